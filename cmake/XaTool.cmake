@@ -1,0 +1,23 @@
+# Helpers shared by every component's CMakeLists.
+
+# xa_tool_library(<target> <load name> SOURCES ...): a tool library that hosts load as
+# "<load name>.so" from build/bin, with only its entry visible.
+function(xa_tool_library target load_name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${target} SHARED ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${load_name} SUFFIX ".so")
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# xa_test(<target> SOURCES ... LIBS ...): one GoogleTest executable per component, kept out
+# of build/bin so that the installed folder holds only the product.
+function(xa_test target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_definitions(${target} PRIVATE XA_BIN_DIR="${XA_BIN_DIR}"
+                               XA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+endfunction()

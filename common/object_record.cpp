@@ -1,0 +1,146 @@
+// Record frame: checksums, the record builder, bounded reading.
+#include "object_record.h"
+
+#include <algorithm>
+#include <cassert>
+
+uint8_t record_checksum(std::span<const uint8_t> bytes)
+{
+    unsigned sum = 0;
+    for (uint8_t b : bytes)
+        sum += b;
+    return static_cast<uint8_t>(-sum);
+}
+
+RecordBuilder::RecordBuilder(uint8_t type) : bytes_{type, 0, 0} {}
+
+RecordBuilder& RecordBuilder::u8(unsigned value)
+{
+    bytes_.push_back(static_cast<uint8_t>(value));
+    return *this;
+}
+
+RecordBuilder& RecordBuilder::u16(unsigned value)
+{
+    return u8(value).u8(value >> 8);
+}
+
+RecordBuilder& RecordBuilder::u24(uint32_t value)
+{
+    return u16(value).u8(value >> 16);
+}
+
+RecordBuilder& RecordBuilder::u32(uint32_t value)
+{
+    return u16(value).u16(value >> 16);
+}
+
+RecordBuilder& RecordBuilder::bytes(std::span<const uint8_t> data)
+{
+    bytes_.insert(bytes_.end(), data.begin(), data.end());
+    return *this;
+}
+
+RecordBuilder& RecordBuilder::name(std::string_view text)
+{
+    text = text.substr(0, 255);
+    u8(static_cast<unsigned>(text.size()));
+    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    return *this;
+}
+
+std::vector<uint8_t> RecordBuilder::finish() const
+{
+    std::vector<uint8_t> record = bytes_;
+    std::size_t length = body_size() + 1;  // the checksum belongs to the length
+    assert(length <= kMaxRecordLength);
+    record[1] = static_cast<uint8_t>(length);
+    record[2] = static_cast<uint8_t>(length >> 8);
+    record.push_back(record_checksum(record));
+    return record;
+}
+
+std::vector<uint8_t> version_record()
+{
+    RecordBuilder rec(REC_VERSION);
+    rec.u8(1).u8(1).u8(kVersionLevel).u8('A').u8(static_cast<unsigned>(kVersionText.size()));
+    rec.bytes({reinterpret_cast<const uint8_t*>(kVersionText.data()), kVersionText.size()});
+    return rec.finish();
+}
+
+uint8_t ByteCursor::u8()
+{
+    auto b = take(1);
+    return b.empty() ? 0 : b[0];
+}
+
+uint16_t ByteCursor::u16()
+{
+    auto b = take(2);
+    return b.empty() ? 0 : static_cast<uint16_t>(b[0] | b[1] << 8);
+}
+
+uint32_t ByteCursor::u24()
+{
+    auto b = take(3);
+    return b.empty() ? 0 : b[0] | b[1] << 8 | uint32_t(b[2]) << 16;
+}
+
+uint32_t ByteCursor::u32()
+{
+    auto b = take(4);
+    return b.empty() ? 0 : b[0] | b[1] << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+}
+
+std::string ByteCursor::name()
+{
+    std::size_t length = u8();
+    auto chars = take(length);
+    return std::string(chars.begin(), chars.end());
+}
+
+std::span<const uint8_t> ByteCursor::take(std::size_t count)
+{
+    if (failed_ || count > data_.size() - pos_) {
+        failed_ = true;
+        return {};
+    }
+    auto part = data_.subspan(pos_, count);
+    pos_ += count;
+    return part;
+}
+
+void ByteCursor::seek(std::size_t position)
+{
+    if (position > data_.size())
+        failed_ = true;
+    else
+        pos_ = position;
+}
+
+bool ObjectRecord::checksum_ok() const
+{
+    return !raw.empty() && record_checksum(raw) == 0;
+}
+
+RecordStatus read_record(std::FILE* file, ObjectRecord& out)
+{
+    out.raw.resize(3);
+    std::size_t got = std::fread(out.raw.data(), 1, 3, file);
+    out.raw.resize(got);
+    if (got == 0)
+        return RecordStatus::End;
+    out.type = out.raw[0];
+    if (got < 3)
+        return RecordStatus::Truncated;
+    std::size_t length = out.length();
+    if (length == 0)
+        return RecordStatus::ZeroLength;
+    out.raw.resize(3 + length);
+    got = std::fread(out.raw.data() + 3, 1, length, file);
+    if (got < length) {
+        out.raw.resize(3 + got);
+        return RecordStatus::Truncated;
+    }
+    return out.checksum_ok() ? RecordStatus::Ok : RecordStatus::BadChecksum;
+}

@@ -1,0 +1,84 @@
+// The console drivers' shared start-up and argument handling.
+#include "driver_skeleton.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "console_messages.h"
+#include "tool_contract.h"
+
+std::optional<int> start_driver(std::span<char* const> args, const DriverTexts& texts)
+{
+    std::printf("%.*s\n%.*s\n", static_cast<int>(texts.banner.size()), texts.banner.data(),
+                static_cast<int>(texts.banner2.size()), texts.banner2.data());
+    if (args.empty()) {
+        write_error_line(std::string(texts.hint));
+        return DRIVER_OK;
+    }
+    if (is_help_request(args[0])) {
+        std::fwrite(texts.usage.data(), 1, texts.usage.size(), stdout);
+        std::fflush(stdout);
+        return DRIVER_OK;
+    }
+    return std::nullopt;
+}
+
+bool is_help_request(std::string_view arg)
+{
+    return arg.size() == 2 && (arg[0] == '/' || arg[0] == '-') &&
+           (arg[1] == 'h' || arg[1] == 'H' || arg[1] == '?');
+}
+
+ArgumentKind classify_argument(std::string_view arg)
+{
+    if (arg.empty())
+        return ArgumentKind::Wrong;
+    if (arg.size() >= 2 && (arg[0] == '/' || arg[0] == '-') && std::isupper(
+            static_cast<unsigned char>(arg[1])))
+        return ArgumentKind::Switch;
+    return ArgumentKind::FileName;
+}
+
+std::optional<std::string> parse_arguments(std::span<char* const> args, ArgumentHandler& handler)
+{
+    for (const char* raw : args) {
+        std::string_view arg = raw;
+        bool accepted = false;
+        switch (classify_argument(arg)) {
+        case ArgumentKind::Switch: accepted = handler.on_switch(arg[1], arg.substr(2)); break;
+        case ArgumentKind::FileName: accepted = handler.on_file(arg); break;
+        case ArgumentKind::Wrong: accepted = false; break;
+        }
+        if (!accepted)
+            return std::string(arg);
+    }
+    return std::nullopt;
+}
+
+int wrong_parameter(std::string_view arg)
+{
+    write_error_line("Wrong parameter -" + std::string(arg));
+    return DRIVER_WRONG_PARAMETER;
+}
+
+std::string to_lower(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool ends_with_nocase(std::string_view text, std::string_view ending)
+{
+    return text.size() >= ending.size() &&
+           to_lower(text.substr(text.size() - ending.size())) == to_lower(ending);
+}
+
+void StepTally::add(int result, unsigned errors, unsigned warnings)
+{
+    errors_ += errors;
+    warnings_ += warnings;
+    any_failed_ = any_failed_ || is_failure(result);
+}

@@ -1,0 +1,70 @@
+// What the three console drivers share: the banner and help at start-up, the classification
+// of command-line arguments into switches and file names, the "Wrong parameter" stop, and the
+// tally of tool results that decides the exit code.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+struct DriverTexts {
+    std::string_view banner;   // first output line
+    std::string_view banner2;  // second output line
+    std::string_view hint;     // error output when no argument is given
+    std::string_view usage;    // standard output for "/?", "/h", "/H"
+};
+
+enum DriverExit : int {
+    DRIVER_OK = 0,
+    DRIVER_WRONG_PARAMETER = 1,  // also a filler that failed
+    DRIVER_STEP_FAILED = 2,      // a tool step ended with a result of 2 to 5
+    DRIVER_LIBRARY_MISSING = 3,  // the linker driver's library or entry is missing
+};
+
+// Prints the banner, then answers an empty command line with the hint and a help request with
+// the usage. Returns the exit code when the driver ends here.
+std::optional<int> start_driver(std::span<char* const> args, const DriverTexts& texts);
+
+// "/h", "/H", "/?" and their "-" forms.
+bool is_help_request(std::string_view arg);
+
+enum class ArgumentKind { Switch, FileName, Wrong };
+
+// "/" or "-" followed by an upper-case letter is a switch; an empty argument is wrong; anything
+// else, "/home/a.c" included, is a file name.
+ArgumentKind classify_argument(std::string_view arg);
+
+// A driver's reading of its arguments.
+class ArgumentHandler {
+public:
+    virtual ~ArgumentHandler() = default;
+    // `letter` is the switch letter, `rest` what follows it; false when it is not accepted.
+    virtual bool on_switch(char letter, std::string_view rest) = 0;
+    // false when the file name is not accepted (for example by its extension).
+    virtual bool on_file(std::string_view name) = 0;
+};
+
+// Hands every argument to `handler` in order; returns the first one it did not accept.
+std::optional<std::string> parse_arguments(std::span<char* const> args, ArgumentHandler& handler);
+
+// Writes "Wrong parameter -<arg>" to the error output and gives the exit code to end with.
+int wrong_parameter(std::string_view arg);
+
+std::string to_lower(std::string_view text);
+bool ends_with_nocase(std::string_view text, std::string_view ending);
+
+// Adds up the counters of every tool step and remembers whether any step failed.
+class StepTally {
+public:
+    void add(int result, unsigned errors, unsigned warnings);
+    unsigned errors() const { return errors_; }
+    unsigned warnings() const { return warnings_; }
+    bool any_failed() const { return any_failed_; }
+    int exit_code() const { return any_failed_ ? DRIVER_STEP_FAILED : DRIVER_OK; }
+
+private:
+    unsigned errors_ = 0;
+    unsigned warnings_ = 0;
+    bool any_failed_ = false;
+};
