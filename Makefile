@@ -4,7 +4,7 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
 
-.PHONY: all setup build demo test test-release test-sanitize install clean
+.PHONY: all setup build demo test test-release test-sanitize bench install clean
 
 all: build
 
@@ -29,6 +29,11 @@ test-sanitize: setup
 	    -DCMAKE_CXX_FLAGS=-O1 > /dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Speed and memory on generated inputs of growing size. Each benchmark folder provides a
+# script `bench/<part>/run.sh <build dir>`.
+bench: build
+	@for script in bench/*/run.sh; do [ -x "$$script" ] && "$$script" $(BUILD) || exit 1; done
 
 PREFIX ?= /usr/local
 install: build
