@@ -33,7 +33,8 @@ test-sanitize: setup
 # Speed and memory on generated inputs of growing size. Each benchmark folder provides a
 # script `bench/<part>/run.sh <build dir>`.
 bench: build
-	@for script in bench/*/run.sh; do [ -x "$$script" ] && "$$script" $(BUILD) || exit 1; done
+	@for script in bench/*/run.sh; do \
+	    [ -x "$$script" ] || continue; "$$script" $(BUILD) || exit 1; done
 
 PREFIX ?= /usr/local
 install: build
