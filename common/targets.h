@@ -33,3 +33,10 @@ inline constexpr std::string_view kSegInit = "?INIT";
 inline constexpr std::string_view kSegStack = "?STACK";
 inline constexpr std::string_view kSegHeap = "?HEAP";
 inline constexpr std::string_view kSegFarHeap = "?FARHEAP";
+
+// Highest address of each XA memory space, as the hosts pass them to the linker: CODE, DATA,
+// XDATA and the on-chip (directly addressable) part of DATA.
+constexpr unsigned kMaxCodeAddress = 0xFFFFFF;
+constexpr unsigned kMaxDataAddress = 0xFFFFFF;
+constexpr unsigned kMaxXDataAddress = 0xFFFF;
+constexpr unsigned kMaxOnChipDataAddress = 0x3FF;

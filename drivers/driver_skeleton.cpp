@@ -44,6 +44,11 @@ std::optional<std::string> parse_arguments(std::span<char* const> args, Argument
 {
     for (const char* raw : args) {
         std::string_view arg = raw;
+        ArgumentHandler::Take whole = handler.take_whole(arg);
+        if (whole == ArgumentHandler::Take::Refused)
+            return std::string(arg);
+        if (whole == ArgumentHandler::Take::Accepted)
+            continue;
         bool accepted = false;
         switch (classify_argument(arg)) {
         case ArgumentKind::Switch: accepted = handler.on_switch(arg[1], arg.substr(2)); break;

@@ -38,7 +38,12 @@ ArgumentKind classify_argument(std::string_view arg);
 // A driver's reading of its arguments.
 class ArgumentHandler {
 public:
+    enum class Take { Pass, Accepted, Refused };
+
     virtual ~ArgumentHandler() = default;
+    // Sees every argument first, before it is classified; a driver whose next argument is
+    // taken whole (an output name after a keyword) accepts or refuses it here.
+    virtual Take take_whole(std::string_view) { return Take::Pass; }
     // `letter` is the switch letter, `rest` what follows it; false when it is not accepted.
     virtual bool on_switch(char letter, std::string_view rest) = 0;
     // false when the file name is not accepted (for example by its extension).

@@ -1,0 +1,67 @@
+// Test support: running a program and collecting its output.
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::string read_all(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(got));
+    return text;
+}
+
+// Output goes to temporary files rather than pipes, so a program that writes much to both
+// streams cannot block on a full pipe.
+int temp_fd()
+{
+    char name[] = "/tmp/xa_run_XXXXXX";
+    int fd = mkstemp(name);
+    unlink(name);
+    return fd;
+}
+
+}  // namespace
+
+ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
+                       const std::filesystem::path& working_dir)
+{
+    int out_fd = temp_fd();
+    int err_fd = temp_fd();
+    ProgramRun run;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out_fd, 1);
+        dup2(err_fd, 2);
+        if (!working_dir.empty() && chdir(working_dir.c_str()) != 0)
+            _exit(127);
+        std::vector<char*> argv;
+        std::string name = program.string();
+        argv.push_back(name.data());
+        std::vector<std::string> copies = args;
+        for (std::string& a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(name.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        run.exit_code = WEXITSTATUS(status);
+    lseek(out_fd, 0, SEEK_SET);
+    lseek(err_fd, 0, SEEK_SET);
+    run.out = read_all(out_fd);
+    run.err = read_all(err_fd);
+    close(out_fd);
+    close(err_fd);
+    return run;
+}
