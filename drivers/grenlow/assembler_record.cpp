@@ -1,0 +1,139 @@
+// Filling Grenlow's records from its options.
+#include "assembler_record.h"
+
+#include <cstdio>
+
+#include "targets.h"
+
+namespace {
+
+constexpr uint32_t kObjectWritten = 0x0E;  // write it (bit 3) with debug and line information
+// Paging (bit 1), symbol table (bit 3) and line numbers (bit 5); bit 2 asks for the listing.
+constexpr uint32_t kListingBase = 0x2A;
+constexpr uint32_t kListingWritten = 1u << 2;
+constexpr uint32_t kDefaultRadix = 10;
+
+const char* chip_macro(int chip)
+{
+    switch (chip) {
+    case CHIP_XAS3: return "__XAS3__=1;";
+    case CHIP_XAH4: return "__XAH4__=1;";
+    default: return "__XAG3__=1;";
+    }
+}
+
+const char* code_model_macro(int code_model)
+{
+    switch (code_model) {
+    case CODE_SMALL: return "__CODESMALL__=1;";
+    case CODE_HUGE: return "__CODEHUGE__=1;";
+    default: return "__CODELARGE__=1;";
+    }
+}
+
+const char* data_model_macro(int data_model)
+{
+    switch (data_model) {
+    case DATA_TINY: return "__DATATINY__=1;";
+    case DATA_SMALL: return "__DATASMALL__=1;";
+    case DATA_LARGE: return "__DATALARGE__=1;";
+    case DATA_HUGE: return "__DATAHUGE__=1;";
+    default: return "__DATAMEDIUM__=1;";
+    }
+}
+
+uint32_t asm_flags(const GrenlowOptions& options)
+{
+    uint32_t flags = 0;
+    if (options.preprocess)
+        flags |= ASM_RUN_PREPROCESSOR;
+    if (options.case_sensitive)
+        flags |= ASM_CASE_SENSITIVE;
+    if (options.nop_elimination)
+        flags |= ASM_NOP_ELIMINATION;
+    if (options.overlap)
+        flags |= ASM_OVERLAP;
+    if (options.word_sfr)
+        flags |= ASM_WORD_SFR;
+    if (options.source_priority)
+        flags |= ASM_SOURCE_PRIORITY;
+    if (options.branch_expanding)
+        flags |= ASM_BRANCH_EXPANDING;
+    return flags;
+}
+
+std::string predefines(const GrenlowOptions& options)
+{
+    std::string list =
+        grenlow_predefined_macros(options.chip, options.code_model, options.data_model);
+    for (const std::string& definition : options.definitions)
+        list += definition + ";";
+    return list;
+}
+
+}  // namespace
+
+std::string grenlow_predefined_macros(int chip, int code_model, int data_model)
+{
+    char versions[64];
+    std::snprintf(versions, sizeof versions, "__GRENLOW__=%x;__KORVANTIS__=%x;",
+                  kToolVersionValue, kToolVersionValue);
+    return std::string(versions) + "__XA__=1;" + chip_macro(chip) + code_model_macro(code_model) +
+           data_model_macro(data_model);
+}
+
+GrenlowAssemblerRecord::GrenlowAssemblerRecord(const GrenlowOptions& options,
+                                               MsgOutCallback msg_out, ProgressCallback update)
+{
+    AsmFileSetStruct& r = record_;
+    r.msgOut = msg_out;
+    r.update = update;
+    r.asmFlags = asm_flags(options);
+    r.predefines = storage_.keep(predefines(options));
+    r.includePath = storage_.keep(options.include_path);
+    r.codeModel = options.code_model;
+    r.dataModel = options.data_model;
+    r.registerCount = (options.registers_16 ? 16u : 8u) | (kDefaultRadix << 8);
+    r.chip = options.chip;
+    r.objectFlags = options.object ? kObjectWritten : 0;
+    r.listingFlags = kListingBase | (options.listing ? kListingWritten : 0);
+    r.pageWidth = 80;
+    r.pageLength = 60;
+    r.textSegName = storage_.keep(kSegText);
+    r.codeSegName = storage_.keep(kSegCode);
+    r.dataSegName = storage_.keep(kSegData);
+    r.ddataSegName = storage_.keep(kSegDData);
+    r.xdataSegName = storage_.keep(kSegXData);
+    r.bdataSegName = storage_.keep(kSegBData);
+    r.bitSegName = storage_.keep(kSegBit);
+    r.bssSegName = storage_.keep(kSegBss);
+    r.farCodeSegName = storage_.keep(kSegFarCode);
+    r.farDataSegName = storage_.keep(kSegFarData);
+    r.initSegName = storage_.keep(kSegInit);
+    r.stackSegName = storage_.keep(kSegStack);
+    r.heapSegName = storage_.keep(kSegHeap);
+    r.farHeapSegName = storage_.keep(kSegFarHeap);
+}
+
+CppFileSetStruct make_preprocessor_record(const AsmFileSetStruct& assembler, const char* source,
+                                          const char* output)
+{
+    constexpr uint32_t kCaseSensitive = 1u << 1;
+    constexpr uint32_t kSourcePriority = 1u << 2;
+    constexpr uint32_t kAssemblyText = 1u << 3;
+
+    CppFileSetStruct cpp{};
+    cpp.msgOut = assembler.msgOut;
+    cpp.update = assembler.update;
+    cpp.sourceFile = source;
+    cpp.outputFile = output;
+    cpp.cppFlags = kAssemblyText;
+    if (assembler.asmFlags & ASM_CASE_SENSITIVE)
+        cpp.cppFlags |= kCaseSensitive;
+    if (assembler.asmFlags & ASM_SOURCE_PRIORITY)
+        cpp.cppFlags |= kSourcePriority;
+    cpp.defines = assembler.predefines;
+    cpp.includePath = assembler.includePath;
+    cpp.sourceKind = 1;
+    return cpp;
+}

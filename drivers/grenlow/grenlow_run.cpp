@@ -1,0 +1,131 @@
+// Grenlow's pipeline. For a source S with base B (S without ".asm"): B.i from the
+// preprocessor, then B.obj (and B.lst on request) from the assembler; B.i is deleted
+// afterwards, and on a failure B.obj too, so that no stale object looks up to date. The source
+// itself is never deleted.
+#include "grenlow_run.h"
+
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include "assembler_record.h"
+#include "console_messages.h"
+#include "driver_skeleton.h"
+#include "tool_loader.h"
+
+namespace {
+
+// The names derived from one source.
+struct SourceFiles {
+    explicit SourceFiles(const std::string& source)
+        : source(source),
+          base(source.substr(0, source.size() - 4)),
+          object(base + ".obj"),
+          listing(base + ".lst"),
+          preprocessed(base + ".i")
+    {
+    }
+
+    std::string source;
+    std::string base;
+    std::string object;
+    std::string listing;
+    std::string preprocessed;
+};
+
+// The counters a tool writes its totals into; set to 0 before each call, so a step whose
+// library is missing shows 0.
+struct StepCounts {
+    unsigned errors = 0;
+    unsigned warnings = 0;
+};
+
+class GrenlowPipeline {
+public:
+    GrenlowPipeline(const GrenlowOptions& options, GrenlowAssemblerRecord& filled,
+                    const std::filesystem::path& tool_dir)
+        : options_(options), filled_(filled), tool_dir_(tool_dir)
+    {
+    }
+
+    int run()
+    {
+        for (const std::string& source : options_.sources) {
+            if (!assemble_source(source)) {
+                std::printf("%u - error(s),%u - warning(s).\n", counts_.errors, counts_.warnings);
+                break;
+            }
+        }
+        std::fflush(stdout);
+        return tally_.exit_code();
+    }
+
+private:
+    // The steps for one source; false when one of them failed.
+    bool assemble_source(const std::string& source)
+    {
+        counts_ = {};
+        std::printf("%s...\n", source.c_str());
+        SourceFiles files(source);
+        AsmFileSetStruct& record = filled_.record();
+        record.sourceFile = files.source.c_str();
+        record.objectFile = files.object.c_str();
+        record.preprocFile = files.preprocessed.c_str();
+        record.listFile = options_.listing ? files.listing.c_str() : nullptr;
+
+        if (options_.preprocess) {
+            CppFileSetStruct cpp = make_preprocessor_record(
+                record, files.source.c_str(), files.preprocessed.c_str());
+            if (!call_step<PreprocessEntry>(tool_bindings::kPreprocessor, cpp)) {
+                remove_file(files.preprocessed);
+                return false;
+            }
+            record.sourceFile = files.preprocessed.c_str();
+        }
+        bool assembled = call_step<AsmCompileEntry>(tool_bindings::kAssembler, record);
+        if (options_.preprocess)
+            remove_file(files.preprocessed);
+        if (!assembled) {
+            remove_file(files.object);
+            return false;
+        }
+        std::printf("%s - %u error(s),%u warning(s);\n", files.object.c_str(), counts_.errors,
+                    counts_.warnings);
+        return true;
+    }
+
+    // Calls one tool with `record` and the counters; true when its result is a success.
+    template <typename Entry, typename Record>
+    bool call_step(const ToolBinding& binding, const Record& record)
+    {
+        counts_ = {};
+        // Tool messages go to standard output; keep them after the lines already printed.
+        std::fflush(stdout);
+        int result = call_tool_in<Entry>(tool_dir_, binding, write_error_line, record,
+                                         &counts_.errors, &counts_.warnings);
+        std::fflush(stdout);
+        tally_.add(result, counts_.errors, counts_.warnings);
+        return !is_failure(result);
+    }
+
+    static void remove_file(const std::string& name)
+    {
+        std::error_code ignored;  // a file that is not there is not an error
+        std::filesystem::remove(name, ignored);
+    }
+
+    const GrenlowOptions& options_;
+    GrenlowAssemblerRecord& filled_;
+    std::filesystem::path tool_dir_;
+    StepCounts counts_;
+    StepTally tally_;
+};
+
+}  // namespace
+
+int run_grenlow(const GrenlowOptions& options, GrenlowAssemblerRecord& filled,
+                const std::filesystem::path& tool_dir)
+{
+    GrenlowPipeline pipeline(options, filled, tool_dir);
+    return pipeline.run();
+}

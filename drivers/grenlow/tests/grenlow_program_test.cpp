@@ -1,0 +1,86 @@
+// The grenlow program itself: banner, help, hint, wrong parameters and its exit codes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "run_program.h"
+
+namespace {
+
+const std::filesystem::path kGrenlow = std::filesystem::path(XA_BIN_DIR) / "grenlow";
+
+const std::string kBanner =
+    "KORVANTIS XA ASSEMBLER 3.01\n"
+    "Assembles XA assembly sources into relocatable object modules.\n";
+
+const std::string kUsage =
+    "Usage: \n\tgrenlow [options] source_file(s) \n"
+    "where:\n"
+    "options - optional parameters : \n"
+    "\t /Dstring - define the string argument to be transferred\n\t\t    to a preprocessor;\n"
+    "\t /Ipath - include additional path for *.inc files;\n"
+    "\t /Gcaseno - compile without case sensitivity;\n"
+    "\t /Gnoabr - no auto branch ;\n"
+    "\t /Gnope - set nop elimination;\n"
+    "\t /Gcm:[s,l,h] - set code memory model(SMALL,LARGE or HUGE);\n"
+    "\t /Gdm:[t,s,m,l,h] - set data memory model(TINY,SMALL,MEDIUM,LARGE,HUGE);\n"
+    "\t /G[xag3,xas3,xah4] - set chip architecture;\n"
+    "\t /Asfr16 - set word access sfr;\n"
+    "\t /Aspri - set source priority;\n"
+    "\t /Aoverlap - overlap code with data memory space;\n"
+    "\t /Anoapp - do without preprocessing;\n"
+    "\t /Ar16 - set register's number to 16(default 8);\n"
+    "\t /Onoobj - compile without creating an object file;\n"
+    "\t /Lprint - print listing file;\n"
+    "\nsource_file(s) - the only file or list of files[*.asm];\n";
+
+TEST(GrenlowProgram, HelpPrintsTheUsageExactly)
+{
+    for (const char* help : {"/h", "/H", "/?", "-h"}) {
+        SCOPED_TRACE(help);
+        ProgramRun run = run_program(kGrenlow, {help});
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out, kBanner + kUsage);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(GrenlowProgram, NoArgumentsGiveTheHint)
+{
+    ProgramRun run = run_program(kGrenlow, {});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, kBanner);
+    EXPECT_EQ(run.err, "Use grenlow /? or /h for help.\n");
+}
+
+TEST(GrenlowProgram, WrongParameterEndsWithOne)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } cases[] = {
+        {{"/x"}, "Wrong parameter -/x\n"},
+        {{"a.asm", "/Gfoo"}, "Wrong parameter -/Gfoo\n"},
+        {{"prog.a51"}, "Wrong parameter -prog.a51\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        ProgramRun run = run_program(kGrenlow, c.args);
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.out, kBanner);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(GrenlowProgram, FailedStepEndsWithTwo)
+{
+    // The preprocessor beside the program cannot open the source: the step fails before the
+    // assembler is needed.
+    ProgramRun run = run_program(kGrenlow, {"/Lprint", "no_such_source.asm"});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, kBanner + "no_such_source.asm...\n"
+                                 "FATAL(P:0):no_such_source.asm(0):Can't open source file\n"
+                                 "1 - error(s),0 - warning(s).\n");
+}
+
+}  // namespace

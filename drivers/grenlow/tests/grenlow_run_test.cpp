@@ -1,0 +1,209 @@
+// Grenlow's pipeline with the real preprocessor and a stand-in assembler, run in a folder of
+// its own as a user would run it there: per-source lines, the clean-up of intermediates, the
+// stop after a failing step, missing libraries and the exit code.
+#include "grenlow_run.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "console_messages.h"
+#include "driver_skeleton.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kTools = GRENLOW_TOOLS;
+
+struct Outcome {
+    int exit_code;
+    std::string out;
+    std::string err;
+};
+
+class GrenlowRunTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("grenlow_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        previous_dir_ = fs::current_path();
+        fs::current_path(folder_);
+    }
+
+    void TearDown() override
+    {
+        fs::current_path(previous_dir_);
+        fs::remove_all(folder_);
+    }
+
+    static void write(const std::string& name, const std::string& text)
+    {
+        if (fs::path(name).has_parent_path())
+            fs::create_directories(fs::path(name).parent_path());
+        std::ofstream(name, std::ios::binary) << text;
+    }
+
+    static std::string read(const std::string& name)
+    {
+        std::ifstream in(name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static bool exists(const std::string& name) { return fs::exists(name); }
+
+    // Runs Grenlow's pipeline on `words` with the libraries of the tool folder `tools`.
+    static Outcome run(std::vector<std::string> words, const char* tools = "both")
+    {
+        std::vector<char*> argv;
+        for (auto& w : words)
+            argv.push_back(w.data());
+        GrenlowParse parsed = parse_grenlow_arguments(argv);
+        EXPECT_TRUE(parsed.options);
+        GrenlowAssemblerRecord filled(*parsed.options, msg_out, update);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int exit_code = run_grenlow(*parsed.options, filled, kTools / tools);
+        std::string out = testing::internal::GetCapturedStdout();
+        return {exit_code, out, testing::internal::GetCapturedStderr()};
+    }
+
+    fs::path folder_;
+    fs::path previous_dir_;
+};
+
+TEST_F(GrenlowRunTest, PreprocessesAndAssemblesEachSourceInOrder)
+{
+    write("inc/defs.inc", "; the sizes, aren't they\n#define SIZE 4\n");
+    write("prog.asm", "#include \"defs.inc\"\n#define TWICE(x) ((x)*2)\n"
+                      "#ifdef __GRENLOW__\n  MOV R0,#TWICE(SIZE) ; it's done\n#endif\n  END\n");
+    write("second.asm", "  NOP\n");
+    Outcome outcome = run({"/Iinc", "/Lprint", "prog.asm", "second.asm"});
+
+    EXPECT_EQ(outcome.exit_code, DRIVER_OK);
+    EXPECT_EQ(outcome.out, "prog.asm...\nprog.obj - 0 error(s),0 warning(s);\n"
+                           "second.asm...\nsecond.obj - 0 error(s),0 warning(s);\n");
+    EXPECT_EQ(outcome.err, "");
+    // The assembler read the preprocessor's output, which begins with the source's name.
+    std::string object = read("prog.obj");
+    EXPECT_TRUE(object.starts_with("source=prog.i\nobject=prog.obj\nlisting=prog.lst\n"
+                                   "preprocessed=prog.i\n---\n#line 1 \"prog.asm\"\n"))
+        << object;
+    EXPECT_NE(object.find("  MOV R0,#((4)*2) ; it's done\n"), std::string::npos) << object;
+    EXPECT_TRUE(exists("prog.lst"));
+    EXPECT_TRUE(exists("second.obj"));
+    EXPECT_FALSE(exists("prog.i"));
+    EXPECT_FALSE(exists("second.i"));
+    EXPECT_TRUE(exists("prog.asm"));
+}
+
+TEST_F(GrenlowRunTest, NoappAssemblesTheSourceItself)
+{
+    write("Prog.ASM", "#define X 1\n  NOP\n");
+    // No preprocessor library in this folder: it is not needed.
+    Outcome outcome = run({"/Anoapp", "Prog.ASM"}, "assembler_only");
+    EXPECT_EQ(outcome.exit_code, DRIVER_OK);
+    EXPECT_EQ(outcome.out, "Prog.ASM...\nProg.obj - 0 error(s),0 warning(s);\n");
+    EXPECT_TRUE(read("Prog.obj").starts_with("source=Prog.ASM\nobject=Prog.obj\n"
+                                             "listing=(none)\npreprocessed=Prog.i\n"));
+    EXPECT_FALSE(exists("Prog.i"));
+    EXPECT_FALSE(exists("Prog.lst"));
+}
+
+TEST_F(GrenlowRunTest, NoobjWritesNoObjectButNamesIt)
+{
+    write("a.asm", "  NOP\n");
+    Outcome outcome = run({"/Onoobj", "a.asm"});
+    EXPECT_EQ(outcome.exit_code, DRIVER_OK);
+    EXPECT_EQ(outcome.out, "a.asm...\na.obj - 0 error(s),0 warning(s);\n");
+    EXPECT_FALSE(exists("a.obj"));
+    EXPECT_FALSE(exists("a.i"));
+}
+
+TEST_F(GrenlowRunTest, WarningsKeepTheRunGoing)
+{
+    write("a.asm", "WARNING\n");
+    write("b.asm", "NOP\n");
+    Outcome outcome = run({"a.asm", "b.asm"});
+    EXPECT_EQ(outcome.exit_code, DRIVER_OK);
+    EXPECT_EQ(outcome.out, "a.asm...\nWARNING(A:1):a.asm(1):stand-in warning\n"
+                           "a.obj - 0 error(s),1 warning(s);\n"
+                           "b.asm...\nb.obj - 0 error(s),0 warning(s);\n");
+}
+
+TEST_F(GrenlowRunTest, AssemblyErrorsStopTheRunAndRemoveTheObject)
+{
+    write("inc.inc", "ERROR\n");
+    write("a.asm", "NOP\n#include \"inc.inc\"\nERROR\n");
+    write("b.asm", "NOP\n");
+    Outcome outcome = run({"a.asm", "b.asm"});
+    EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+    std::string included = fs::canonical("inc.inc").string();
+    EXPECT_EQ(outcome.out, "a.asm...\n"
+                           "ERROR(A:1):" + fs::relative(included).string() + "(1):stand-in error\n"
+                           "ERROR(A:1):a.asm(3):stand-in error\n"
+                           "2 - error(s),0 - warning(s).\n");
+    EXPECT_FALSE(exists("a.obj"));
+    EXPECT_FALSE(exists("a.i"));
+    EXPECT_FALSE(exists("b.obj"));  // the run stopped before it
+    EXPECT_TRUE(exists("a.asm"));
+}
+
+TEST_F(GrenlowRunTest, PreprocessorErrorsStopBeforeTheAssembler)
+{
+    write("a.asm", "NOP\n#error no way\n");
+    write("b.asm", "NOP\n");
+    Outcome outcome = run({"/DMODE=1", "a.asm", "b.asm"});
+    EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+    EXPECT_EQ(outcome.out, "a.asm...\nERROR(P:0):a.asm(2):#error no way\n"
+                           "1 - error(s),0 - warning(s).\n");
+    EXPECT_FALSE(exists("a.i"));
+    EXPECT_FALSE(exists("a.obj"));
+    EXPECT_TRUE(exists("a.asm"));
+}
+
+TEST_F(GrenlowRunTest, MissingLibraryCountsAsAFailedStep)
+{
+    const struct {
+        std::vector<std::string> words;
+        const char* tools;
+        const char* err;
+    } cases[] = {
+        {{"a.asm"}, "none", "Can't find Brantle.so\n"},
+        {{"a.asm"}, "preprocessor_only", "Can't find Quissel.so\n"},
+        {{"/Anoapp", "a.asm"}, "none", "Can't find Quissel.so\n"},
+    };
+    write("a.asm", "NOP\n");
+    write("b.asm", "NOP\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        std::vector<std::string> words = c.words;
+        words.push_back("b.asm");
+        Outcome outcome = run(words, c.tools);
+        EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.out, "a.asm...\n0 - error(s),0 - warning(s).\n");
+        EXPECT_FALSE(exists("a.i"));
+        EXPECT_FALSE(exists("a.obj"));
+    }
+}
+
+TEST_F(GrenlowRunTest, DefinitionsReachThePreprocessorAfterThePredefinedMacros)
+{
+    write("a.asm", "__GRENLOW__ __KORVANTIS__ __XA__ __XAS3__ __CODEHUGE__ __DATATINY__ ONE TWO\n"
+                   "#if __GRENLOW__ != 301\nERROR\n#endif\n");
+    Outcome outcome = run({"/Gxas3", "/Gcm:h", "/Gdm:t", "/DONE=1", "-DTWO=2", "a.asm"});
+    EXPECT_EQ(outcome.exit_code, DRIVER_OK) << outcome.out;
+    EXPECT_NE(read("a.obj").find("\n301 301 1 1 1 1 1 2\n"), std::string::npos) << read("a.obj");
+}
+
+}  // namespace

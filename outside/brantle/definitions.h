@@ -1,0 +1,29 @@
+// The two lists a host hands to the preprocessor, taken apart: macro definitions written as
+// "name=value;" entries, and include directories separated by ";".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct MacroDefinition {
+    std::string name;   // the identifier, with its parameter list for a function-like macro
+    std::string value;  // what follows "="; empty when there is none
+    bool has_value = false;
+};
+
+struct DefinitionList {
+    std::vector<MacroDefinition> macros;  // in the order given
+    std::vector<std::string> rejected;    // entries whose name is not a macro name
+};
+
+// Splits "name=value;" entries. A line end that closes the whole list is cut, empty entries are
+// skipped, and blanks around the name do not count. An entry without "=" defines its name.
+DefinitionList split_definitions(std::string_view list);
+
+// True for an identifier other than "defined", optionally followed directly by a parameter
+// list of identifiers (the last may be "...").
+bool is_macro_name(std::string_view name);
+
+// The non-empty directories of a ";"-separated list, in order.
+std::vector<std::string> split_include_path(std::string_view path);

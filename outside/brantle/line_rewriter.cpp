@@ -1,0 +1,188 @@
+// Rewriting mcpp's line markers. The writer keeps the place (file and number) that the next
+// line of its output will have; a marker is written only in front of a content line and only
+// when it names another place, so markers that mcpp writes one after another, or that repeat
+// the place already reached, collapse into one or none.
+//
+// mcpp names the source and the files found in include directories by their full paths, but a
+// file found beside the file that includes it by its name relative to that file's folder
+// ("c.inc", "../x/d.inc"). Such a name opens nothing for the readers, so the rewriter follows
+// the nesting of the files and writes every file by its full path (the source by the host's
+// name).
+#include "line_rewriter.h"
+
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+std::string_view skip_blanks(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    return text;
+}
+
+// The files mcpp is reading, outermost first, by mcpp's name and by the name written.
+class FileStack {
+public:
+    FileStack(std::string_view source_name) : source_name_(source_name) {}
+
+    // Follows the marker and gives the name to write for its file. An include begins with
+    // line 1; a marker with a later line names the current file or one of its includers (the
+    // include has ended); a name seen nowhere renames the current file (a "#line" directive
+    // of the source).
+    std::string follow(long line, const std::string& mcpp_name)
+    {
+        if (files_.empty()) {
+            files_.push_back({mcpp_name, absolute(mcpp_name), std::string(source_name_)});
+        } else if (line == 1) {
+            std::string full = resolve(mcpp_name);
+            files_.push_back({mcpp_name, full, full});
+        } else if (!return_to(mcpp_name)) {
+            std::string full = resolve(mcpp_name);
+            files_.back() = {mcpp_name, full, full};
+        }
+        return files_.back().written;
+    }
+
+    const std::string& current() const { return files_.back().written; }
+    bool empty() const { return files_.empty(); }
+
+private:
+    struct File {
+        std::string mcpp_name;
+        std::string full;     // its full path, to which its includes' names are relative
+        std::string written;  // the name in the output
+    };
+
+    static std::string absolute(const std::string& name)
+    {
+        return std::filesystem::absolute(name).lexically_normal().string();
+    }
+
+    std::string resolve(const std::string& mcpp_name) const
+    {
+        std::filesystem::path name(mcpp_name);
+        if (name.is_absolute())
+            return name.lexically_normal().string();
+        std::filesystem::path folder = std::filesystem::path(files_.back().full).parent_path();
+        return (folder / name).lexically_normal().string();
+    }
+
+    bool return_to(const std::string& mcpp_name)
+    {
+        for (std::size_t i = files_.size(); i-- > 0;) {
+            if (files_[i].mcpp_name == mcpp_name) {
+                files_.resize(i + 1);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string_view source_name_;
+    std::vector<File> files_;
+};
+
+class MarkerWriter {
+public:
+    explicit MarkerWriter(std::string& out) : out_(out) {}
+
+    // The place of the next line, as a marker announced it.
+    void announce(long line, std::string file)
+    {
+        next_line_ = line;
+        next_file_ = std::move(file);
+    }
+
+    void write_content(std::string_view line)
+    {
+        if (next_line_ != line_ || next_file_ != file_)
+            write_marker();
+        out_.append(line);
+        out_.push_back('\n');
+        ++line_;
+        ++next_line_;
+    }
+
+    void write_marker()
+    {
+        out_ += "#line " + std::to_string(next_line_) + " \"" + next_file_ + "\"\n";
+        line_ = next_line_;
+        file_ = next_file_;
+    }
+
+private:
+    std::string& out_;
+    long line_ = 0;
+    std::string file_;
+    long next_line_ = 0;
+    std::string next_file_;
+};
+
+}  // namespace
+bool parse_line_marker(std::string_view text, LineMarker& marker)
+{
+    text = skip_blanks(text);
+    if (!text.starts_with('#'))
+        return false;
+    text = skip_blanks(text.substr(1));
+    if (text.starts_with("line") && text.size() > 4 && (text[4] == ' ' || text[4] == '\t'))
+        text = skip_blanks(text.substr(4));
+    const char* end = text.data() + text.size();
+    auto [rest, error] = std::from_chars(text.data(), end, marker.line);
+    if (error != std::errc() || rest == text.data())
+        return false;
+    text = skip_blanks(text.substr(static_cast<std::size_t>(rest - text.data())));
+    marker.file.clear();
+    if (text.empty())
+        return true;
+    std::size_t close = text.rfind('"');
+    if (!text.starts_with('"') || close == 0)
+        return false;
+    marker.file = text.substr(1, close - 1);
+    return true;
+}
+
+bool is_pragma_line(std::string_view text)
+{
+    text = skip_blanks(text);
+    if (!text.starts_with('#'))
+        return false;
+    text = skip_blanks(text.substr(1));
+    return text.starts_with("pragma") &&
+           (text.size() == 6 || std::isspace(static_cast<unsigned char>(text[6])));
+}
+
+RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view source_name,
+                               bool assembly)
+{
+    RewrittenOutput result;
+    MarkerWriter writer(result.text);
+    writer.announce(1, std::string(source_name));
+    writer.write_marker();  // the readers require it as the very first line
+
+    FileStack files(source_name);
+    while (!mcpp_text.empty()) {
+        std::size_t end = mcpp_text.find('\n');
+        std::string_view line = mcpp_text.substr(0, end);
+        mcpp_text.remove_prefix(end == std::string_view::npos ? mcpp_text.size() : end + 1);
+
+        LineMarker marker;
+        if (parse_line_marker(line, marker)) {
+            if (files.empty())
+                result.mcpp_main_name = marker.file;
+            if (marker.file.empty() && !files.empty())
+                writer.announce(marker.line, files.current());
+            else
+                writer.announce(marker.line, files.follow(marker.line, marker.file));
+        } else if (assembly && is_pragma_line(line)) {
+            writer.write_content("");
+        } else {
+            writer.write_content(line);
+        }
+    }
+    return result;
+}

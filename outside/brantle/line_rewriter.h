@@ -1,0 +1,30 @@
+// Turns mcpp's output into the .i text the compiler and the assembler read: the first line is
+// "#line 1" with the source's name, and every change of file or jump of the line number is one
+// line '#line N "file"', the spelling both readers accept.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct RewrittenOutput {
+    std::string text;
+    std::string mcpp_main_name;  // mcpp's name for the source (a full path), empty if unknown
+};
+
+// `source_name` is the host's name for the source; it replaces mcpp's name for the same file.
+// For assembly text, "#pragma" lines become empty lines (the assembler rejects them; the empty
+// line keeps the numbering).
+RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view source_name,
+                               bool assembly);
+
+struct LineMarker {
+    long line = 0;
+    std::string file;  // empty when the marker names none
+};
+
+// Reads '#line N "file"' and the older '# N "file" flags' (blanks allowed around "#");
+// anything else is no marker.
+bool parse_line_marker(std::string_view text, LineMarker& marker);
+
+// "#pragma" as the first word of a line.
+bool is_pragma_line(std::string_view text);

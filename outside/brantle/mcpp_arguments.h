@@ -1,0 +1,20 @@
+// The command line with which mcpp runs for one source.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "definitions.h"
+
+struct McppRequest {
+    std::string source_file;
+    bool assembly = false;                 // assembler-source mode
+    std::vector<MacroDefinition> macros;   // the host's definitions, in order
+    std::vector<std::string> include_dirs; // searched after the including file's folder
+};
+
+// mcpp's arguments (without the program name): no system or environment include directories
+// and no predefined macro that describes the host, single-byte characters, source lines kept
+// with their blanks, diagnostics on one line each, then the host's directories and
+// definitions, and the source last.
+std::vector<std::string> mcpp_arguments(const McppRequest& request);

@@ -1,0 +1,26 @@
+// One run of the preprocessor: the host's record taken over, and the steps from the source to
+// the written .i file.
+#pragma once
+
+#include <string>
+
+#include "records.h"
+#include "reporter.h"
+
+struct PreprocessRun {
+    explicit PreprocessRun(const CppFileSetStruct& record);
+
+    std::string source_file;
+    std::string output_file;
+    std::string defines;       // "name=value;" entries
+    std::string include_path;  // directories separated by ";"
+    bool assembly;             // assembler-source mode
+    Reporter report;
+};
+
+// Preprocesses `run.source_file` into `run.output_file`, reporting every message.
+void preprocess(PreprocessRun& run);
+
+// The entry's work: runs the record, writes the counts back and returns the result. Nothing
+// escapes from it.
+int preprocess_record(const CppFileSetStruct& record, unsigned* errors, unsigned* warnings);

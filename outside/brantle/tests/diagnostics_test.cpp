@@ -1,0 +1,86 @@
+// Reading mcpp's diagnostics and choosing what the host hears.
+#include "diagnostics.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string shown(const std::vector<Diagnostic>& list)
+{
+    std::string out;
+    for (const Diagnostic& d : list)
+        out += std::to_string(d.kind) + "|" + d.file + "|" + std::to_string(d.line) + "|" +
+               d.text + "\n";
+    return out;
+}
+
+TEST(Diagnostics, ReadsEachLine)
+{
+    const char* text =
+        "/abs/a.asm:3: warning: The macro is redefined\n"
+        "/abs/inc/d.inc:12: error: #error stop here\n"
+        "\n"
+        "/abs/a.asm:1: fatal error: More than 256 nesting of #include\n"
+        "/odd: name/x.asm:7: error: Division by zero\n"
+        "Not an identifier \"1abc\"\n";
+    EXPECT_EQ(shown(parse_diagnostics(text)),
+              "1|/abs/a.asm|3|The macro is redefined\n"
+              "2|/abs/inc/d.inc|12|#error stop here\n"
+              "3|/abs/a.asm|1|More than 256 nesting of #include\n"
+              "2|/odd: name/x.asm|7|Division by zero\n"
+              "2||0|Not an identifier \"1abc\"\n");
+}
+
+const DiagnosticContext kAssembly{true, "/abs/a.asm", "a.asm"};
+const DiagnosticContext kC{false, "/abs/a.asm", "a.asm"};
+
+TEST(Diagnostics, ApostropheWarningsOfAssemblyTextAreDropped)
+{
+    auto all = parse_diagnostics("/abs/a.asm:1: warning: Unterminated character constant 39\n"
+                                 "/abs/i.inc:4: warning: Unterminated character constant 39\n"
+                                 "/abs/a.asm:6: warning: The macro is redefined\n");
+    EXPECT_EQ(shown(select_diagnostics(all, kAssembly)), "1|a.asm|6|The macro is redefined\n");
+
+    auto c_error = parse_diagnostics(
+        "/abs/a.asm:2: error: Unterminated character constant 39, skipped the line\n");
+    EXPECT_EQ(shown(select_diagnostics(c_error, kC)),
+              "2|a.asm|2|Unterminated character constant 39, skipped the line\n");
+}
+
+TEST(Diagnostics, LineEndNoteIsDropped)
+{
+    auto all = parse_diagnostics("/abs/a.asm:1: warning: Converted [CR+LF] to [LF]\n");
+    EXPECT_TRUE(select_diagnostics(all, kAssembly).empty());
+    EXPECT_TRUE(select_diagnostics(all, kC).empty());
+}
+
+TEST(Diagnostics, JoinedStringInAssemblyTextIsOneError)
+{
+    // mcpp joins every line after an unterminated string to it and warns for each.
+    const char* text =
+        "/abs/a.asm:3: warning: Unterminated string literal, catenated to the next line\n"
+        "/abs/a.asm:4: warning: Unterminated string literal, catenated to the next line\n"
+        "/abs/a.asm:5: warning: Unterminated string literal, catenated to the next line\n"
+        "/abs/a.asm:9: warning: Unterminated string literal, catenated to the next line\n";
+    EXPECT_EQ(shown(select_diagnostics(parse_diagnostics(text), kAssembly)),
+              "2|a.asm|3|Unterminated string literal, catenated to the next line\n"
+              "2|a.asm|9|Unterminated string literal, catenated to the next line\n");
+}
+
+TEST(Diagnostics, OnlyTheFirstLineWithoutPlaceIsKept)
+{
+    const char* text = "Not an identifier \"1abc\"\nIncorrect option -D1abc=2\n"
+                       "MCPP V.2.7.2 (2008/11)\n";
+    EXPECT_EQ(shown(select_diagnostics(parse_diagnostics(text), kAssembly)),
+              "2|a.asm|0|Not an identifier \"1abc\"\n");
+    EXPECT_TRUE(
+        select_diagnostics(parse_diagnostics("2 errors in preprocessor.\n"), kC).empty());
+}
+
+TEST(Diagnostics, IncludedFilesKeepMcppsName)
+{
+    auto all = parse_diagnostics("/abs/inc/d.inc:2: error: Division by zero\n");
+    EXPECT_EQ(shown(select_diagnostics(all, kC)), "2|/abs/inc/d.inc|2|Division by zero\n");
+}
+
+}  // namespace

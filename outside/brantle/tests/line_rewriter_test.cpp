@@ -1,0 +1,117 @@
+// mcpp's output turned into the .i text both readers accept.
+#include "line_rewriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LineRewriter, WritesOneMarkerPerChangeOfPlace)
+{
+    const struct {
+        const char* name;
+        const char* mcpp;
+        const char* expected;
+    } cases[] = {
+        {"the first line names the source as the host named it",
+         "#line 1 \"/abs/prog.asm\"\nNOP\n",
+         "#line 1 \"prog.asm\"\nNOP\n"},
+        {"an include and the way back; markers in a row collapse",
+         "#line 1 \"/abs/prog.asm\"\n; head\n#line 2 \"/abs/prog.asm\"\n#line 1 \"/abs/inc/d.inc\"\n"
+         "X EQU 1\n#line 3 \"/abs/prog.asm\"\n#line 4 \"/abs/prog.asm\"\nNOP\n",
+         "#line 1 \"prog.asm\"\n; head\n#line 1 \"/abs/inc/d.inc\"\nX EQU 1\n"
+         "#line 4 \"prog.asm\"\nNOP\n"},
+        {"a marker that repeats the place reached is left out",
+         "#line 1 \"/abs/a.asm\"\nA\nB\n#line 3 \"/abs/a.asm\"\nC\n",
+         "#line 1 \"prog.asm\"\nA\nB\nC\n"},
+        {"a line jump",
+         "#line 1 \"/abs/a.asm\"\nA\n#line 20 \"/abs/a.asm\"\nB\n",
+         "#line 1 \"prog.asm\"\nA\n#line 20 \"prog.asm\"\nB\n"},
+        {"a source that begins with an include keeps its own first line",
+         "#line 1 \"/abs/a.asm\"\n#line 1 \"/abs/i.inc\"\nI\n#line 2 \"/abs/a.asm\"\nA\n",
+         "#line 1 \"prog.asm\"\n#line 1 \"/abs/i.inc\"\nI\n#line 2 \"prog.asm\"\nA\n"},
+        {"older markers and markers without a file name",
+         "# 1 \"/abs/a.asm\"\nA\n# 7 \"/abs/i.inc\" 1\nI\n#line 9\nJ\n",
+         "#line 1 \"prog.asm\"\nA\n#line 7 \"/abs/i.inc\"\nI\n#line 9 \"/abs/i.inc\"\nJ\n"},
+        {"no output at all still gives the first line", "", "#line 1 \"prog.asm\"\n"},
+        {"a last line without its line end", "#line 1 \"/abs/a.asm\"\nEND",
+         "#line 1 \"prog.asm\"\nEND\n"},
+        {"a marker with nothing behind it is dropped",
+         "#line 1 \"/abs/a.asm\"\nA\n#line 30 \"/abs/a.asm\"\n",
+         "#line 1 \"prog.asm\"\nA\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rewrite_output(c.mcpp, "prog.asm", true).text, c.expected);
+    }
+}
+
+TEST(LineRewriter, FilesBesideTheirIncluderGetTheirFullPath)
+{
+    // mcpp names a file found beside its includer relative to the includer's folder.
+    const char* mcpp =
+        "#line 1 \"/d/sub/n.asm\"\n#line 1 \"x/b.inc\"\nB\n#line 2 \"x/b.inc\"\n"
+        "#line 1 \"c.inc\"\nC\n#line 3 \"x/b.inc\"\n#line 1 \"y/d.inc\"\nD\n"
+        "#line 2 \"y/d.inc\"\n#line 1 \"../c.inc\"\nC\n#line 3 \"y/d.inc\"\n"
+        "#line 4 \"x/b.inc\"\nB2\n#line 2 \"/d/sub/n.asm\"\nMAIN\n";
+    EXPECT_EQ(rewrite_output(mcpp, "sub/n.asm", true).text,
+              "#line 1 \"sub/n.asm\"\n#line 1 \"/d/sub/x/b.inc\"\nB\n"
+              "#line 1 \"/d/sub/x/c.inc\"\nC\n#line 1 \"/d/sub/x/y/d.inc\"\nD\n"
+              "#line 1 \"/d/sub/x/c.inc\"\nC\n#line 4 \"/d/sub/x/b.inc\"\nB2\n"
+              "#line 2 \"sub/n.asm\"\nMAIN\n");
+
+    // A file that includes itself has the same name on every level.
+    const char* recursive = "#line 1 \"/d/a.asm\"\n#line 1 \"s.inc\"\n#line 1 \"s.inc\"\nX\n"
+                            "#line 2 \"s.inc\"\nY\n#line 2 \"/d/a.asm\"\nA\n";
+    EXPECT_EQ(rewrite_output(recursive, "a.asm", true).text,
+              "#line 1 \"a.asm\"\n#line 1 \"/d/s.inc\"\nX\nY\n#line 2 \"a.asm\"\nA\n");
+}
+
+TEST(LineRewriter, RemembersMcppsNameForTheSource)
+{
+    EXPECT_EQ(rewrite_output("#line 1 \"/abs/a.asm\"\n", "a.asm", true).mcpp_main_name,
+              "/abs/a.asm");
+    EXPECT_EQ(rewrite_output("A\n", "a.asm", true).mcpp_main_name, "");
+}
+
+TEST(LineRewriter, PragmaLinesOfAssemblyTextBecomeEmpty)
+{
+    const char* mcpp = "#line 1 \"/abs/a\"\nA\n#pragma once\n  #  pragma x\nB\n#pragmatic\n";
+    // The empty line keeps B on its own line number.
+    EXPECT_EQ(rewrite_output(mcpp, "a", true).text,
+              "#line 1 \"a\"\nA\n\n\nB\n#pragmatic\n");
+    // The C compiler skips them itself.
+    EXPECT_EQ(rewrite_output(mcpp, "a", false).text,
+              "#line 1 \"a\"\nA\n#pragma once\n  #  pragma x\nB\n#pragmatic\n");
+}
+
+TEST(LineRewriter, ReadsLineMarkers)
+{
+    const struct {
+        const char* text;
+        bool is_marker;
+        long line;
+        const char* file;
+    } cases[] = {
+        {"#line 12 \"inc.h\"", true, 12, "inc.h"},
+        {"  # line 3 \"a b.c\"", true, 3, "a b.c"},
+        {"# 5 \"x.c\" 1 3", true, 5, "x.c"},
+        {"#line 8", true, 8, ""},
+        {"#line", false, 0, ""},
+        {"#lines 3 \"x\"", false, 0, ""},
+        {"#line x \"a\"", false, 0, ""},
+        {"#line 3 a.c", false, 0, ""},
+        {"#define A 1", false, 0, ""},
+        {"MOV R0,#1", false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        LineMarker marker;
+        ASSERT_EQ(parse_line_marker(c.text, marker), c.is_marker);
+        if (c.is_marker) {
+            EXPECT_EQ(marker.line, c.line);
+            EXPECT_EQ(marker.file, c.file);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// The preprocessor's whole run: a source in, the .i file and the host's messages out.
+#include "preprocess_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+#include "scratch_folder.h"
+
+namespace {
+
+struct Message {
+    MsgType kind;
+    std::string tool;
+    int number;
+    std::string file;
+    long line;
+    std::string text;
+};
+
+std::vector<Message> g_messages;
+
+int record_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
+{
+    g_messages.push_back({kind, tool, number, file ? file : "", line, text});
+    return 0;
+}
+
+struct Outcome {
+    int result;
+    unsigned errors;
+    unsigned warnings;
+};
+
+class PreprocessRunTest : public testing::Test {
+protected:
+    void SetUp() override { g_messages.clear(); }
+
+    // Preprocesses `source` into `output` (names inside the scratch folder).
+    Outcome run(const std::string& source, const std::string& output, int source_kind,
+                const std::string& defines = "", const std::string& include_path = "")
+    {
+        std::string source_path = folder.path(source);
+        std::string output_path = folder.path(output);
+        CppFileSetStruct record{};
+        record.msgOut = record_message;
+        record.sourceFile = source_path.c_str();
+        record.outputFile = output_path.c_str();
+        record.cppFlags = source_kind == 1 ? 0xA : 0x2;
+        record.defines = defines.c_str();
+        record.includePath = include_path.c_str();
+        record.sourceKind = source_kind;
+        Outcome outcome{};
+        outcome.errors = outcome.warnings = 99;
+        outcome.result = preprocess_record(record, &outcome.errors, &outcome.warnings);
+        return outcome;
+    }
+
+    std::string messages() const
+    {
+        std::string out;
+        for (const Message& m : g_messages)
+            out += std::to_string(m.kind) + "(" + m.tool + ":" + std::to_string(m.number) + "):" +
+                   m.file + "(" + std::to_string(m.line) + "):" + m.text + "\n";
+        return out;
+    }
+
+    std::string canonical(const std::string& name) const
+    {
+        return std::filesystem::canonical(folder.path(name)).string();
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(PreprocessRunTest, AssemblySourceWithIncludeMacrosAndDefinitions)
+{
+    folder.write("inc/defs.inc", "; the definitions, aren't they\n#define VALUE 10\n");
+    folder.write("prog.asm",
+                 "; it's the main file\n"
+                 "#include \"defs.inc\"\n"
+                 "#define SIZE 4\n"
+                 "        CODESEG\n"
+                 "start:  MOV R0,#SIZE   ; don't worry\n"
+                 "        MOV R1,#VALUE\n"
+                 "#if __GRENLOW__ == 301 && defined(__XAG3__)\n"
+                 "        MOV R2,#USER\n"
+                 "#endif\n"
+                 "\n\n\n\n\n\n\n\n\n\n"
+                 "        END\n");
+    Outcome outcome = run("prog.asm", "prog.i", 1, "__GRENLOW__=301;__XAG3__=1;USER=7;",
+                          folder.path("inc"));
+
+    EXPECT_EQ(outcome.result, EXIT_CLEAN);
+    EXPECT_EQ(outcome.errors, 0u);
+    EXPECT_EQ(outcome.warnings, 0u);
+    EXPECT_EQ(messages(), "");
+    std::string source = folder.path("prog.asm");
+    EXPECT_EQ(folder.read("prog.i"),
+              "#line 1 \"" + source + "\"\n"
+              "; it's the main file\n"
+              "#line 1 \"" + canonical("inc/defs.inc") + "\"\n"
+              "; the definitions, aren't they\n"
+              "#line 3 \"" + source + "\"\n"
+              "\n"  // mcpp writes an empty line for a directive and for a short gap
+              "        CODESEG\n"
+              "start:  MOV R0,#4   ; don't worry\n"
+              "        MOV R1,#10\n"
+              "\n"
+              "        MOV R2,#7\n"
+              "#line 20 \"" + source + "\"\n"
+              "        END\n");
+}
+
+TEST_F(PreprocessRunTest, TheSourceKeepsTheNameTheHostGaveIt)
+{
+    // The host's name for the source is kept; a file beside it gets its full path.
+    folder.write("sub/i.inc", "INC\n");
+    folder.write("sub/a.asm", "#include \"i.inc\"\nMAIN\n");
+    std::string given = folder.path("sub/../sub/./a.asm");
+    EXPECT_EQ(run("sub/../sub/./a.asm", "a.i", 1).result, EXIT_CLEAN);
+    EXPECT_EQ(folder.read("a.i"), "#line 1 \"" + given + "\"\n#line 1 \"" +
+                                      canonical("sub/i.inc") + "\"\nINC\n#line 2 \"" + given +
+                                      "\"\nMAIN\n");
+}
+
+TEST_F(PreprocessRunTest, NoHostMacrosAndNoSystemIncludeDirectories)
+{
+    folder.write("defs.c", "#pragma MCPP put_defines\n");
+    EXPECT_EQ(run("defs.c", "defs.i", 0, "__VELCOR__=301;").result, EXIT_CLEAN);
+    std::set<std::string> defined;
+    std::istringstream lines(folder.read("defs.i"));
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("#define "))
+            defined.insert(line.substr(8, line.find(' ', 8) - 8));
+    // Only the standard hosted-ness macro and the host's own definitions.
+    EXPECT_EQ(defined, (std::set<std::string>{"__STDC_HOSTED__", "__VELCOR__"}));
+
+    folder.write("sys.c", "#include <stdio.h>\n");
+    EXPECT_EQ(run("sys.c", "sys.i", 0).result, EXIT_ERRORS);
+    EXPECT_EQ(messages(), "2(P:0):" + folder.path("sys.c") +
+                              "(1):Can't open include file \"stdio.h\"\n");
+}
+
+TEST_F(PreprocessRunTest, EnvironmentIncludeDirectoriesAreNotSearched)
+{
+    folder.write("envdir/x.inc", "FOUND\n");
+    folder.write("a.asm", "#include <x.inc>\n");
+    std::string before = folder.path("envdir");
+    setenv("INCLUDE", before.c_str(), 1);
+    Outcome outcome = run("a.asm", "a.i", 1);
+    const char* after = std::getenv("INCLUDE");
+    std::string restored = after ? after : "";
+    unsetenv("INCLUDE");
+
+    EXPECT_EQ(outcome.result, EXIT_ERRORS);
+    EXPECT_EQ(restored, before);  // the host's environment is as it was
+}
+
+TEST_F(PreprocessRunTest, IncludeDirectoriesAreSearchedInTheirOrder)
+{
+    folder.write("one/x.inc", "ONE\n");
+    folder.write("two/x.inc", "TWO\n");
+    folder.write("two/y.inc", "Y\n");
+    folder.write("a.asm", "#include \"x.inc\"\n#include \"y.inc\"\n");
+    std::string path = folder.path("one") + ";" + folder.path("two") + ";";
+    EXPECT_EQ(run("a.asm", "a.i", 1, "", path).result, EXIT_CLEAN);
+    std::string text = folder.read("a.i");
+    EXPECT_NE(text.find("\nONE\n"), std::string::npos);
+    EXPECT_EQ(text.find("TWO"), std::string::npos);
+    EXPECT_NE(text.find("\nY\n"), std::string::npos);
+}
+
+TEST_F(PreprocessRunTest, AssemblyTextLosesPragmasAndKeepsQuietAboutApostrophes)
+{
+    folder.write("a.asm",
+                 "; it's here\n#pragma warning\nA ; can't\n\"it's\" ; fine\r\nB\n");
+    Outcome outcome = run("a.asm", "a.i", 1);
+    EXPECT_EQ(outcome.result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(folder.read("a.i"), "#line 1 \"" + folder.path("a.asm") +
+                                      "\"\n; it's here\n\nA ; can't\n\"it's\" ; fine\nB\n");
+}
+
+TEST_F(PreprocessRunTest, CSourceKeepsPragmasAndReportsAnApostrophe)
+{
+    folder.write("a.c", "#pragma pack\nint a; // it's\nchar c = 'x;\n");
+    Outcome outcome = run("a.c", "a.i", 0);
+    EXPECT_EQ(outcome.result, EXIT_ERRORS);
+    EXPECT_EQ(outcome.errors, 1u);
+    EXPECT_NE(folder.read("a.i").find("#pragma pack\n"), std::string::npos);
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_EQ(g_messages[0].line, 3);
+}
+
+TEST_F(PreprocessRunTest, DiagnosticsReachTheHostWithKindPlaceAndResult)
+{
+    const struct {
+        const char* source;
+        int result;
+        unsigned errors;
+        unsigned warnings;
+        const char* messages;  // kind(line):text, with the source's name left out
+    } cases[] = {
+        {"A\n#error stop here\n", EXIT_ERRORS, 1, 0, "2(2):#error stop here\n"},
+        {"#define X 1\n#define X 2\n", EXIT_WARNINGS, 0, 1, "1(2):The macro is redefined\n"},
+        {"#if 1/0\n#endif\n#include \"none.inc\"\n", EXIT_ERRORS, 2, 0,
+         "2(1):Division by zero\n2(3):Can't open include file \"none.inc\"\n"},
+        {"#include \"self.asm\"\n", EXIT_FATAL, 1, 0,
+         "3(1):More than 256 nesting of #include\n"},
+        // mcpp joins the rest of the source to the string; the end of input it then meets
+        // draws a warning of its own.
+        {"; a \"quote\nA\nB\n", EXIT_ERRORS, 1, 1,
+         "2(1):Unterminated string literal, catenated to the next line\n"
+         "1(3):End of input with no newline, supplemented newline\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        g_messages.clear();
+        folder.write("self.asm", c.source);
+        Outcome outcome = run("self.asm", "self.i", 1);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.errors, c.errors);
+        EXPECT_EQ(outcome.warnings, c.warnings);
+        std::string shown;
+        for (const Message& m : g_messages) {
+            EXPECT_EQ(m.tool, "P");
+            shown += std::to_string(m.kind) + "(" + std::to_string(m.line) + "):" + m.text + "\n";
+        }
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_TRUE(folder.exists("self.i"));
+    }
+}
+
+TEST_F(PreprocessRunTest, IllegalDefinitionIsAnErrorAndTheOthersStillApply)
+{
+    folder.write("a.asm", "A B\n");
+    Outcome outcome = run("a.asm", "a.i", 1, "A=1;1B=2;B=3;");
+    EXPECT_EQ(outcome.result, EXIT_ERRORS);
+    EXPECT_EQ(messages(), "2(P:0):" + folder.path("a.asm") +
+                              "(0):Illegal macro name in definition \"1B=2\"\n");
+    EXPECT_EQ(folder.read("a.i"), "#line 1 \"" + folder.path("a.asm") + "\"\n1 3\n");
+}
+
+TEST_F(PreprocessRunTest, MissingSourceOrUnwritableOutputGivesThree)
+{
+    Outcome missing = run("none.asm", "none.i", 1);
+    EXPECT_EQ(missing.result, EXIT_FATAL);
+    EXPECT_EQ(missing.errors, 1u);
+    EXPECT_FALSE(folder.exists("none.i"));
+
+    folder.write("a.asm", "A\n");
+    Outcome unwritable = run("a.asm", "no/such/dir/a.i", 1);
+    EXPECT_EQ(unwritable.result, EXIT_FATAL);
+    EXPECT_EQ(messages(), "3(P:0):" + folder.path("none.asm") + "(0):Can't open source file\n"
+                          "3(P:0):" + folder.path("no/such/dir/a.i") +
+                              "(0):Can't write output file\n");
+}
+
+TEST_F(PreprocessRunTest, NullNamesGiveThree)
+{
+    CppFileSetStruct record{};
+    record.msgOut = record_message;
+    unsigned errors = 0, warnings = 0;
+    EXPECT_EQ(preprocess_record(record, &errors, &warnings), EXIT_FATAL);
+    EXPECT_EQ(errors, 1u);
+}
+
+TEST_F(PreprocessRunTest, EachRunInTheSameProcessStartsClean)
+{
+    // mcpp keeps macros, include directories and modes in globals of its own.
+    folder.write("inc/d.inc", "INCLUDED\n");
+    folder.write("a.asm", "#define LOCAL 1\n#include \"d.inc\"\n; it's\nUSER LOCAL\n");
+    folder.write("b.c", "#include \"d.inc\"\nUSER LOCAL\nchar c = 'x;\n");
+
+    EXPECT_EQ(run("a.asm", "a.i", 1, "USER=5;", folder.path("inc")).result, EXIT_CLEAN);
+    EXPECT_NE(folder.read("a.i").find("\n5 1\n"), std::string::npos);
+
+    // Without the directory, the definitions and assembler mode of the first run.
+    Outcome second = run("b.c", "b.i", 0);
+    EXPECT_EQ(second.result, EXIT_ERRORS);
+    EXPECT_EQ(second.errors, 2u);  // the include file and the apostrophe
+    EXPECT_NE(folder.read("b.i").find("\nUSER LOCAL\n"), std::string::npos);
+
+    // And once more as the first time.
+    g_messages.clear();
+    EXPECT_EQ(run("a.asm", "c.i", 1, "USER=5;", folder.path("inc")).result, EXIT_CLEAN);
+    EXPECT_EQ(folder.read("c.i"), folder.read("a.i"));
+}
+
+}  // namespace
