@@ -1,0 +1,43 @@
+// An output file written under a temporary name in the folder of its final name and put in
+// place with one rename only when it is complete. A run that fails leaves neither a partial
+// output nor a stray temporary, a rename never crosses file systems, and a tool whose output
+// is also its input replaces the input only after it has read all of it.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+
+class StagedOutput {
+public:
+    explicit StagedOutput(std::filesystem::path target);
+    ~StagedOutput();  // removes the temporary unless it was put in place
+
+    StagedOutput(const StagedOutput&) = delete;
+    StagedOutput& operator=(const StagedOutput&) = delete;
+
+    // Creates the temporary for binary writing; false when it cannot be created. The file gets
+    // the mode an existing output has, or that of a new file under the process's umask.
+    bool open();
+
+    // The temporary's stream while it is open; null before `open` and after `commit`.
+    std::FILE* file() const { return file_; }
+
+    enum class Commit {
+        Done,          // the output now holds what was written
+        CloseFailed,   // a write or the closing failed; nothing was replaced
+        RenameFailed,  // the temporary could not be put in place; nothing was replaced
+    };
+    // Closes the temporary and renames it over the output. The temporary is gone afterwards
+    // whatever the outcome.
+    Commit commit();
+
+    // Drops what was written; the output stays as it was.
+    void discard();
+
+    const std::filesystem::path& temporary() const { return temporary_; }
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::FILE* file_ = nullptr;
+};

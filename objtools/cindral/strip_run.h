@@ -1,0 +1,32 @@
+// Everything one stripping run knows. Built inside the entry, so no run sees another's state;
+// its files close, and an unfinished temporary goes, when it is destroyed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "input_file.h"
+#include "object_record.h"
+#include "records.h"
+#include "staged_output.h"
+
+struct StripRun {
+    explicit StripRun(const ConvFileSetStruct& params)
+        : msg_out(params.msgOut),
+          has_input(params.inputFile != nullptr),
+          has_output(params.outputFile != nullptr),
+          input_name(params.inputFile ? params.inputFile : ""),
+          output_name(params.outputFile ? params.outputFile : "")
+    {
+    }
+
+    MsgOutCallback msg_out;
+    bool has_input;
+    bool has_output;
+    std::string input_name;        // our copies of the host's names
+    std::string output_name;
+    InputFile input;
+    std::optional<StagedOutput> output;  // the temporary that becomes the output
+    bool absolute_module = false;  // decided by the module header's kind
+    ObjectRecord record;           // one buffer, grown to the largest record read
+};

@@ -1,0 +1,92 @@
+// The stripper's steps: open, find the module header, copy, put the result in place.
+#include "stripper.h"
+
+#include "messages.h"
+#include "record_table.h"
+#include "strip_run.h"
+
+namespace {
+
+// The module header's body: fixed part length, then the module's kind.
+constexpr std::size_t kModuleKindOffset = 1;
+
+void open_input(StripRun& run)
+{
+    if (run.has_input)
+        run.input.reset(std::fopen(run.input_name.c_str(), "rb"));
+    if (!run.input)
+        stop(run, MSG_ERROR, strip_text::kCannotOpenSource);
+}
+
+// Reads the next record; false at the end of the file. A record cut short by the end of the
+// file ends the run. Checksums are not judged: records are copied as they stand.
+bool next_record(StripRun& run)
+{
+    RecordStatus status = read_record(run.input.get(), run.record);
+    if (status == RecordStatus::Truncated)
+        stop(run, MSG_FATAL, strip_text::kReadError);
+    return status != RecordStatus::End;
+}
+
+void find_module_header(StripRun& run)
+{
+    for (;;) {
+        if (!next_record(run))
+            stop(run, MSG_FATAL, strip_text::kWrongFormat);
+        if (run.record.type == kLibraryHeaderType)
+            stop(run, MSG_FATAL, strip_text::kLibraryRefused);
+        if (run.record.type == REC_MODULE_HEADER)
+            break;
+    }
+    std::span<const uint8_t> body = run.record.body();
+    run.absolute_module =
+        body.size() > kModuleKindOffset && body[kModuleKindOffset] == MODULE_KIND_ABSOLUTE;
+}
+
+void open_temporary(StripRun& run)
+{
+    run.output.emplace(run.output_name);
+    if (!run.has_output || !run.output->open())
+        stop(run, MSG_ERROR, strip_text::kCannotOpenTemporary);
+}
+
+void copy_records(StripRun& run)
+{
+    std::rewind(run.input.get());
+    while (next_record(run)) {
+        uint8_t type = run.record.type;
+        if (!is_known_record(type))
+            report(run, MSG_WARNING, strip_text::kUnknownRecord);
+        if (keeps_record(type, run.absolute_module)) {
+            const std::vector<uint8_t>& raw = run.record.raw;
+            std::fwrite(raw.data(), 1, raw.size(), run.output->file());
+        }
+        if (type == REC_MODULE_END)
+            break;  // nothing after the first module end is copied
+    }
+}
+
+void put_in_place(StripRun& run)
+{
+    if (!close_input(run.input))
+        stop(run, MSG_ERROR, strip_text::kCannotCloseInput);
+    switch (run.output->commit()) {
+    case StagedOutput::Commit::Done:
+        return;
+    case StagedOutput::Commit::CloseFailed:
+        stop(run, MSG_ERROR, strip_text::kCannotCloseTemporary);
+    case StagedOutput::Commit::RenameFailed:
+        stop(run, MSG_ERROR, strip_text::kCannotRename);
+    }
+}
+
+}  // namespace
+
+void strip(StripRun& run)
+{
+    open_input(run);
+    find_module_header(run);
+    open_temporary(run);
+    copy_records(run);
+    put_in_place(run);
+}

@@ -1,0 +1,231 @@
+// The stripper as the hosts call it: loaded by its typed export name, given a record,
+// answering 0 or 2. It keeps exactly the records its table keeps, byte for byte, refuses a
+// library, and puts its result in place only when it is complete: a failure leaves the input,
+// an earlier output and the folder as they were.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "absolute_builder.h"
+#include "module_builder.h"
+#include "scratch_dir.h"
+#include "tool_loader.h"
+
+namespace {
+
+struct Message {
+    MsgType kind;
+    std::string tool;
+    int number;
+    std::string file;
+    long line;
+    std::string text;
+};
+
+std::vector<Message>* g_messages = nullptr;  // the current test's log; the callback has no context
+
+int record_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
+{
+    g_messages->push_back({kind, tool, number, file ? file : "", line, text});
+    return 0;
+}
+
+using Records = std::vector<std::vector<uint8_t>>;
+
+// The records of `bytes` whose types are not in `dropped`, as they stand.
+Records without(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& dropped)
+{
+    Records kept;
+    for (auto& rec : split_records(bytes)) {
+        if (std::find(dropped.begin(), dropped.end(), rec[0]) == dropped.end())
+            kept.push_back(rec);
+    }
+    return kept;
+}
+
+std::vector<uint8_t> raw_record(uint8_t type, std::vector<uint8_t> body)
+{
+    return RecordBuilder(type).bytes(body).finish();
+}
+
+std::vector<uint8_t> type_record(uint16_t type_index, uint8_t kind, const char* name)
+{
+    TypeDefSpec spec;
+    spec.type_index = type_index;
+    spec.kind = kind;
+    spec.name = name;
+    return type_def_record(spec);
+}
+
+// A library: its header, the librarian's version record, one member, an empty dictionary.
+std::vector<uint8_t> library_bytes()
+{
+    std::vector<uint8_t> bytes = {0x2C, 0x08, 0x00, 0x06, 0x01, 0x00, 0x00, 0x00, 0x2E, 0x00, 0x97};
+    std::vector<uint8_t> version = version_record();
+    std::vector<uint8_t> member = ModuleBuilder("M").content(1, 0, {1}).bytes();
+    bytes.insert(bytes.end(), version.begin(), version.end());
+    bytes.insert(bytes.end(), member.begin(), member.end());
+    bytes.insert(bytes.end(), {0x2B, 0x04, 0x00, 0x02, 0x08, 0x00, 0xC7});
+    return bytes;
+}
+
+class Stripping : public ::testing::Test {
+protected:
+    void SetUp() override { g_messages = &messages; }
+    void TearDown() override { g_messages = nullptr; }
+
+    int strip(const std::filesystem::path& input, const std::filesystem::path& output)
+    {
+        std::string in = input.string();
+        std::string out = output.string();
+        ConvFileSetStruct record{record_message, nullptr, in.c_str(), out.c_str(), 0, 0};
+        LoaderReport report = [](const std::string& text) { FAIL() << text; };
+        return call_tool_in<ConvEntry>(XA_BIN_DIR, tool_bindings::kStripper, report, record);
+    }
+
+    std::vector<std::string> texts_of(MsgType kind) const
+    {
+        std::vector<std::string> texts;
+        for (const Message& m : messages) {
+            if (m.kind == kind)
+                texts.push_back(m.text);
+        }
+        return texts;
+    }
+
+    ScratchDir dir;
+    std::vector<Message> messages;
+};
+
+TEST_F(Stripping, AbsoluteFileKeepsOnlyHeaderVersionContentsAndEnd)
+{
+    AbsoluteFileBuilder abs("prog.abs");
+    abs.record(raw_record(REC_SOURCE_NAMES, {1, 'a'}))
+        .record(raw_record(REC_PASSTHROUGH, {7}))
+        .record(raw_record(REC_GROUP_DEF, {3, 4, 0, 0}))
+        .content(0x100, {1, 2, 3})
+        .record(scope_record(BLOCK_MODULE_BEGIN, "prog"))
+        .record(debug_symbols_record(DEBUG_PUBLICS, {{.value = 0x100, .name = "_main"}}))
+        .record(debug_lines_record({{.offset = 0x100, .line = 7}}))
+        .record(type_record(0x40, 1, "T"))
+        .record(raw_record(REC_FILE_START, {2, 'f'}))
+        .content(0x200, {4});
+    std::vector<uint8_t> input = abs.bytes();
+    write_file(dir / "prog.abs", input);
+
+    EXPECT_EQ(strip(dir / "prog.abs", dir / "stripped.abs"), EXIT_CLEAN);
+
+    EXPECT_EQ(split_records(read_file(dir / "stripped.abs")),
+              without(input, {REC_SOURCE_NAMES, REC_PASSTHROUGH, REC_GROUP_DEF, REC_SCOPE,
+                              REC_DEBUG_ITEMS, REC_TYPE_DEF, REC_FILE_START}));
+    EXPECT_EQ(texts_of(MSG_WARNING),
+              (std::vector<std::string>{"Unknown record type", "Unknown record type"}));
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(read_file(dir / "prog.abs"), input);  // an input that is not the output stays
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"prog.abs", "stripped.abs"}));
+}
+
+TEST_F(Stripping, RelocatableObjectKeepsWhatTheLinkerNeeds)
+{
+    ModuleBuilder obj("m", MODULE_KIND_C);
+    obj.segment({.id = 1, .name = "?CODE", .size = 4})
+        .group("G", {1})
+        .external(1, SYMSPACE_CODE, "_ext")
+        .public_symbol(1, SYMSPACE_CODE, 0, "_pub")
+        .body_record(raw_record(REC_SOURCE_NAMES, {1, 'a'}))
+        .body_record(raw_record(REC_FILE_START, {2, 'f'}))
+        .content(1, 0, {1, 2, 3, 4}, {FixupSpec{.steps = {{FIXOP_ADD, 2}}}})
+        .body_record(debug_symbols_record(DEBUG_LOCALS, {{.segment_id = 1, .name = "x"}}))
+        .body_record(type_record(0x41, 2, "S"))
+        .body_record(raw_record(REC_COMMENT, {'c'}));
+    std::vector<uint8_t> input = obj.bytes();
+    write_file(dir / "m.obj", input);
+
+    EXPECT_EQ(strip(dir / "m.obj", dir / "out.obj"), EXIT_CLEAN);
+
+    Records kept = split_records(read_file(dir / "out.obj"));
+    EXPECT_EQ(kept, without(input, {REC_SOURCE_NAMES, REC_FILE_START, REC_DEBUG_ITEMS,
+                                    REC_TYPE_DEF, REC_COMMENT}));
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](auto& r) { return r[0] == REC_GROUP_DEF; }));
+    EXPECT_EQ(texts_of(MSG_WARNING), std::vector<std::string>{"Unknown record type"});
+}
+
+TEST_F(Stripping, NothingAfterTheFirstModuleEndIsCopied)
+{
+    std::vector<uint8_t> first = ModuleBuilder("a").content(1, 0, {1}).bytes();
+    std::vector<uint8_t> input = first;
+    std::vector<uint8_t> second = ModuleBuilder("b").content(1, 0, {2}).bytes();
+    input.insert(input.end(), second.begin(), second.end());
+    input.insert(input.end(), {REC_CONTENT, 0x40});  // a damaged tail is never reached
+    write_file(dir / "two.obj", input);
+
+    EXPECT_EQ(strip(dir / "two.obj", dir / "one.obj"), EXIT_CLEAN);
+    EXPECT_EQ(read_file(dir / "one.obj"), first);
+}
+
+TEST_F(Stripping, StrippingInPlaceReplacesTheFile)
+{
+    AbsoluteFileBuilder abs("p.abs");
+    abs.content(0, {9}).record(scope_record(BLOCK_MODULE_BEGIN, "p"));
+    std::vector<uint8_t> input = abs.bytes();
+    write_file(dir / "p.abs", input);
+
+    EXPECT_EQ(strip(dir / "p.abs", dir / "p.abs"), EXIT_CLEAN);
+    EXPECT_EQ(split_records(read_file(dir / "p.abs")), without(input, {REC_SCOPE}));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"p.abs"});
+}
+
+TEST_F(Stripping, FailureEndsTheRunAndLeavesEverythingAsItWas)
+{
+    std::vector<uint8_t> good = ModuleBuilder("g").content(1, 0, {1, 2}).bytes();
+    std::vector<uint8_t> truncated(good.begin(), good.end() - 2);
+    std::vector<uint8_t> no_header = version_record();
+
+    const struct {
+        const char* name;
+        std::vector<uint8_t> input;  // empty: no input file at all
+        const char* output;          // relative to the scratch folder
+        MsgType kind;
+        const char* text;
+    } cases[] = {
+        {"missing input", {}, "out.obj", MSG_ERROR, "CINDRAL: Can not open source file"},
+        {"no module header", no_header, "out.obj", MSG_FATAL, "Wrong format of source file"},
+        {"a library", library_bytes(), "out.obj", MSG_FATAL, "Librarian may not be stripped"},
+        {"short record", truncated, "out.obj", MSG_FATAL, "Error in reading from OMF file"},
+        {"temporary not creatable", good, "no/such/folder/out.obj", MSG_ERROR,
+         "Can not open file"},
+        {"output cannot be replaced", good, "taken", MSG_ERROR, "Can not rename file"},
+        {"in place, short record", truncated, "in.obj", MSG_FATAL,
+         "Error in reading from OMF file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir run_dir;
+        if (!c.input.empty())
+            write_file(run_dir / "in.obj", c.input);
+        std::filesystem::create_directory(run_dir / "taken");  // a folder where a file would go
+        write_file(run_dir / "out.obj", {'o', 'l', 'd'});
+        std::vector<std::string> before = run_dir.entries();
+        messages.clear();
+
+        EXPECT_EQ(strip(run_dir / "in.obj", run_dir / c.output), EXIT_ERRORS);
+
+        ASSERT_EQ(messages.size(), 1u);
+        const Message& m = messages[0];
+        EXPECT_EQ(m.kind, c.kind);
+        EXPECT_EQ(m.tool, "STRIP");
+        EXPECT_EQ(m.number, -1);
+        EXPECT_EQ(m.file, (run_dir / "in.obj").string());
+        EXPECT_EQ(m.line, -1);
+        EXPECT_EQ(m.text, c.text);
+        EXPECT_EQ(run_dir.entries(), before);  // no temporary stays, the input is not deleted
+        if (!c.input.empty()) {
+            EXPECT_EQ(read_file(run_dir / "in.obj"), c.input);
+        }
+        EXPECT_EQ(read_file(run_dir / "out.obj"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    }
+}
+
+}  // namespace

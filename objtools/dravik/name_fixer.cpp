@@ -1,0 +1,83 @@
+// The name fixer's steps: check the arguments, open, copy record by record, put the copy in
+// place.
+#include "name_fixer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "name_fix_run.h"
+#include "name_rule.h"
+#include "record_rewriter.h"
+
+namespace {
+
+bool open_files(NameFixRun& run)
+{
+    run.input.reset(std::fopen(run.input_name.c_str(), "rb"));
+    if (!run.input)
+        return false;
+    run.output.emplace(run.output_name);
+    return run.output->open();
+}
+
+void write_record(NameFixRun& run, const NameRule& rule)
+{
+    std::optional<std::vector<uint8_t>> rewritten = rewrite_record(run.record, rule);
+    const std::vector<uint8_t>& bytes = rewritten ? *rewritten : run.record.raw;
+    std::fwrite(bytes.data(), 1, bytes.size(), run.output->file());
+}
+
+// Copies every record; true when the input ends exactly at a record boundary and the copy is
+// in place. Records after a module end are copied the same way.
+bool copy_records(NameFixRun& run)
+{
+    RecordStatus status = read_record(run.input.get(), run.record);
+    if (status == RecordStatus::End || run.record.type != REC_MODULE_HEADER)
+        return false;  // an absolute file begins with its module header
+    const NameRule rule = fixed_name;
+    while (status != RecordStatus::End) {
+        if (status == RecordStatus::Truncated)
+            return false;
+        write_record(run, rule);  // checksums are not judged: a record is copied as it stands
+        status = read_record(run.input.get(), run.record);
+    }
+    return close_input(run.input) && run.output->commit() == StagedOutput::Commit::Done;
+}
+
+bool fix_names(NameFixRun& run)
+{
+    try {
+        return open_files(run) && copy_records(run);
+    } catch (const std::bad_alloc&) {
+        say(name_fix_text::kMemoryError);
+        return false;
+    }
+}
+
+}  // namespace
+
+void say(std::string_view line)
+{
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int run_name_fixer(int argc, char** argv)
+{
+    if ((argc != 2 && argc != 3) || !argv || !argv[1] || (argc == 3 && !argv[2])) {
+        say(name_fix_text::kWrongParameters);
+        return 0;
+    }
+    std::error_code ignored;
+    if (!std::filesystem::exists(argv[1], ignored)) {
+        say(std::string(argv[1]) + ":" + std::string(name_fix_text::kFileMissing));
+        return 0;
+    }
+    NameFixRun run(argv[1], argc == 3 ? argv[2] : kDefaultOutput);
+    bool done = fix_names(run);
+    say(done ? name_fix_text::kSuccess : name_fix_text::kFailed);
+    return done ? 1 : 0;
+}

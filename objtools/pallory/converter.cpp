@@ -1,0 +1,76 @@
+// The hex converter's steps: open, copy the contents, close.
+#include "converter.h"
+
+#include "messages.h"
+#include "pallory_run.h"
+
+namespace {
+
+// The body of a content record: fixed part length, segment id, the 32-bit address, the data.
+constexpr std::size_t kContentDataOffset = 7;
+constexpr std::size_t kContentAddressOffset = 3;
+
+void open_files(PalloryRun& run)
+{
+    // Read-only: an absolute file the user may not change can still be converted.
+    if (run.has_input)
+        run.input.reset(std::fopen(run.input_name.c_str(), "rb"));
+    if (!run.input)
+        stop(run, pallory_text::kCannotOpenSource);
+    run.output.emplace(run.output_name);
+    if (!run.has_output || !run.output->open())
+        stop(run, pallory_text::kCannotOpenOutput);
+}
+
+void write_lines(PalloryRun& run)
+{
+    std::fwrite(run.lines.data(), 1, run.lines.size(), run.output->file());
+    run.lines.clear();
+}
+
+// A content record whose length leaves no data bytes writes nothing.
+void write_content(PalloryRun& run)
+{
+    if (run.record.length() <= kContentDataOffset)
+        return;
+    ByteCursor body(run.record.body());
+    body.seek(kContentAddressOffset);
+    uint32_t address = body.u32();
+    append_hex_data(run.hex, address, run.record.body().subspan(kContentDataOffset), run.lines);
+    write_lines(run);
+}
+
+void copy_contents(PalloryRun& run)
+{
+    for (;;) {
+        RecordStatus status = read_record(run.input.get(), run.record);
+        if (status == RecordStatus::End)
+            break;
+        if (status == RecordStatus::Truncated)
+            stop(run, pallory_text::kReadError);
+        // Checksums are not judged here: the linker checked them when it read the objects.
+        if (run.record.type == REC_CONTENT)
+            write_content(run);
+        if (run.record.type == REC_MODULE_END)
+            break;  // nothing after the first module end is read
+    }
+    run.lines = kHexEndLine;
+    write_lines(run);
+}
+
+void close_files(PalloryRun& run)
+{
+    if (!close_input(run.input))
+        stop(run, pallory_text::kCannotCloseSource);
+    if (run.output->commit() != StagedOutput::Commit::Done)
+        stop(run, pallory_text::kCannotCloseOutput);
+}
+
+}  // namespace
+
+void convert(PalloryRun& run)
+{
+    open_files(run);
+    copy_contents(run);
+    close_files(run);
+}
