@@ -17,6 +17,7 @@ namespace {
 
 // The names derived from one source.
 struct SourceFiles {
+    SourceFiles() = default;
     explicit SourceFiles(const std::string& source)
         : source(source),
           base(source.substr(0, source.size() - 4)),
@@ -66,7 +67,8 @@ private:
     {
         counts_ = {};
         std::printf("%s...\n", source.c_str());
-        SourceFiles files(source);
+        files_ = SourceFiles(source);
+        const SourceFiles& files = files_;
         AsmFileSetStruct& record = filled_.record();
         record.sourceFile = files.source.c_str();
         record.objectFile = files.object.c_str();
@@ -117,6 +119,7 @@ private:
     const GrenlowOptions& options_;
     GrenlowAssemblerRecord& filled_;
     std::filesystem::path tool_dir_;
+    SourceFiles files_;  // the current source's names, which the records point to
     StepCounts counts_;
     StepTally tally_;
 };

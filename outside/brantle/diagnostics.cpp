@@ -20,6 +20,7 @@ constexpr KindMarker kKindMarkers[] = {
 constexpr std::string_view kLineEndNote = "Converted [CR+LF] to [LF]";
 constexpr std::string_view kUnterminatedCharacter = "Unterminated character constant";
 constexpr std::string_view kJoinedString = "Unterminated string literal, catenated to the next line";
+constexpr std::string_view kOpenComment = "End of input with unterminated comment";
 
 // "<file>:<digits>" in front of the marker at `at`: fills the file and line.
 bool read_place(std::string_view line, std::size_t at, Diagnostic& diagnostic)
@@ -118,6 +119,8 @@ std::vector<Diagnostic> select_diagnostics(const std::vector<Diagnostic>& all,
                 continue;
             kept.kind = MSG_ERROR;
         }
+        if (diagnostic.text.starts_with(kOpenComment))
+            kept.kind = MSG_ERROR;
         if (kept.file.empty() || kept.file == context.mcpp_main_name) {
             if (kept.file.empty())
                 kept.line = 0;

@@ -33,6 +33,8 @@ struct DiagnosticContext {
 // - for assembly text, an unterminated string literal is an error: mcpp then joins every
 //   following line to it and its output no longer holds the source, so the run must fail;
 //   only the first line of such a run is reported;
+// - a comment left open at the end of the input is an error: everything behind its start is
+//   gone from the output (in assembly text a "/*" inside a ";" comment does that);
 // - of the lines without a place only the first is kept (what follows it is mcpp's usage),
 //   and mcpp's closing count of errors is dropped;
 // - mcpp's name for the source becomes the host's; a diagnostic without a place gets the

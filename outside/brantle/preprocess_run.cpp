@@ -2,7 +2,9 @@
 // pass its diagnostics on and write the .i file.
 #include "preprocess_run.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "diagnostics.h"
 #include "line_rewriter.h"
@@ -20,6 +22,9 @@ std::string copy_of(const char* text)
 
 bool can_read(const std::string& path)
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return false;
     std::ifstream in(path, std::ios::binary);
     return in.is_open();
 }

@@ -67,6 +67,17 @@ TEST(Diagnostics, JoinedStringInAssemblyTextIsOneError)
               "2|a.asm|9|Unterminated string literal, catenated to the next line\n");
 }
 
+TEST(Diagnostics, CommentOpenAtTheEndIsAnError)
+{
+    auto all = parse_diagnostics(
+        "/abs/a.asm:9: warning: End of input with unterminated comment, terminated the comment\n");
+    for (const DiagnosticContext& context : {kAssembly, kC}) {
+        SCOPED_TRACE(context.assembly);
+        EXPECT_EQ(shown(select_diagnostics(all, context)),
+                  "2|a.asm|9|End of input with unterminated comment, terminated the comment\n");
+    }
+}
+
 TEST(Diagnostics, OnlyTheFirstLineWithoutPlaceIsKept)
 {
     const char* text = "Not an identifier \"1abc\"\nIncorrect option -D1abc=2\n"

@@ -215,6 +215,8 @@ TEST_F(PreprocessRunTest, DiagnosticsReachTheHostWithKindPlaceAndResult)
         {"; a \"quote\nA\nB\n", EXIT_ERRORS, 1, 1,
          "2(1):Unterminated string literal, catenated to the next line\n"
          "1(3):End of input with no newline, supplemented newline\n"},
+        {"; see /* here\nNOP\n", EXIT_ERRORS, 1, 0,
+         "2(2):End of input with unterminated comment, terminated the comment\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
@@ -259,13 +261,21 @@ TEST_F(PreprocessRunTest, MissingSourceOrUnwritableOutputGivesThree)
                               "(0):Can't write output file\n");
 }
 
-TEST_F(PreprocessRunTest, NullNamesGiveThree)
+TEST_F(PreprocessRunTest, SourceThatIsNoReadableFileGivesThree)
 {
-    CppFileSetStruct record{};
-    record.msgOut = record_message;
-    unsigned errors = 0, warnings = 0;
-    EXPECT_EQ(preprocess_record(record, &errors, &warnings), EXIT_FATAL);
-    EXPECT_EQ(errors, 1u);
+    std::filesystem::create_directories(folder.path("folder.asm"));
+    std::string folder_source = folder.path("folder.asm");
+    std::string output = folder.path("x.i");
+    for (const char* source : {static_cast<const char*>(nullptr), folder_source.c_str()}) {
+        SCOPED_TRACE(source ? source : "null");
+        CppFileSetStruct record{};
+        record.msgOut = record_message;
+        record.sourceFile = source;
+        record.outputFile = output.c_str();
+        unsigned errors = 0, warnings = 0;
+        EXPECT_EQ(preprocess_record(record, &errors, &warnings), EXIT_FATAL);
+        EXPECT_EQ(errors, 1u);
+    }
 }
 
 TEST_F(PreprocessRunTest, EachRunInTheSameProcessStartsClean)
