@@ -1,0 +1,27 @@
+// Helpers for the instructions that change the program counter.
+#pragma once
+
+#include "instruction.h"
+#include "machine.h"
+
+namespace xasim {
+
+constexpr uint32_t kCodeMask = 0xFFFFFF;
+
+// Relative targets count words from the following instruction's address with bit 0 cleared,
+// so every branch target is even.
+inline uint32_t relative_target(const Instruction& in, int words)
+{
+    return ((in.next & ~1u) + static_cast<uint32_t>(words * 2)) & kCodeMask;
+}
+
+// Moves the program counter; a jump to its own address is how a program ends, so it stops
+// the run.
+inline void jump_to(Machine& m, const Instruction& in, uint32_t target)
+{
+    m.pc = target & kCodeMask;
+    if (m.pc == in.address)
+        m.stop = StopReason::JumpToSelf;
+}
+
+}  // namespace xasim

@@ -1,0 +1,141 @@
+// The run loop and the API tests build on: reset, the reasons a run stops, the output stream,
+// hex loading and the state dumps.
+#include "program_fixture.h"
+
+namespace xasim_test {
+namespace {
+
+using SimulatorTest = ProgramTest;
+using xasim::StopReason;
+
+TEST_F(SimulatorTest, ResetTakesPswAndStartFromTheVectorInSystemMode)
+{
+    code_word(0, 0x1F00 | C);  // bank 1, interrupt mask F, C; system mode is forced
+    code_word(2, 0x0200);
+    m().set_reg16(0, 0x1234);
+    sim.reset();
+    EXPECT_EQ(sim.psw(), 0x9F00 | C);
+    EXPECT_EQ(sim.pc(), 0x0200u);
+    EXPECT_EQ(sim.reg(7), 0x0100);
+    EXPECT_EQ(m().ssp, 0x0100);
+    EXPECT_EQ(m().banks[0][0], 0);
+}
+
+TEST_F(SimulatorTest, StopsAtBkptAndContinuesAfterIt)
+{
+    load({0x00, BKPT, 0x00, BKPT});
+    xasim::StopInfo stop = sim.run(100);
+    EXPECT_EQ(stop.reason, StopReason::Breakpoint);
+    EXPECT_EQ(stop.address, 0x101u);
+    EXPECT_EQ(stop.steps, 2u);
+    EXPECT_EQ(stop.describe(), "BKPT at 000101");
+    stop = sim.run(100);
+    EXPECT_EQ(stop.address, 0x103u);
+}
+
+TEST_F(SimulatorTest, StopAddressesStopBeforeTheInstruction)
+{
+    load({0x00, 0x00, 0x00, BKPT});
+    sim.add_stop_address(0x102);
+    xasim::StopInfo stop = sim.run(100);
+    EXPECT_EQ(stop.reason, StopReason::StopAddress);
+    EXPECT_EQ(stop.address, 0x102u);
+    EXPECT_EQ(stop.steps, 2u);
+    EXPECT_EQ(stop.describe(), "stop address 000102");
+    stop = sim.run(100);  // the stop address is the first instruction now: it runs
+    EXPECT_EQ(stop.reason, StopReason::Breakpoint);
+}
+
+TEST_F(SimulatorTest, AJumpToItselfEndsTheRun)
+{
+    const struct {
+        const char* name;
+        Bytes code;
+    } kCases[] = {
+        {"BR $", {0xFE, 0xFF}},
+        {"JMP $", {0xD5, 0xFF, 0xFF}},
+        {"DJNZ to itself while counting", {0x8F, 0x08, 0xFF}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        load(c.code);
+        m().set_reg16(0, 2);
+        const xasim::StopInfo stop = sim.run(100);
+        EXPECT_EQ(stop.reason, StopReason::JumpToSelf);
+        EXPECT_EQ(stop.address, 0x100u);
+        EXPECT_EQ(stop.describe(), "jump to itself at 000100");
+    }
+}
+
+TEST_F(SimulatorTest, ReportsUndecodableOpcodesWithTheirBytes)
+{
+    const struct {
+        const char* name;
+        Bytes code;
+        const char* text;
+    } kCases[] = {
+        {"unused opcode", {0x00, 0x10, 0x00}, "undecodable opcode at 000101: 10 00"},
+        {"word register R8", {0x00, 0x89, 0x81}, "undecodable opcode at 000101: 89 81"},
+        {"double word beyond R7", {0x00, 0xDC, 0xE1}, "undecodable opcode at 000101: DC E1"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        load(c.code);
+        const xasim::StopInfo stop = sim.run(100);
+        EXPECT_EQ(stop.reason, StopReason::Undecodable);
+        EXPECT_EQ(stop.address, 0x101u);
+        EXPECT_EQ(stop.steps, 1u);
+        EXPECT_EQ(stop.describe(), c.text);
+        EXPECT_EQ(sim.pc(), 0x101u);
+    }
+}
+
+TEST_F(SimulatorTest, StepLimit)
+{
+    load({0x00, 0x00, 0xFE, 0xFE});  // NOP, NOP, BR 0100h
+    const xasim::StopInfo stop = sim.run(100);
+    EXPECT_EQ(stop.reason, StopReason::StepLimit);
+    EXPECT_EQ(stop.steps, 100u);
+    EXPECT_EQ(stop.address, 0x101u);  // 100 = 33 rounds of three, then one NOP
+    EXPECT_EQ(stop.describe(), "step limit of 100 reached at 000101");
+}
+
+TEST_F(SimulatorTest, ProgramsPrintThroughTheOutputSfr)
+{
+    sim.load_hex_file(XA_TEST_DATA "/hello.hex");
+    sim.reset();
+    const xasim::StopInfo stop = run_to_break();
+    EXPECT_EQ(stop.address, 0x110u);
+    EXPECT_EQ(sim.output(), "Hi\n");
+    EXPECT_EQ(sim.reg(0), 0x1234);
+}
+
+TEST_F(SimulatorTest, ResetClearsTheOutputStream)
+{
+    sim.load_hex_file(XA_TEST_DATA "/hello.hex");
+    sim.reset();
+    run_to_break();
+    sim.reset();
+    EXPECT_EQ(sim.output(), "");
+}
+
+TEST_F(SimulatorTest, DumpsRegistersAndMemory)
+{
+    load({BKPT});
+    m().set_reg16(0, 0x1234);
+    m().set_reg16(6, 0xBEEF);
+    m().usp = 0x0400;
+    m().psw = 0x9A00 | C | N;
+    m().pc = 0x010203;
+    EXPECT_EQ(sim.dump_registers(),
+              "PC=010203 PSW=9A82 SM bank=1 IM=A C=1 AC=0 V=0 N=1 Z=0\n"
+              "R0=0000 R1=0000 R2=0000 R3=0000 R4=0000 R5=0000 R6=BEEF R7=0100 SSP=0100 USP=0400\n");
+    for (uint8_t i = 0; i < 18; ++i)
+        m().data.write8(0x20 + i, i);
+    EXPECT_EQ(sim.dump_memory(xasim::Space::Data, 0x20, 18),
+              "000020: 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n"
+              "000030: 10 11\n");
+}
+
+}  // namespace
+}  // namespace xasim_test
