@@ -1,0 +1,116 @@
+// Reading inputs, and writing outputs through a staged temporary that replaces the target
+// only once it is complete.
+#include "file_io.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file a rename over `target` must replace: a symbolic link is followed to its file.
+fs::path real_path_of(const std::string& target)
+{
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+        fs::path real = fs::canonical(target, ec);
+        if (!ec)
+            return real;
+    }
+    return target;
+}
+
+}  // namespace
+
+InputFile::InputFile(Reporter& report, const char* path, LibMessage close_message)
+    : report_(report), path_(path), close_message_(close_message),
+      file_(std::fopen(path, "rb"))
+{
+    if (!file_)
+        report_.fatal(LIBMSG_CANNOT_OPEN, path_);
+}
+
+InputFile::~InputFile()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+RecordStatus InputFile::read(ObjectRecord& out)
+{
+    RecordStatus status = read_record(file_, out);
+    if (std::ferror(file_))
+        report_.fatal(LIBMSG_CANNOT_READ, path_);
+    return status;
+}
+
+void InputFile::read_rest(std::vector<uint8_t>& out)
+{
+    uint8_t buffer[65536];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0)
+        out.insert(out.end(), buffer, buffer + got);
+    if (std::ferror(file_))
+        report_.fatal(LIBMSG_CANNOT_READ, path_);
+}
+
+void InputFile::close()
+{
+    int failed = std::fclose(file_);
+    file_ = nullptr;
+    if (failed != 0)
+        report_.fatal(close_message_, path_);
+}
+
+ReplacementFile::ReplacementFile(Reporter& report, const std::string& target,
+                                 LibMessage close_message)
+    : report_(report), target_(target), close_message_(close_message),
+      output_(real_path_of(target))
+{
+    if (!output_.open())
+        report_.fatal(LIBMSG_CANNOT_OPEN, target_);
+}
+
+void ReplacementFile::write_failed()
+{
+    report_.fatal(LIBMSG_CANNOT_WRITE, target_);
+}
+
+void ReplacementFile::write(std::span<const uint8_t> bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), output_.file()) != bytes.size())
+        write_failed();
+    size_ += bytes.size();
+}
+
+void ReplacementFile::write(std::string_view text)
+{
+    write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void ReplacementFile::write_at(std::size_t position, std::span<const uint8_t> bytes)
+{
+    std::FILE* file = output_.file();
+    if (std::fseek(file, static_cast<long>(position), SEEK_SET) != 0 ||
+        std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+        std::fseek(file, 0, SEEK_END) != 0)
+        write_failed();
+}
+
+void ReplacementFile::commit()
+{
+    // On the disk before the rename, so a crash leaves the old file or the whole new one.
+    std::FILE* file = output_.file();
+    if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0)
+        write_failed();
+    switch (output_.commit()) {
+    case StagedOutput::Commit::Done:
+        return;
+    case StagedOutput::Commit::CloseFailed:
+        report_.fatal(close_message_, target_);
+    case StagedOutput::Commit::RenameFailed:
+        write_failed();
+    }
+}

@@ -1,0 +1,65 @@
+// The librarian's messages and counters. Every message goes to the host as (kind, "HEBROM",
+// number, library file, line -1, text); warnings and errors are counted, fatal messages are
+// not. A fatal stop reports its message and unwinds to the entry as a LibFatalStop.
+#pragma once
+
+#include <string_view>
+
+#include "tool_contract.h"
+
+enum LibMessage : int {
+    LIBMSG_INTERNAL = 1,
+    LIBMSG_CANNOT_CLOSE_LIBRARY = 102,
+    LIBMSG_CANNOT_OPEN = 105,
+    LIBMSG_CANNOT_CLOSE = 106,
+    LIBMSG_CANNOT_READ = 107,
+    LIBMSG_CANNOT_WRITE = 108,
+    LIBMSG_USER_BREAK = 110,
+    LIBMSG_MODULE_NOT_FOUND = 201,
+    LIBMSG_MODULE_IN_LIBRARY = 202,
+    LIBMSG_WRONG_FORMAT = 203,
+    LIBMSG_MODULE_DOES_NOT_FIT = 204,
+    LIBMSG_DIFFERENT_VERSIONS = 205,
+    LIBMSG_PUBLIC_IN_LIBRARY = 402,
+    LIBMSG_NO_PUBLICS = 403,
+};
+
+// Thrown by Reporter::fatal and Reporter::stop; caught only in the entry.
+struct LibFatalStop {};
+
+class Reporter {
+public:
+    Reporter(MsgOutCallback msg_out, ProgressCallback update, const char* library_file);
+
+    // Reports `number` with its kind and text, "%s" filled with `argument`, and counts it.
+    void report(LibMessage number, std::string_view argument = {});
+    // Reports `number` and ends the run.
+    [[noreturn]] void fatal(LibMessage number, std::string_view argument = {});
+    // Ends the run without a message.
+    [[noreturn]] void stop();
+    // Reported when memory runs out; not counted.
+    void out_of_memory();
+
+    // Progress calls at the start and the end of the run and on a fatal stop; their answers
+    // are ignored.
+    void progress_start();
+    void progress_end();
+    void progress_fatal();
+    // The call while a module is added: true when the host asks to stop.
+    bool progress_asks_stop(const char* object_file, long records_read);
+
+    unsigned errors() const { return errors_; }
+    unsigned warnings() const { return warnings_; }
+    // 2 with errors, 1 with warnings only, else 0.
+    ExitCode result() const;
+
+private:
+    void send(MsgType kind, int number, std::string_view text);
+    int call_update(const char* file, long line, int fatal_flag);
+
+    MsgOutCallback msg_out_;
+    ProgressCallback update_;
+    const char* library_file_;
+    unsigned errors_ = 0;
+    unsigned warnings_ = 0;
+};

@@ -1,0 +1,28 @@
+// Everything one librarian run knows: the host's record, the reporter with its counters, and
+// the flags taken from the record. Built on the entry's stack, so no run sees another's.
+#pragma once
+
+#include "messages.h"
+#include "names.h"
+#include "records.h"
+
+struct LibRun {
+    explicit LibRun(const LibFileSetStruct& record)
+        : params(record),
+          report(record.msgOut, record.update, record.libraryFile),
+          names((record.libFlags & 0x02) != 0),
+          create_over_existing((record.libFlags & 0x04) != 0),
+          warn_duplicate_publics((record.libFlags & 0x08) != 0),
+          write_list((record.listFlags & 0x01) != 0),
+          list_publics((record.listFlags & 0x02) != 0)
+    {
+    }
+
+    LibFileSetStruct params;      // our copy; the strings and lists stay the host's
+    Reporter report;
+    NameRule names;               // libFlags bit 1: names compared exactly
+    bool create_over_existing;    // libFlags bit 2
+    bool warn_duplicate_publics;  // libFlags bit 3
+    bool write_list;              // listFlags bit 0
+    bool list_publics;            // listFlags bit 1
+};

@@ -1,0 +1,98 @@
+// Outputs are built beside their target and replace it only on commit: an abandoned one
+// leaves the target and the folder as they were; a committed one keeps the target's
+// permissions and replaces the file a symbolic link names.
+#include "file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "host_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReplacementFileTest : public LibrarianTest {
+protected:
+    Reporter report{capture_msg_out, capture_update, "test.lib"};
+};
+
+const std::vector<uint8_t> kOld = {1, 2, 3};
+const std::vector<uint8_t> kNew = {9, 8, 7, 6};
+
+TEST_F(ReplacementFileTest, AbandonedReplacementLeavesTheTargetAndNoTemporary)
+{
+    write_file(path("out.bin"), kOld);
+    {
+        ReplacementFile out(report, path("out.bin").string(), LIBMSG_CANNOT_CLOSE_LIBRARY);
+        out.write(kNew);
+        EXPECT_EQ(folder().size(), 2u);  // the temporary lies beside the target
+    }
+    EXPECT_EQ(read_file(path("out.bin")), kOld);
+    EXPECT_EQ(folder(), std::vector<std::string>{"out.bin"});
+}
+
+TEST_F(ReplacementFileTest, CommitReplacesTheTargetAndKeepsItsPermissions)
+{
+    write_file(path("out.bin"), kOld);
+    fs::permissions(path("out.bin"), fs::perms::owner_read | fs::perms::owner_write |
+                                         fs::perms::group_read);
+    ReplacementFile out(report, path("out.bin").string(), LIBMSG_CANNOT_CLOSE_LIBRARY);
+    out.write(kNew);
+    out.write_at(1, std::vector<uint8_t>{0});
+    out.write(std::vector<uint8_t>{5});
+    out.commit();
+    EXPECT_EQ(read_file(path("out.bin")), (std::vector<uint8_t>{9, 0, 7, 6, 5}));
+    EXPECT_EQ(fs::status(path("out.bin")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(folder(), std::vector<std::string>{"out.bin"});
+}
+
+TEST_F(ReplacementFileTest, NewFileGetsTheUsualPermissions)
+{
+    mode_t mask = ::umask(022);
+    ReplacementFile out(report, path("new.bin").string(), LIBMSG_CANNOT_CLOSE_LIBRARY);
+    out.commit();
+    ::umask(mask);
+    EXPECT_EQ(fs::status(path("new.bin")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
+}
+
+TEST_F(ReplacementFileTest, SymbolicLinkKeepsPointingAtTheReplacedFile)
+{
+    fs::create_directory(path("real"));
+    write_file(path("real/lib.bin"), kOld);
+    fs::create_symlink("real/lib.bin", path("link.bin"));
+    ReplacementFile out(report, path("link.bin").string(), LIBMSG_CANNOT_CLOSE_LIBRARY);
+    out.write(kNew);
+    out.commit();
+    EXPECT_TRUE(fs::is_symlink(path("link.bin")));
+    EXPECT_EQ(read_file(path("real/lib.bin")), kNew);
+}
+
+TEST_F(ReplacementFileTest, UnwritableFolderIsAnOpenFailureNamingTheTarget)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder";
+    fs::create_directory(path("locked"));
+    fs::permissions(path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    std::string target = path("locked/out.bin").string();
+    EXPECT_THROW(ReplacementFile(report, target, LIBMSG_CANNOT_CLOSE_LIBRARY), LibFatalStop);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Fatal HEBROM Error: Can not open file " + target);
+}
+
+TEST_F(ReplacementFileTest, InputsAreOpenedReadOnly)
+{
+    write_file(path("in.obj"), kOld);
+    fs::permissions(path("in.obj"), fs::perms::owner_read);
+    InputFile in(report, path("in.obj").string().c_str(), LIBMSG_CANNOT_CLOSE);
+    std::vector<uint8_t> bytes;
+    in.read_rest(bytes);
+    in.close();
+    EXPECT_EQ(bytes, kOld);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// What a host sees of the librarian: the messages and progress calls it receives, captured
+// by callbacks that tests hand to the librarian, and a small fixture that gives each test
+// its own folder, builds objects there and runs commands through the loaded hebrom.so.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "messages.h"
+#include "module_builder.h"
+#include "records.h"
+
+struct CapturedMessage {
+    MsgType kind;
+    std::string tool;
+    int number;
+    std::string file;
+    long line;
+    std::string text;
+};
+
+struct CapturedProgress {
+    std::string file;
+    long line;
+    int pass;
+    int fatal_flag;
+    int errors;
+    int warnings;
+    int percent;
+};
+
+// Collects what the callbacks receive while it is the current capture.
+struct HostCapture {
+    HostCapture();
+    ~HostCapture();
+
+    std::vector<CapturedMessage> messages;
+    std::vector<CapturedProgress> progress;
+    std::function<int(const CapturedProgress&)> answer;  // the progress callback's answer
+
+    std::vector<int> numbers() const;
+};
+
+int capture_msg_out(MsgType kind, char* tool, int number, char* file, long line, char* text);
+int capture_update(char* file, long line, int pass, int fatal_flag, int errors, int warnings,
+                   int percent);
+
+struct LibOutcome {
+    int result;
+    unsigned errors;
+    unsigned warnings;
+};
+
+class LibrarianTest : public ::testing::Test {
+protected:
+    LibrarianTest();
+    ~LibrarianTest() override;
+
+    std::filesystem::path path(const std::string& name) const { return dir_ / name; }
+    // Writes `module` to "<file>" in the test folder and returns its path.
+    std::string object(const std::string& file, const ModuleBuilder& module);
+    // A module with the given publics, named after `name`, written to "<name>.obj".
+    std::string simple_object(const std::string& name, const std::vector<std::string>& publics);
+
+    // A record for `command` on the library "test.lib" with the capturing callbacks.
+    LibFileSetStruct record(uint32_t command);
+    const AddListNode* add_list(const std::vector<std::string>& objects);
+    const NameListNode* module_list(const std::vector<std::string>& modules);
+
+    // Runs one command through hebrom.so, loaded as a host loads it.
+    LibOutcome run(const LibFileSetStruct& record);
+    LibOutcome create();
+    LibOutcome add(const std::vector<std::string>& objects, uint32_t lib_flags = 0);
+
+    std::vector<uint8_t> library_bytes() const { return read_file(library_); }
+    // The names in the test folder; a temporary left behind shows here.
+    std::vector<std::string> folder() const;
+
+    HostCapture host;
+    std::filesystem::path dir_;
+    std::string library_;
+
+private:
+    std::deque<std::string> strings_;
+    std::deque<AddListNode> add_nodes_;
+    std::deque<NameListNode> name_nodes_;
+};
