@@ -51,6 +51,8 @@ void Machine::write_sfr(uint16_t address, uint8_t value)
     }
     if (address == kSfrOutput)
         output.push_back(static_cast<char>(value));
+    if (address == kSfrPcon && (value & (kPconIdle | kPconPowerDown)))
+        stop = StopReason::PowerDown;
     sfr[(address - kSfrBase) & 0x3FF] = value;
 }
 

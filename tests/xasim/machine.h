@@ -44,6 +44,8 @@ constexpr uint16_t kSfrCs = 0x443;
 constexpr uint16_t kSfrOutput = 0x7FF;  // test output: each byte written here is appended
 
 constexpr uint8_t kScrPageZero = 0x01;  // SCR bit: 16-bit code addresses, one-word return addresses
+constexpr uint8_t kPconIdle = 0x01;
+constexpr uint8_t kPconPowerDown = 0x02;
 
 // Exception vectors in code segment 0: a PSW word, then the handler's address.
 constexpr uint32_t kVectorReset = 0x00;
@@ -59,6 +61,7 @@ enum class StopReason {
     StopAddress,   // reached one of the addresses the caller asked to stop at
     JumpToSelf,    // a jump or branch whose target is its own address: the program's end loop
     Undecodable,   // an opcode (or register field) that no instruction uses
+    PowerDown,     // PCON idle or power-down: nothing here would wake the processor again
     StepLimit,     // the step limit ran out
 };
 

@@ -5,7 +5,7 @@
 // The program's output stream (the bytes it writes to SFR 7FFh) goes to standard output; the
 // reason the run stopped, the registers and the memory dumps go to standard error. ADDRESS and
 // LENGTH are hex, SPACE is code, data or external. Exit code: 0 when the program stopped by
-// itself (BKPT, a jump to itself) or at a stop address, 1 on an undecodable opcode or the step
+// itself (BKPT, a jump to itself, idle or power-down) or at a stop address, 1 on an undecodable opcode or the step
 // limit, 2 on a usage or load error.
 #include <cstdio>
 #include <cstdlib>
@@ -131,6 +131,7 @@ int main(int argc, char** argv)
         std::cerr << sim.dump_memory(dump.space, dump.address, dump.length);
     const bool clean = stop.reason == xasim::StopReason::Breakpoint ||
                        stop.reason == xasim::StopReason::JumpToSelf ||
+                       stop.reason == xasim::StopReason::PowerDown ||
                        stop.reason == xasim::StopReason::StopAddress;
     return clean ? 0 : 1;
 }

@@ -21,6 +21,7 @@ std::string StopInfo::describe() const
     case StopReason::Breakpoint: return std::string("BKPT at ") + where;
     case StopReason::StopAddress: return std::string("stop address ") + where;
     case StopReason::JumpToSelf: return std::string("jump to itself at ") + where;
+    case StopReason::PowerDown: return std::string("idle or power-down at ") + where;
     case StopReason::StepLimit:
         return "step limit of " + std::to_string(steps) + " reached at " + where;
     case StopReason::Undecodable: {

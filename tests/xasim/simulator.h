@@ -23,7 +23,8 @@ namespace xasim {
 
 struct StopInfo {
     StopReason reason = StopReason::None;
-    // The instruction that stopped the run (BKPT, the jump to itself, the undecodable one), or
+    // The instruction that stopped the run (BKPT, the jump to itself, the write to PCON, the
+    // undecodable one), or
     // the next instruction to run for a stop address or the step limit.
     uint32_t address = 0;
     std::vector<uint8_t> bytes;  // the opcode bytes of an undecodable instruction

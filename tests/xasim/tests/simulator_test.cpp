@@ -90,6 +90,20 @@ TEST_F(SimulatorTest, ReportsUndecodableOpcodesWithTheirBytes)
     }
 }
 
+TEST_F(SimulatorTest, IdleAndPowerDownStopTheProcessor)
+{
+    for (uint8_t mode : {xasim::kPconIdle, xasim::kPconPowerDown}) {
+        SCOPED_TRACE(int{mode});
+        load({0x00, 0x96, 0x48, 0x04, mode, BKPT});  // NOP; MOV.b PCON,#mode
+        const xasim::StopInfo stop = sim.run(100);
+        EXPECT_EQ(stop.reason, StopReason::PowerDown);
+        EXPECT_EQ(stop.describe(), "idle or power-down at 000101");
+    }
+    load({0x96, 0x48, 0x04, 0x04, BKPT});  // other PCON bits are plain storage
+    run_to_break();
+    EXPECT_EQ(m().sfr[xasim::kSfrPcon - xasim::kSfrBase], 0x04);
+}
+
 TEST_F(SimulatorTest, StepLimit)
 {
     load({0x00, 0x00, 0xFE, 0xFE});  // NOP, NOP, BR 0100h
