@@ -1,0 +1,62 @@
+// The modules of a link and the symbols they define and use. Object files become modules in
+// the order the host names them; library members follow in the order the library search takes
+// them. Each module remembers where in its file the next pass goes on reading.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "open_file.h"
+
+// The value of an external that has not yet met a public of its name.
+constexpr uint32_t kUnresolvedValue = 0xFFFFFFFF;
+
+// One public or external item of a module.
+struct LinkSymbol {
+    std::string name;          // empty for an item without a name, which nothing matches
+    uint16_t index = 0;        // a public's segment id (0: a plain number), an external's index
+    uint8_t space = 0;         // symbol space: 0 Code, 1 Data, 2 Xdata, 3 Bit, 4 SFR, 32 Num
+    uint16_t type_index = 0;
+    // A public's offset in its segment, its address once located. An external's state:
+    // kUnresolvedValue until a public of its name is found, then 0.
+    uint32_t value = 0;
+    LinkSymbol* match = nullptr;           // an external's public, when the spaces agreed
+    std::vector<std::string> references;   // a public's referring modules, first match first
+    std::unordered_set<std::string> referenced_by;  // the same names, for the no-repeat rule
+};
+
+// Where a module's records come from.
+struct InputFile {
+    std::string name;                     // the object or library file as given
+    std::FILE* library_handle = nullptr;  // a library member's: the library's open stream
+};
+
+struct LinkModule {
+    std::string name;      // from the module header, later from the module-begin scope
+    InputFile input;
+    long long position = 0;  // where the next pass goes on reading in the file
+    bool is_assembly = false;  // module header kind 2: names match without regard to case
+    std::deque<LinkSymbol> externals;  // in record order; a deque keeps them in place
+    std::deque<LinkSymbol> publics;
+    std::unordered_map<uint16_t, LinkSymbol*> externals_by_index;  // first of each index
+
+    bool is_library_member() const { return input.library_handle != nullptr; }
+};
+
+// The name that messages give a module: the base name of its current name, or of its file
+// while no header has named it.
+std::string_view module_label(const LinkModule& module);
+
+// A library of the library list that was found and opened; its stream stays open to the end
+// of the run, since its members are read from it.
+struct LinkLibrary {
+    std::string name;  // as given
+    OpenFile file;
+};

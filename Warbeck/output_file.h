@@ -1,0 +1,39 @@
+// The output file in its three forms: the absolute record file, Intel hex and the ASCII form.
+// Every record meant for the output goes through `write_record`, which writes it as the form
+// wants it and leaves out what the form does not take. The head names the output file; the
+// end closes the image.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "link_params.h"
+#include "messages.h"
+#include "open_file.h"
+
+class OutputFile {
+public:
+    explicit OutputFile(OutputForm form) : form_(form) {}
+
+    // Opens the output file and writes its head: a module header naming the file and the
+    // version record. A file that cannot be opened stops the run.
+    void open(Reporter& report, const std::string& name);
+
+    // Writes one record whose body (the bytes between the length and the checksum) is `body`.
+    void write_record(uint8_t type, std::span<const uint8_t> body);
+
+    // The end of the output: a module end record, or the text forms' end line.
+    void write_end();
+
+    // Closes the file; a failure is error 3 and the run goes on.
+    void close(Reporter& report);
+
+private:
+    void write_text(const std::string& text);
+    void write_ascii_record(uint8_t type, std::span<const uint8_t> body);
+
+    OutputForm form_;
+    OpenFile file_;
+    std::string name_;
+};

@@ -1,0 +1,139 @@
+// The pass loop, the steps between passes, and the dispatch of records by type.
+#include "passes.h"
+
+#include "input_files.h"
+#include "library_search.h"
+#include "record_reader.h"
+#include "run.h"
+#include "symbols.h"
+#include "text_format.h"
+#include "version_check.h"
+
+namespace {
+
+constexpr int kLastSymbolPass = 4;
+
+void copy_to_output(LinkRun& run, const ObjectRecord& record)
+{
+    run.output.write_record(record.type, record.body());
+}
+
+// Takes library modules while externals stay unresolved. Each module taken is read through
+// passes 0 to 4 at once, so its own externals take part in the next search.
+void take_library_modules(LinkRun& run)
+{
+    while (run.symbols.any_unresolved()) {
+        if (!run.libraries_opened)
+            open_libraries(run);
+        std::unique_ptr<LinkModule> member = search_libraries(run);
+        if (!member)
+            return;
+        for (int pass = 0; pass <= kLastSymbolPass; ++pass)
+            read_module_in_pass(run, *member, pass);
+        run.modules.push_back(std::move(member));
+        run.symbols.resolve(run.modules);
+    }
+}
+
+// After pass 4 every symbol of the object files is known: match them, bring in what the
+// libraries add, and report what stays wrong.
+void match_symbols(LinkRun& run)
+{
+    run.symbols.resolve(run.modules);
+    take_library_modules(run);
+    report_duplicate_publics(run);
+    report_unresolved_externals(run);
+}
+
+void between_passes(LinkRun& run, int pass)
+{
+    if (pass == kLastSymbolPass)
+        match_symbols(run);
+    else if (pass == kOutputEndPass)
+        run.output.write_end();
+}
+
+}  // namespace
+
+void link(LinkRun& run)
+{
+    check_command_line(run);
+    run.output.open(run.report, run.params.output_file());
+    build_module_list(run);
+    for (int pass = 0; pass <= kOutputEndPass; ++pass) {
+        // The list grows after pass 4: passes 5 and 6 read the library members too.
+        for (std::size_t m = 0; pass < kOutputEndPass && m < run.modules.size(); ++m)
+            read_module_in_pass(run, *run.modules[m], pass);
+        between_passes(run, pass);
+    }
+    close_libraries(run);
+    run.output.close(run.report);
+}
+
+void read_module_in_pass(LinkRun& run, LinkModule& module, int pass)
+{
+    // An object file is open only while a pass reads it; a library member reads from the
+    // library's stream, which other members move, so every module seeks to its own place.
+    OpenFile own;
+    std::FILE* file = module.input.library_handle;
+    if (!module.is_library_member()) {
+        own = open_file_checked(run.report, module.input.name, "rb");
+        file = own.get();
+    }
+    fseeko(file, module.position, SEEK_SET);
+    while (read_pass_record(run.report, file, pass, run.read_buffer) == PassRead::Record) {
+        if (dispatch_record(run, module, run.read_buffer))
+            break;
+    }
+    module.position = ftello(file);
+}
+
+bool dispatch_record(LinkRun& run, LinkModule& module, const ObjectRecord& record)
+{
+    switch (record.type) {
+    case REC_MODULE_HEADER:
+        read_module_header(run, module, record);
+        break;
+    case REC_VERSION:
+        check_version_record(run, module, record);
+        break;
+    case REC_SOURCE_NAMES:
+        if (run.params.abs_source_names())
+            copy_to_output(run, record);
+        break;
+    case REC_SEGMENT_DEF:
+    case REC_GROUP_DEF:
+        // Segments and groups are not combined or located yet; a group record still goes
+        // to the output as read.
+        if (record.type == REC_GROUP_DEF)
+            copy_to_output(run, record);
+        break;
+    case REC_EXTERNAL_DEF:
+        read_symbol_record(run, module, record, SymbolKind::External);
+        break;
+    case REC_PUBLIC_DEF:
+        read_symbol_record(run, module, record, SymbolKind::Public);
+        break;
+    case REC_CONTENT:
+    case REC_FIXUP:
+    case REC_SCOPE:
+    case REC_DEBUG_ITEMS:
+        break;  // contents, fixups, scopes and debug items are not processed yet
+    case REC_TYPE_DEF:
+        if (run.params.abs_debug_info())
+            copy_to_output(run, record);
+        break;
+    case REC_PASSTHROUGH:
+    case REC_FILE_START:
+        copy_to_output(run, record);
+        break;
+    case REC_MODULE_END:
+        return true;
+    default: {
+        std::string label(module_label(module));
+        run.report.fatal(ERR_OBJECT_FORMAT, format_text("Unknown record type %d in module %s",
+                                                        record.type, label.c_str()));
+    }
+    }
+    return false;
+}

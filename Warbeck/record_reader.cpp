@@ -1,0 +1,65 @@
+// The pass filter and the checked reading of one record.
+#include "record_reader.h"
+
+namespace {
+
+// Record types that only libraries hold; the library search reads them in pass 8.
+constexpr uint8_t kLibModuleLocationsType = 0x26;
+constexpr uint8_t kLibModuleNamesType = 0x28;
+constexpr uint8_t kLibDictionaryType = 0x2B;
+constexpr uint8_t kLibHeaderType = 0x2C;
+
+}  // namespace
+
+bool record_accepted_in_pass(uint8_t type, int pass)
+{
+    switch (type) {
+    case REC_MODULE_HEADER: return pass == 0;
+    case REC_SEGMENT_DEF: return pass == 1;
+    case REC_GROUP_DEF: return pass == 2;
+    case REC_EXTERNAL_DEF: return pass == 3;
+    case REC_PUBLIC_DEF: return pass == 4;
+    case REC_CONTENT:
+    case REC_FIXUP:
+    case REC_SCOPE:
+    case REC_DEBUG_ITEMS:
+    case REC_TYPE_DEF: return pass == 5;
+    case REC_MODULE_END: return pass == 6;
+    case REC_PASSTHROUGH: return pass >= 0 && pass <= kLastModulePass;
+    case kLibHeaderType:
+    case kLibModuleNamesType:
+    case kLibModuleLocationsType:
+    case kLibDictionaryType: return pass == kLibraryPass;
+    // Version, source names, file starts and the types no tool writes go to whichever pass
+    // meets them; the dispatcher refuses the ones it does not know.
+    default: return pass >= 0 && pass <= kLibraryPass;
+    }
+}
+
+PassRead read_pass_record(Reporter& report, std::FILE* file, int pass, ObjectRecord& record)
+{
+    long long start = ftello(file);
+    int type = std::fgetc(file);
+    if (type == EOF) {
+        // The end of the file stands where a record should: type 0, which no pass knows.
+        record.type = 0;
+        record.raw.clear();
+        return PassRead::Record;
+    }
+    fseeko(file, start, SEEK_SET);
+    if (!record_accepted_in_pass(static_cast<uint8_t>(type), pass))
+        return PassRead::NotTaken;
+
+    switch (read_record(file, record)) {
+    case RecordStatus::Ok:
+        return PassRead::Record;
+    case RecordStatus::End:
+    case RecordStatus::Truncated:
+        report.fatal(ERR_READ, "");
+    case RecordStatus::ZeroLength:
+    case RecordStatus::BadChecksum:
+        break;
+    }
+    // A length of 0 holds not even the checksum byte, so it cannot be a good record either.
+    report.fatal(ERR_CHECKSUM);
+}

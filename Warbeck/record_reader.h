@@ -1,0 +1,30 @@
+// Reads a module's records one pass at a time. Every pass goes on where the previous one
+// stopped in the module's file; a record of a type the running pass does not take is left in
+// the file and ends the module's reading for that pass. So the pass filter fixes the order in
+// which a module's record types must stand.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "messages.h"
+#include "object_record.h"
+
+// Passes 0 to 6 read the modules, pass 7 writes the end of the output, and pass 8 reads the
+// header and dictionary records of libraries.
+constexpr int kLastModulePass = 6;
+constexpr int kOutputEndPass = 7;
+constexpr int kLibraryPass = 8;
+
+// True when `pass` takes records of `type`.
+bool record_accepted_in_pass(uint8_t type, int pass);
+
+enum class PassRead {
+    Record,    // `record` holds a whole, checked record, or type 0 and no bytes at the end
+    NotTaken,  // the next record belongs to a later pass; the file still stands before it
+};
+
+// Reads the next record of `file` for `pass` into `record`. A short read (error 4), a length
+// of 0 that leaves no room for a checksum, and a checksum that does not match (error 6) stop
+// the run.
+PassRead read_pass_record(Reporter& report, std::FILE* file, int pass, ObjectRecord& record);

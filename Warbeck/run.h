@@ -1,0 +1,35 @@
+// Everything one link knows. The entry builds it on its stack, so no run sees another's state
+// and a fatal stop frees it all on the way out.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "link_params.h"
+#include "messages.h"
+#include "modules.h"
+#include "object_record.h"
+#include "output_file.h"
+#include "symbols.h"
+
+struct LinkRun {
+    explicit LinkRun(const LinkFileSetStruct& record)
+        : params(record), report(record.msgOut, record.outputFile), output(params.output_form())
+    {
+    }
+
+    LinkParams params;   // our copy of the host's record
+    Reporter report;     // counts, forwards and keeps the messages
+
+    // Object files in the host's order, then the library members the search took.
+    std::vector<std::unique_ptr<LinkModule>> modules;
+    std::vector<LinkLibrary> libraries;  // found ones, in the order of the library list
+    bool libraries_opened = false;       // opened once, when an external first needs them
+    ObjectRecord read_buffer;            // the record being dispatched, reused for all
+
+    SymbolMatcher symbols;
+    std::size_t longest_name = kLongestNameAtStart;  // for the map's name columns
+
+    OutputFile output;
+};

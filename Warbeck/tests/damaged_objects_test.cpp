@@ -1,0 +1,135 @@
+// Object files are outside input. Whatever a damaged object holds (cut short anywhere, any
+// byte changed, counts and name lengths that lie), a link ends with a result that agrees with
+// the messages it sent, and never reads past a record, loops or crashes. Run under the
+// sanitizers, this is the guard against over-reads.
+#include <gtest/gtest.h>
+
+#include "link_fixture.h"
+#include "test_modules.h"
+
+namespace {
+
+// A module that holds every record kind the reader walks items of.
+std::vector<uint8_t> full_module()
+{
+    ModuleBuilder m("FULL");
+    m.segment({.id = 1, .name = "?CODE", .size = 6})
+        .segment({.id = 2, .name = "?DATA", .space = SPACE_DATA, .size = 4})
+        .group("G", {1, 2})
+        .external(1, SYMSPACE_CODE, "ext")
+        .public_symbol(1, SYMSPACE_CODE, 0, "pub")
+        .public_symbol(2, SYMSPACE_DATA, 2, "var")
+        .content(1, 0, {1, 2, 3, 4, 5, 6},
+                 {FixupSpec{.flags = 0, .type = FIXUP_WORD, .position = 7, .reference = 1,
+                            .steps = {{FIXOP_ADD, 2}}}});
+    return m.bytes();
+}
+
+// Checks that the result and the counts agree with the messages of the run.
+void expect_consistent_ending(const TestLink& link, int result)
+{
+    unsigned errors = 0, warnings = 0;
+    for (const CaughtMessage& m : link.messages)
+        (m.kind == MSG_WARNING ? warnings : errors) += 1;
+    EXPECT_EQ(link.errors, errors);
+    EXPECT_EQ(link.warnings, warnings);
+    switch (result) {
+    case EXIT_CLEAN: EXPECT_TRUE(link.messages.empty()); break;
+    case EXIT_WARNINGS: EXPECT_TRUE(errors == 0 && warnings > 0); break;
+    case EXIT_ERRORS:
+    case EXIT_FATAL: EXPECT_GT(errors, 0u); break;
+    default: ADD_FAILURE() << "result " << result;
+    }
+}
+
+class DamagedObjects : public ::testing::Test {
+protected:
+    DamagedObjects()
+    {
+        object = link.folder.path() / "full.obj";
+        write_file(object, full_module());
+        link.add_object_name(object.string());
+        link.add_object("user.obj", caller("USER", "pub"));
+    }
+
+    int link_with(const std::vector<uint8_t>& bytes)
+    {
+        write_file(object, bytes);
+        return link.run();
+    }
+
+    TestLink link;
+    std::filesystem::path object;
+};
+
+TEST_F(DamagedObjects, EveryCutEndsWithAMessage)
+{
+    const std::vector<uint8_t> good = full_module();
+    for (std::size_t length = 0; length < good.size(); ++length) {
+        SCOPED_TRACE(length);
+        int result = link_with(std::vector<uint8_t>(good.begin(), good.begin() + long(length)));
+        EXPECT_EQ(result, EXIT_FATAL);  // a cut module always ends early
+        expect_consistent_ending(link, result);
+    }
+}
+
+TEST_F(DamagedObjects, AnyChangedByteIsHandled)
+{
+    // Changes inside a body get a good checksum again, so that they reach the readers of
+    // the items; changes of a type or length field shift the frame itself.
+    const std::vector<uint8_t> good = full_module();
+    std::vector<std::size_t> offsets = record_offsets(good);
+    offsets.push_back(good.size());
+    for (std::size_t r = 0; r + 1 < offsets.size(); ++r) {
+        for (std::size_t at = offsets[r]; at < offsets[r + 1] - 1; ++at) {
+            for (uint8_t value : {0x00, 0x80, 0xFF}) {
+                SCOPED_TRACE(testing::Message() << "byte " << at << " = " << int(value));
+                std::vector<uint8_t> bytes = good;
+                bytes[at] = value;
+                if (at >= offsets[r] + 3) {
+                    std::vector<uint8_t> rec(bytes.begin() + long(offsets[r]),
+                                             bytes.begin() + long(offsets[r + 1]));
+                    rec = with_checksum(rec);
+                    std::copy(rec.begin(), rec.end(), bytes.begin() + long(offsets[r]));
+                }
+                expect_consistent_ending(link, link_with(bytes));
+            }
+        }
+    }
+}
+
+TEST_F(DamagedObjects, LyingCountsAndLengthsAreErrorFive)
+{
+    const std::string past = "Wrong object file format. Item beyond the end of record ";
+    const struct {
+        const char* what;
+        std::vector<uint8_t> record;
+        std::string text;
+    } cases[] = {
+        {"public name past the record",
+         RecordBuilder(REC_PUBLIC_DEF).u8(9).u16(1).u8(0).u32(0).u16(0).u8(200).u8('x').finish(),
+         past + "16H in module 'FULL'"},
+        {"public fixed part past the record",
+         RecordBuilder(REC_PUBLIC_DEF).u8(0xFF).u16(1).u8(0).u32(0).u16(0).name("x").finish(),
+         past + "16H in module 'FULL'"},
+        {"external item cut after its space",
+         RecordBuilder(REC_EXTERNAL_DEF).u8(9).u16(1).u8(0).finish(),
+         past + "18H in module 'FULL'"},
+        {"module header name past the record",
+         RecordBuilder(REC_MODULE_HEADER).u8(1).u8(2).u8(50).u8('Q').finish(),
+         past + "FFH in module 'FULL'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Header records go where their pass reads them: after the module's own.
+        std::size_t index = c.record[0] == REC_MODULE_HEADER  ? 2
+                            : c.record[0] == REC_EXTERNAL_DEF ? 5
+                                                              : 6;
+        int result = link_with(insert_record(full_module(), index, c.record));
+        EXPECT_EQ(result, EXIT_ERRORS);  // the link goes on after error 5
+        EXPECT_TRUE(link.has_message(5, c.text));
+        expect_consistent_ending(link, result);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// A host loads warbeck.so through the shared loader and links hand-made objects: the results,
+// counts and messages a host sees for a clean link and for each kind of failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "link_fixture.h"
+#include "object_record.h"
+#include "test_modules.h"
+
+namespace {
+
+TEST(LinkHost, LinksTwoModulesAndLeavesAnAbsoluteFile)
+{
+    TestLink link;
+    link.add_object("start.obj", caller("START", "main"));
+    link.add_object("main.obj", definer("MAIN", "main"));
+    EXPECT_EQ(link.run_through_library(), EXIT_CLEAN);
+    EXPECT_TRUE(link.loader_reports.empty());
+    EXPECT_EQ(link.errors, 0u);
+    EXPECT_EQ(link.warnings, 0u);
+    EXPECT_TRUE(link.messages.empty());
+
+    std::string name = link.output_path().string();
+    std::vector<uint8_t> expected =
+        RecordBuilder(REC_MODULE_HEADER).u8(1).u8(MODULE_KIND_ABSOLUTE).name(name).finish();
+    std::vector<uint8_t> version = version_record();
+    std::vector<uint8_t> end = RecordBuilder(REC_MODULE_END).name(name).finish();
+    expected.insert(expected.end(), version.begin(), version.end());
+    expected.insert(expected.end(), end.begin(), end.end());
+    EXPECT_EQ(read_file(link.output_path()), expected);
+}
+
+struct FailureCase {
+    const char* what;
+    std::function<void(TestLink&)> set_up;
+    int result;
+    int number;
+    MsgType kind;
+    std::string text;  // "<dir>" stands for the test folder
+};
+
+TEST(LinkHost, ReportsEachFailureWithItsResult)
+{
+    const FailureCase cases[] = {
+        {"unresolved external",
+         [](TestLink& l) { l.add_object("start.obj", caller("START", "main")); },
+         EXIT_ERRORS, 16, MSG_ERROR, "Unresolved external symbol 'main' in file 'START'"},
+        {"duplicate public",
+         [](TestLink& l) {
+             l.add_object("main.obj", definer("MAIN", "main"));
+             l.add_object("other.obj", definer("OTHER", "main"));
+         },
+         EXIT_ERRORS, 14, MSG_ERROR, "Multiple public definition of 'main' in file 'MAIN'"},
+        {"version level 2",
+         [](TestLink& l) {
+             std::vector<uint8_t> version = version_record();
+             version[3 + 2] = 2;
+             l.add_object("main.obj", definer("MAIN", "main").version(with_checksum(version)));
+         },
+         EXIT_FATAL, 5, MSG_FATAL,
+         "Wrong object file format. MAIN is not compatible with current linker version"},
+        {"bad checksum",
+         [](TestLink& l) {
+             std::vector<uint8_t> bytes = definer("MAIN", "main").bytes();
+             bytes.back() ^= 1;  // the module end's checksum
+             l.add_object_bytes("main.obj", bytes);
+         },
+         EXIT_FATAL, 6, MSG_FATAL, "Check sum error"},
+        {"missing object",
+         [](TestLink& l) { l.add_object_name((l.folder.path() / "gone.obj").string()); },
+         EXIT_FATAL, 2, MSG_ERROR, "Cannot open file '<dir>/gone.obj'"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLink link;
+        c.set_up(link);
+        EXPECT_EQ(link.run_through_library(), c.result);
+        EXPECT_EQ(link.errors, 1u);
+        EXPECT_EQ(link.warnings, 0u);
+        ASSERT_EQ(link.messages.size(), 1u);
+        const CaughtMessage& m = link.messages[0];
+        std::string text = c.text;
+        if (auto at = text.find("<dir>"); at != std::string::npos)
+            text.replace(at, 5, link.folder.path().string());
+        EXPECT_EQ(m.number, c.number);
+        EXPECT_EQ(m.kind, c.kind);
+        EXPECT_EQ(m.text, text);
+        EXPECT_EQ(m.tool, "L");
+        EXPECT_EQ(m.file, link.output_path().string());
+        EXPECT_EQ(m.line, 177);
+    }
+}
+
+TEST(LinkHost, AFatalStopStillLeavesTheOutputHead)
+{
+    TestLink link;
+    std::vector<uint8_t> bytes = definer("MAIN", "main").bytes();
+    bytes.back() ^= 1;
+    link.add_object_bytes("main.obj", bytes);
+    EXPECT_EQ(link.run_through_library(), EXIT_FATAL);
+    EXPECT_EQ(record_types_of(read_file(link.output_path())),
+              (std::vector<uint8_t>{REC_MODULE_HEADER, REC_VERSION}));
+}
+
+}  // namespace
