@@ -65,53 +65,70 @@ bool Simulator::is_stop_address(uint32_t address) const
     return std::find(stop_addresses_.begin(), stop_addresses_.end(), address) != stop_addresses_.end();
 }
 
+// Gathers the instruction at the program counter into `in`; returns its form, or null (with
+// `info` filled in) when its first two bytes match no form.
+const InstructionForm* Simulator::fetch(Instruction& in, StopInfo& info) const
+{
+    const Machine& m = machine_;
+    const uint32_t pc = m.pc;
+    const uint8_t first = m.code.read8(pc);
+    const uint8_t second = m.code.read8(pc + 1);
+    const DecodeSlot& slot = table_.slot(first, second);
+    if (slot.form == DecodeSlot::kNoForm) {
+        info.reason = StopReason::Undecodable;
+        info.address = pc;
+        info.bytes = {first, second};
+        return nullptr;
+    }
+    const InstructionForm& form = table_.form(slot.form);
+    in.address = pc;
+    in.length = slot.length;
+    in.size = slot.size;
+    in.operation = form.operation;
+    in.mode = form.mode;
+    for (int i = 0; i < slot.length; ++i)
+        in.bytes[i] = m.code.read8(pc + static_cast<uint32_t>(i));
+    in.next = (pc + slot.length) & kCodeMask;
+    return &form;
+}
+
+// An executed instruction raised a stop. An undecodable register field leaves the program
+// counter on the instruction and does not count it as executed.
+void Simulator::report_stop(const Instruction& in, StopInfo& info)
+{
+    info.reason = machine_.stop;
+    info.address = in.address;
+    if (machine_.stop == StopReason::Undecodable) {
+        info.bytes.assign(in.bytes, in.bytes + in.length);
+        machine_.pc = in.address;
+        --info.steps;
+    }
+}
+
 StopInfo Simulator::run(uint64_t step_limit)
 {
-    Machine& m = machine_;
-    m.stop = StopReason::None;
+    machine_.stop = StopReason::None;
     StopInfo info;
     Instruction in;
     while (info.steps < step_limit) {
-        const uint32_t pc = m.pc;
-        if (info.steps > 0 && !stop_addresses_.empty() && is_stop_address(pc)) {
+        if (info.steps > 0 && !stop_addresses_.empty() && is_stop_address(machine_.pc)) {
             info.reason = StopReason::StopAddress;
-            info.address = pc;
+            info.address = machine_.pc;
             return info;
         }
-        const uint8_t first = m.code.read8(pc);
-        const uint8_t second = m.code.read8(pc + 1);
-        const DecodeSlot& slot = table_.slot(first, second);
-        if (slot.form == DecodeSlot::kNoForm) {
-            info.reason = StopReason::Undecodable;
-            info.address = pc;
-            info.bytes = {first, second};
+        const InstructionForm* form = fetch(in, info);
+        if (!form)
             return info;
-        }
-        const InstructionForm& form = table_.form(slot.form);
-        in.address = pc;
-        in.length = slot.length;
-        in.size = slot.size;
-        in.operation = form.operation;
-        in.mode = form.mode;
-        for (int i = 0; i < slot.length; ++i)
-            in.bytes[i] = m.code.read8(pc + static_cast<uint32_t>(i));
-        in.next = (pc + slot.length) & kCodeMask;
-        m.pc = in.next;
-        form.execute(m, in);
+        machine_.pc = in.next;  // relative branches count from the following instruction
+        form->execute(machine_, in);
         ++info.steps;
-        if (m.stop != StopReason::None) {
-            info.reason = m.stop;
-            info.address = pc;
-            if (m.stop == StopReason::Undecodable) {
-                info.bytes.assign(in.bytes, in.bytes + in.length);
-                m.pc = pc;
-                --info.steps;
-            }
+        if (machine_.stop != StopReason::None) {
+            report_stop(in, info);
             return info;
         }
     }
     info.reason = StopReason::StepLimit;
-    info.address = m.pc;
+    info.address = machine_.pc;
     return info;
 }
 

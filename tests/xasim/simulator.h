@@ -66,6 +66,8 @@ public:
     std::string dump_memory(Space space, uint32_t address, size_t length) const;
 
 private:
+    const InstructionForm* fetch(Instruction& in, StopInfo& info) const;
+    void report_stop(const Instruction& in, StopInfo& info);
     bool is_stop_address(uint32_t address) const;
     const AddressSpace& space(Space which) const;
 
