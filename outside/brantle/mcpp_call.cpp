@@ -17,7 +17,8 @@ namespace {
 
 // mcpp adds the directories named by the environment variables INCLUDE and CPLUS_INCLUDE to
 // every search, even without system directories. The host's environment must not change what
-// a source includes, so the variables are hidden while mcpp runs and put back afterwards.
+// a source includes, so the variables are hidden while mcpp runs and put back afterwards (the
+// library is entered by one thread at a time, and only for the length of that run).
 class HiddenVariable {
 public:
     explicit HiddenVariable(const char* name) : name_(name)

@@ -82,7 +82,7 @@ std::map<std::string, std::string> filled_words(std::vector<std::string> switche
 const std::string kPredefined =
     "__GRENLOW__=301;__KORVANTIS__=301;__XA__=1;__XAG3__=1;__CODELARGE__=1;__DATAMEDIUM__=1;";
 
-TEST(AssemblerRecord, DefaultsWithoutSwitches)
+TEST(GrenlowRecord, DefaultsWithoutSwitches)
 {
     const std::map<std::string, std::string> expected = {
         {"msgOut", "msg_out"}, {"update", "update"},
@@ -113,7 +113,7 @@ std::string predefined_with(const std::string& from, const std::string& to)
     return "\"" + list + "\"";
 }
 
-TEST(AssemblerRecord, EachSwitchChangesItsWords)
+TEST(GrenlowRecord, EachSwitchChangesItsWords)
 {
     const struct {
         std::vector<std::string> switches;
@@ -154,7 +154,7 @@ TEST(AssemblerRecord, EachSwitchChangesItsWords)
     }
 }
 
-TEST(AssemblerRecord, PreprocessorRecordComesFromTheAssemblerRecord)
+TEST(GrenlowRecord, PreprocessorRecordComesFromTheAssemblerRecord)
 {
     GrenlowOptions options;
     options.definitions = {"A=1"};

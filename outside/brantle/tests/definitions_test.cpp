@@ -15,7 +15,7 @@ std::string joined(const DefinitionList& list)
     return out;
 }
 
-TEST(Definitions, SplitsEntriesInOrder)
+TEST(BrantleDefinitions, SplitsEntriesInOrder)
 {
     const struct {
         const char* list;
@@ -38,7 +38,7 @@ TEST(Definitions, SplitsEntriesInOrder)
     }
 }
 
-TEST(Definitions, MacroNames)
+TEST(BrantleDefinitions, MacroNames)
 {
     for (const char* name : {"A", "_x1", "F(a)", "F()", "F(a,b)", "F( a , ... )", "__LINE2__"})
         EXPECT_TRUE(is_macro_name(name)) << name;
@@ -46,7 +46,7 @@ TEST(Definitions, MacroNames)
         EXPECT_FALSE(is_macro_name(name)) << name;
 }
 
-TEST(Definitions, SplitsIncludePath)
+TEST(BrantleDefinitions, SplitsIncludePath)
 {
     EXPECT_EQ(split_include_path("inc;/opt/xa/inc;;../common\r\n"),
               (std::vector<std::string>{"inc", "/opt/xa/inc", "../common"}));

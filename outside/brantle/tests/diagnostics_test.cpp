@@ -14,7 +14,7 @@ std::string shown(const std::vector<Diagnostic>& list)
     return out;
 }
 
-TEST(Diagnostics, ReadsEachLine)
+TEST(BrantleDiagnostics, ReadsEachLine)
 {
     const char* text =
         "/abs/a.asm:3: warning: The macro is redefined\n"
@@ -34,7 +34,7 @@ TEST(Diagnostics, ReadsEachLine)
 const DiagnosticContext kAssembly{true, "/abs/a.asm", "a.asm"};
 const DiagnosticContext kC{false, "/abs/a.asm", "a.asm"};
 
-TEST(Diagnostics, ApostropheWarningsOfAssemblyTextAreDropped)
+TEST(BrantleDiagnostics, ApostropheWarningsOfAssemblyTextAreDropped)
 {
     auto all = parse_diagnostics("/abs/a.asm:1: warning: Unterminated character constant 39\n"
                                  "/abs/i.inc:4: warning: Unterminated character constant 39\n"
@@ -47,14 +47,14 @@ TEST(Diagnostics, ApostropheWarningsOfAssemblyTextAreDropped)
               "2|a.asm|2|Unterminated character constant 39, skipped the line\n");
 }
 
-TEST(Diagnostics, LineEndNoteIsDropped)
+TEST(BrantleDiagnostics, LineEndNoteIsDropped)
 {
     auto all = parse_diagnostics("/abs/a.asm:1: warning: Converted [CR+LF] to [LF]\n");
     EXPECT_TRUE(select_diagnostics(all, kAssembly).empty());
     EXPECT_TRUE(select_diagnostics(all, kC).empty());
 }
 
-TEST(Diagnostics, JoinedStringInAssemblyTextIsOneError)
+TEST(BrantleDiagnostics, JoinedStringInAssemblyTextIsOneError)
 {
     // mcpp joins every line after an unterminated string to it and warns for each.
     const char* text =
@@ -67,7 +67,7 @@ TEST(Diagnostics, JoinedStringInAssemblyTextIsOneError)
               "2|a.asm|9|Unterminated string literal, catenated to the next line\n");
 }
 
-TEST(Diagnostics, CommentOpenAtTheEndIsAnError)
+TEST(BrantleDiagnostics, CommentOpenAtTheEndIsAnError)
 {
     auto all = parse_diagnostics(
         "/abs/a.asm:9: warning: End of input with unterminated comment, terminated the comment\n");
@@ -78,7 +78,7 @@ TEST(Diagnostics, CommentOpenAtTheEndIsAnError)
     }
 }
 
-TEST(Diagnostics, OnlyTheFirstLineWithoutPlaceIsKept)
+TEST(BrantleDiagnostics, OnlyTheFirstLineWithoutPlaceIsKept)
 {
     const char* text = "Not an identifier \"1abc\"\nIncorrect option -D1abc=2\n"
                        "MCPP V.2.7.2 (2008/11)\n";
@@ -88,7 +88,7 @@ TEST(Diagnostics, OnlyTheFirstLineWithoutPlaceIsKept)
         select_diagnostics(parse_diagnostics("2 errors in preprocessor.\n"), kC).empty());
 }
 
-TEST(Diagnostics, IncludedFilesKeepMcppsName)
+TEST(BrantleDiagnostics, IncludedFilesKeepMcppsName)
 {
     auto all = parse_diagnostics("/abs/inc/d.inc:2: error: Division by zero\n");
     EXPECT_EQ(shown(select_diagnostics(all, kC)), "2|/abs/inc/d.inc|2|Division by zero\n");

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(LineRewriter, WritesOneMarkerPerChangeOfPlace)
+TEST(BrantleLineRewriter, WritesOneMarkerPerChangeOfPlace)
 {
     const struct {
         const char* name;
@@ -45,7 +45,7 @@ TEST(LineRewriter, WritesOneMarkerPerChangeOfPlace)
     }
 }
 
-TEST(LineRewriter, FilesBesideTheirIncluderGetTheirFullPath)
+TEST(BrantleLineRewriter, FilesBesideTheirIncluderGetTheirFullPath)
 {
     // mcpp names a file found beside its includer relative to the includer's folder.
     const char* mcpp =
@@ -66,14 +66,14 @@ TEST(LineRewriter, FilesBesideTheirIncluderGetTheirFullPath)
               "#line 1 \"a.asm\"\n#line 1 \"/d/s.inc\"\nX\nY\n#line 2 \"a.asm\"\nA\n");
 }
 
-TEST(LineRewriter, RemembersMcppsNameForTheSource)
+TEST(BrantleLineRewriter, RemembersMcppsNameForTheSource)
 {
     EXPECT_EQ(rewrite_output("#line 1 \"/abs/a.asm\"\n", "a.asm", true).mcpp_main_name,
               "/abs/a.asm");
     EXPECT_EQ(rewrite_output("A\n", "a.asm", true).mcpp_main_name, "");
 }
 
-TEST(LineRewriter, PragmaLinesOfAssemblyTextBecomeEmpty)
+TEST(BrantleLineRewriter, PragmaLinesOfAssemblyTextBecomeEmpty)
 {
     const char* mcpp = "#line 1 \"/abs/a\"\nA\n#pragma once\n  #  pragma x\nB\n#pragmatic\n";
     // The empty line keeps B on its own line number.
@@ -84,7 +84,7 @@ TEST(LineRewriter, PragmaLinesOfAssemblyTextBecomeEmpty)
               "#line 1 \"a\"\nA\n#pragma once\n  #  pragma x\nB\n#pragmatic\n");
 }
 
-TEST(LineRewriter, ReadsLineMarkers)
+TEST(BrantleLineRewriter, ReadsLineMarkers)
 {
     const struct {
         const char* text;
