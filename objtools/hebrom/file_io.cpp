@@ -80,6 +80,8 @@ void ReplacementFile::write_failed()
 
 void ReplacementFile::write(std::span<const uint8_t> bytes)
 {
+    if (bytes.empty())
+        return;  // an empty span may hold no pointer at all, which fwrite must not get
     if (std::fwrite(bytes.data(), 1, bytes.size(), output_.file()) != bytes.size())
         write_failed();
     size_ += bytes.size();

@@ -62,7 +62,7 @@ void Reporter::report(LibMessage number, std::string_view argument)
         ++warnings_;
     else if (row.kind == MSG_ERROR)
         ++errors_;
-    send(row.kind, number, fill(row.text, argument));
+    send(row.kind, number, row.text, argument);
 }
 
 void Reporter::fatal(LibMessage number, std::string_view argument)
@@ -78,28 +78,37 @@ void Reporter::stop()
 
 void Reporter::out_of_memory()
 {
-    send(MSG_ERROR, -1, "Realloc failed no more space");
+    send(MSG_ERROR, -1, "Realloc failed no more space", {});
 }
 
-void Reporter::send(MsgType kind, int number, std::string_view text)
+void Reporter::send(MsgType kind, int number, std::string_view pattern,
+                    std::string_view argument)
 {
     if (!msg_out_)
         return;
     // The host's callback takes writable strings; it gets copies that live for the call.
-    std::string tool = "HEBROM";
-    std::string file = library_file_ ? library_file_ : "";
-    std::string message(text);
-    msg_out_(kind, tool.data(), number, library_file_ ? file.data() : nullptr, -1,
-             message.data());
+    // Making them may fail when memory runs out, and nothing may leave the entry then.
+    try {
+        std::string tool = "HEBROM";
+        std::string file = library_file_ ? library_file_ : "";
+        std::string message = fill(pattern, argument);
+        msg_out_(kind, tool.data(), number, library_file_ ? file.data() : nullptr, -1,
+                 message.data());
+    } catch (...) {
+    }
 }
 
 int Reporter::call_update(const char* file, long line, int fatal_flag)
 {
     if (!update_)
         return 0;
-    std::string name = file ? file : "";
-    return update_(file ? name.data() : nullptr, line, -1, fatal_flag, static_cast<int>(errors_),
-                   static_cast<int>(warnings_), -1);
+    try {
+        std::string name = file ? file : "";
+        return update_(file ? name.data() : nullptr, line, -1, fatal_flag,
+                       static_cast<int>(errors_), static_cast<int>(warnings_), -1);
+    } catch (...) {
+        return 0;
+    }
 }
 
 void Reporter::progress_start()

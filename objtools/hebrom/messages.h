@@ -54,7 +54,8 @@ public:
     ExitCode result() const;
 
 private:
-    void send(MsgType kind, int number, std::string_view text);
+    // Sends `pattern` with "%s" filled; never throws.
+    void send(MsgType kind, int number, std::string_view pattern, std::string_view argument);
     int call_update(const char* file, long line, int fatal_flag);
 
     MsgOutCallback msg_out_;

@@ -39,6 +39,17 @@ TEST_F(LibEntryTest, ProgressIsCalledAtTheStartAndTheEnd)
     }
 }
 
+TEST_F(LibEntryTest, AnswersOfTheFirstAndLastProgressCallsAreIgnored)
+{
+    host.answer = [](const CapturedProgress&) { return 1; };
+    EXPECT_EQ(create().result, EXIT_CLEAN);
+    // A module of six records is added without a call in between.
+    std::string small = object("small.obj", ModuleBuilder("SMALL").public_symbol(0, 32, 1, "S"));
+    EXPECT_EQ(add({small}).result, EXIT_CLEAN);
+    EXPECT_EQ(host.progress.size(), 4u);
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(LibEntryTest, FatalStopCallsProgressWithTheFatalFlagAndReturnsTwo)
 {
     LibFileSetStruct r = record(LIB_ADD);

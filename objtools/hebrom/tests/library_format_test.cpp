@@ -165,7 +165,8 @@ struct FileCloser {
 std::unique_ptr<std::FILE, FileCloser> file_holding(const Bytes& bytes)
 {
     std::FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty())
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
     return std::unique_ptr<std::FILE, FileCloser>(f);
 }
 
