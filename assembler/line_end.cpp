@@ -1,0 +1,23 @@
+// The end-of-line step.
+#include "line_end.h"
+
+#include "listing.h"
+#include "messages.h"
+#include "run.h"
+
+void end_of_line_step(AsmRun& run, LineEndKind kind)
+{
+    if (!run.first_pass) {
+        if (kind == LineEndKind::Listed) {
+            if (run.listing.line_listing)
+                write_listing_line(run, run.line_number, false);
+            else
+                run.listing.line.clear();
+        }
+        report_asm_message(run, 0, "");
+        flush_line_messages(run, FlushPoint::LineEnd);
+    }
+    run.writer.line_has_fixup = false;
+    if (run.line_number % 55 == 0)
+        progress_call(run, &run.c_file_name, run.line_number);
+}

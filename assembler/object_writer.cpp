@@ -1,0 +1,557 @@
+// Object module records, field by field, little-endian.
+#include "object_writer.h"
+
+#include <algorithm>
+
+#include "messages.h"
+#include "names.h"
+#include "object_format.h"
+#include "object_record.h"
+#include "run.h"
+#include "segments.h"
+#include "spaces.h"
+#include "symbols.h"
+
+namespace {
+
+constexpr std::size_t kMaxName = 255;
+constexpr std::size_t kLargestGroupRecord = 4095;
+
+// Little-endian item bytes.
+struct Bytes {
+    std::vector<uint8_t> v;
+    Bytes& u8(uint32_t x)
+    {
+        v.push_back(static_cast<uint8_t>(x));
+        return *this;
+    }
+    Bytes& u16(uint32_t x) { return u8(x).u8(x >> 8); }
+    Bytes& u32(uint32_t x) { return u16(x).u16(x >> 16); }
+    Bytes& name(std::string_view text)
+    {
+        text = text.substr(0, kMaxName);
+        u8(static_cast<uint32_t>(text.size()));
+        v.insert(v.end(), text.begin(), text.end());
+        return *this;
+    }
+};
+
+void write_record(AsmRun& run, uint8_t type, std::span<const uint8_t> body)
+{
+    RecordBuilder builder(type);
+    builder.bytes(body);
+    write_object_record(run, builder.finish());
+}
+
+// Collects items behind a fixed header and writes a record whenever the buffer has passed
+// the split fill, so that items never straddle records.
+class SplitRecordWriter {
+public:
+    SplitRecordWriter(AsmRun& run, uint8_t type, std::vector<uint8_t> fixed)
+        : run_(run), type_(type), fixed_(std::move(fixed))
+    {
+    }
+    void add(const Bytes& item)
+    {
+        body_.insert(body_.end(), item.v.begin(), item.v.end());
+        if (3 + fixed_.size() + body_.size() > kRecordSplitFill)
+            emit();
+    }
+    void finish()
+    {
+        if (!body_.empty())
+            emit();
+    }
+
+private:
+    void emit()
+    {
+        std::vector<uint8_t> whole = fixed_;
+        whole.insert(whole.end(), body_.begin(), body_.end());
+        write_record(run_, type_, whole);
+        body_.clear();
+    }
+
+    AsmRun& run_;
+    uint8_t type_;
+    std::vector<uint8_t> fixed_;
+    std::vector<uint8_t> body_;
+};
+
+bool object_open(const AsmRun& run)
+{
+    return run.writer.stream != nullptr;
+}
+
+uint8_t origin(const AsmRun& run)
+{
+    return run.c_mode ? ORIGIN_C : ORIGIN_ASSEMBLY;
+}
+
+}  // namespace
+
+std::string record_name(AsmRun& run, std::string_view name, bool report)
+{
+    if (name.size() > kMaxName && report)
+        report_asm_message(run, 12, name);
+    return cut(name, kMaxName);
+}
+
+void write_object_record(AsmRun& run, std::span<const uint8_t> record)
+{
+    if (!object_open(run))
+        return;
+    if (std::fwrite(record.data(), 1, record.size(), run.writer.stream) != record.size()) {
+        run.writer.write_failed = true;
+        report_asm_message(run, 201, "");
+    }
+}
+
+void write_module_header(AsmRun& run, std::string_view name)
+{
+    if (!object_open(run))
+        return;
+    Bytes body;
+    body.u8(1).u8(run.c_mode ? MODULE_KIND_C : MODULE_KIND_ASM).name(record_name(run, name, true));
+    write_record(run, REC_MODULE_HEADER, body.v);
+}
+
+void write_version(AsmRun& run)
+{
+    if (object_open(run))
+        write_object_record(run, version_record());
+}
+
+void write_source_names(AsmRun& run)
+{
+    if (object_open(run)) {
+        SplitRecordWriter records(run, REC_SOURCE_NAMES, {0});
+        const auto& names = run.writer.source_names;
+        for (auto it = names.rbegin(); it != names.rend(); ++it)
+            records.add(Bytes().name(*it));
+        records.finish();
+    }
+    run.writer.source_names.clear();
+    run.writer.source_name_set.clear();
+}
+
+void write_segment_defs(AsmRun& run)
+{
+    if (!object_open(run))
+        return;
+    SplitRecordWriter records(run, REC_SEGMENT_DEF, {18});
+    for (const auto& seg : run.segments.list) {
+        uint8_t flags = (seg->relocatable == 1 ? SEGFLAG_RELOCATABLE : 0) |
+                        (seg->page_zero == 1 ? SEGFLAG_PAGEZERO : 0);
+        Bytes item;
+        item.u16(seg->segment_id).u8(seg->space).u8(seg->combine).u8(seg->alignment);
+        item.u8(seg->addressing).u8(seg->in_page).u8(flags).u8(0);
+        item.u32(seg->relocatable == 0 ? seg->address : 0).u32(seg->size).u8(seg->placement);
+        item.name(seg->name);
+        records.add(item);
+    }
+    records.finish();
+}
+
+void write_group_defs(AsmRun& run)
+{
+    if (!object_open(run))
+        return;
+    // The linker reads one group record per module, so every group must fit into it.
+    Bytes entries;
+    unsigned count = 0;
+    std::size_t fill = 3 + 4;  // frame, fixed part lengths and the group count
+    for (const GroupDesc& group : run.segments.groups) {
+        if (group.name.empty() || group.members.empty())
+            continue;
+        std::string name = cut(group.name, kMaxName);
+        Bytes entry;
+        entry.u16(static_cast<uint32_t>(name.size() + 2 * group.members.size() + 3));
+        entry.u16(static_cast<uint32_t>(group.members.size())).name(name);
+        for (uint16_t id : group.members)
+            entry.u16(id);
+        if (fill + entry.v.size() + 1 > kLargestGroupRecord) {
+            report_asm_message(run, 300, "Group " + name + " does not fit into the group record");
+            continue;
+        }
+        entries.v.insert(entries.v.end(), entry.v.begin(), entry.v.end());
+        fill += entry.v.size();
+        ++count;
+    }
+    if (count == 0)
+        return;
+    Bytes body;
+    body.u8(3).u8(4).u16(count);
+    body.v.insert(body.v.end(), entries.v.begin(), entries.v.end());
+    write_record(run, REC_GROUP_DEF, body.v);
+}
+
+void write_external_defs(AsmRun& run)
+{
+    if (!object_open(run))
+        return;
+    SplitRecordWriter records(run, REC_EXTERNAL_DEF, {9});
+    run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
+        if (s.scope != SCOPE_EXTERNAL || !s.referenced)
+            return;
+        if (run.c_mode && !is_internal_name(s.name))
+            return;
+        Bytes item;
+        item.u16(static_cast<uint32_t>(s.segment_id)).u8(static_cast<uint32_t>(s.space));
+        item.u32(static_cast<uint32_t>(s.value)).u16(0).name(s.name);
+        records.add(item);
+    });
+    records.finish();
+}
+
+void write_public_defs(AsmRun& run)
+{
+    if (!object_open(run))
+        return;
+    SplitRecordWriter records(run, REC_PUBLIC_DEF, {9});
+    run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
+        if (s.scope != SCOPE_PUBLIC)
+            return;
+        if (run.c_mode && !is_internal_name(s.name))
+            return;
+        uint32_t space = static_cast<uint32_t>(s.space);
+        if (s.space == MEM_REGISTER)
+            space = SYMSPACE_NONE;
+        else if (s.kind == SYM_SEGMENT && s.space == MEM_BIT)
+            space = SYMSPACE_DATA;
+        Bytes item;
+        item.u16(static_cast<uint32_t>(s.segment_id)).u8(space);
+        item.u32(static_cast<uint32_t>(s.value)).u16(0).name(s.name);
+        records.add(item);
+    });
+    records.finish();
+}
+
+void write_module_scope(AsmRun& run, std::string_view name, bool begin)
+{
+    if (!object_open(run))
+        return;
+    Bytes body;
+    body.u8(2).u8(begin ? BLOCK_MODULE_BEGIN : BLOCK_MODULE_END).u8(origin(run));
+    body.name(record_name(run, name, true));
+    write_record(run, REC_SCOPE, body.v);
+}
+
+void write_module_end(AsmRun& run, std::string_view name)
+{
+    if (!object_open(run))
+        return;
+    Bytes body;
+    body.name(record_name(run, name, true));
+    write_record(run, REC_MODULE_END, body.v);
+}
+
+void write_block_record(AsmRun& run, BlockRecordKind kind, std::string_view name)
+{
+    flush_content(run);
+    write_line_numbers(run);
+    Bytes body;
+    uint8_t type = REC_SCOPE;
+    switch (kind) {
+    case BLOCK_FILE_START:
+        type = REC_FILE_START;
+        body.u8(0).name(record_name(run, name, true));
+        break;
+    case BLOCK_FILE_FINISH:
+        return;
+    case BLOCK_START:
+        ++run.writer.block_depth;
+        body.u8(2).u8(name.empty() ? BLOCK_BEGIN_UNNAMED : BLOCK_BEGIN).u8(origin(run));
+        body.name(record_name(run, name, true));
+        break;
+    case BLOCK_FINISH:
+        --run.writer.block_depth;
+        body.u8(2).u8(name.empty() ? BLOCK_END_UNNAMED : BLOCK_END).u8(origin(run));
+        body.name(record_name(run, name, true));
+        break;
+    }
+    if (run.options.debug_info && object_open(run))
+        write_record(run, type, body.v);
+}
+
+namespace {
+
+// The type index that a local debug item gets for its symbol kind.
+uint16_t local_type_index(const AsmSymbol& s)
+{
+    switch (s.kind) {
+    case SYM_CODE_ADDRESS:
+        return 9;
+    case SYM_BIT_ADDRESS:
+        return 10;
+    case SYM_DATA_ADDRESS:
+    case SYM_XDATA_ADDRESS:
+        return 2;
+    case SYM_CODE_LABEL:
+    case SYM_DATA_LABEL:
+        return s.space == MEM_CODE ? 9 : 2;
+    default:
+        return 0;
+    }
+}
+
+bool is_local_debug_symbol(const AsmSymbol& s)
+{
+    return s.scope == SCOPE_LOCAL && s.kind != SYM_PLACEHOLDER && s.kind != SYM_EQU_REGISTER &&
+           s.kind != SYM_SET_REGISTER && s.kind != SYM_SEGMENT;
+}
+
+Bytes symbol_item(const AsmSymbol& s, uint16_t type_index)
+{
+    Bytes item;
+    item.u16(static_cast<uint32_t>(s.segment_id)).u8(static_cast<uint32_t>(s.space));
+    item.u32(static_cast<uint32_t>(s.value)).u16(type_index).name(s.name);
+    return item;
+}
+
+}  // namespace
+
+void write_asm_debug_items(AsmRun& run)
+{
+    if (!object_open(run) || !run.options.debug_info || run.c_mode)
+        return;
+    SplitRecordWriter locals(run, REC_DEBUG_ITEMS, {DEBUG_LOCALS, 9});
+    run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
+        if (is_local_debug_symbol(s))
+            locals.add(symbol_item(s, local_type_index(s)));
+    });
+    locals.finish();
+    SplitRecordWriter publics(run, REC_DEBUG_ITEMS, {DEBUG_PUBLICS, 9});
+    run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
+        if (s.scope == SCOPE_PUBLIC && s.kind != SYM_SEGMENT)
+            publics.add(symbol_item(s, 0));
+    });
+    publics.finish();
+    SplitRecordWriter segments(run, REC_DEBUG_ITEMS, {DEBUG_SEGMENTS, 9});
+    for (const auto& seg : run.segments.list) {
+        Bytes item;
+        item.u16(static_cast<uint32_t>(seg->segment_id));
+        item.u8(static_cast<uint32_t>(segment_symbol_space(*seg))).u32(seg->address).u16(0);
+        item.name(seg->name);
+        segments.add(item);
+    }
+    segments.finish();
+}
+
+void write_line_numbers(AsmRun& run)
+{
+    std::vector<LineRecord> records = std::exchange(run.writer.line_records, {});
+    if (!object_open(run) || (run.c_mode && run.writer.block_depth == 0))
+        return;
+    SplitRecordWriter lines(run, REC_DEBUG_ITEMS, {DEBUG_LINES, 10});
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const LineRecord& r = records[i];
+        // Of lines that produced no code between them only the last one names the address.
+        if (i + 1 < records.size() && records[i + 1].segment_id == r.segment_id &&
+            records[i + 1].offset == r.offset)
+            continue;
+        Bytes item;
+        item.u16(static_cast<uint32_t>(r.segment_id)).u32(r.offset).u32(static_cast<uint32_t>(r.line));
+        lines.add(item);
+    }
+    lines.finish();
+}
+
+namespace {
+
+void put_u16(uint8_t* at, std::size_t value)
+{
+    at[0] = static_cast<uint8_t>(value);
+    at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+void put_u32(uint8_t* at, uint32_t value)
+{
+    put_u16(at, value & 0xFFFF);
+    put_u16(at + 2, value >> 16);
+}
+
+// Finishes a record held in place in `buffer` with `fill` bytes and writes it.
+void write_held_record(AsmRun& run, uint8_t* buffer, std::size_t fill)
+{
+    put_u16(buffer + 1, fill - 2);  // the body and the checksum
+    buffer[fill] = record_checksum({buffer, fill});
+    write_object_record(run, {buffer, fill + 1});
+}
+
+std::vector<uint8_t> encode_fixup_item(const FixupRequest& request)
+{
+    Bytes item;
+    uint32_t flags = (request.segment_relative ? FIXUP_FLAG_SEGMENT : 0) |
+                     (static_cast<uint32_t>(request.range_mode & 3) << FIXUP_RANGE_SHIFT) |
+                     (request.address_flag ? FIXUP_FLAG_ADDRESS : 0);
+    item.u16(0).u8(8).u8(flags).u8(0).u8(request.type).u8(request.bias);
+    item.u16(0);  // patch position, known once the bytes are placed
+    item.u16(static_cast<uint32_t>(request.reference));
+    for (std::size_t i = 0; i < request.operations.size(); ++i) {
+        int32_t op = request.operations[i];
+        uint32_t operand = i < request.operands.size() ? static_cast<uint32_t>(request.operands[i]) : 0;
+        if (i == 0 && request.bit_flag && op == FIXOP_ADD)
+            operand *= 8;
+        bool with_operand = op == FIXOP_ADD || op == FIXOP_SUB || (op >= FIXOP_AND && op <= FIXOP_XOR) ||
+                            (op >= 32 && op <= 46);
+        bool unary = (op >= FIXOP_KEEP && op <= FIXOP_OFFSET) || (op >= FIXOP_NOT && op <= FIXOP_BIT_TO_BYTE);
+        if (with_operand)
+            item.u8(FIXUP_TAG_OPERAND).u8(static_cast<uint32_t>(op)).u32(operand);
+        else if (unary)
+            item.u8(FIXUP_TAG_UNARY).u8(static_cast<uint32_t>(op));
+        else
+            item.u8(FIXUP_TAG_END);
+        if (i == 0 && request.bit_flag)
+            item.u8(FIXUP_TAG_UNARY).u8(FIXOP_BIT_TO_BYTE);
+    }
+    put_u16(item.v.data(), item.v.size());
+    return item.v;
+}
+
+// Places the fixups added for the bytes that now start at buffer position `first_byte`.
+void place_pending_fixups(AsmRun& run, std::size_t first_byte)
+{
+    ObjectWriter& w = run.writer;
+    for (auto& pending : w.pending_fixups) {
+        // The patch position counts from the record body, in which the data begin at 7.
+        std::size_t position = first_byte - 3 + static_cast<std::size_t>(pending.byte_index);
+        put_u16(pending.item.data() + 7, position);
+        if (w.fixup_fill + pending.item.size() + 1 > kRecordBufferSize) {
+            report_asm_message(run, 300, "Fixup record overflow");
+            continue;
+        }
+        std::copy(pending.item.begin(), pending.item.end(), w.fixup_buffer.get() + w.fixup_fill);
+        w.fixup_fill += pending.item.size();
+    }
+    w.pending_fixups.clear();
+    if (w.fixup_fill > kRecordSplitFill)
+        w.flush_pending = true;
+}
+
+void append_piece(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<const uint8_t> bytes)
+{
+    ObjectWriter& w = run.writer;
+    uint8_t* buffer = w.content_buffer.get();
+    if (!w.content_open) {
+        w.content_open = true;
+        w.content_segment = segment_id;
+        buffer[0] = REC_CONTENT;
+        buffer[3] = 6;
+        put_u16(buffer + 4, static_cast<uint32_t>(segment_id));
+        put_u32(buffer + 6, offset);
+    }
+    std::size_t first_byte = w.content_fill;
+    std::copy(bytes.begin(), bytes.end(), buffer + w.content_fill);
+    w.content_fill += bytes.size();
+    w.content_next_offset = offset + static_cast<uint32_t>(bytes.size());
+    place_pending_fixups(run, first_byte);
+    if (w.content_fill > kRecordSplitFill || w.flush_pending) {
+        flush_content(run);
+        w.flush_pending = false;
+    }
+}
+
+// Instruction bytes with their fixups stay in one record; anything longer than an
+// instruction is data without fixups and is cut at record boundaries.
+constexpr std::size_t kLongestInstruction = 8;
+
+}  // namespace
+
+void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<const uint8_t> bytes)
+{
+    ObjectWriter& w = run.writer;
+    if (!object_open(run)) {
+        w.pending_fixups.clear();
+        return;
+    }
+    if (w.content_open && (segment_id != w.content_segment || offset != w.content_next_offset))
+        flush_content(run);
+    if (bytes.size() <= kLongestInstruction) {
+        append_piece(run, segment_id, offset, bytes);
+        return;
+    }
+    w.pending_fixups.clear();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        std::size_t room = kRecordSplitFill + 1 - w.content_fill;
+        std::size_t piece = std::min(room, bytes.size() - done);
+        append_piece(run, segment_id, offset + static_cast<uint32_t>(done), bytes.subspan(done, piece));
+        done += piece;
+    }
+}
+
+void add_content_value(AsmRun& run, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3,
+                       int32_t segment_id, uint32_t offset, int count)
+{
+    const uint8_t bytes[4] = {b0, b1, b2, b3};
+    if (count >= 1 && count <= 4) {
+        add_content(run, segment_id, offset, std::span<const uint8_t>(bytes, static_cast<std::size_t>(count)));
+        return;
+    }
+    ObjectWriter& w = run.writer;
+    if (object_open(run) && w.content_open && segment_id == w.content_segment)
+        w.content_next_offset = offset + static_cast<uint32_t>(count);
+}
+
+void add_fixup(AsmRun& run, const FixupRequest& request)
+{
+    ObjectWriter& w = run.writer;
+    w.flush_pending = false;
+    w.line_has_fixup = true;
+    if (!object_open(run))
+        return;
+    w.pending_fixups.push_back({encode_fixup_item(request), request.byte_index});
+}
+
+void flush_content(AsmRun& run)
+{
+    ObjectWriter& w = run.writer;
+    // Fixup items go out only behind the content record they patch.
+    if (w.content_open && w.content_fill > kContentDataFill && object_open(run)) {
+        write_held_record(run, w.content_buffer.get(), w.content_fill);
+        if (w.fixup_fill > kFixupItemsFill) {
+            w.fixup_buffer[0] = REC_FIXUP;
+            write_held_record(run, w.fixup_buffer.get(), w.fixup_fill);
+        }
+    }
+    w.content_open = false;
+    w.content_fill = kContentDataFill;
+    w.fixup_fill = kFixupItemsFill;
+}
+
+void alloc_record_buffers(AsmRun& run)
+{
+    run.writer.content_buffer = asm_calloc(run, kRecordBufferSize, 1);
+    run.writer.fixup_buffer = asm_calloc(run, kRecordBufferSize, 1);
+    run.writer.content_fill = kContentDataFill;
+    run.writer.fixup_fill = kFixupItemsFill;
+}
+
+void add_source_name(AsmRun& run, std::string_view name)
+{
+    // File names are compared exactly: they name different files when their case differs.
+    if (run.writer.source_name_set.insert(std::string(name)).second)
+        run.writer.source_names.push_back(std::string(name));
+}
+
+void add_line_record(AsmRun& run, LineRecord record)
+{
+    ObjectWriter& w = run.writer;
+    ++w.line_record_count;
+    if (w.line_record_count > 10) {
+        write_line_numbers(run);
+        w.line_record_count = 0;
+    }
+    w.line_records.push_back(std::move(record));
+}
+
+void reset_line_record_count(AsmRun& run)
+{
+    run.writer.line_record_count = 0;
+}
+
+void reset_block_depth(AsmRun& run)
+{
+    run.writer.block_depth = 0;
+}

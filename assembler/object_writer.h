@@ -1,0 +1,113 @@
+// The relocatable object module, record by record. Header records (segments, groups,
+// externals, publics, debug items) are built item by item and split so that no record passes
+// 3796 bytes by more than one item. Pass 2 hands the writer instruction and data bytes with
+// their fixups: the bytes collect in one content record per contiguous run of a segment, and
+// the fixups that patch them in the fixup record written right behind it. Line-number records
+// wait in a list and go out in batches.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "allocation.h"
+
+struct AsmRun;
+
+// A record whose buffer has passed this many bytes is written before another item is added;
+// every record therefore stays below 4096 bytes.
+constexpr std::size_t kRecordSplitFill = 3796;
+constexpr std::size_t kRecordBufferSize = 4096;
+constexpr std::size_t kContentDataFill = 10;  // where a content record's data begin
+constexpr std::size_t kFixupItemsFill = 3;    // where a fixup record's items begin
+
+// One fixup for the bytes of the next add_content call.
+struct FixupRequest {
+    bool segment_relative = false;       // the reference is a segment, else an external
+    std::span<const int32_t> operations; // FIXOP codes through the end entry 0
+    std::span<const int32_t> operands;   // one per operation
+    int byte_index = 0;                  // the patched field's first byte within those bytes
+    uint8_t bias = 0;                    // pc-relative bias of a word-scaled displacement
+    int32_t reference = 0;               // segment id or external index
+    uint8_t type = 0;                    // FIXUP_* patch type
+    uint8_t range_mode = 0;              // 0 unsigned, 1 signed, 3 signed or unsigned
+    bool address_flag = false;           // take the segment record's address field
+    bool bit_flag = false;               // the reference counts in bits
+};
+
+struct LineRecord {
+    int32_t line = 0;
+    int32_t segment_id = 0;
+    int32_t space = 0;
+    uint32_t offset = 0;
+    std::string block_name;
+};
+
+struct ObjectWriter {
+    std::FILE* stream = nullptr;         // the object file; null while none is open
+
+    // The content record being collected in place (frame, fixed part, segment and offset
+    // first, data from byte 10), its segment and the offset the next byte must have to join
+    // it; and behind it the fixup record of the held content (items from byte 3).
+    AsmBlock content_buffer;
+    std::size_t content_fill = kContentDataFill;
+    bool content_open = false;
+    int32_t content_segment = 0;
+    uint32_t content_next_offset = 0;
+    AsmBlock fixup_buffer;
+    std::size_t fixup_fill = kFixupItemsFill;
+    struct PendingFixup {
+        std::vector<uint8_t> item;       // with a placeholder patch position
+        int byte_index;
+    };
+    std::vector<PendingFixup> pending_fixups;  // added before the bytes they patch
+    bool flush_pending = false;
+    bool line_has_fixup = false;         // the listing marks such lines
+
+    int block_depth = 0;                 // C block nesting
+    std::vector<std::string> source_names;  // oldest first; written newest first
+    std::unordered_set<std::string> source_name_set;
+    std::vector<LineRecord> line_records;
+    uint8_t line_record_count = 0;
+    bool write_failed = false;
+};
+
+// A name cut to 255 characters for a record; with `report`, a longer name gives message 12.
+std::string record_name(AsmRun& run, std::string_view name, bool report);
+
+// Writes one finished record to the object file; a failure is message 201.
+void write_object_record(AsmRun& run, std::span<const uint8_t> record);
+
+void write_module_header(AsmRun& run, std::string_view name);
+void write_version(AsmRun& run);
+void write_source_names(AsmRun& run);
+void write_segment_defs(AsmRun& run);
+void write_group_defs(AsmRun& run);
+void write_external_defs(AsmRun& run);
+void write_public_defs(AsmRun& run);
+void write_module_scope(AsmRun& run, std::string_view name, bool begin);
+void write_module_end(AsmRun& run, std::string_view name);
+
+enum BlockRecordKind { BLOCK_FILE_START = 0, BLOCK_FILE_FINISH = 1, BLOCK_START = 2, BLOCK_FINISH = 3 };
+void write_block_record(AsmRun& run, BlockRecordKind kind, std::string_view name);
+void write_asm_debug_items(AsmRun& run);
+void write_line_numbers(AsmRun& run);
+
+void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<const uint8_t> bytes);
+// 1 to 4 bytes given by value; other counts add nothing but still advance the offset.
+void add_content_value(AsmRun& run, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3,
+                       int32_t segment_id, uint32_t offset, int count);
+void add_fixup(AsmRun& run, const FixupRequest& request);
+void flush_content(AsmRun& run);
+
+// The content and fixup buffers, empty.
+void alloc_record_buffers(AsmRun& run);
+
+void add_source_name(AsmRun& run, std::string_view name);
+void add_line_record(AsmRun& run, LineRecord record);
+void reset_line_record_count(AsmRun& run);
+void reset_block_depth(AsmRun& run);

@@ -1,0 +1,236 @@
+// The pass driver: decoding the record, opening the files, pass 1, the header records, pass 2,
+// the trailer records, the last messages, closing and the result.
+#include "passes.h"
+
+#include <new>
+
+#include "fatal.h"
+#include "listing.h"
+#include "messages.h"
+#include "names.h"
+#include "object_writer.h"
+#include "run.h"
+#include "segments.h"
+#include "symbols.h"
+
+namespace {
+
+constexpr std::size_t kSourceNameLimit = 255;
+constexpr std::size_t kModuleNameLimit = 254;
+
+enum class Step { Continue, EndRun };
+
+// One of the run's files could not be opened: a fatal message, and the run ends.
+Step report_open_failure(AsmRun& run, int number, const std::string* file, const char* text)
+{
+    ++run.diagnostics.errors;
+    run.open_failed = true;
+    run.host.message(MSG_FATAL, number, file, -1, text);
+    return Step::EndRun;
+}
+
+FileHandle open_file(const std::string& path, const char* mode)
+{
+    return FileHandle(std::fopen(path.c_str(), mode));
+}
+
+void run_pass(AsmRun& run, ParseRoutine parse)
+{
+    reset_pass_state(run);
+    parse(run);
+}
+
+Step open_listing(AsmRun& run)
+{
+    if (!run.options.listing_requested || !run.options.list_file)
+        return Step::Continue;
+    run.listing_file = open_file(*run.options.list_file, "w+");
+    if (!run.listing_file)
+        return report_open_failure(run, -1, nullptr, "Could not open listing output file");
+    run.listing.stream = run.listing_file.get();
+    write_listing_title(run);
+    return Step::Continue;
+}
+
+// The records that precede the code, in the order the linker's passes read them.
+Step write_header_records(AsmRun& run)
+{
+    if (!run.options.object_output || !run.options.object_file)
+        return Step::Continue;
+    run.object_file = open_file(*run.options.object_file, "w+b");
+    if (!run.object_file)
+        return report_open_failure(run, -1, nullptr, "Could not open object output file");
+    run.writer.stream = run.object_file.get();
+    write_module_header(run, run.display_name);
+    write_version(run);
+    write_source_names(run);
+    write_segment_defs(run);
+    write_group_defs(run);
+    write_external_defs(run);
+    if (run.c_mode && run.options.debug_file) {
+        // The compiler's side file is only read.
+        run.debug_file = open_file(*run.options.debug_file, "rb");
+        if (!run.debug_file)
+            return report_open_failure(run, -1, nullptr, "Could not open C debug info file");
+    }
+    write_public_defs(run);
+    write_module_scope(run, run.module_name, true);
+    write_asm_debug_items(run);
+    return Step::Continue;
+}
+
+// Closes the object file, checking that everything reached it; a failure is message 201 and
+// is handed over at once, so that a damaged object never comes with a clean result.
+void close_object(AsmRun& run)
+{
+    if (!run.object_file)
+        return;
+    std::FILE* file = run.object_file.release();
+    run.writer.stream = nullptr;
+    bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+    bool closed = std::fclose(file) == 0;
+    if ((!flushed || !closed) && !run.writer.write_failed) {
+        run.writer.write_failed = true;
+        report_asm_message(run, 201, "");
+    }
+    if (!run.first_pass)
+        flush_line_messages(run, FlushPoint::RunEnd);
+}
+
+void run_passes(AsmRun& run, ParseRoutine parse)
+{
+    run.first_pass = true;
+    run_pass(run, parse);
+    run.display_name = run.current_file.empty() ? run.asm_source_name : run.current_file;
+    if (open_listing(run) == Step::EndRun)
+        return;
+    define_public_names(run);
+    if (write_header_records(run) == Step::EndRun)
+        return;
+    if (!run.stop_requested) {
+        run.source.rewind();
+        if (run.debug_file)
+            std::rewind(run.debug_file.get());
+        run.first_pass = false;
+    }
+    reset_group_list(run);  // groups are defined in pass 1 only
+    run_pass(run, parse);
+    flush_content(run);
+    if (!run.c_mode)
+        write_line_numbers(run);
+    // Pass 1 messages whose lines never reported in pass 2 are handed over now, in order.
+    if (!run.stop_requested && !run.first_pass)
+        hand_over_queued_messages(run);
+    flush_line_messages(run, FlushPoint::RunEnd);
+    write_module_scope(run, run.module_name, false);
+    write_module_end(run, run.display_name);
+    if (run.options.symbol_listing)
+        list_symbol_table(run);
+}
+
+int result_of(const AsmRun& run)
+{
+    if (run.stop_requested)
+        return EXIT_STOPPED;
+    if (run.open_failed)
+        return EXIT_FATAL;
+    if (run.diagnostics.errors > 0)
+        return EXIT_ERRORS;
+    if (run.diagnostics.warnings > 0)
+        return EXIT_WARNINGS;
+    return EXIT_CLEAN;
+}
+
+// Opens the source and runs both passes; the end of the run follows in either case.
+void assemble(AsmRun& run, ParseRoutine parse)
+{
+    const std::string& path = *run.options.source_file;
+    run.asm_source_name = cut(path, kSourceNameLimit);
+    if (run.module_name.empty())
+        run.module_name = cut(base_name(path), kModuleNameLimit);
+    if (!run.source.open(path)) {
+        report_open_failure(run, 2, &run.asm_source_name, "Could not open source input file");
+        return;
+    }
+    run_passes(run, parse);
+}
+
+void end_run(AsmRun& run)
+{
+    run.debug_file.reset();
+    close_object(run);
+    progress_call(run, &run.display_name, run.line_number);
+    run.source.close();
+    run.listing.stream = nullptr;
+    run.listing_file.reset();
+}
+
+void write_counts(const AsmRun& run, unsigned* errors, unsigned* warnings)
+{
+    if (errors)
+        *errors = static_cast<unsigned>(run.diagnostics.errors);
+    if (warnings)
+        *warnings = static_cast<unsigned>(run.diagnostics.warnings);
+}
+
+int end_after_fatal(AsmRun& run, unsigned* errors, unsigned* warnings)
+{
+    run.stop_requested = run.host.progress(nullptr, -1, -1, -1, run.diagnostics.errors,
+                                           run.diagnostics.warnings, -1) != 0;
+    write_counts(run, errors, warnings);
+    return EXIT_FATAL;
+}
+
+}  // namespace
+
+int progress_call(AsmRun& run, const std::string* file, long line)
+{
+    int answer = run.host.progress(file, line, run.first_pass ? 1 : 2, -1, run.diagnostics.errors,
+                                   run.diagnostics.warnings, -1);
+    run.stop_requested = answer != 0;
+    return answer;
+}
+
+void reset_pass_state(AsmRun& run)
+{
+    run.line_number = 1;
+    run.c_line = 0;
+    run.c_file_name.clear();
+    run.current_file = run.asm_source_name;
+    run.location = 0;
+    run.current_segment = nullptr;
+    run.current_space = MEM_NONE;
+    // Each pass lists as the host asked, whatever the last "$LIST" or "$NOLIST" said.
+    run.options.listing_output = run.options.listing_requested;
+}
+
+int assemble_run(const AsmFileSetStruct& record, unsigned* errors, unsigned* warnings,
+                 ParseRoutine parse)
+{
+    try {
+        AsmRun run(record);
+        alloc_record_buffers(run);
+        if (!run.options.source_file) {
+            write_counts(run, errors, warnings);
+            return EXIT_FATAL;
+        }
+        try {
+            assemble(run, parse);
+        } catch (const AsmFatalStop&) {
+            return end_after_fatal(run, errors, warnings);
+        } catch (const std::bad_alloc&) {
+            run.host.message(MSG_FATAL, -1, &run.c_file_name, -1, "Not enough memory");
+            return end_after_fatal(run, errors, warnings);
+        }
+        end_run(run);
+        write_counts(run, errors, warnings);
+        return result_of(run);
+    } catch (...) {
+        // Nothing may escape to the host; the run's files were closed by unwinding.
+        if (errors)
+            *errors = 0;
+        if (warnings)
+            *warnings = 0;
+        return EXIT_FATAL;
+    }
+}

@@ -1,0 +1,213 @@
+// One run from the record to the result: the open failures, the records of an empty module,
+// the results 0 to 4, the progress calls, and the exported symbols of the library.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "asm_test_support.h"
+#include "messages.h"
+#include "object_format.h"
+#include "provisional_parse.h"
+#include "run.h"
+
+namespace {
+
+constexpr ParseRoutine kParse = provisional_parse;
+
+TEST(Passes, NullSourceReturns3WithoutAnyCall)
+{
+    AsmTestRun test;
+    AsmFileSetStruct r = test.record("unused");
+    r.sourceFile = nullptr;
+    test.errors = test.warnings = 77;
+    EXPECT_EQ(test.run(r, kParse), 3);
+    EXPECT_EQ(test.errors, 0u);
+    EXPECT_EQ(test.warnings, 0u);
+    EXPECT_TRUE(test.messages.empty());
+    EXPECT_TRUE(test.progress.empty());
+}
+
+TEST(Passes, MissingSourceIsOneFatalMessage)
+{
+    AsmTestRun test;
+    std::string source = test.path("missing.asm");
+    EXPECT_EQ(test.run(test.record(source), kParse), 3);
+    ASSERT_EQ(test.messages.size(), 1u);
+    const SeenMessage& m = test.messages[0];
+    EXPECT_EQ(m.kind, MSG_FATAL);
+    EXPECT_EQ(m.number, 2);
+    EXPECT_EQ(m.file, source);
+    EXPECT_EQ(m.line, -1);
+    EXPECT_EQ(m.text, "Could not open source input file");
+    EXPECT_EQ(test.errors, 1u);
+    EXPECT_FALSE(std::filesystem::exists(test.path("out.obj")));
+}
+
+TEST(Passes, UnopenableListingEndsTheRunBeforeTheObject)
+{
+    AsmTestRun test;
+    std::string listing = test.path("no/such/folder/a.lst");
+    int result = test.assemble("\n", kParse, [&](AsmFileSetStruct& r) {
+        r.listFile = listing.c_str();
+        r.listingFlags = 1u << 2;
+    });
+    EXPECT_EQ(result, 3);
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].kind, MSG_FATAL);
+    EXPECT_EQ(test.messages[0].number, -1);
+    EXPECT_FALSE(test.messages[0].file.has_value());
+    EXPECT_EQ(test.messages[0].line, -1);
+    EXPECT_EQ(test.messages[0].text, "Could not open listing output file");
+    EXPECT_FALSE(std::filesystem::exists(test.path("out.obj")));
+}
+
+TEST(Passes, UnopenableObjectIsFatal)
+{
+    AsmTestRun test;
+    std::string object = test.path("no/such/folder/a.obj");
+    EXPECT_EQ(test.assemble("\n", kParse, [&](AsmFileSetStruct& r) { r.objectFile = object.c_str(); }), 3);
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].text, "Could not open object output file");
+}
+
+TEST(Passes, OutputsNeedTheirFlags)
+{
+    AsmTestRun test;
+    std::string listing = test.path("a.lst");
+    int result = test.assemble("\n", kParse, [&](AsmFileSetStruct& r) {
+        r.objectFlags = 0;
+        r.listFile = listing.c_str();
+        r.listingFlags = 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(std::filesystem::exists(test.path("out.obj")));
+    EXPECT_FALSE(std::filesystem::exists(listing));
+}
+
+TEST(Passes, EmptySourceGivesTheFiveRecordsOfAnEmptyModule)
+{
+    AsmTestRun test;
+    EXPECT_EQ(test.assemble("", kParse), 0);
+    auto records = test.object_records();
+    std::vector<uint8_t> types;
+    for (const auto& r : records) {
+        types.push_back(r.type);
+        EXPECT_TRUE(r.checksum_ok());
+    }
+    EXPECT_EQ(types, (std::vector<uint8_t>{REC_MODULE_HEADER, REC_VERSION, REC_SCOPE, REC_SCOPE, REC_MODULE_END}));
+    ASSERT_EQ(records.size(), 5u);
+    std::string source = test.path("a.asm");
+    ByteCursor header(records[0].body());
+    header.skip(2);
+    EXPECT_EQ(header.name(), source);
+    ByteCursor begin(records[2].body());
+    EXPECT_EQ(begin.u8(), 2);
+    EXPECT_EQ(begin.u8(), BLOCK_MODULE_BEGIN);
+    EXPECT_EQ(begin.u8(), ORIGIN_ASSEMBLY);
+    EXPECT_EQ(begin.name(), "a");
+    ByteCursor end(records[3].body());
+    end.skip(1);
+    EXPECT_EQ(end.u8(), BLOCK_MODULE_END);
+    ByteCursor module_end(records[4].body());
+    EXPECT_EQ(module_end.name(), source);
+}
+
+TEST(Passes, ModuleNameFromTheRecordIsKept)
+{
+    AsmTestRun test;
+    test.assemble("", kParse, [](AsmFileSetStruct& r) { r.moduleName = "uart"; });
+    auto records = test.object_records();
+    ASSERT_EQ(records.size(), 5u);
+    ByteCursor begin(records[2].body());
+    begin.skip(3);
+    EXPECT_EQ(begin.name(), "uart");
+}
+
+TEST(Passes, ProgressIsAskedEvery55LinesAndAtTheEnd)
+{
+    AsmTestRun test;
+    EXPECT_EQ(test.assemble(std::string(120, '\n'), kParse), 0);
+    std::vector<std::pair<long, int>> seen;
+    for (const auto& p : test.progress)
+        seen.emplace_back(p.line, p.pass);
+    EXPECT_EQ(seen, (std::vector<std::pair<long, int>>{{55, 1}, {110, 1}, {55, 2}, {110, 2}, {121, 2}}));
+    EXPECT_EQ(test.progress.back().file, test.path("a.asm"));
+}
+
+TEST(Passes, StopAnswerEndsTheRunWithResult4)
+{
+    AsmTestRun test;
+    test.stop_at_progress_call = 1;
+    EXPECT_EQ(test.assemble(std::string(200, '\n'), kParse), 4);
+    // Pass 1 stopped at line 55; pass 2 read nothing and the last call still says pass 1.
+    ASSERT_EQ(test.progress.size(), 2u);
+    EXPECT_EQ(test.progress[0].line, 55);
+    EXPECT_EQ(test.progress[1].pass, 1);
+}
+
+TEST(Passes, WriteFailureOfTheObjectIsAnErrorNeverACleanResult)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    AsmTestRun test;
+    int result = test.assemble("\n", kParse, [](AsmFileSetStruct& r) { r.objectFile = "/dev/full"; });
+    EXPECT_EQ(result, 2);
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].number, 201);
+    EXPECT_EQ(test.messages[0].text, "Error writing to file");
+}
+
+TEST(Passes, NullCallbacksAndCountersAreSkipped)
+{
+    AsmTestRun test;
+    AsmFileSetStruct r = test.record(test.write_file("a.asm", std::string(60, '\n')));
+    r.msgOut = nullptr;
+    r.update = nullptr;
+    EXPECT_EQ(assemble_run(r, nullptr, nullptr, kParse), 0);
+    r.sourceFile = test.path("missing.asm").c_str();
+    std::string missing = test.path("missing.asm");
+    r.sourceFile = missing.c_str();
+    EXPECT_EQ(assemble_run(r, nullptr, nullptr, kParse), 3);
+}
+
+TEST(Passes, LongSourcePathIsOpenedAsGiven)
+{
+    AsmTestRun test;
+    std::filesystem::path dir = test.path("");
+    for (int i = 0; i < 4; ++i)
+        dir /= std::string(80, 'd');
+    std::filesystem::create_directories(dir);
+    std::string source = (dir / "long.asm").string();
+    ASSERT_GT(source.size(), 255u);
+    { std::FILE* f = std::fopen(source.c_str(), "w"); std::fclose(f); }
+    EXPECT_EQ(test.run(test.record(source), kParse), 0);
+    EXPECT_TRUE(test.messages.empty());
+    auto records = test.object_records();
+    ASSERT_EQ(records.size(), 5u);
+    ByteCursor header(records[0].body());
+    header.skip(2);
+    EXPECT_EQ(header.name(), source.substr(0, 255));  // only the record's copy is cut
+    ByteCursor begin(records[2].body());
+    begin.skip(3);
+    EXPECT_EQ(begin.name(), "long");
+}
+
+TEST(Library, ExportsOnlyItsEntry)
+{
+    std::string command = std::string("nm -D --defined-only ") + XA_BIN_DIR + "/quissel.so";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::vector<std::string> names;
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        std::string name = text.substr(text.find_last_of(' ') + 1);
+        name.erase(name.find_last_not_of("\n") + 1);
+        names.push_back(name);
+    }
+    ASSERT_EQ(::pclose(pipe), 0);
+    EXPECT_EQ(names, std::vector<std::string>{"AsmCompileExported"});
+}
+
+}  // namespace

@@ -1,0 +1,428 @@
+// Decoding of object and library records for the dumper.
+#include "object_dump.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "object_format.h"
+#include "object_record.h"
+
+namespace {
+
+// Library record types; the librarian writes them and the linker's library search reads them.
+constexpr uint8_t kLibHeader = 0x2C;
+constexpr uint8_t kLibDictionary = 0x2B;
+constexpr uint8_t kLibModuleNames = 0x28;
+constexpr uint8_t kLibModuleLocations = 0x26;
+
+std::string hex(uint32_t value, int digits)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%0*X", digits, value);
+    return buffer;
+}
+
+std::string hex_bytes(std::span<const uint8_t> bytes)
+{
+    std::string text;
+    for (uint8_t b : bytes) {
+        if (!text.empty())
+            text += ' ';
+        text += hex(b, 2);
+    }
+    return text;
+}
+
+std::string quoted(const std::string& name)
+{
+    return "\"" + name + "\"";
+}
+
+const char* record_name(uint8_t type)
+{
+    switch (type) {
+    case REC_MODULE_HEADER: return "MODULE_HEADER";
+    case REC_VERSION: return "VERSION";
+    case REC_SOURCE_NAMES: return "SOURCE_NAMES";
+    case REC_SEGMENT_DEF: return "SEGMENT_DEF";
+    case REC_GROUP_DEF: return "GROUP_DEF";
+    case REC_EXTERNAL_DEF: return "EXTERNAL_DEF";
+    case REC_PUBLIC_DEF: return "PUBLIC_DEF";
+    case REC_SCOPE: return "SCOPE";
+    case REC_FILE_START: return "FILE_START";
+    case REC_DEBUG_ITEMS: return "DEBUG_ITEMS";
+    case REC_TYPE_DEF: return "TYPE_DEF";
+    case REC_CONTENT: return "CONTENT";
+    case REC_FIXUP: return "FIXUP";
+    case REC_MODULE_END: return "MODULE_END";
+    case REC_PASSTHROUGH: return "PASSTHROUGH";
+    case REC_COMMENT: return "COMMENT";
+    case kLibHeader: return "LIB_HEADER";
+    case kLibDictionary: return "LIB_DICTIONARY";
+    case kLibModuleNames: return "LIB_MODULE_NAMES";
+    case kLibModuleLocations: return "LIB_MODULE_LOCATIONS";
+    default: return "UNKNOWN";
+    }
+}
+
+template <std::size_t N>
+std::string code_name(const char* const (&names)[N], unsigned code)
+{
+    return code < N ? names[code] : std::to_string(code);
+}
+
+const char* const kSpaces[] = {"CODE", "DATA", "XDATA", "BIT", "SFR", "none"};
+const char* const kCombines[] = {"PUBLIC", "PRIVATE", "COMMON"};
+const char* const kAlignments[] = {"BIT", "BYTE", "WORD", "PARA", "PAGE", "MEMPAGE", "SEGPAGE"};
+const char* const kAddressings[] = {"none", "direct", "bit"};
+const char* const kInPages[] = {"none", "INPARA", "INPAGE", "INMEMPAGE", "INSEGPAGE"};
+const char* const kPlacements[] = {"none", "FIRST", "LAST", "STACK"};
+const char* const kBlockTypes[] = {"module begin", "begin", "begin unnamed",
+                                   "module end", "end", "end unnamed"};
+const char* const kPatchTypes[] = {"?", "NIBBLE", "FIVE_BITS", "BYTE", "WORD_MSB", "DIRECT11",
+                                   "DIRECT11_HIGH", "DIRECT11_SPLIT", "BIT10", "SIGNED_BYTE",
+                                   "WORD_MSB_ALWAYS", "ADDR24", "WORD", "DWORD"};
+
+std::string symbol_space(unsigned code)
+{
+    return code == SYMSPACE_NUMBER ? "NUMBER" : code_name(kSpaces, code);
+}
+
+std::string fixop_name(unsigned op)
+{
+    static const char* const low[] = {"END", "ADD", "SUB", "KEEP", "NEG", "HIGH", "HIGHW",
+                                       "LOWW", "LOW", "SEG", "OFFSET", "AND", "OR", "XOR",
+                                       "NOT", "SIZE", "BYTE_TO_BIT", "BIT_TO_BYTE"};
+    if (op < std::size(low))
+        return low[op];
+    switch (op) {
+    case FIXOP_MUL: return "MUL";
+    case FIXOP_DIV: return "DIV";
+    case FIXOP_MOD: return "MOD";
+    case FIXOP_EQ: return "EQ";
+    case FIXOP_NE: return "NE";
+    case FIXOP_LT: return "LT";
+    case FIXOP_LE: return "LE";
+    case FIXOP_GT: return "GT";
+    case FIXOP_GE: return "GE";
+    case FIXOP_SHL: return "SHL";
+    case FIXOP_SHR: return "SHR";
+    default: return "op" + std::to_string(op);
+    }
+}
+
+// Appends the items of a record body with a fixed part length byte first.
+using Lines = std::vector<std::string>;
+
+void note_leftover(ByteCursor& c, Lines& out)
+{
+    if (c.failed())
+        out.push_back("  ! the record ends inside an item");
+    else if (!c.at_end())
+        out.push_back("  ! " + std::to_string(c.remaining()) + " bytes left over");
+}
+
+void decode_module_header(ByteCursor c, Lines& out)
+{
+    unsigned fixed = c.u8();
+    unsigned kind = c.u8();
+    c.seek(fixed + 1);
+    std::string name = c.name();
+    const char* kinds[] = {"?", "absolute", "assembly", "C"};
+    out.back() += " kind " + std::to_string(kind) + " (" + code_name(kinds, kind) + ") name " + quoted(name);
+    note_leftover(c, out);
+}
+
+void decode_version(ByteCursor c, Lines& out)
+{
+    auto head = c.take(4);
+    unsigned length = c.u8();
+    auto text = c.take(length);
+    out.back() += " bytes " + hex_bytes(head) + " text " + quoted(std::string(text.begin(), text.end()));
+    note_leftover(c, out);
+}
+
+void decode_names(ByteCursor c, Lines& out)
+{
+    c.seek(c.u8() + 1);
+    while (!c.at_end() && !c.failed())
+        out.push_back("  name " + quoted(c.name()));
+    note_leftover(c, out);
+}
+
+void decode_segments(ByteCursor c, Lines& out)
+{
+    unsigned fixed = c.u8();
+    while (!c.at_end() && !c.failed()) {
+        std::size_t start = c.position();
+        unsigned id = c.u16();
+        unsigned space = c.u8(), combine = c.u8(), alignment = c.u8(), addressing = c.u8();
+        unsigned in_page = c.u8(), flags = c.u8();
+        c.u8();
+        uint32_t address = c.u32(), size = c.u32();
+        unsigned placement = c.u8();
+        c.seek(start + fixed);
+        std::string name = c.name();
+        std::string flag_text = std::string(flags & SEGFLAG_RELOCATABLE ? "relocatable" : "absolute") +
+                                (flags & SEGFLAG_PAGEZERO ? ",PAGEZERO" : "");
+        out.push_back("  segment " + std::to_string(id) + " " + quoted(name) + " space " +
+                      code_name(kSpaces, space) + " combine " + code_name(kCombines, combine) +
+                      " align " + code_name(kAlignments, alignment) + " addressing " +
+                      code_name(kAddressings, addressing) + " in_page " + code_name(kInPages, in_page) +
+                      " flags " + flag_text + " address " + hex(address, 6) + " size " +
+                      std::to_string(size) + " placement " + code_name(kPlacements, placement));
+    }
+    note_leftover(c, out);
+}
+
+void decode_groups(ByteCursor c, Lines& out)
+{
+    unsigned fixed = c.u8();
+    unsigned per_group = c.u8();
+    unsigned count = c.u16();
+    out.back() += " groups " + std::to_string(count) + " (fixed " + std::to_string(fixed) + "/" +
+                  std::to_string(per_group) + ")";
+    for (unsigned g = 0; g < count && !c.failed(); ++g) {
+        unsigned length = c.u16();
+        unsigned members = c.u16();
+        std::string line = "  group " + quoted(c.name()) + " length " + std::to_string(length) + " members";
+        for (unsigned m = 0; m < members; ++m)
+            line += " " + std::to_string(c.u16());
+        out.push_back(line);
+    }
+    note_leftover(c, out);
+}
+
+void decode_symbols(ByteCursor c, Lines& out, bool external)
+{
+    unsigned fixed = c.u8();
+    while (!c.at_end() && !c.failed()) {
+        std::size_t start = c.position();
+        unsigned index = c.u16();
+        unsigned space = c.u8();
+        uint32_t value = c.u32();
+        unsigned type_index = c.u16();
+        c.seek(start + fixed);
+        std::string name = c.name();
+        out.push_back(std::string(external ? "  external " : "  public ") + quoted(name) +
+                      (external ? " index " : " segment ") + std::to_string(index) + " space " +
+                      symbol_space(space) + " value " + hex(value, 8) + " type " + std::to_string(type_index));
+    }
+    note_leftover(c, out);
+}
+
+void decode_scope(ByteCursor c, Lines& out)
+{
+    unsigned fixed = c.u8();
+    unsigned type = c.u8();
+    unsigned origin = c.u8();
+    c.seek(fixed + 1);
+    std::string name = c.name();
+    out.back() += " " + code_name(kBlockTypes, type) + " origin " + (origin == ORIGIN_C ? "C" : origin == ORIGIN_ASSEMBLY ? "assembly" : std::to_string(origin)) + " name " + quoted(name);
+    note_leftover(c, out);
+}
+
+void decode_file_start(ByteCursor c, Lines& out)
+{
+    c.seek(c.u8() + 1);
+    out.back() += " name " + quoted(c.name());
+    note_leftover(c, out);
+}
+
+void decode_debug_items(ByteCursor c, Lines& out)
+{
+    unsigned subtype = c.u8();
+    unsigned fixed = c.u8();
+    const char* subtypes[] = {"locals", "publics", "segments", "lines"};
+    out.back() += " " + code_name(subtypes, subtype);
+    while (!c.at_end() && !c.failed()) {
+        std::size_t start = c.position();
+        unsigned segment = c.u16();
+        if (subtype == DEBUG_LINES) {
+            uint32_t offset = c.u32(), line = c.u32();
+            out.push_back("  line " + std::to_string(line) + " segment " + std::to_string(segment) +
+                          " offset " + hex(offset, 8));
+            c.seek(start + fixed);
+            continue;
+        }
+        unsigned space = c.u8();
+        uint32_t value = c.u32();
+        unsigned type_index = c.u16();
+        c.seek(start + fixed);
+        out.push_back("  symbol " + quoted(c.name()) + " segment " + std::to_string(segment) + " space " +
+                      symbol_space(space) + " value " + hex(value, 8) + " type " + std::to_string(type_index));
+    }
+    note_leftover(c, out);
+}
+
+void decode_content(ByteCursor c, Lines& out)
+{
+    c.u8();
+    unsigned segment = c.u16();
+    uint32_t offset = c.u32();
+    auto data = c.take(c.remaining());
+    out.back() += " segment " + std::to_string(segment) + " offset " + hex(offset, 8) + " bytes " +
+                  std::to_string(data.size());
+    for (std::size_t i = 0; i < data.size(); i += 16)
+        out.push_back("  " + hex(static_cast<uint32_t>(i), 4) + ": " + hex_bytes(data.subspan(i, std::min<std::size_t>(16, data.size() - i))));
+    note_leftover(c, out);
+}
+
+std::string fixup_entries(ByteCursor& c, std::size_t end)
+{
+    std::string text;
+    while (c.position() < end && !c.failed()) {
+        unsigned tag = c.u8();
+        if (!text.empty())
+            text += ", ";
+        if (tag == FIXUP_TAG_END) {
+            text += "END";
+        } else if (tag == FIXUP_TAG_UNARY) {
+            text += fixop_name(c.u8());
+        } else if (tag == FIXUP_TAG_OPERAND) {
+            unsigned op = c.u8();
+            text += fixop_name(op) + " " + hex(c.u32(), 8);
+        } else {
+            text += "tag" + std::to_string(tag) + "?";
+            break;
+        }
+    }
+    return text;
+}
+
+void decode_fixups(ByteCursor c, Lines& out)
+{
+    while (!c.at_end() && !c.failed()) {
+        std::size_t start = c.position();
+        unsigned length = c.u16();
+        unsigned fixed = c.u8();
+        unsigned flags = c.u8();
+        c.u8();
+        unsigned type = c.u8();
+        unsigned bias = c.u8();
+        unsigned patch = c.u16();
+        unsigned reference = c.u16();
+        c.seek(start + fixed + 3);
+        if (length < fixed + 3)
+            length = static_cast<unsigned>(fixed + 3);
+        std::string entries = fixup_entries(c, start + length);
+        std::string ref = (flags & FIXUP_FLAG_SEGMENT) ? "segment " : "external ";
+        out.push_back("  fixup length " + std::to_string(length) + " " + ref + std::to_string(reference) +
+                      " range " + std::to_string((flags >> FIXUP_RANGE_SHIFT) & 3) +
+                      ((flags & FIXUP_FLAG_ADDRESS) ? " address" : "") + " type " +
+                      code_name(kPatchTypes, type) + " bias " + std::to_string(bias) + " patch " +
+                      std::to_string(patch) + ": " + entries);
+        c.seek(start + length);
+    }
+    note_leftover(c, out);
+}
+
+void decode_module_end(ByteCursor c, Lines& out)
+{
+    out.back() += " name " + quoted(c.name());
+    note_leftover(c, out);
+}
+
+std::string library_position(ByteCursor& c)
+{
+    uint32_t block = c.u16();
+    uint32_t offset = c.u16();
+    return std::to_string(block * 128 + offset);
+}
+
+void decode_lib_header(ByteCursor c, Lines& out)
+{
+    c.u8();
+    unsigned modules = c.u16();
+    out.back() += " modules " + std::to_string(modules) + " dictionary at " + library_position(c);
+    note_leftover(c, out);
+}
+
+void decode_lib_dictionary(ByteCursor c, Lines& out)
+{
+    c.u8();
+    c.u8();
+    unsigned count = c.u8();
+    out.back() += " entries " + std::to_string(count);
+    for (unsigned e = 0; e < count && !c.failed(); ++e) {
+        std::size_t start = c.position();
+        unsigned length = c.u16();
+        std::string position = library_position(c);
+        unsigned publics = c.u16();
+        std::string line = "  module " + quoted(c.name()) + " at " + position + " publics";
+        while (c.position() < start + 2 + length && !c.failed())
+            line += " " + quoted(c.name());
+        out.push_back(line + " (" + std::to_string(publics) + ")");
+        c.seek(start + 2 + length);
+    }
+    note_leftover(c, out);
+}
+
+void decode_body(uint8_t type, std::span<const uint8_t> body, Lines& out)
+{
+    ByteCursor c(body);
+    switch (type) {
+    case REC_MODULE_HEADER: decode_module_header(c, out); break;
+    case REC_VERSION: decode_version(c, out); break;
+    case REC_SOURCE_NAMES: decode_names(c, out); break;
+    case REC_SEGMENT_DEF: decode_segments(c, out); break;
+    case REC_GROUP_DEF: decode_groups(c, out); break;
+    case REC_EXTERNAL_DEF: decode_symbols(c, out, true); break;
+    case REC_PUBLIC_DEF: decode_symbols(c, out, false); break;
+    case REC_SCOPE: decode_scope(c, out); break;
+    case REC_FILE_START: decode_file_start(c, out); break;
+    case REC_DEBUG_ITEMS: decode_debug_items(c, out); break;
+    case REC_CONTENT: decode_content(c, out); break;
+    case REC_FIXUP: decode_fixups(c, out); break;
+    case REC_MODULE_END: decode_module_end(c, out); break;
+    case kLibHeader: decode_lib_header(c, out); break;
+    case kLibDictionary: decode_lib_dictionary(c, out); break;
+    default:
+        for (std::size_t i = 0; i < body.size(); i += 16)
+            out.push_back("  " + hex_bytes(body.subspan(i, std::min<std::size_t>(16, body.size() - i))));
+        break;
+    }
+}
+
+}  // namespace
+
+std::string dump_records(std::span<const uint8_t> file)
+{
+    Lines out;
+    std::size_t pos = 0;
+    while (pos < file.size()) {
+        std::span<const uint8_t> rest = file.subspan(pos);
+        if (rest.size() < 3) {
+            out.push_back("@" + hex(static_cast<uint32_t>(pos), 6) + " truncated record header");
+            break;
+        }
+        uint8_t type = rest[0];
+        std::size_t length = rest[1] | rest[2] << 8;
+        if (length == 0 || 3 + length > rest.size()) {
+            out.push_back("@" + hex(static_cast<uint32_t>(pos), 6) + " " + hex(type, 2) + " " + record_name(type) +
+                          " length " + std::to_string(length) + " truncated");
+            break;
+        }
+        std::span<const uint8_t> record = rest.subspan(0, 3 + length);
+        bool good = record_checksum(record) == 0;
+        out.push_back("@" + hex(static_cast<uint32_t>(pos), 6) + " " + hex(type, 2) + " " + record_name(type) +
+                      " length " + std::to_string(length) + " checksum " + (good ? "OK" : "bad"));
+        decode_body(type, record.subspan(3, length - 1), out);
+        pos += record.size();
+    }
+    std::string text;
+    for (const std::string& line : out)
+        text += line + "\n";
+    return text;
+}
+
+std::string dump_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return "cannot read " + path + "\n";
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return dump_records(bytes);
+}
