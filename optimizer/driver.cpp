@@ -1,0 +1,161 @@
+// Pass 1 learns the labels and equates and writes the header lines; pass 2 decides with
+// them, tracks the registers and writes every other line. The two passes read the same
+// text from its start; only what pass 1 learned carries over.
+#include "driver.h"
+
+#include <fstream>
+#include <new>
+
+#include "line_parser.h"
+#include "line_writer.h"
+#include "scanner.h"
+#include "text_input.h"
+
+namespace {
+
+constexpr long kProgressLines = 55;
+
+// Lines inside a protected region are copied unchanged, and what the registers held
+// before the region tells nothing about them after it.
+void enter_region(OptRun& run)
+{
+    run.saved_switches = run.switches;
+    run.switches = Switches{};
+    run.registers.clear();
+}
+
+void leave_region(OptRun& run)
+{
+    run.switches = run.saved_switches;
+    run.registers.clear();
+}
+
+void process_line(OptRun& run, const ScannedLine& line, LineWriter& writer)
+{
+    if (line.region_entered)
+        enter_region(run);
+    if (line.region_left)
+        leave_region(run);
+    LineOutcome outcome = parse_line(run, line);
+    if (run.pass == 1) {
+        run.header_lines.push_back(outcome.header);
+        writer.header_line(outcome, line.text);
+        return;
+    }
+    // Pass 1 decided which lines went to the top; pass 2 must agree line for line.
+    outcome.header = run.line_index < run.header_lines.size() && run.header_lines[run.line_index];
+    writer.line_end(outcome, line.text);
+}
+
+void start_pass(OptRun& run, int pass)
+{
+    run.pass = pass;
+    run.switches = switches_from(run.params.optimizeFlags);
+    run.saved_switches = Switches{};
+    run.place = SourcePlace{};
+    run.module = ModuleState{};
+    run.registers.clear();
+    run.line_index = 0;
+    if (pass == 1) {
+        run.symbols.clear();
+        run.header_lines.clear();
+    }
+}
+
+void run_pass(OptRun& run, Scanner& scanner, LineWriter& writer, int pass)
+{
+    start_pass(run, pass);
+    scanner.reset();
+    writer.reset();
+    ScannedLine line;
+    while (!run.module.stop_pass && scanner.next_line(line)) {
+        process_line(run, line, writer);
+        ++run.line_index;
+        if (line.has_line_end) {
+            if (run.place.input_line % kProgressLines == 0)
+                run.report.progress(run.place.input_line, pass);
+            ++run.place.input_line;
+        }
+    }
+    if (pass == 1)
+        run.symbols.finish_definitions();
+    if (run.report.stopped() || run.module.stop_pass)
+        return;
+    end_of_input(run);
+    if (run.module.end_seen)
+        run.report.progress(run.place.input_line, pass);
+}
+
+int run_passes(OptRun& run, std::ostream& output)
+{
+    Scanner scanner(run.input, run.keep_case, run.report, run.place);
+    LineWriter writer(output);
+    run_pass(run, scanner, writer, 1);
+    if (run.report.stopped())
+        return run.report.result();
+    run_pass(run, scanner, writer, 2);
+    if (run.report.stopped())
+        return run.report.result();
+    run.registers.clear();
+    writer.finish();
+    run.report.final_progress();
+    return run.report.result();
+}
+
+// A message that ends the run (or memory running out) lands here: the host hears of it
+// through its progress callback, and the run ends with result 3.
+int fatal_stop(OptRun& run)
+{
+    run.report.fatal_progress();
+    return EXIT_FATAL;
+}
+
+// Memory running out, or a fault of our own, is reported as its message before the stop.
+int fatal_stop_after(OptRun& run, int number)
+{
+    try {
+        run.report.message(number, run.place);
+    } catch (const FatalStop&) {
+    }
+    return fatal_stop(run);
+}
+
+}  // namespace
+
+int optimize_text(OptRun& run, std::ostream& output)
+{
+    try {
+        return run_passes(run, output);
+    } catch (const FatalStop&) {
+        return fatal_stop(run);
+    } catch (const std::bad_alloc&) {
+        return fatal_stop_after(run, kNotEnoughMemory);
+    } catch (...) {
+        return fatal_stop_after(run, kInternalError);
+    }
+}
+
+int optimize(OptRun& run)
+{
+    if (!run.params.inputFile)
+        return EXIT_FATAL;
+    std::optional<std::string> input;
+    try {
+        input = read_text_file(run.params.inputFile);
+    } catch (const std::bad_alloc&) {
+        return fatal_stop_after(run, kNotEnoughMemory);
+    }
+    if (!input) {
+        run.report.fatal_text("Could not open source input file");
+        return run.report.result();
+    }
+    run.input = std::move(*input);
+    std::ofstream output;
+    if (run.params.outputFile)
+        output.open(run.params.outputFile, std::ios::binary | std::ios::trunc);
+    if (!output.is_open()) {
+        run.report.fatal_text("Could not open output file");
+        return run.report.result();
+    }
+    return optimize_text(run, output);
+}

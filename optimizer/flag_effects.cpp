@@ -1,0 +1,30 @@
+// ADD, SUB and CMP set C, AC, V, N and Z in every form; moves and the logic operations set
+// N and Z. Only register destinations are counted for the latter, the forms whose flag
+// behaviour is beyond doubt.
+#include "flag_effects.h"
+
+FlagSet flags_overwritten(const Instruction& ins)
+{
+    if (!is_two_operand(ins.mnemonic) || ins.operands.size() != 2)
+        return 0;
+    for (const Operand& op : ins.operands) {
+        if (op.kind == OperandKind::Carry || op.kind == OperandKind::RegisterBit ||
+            op.kind == OperandKind::Usp || op.kind == OperandKind::CodeTable)
+            return 0;
+    }
+    switch (ins.mnemonic) {
+    case Keyword::Add: case Keyword::Sub: case Keyword::Cmp:
+        return kArithmeticFlags;
+    case Keyword::Mov: case Keyword::Movs: case Keyword::Movc: case Keyword::Movx:
+    case Keyword::Adds: case Keyword::And: case Keyword::Or: case Keyword::Xor:
+        return ins.operands[0].kind == OperandKind::Register ? kValueFlags : 0;
+    default:
+        return 0;
+    }
+}
+
+FlagSet flags_set_by_redundant(Keyword mnemonic)
+{
+    return mnemonic == Keyword::Add || mnemonic == Keyword::Sub ? kArithmeticFlags
+                                                                : kValueFlags;
+}

@@ -1,0 +1,26 @@
+// Which condition flags an instruction surely sets, so that a line left out for redundancy
+// is dropped only when the next instruction overwrites every flag it set without reading
+// any. Everything not listed here counts as possibly reading the flags.
+#pragma once
+
+#include <cstdint>
+
+#include "instruction.h"
+
+using FlagSet = uint8_t;
+
+inline constexpr FlagSet kCarry = 1, kAuxCarry = 2, kOverflow = 4, kNegative = 8, kZero = 16;
+inline constexpr FlagSet kArithmeticFlags = kCarry | kAuxCarry | kOverflow | kNegative | kZero;
+inline constexpr FlagSet kValueFlags = kNegative | kZero;
+
+// The flags `ins` overwrites while reading none; 0 when it may read one or writes none.
+FlagSet flags_overwritten(const Instruction& ins);
+
+// The flags a line that the redundancy rules leave out would have set.
+FlagSet flags_set_by_redundant(Keyword mnemonic);
+
+// `next` overwrites everything `held` set.
+inline bool covers(FlagSet next, FlagSet held)
+{
+    return (next & held) == held;
+}

@@ -1,0 +1,66 @@
+@C_GENERATED_FILE
+;** BRANCHES.ASM generated from BRANCHES.C by Korvantis XA  Version 3.01
+@FILE_START branches.c
+
+	NAME	branches
+
+?TEXT	SEGMENT CODE WORD ALIGN 2 PAGEZERO PUBLIC
+	ENDS
+
+?TEXT	SEGMENT
+	PUBLIC	_less
+_less:
+@3
+	MOV	r2,[r7+?FS1+2]
+	MOV	r3,[r7+?FS1+4]
+@4
+	CMP	r3,#0
+	BEQ	?C6
+	BLT	?C1
+	BR	?C7
+?C6:
+	CMP	r2,#10
+	BCS	?C1
+?C7:
+	MOVS	r0,#0
+	BR	?C2
+?C1:
+	MOVS	r0,#1
+?C2:
+	RET
+
+	PUBLIC	_fill
+_fill:
+@8
+	MOV	r6,# OFFSET _buf
+	MOVS	r1,#7
+?LOOP3:
+	MOV.w	[r6+],#0
+	DJNZ	r1,?LOOP3
+	MOVS	r1,#0
+	MOV	r4,#100h
+	LEA	r5,r4+2
+	LEA	r5,r4+2
+	MOV	r5,#102h
+	SETB	?C_R6SEG
+	MOV	r5,#102h
+	MOV.b	r0l,# LOW _buf
+	MOV.b	r0l,# LOW _buf
+	XOR.b	?C_PSWL,#80h
+	ADD	r0,#0
+@9
+	ADDC	r1,#0
+	MOV	r0,#3
+	SUB	r0,#0
+@10
+	JMP	?C9
+	DW	OFFSET ?C9
+?C9:
+	RET
+	ENDS
+
+?BSS	SEGMENT DATA WORD ALIGN 1 PAGEZERO PUBLIC
+_buf:
+	DB ?	16
+	ENDS
+	END

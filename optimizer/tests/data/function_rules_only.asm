@@ -1,0 +1,76 @@
+@C_GENERATED_FILE
+;** FUNCTION.ASM generated from FUNCTION.C by Korvantis XA  Version 3.01
+@FILE_START function.c
+
+	NAME	function
+
+?CODE	SEGMENT CODE WORD ALIGN 1 PAGEZERO PUBLIC
+	ENDS
+?TEXT	SEGMENT CODE WORD ALIGN 2 PAGEZERO PUBLIC
+	ENDS
+?XDATA	SEGMENT XDATA WORD ALIGN 1 PAGEZERO PUBLIC
+	ENDS
+?BSS	SEGMENT DATA WORD ALIGN 1 PAGEZERO PUBLIC
+	ENDS
+?DATA	SEGMENT DATA WORD ALIGN 1 PAGEZERO PUBLIC
+	ENDS
+
+EXTRN	CODE	(?c_mulu, _put)
+
+?TEXT	SEGMENT
+@BLOCK_START _main
+	PUBLIC	_main
+_main:
+	PUSH	r3,r2
+@5
+	MOV	r0,#0
+	MOV	r1,#0
+@6
+	MOV	r0,#0
+	MOV.w	_count,r0
+@7
+	MOV	r6,# OFFSET _table
+	MOV	r0,[r6]
+	MOV	r6,# OFFSET _table
+	MOV	r1,[r6+2]
+@8
+	ADD	r0,#0
+	CMP	r0,r1
+	BGE	?C3
+	MOV	r2,#5
+	BR	?C4
+?C3:
+	MOV	r2,#-3
+?C4:
+@9
+	MOV.b	r3l,#1
+	MOV.b	r3l,#1
+	MOV	r3,#1
+	AND.b	r3l,#0FFh
+	MOV	r0,r2
+	FCALL	_put
+@10
+@INLINE_START
+;Begining of inline asm block
+x	SET	4
+	MOV	r0,#1
+@INLINE_END
+;End of inline asm block
+	MOV	r0,#1
+	MOV	r0,#1
+	MOV	r1,r0
+	JMP	?C5
+@11
+?C5:
+@BLOCK_FINISH _main
+	POP	r2,r3
+	RET
+	ENDS
+
+?DATA	SEGMENT
+_count:
+	DB ?	2
+_table:
+	DB ?	4
+	ENDS
+	END
