@@ -134,7 +134,9 @@ std::optional<BinaryOp> binary_op(const Token* t, int level)
     return std::nullopt;
 }
 
-ExprValue combine(ExprValue left, const ExprValue& right, int32_t value)
+// Joins `right` into `left` in place, so that a long expression costs time in proportion
+// to its length.
+void combine(ExprValue& left, const ExprValue& right, int32_t value)
 {
     left.value = value;
     left.constant = left.constant && right.constant;
@@ -145,15 +147,14 @@ ExprValue combine(ExprValue left, const ExprValue& right, int32_t value)
     left.register_alias |= right.register_alias;
     left.single_name.clear();
     left.names.insert(left.names.end(), right.names.begin(), right.names.end());
-    return left;
 }
 
-ExprValue unary(ExprValue operand, int32_t value)
+ExprValue unary(ExprValue&& operand, int32_t value)
 {
     operand.value = value;
     operand.single_operand = false;
     operand.single_name.clear();
-    return operand;
+    return std::move(operand);
 }
 
 }  // namespace
@@ -171,7 +172,7 @@ std::optional<ExprValue> ExpressionReader::binary(int level, Operand operand)
         std::optional<ExprValue> right = (this->*operand)();
         if (!right)
             return std::nullopt;
-        left = combine(*left, *right, apply(*op, left->value, right->value));
+        combine(*left, *right, apply(*op, left->value, right->value));
     }
     return left;
 }
@@ -209,7 +210,7 @@ std::optional<ExprValue> ExpressionReader::bit_selection()
         std::optional<ExprValue> right = or_level();
         if (!right)
             return std::nullopt;
-        left = combine(*left, *right, 0);
+        combine(*left, *right, 0);
         left->constant = false;
     }
     return left;
@@ -223,14 +224,16 @@ std::optional<ExprValue> ExpressionReader::not_level()
         std::optional<ExprValue> operand = not_level();
         if (!operand)
             return std::nullopt;
-        return unary(*operand, static_cast<int32_t>(~static_cast<uint32_t>(operand->value)));
+        int32_t complement = static_cast<int32_t>(~static_cast<uint32_t>(operand->value));
+        return unary(std::move(*operand), complement);
     }
     if (cursor_.accept(Punct::Bang)) {
         Nesting nesting(depth_);
         std::optional<ExprValue> operand = not_level();
         if (!operand)
             return std::nullopt;
-        return unary(*operand, operand->value == 0 ? 1 : 0);
+        int32_t logical = operand->value == 0 ? 1 : 0;
+        return unary(std::move(*operand), logical);
     }
     return comparison();
 }
@@ -242,14 +245,16 @@ std::optional<ExprValue> ExpressionReader::signed_term()
         std::optional<ExprValue> operand = signed_term();
         if (!operand)
             return std::nullopt;
-        return unary(*operand, static_cast<int32_t>(0u - static_cast<uint32_t>(operand->value)));
+        int32_t negated = static_cast<int32_t>(0u - static_cast<uint32_t>(operand->value));
+        return unary(std::move(*operand), negated);
     }
     if (cursor_.accept(Punct::Plus)) {
         Nesting nesting(depth_);
         std::optional<ExprValue> operand = signed_term();
         if (!operand)
             return std::nullopt;
-        return unary(*operand, operand->value);
+        int32_t same = operand->value;
+        return unary(std::move(*operand), same);
     }
     return multiplicative();
 }
@@ -269,20 +274,21 @@ std::optional<ExprValue> ExpressionReader::prefix()
     if (!operand)
         return std::nullopt;
     uint32_t v = static_cast<uint32_t>(operand->value);
+    uint32_t result = 0;
     switch (k) {
-    case Keyword::Low: return unary(*operand, static_cast<int32_t>(v & 0xFF));
-    case Keyword::High: return unary(*operand, static_cast<int32_t>((v >> 8) & 0xFF));
-    case Keyword::Loww:
-    case Keyword::Offset: return unary(*operand, static_cast<int32_t>(v & 0xFFFF));
-    case Keyword::Highw: return unary(*operand, static_cast<int32_t>((v >> 16) & 0xFFFF));
-    case Keyword::Seg: return unary(*operand, static_cast<int32_t>((v >> 16) & 0xFF));
-    default: {
-        ExprValue size = unary(*operand, 0);  // SIZE: known only to the linker
-        size.constant = false;
-        size.unsteady_text = true;
-        return size;
+    case Keyword::Low: result = v & 0xFF; break;
+    case Keyword::High: result = (v >> 8) & 0xFF; break;
+    case Keyword::Loww: case Keyword::Offset: result = v & 0xFFFF; break;
+    case Keyword::Highw: result = (v >> 16) & 0xFFFF; break;
+    case Keyword::Seg: result = (v >> 16) & 0xFF; break;
+    default: break;
     }
+    ExprValue value = unary(std::move(*operand), static_cast<int32_t>(result));
+    if (k == Keyword::Size) {
+        value.constant = false;  // known only to the linker
+        value.unsteady_text = true;
     }
+    return value;
 }
 
 std::optional<ExprValue> ExpressionReader::primary()

@@ -1,6 +1,6 @@
-// ADD, SUB and CMP set C, AC, V, N and Z in every form; moves and the logic operations set
-// N and Z. Only register destinations are counted for the latter, the forms whose flag
-// behaviour is beyond doubt.
+// ADD, SUB and CMP set C, AC, V, N and Z in every form; MOV, MOVS, ADDS and the logic
+// operations set N and Z. Only register destinations are counted for the latter, the forms
+// whose flag behaviour is beyond doubt; leaving a form out only keeps a held line.
 #include "flag_effects.h"
 
 FlagSet flags_overwritten(const Instruction& ins)
@@ -15,8 +15,8 @@ FlagSet flags_overwritten(const Instruction& ins)
     switch (ins.mnemonic) {
     case Keyword::Add: case Keyword::Sub: case Keyword::Cmp:
         return kArithmeticFlags;
-    case Keyword::Mov: case Keyword::Movs: case Keyword::Movc: case Keyword::Movx:
-    case Keyword::Adds: case Keyword::And: case Keyword::Or: case Keyword::Xor:
+    case Keyword::Mov: case Keyword::Movs: case Keyword::Adds: case Keyword::And:
+    case Keyword::Or: case Keyword::Xor:
         return ins.operands[0].kind == OperandKind::Register ? kValueFlags : 0;
     default:
         return 0;

@@ -50,10 +50,12 @@ public:
     {
     }
 
-    bool statement();
+    // The whole line forms one statement.
+    bool line();
     bool too_deep() const { return too_deep_; }
 
 private:
+    bool statement();
     bool generated_mark();
     bool named_statement();
     bool keyword_statement();
@@ -89,6 +91,11 @@ void LineParser::skip_rest()
 {
     while (!cursor_.at_end())
         cursor_.next();
+}
+
+bool LineParser::line()
+{
+    return statement() && cursor_.at_end();
 }
 
 bool LineParser::statement()
@@ -398,7 +405,7 @@ LineOutcome parse_line(OptRun& run, const ScannedLine& line)
         return out;
     }
     LineParser parser(run, line, out);
-    if (parser.statement())
+    if (parser.line())
         return out;
     if (run.pass == 2) {
         run.report.message(kSyntaxError, run.place);

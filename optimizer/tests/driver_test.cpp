@@ -28,8 +28,8 @@ TEST(Driver, CallsProgressEvery55LinesAndAtTheEndOfEachPass)
     input += "\tENDS\n\tEND\n";  // 113 lines
     RunResult run = optimize_string(input);
     EXPECT_EQ(run.result, EXIT_CLEAN);
-    EXPECT_EQ(run.progress, (std::vector<ProgressCall>{
-                                {55, 1}, {110, 1}, {114, 1}, {55, 2}, {110, 2}, {114, 2}, {-1, 2}}));
+    EXPECT_EQ(run.progress, (std::vector<ProgressCall>{{55, 1}, {110, 1}, {114, 1}, {55, 2},
+                                                       {110, 2}, {114, 2}, {-1, 2}}));
 }
 
 // A stop asked for at the first mark of pass 1 ends the run there: no pass 2, and the output
@@ -59,13 +59,34 @@ TEST(Driver, TooLongATokenEndsTheRunWithThree)
 
 TEST(Driver, ScannerMessagesComeFromBothPassesAndSyntaxErrorsFromTheSecond)
 {
-    RunResult run = optimize_string(in_segment({"\tNOP ~", "\tMOV\tr0"}));
+    RunResult run = optimize_string(in_segment({"\tNOP ~", "\tMOV\tr0", "\tJMP\tL\xC1"}));
     EXPECT_EQ(run.result, EXIT_ERRORS);
     EXPECT_EQ(run.messages, (std::vector<SentMessage>{
                                 {MSG_ERROR, "O", 4, "in.asm", 2, "Unknown"},
+                                {MSG_ERROR, "O", 70, "in.asm", 4, "Illegal character"},
                                 {MSG_ERROR, "O", 4, "in.asm", 2, "Unknown"},
-                                {MSG_INTERNAL, "O", 2, "in.asm", 3, "Syntax error"}}));
-    EXPECT_EQ(run.errors, 3u);
+                                {MSG_INTERNAL, "O", 2, "in.asm", 3, "Syntax error"},
+                                {MSG_ERROR, "O", 70, "in.asm", 4, "Illegal character"}}));
+    EXPECT_EQ(run.errors, 5u);
+}
+
+// A register's content text is kept up to 10,000 characters; a longer one is more memory
+// than the optimizer takes.
+TEST(Driver, OverlongContentTextIsNotEnoughMemory)
+{
+    std::string immediate = "# OFFSET _a";
+    while (immediate.size() <= 10000)
+        immediate += "+_a";
+    RunResult run = optimize_string(in_segment({"\tMOV\tr0," + immediate}));
+    EXPECT_EQ(run.result, EXIT_FATAL);
+    EXPECT_EQ(run.messages, (std::vector<SentMessage>{
+                                {MSG_FATAL, "O", 3, "in.asm", 2, "Not enough memory"}}));
+    EXPECT_EQ(run.progress, (std::vector<ProgressCall>{{5, 1}, {-1, -1}}));
+
+    std::string fits = "# OFFSET _a";
+    while (fits.size() + 3 <= 10000)
+        fits += "+_a";
+    EXPECT_EQ(optimize_string(in_segment({"\tMOV\tr0," + fits})).result, EXIT_CLEAN);
 }
 
 TEST(Driver, UnclosedCommentEndsTheInput)

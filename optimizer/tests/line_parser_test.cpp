@@ -45,6 +45,7 @@ TEST(LineParser, LinesThatFitNoFormAreSyntaxErrors)
         {"an instruction outside a segment", "\tNAME\tx\n\n\n\n\tRET\n\tEND\n"},
         {"the generated-file mark on line 5", "\tNAME\tx\n\n\n\n@C_GENERATED_FILE\n\tEND\n"},
         {"text after the operands", in_segment({"", "", "", "\tMOV\tr0,#1 2"})},
+        {"text after a name list", in_segment({"", "", "", "\tPUBLIC\ta b"})},
         {"a line after END", "\tCODESEG\n\tENDS\n\tEND\n\n\tNOP\n"},
         {"ENDS without a segment", "\tNAME\tx\n\n\n\n\tENDS\n\tEND\n"},
         {"a data line with a bad count", in_segment({"", "", "", "\tDBIT\t1"})},

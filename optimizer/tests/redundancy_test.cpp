@@ -177,7 +177,9 @@ TEST(Redundancy, SmallConstantMovesAreShortened)
              {"\tMOV.w\t[r6],#1", "\tMOV.w\t[r6+],#1", "\tMOV.w\t[r7+4],#1", "\tMOV.b\t_x,#7"},
              {"\tMOVS.w\t[r6],#1", "\tMOVS.w\t[r6+],#1", "\tMOVS.w\t[r7+4],#1",
               "\tMOVS.b\t_x,#7"}},
-            {"a constant from an equate", {"X\tEQU\t3", "\tMOV\tr0,#X"}, {"X\tEQU\t3", "\tMOVS\tr0,#X"}},
+            {"a constant from an equate",
+             {"X\tEQU\t3", "\tMOV\tr0,#X"},
+             {"X\tEQU\t3", "\tMOVS\tr0,#X"}},
             {"a move that is not a constant", {"\tMOV\tr0,# LOW _x"}, {"\tMOV\tr0,# LOW _x"}},
         },
         0x02);
@@ -261,7 +263,8 @@ TEST(Redundancy, ContentTextRunsFromTheHashToTheLineEnd)
     imm.kind = OperandKind::Immediate;
     imm.expr.constant = false;
     imm.text_offset = 9;
-    EXPECT_EQ(content_text(imm, "\tMOV\tr0, # OFFSET _x"), std::optional<std::string>("# OFFSET _x"));
+    EXPECT_EQ(content_text(imm, "\tMOV\tr0, # OFFSET _x"),
+              std::optional<std::string>("# OFFSET _x"));
     imm.expr.unsteady_text = true;
     EXPECT_EQ(content_text(imm, "\tMOV\tr0, # OFFSET _x"), std::nullopt);
 }

@@ -169,7 +169,8 @@ TEST(RegisterEffects, FormsOutsideTheTableForgetTheirDestination)
          {"\tMOV\tr0,#1", "\tXCH\tr0,#2", "\tMOV\tr0,#1", "\tMOV\tr2,#0"}},
         {"MOVC of an immediate", {"\tMOV\tr0,#1", "\tMOVC\tr0,#2", "\tMOV\tr0,#1", "\tMOV\tr2,#0"},
          {"\tMOV\tr0,#1", "\tMOVC\tr0,#2", "\tMOV\tr0,#1", "\tMOV\tr2,#0"}},
-        {"NORM with an immediate", {"\tMOV\tr0,#1", "\tNORM\tr0,#2", "\tMOV\tr0,#1", "\tMOV\tr2,#0"},
+        {"NORM with an immediate",
+         {"\tMOV\tr0,#1", "\tNORM\tr0,#2", "\tMOV\tr0,#1", "\tMOV\tr2,#0"},
          {"\tMOV\tr0,#1", "\tNORM\tr0,#2", "\tMOV\tr0,#1", "\tMOV\tr2,#0"}},
     });
 }
