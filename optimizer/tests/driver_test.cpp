@@ -13,14 +13,14 @@ namespace {
 
 const std::string kDataDir = XA_TEST_DATA;
 
-TEST(Driver, MarkersAndCommentsAloneComeOutAsTheMarkers)
+TEST(OptimizerDriver, MarkersAndCommentsAloneComeOutAsTheMarkers)
 {
     RunResult run = optimize_string("@FILE_START a.c\n; nothing\n@3\n\n@BLOCK_START main\n");
     EXPECT_EQ(run.output, "@FILE_START a.c\n@3\n@BLOCK_START main\n");
     EXPECT_EQ(run.result, EXIT_CLEAN);
 }
 
-TEST(Driver, CallsProgressEvery55LinesAndAtTheEndOfEachPass)
+TEST(OptimizerDriver, CallsProgressEvery55LinesAndAtTheEndOfEachPass)
 {
     std::string input = "\tCODESEG\n";
     for (int i = 0; i < 110; ++i)
@@ -34,7 +34,7 @@ TEST(Driver, CallsProgressEvery55LinesAndAtTheEndOfEachPass)
 
 // A stop asked for at the first mark of pass 1 ends the run there: no pass 2, and the output
 // holds what pass 1 wrote.
-TEST(Driver, StopAtTheFirstMarkGivesFour)
+TEST(OptimizerDriver, StopAtTheFirstMarkGivesFour)
 {
     std::string input = "@C_GENERATED_FILE\n\tPUBLIC\t_f\n\tCODESEG\n";
     for (int i = 0; i < 60; ++i)
@@ -47,7 +47,7 @@ TEST(Driver, StopAtTheFirstMarkGivesFour)
     EXPECT_TRUE(run.messages.empty());  // the missing END is not reported once stopped
 }
 
-TEST(Driver, TooLongATokenEndsTheRunWithThree)
+TEST(OptimizerDriver, TooLongATokenEndsTheRunWithThree)
 {
     RunResult run = optimize_string(in_segment({"\tMOV\tr0,#" + std::string(1100, '1')}));
     EXPECT_EQ(run.result, EXIT_FATAL);
@@ -57,7 +57,7 @@ TEST(Driver, TooLongATokenEndsTheRunWithThree)
     EXPECT_EQ(run.progress, (std::vector<ProgressCall>{{-1, -1}}));
 }
 
-TEST(Driver, ScannerMessagesComeFromBothPassesAndSyntaxErrorsFromTheSecond)
+TEST(OptimizerDriver, ScannerMessagesComeFromBothPassesAndSyntaxErrorsFromTheSecond)
 {
     RunResult run = optimize_string(in_segment({"\tNOP ~", "\tMOV\tr0", "\tJMP\tL\xC1"}));
     EXPECT_EQ(run.result, EXIT_ERRORS);
@@ -72,7 +72,7 @@ TEST(Driver, ScannerMessagesComeFromBothPassesAndSyntaxErrorsFromTheSecond)
 
 // A register's content text is kept up to 10,000 characters; a longer one is more memory
 // than the optimizer takes.
-TEST(Driver, OverlongContentTextIsNotEnoughMemory)
+TEST(OptimizerDriver, OverlongContentTextIsNotEnoughMemory)
 {
     std::string immediate = "# OFFSET _a";
     while (immediate.size() <= 10000)
@@ -89,7 +89,7 @@ TEST(Driver, OverlongContentTextIsNotEnoughMemory)
     EXPECT_EQ(optimize_string(in_segment({"\tMOV\tr0," + fits})).result, EXIT_CLEAN);
 }
 
-TEST(Driver, UnclosedCommentEndsTheInput)
+TEST(OptimizerDriver, UnclosedCommentEndsTheInput)
 {
     RunResult run = optimize_string("\tCODESEG\n\tENDS\n\tEND\n/* open");
     EXPECT_EQ(run.result, EXIT_ERRORS);
@@ -100,7 +100,7 @@ TEST(Driver, UnclosedCommentEndsTheInput)
 }
 
 // Too deep a nesting is a syntax error that ends the pass.
-TEST(Driver, NestingBeyondTheParsersStackEndsThePass)
+TEST(OptimizerDriver, NestingBeyondTheParsersStackEndsThePass)
 {
     std::string deep = "\tMOV\tr0,#" + std::string(400, '(') + "1" + std::string(400, ')');
     RunResult run = optimize_string(in_segment({deep, "\tMOV\tr0"}));
@@ -114,7 +114,7 @@ struct FileCase {
 };
 
 // Whole functions as the compiler writes them, with their expected output beside them.
-TEST(Driver, CompilerStyleFilesComeOutAsExpected)
+TEST(OptimizerDriver, CompilerStyleFilesComeOutAsExpected)
 {
     const FileCase cases[] = {
         {"function", kHostFlags},
@@ -133,7 +133,7 @@ TEST(Driver, CompilerStyleFilesComeOutAsExpected)
 }
 
 // Optimizing the output again changes nothing more.
-TEST(Driver, OutputIsAFixedPoint)
+TEST(OptimizerDriver, OutputIsAFixedPoint)
 {
     std::string once = read_file(kDataDir + "/function.opt");
     RunResult again = optimize_string(once, {.optimize_flags = kHostFlags});

@@ -24,9 +24,12 @@ int record_message(MsgType kind, char* tool, int number, char* file, long line, 
     return 0;
 }
 
-int answer_zero(char*, long, int, int, int, int, int)
+long stop_line = -1;
+
+// Answers non-zero at `stop_line`, 0 everywhere else.
+int answer_progress(char*, long line, int, int, int, int, int)
 {
-    return 0;
+    return line == stop_line ? 1 : 0;
 }
 
 class OptimizerLibrary : public ::testing::Test {
@@ -34,6 +37,7 @@ protected:
     void SetUp() override
     {
         sent.clear();
+        stop_line = -1;
         folder_ = fs::temp_directory_path() /
                   ("siltern_entry_" + std::to_string(getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -52,7 +56,7 @@ protected:
     {
         OptFileSetStruct record{};
         record.msgOut = record_message;
-        record.update = answer_zero;
+        record.update = answer_progress;
         record.inputFile = input;
         record.outputFile = output;
         record.asmFlags = 2;
@@ -116,6 +120,20 @@ TEST_F(OptimizerLibrary, UnwritableOutputIsOneFatalMessage)
     EXPECT_EQ(sent, (std::vector<SentMessage>{
                         {MSG_FATAL, "O", -1, "(null)", -1, "Could not open output file"}}));
     EXPECT_EQ(call(path("f.asm").c_str(), nullptr), EXIT_FATAL);
+}
+
+TEST_F(OptimizerLibrary, StopAskedByTheHostGivesFour)
+{
+    std::string text = "@C_GENERATED_FILE\n\tPUBLIC\t_f\n\tCODESEG\n";
+    for (int i = 0; i < 60; ++i)
+        text += "\tMOV\tr0,#1\n";
+    write("long.asm", text + "\tENDS\n\tEND\n");
+    stop_line = 55;
+    std::string out = path("long.opt");
+    EXPECT_EQ(call(path("long.asm").c_str(), out.c_str()), EXIT_STOPPED);
+    EXPECT_EQ(errors_, 0u);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(read_file(out), "@C_GENERATED_FILE\n\tPUBLIC\t_f\n");
 }
 
 TEST_F(OptimizerLibrary, SyntaxErrorsGiveTwo)

@@ -33,7 +33,7 @@ std::optional<ExprValue> evaluate(const std::string& text)
     return evaluate(text, SymbolTable{});
 }
 
-TEST(Expression, EvaluatesConstantsWithTheAssemblersPrecedence)
+TEST(OptimizerExpression, EvaluatesConstantsWithTheAssemblersPrecedence)
 {
     const struct {
         const char* text;
@@ -83,7 +83,7 @@ TEST(Expression, EvaluatesConstantsWithTheAssemblersPrecedence)
 
 // "<=" is LE and ">=" is GE, as the assembler reads them; reading them the other way round
 // misjudged immediates and deleted needed moves.
-TEST(Expression, LessOrEqualAndGreaterOrEqualMeanWhatTheAssemblerMeans)
+TEST(OptimizerExpression, LessOrEqualAndGreaterOrEqualMeanWhatTheAssemblerMeans)
 {
     const struct {
         const char* text;
@@ -100,7 +100,7 @@ TEST(Expression, LessOrEqualAndGreaterOrEqualMeanWhatTheAssemblerMeans)
     }
 }
 
-TEST(Expression, NamesAreConstantOnlyAsEquatesOfConstants)
+TEST(OptimizerExpression, NamesAreConstantOnlyAsEquatesOfConstants)
 {
     SymbolTable symbols;
     symbols.add_equate("X", false, true, 5, false, {});
@@ -121,7 +121,7 @@ TEST(Expression, NamesAreConstantOnlyAsEquatesOfConstants)
     EXPECT_TRUE(y->single_operand);
 }
 
-TEST(Expression, LocationSizeAndBitSelectionAreNotConstants)
+TEST(OptimizerExpression, LocationSizeAndBitSelectionAreNotConstants)
 {
     for (const char* text : {"$", "$ + 2", "SIZE ?TEXT", "21h.3"}) {
         SCOPED_TRACE(text);
@@ -135,7 +135,7 @@ TEST(Expression, LocationSizeAndBitSelectionAreNotConstants)
     EXPECT_FALSE(evaluate("OFFSET _x")->unsteady_text);
 }
 
-TEST(Expression, MalformedTextIsNoExpression)
+TEST(OptimizerExpression, MalformedTextIsNoExpression)
 {
     for (const char* text : {"", "1 +", "(1", "1 2", "*3", "'ab'"}) {
         SCOPED_TRACE(text);
@@ -143,7 +143,7 @@ TEST(Expression, MalformedTextIsNoExpression)
     }
 }
 
-TEST(Expression, DeepNestingRunsOutOfStack)
+TEST(OptimizerExpression, DeepNestingRunsOutOfStack)
 {
     bool too_deep = false;
     std::string deep(600, '(');

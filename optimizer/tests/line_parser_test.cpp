@@ -14,7 +14,7 @@ namespace {
 
 const SentMessage kSyntaxErrorAt5{MSG_INTERNAL, "O", 2, "in.asm", 5, "Syntax error"};
 
-TEST(LineParser, AModuleEndsWithEnd)
+TEST(OptimizerLineParser, AModuleEndsWithEnd)
 {
     RunResult complete = optimize_string("\tCODESEG\n\tENDS\n\tEND\n");
     EXPECT_EQ(complete.result, EXIT_CLEAN);
@@ -28,14 +28,14 @@ TEST(LineParser, AModuleEndsWithEnd)
               (SentMessage{MSG_INTERNAL, "O", 2, "in.asm", 3, "Syntax error"}));
 }
 
-TEST(LineParser, TheLastLineNeedsNoLineEnd)
+TEST(OptimizerLineParser, TheLastLineNeedsNoLineEnd)
 {
     RunResult run = optimize_string("\tCODESEG\n\tRET\n\tENDS\n\tEND");
     EXPECT_EQ(run.result, EXIT_CLEAN);
     EXPECT_EQ(run.output, "\tCODESEG\n\tRET\n\tENDS\n\tEND\n");
 }
 
-TEST(LineParser, LinesThatFitNoFormAreSyntaxErrors)
+TEST(OptimizerLineParser, LinesThatFitNoFormAreSyntaxErrors)
 {
     const struct {
         const char* what;
@@ -59,7 +59,7 @@ TEST(LineParser, LinesThatFitNoFormAreSyntaxErrors)
     }
 }
 
-TEST(LineParser, AcceptsTheCompilersLines)
+TEST(OptimizerLineParser, AcceptsTheCompilersLines)
 {
     std::string input = lines({
         "@C_GENERATED_FILE",
@@ -112,7 +112,7 @@ TEST(LineParser, AcceptsTheCompilersLines)
     EXPECT_EQ(run.output, input);
 }
 
-TEST(LineParser, SyntaxErrorLineIsCopiedAndForgetsTheRegisters)
+TEST(OptimizerLineParser, SyntaxErrorLineIsCopiedAndForgetsTheRegisters)
 {
     RunResult run = optimize_string(
         in_segment({"\tMOV\tr0,#1", "\tMOV\tr0,#1 +", "\tMOV\tr0,#1", "\tMOV\tr2,#0"}));
@@ -123,7 +123,7 @@ TEST(LineParser, SyntaxErrorLineIsCopiedAndForgetsTheRegisters)
 
 // Inside a code segment opened by a default directive, a message of compiler output names
 // the C source and its line; elsewhere the optimizer's input and its line.
-TEST(LineParser, MessagesNameTheCSourceInsideCompiledCode)
+TEST(OptimizerLineParser, MessagesNameTheCSourceInsideCompiledCode)
 {
     std::string input = lines({"@C_GENERATED_FILE", "@FILE_START main.c", "\tCODESEG", "@42",
                                "\tMOV\tr0", "\tENDS", "\tMOV\tr0", "\tEND"});
@@ -135,7 +135,7 @@ TEST(LineParser, MessagesNameTheCSourceInsideCompiledCode)
     EXPECT_EQ(run.messages[1].line, 7);
 }
 
-TEST(LineParser, HeaderLinesGoToTheTopWithBitZero)
+TEST(OptimizerLineParser, HeaderLinesGoToTheTopWithBitZero)
 {
     std::string input = lines({
         "@C_GENERATED_FILE",
@@ -177,7 +177,7 @@ TEST(LineParser, HeaderLinesGoToTheTopWithBitZero)
     EXPECT_EQ(run.result, EXIT_CLEAN);
 }
 
-TEST(LineParser, LinesInsideARegionAreNeverHeaderLines)
+TEST(OptimizerLineParser, LinesInsideARegionAreNeverHeaderLines)
 {
     std::string input = in_segment({"@INLINE_START", "\tPUBLIC\tx", "@INLINE_END", "\tPUBLIC\ty"});
     RunResult run = optimize_string(input, {.optimize_flags = kHostFlags});
@@ -185,7 +185,7 @@ TEST(LineParser, LinesInsideARegionAreNeverHeaderLines)
                                                         "@INLINE_END"}));
 }
 
-TEST(LineParser, CaseOfNamesFollowsTheAsmFlags)
+TEST(OptimizerLineParser, CaseOfNamesFollowsTheAsmFlags)
 {
     std::string input = in_segment({"\tJMP\tLoop", "LOOP:", "\tRET"});
     RunResult folded = optimize_string(input, {.asm_flags = 0});

@@ -29,7 +29,7 @@ void expect_cases(const std::vector<Case>& cases)
 }
 
 // Lines between a flag-setting line and the branch that reads its flags used to drop it.
-TEST(LineWriter, HeldLineWaitsAcrossLinesThatDoNothing)
+TEST(OptimizerLineWriter, HeldLineWaitsAcrossLinesThatDoNothing)
 {
     expect_cases({
         {"a C line marker before the branch",
@@ -45,7 +45,7 @@ TEST(LineWriter, HeldLineWaitsAcrossLinesThatDoNothing)
 }
 
 // A line that overwrites only some of the held line's flags used to drop it all the same.
-TEST(LineWriter, HeldLineIsDroppedOnlyWhenEveryFlagItSetIsOverwritten)
+TEST(OptimizerLineWriter, HeldLineIsDroppedOnlyWhenEveryFlagItSetIsOverwritten)
 {
     expect_cases({
         {"a move overwrites N and Z but not the carry of ADD",
@@ -82,7 +82,7 @@ LineOutcome instruction(Disposition disposition, FlagSet overwritten = 0)
     return o;
 }
 
-TEST(LineWriter, WaitingLinesAreWrittenInTheirOrderAtTheEnd)
+TEST(OptimizerLineWriter, WaitingLinesAreWrittenInTheirOrderAtTheEnd)
 {
     std::ostringstream out;
     LineWriter writer(out);
@@ -95,7 +95,7 @@ TEST(LineWriter, WaitingLinesAreWrittenInTheirOrderAtTheEnd)
     EXPECT_EQ(out.str(), "\tMOV\tr0,#5\n@7\n");
 }
 
-TEST(LineWriter, HeaderLinesAreWrittenOnlyByPassOne)
+TEST(OptimizerLineWriter, HeaderLinesAreWrittenOnlyByPassOne)
 {
     std::ostringstream out;
     LineWriter writer(out);
@@ -108,7 +108,7 @@ TEST(LineWriter, HeaderLinesAreWrittenOnlyByPassOne)
     EXPECT_EQ(out.str(), "\tPUBLIC\t_main\n");
 }
 
-TEST(LineWriter, JumpWaitsForItsLabel)
+TEST(OptimizerLineWriter, JumpWaitsForItsLabel)
 {
     std::ostringstream out;
     LineWriter writer(out);

@@ -28,7 +28,7 @@ void expect_cases(const std::vector<Case>& cases, uint32_t flags = kRulesOnly)
     }
 }
 
-TEST(Redundancy, MovesOfKnownValuesAreLeftOut)
+TEST(OptimizerRedundancy, MovesOfKnownValuesAreLeftOut)
 {
     expect_cases({
         {"a second move of the same constant",
@@ -61,7 +61,7 @@ TEST(Redundancy, MovesOfKnownValuesAreLeftOut)
     });
 }
 
-TEST(Redundancy, OperationsThatChangeNothingAreLeftOut)
+TEST(OptimizerRedundancy, OperationsThatChangeNothingAreLeftOut)
 {
     expect_cases({
         {"adding 0", {"\tADD\tr0,#0", "\tCMP\tr1,r2"}, {"\tCMP\tr1,r2"}},
@@ -88,7 +88,7 @@ TEST(Redundancy, OperationsThatChangeNothingAreLeftOut)
 }
 
 // A left-out line is written after all when the next instruction reads its flags.
-TEST(Redundancy, HeldLineIsWrittenForAFlagReader)
+TEST(OptimizerRedundancy, HeldLineIsWrittenForAFlagReader)
 {
     expect_cases({
         {"a branch on carry after a redundant move",
@@ -101,7 +101,7 @@ TEST(Redundancy, HeldLineIsWrittenForAFlagReader)
 }
 
 // LEA may or may not clear the low bit of its sum; only an even sum is judged.
-TEST(Redundancy, LeaOfTheKnownAddressIsLeftOutOnlyForAnEvenSum)
+TEST(OptimizerRedundancy, LeaOfTheKnownAddressIsLeftOutOnlyForAnEvenSum)
 {
     expect_cases({
         {"even sum already held",
@@ -119,7 +119,7 @@ TEST(Redundancy, LeaOfTheKnownAddressIsLeftOutOnlyForAnEvenSum)
     });
 }
 
-TEST(Redundancy, JumpToTheNextLineIsLeftOut)
+TEST(OptimizerRedundancy, JumpToTheNextLineIsLeftOut)
 {
     expect_cases({
         {"the label right behind", {"\tJMP\t?C1", "?C1:", "\tRET"}, {"?C1:", "\tRET"}},
@@ -139,7 +139,7 @@ TEST(Redundancy, JumpToTheNextLineIsLeftOut)
 }
 
 // The jump used to be left out whenever the label's offset matched, wherever it stood.
-TEST(Redundancy, JumpIsKeptUnlessItsLabelIsTheNextWrittenLine)
+TEST(OptimizerRedundancy, JumpIsKeptUnlessItsLabelIsTheNextWrittenLine)
 {
     expect_cases({
         {"over data lines",
@@ -158,7 +158,7 @@ TEST(Redundancy, JumpIsKeptUnlessItsLabelIsTheNextWrittenLine)
 }
 
 // The label of the jump line used to be dropped with the jump.
-TEST(Redundancy, LabelOnALeftOutJumpIsWrittenAlone)
+TEST(OptimizerRedundancy, LabelOnALeftOutJumpIsWrittenAlone)
 {
     expect_cases({
         {"label and jump", {"L0:\tJMP\tL1", "L1:", "\tRET"}, {"L0:", "L1:", "\tRET"}},
@@ -166,7 +166,7 @@ TEST(Redundancy, LabelOnALeftOutJumpIsWrittenAlone)
     });
 }
 
-TEST(Redundancy, SmallConstantMovesAreShortened)
+TEST(OptimizerRedundancy, SmallConstantMovesAreShortened)
 {
     expect_cases(
         {
@@ -187,7 +187,7 @@ TEST(Redundancy, SmallConstantMovesAreShortened)
 
 // "<=" and ">=" used to be read as GE and LE, the other way round from the assembler, so a
 // move of the value the register did not hold was taken as redundant.
-TEST(Redundancy, ImmediatesWithRelationsAreJudgedAsTheAssemblerJudgesThem)
+TEST(OptimizerRedundancy, ImmediatesWithRelationsAreJudgedAsTheAssemblerJudgesThem)
 {
     expect_cases({
         {"1 <= 2 is 1", {"\tMOV\tr0,#(1 <= 2)", "\tMOVS\tr0,#0", "\tMOV\tr2,#0"},
@@ -201,7 +201,7 @@ TEST(Redundancy, ImmediatesWithRelationsAreJudgedAsTheAssemblerJudgesThem)
 
 // A name defined again keeps its first value in the optimizer's table, while the assembler
 // uses the later one; such names used to be compared with that first value.
-TEST(Redundancy, RedefinedNamesAreNoConstants)
+TEST(OptimizerRedundancy, RedefinedNamesAreNoConstants)
 {
     expect_cases({
         {"a name set twice",
@@ -228,7 +228,7 @@ TEST(Redundancy, RedefinedNamesAreNoConstants)
 
 // The same immediate text stands for the same value only when nothing in it can change
 // between two lines; "$" and SIZE, and names defined twice, used to compare equal.
-TEST(Redundancy, ImmediateTextsThatNameNoOneValueAreNotCompared)
+TEST(OptimizerRedundancy, ImmediateTextsThatNameNoOneValueAreNotCompared)
 {
     expect_cases({
         {"the location counter", {"\tMOV\tr0,#$", "\tMOV\tr0,#$", "\tMOV\tr2,#0"},
@@ -249,7 +249,7 @@ TEST(Redundancy, ImmediateTextsThatNameNoOneValueAreNotCompared)
     });
 }
 
-TEST(Redundancy, SwitchedOffRulesLeaveEveryLine)
+TEST(OptimizerRedundancy, SwitchedOffRulesLeaveEveryLine)
 {
     std::initializer_list<std::string> body = {"\tMOV\tr0,#5", "\tMOV\tr0,#5", "\tJMP\tL1",
                                                "L1:", "\tRET"};
@@ -257,7 +257,7 @@ TEST(Redundancy, SwitchedOffRulesLeaveEveryLine)
 }
 
 // Unit checks of the content text an immediate stands for.
-TEST(Redundancy, ContentTextRunsFromTheHashToTheLineEnd)
+TEST(OptimizerRedundancy, ContentTextRunsFromTheHashToTheLineEnd)
 {
     Operand imm;
     imm.kind = OperandKind::Immediate;

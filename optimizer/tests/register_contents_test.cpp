@@ -9,7 +9,7 @@ namespace {
 
 constexpr RegisterName R1{1, false}, R1L{2, true}, R1H{3, true}, R7{7, false}, R7L{14, true};
 
-TEST(RegisterContents, WordWritesMakeBothBytesKnown)
+TEST(OptimizerRegisterContents, WordWritesMakeBothBytesKnown)
 {
     RegisterContents regs;
     regs.set_known(R1, 0x1234);
@@ -19,7 +19,7 @@ TEST(RegisterContents, WordWritesMakeBothBytesKnown)
     EXPECT_EQ(regs.value(R1H), 0x12);
 }
 
-TEST(RegisterContents, ByteWritesChangeOnlyTheirByte)
+TEST(OptimizerRegisterContents, ByteWritesChangeOnlyTheirByte)
 {
     RegisterContents regs;
     regs.set_known(R1L, 0x1FF);
@@ -32,7 +32,7 @@ TEST(RegisterContents, ByteWritesChangeOnlyTheirByte)
     EXPECT_EQ(regs.value(R1), 0x5634);
 }
 
-TEST(RegisterContents, ForgettingAByteForgetsItsWord)
+TEST(OptimizerRegisterContents, ForgettingAByteForgetsItsWord)
 {
     RegisterContents regs;
     regs.set_known(R1, 7);
@@ -44,7 +44,7 @@ TEST(RegisterContents, ForgettingAByteForgetsItsWord)
     EXPECT_FALSE(regs.known(R1L));
 }
 
-TEST(RegisterContents, WritesDropTheTextsThatShareTheirBytes)
+TEST(OptimizerRegisterContents, WritesDropTheTextsThatShareTheirBytes)
 {
     RegisterContents regs;
     regs.set_text(R1, "# OFFSET _x");
@@ -62,7 +62,7 @@ TEST(RegisterContents, WritesDropTheTextsThatShareTheirBytes)
     EXPECT_FALSE(regs.text(R1H));
 }
 
-TEST(RegisterContents, StackPointerIsNeverKnown)
+TEST(OptimizerRegisterContents, StackPointerIsNeverKnown)
 {
     RegisterContents regs;
     regs.set_known(R7, 0);
@@ -73,7 +73,7 @@ TEST(RegisterContents, StackPointerIsNeverKnown)
     EXPECT_FALSE(regs.text(R7));
 }
 
-TEST(RegisterContents, PairsAndClearingForgetEverything)
+TEST(OptimizerRegisterContents, PairsAndClearingForgetEverything)
 {
     RegisterContents regs;
     regs.set_known(RegisterName{2, false}, 1);

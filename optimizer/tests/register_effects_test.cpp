@@ -28,7 +28,7 @@ void expect_cases(const std::vector<Case>& cases)
     }
 }
 
-TEST(RegisterEffects, ArithmeticOnKnownValuesIsFollowed)
+TEST(OptimizerRegisterEffects, ArithmeticOnKnownValuesIsFollowed)
 {
     expect_cases({
         {"ADD", {"\tMOV\tr0,#1", "\tADD\tr0,#2", "\tMOV\tr0,#3", "\tMOV\tr2,#0"},
@@ -61,7 +61,7 @@ TEST(RegisterEffects, ArithmeticOnKnownValuesIsFollowed)
     });
 }
 
-TEST(RegisterEffects, PointersAndLoopsAreFollowed)
+TEST(OptimizerRegisterEffects, PointersAndLoopsAreFollowed)
 {
     expect_cases({
         {"post-increment by a word", {"\tMOV\tr6,#100h", "\tMOV\tr0,[r6+]", "\tMOV\tr6,#102h",
@@ -78,7 +78,7 @@ TEST(RegisterEffects, PointersAndLoopsAreFollowed)
     });
 }
 
-TEST(RegisterEffects, WritesOutsideTheSimpleFormsForget)
+TEST(OptimizerRegisterEffects, WritesOutsideTheSimpleFormsForget)
 {
     expect_cases({
         {"MULU writes the register pair",
@@ -108,7 +108,7 @@ TEST(RegisterEffects, WritesOutsideTheSimpleFormsForget)
 
 // A bit address below 100h is a bit of a register; a symbolic one may be. Such writes used
 // to leave the registers as they were.
-TEST(RegisterEffects, BitWritesThatMayHitARegisterForgetIt)
+TEST(OptimizerRegisterEffects, BitWritesThatMayHitARegisterForgetIt)
 {
     expect_cases({
         {"SETB of a bit of R1", {"\tMOV\tr1,#0", "\tSETB\t13h", "\tMOV\tr1,#0", "\tMOV\tr2,#0"},
@@ -134,7 +134,7 @@ TEST(RegisterEffects, BitWritesThatMayHitARegisterForgetIt)
 
 // Lines inside a protected region are copied, and what was known before it is forgotten at
 // its start and at its end; known values used to live on across a region.
-TEST(RegisterEffects, ProtectedRegionsForgetTheRegisters)
+TEST(OptimizerRegisterEffects, ProtectedRegionsForgetTheRegisters)
 {
     expect_cases({
         {"inline assembly changes a register",
@@ -158,7 +158,7 @@ TEST(RegisterEffects, ProtectedRegionsForgetTheRegisters)
 
 // An instruction the effect table does not cover forgets what it may write and is copied;
 // it used to end the run with an internal error.
-TEST(RegisterEffects, FormsOutsideTheTableForgetTheirDestination)
+TEST(OptimizerRegisterEffects, FormsOutsideTheTableForgetTheirDestination)
 {
     expect_cases({
         {"MOVS of a register", {"\tMOV\tr0,#1", "\tMOVS\tr0,r1", "\tMOV\tr0,#1", "\tMOV\tr2,#0"},

@@ -40,7 +40,7 @@ Scanned scan(const std::string& text, bool keep_case = true)
     return result;
 }
 
-TEST(Scanner, ReadsAnInstructionWithItsSizeSuffix)
+TEST(OptimizerScanner, ReadsAnInstructionWithItsSizeSuffix)
 {
     Scanned s = scan("mov.B r0,#1\n");
     ASSERT_EQ(s.lines.size(), 1u);
@@ -56,7 +56,7 @@ TEST(Scanner, ReadsAnInstructionWithItsSizeSuffix)
     EXPECT_EQ(line.tokens[4].value, 1);
 }
 
-TEST(Scanner, DropsCommentsAndKeepsBlanks)
+TEST(OptimizerScanner, DropsCommentsAndKeepsBlanks)
 {
     Scanned s = scan("   MOV R0,R1 ; load\n// alone\nA /* x\ny */ B\n\t$NOLIST\n");
     ASSERT_EQ(s.lines.size(), 4u);
@@ -67,7 +67,7 @@ TEST(Scanner, DropsCommentsAndKeepsBlanks)
     EXPECT_TRUE(s.lines[3].tokens.empty());
 }
 
-TEST(Scanner, ReadsNumbersInEveryRadix)
+TEST(OptimizerScanner, ReadsNumbersInEveryRadix)
 {
     const struct {
         const char* text;
@@ -87,7 +87,7 @@ TEST(Scanner, ReadsNumbersInEveryRadix)
     EXPECT_EQ(word.lines[0].tokens[0].kind, TokenKind::Identifier);
 }
 
-TEST(Scanner, ReadsWordsInTheirCaseMode)
+TEST(OptimizerScanner, ReadsWordsInTheirCaseMode)
 {
     Scanned kept = scan("Loop LOOP ?C12 ?");
     EXPECT_EQ(kept.lines[0].tokens[0].text, "Loop");
@@ -100,7 +100,7 @@ TEST(Scanner, ReadsWordsInTheirCaseMode)
     EXPECT_EQ(folded.lines[0].tokens[2].reg, (RegisterName{14, true}));
 }
 
-TEST(Scanner, TheWordAfterNameIsAnIdentifier)
+TEST(OptimizerScanner, TheWordAfterNameIsAnIdentifier)
 {
     Scanned s = scan("NAME MOV\nNAME 123\n");
     EXPECT_EQ(s.lines[0].tokens[1].kind, TokenKind::Identifier);
@@ -109,7 +109,7 @@ TEST(Scanner, TheWordAfterNameIsAnIdentifier)
     EXPECT_EQ(s.lines[1].tokens[1].text, "123");
 }
 
-TEST(Scanner, ReadsRelationsAsTheAssemblerDoes)
+TEST(OptimizerScanner, ReadsRelationsAsTheAssemblerDoes)
 {
     Scanned s = scan("<= >= <> != == << >> < >");
     std::vector<Punct> expected = {Punct::Le, Punct::Ge, Punct::Ne, Punct::Ne, Punct::Eq,
@@ -119,7 +119,7 @@ TEST(Scanner, ReadsRelationsAsTheAssemblerDoes)
         EXPECT_TRUE(s.lines[0].tokens[i].is(expected[i])) << i;
 }
 
-TEST(Scanner, ReadsCharacterConstantsAndStrings)
+TEST(OptimizerScanner, ReadsCharacterConstantsAndStrings)
 {
     Scanned s = scan("'A' 'AB' '''' \"B\" ''");
     const std::vector<Token>& t = s.lines[0].tokens;
@@ -134,7 +134,7 @@ TEST(Scanner, ReadsCharacterConstantsAndStrings)
     EXPECT_EQ(t[4].kind, TokenKind::String);
 }
 
-TEST(Scanner, FollowsTheCompilersMarkers)
+TEST(OptimizerScanner, FollowsTheCompilersMarkers)
 {
     Scanned s = scan("@C_GENERATED_FILE\n@FILE_START  main.c\n@12\n @12\n@FILE_FINISH main.c\n");
     ASSERT_EQ(s.lines.size(), 5u);
@@ -150,7 +150,7 @@ TEST(Scanner, FollowsTheCompilersMarkers)
     EXPECT_EQ(s.place.c_file, "");  // forgotten again at @FILE_FINISH
 }
 
-TEST(Scanner, NamesTheCFileOnlyInCompilerOutput)
+TEST(OptimizerScanner, NamesTheCFileOnlyInCompilerOutput)
 {
     Scanned s = scan("@FILE_START main.c\n");
     EXPECT_EQ(s.place.c_file, "");
@@ -158,7 +158,7 @@ TEST(Scanner, NamesTheCFileOnlyInCompilerOutput)
     EXPECT_EQ(c.place.c_file, "main.c");
 }
 
-TEST(Scanner, MarksProtectedRegions)
+TEST(OptimizerScanner, MarksProtectedRegions)
 {
     Scanned s = scan("@INLINE_START\nMOV R0,R1\n@no_optimize\n@OPTIMIZE\nNOP\n@INLINE_END\n"
                      "@INLINE_END\nNOP\n");
@@ -173,7 +173,7 @@ TEST(Scanner, MarksProtectedRegions)
     EXPECT_FALSE(s.lines[7].protected_tokens);
 }
 
-TEST(Scanner, ReportsUnknownAndIllegalCharacters)
+TEST(OptimizerScanner, ReportsUnknownAndIllegalCharacters)
 {
     Scanned s = scan("A ~ B\nX\xC1Y\n");
     EXPECT_EQ(s.lines[0].text, "A  B");
@@ -181,7 +181,7 @@ TEST(Scanner, ReportsUnknownAndIllegalCharacters)
     EXPECT_EQ(s.message_numbers, (std::vector<int>{kUnknown, kIllegalCharacter}));
 }
 
-TEST(Scanner, EndOfInputInACommentIsReported)
+TEST(OptimizerScanner, EndOfInputInACommentIsReported)
 {
     Scanned s = scan("NOP /* open\nNOP\n");
     ASSERT_EQ(s.lines.size(), 1u);
@@ -189,7 +189,7 @@ TEST(Scanner, EndOfInputInACommentIsReported)
     EXPECT_EQ(s.message_numbers, std::vector<int>{kEndOfFileInComment});
 }
 
-TEST(Scanner, ALineEndsAtACarriageReturnToo)
+TEST(OptimizerScanner, ALineEndsAtACarriageReturnToo)
 {
     Scanned s = scan("NOP\rRET\nEND");
     ASSERT_EQ(s.lines.size(), 3u);
@@ -198,7 +198,7 @@ TEST(Scanner, ALineEndsAtACarriageReturnToo)
     EXPECT_EQ(s.lines[2].text, "END");
 }
 
-TEST(Scanner, TooLongATokenIsAFatalStop)
+TEST(OptimizerScanner, TooLongATokenIsAFatalStop)
 {
     std::vector<int> numbers;
     recorded = &numbers;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Shortening, InsertsTheSAfterTheFirstMovThatIsAWord)
+TEST(OptimizerShortening, InsertsTheSAfterTheFirstMovThatIsAWord)
 {
     const struct {
         const char* in;
@@ -21,7 +21,7 @@ TEST(Shortening, InsertsTheSAfterTheFirstMovThatIsAWord)
 }
 
 // Such a line used to end the run with an internal error.
-TEST(Shortening, LineWithoutSuchAMovIsLeftAsItIs)
+TEST(OptimizerShortening, LineWithoutSuchAMovIsLeftAsItIs)
 {
     EXPECT_EQ(shortened_text("MOV[r0],#1"), "MOV[r0],#1");
     EXPECT_EQ(shortened_text("MOV"), "MOV");

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Symbols, AnEquateDefinedOnceIsAConstant)
+TEST(OptimizerSymbols, AnEquateDefinedOnceIsAConstant)
 {
     SymbolTable symbols;
     symbols.add_equate("X", false, true, 5, false, {});
@@ -18,7 +18,7 @@ TEST(Symbols, AnEquateDefinedOnceIsAConstant)
     EXPECT_FALSE(symbols.is_redefined("X"));
 }
 
-TEST(Symbols, RedefinedAndSetNamesAreNoConstants)
+TEST(OptimizerSymbols, RedefinedAndSetNamesAreNoConstants)
 {
     SymbolTable symbols;
     symbols.add_equate("TWICE", true, true, 1, false, {});
@@ -38,7 +38,7 @@ TEST(Symbols, RedefinedAndSetNamesAreNoConstants)
     EXPECT_FALSE(symbols.is_redefined("ONCE_BY_SET"));
 }
 
-TEST(Symbols, AnEquateBuiltOnAnUnsteadyNameIsNoConstant)
+TEST(OptimizerSymbols, AnEquateBuiltOnAnUnsteadyNameIsNoConstant)
 {
     SymbolTable symbols;
     symbols.add_equate("Y", true, true, 1, false, {});
@@ -51,7 +51,7 @@ TEST(Symbols, AnEquateBuiltOnAnUnsteadyNameIsNoConstant)
     EXPECT_FALSE(symbols.is_redefined("X"));  // its text still names one value
 }
 
-TEST(Symbols, RegisterEquatesAndNamesBuiltOnThemAreAliases)
+TEST(OptimizerSymbols, RegisterEquatesAndNamesBuiltOnThemAreAliases)
 {
     SymbolTable symbols;
     symbols.add_equate("P", false, false, 0, true, {});

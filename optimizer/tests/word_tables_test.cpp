@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-TEST(WordTables, HoldTheAssemblersWordsInByteOrder)
+TEST(OptimizerWordTables, HoldTheAssemblersWordsInByteOrder)
 {
     EXPECT_EQ(keyword_table().size(), 174u);
     EXPECT_EQ(register_table().size(), 32u);
@@ -19,7 +19,7 @@ TEST(WordTables, HoldTheAssemblersWordsInByteOrder)
     }
 }
 
-TEST(WordTables, SomeWordsShareOneMeaning)
+TEST(OptimizerWordTables, SomeWordsShareOneMeaning)
 {
     const std::pair<const char*, const char*> pairs[] = {
         {"ASL", "LSL"},
@@ -34,7 +34,7 @@ TEST(WordTables, SomeWordsShareOneMeaning)
     }
 }
 
-TEST(WordTables, NumbersTheRegisters)
+TEST(OptimizerWordTables, NumbersTheRegisters)
 {
     const std::pair<const char*, RegisterName> cases[] = {
         {"R0", {0, false}},  {"R15", {15, false}}, {"R0L", {0, true}},
