@@ -1,10 +1,13 @@
 // The pass loop, the steps between passes, and the dispatch of records by type.
 #include "passes.h"
 
+#include "groups.h"
 #include "input_files.h"
 #include "library_search.h"
+#include "locator.h"
 #include "record_reader.h"
 #include "run.h"
+#include "segments.h"
 #include "symbols.h"
 #include "text_format.h"
 #include "version_check.h"
@@ -45,12 +48,17 @@ void match_symbols(LinkRun& run)
     report_unresolved_externals(run);
 }
 
+// Between pass 4 and pass 5 every module of the link is known, library members included:
+// the segments are placed and the publics become addresses before any content is read.
 void between_passes(LinkRun& run, int pass)
 {
-    if (pass == kLastSymbolPass)
+    if (pass == kLastSymbolPass) {
         match_symbols(run);
-    else if (pass == kOutputEndPass)
+        locate_all(run);
+        relocate_publics(run);
+    } else if (pass == kOutputEndPass) {
         run.output.write_end();
+    }
 }
 
 }  // namespace
@@ -102,11 +110,11 @@ bool dispatch_record(LinkRun& run, LinkModule& module, const ObjectRecord& recor
             copy_to_output(run, record);
         break;
     case REC_SEGMENT_DEF:
+        read_segment_record(run, module, record);
+        break;
     case REC_GROUP_DEF:
-        // Segments and groups are not combined or located yet; a group record still goes
-        // to the output as read.
-        if (record.type == REC_GROUP_DEF)
-            copy_to_output(run, record);
+        read_group_record(run, module, record);
+        copy_to_output(run, record);
         break;
     case REC_EXTERNAL_DEF:
         read_symbol_record(run, module, record, SymbolKind::External);

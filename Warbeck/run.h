@@ -6,16 +6,20 @@
 #include <memory>
 #include <vector>
 
+#include "groups.h"
 #include "link_params.h"
+#include "memory_space.h"
 #include "messages.h"
 #include "modules.h"
 #include "object_record.h"
 #include "output_file.h"
+#include "segments.h"
 #include "symbols.h"
 
 struct LinkRun {
     explicit LinkRun(const LinkFileSetStruct& record)
-        : params(record), report(record.msgOut, record.outputFile), output(params.output_form())
+        : params(record), report(record.msgOut, record.outputFile), spaces(params)
+        , output(params.output_form())
     {
     }
 
@@ -30,6 +34,13 @@ struct LinkRun {
 
     SymbolMatcher symbols;
     std::size_t longest_name = kLongestNameAtStart;  // for the map's name columns
+
+    SegmentTable segments;  // every module's segments, reserved areas, "?LINK" segments
+    GroupLists groups;      // one list per segment space
+    MemorySpaces spaces;    // the windows of the spaces, from the host's limits
+    // In the overlap mode, the first address CODE may no longer reach; lowered by the DATA
+    // placed above on-chip memory.
+    uint64_t code_end = 0;
 
     OutputFile output;
 };

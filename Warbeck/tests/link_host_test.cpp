@@ -93,6 +93,22 @@ TEST(LinkHost, ReportsEachFailureWithItsResult)
     }
 }
 
+TEST(LinkHost, WarningsAloneGiveResultOne)
+{
+    TestLink link;
+    ModuleBuilder m("M");
+    m.segment({.id = 1, .name = "S", .space = SPACE_DATA, .addressing = ADDRESSING_DIRECT,
+               .size = 8, .placement = PLACE_STACK});
+    link.add_object("m.obj", m);
+    EXPECT_EQ(link.run_through_library(), EXIT_WARNINGS);
+    EXPECT_EQ(link.errors, 0u);
+    EXPECT_EQ(link.warnings, 1u);
+    ASSERT_EQ(link.messages.size(), 1u);
+    EXPECT_EQ(link.messages[0].kind, MSG_WARNING);
+    EXPECT_EQ(link.messages[0].line, 95);
+    EXPECT_EQ(link.messages[0].text, "Segment 'S' can not be STACK ''");
+}
+
 TEST(LinkHost, AFatalStopStillLeavesTheOutputHead)
 {
     TestLink link;
