@@ -54,9 +54,18 @@ struct LinkModule {
 // while no header has named it.
 std::string_view module_label(const LinkModule& module);
 
+// One member of a library as its dictionary names it.
+struct LibModuleEntry {
+    std::string module_name;
+    uint32_t position = 0;             // of the member's module header in the library file
+    std::vector<std::string> publics;  // in dictionary order
+    bool loaded = false;               // taken by the search; never taken twice in a run
+};
+
 // A library of the library list that was found and opened; its stream stays open to the end
 // of the run, since its members are read from it.
 struct LinkLibrary {
     std::string name;  // as given
     OpenFile file;
+    std::vector<LibModuleEntry> entries;  // in dictionary order; empty until read
 };

@@ -26,9 +26,11 @@ void copy_to_output(LinkRun& run, const ObjectRecord& record)
 void take_library_modules(LinkRun& run)
 {
     while (run.symbols.any_unresolved()) {
-        if (!run.libraries_opened)
+        if (!run.libraries_opened) {
             open_libraries(run);
-        std::unique_ptr<LinkModule> member = search_libraries(run);
+            run.library_search.read_dictionaries(run);
+        }
+        std::unique_ptr<LinkModule> member = run.library_search.take_next(run);
         if (!member)
             return;
         for (int pass = 0; pass <= kLastSymbolPass; ++pass)

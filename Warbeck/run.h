@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "groups.h"
+#include "library_search.h"
 #include "link_params.h"
 #include "memory_space.h"
 #include "messages.h"
@@ -30,6 +31,7 @@ struct LinkRun {
     std::vector<std::unique_ptr<LinkModule>> modules;
     std::vector<LinkLibrary> libraries;  // found ones, in the order of the library list
     bool libraries_opened = false;       // opened once, when an external first needs them
+    LibrarySearch library_search;        // the dictionaries and where the search goes on
     ObjectRecord read_buffer;            // the record being dispatched, reused for all
 
     SymbolMatcher symbols;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "link_call.h"
+#include "passes.h"
+#include "run.h"
 #include "tool_loader.h"
 
 namespace {
@@ -98,6 +100,22 @@ int TestLink::run_through_library()
     auto report = [this](const std::string& text) { loader_reports.push_back(text); };
     return call_tool_in<LinkEntry>(XA_BIN_DIR, tool_bindings::kLinker, report, record, &errors,
                                    &warnings);
+}
+
+int TestLink::run_and_inspect(const std::function<void(const LinkRun&)>& inspect)
+{
+    finish_record();
+    LinkRun run(record);
+    int result = EXIT_FATAL;
+    try {
+        link(run);
+        result = run.report.result();
+    } catch (const LinkFatalStop&) {
+    }
+    errors = run.report.errors();
+    warnings = run.report.warnings();
+    inspect(run);
+    return result;
 }
 
 std::vector<int> TestLink::numbers() const

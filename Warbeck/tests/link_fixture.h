@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "module_builder.h"
 #include "record_lists.h"
 #include "records.h"
+
+struct LinkRun;
 
 struct CaughtMessage {
     MsgType kind;
@@ -53,6 +56,9 @@ public:
     int run();
     // Links through warbeck.so, loaded with the hosts' loader from the build's bin folder.
     int run_through_library();
+    // Links through the core and lets `inspect` look at the run before it goes; the result
+    // is that of the run, 3 after a fatal stop.
+    int run_and_inspect(const std::function<void(const LinkRun&)>& inspect);
 
     std::vector<int> numbers() const;
     bool has_message(int number, const std::string& text) const;

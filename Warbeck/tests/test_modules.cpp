@@ -1,6 +1,8 @@
 // Shared test modules.
 #include "test_modules.h"
 
+#include "library_format.h"
+
 ModuleBuilder caller(const std::string& name, const std::string& callee, uint8_t kind)
 {
     ModuleBuilder m(name, kind);
@@ -40,4 +42,26 @@ std::vector<uint8_t> insert_record(std::vector<uint8_t> module, std::size_t inde
     std::size_t at = index < offsets.size() ? offsets[index] : module.size();
     module.insert(module.begin() + static_cast<long>(at), record.begin(), record.end());
     return module;
+}
+
+std::vector<uint8_t> library_bytes(const std::vector<LibraryMember>& members)
+{
+    std::vector<uint8_t> body = version_record();
+    std::vector<LibraryDictionaryEntry> entries;
+    for (const LibraryMember& member : members) {
+        LibraryDictionaryEntry entry;
+        entry.position = static_cast<uint32_t>(kLibHeaderSize + body.size());
+        entry.module_name = member.name;
+        entry.publics = member.publics;
+        entries.push_back(std::move(entry));
+        std::vector<uint8_t> module = member.module.bytes();
+        body.insert(body.end(), module.begin(), module.end());
+    }
+    LibraryHeader header{static_cast<uint16_t>(members.size()),
+                         static_cast<uint32_t>(kLibHeaderSize + body.size())};
+    std::vector<uint8_t> bytes = library_header_record(header);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    std::vector<uint8_t> dictionary = dictionary_record(entries);
+    bytes.insert(bytes.end(), dictionary.begin(), dictionary.end());
+    return bytes;
 }

@@ -25,3 +25,14 @@ std::vector<uint8_t> insert_record(std::vector<uint8_t> module, std::size_t inde
 
 // The byte offset of each record of a record file.
 std::vector<std::size_t> record_offsets(const std::vector<uint8_t>& bytes);
+
+// A member of a test library: its module and the public names its dictionary entry lists.
+struct LibraryMember {
+    std::string name;
+    ModuleBuilder module;
+    std::vector<std::string> publics;
+};
+
+// A library as the librarian lays it out: header, version record, the members back to back,
+// then one dictionary record.
+std::vector<uint8_t> library_bytes(const std::vector<LibraryMember>& members);
