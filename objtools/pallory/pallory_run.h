@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "hex_lines.h"
+#include "intel_hex.h"
 #include "input_file.h"
 #include "object_record.h"
 #include "records.h"

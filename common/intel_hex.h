@@ -1,7 +1,8 @@
 // Intel hex lines: data records of at most 16 bytes that never cross a 64 KB boundary, each
 // preceded by an extended linear address record when its upper 16 address bits differ from
-// the last ones announced. Upper-case digits, and CR LF after every line, as the linker's own
-// hex output has them, so that both tools write the same file for the same contents.
+// the last ones announced. Upper-case digits, and CR LF after every line. The linker's hex
+// output and the hex converter both write through this one unit, so the two can never write
+// different files for the same contents.
 #pragma once
 
 #include <cstdint>

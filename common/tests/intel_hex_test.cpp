@@ -1,6 +1,6 @@
 // Hex lines: 16-byte lines, split at 64 KB boundaries, extended linear address records only
 // when the upper address bits change, upper-case digits, checksums, CR LF.
-#include "hex_lines.h"
+#include "intel_hex.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Intel hex lines, written digit by digit.
-#include "hex_lines.h"
+#include "intel_hex.h"
 
 #include <algorithm>
 
