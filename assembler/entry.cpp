@@ -1,9 +1,9 @@
 // The library's one exported function.
+#include "parser.h"
 #include "passes.h"
-#include "provisional_parse.h"
 #include "tool_entries.h"
 
 int AsmCompileExported(AsmFileSetStruct record, unsigned* errors, unsigned* warnings)
 {
-    return assemble_run(record, errors, warnings, provisional_parse);
+    return assemble_run(record, errors, warnings, asm_parse);
 }

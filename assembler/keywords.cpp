@@ -82,3 +82,11 @@ std::optional<int> find_keyword(std::span<const KeywordEntry> table, std::string
         return std::nullopt;
     return it->token;
 }
+
+std::optional<int> find_keyword_in_order(std::span<const KeywordEntry> table, std::string_view word)
+{
+    for (const KeywordEntry& entry : table)
+        if (entry.spelling == word)
+            return entry.token;
+    return std::nullopt;
+}

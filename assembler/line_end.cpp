@@ -4,6 +4,7 @@
 #include "listing.h"
 #include "messages.h"
 #include "run.h"
+#include "scanner.h"
 
 void end_of_line_step(AsmRun& run, LineEndKind kind)
 {
@@ -17,6 +18,7 @@ void end_of_line_step(AsmRun& run, LineEndKind kind)
         report_asm_message(run, 0, "");
         flush_line_messages(run, FlushPoint::LineEnd);
     }
+    start_next_line(run);
     run.writer.line_has_fixup = false;
     if (run.line_number % 55 == 0)
         progress_call(run, &run.c_file_name, run.line_number);

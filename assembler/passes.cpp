@@ -10,6 +10,7 @@
 #include "names.h"
 #include "object_writer.h"
 #include "run.h"
+#include "scanner.h"
 #include "segments.h"
 #include "symbols.h"
 
@@ -37,6 +38,7 @@ FileHandle open_file(const std::string& path, const char* mode)
 void run_pass(AsmRun& run, ParseRoutine parse)
 {
     reset_pass_state(run);
+    lex_reset(run);
     parse(run);
 }
 
@@ -202,6 +204,13 @@ void reset_pass_state(AsmRun& run)
     run.current_space = MEM_NONE;
     // Each pass lists as the host asked, whatever the last "$LIST" or "$NOLIST" said.
     run.options.listing_output = run.options.listing_requested;
+    reset_grammar_pass_state(run.grammar);
+    Scanner& s = run.scanner;
+    s.pending_newlines = 0;
+    s.end_seen = s.input_ended = s.repeat_end_of_input = false;
+    s.raw_mode = s.name_mode = s.expression_mode = s.c_directive_line = false;
+    s.size_suffix_allowed = true;
+    s.suffix_pending = s.bracket_open = s.keyword_on_line = s.last_was_keyword = false;
 }
 
 int assemble_run(const AsmFileSetStruct& record, unsigned* errors, unsigned* warnings,

@@ -8,11 +8,15 @@
 #include <optional>
 #include <string>
 
+#include "evaluator.h"
+#include "grammar_state.h"
 #include "host.h"
+#include "instructions.h"
 #include "listing.h"
 #include "messages.h"
 #include "object_writer.h"
 #include "records.h"
+#include "scanner.h"
 #include "segments.h"
 #include "source_reader.h"
 #include "spaces.h"
@@ -75,6 +79,10 @@ struct AsmRun {
     uint32_t location = 0;
 
     Diagnostics diagnostics;
+    Scanner scanner;
+    GrammarState grammar;
+    Evaluator eval;
+    InstructionState instruction;
     SymbolTable symbols;
     SegmentTable segments;
     ObjectWriter writer;

@@ -7,13 +7,8 @@
 #include <memory>
 #include <string>
 
-struct FileCloser {
-    void operator()(std::FILE* file) const
-    {
-        if (file)
-            std::fclose(file);
-    }
-};
+#include "input_file.h"
+
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 class SourceReader {

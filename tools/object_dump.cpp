@@ -6,16 +6,11 @@
 #include <iterator>
 #include <vector>
 
+#include "library_format.h"
 #include "object_format.h"
 #include "object_record.h"
 
 namespace {
-
-// Library record types; the librarian writes them and the linker's library search reads them.
-constexpr uint8_t kLibHeader = 0x2C;
-constexpr uint8_t kLibDictionary = 0x2B;
-constexpr uint8_t kLibModuleNames = 0x28;
-constexpr uint8_t kLibModuleLocations = 0x26;
 
 std::string hex(uint32_t value, int digits)
 {
@@ -59,10 +54,10 @@ const char* record_name(uint8_t type)
     case REC_MODULE_END: return "MODULE_END";
     case REC_PASSTHROUGH: return "PASSTHROUGH";
     case REC_COMMENT: return "COMMENT";
-    case kLibHeader: return "LIB_HEADER";
-    case kLibDictionary: return "LIB_DICTIONARY";
-    case kLibModuleNames: return "LIB_MODULE_NAMES";
-    case kLibModuleLocations: return "LIB_MODULE_LOCATIONS";
+    case REC_LIB_HEADER: return "LIB_HEADER";
+    case REC_LIB_DICTIONARY: return "LIB_DICTIONARY";
+    case REC_LIB_MODULE_NAMES: return "LIB_MODULE_NAMES";
+    case REC_LIB_MODULE_LOCATIONS: return "LIB_MODULE_LOCATIONS";
     default: return "UNKNOWN";
     }
 }
@@ -377,8 +372,8 @@ void decode_body(uint8_t type, std::span<const uint8_t> body, Lines& out)
     case REC_CONTENT: decode_content(c, out); break;
     case REC_FIXUP: decode_fixups(c, out); break;
     case REC_MODULE_END: decode_module_end(c, out); break;
-    case kLibHeader: decode_lib_header(c, out); break;
-    case kLibDictionary: decode_lib_dictionary(c, out); break;
+    case REC_LIB_HEADER: decode_lib_header(c, out); break;
+    case REC_LIB_DICTIONARY: decode_lib_dictionary(c, out); break;
     default:
         for (std::size_t i = 0; i < body.size(); i += 16)
             out.push_back("  " + hex_bytes(body.subspan(i, std::min<std::size_t>(16, body.size() - i))));

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "object_dump.h"
+#include "parser.h"
 #include "targets.h"
 
 namespace {
@@ -16,6 +18,8 @@ AsmTestRun* g_current = nullptr;
 int record_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
 {
     (void)tool;
+    if (!g_current)
+        return 0;
     SeenMessage m;
     m.kind = kind;
     m.number = number;
@@ -29,6 +33,8 @@ int record_message(MsgType kind, char* tool, int number, char* file, long line, 
 
 int record_progress(char* file, long line, int pass, int flag, int errors, int warnings, int)
 {
+    if (!g_current)
+        return 0;
     SeenProgress p;
     if (file)
         p.file = std::string(file);
@@ -134,4 +140,27 @@ std::vector<ObjectRecord> read_object_file(const std::string& path)
         records.push_back(record);
     std::fclose(file);
     return records;
+}
+
+ParseRoutine asm_parse_routine()
+{
+    return asm_parse;
+}
+
+std::string AsmTestRun::dump() const
+{
+    return dump_file(path("out.obj"));
+}
+
+std::vector<std::pair<int, long>> AsmTestRun::numbers_and_lines() const
+{
+    std::vector<std::pair<int, long>> seen;
+    for (const SeenMessage& m : messages)
+        seen.emplace_back(m.number, m.line);
+    return seen;
+}
+
+int AsmTestRun::assemble(const std::string& text, const std::function<void(AsmFileSetStruct&)>& adjust)
+{
+    return assemble(text, asm_parse, adjust);
 }

@@ -51,7 +51,13 @@ public:
     int assemble(const std::string& text, ParseRoutine parse,
                  const std::function<void(AsmFileSetStruct&)>& adjust = {});
 
+    // Assembles with the assembler's own parser.
+    int assemble(const std::string& text, const std::function<void(AsmFileSetStruct&)>& adjust = {});
+
     std::vector<ObjectRecord> object_records() const;
+    // The object dumper's text of "out.obj".
+    std::string dump() const;
+    std::vector<std::pair<int, long>> numbers_and_lines() const;
     std::string read_text(const std::string& name) const;
 
     std::vector<SeenMessage> messages;
@@ -66,3 +72,6 @@ private:
 };
 
 std::vector<ObjectRecord> read_object_file(const std::string& path);
+
+// The assembler's own parser, as the library runs it.
+ParseRoutine asm_parse_routine();

@@ -62,7 +62,8 @@ void report_scripted(AsmRun& run)
     }
 }
 
-// Reads the source like the provisional parse and makes the scripted reports at line ends.
+// Reads the source line by line without interpreting it and makes the scripted reports at
+// the line ends.
 int scripted_parse(AsmRun& run)
 {
     bool line_pending = false;

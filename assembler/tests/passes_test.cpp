@@ -8,12 +8,12 @@
 #include "asm_test_support.h"
 #include "messages.h"
 #include "object_format.h"
-#include "provisional_parse.h"
+#include "parser.h"
 #include "run.h"
 
 namespace {
 
-constexpr ParseRoutine kParse = provisional_parse;
+constexpr ParseRoutine kParse = asm_parse;
 
 TEST(Passes, NullSourceReturns3WithoutAnyCall)
 {
@@ -48,7 +48,7 @@ TEST(Passes, UnopenableListingEndsTheRunBeforeTheObject)
 {
     AsmTestRun test;
     std::string listing = test.path("no/such/folder/a.lst");
-    int result = test.assemble("\n", kParse, [&](AsmFileSetStruct& r) {
+    int result = test.assemble("END\n", kParse, [&](AsmFileSetStruct& r) {
         r.listFile = listing.c_str();
         r.listingFlags = 1u << 2;
     });
@@ -66,7 +66,7 @@ TEST(Passes, UnopenableObjectIsFatal)
 {
     AsmTestRun test;
     std::string object = test.path("no/such/folder/a.obj");
-    EXPECT_EQ(test.assemble("\n", kParse, [&](AsmFileSetStruct& r) { r.objectFile = object.c_str(); }), 3);
+    EXPECT_EQ(test.assemble("END\n", kParse, [&](AsmFileSetStruct& r) { r.objectFile = object.c_str(); }), 3);
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_EQ(test.messages[0].text, "Could not open object output file");
 }
@@ -75,7 +75,7 @@ TEST(Passes, OutputsNeedTheirFlags)
 {
     AsmTestRun test;
     std::string listing = test.path("a.lst");
-    int result = test.assemble("\n", kParse, [&](AsmFileSetStruct& r) {
+    int result = test.assemble("END\n", kParse, [&](AsmFileSetStruct& r) {
         r.objectFlags = 0;
         r.listFile = listing.c_str();
         r.listingFlags = 0;
@@ -88,7 +88,9 @@ TEST(Passes, OutputsNeedTheirFlags)
 TEST(Passes, EmptySourceGivesTheFiveRecordsOfAnEmptyModule)
 {
     AsmTestRun test;
-    EXPECT_EQ(test.assemble("", kParse), 0);
+    EXPECT_EQ(test.assemble("", kParse), 1);  // warning 410: no END
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].number, 410);
     auto records = test.object_records();
     std::vector<uint8_t> types;
     for (const auto& r : records) {
@@ -116,7 +118,7 @@ TEST(Passes, EmptySourceGivesTheFiveRecordsOfAnEmptyModule)
 TEST(Passes, ModuleNameFromTheRecordIsKept)
 {
     AsmTestRun test;
-    test.assemble("", kParse, [](AsmFileSetStruct& r) { r.moduleName = "uart"; });
+    test.assemble("END\n", kParse, [](AsmFileSetStruct& r) { r.moduleName = "uart"; });
     auto records = test.object_records();
     ASSERT_EQ(records.size(), 5u);
     ByteCursor begin(records[2].body());
@@ -127,11 +129,11 @@ TEST(Passes, ModuleNameFromTheRecordIsKept)
 TEST(Passes, ProgressIsAskedEvery55LinesAndAtTheEnd)
 {
     AsmTestRun test;
-    EXPECT_EQ(test.assemble(std::string(120, '\n'), kParse), 0);
+    EXPECT_EQ(test.assemble(std::string(120, '\n') + "END\n", kParse), 0);
     std::vector<std::pair<long, int>> seen;
     for (const auto& p : test.progress)
         seen.emplace_back(p.line, p.pass);
-    EXPECT_EQ(seen, (std::vector<std::pair<long, int>>{{55, 1}, {110, 1}, {55, 2}, {110, 2}, {121, 2}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<long, int>>{{55, 1}, {110, 1}, {55, 2}, {110, 2}, {122, 2}}));
     EXPECT_EQ(test.progress.back().file, test.path("a.asm"));
 }
 
@@ -151,7 +153,7 @@ TEST(Passes, WriteFailureOfTheObjectIsAnErrorNeverACleanResult)
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
     AsmTestRun test;
-    int result = test.assemble("\n", kParse, [](AsmFileSetStruct& r) { r.objectFile = "/dev/full"; });
+    int result = test.assemble("END\n", kParse, [](AsmFileSetStruct& r) { r.objectFile = "/dev/full"; });
     EXPECT_EQ(result, 2);
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_EQ(test.messages[0].number, 201);
@@ -161,7 +163,7 @@ TEST(Passes, WriteFailureOfTheObjectIsAnErrorNeverACleanResult)
 TEST(Passes, NullCallbacksAndCountersAreSkipped)
 {
     AsmTestRun test;
-    AsmFileSetStruct r = test.record(test.write_file("a.asm", std::string(60, '\n')));
+    AsmFileSetStruct r = test.record(test.write_file("a.asm", std::string(60, '\n') + "END\n"));
     r.msgOut = nullptr;
     r.update = nullptr;
     EXPECT_EQ(assemble_run(r, nullptr, nullptr, kParse), 0);
@@ -180,7 +182,11 @@ TEST(Passes, LongSourcePathIsOpenedAsGiven)
     std::filesystem::create_directories(dir);
     std::string source = (dir / "long.asm").string();
     ASSERT_GT(source.size(), 255u);
-    { std::FILE* f = std::fopen(source.c_str(), "w"); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(source.c_str(), "w");
+        std::fputs("END\n", f);
+        std::fclose(f);
+    }
     EXPECT_EQ(test.run(test.record(source), kParse), 0);
     EXPECT_TRUE(test.messages.empty());
     auto records = test.object_records();

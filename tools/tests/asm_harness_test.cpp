@@ -102,7 +102,9 @@ TEST_F(Harness, EmptySourceGivesTheRecordsOfAnEmptyModule)
 {
     std::string source = file("empty.asm");
     std::string object = (dir / "empty.obj").string();
-    EXPECT_EQ(run({"-o", object, source}), "result 0 errors 0 warnings 0\n");
+    EXPECT_EQ(run({"-o", object, source}), "message 1 A 410 \"" + source +
+                                               "\" 1 Missing END directive at end of file\n"
+                                               "result 1 errors 0 warnings 1\n");
     std::string dump = dump_file(object);
     std::istringstream lines(dump);
     std::vector<std::string> record_lines;

@@ -1,0 +1,95 @@
+// Registers, the common instruction path and the instructions without operands.
+#include "instructions.h"
+
+#include <vector>
+
+#include "evaluator.h"
+#include "listing.h"
+#include "messages.h"
+#include "object_writer.h"
+#include "run.h"
+#include "symbols.h"
+#include "tokens.h"
+
+int read_register(AsmRun& run, int token)
+{
+    InstructionState& s = run.instruction;
+    if (token >= T_R0 && token <= T_R7) {
+        s.byte_register = false;
+        return s.register_number = token - T_R0;
+    }
+    if (token >= T_R8 && token <= T_R15) {
+        if (!run.options.registers_16)
+            report_asm_message(run, 30, "");
+        s.byte_register = false;
+        return s.register_number = token - T_R8 + 8;
+    }
+    if (token >= T_R0L && token <= T_R7L) {
+        s.byte_register = true;
+        return s.register_number = 2 * (token - T_R0L);
+    }
+    if (token >= T_R0H && token <= T_R7H) {
+        s.byte_register = true;
+        return s.register_number = 2 * (token - T_R0H) + 1;
+    }
+    bool byte = false;
+    s.register_number = find_register_symbol(run, run.scanner.value, byte);
+    s.byte_register = byte;
+    return s.register_number;
+}
+
+int32_t bit_address_of_operand(AsmRun& run, int number, AsmOperand& operand)
+{
+    if (!operand.simple)
+        report_asm_message(run, 9, "");
+    int32_t base = number * (run.instruction.byte_register ? 8 : 16);
+    bool absolute = !operand.relocatable;
+    if (absolute && !run.grammar.bit_definition)
+        return static_cast<int32_t>(static_cast<uint32_t>(base) + static_cast<uint32_t>(operand.value()));
+    AsmOperand base_operand;
+    base_operand.stepOperand[0] = base;
+    operand = asm_expr_binary(run, operand, base_operand, T_PLUS);
+    return base;
+}
+
+void emit_instruction(AsmRun& run, std::span<const uint8_t> bytes)
+{
+    run.instruction.length = static_cast<int>(bytes.size());
+    if (!run.first_pass) {
+        if (run.current_segment)
+            add_content(run, run.current_segment->segment_id, run.location, bytes);
+        format_code_prefix(run, run.location, bytes, run.writer.line_has_fixup);
+    }
+    run.location += static_cast<uint32_t>(bytes.size());
+}
+
+void encode_no_operand(AsmRun& run, int mnemonic)
+{
+    run.instruction.mnemonic = mnemonic;
+    switch (mnemonic) {
+    case T_NOP: emit_instruction(run, std::vector<uint8_t>{0x00}); break;
+    case T_RET: emit_instruction(run, std::vector<uint8_t>{0xD6, 0x80}); break;
+    case T_RETI: emit_instruction(run, std::vector<uint8_t>{0xD6, 0x90}); break;
+    case T_RESET: emit_instruction(run, std::vector<uint8_t>{0xD6, 0x10}); break;
+    case T_BKPT: emit_instruction(run, std::vector<uint8_t>{0xFF}); break;
+    default: report_asm_message(run, 16, ""); break;
+    }
+}
+
+void emit_alignment_nops(AsmRun& run, uint32_t count)
+{
+    if (count == 0)
+        return;
+    if (run.current_segment)
+        add_content(run, run.current_segment->segment_id, run.location, std::vector<uint8_t>(count, 0x00));
+    if (listing_active(run))
+        for (uint32_t i = 0; i < count; ++i)
+            write_listing_text(run, "********  **                        NOP\n");
+    run.location += count;
+}
+
+void clear_instruction_state(AsmRun& run)
+{
+    run.instruction.special_form = false;
+    run.instruction.length = 0;
+}

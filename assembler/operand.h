@@ -1,0 +1,39 @@
+// The operand record: one evaluated expression. An absolute expression carries its value; a
+// relocatable one carries the fixup steps (FIXOP operations with operands) that the linker
+// applies, left to right, to the value of one reference, a segment or an external symbol. The
+// record is copied by value between the grammar, the evaluator and the encoders.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+constexpr int kMaxSteps = 20;
+
+struct AsmOperand {
+    int defined = 1;         // every symbol of the expression is known
+    int knownBefore = 1;     // pass 2: every symbol was defined before this line
+    int space = 32;          // memory space of the value (MemorySpace)
+    std::array<int32_t, kMaxSteps + 1> stepOperand{};  // entry 0 holds an absolute value
+    int segmentRelative = 0; // the reference is a segment, else an external symbol
+    int relocatable = 0;
+    int segmentSymbol = 0;   // the bare name of a segment: its base address
+    int simple = 1;          // the steps can be written as one fixup
+    std::array<int32_t, kMaxSteps + 1> stepOp{};       // FIXOP codes; 0 at stepCount
+    int stepCount = 1;
+    int reference = 0;       // segment id or external index
+    int registerSymbol = 0;  // a symbol of register space is in the expression
+    int byteRegister = 0;
+    int expectedKind = 0;    // the operand kind this position expects
+    int bitScaled = 0;       // the reference's value is a byte address of a bit location
+    int codeRegion = 0;
+    std::string name;        // the referenced symbol
+
+    // The value: the operand of the last step.
+    int32_t value() const { return stepCount > 0 ? stepOperand[stepCount - 1] : 0; }
+    void set_value(int32_t v)
+    {
+        if (stepCount > 0)
+            stepOperand[stepCount - 1] = v;
+    }
+};
