@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "content_writer.h"
 #include "evaluator.h"
 #include "line_end.h"
 #include "listing.h"

@@ -1,8 +1,10 @@
 // Registers, the common instruction path and the instructions without operands.
 #include "instructions.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "content_writer.h"
 #include "evaluator.h"
 #include "listing.h"
 #include "messages.h"
@@ -78,10 +80,13 @@ void encode_no_operand(AsmRun& run, int mnemonic)
 
 void emit_alignment_nops(AsmRun& run, uint32_t count)
 {
-    if (count == 0)
-        return;
-    if (run.current_segment)
-        add_content(run, run.current_segment->segment_id, run.location, std::vector<uint8_t>(count, 0x00));
+    static const std::vector<uint8_t> nops(4096, 0x00);
+    for (uint32_t done = 0; done < count;) {
+        uint32_t piece = std::min<uint32_t>(count - done, static_cast<uint32_t>(nops.size()));
+        if (run.current_segment)
+            add_content(run, run.current_segment->segment_id, run.location + done, {nops.data(), piece});
+        done += piece;
+    }
     if (listing_active(run))
         for (uint32_t i = 0; i < count; ++i)
             write_listing_text(run, "********  **                        NOP\n");

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "arithmetic.h"
+#include "content_writer.h"
 #include "instructions.h"
 #include "line_end.h"
 #include "listing.h"
@@ -130,9 +131,12 @@ void body_line_done(AsmRun& run)
 
 void error_line(AsmRun& run)
 {
-    // An expression cut short by the error leaves its mode on; the next line starts clean.
+    // A line cut short by the error leaves the modes it switched on; the next line starts
+    // clean (an "@" line would otherwise keep the listing paused).
     run.scanner.expression_mode = false;
     run.scanner.name_mode = false;
+    run.scanner.raw_mode = false;
+    run.scanner.c_directive_line = false;
     operand_stack_clear(run);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "arithmetic.h"
+#include "content_writer.h"
 #include "listing.h"
 #include "messages.h"
 #include "object_writer.h"

@@ -1,9 +1,7 @@
 // The relocatable object module, record by record. Header records (segments, groups,
 // externals, publics, debug items) are built item by item and split so that no record passes
-// 3796 bytes by more than one item. Pass 2 hands the writer instruction and data bytes with
-// their fixups: the bytes collect in one content record per contiguous run of a segment, and
-// the fixups that patch them in the fixup record written right behind it. Line-number records
-// wait in a list and go out in batches.
+// 3796 bytes by more than one item. Line-number records wait in a list and go out in batches.
+// The content and fixup records of pass 2 are written through content_writer.h.
 #pragma once
 
 #include <cstdint>
@@ -24,20 +22,6 @@ constexpr std::size_t kRecordSplitFill = 3796;
 constexpr std::size_t kRecordBufferSize = 4096;
 constexpr std::size_t kContentDataFill = 10;  // where a content record's data begin
 constexpr std::size_t kFixupItemsFill = 3;    // where a fixup record's items begin
-
-// One fixup for the bytes of the next add_content call.
-struct FixupRequest {
-    bool segment_relative = false;       // the reference is a segment, else an external
-    std::span<const int32_t> operations; // FIXOP codes through the end entry 0
-    std::span<const int32_t> operands;   // one per operation
-    int byte_index = 0;                  // the patched field's first byte within those bytes
-    uint8_t bias = 0;                    // pc-relative bias of a word-scaled displacement
-    int32_t reference = 0;               // segment id or external index
-    uint8_t type = 0;                    // FIXUP_* patch type
-    uint8_t range_mode = 0;              // 0 unsigned, 1 signed, 3 signed or unsigned
-    bool address_flag = false;           // take the segment record's address field
-    bool bit_flag = false;               // the reference counts in bits
-};
 
 struct LineRecord {
     int32_t line = 0;
@@ -96,16 +80,6 @@ enum BlockRecordKind { BLOCK_FILE_START = 0, BLOCK_FILE_FINISH = 1, BLOCK_START 
 void write_block_record(AsmRun& run, BlockRecordKind kind, std::string_view name);
 void write_asm_debug_items(AsmRun& run);
 void write_line_numbers(AsmRun& run);
-
-void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<const uint8_t> bytes);
-// 1 to 4 bytes given by value; other counts add nothing but still advance the offset.
-void add_content_value(AsmRun& run, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3,
-                       int32_t segment_id, uint32_t offset, int count);
-void add_fixup(AsmRun& run, const FixupRequest& request);
-void flush_content(AsmRun& run);
-
-// The content and fixup buffers, empty.
-void alloc_record_buffers(AsmRun& run);
 
 void add_source_name(AsmRun& run, std::string_view name);
 void add_line_record(AsmRun& run, LineRecord record);

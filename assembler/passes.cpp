@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "content_writer.h"
 #include "fatal.h"
 #include "listing.h"
 #include "messages.h"

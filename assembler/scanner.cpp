@@ -1,13 +1,12 @@
-// Longest-match scanning of the assembly text. The lexical rules are numbered in priority
-// order: among the rules that match the longest text, the lowest number wins. Each rule is a
-// small matcher over the read-ahead; the automaton's reach (how far it read while some rule
-// could still match) is what the 1024-byte token buffer limits.
+// Scanning the assembly text: the longest-matching rule's action turns its text into a token,
+// or drops it; keywords, registers and names are told apart here.
 #include "scanner.h"
 
 #include <algorithm>
 
 #include "fatal.h"
 #include "keywords.h"
+#include "lexical_rules.h"
 #include "listing.h"
 #include "messages.h"
 #include "names.h"
@@ -16,253 +15,6 @@
 #include "tokens.h"
 
 namespace {
-
-enum Rule : int {
-    R_HASHLINE = 0, R_CGEN = 1, R_LINE_COMMENT = 2, R_BLOCK_COMMENT = 3, R_STRING = 4,
-    R_DQ_STRING = 5, R_CHAR = 6, R_COLON = 7, R_DOT = 8, R_AT = 9, R_HASH = 10, R_PERCENT = 11,
-    R_SHL = 12, R_SHR = 13, R_LE = 14, R_GE = 15, R_LT = 16, R_GT = 17, R_EQ = 18, R_NE = 19,
-    R_EQEQ = 20, R_BANG_NE = 21, R_NEWLINE = 22, R_AMP = 23, R_BAR = 24, R_CARET = 25,
-    R_TILDE = 26, R_PLUS = 27, R_MINUS = 28, R_STAR = 29, R_SLASH = 30, R_COMMA = 31,
-    R_LBRACKET = 32, R_RBRACKET = 33, R_LPAREN = 34, R_RPAREN = 35, R_BANG = 36, R_LBRACE = 37,
-    R_RBRACE = 38, R_BACKQUOTE = 39, R_QUOTE = 40, R_PERCENT_WORD = 41, R_WORD = 42,
-    R_DATE = 43, R_NOLIST = 44, R_LIST = 45, R_CONTROL = 46, R_BINARY = 47, R_OCTAL = 48,
-    R_DECIMAL = 49, R_HEX = 50, R_HEX_PREFIX = 51, R_NUMBER = 52, R_COMMENT = 53,
-    R_FILE_WORD = 54, R_DRIVE_FILE_WORD = 55, R_BLANKS = 56, R_DOLLAR = 57,
-    R_BACKSLASHES = 58, R_OTHER = 59,
-};
-
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_hex(int c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-bool is_name_letter(int c) { return is_letter(c) || c == '_' || c == '?'; }  // no digits
-bool is_word_start(int c) { return is_name_letter(c) || c >= 0x80; }
-bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
-bool is_one_of(int c, std::string_view set) { return c >= 0 && set.find(static_cast<char>(c)) != set.npos; }
-
-// The best match so far and how far the automaton read.
-class Matcher {
-public:
-    Matcher(LexInput& in, bool line_start) : in_(in), line_start_(line_start) {}
-
-    // Offers a match of `length` characters for `rule`, read as far as `reach`.
-    void offer(int rule, std::size_t length, std::size_t reach)
-    {
-        reach_ = std::max(reach_, reach);
-        if (length > length_ || (length == length_ && length > 0 && rule < rule_)) {
-            length_ = length;
-            rule_ = rule;
-        }
-    }
-    void offer(int rule, std::size_t length) { offer(rule, length, length); }
-
-    int at(std::size_t i) { return in_.peek(i); }
-    bool line_start() const { return line_start_; }
-    // How many characters from `from` on satisfy `pred`, stopping at the buffer limit.
-    template <typename Pred>
-    std::size_t run_of(std::size_t from, Pred pred)
-    {
-        std::size_t i = from;
-        while (i < kTokenBufferSize && pred(at(i)))
-            ++i;
-        return i - from;
-    }
-    bool literal(std::size_t from, std::string_view text)
-    {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (at(from + i) != static_cast<unsigned char>(text[i]))
-                return false;
-        return true;
-    }
-    // `text` is upper case; the input may be in any letter case.
-    bool literal_nocase(std::size_t from, std::string_view text)
-    {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            int c = at(from + i);
-            if (c >= 'a' && c <= 'z')
-                c -= 'a' - 'A';
-            if (c != static_cast<unsigned char>(text[i]))
-                return false;
-        }
-        return true;
-    }
-
-    std::size_t length() const { return length_; }
-    int rule() const { return rule_; }
-    std::size_t reach() const { return reach_; }
-
-private:
-    LexInput& in_;
-    bool line_start_;
-    std::size_t length_ = 0;
-    int rule_ = -1;
-    std::size_t reach_ = 0;
-};
-
-// Quoted text: 'x' is a character, two or more characters make a string, a doubled quote
-// inside stands for one. An unclosed quote reads on through the rest of the input; the longest
-// text that did close wins, else the quote alone.
-void match_quoted(Matcher& m, int quote)
-{
-    if (quote == '\'')
-        m.offer(R_QUOTE, 1);
-    std::size_t pos = 1;
-    std::size_t characters = 0;
-    while (pos < kTokenBufferSize) {
-        int c = m.at(pos);
-        if (c < 0)
-            break;
-        if (c != quote) {
-            ++characters;
-            ++pos;
-            continue;
-        }
-        if (characters >= 1) {
-            int rule = quote == '"' ? R_DQ_STRING : (characters == 1 ? R_CHAR : R_STRING);
-            m.offer(rule, pos + 1);
-        }
-        if (m.at(pos + 1) != quote)
-            break;
-        ++characters;  // a doubled quote
-        pos += 2;
-    }
-    m.offer(R_OTHER, 0, pos);
-}
-
-void match_numbers(Matcher& m)
-{
-    std::size_t n = 1 + m.run_of(1, is_hex);
-    m.offer(R_NUMBER, n);
-    for (std::size_t i = n; i-- > 1;) {
-        if (is_one_of(m.at(i), "bB")) {
-            m.offer(R_BINARY, i + 1, n);
-            break;
-        }
-    }
-    for (std::size_t i = n; i-- > 1;) {
-        if (is_one_of(m.at(i), "dD")) {
-            m.offer(R_DECIMAL, i + 1, n);
-            break;
-        }
-    }
-    if (is_one_of(m.at(n), "OoQq"))
-        m.offer(R_OCTAL, n + 1);
-    if (is_one_of(m.at(n), "Hh"))
-        m.offer(R_HEX, n + 1);
-    if (m.at(0) == '0' && is_one_of(m.at(1), "xX") && is_hex(m.at(2)))
-        m.offer(R_HEX_PREFIX, 2 + m.run_of(2, is_hex));
-}
-
-// "hh/hh/hh" with hexadecimal digits.
-void match_date(Matcher& m)
-{
-    std::size_t i = 0;
-    for (int group = 0; group < 3; ++group) {
-        if (group > 0) {
-            if (m.at(i) != '/')
-                return;
-            ++i;
-        }
-        if (!is_hex(m.at(i)) || !is_hex(m.at(i + 1)))
-            return;
-        i += 2;
-    }
-    m.offer(R_DATE, i);
-}
-
-// name.ext with exactly three letters after the dot, from `from` on.
-void match_file_word(Matcher& m, std::size_t from, int rule)
-{
-    std::size_t letters = m.run_of(from, is_name_letter);
-    if (letters == 0 || m.at(from + letters) != '.')
-        return;
-    std::size_t ext = m.run_of(from + letters + 1, is_name_letter);
-    if (ext >= 3)
-        m.offer(rule, from + letters + 4, from + letters + 1 + ext);
-}
-
-void match_word_rules(Matcher& m, int c)
-{
-    m.offer(R_WORD, 1 + m.run_of(1, is_word_char));
-    if (is_name_letter(c))
-        match_file_word(m, 0, R_FILE_WORD);
-    if (is_hex(c) && !is_digit(c)) {
-        match_date(m);
-        if (m.at(1) == ':')
-            match_file_word(m, 2, R_DRIVE_FILE_WORD);
-    }
-}
-
-std::size_t rest_of_line(Matcher& m, std::size_t from)
-{
-    return from + m.run_of(from, [](int ch) { return ch >= 0 && ch != '\n'; });
-}
-
-void match_dollar(Matcher& m)
-{
-    m.offer(R_DOLLAR, 1);
-    if (!m.line_start())
-        return;
-    m.offer(R_CONTROL, rest_of_line(m, 1));
-    if (m.literal_nocase(0, "$NOLIST") && m.at(7) == '\n')
-        m.offer(R_NOLIST, 7);
-    if (m.literal_nocase(0, "$LIST") && m.at(5) == '\n')
-        m.offer(R_LIST, 5);
-}
-
-// Operators and punctuation of one or two characters.
-void match_punctuation(Matcher& m, int c)
-{
-    struct Pair {
-        const char* text;
-        int rule;
-    };
-    static constexpr Pair pairs[] = {
-        {"<<", R_SHL}, {">>", R_SHR}, {"<=", R_LE}, {">=", R_GE}, {"<>", R_NE},
-        {"==", R_EQEQ}, {"!=", R_BANG_NE}, {"//", R_LINE_COMMENT}, {"/*", R_BLOCK_COMMENT},
-        {"\\\\", R_BACKSLASHES},
-    };
-    for (const Pair& p : pairs)
-        if (p.text[0] == c && m.at(1) == p.text[1])
-            m.offer(p.rule, 2);
-    static constexpr Pair singles[] = {
-        {":", R_COLON}, {".", R_DOT}, {"@", R_AT}, {"#", R_HASH}, {"%", R_PERCENT},
-        {"<", R_LT}, {">", R_GT}, {"=", R_EQ}, {"\n", R_NEWLINE}, {"&", R_AMP}, {"|", R_BAR},
-        {"^", R_CARET}, {"~", R_TILDE}, {"+", R_PLUS}, {"-", R_MINUS}, {"*", R_STAR},
-        {"/", R_SLASH}, {",", R_COMMA}, {"[", R_LBRACKET}, {"]", R_RBRACKET}, {"(", R_LPAREN},
-        {")", R_RPAREN}, {"!", R_BANG}, {"{", R_LBRACE}, {"}", R_RBRACE}, {"`", R_BACKQUOTE},
-    };
-    for (const Pair& p : singles)
-        if (p.text[0] == c)
-            m.offer(p.rule, 1);
-}
-
-void match_at(Matcher& m, int c)
-{
-    m.offer(R_OTHER, 1);
-    match_punctuation(m, c);
-    if (c == '\'' || c == '"') {
-        match_quoted(m, c);
-    } else if (is_digit(c)) {
-        match_numbers(m);
-        match_date(m);
-    } else if (is_word_start(c)) {
-        match_word_rules(m, c);
-    } else if (c == '$') {
-        match_dollar(m);
-    } else if (c == ';') {
-        m.offer(R_COMMENT, rest_of_line(m, 1));
-    } else if (c == ' ' || c == '\t') {
-        m.offer(R_BLANKS, m.run_of(0, [](int ch) { return ch == ' ' || ch == '\t'; }));
-    } else if (c == '%' && is_name_letter(m.at(1))) {
-        m.offer(R_PERCENT_WORD, 2 + m.run_of(2, [](int ch) { return is_word_char(ch) && ch < 0x80; }));
-    } else if (c == '/' && m.at(1) == '/') {
-        m.offer(R_LINE_COMMENT, rest_of_line(m, 2));
-    } else if (m.line_start() && c == '#' && m.literal(0, "#line")) {
-        m.offer(R_HASHLINE, 5);
-    } else if (m.line_start() && c == '@' && m.literal(0, "@C_GENERATED_FILE")) {
-        m.offer(R_CGEN, 17);
-    }
-}
 
 [[noreturn]] void token_overflow(AsmRun& run)
 {
@@ -518,17 +270,15 @@ int asm_scan_token(AsmRun& run)
         // A newline token ends its line when the scanner goes on to the next character.
         run.line_number += s.pending_newlines;
         s.pending_newlines = 0;
-        int c = s.input.peek(0);
-        if (c < 0) {
+        if (s.input.peek(0) < 0) {
             s.text.clear();
             return T_EOF;  // no further input file
         }
-        Matcher m(s.input, s.input.last_consumed() == '\n');
-        match_at(m, c);
-        if (m.reach() >= kTokenBufferSize)
+        RuleMatch m = match_longest_rule(s.input, s.input.last_consumed() == '\n', kTokenBufferSize);
+        if (m.reach >= kTokenBufferSize)
             token_overflow(run);
-        s.text = s.input.take(m.length());
-        int token = rule_action(run, m.rule());
+        s.text = s.input.take(m.length);
+        int token = rule_action(run, m.rule);
         if (token != kNoToken)
             return token;
     }
@@ -640,63 +390,6 @@ int asm_size_suffix(AsmRun& run, std::string_view word)
         report_asm_message(run, 15, word);
     run.scanner.operation_size = size;
     return size;
-}
-
-namespace {
-
-int digit_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 99;
-}
-
-// The digits summed from the last to the first, modulo 2^32; digits outside the radix are
-// reported one by one and count nothing.
-uint32_t convert(AsmRun& run, std::string_view digits, uint32_t radix, std::size_t longest)
-{
-    if (digits.size() > longest) {
-        report_asm_message(run, 27, "");
-        return 0;
-    }
-    uint32_t value = 0;
-    uint32_t weight = 1;
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        int d = digit_value(digits[i]);
-        if (d < 0 || static_cast<uint32_t>(d) >= radix)
-            report_asm_message(run, 11, digits);
-        else
-            value += static_cast<uint32_t>(d) * weight;
-        weight *= radix;
-    }
-    return value;
-}
-
-}  // namespace
-
-uint32_t asm_convert_binary(AsmRun& run, std::string_view digits) { return convert(run, digits, 2, 31); }
-uint32_t asm_convert_octal(AsmRun& run, std::string_view digits) { return convert(run, digits, 8, 11); }
-uint32_t asm_convert_decimal(AsmRun& run, std::string_view digits) { return convert(run, digits, 10, 10); }
-uint32_t asm_convert_hex(AsmRun& run, std::string_view digits) { return convert(run, digits, 16, 9); }
-
-bool asm_convert_default_radix(AsmRun& run, std::string_view digits, uint32_t& value)
-{
-    switch (run.options.default_radix) {
-    case 2: value = asm_convert_binary(run, digits); return true;
-    case 8: value = asm_convert_octal(run, digits); return true;
-    case 10: value = asm_convert_decimal(run, digits); return true;
-    case 16: value = asm_convert_hex(run, digits); return true;
-    default: return false;
-    }
-}
-
-int32_t asm_char_value(std::string_view character)
-{
-    return character.empty() ? 0 : static_cast<int32_t>(static_cast<signed char>(character[0]));
 }
 
 void start_next_line(AsmRun& run)

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "lex_input.h"
+#include "numbers.h"
 
 struct AsmRun;
 
@@ -57,15 +58,6 @@ int asm_next_token(AsmRun& run);
 // Classifies the word in `text`.
 int asm_lookup_keyword(AsmRun& run);
 int asm_size_suffix(AsmRun& run, std::string_view word);
-
-uint32_t asm_convert_binary(AsmRun& run, std::string_view digits);
-uint32_t asm_convert_octal(AsmRun& run, std::string_view digits);
-uint32_t asm_convert_decimal(AsmRun& run, std::string_view digits);
-uint32_t asm_convert_hex(AsmRun& run, std::string_view digits);
-// A number token in the default radix of the record; false when the radix is none of 2, 8,
-// 10 and 16.
-bool asm_convert_default_radix(AsmRun& run, std::string_view digits, uint32_t& value);
-int32_t asm_char_value(std::string_view character);
 
 // The per-line flags at the end of each line.
 void start_next_line(AsmRun& run);

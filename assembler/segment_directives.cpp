@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "arithmetic.h"
+#include "content_writer.h"
 #include "messages.h"
 #include "object_writer.h"
 #include "run.h"

@@ -263,3 +263,43 @@ TEST(Listing, TabsBecomeEightBlanks)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lines, DeepExpressionsOverflowTheParserStack)
+{
+    AsmTestRun test;
+    std::string deep = " CODESEG\n DB " + std::string(600, '(') + "1" + std::string(600, ')') + "\n ENDS\n END\n";
+    EXPECT_EQ(test.assemble(deep), 2);
+    ASSERT_FALSE(test.messages.empty());
+    EXPECT_EQ(test.messages[0].number, 300);
+    EXPECT_EQ(test.messages[0].text, "Parser stack overflow");
+}
+
+TEST(Lines, LongNamesAndStringsAreHeldWhole)
+{
+    // Names and strings longer than 255 characters are kept whole; only the records cut them.
+    AsmTestRun test;
+    std::string name(600, 'n');
+    std::string text(700, 's');
+    std::string source = " PUBLIC " + name + "\n CODESEG\n" + name + ": DB '" + text + "'\n DW " + name +
+                         "\n ENDS\n END\n";
+    EXPECT_EQ(test.assemble(source), 0);
+    std::string dump = test.dump();
+    EXPECT_TRUE(has(dump, "public \"" + std::string(255, 'N') + "\" segment 1")) << dump.substr(0, 2000);
+    EXPECT_TRUE(has(dump, "bytes 702\n")) << dump.substr(0, 2000);
+}
+
+TEST(Lines, ErrorInAnAtLineLiftsTheListingPause)
+{
+    AsmTestRun test;
+    std::string listing = test.path("a.lst");
+    test.assemble("@C_GENERATED_FILE\n CODESEG\n@FILE_START\n NOP\n ENDS\n END\n", [&](AsmFileSetStruct& r) {
+        r.listFile = listing.c_str();
+        r.listingFlags = 1u << 2;
+    });
+    EXPECT_EQ(test.numbers_and_lines(), (Seen{{100, 3}}));
+    EXPECT_TRUE(has(test.read_text("a.lst"), "00000000  00                  4      NOP\n")) << test.read_text("a.lst");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "content_writer.h"
 #include "object_format.h"
 #include "object_record.h"
 #include "object_writer.h"
