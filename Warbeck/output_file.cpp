@@ -21,9 +21,6 @@ std::string_view counted_name(const std::string& name)
     return shown.size() > kMaxCountedName ? shown.substr(shown.size() - kMaxCountedName) : shown;
 }
 
-// The processor tag of the ASCII form's module begin line.
-constexpr const char* kAsciiProcessorTag = "QXA";
-
 std::vector<uint8_t> head_body(const std::string& name)
 {
     std::string_view shown = counted_name(name);
@@ -61,24 +58,32 @@ void OutputFile::write_record(uint8_t type, std::span<const uint8_t> body)
         break;
     }
     case OutputForm::Ascii:
-        write_ascii_record(type, body);
+        for (const std::string& line : ascii_lines(ascii_, type, body))
+            write_text(line);
         break;
     case OutputForm::Hex:
-        break;  // only contents reach a hex file
+        if (type == REC_CONTENT)
+            write_hex_content(body);
+        break;
     }
 }
 
-void OutputFile::write_ascii_record(uint8_t type, std::span<const uint8_t> body)
+// Only the data of contents reach a hex file; a content without data writes no line.
+void OutputFile::write_hex_content(std::span<const uint8_t> body)
 {
-    if (type == REC_MODULE_HEADER && body.size() >= 3) {
-        std::size_t length = std::min<std::size_t>(body[2], body.size() - 3);
-        std::string name(body.begin() + 3, body.begin() + 3 + static_cast<long>(length));
-        write_text(format_text("MB%s,%02X", kAsciiProcessorTag, body[2]) + name + ".");
-    }
+    constexpr std::size_t kDataStart = 7;
+    if (body.size() < kDataStart)
+        return;
+    uint32_t address = body[3] | body[4] << 8 | uint32_t(body[5]) << 16;
+    std::string lines;
+    append_hex_data(hex_, address, body.subspan(kDataStart), lines);
+    std::fputs(lines.c_str(), file_.get());
 }
 
 void OutputFile::write_end()
 {
+    if (!file_)
+        return;
     switch (form_) {
     case OutputForm::Absolute: {
         std::string_view shown = counted_name(name_);
@@ -88,7 +93,7 @@ void OutputFile::write_end()
         break;
     }
     case OutputForm::Hex:
-        write_text(":00000001FF");
+        std::fputs(std::string(kHexEndLine).c_str(), file_.get());
         break;
     case OutputForm::Ascii:
         write_text("ME.");

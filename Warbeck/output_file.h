@@ -1,13 +1,16 @@
 // The output file in its three forms: the absolute record file, Intel hex and the ASCII form.
 // Every record meant for the output goes through `write_record`, which writes it as the form
 // wants it and leaves out what the form does not take. The head names the output file; the
-// end closes the image.
+// end closes the image. Hex lines come from the same unit the hex converter uses, so a hex
+// file written here and one converted from the record form are the same file.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "ascii_form.h"
+#include "intel_hex.h"
 #include "link_params.h"
 #include "messages.h"
 #include "open_file.h"
@@ -31,9 +34,11 @@ public:
 
 private:
     void write_text(const std::string& text);
-    void write_ascii_record(uint8_t type, std::span<const uint8_t> body);
+    void write_hex_content(std::span<const uint8_t> body);
 
     OutputForm form_;
+    HexAddressState hex_;
+    AsciiState ascii_;
     OpenFile file_;
     std::string name_;
 };

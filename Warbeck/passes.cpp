@@ -1,12 +1,16 @@
 // The pass loop, the steps between passes, and the dispatch of records by type.
 #include "passes.h"
 
+#include "contents.h"
+#include "debug_records.h"
+#include "fixups.h"
 #include "groups.h"
 #include "input_files.h"
 #include "library_search.h"
 #include "locator.h"
 #include "record_reader.h"
 #include "run.h"
+#include "scopes.h"
 #include "segments.h"
 #include "symbols.h"
 #include "text_format.h"
@@ -58,6 +62,8 @@ void between_passes(LinkRun& run, int pass)
         match_symbols(run);
         locate_all(run);
         relocate_publics(run);
+    } else if (pass == kLastModulePass) {
+        flush_held_content(run);  // the last content of the link has had all its fixups
     } else if (pass == kOutputEndPass) {
         run.output.write_end();
     }
@@ -125,10 +131,17 @@ bool dispatch_record(LinkRun& run, LinkModule& module, const ObjectRecord& recor
         read_symbol_record(run, module, record, SymbolKind::Public);
         break;
     case REC_CONTENT:
+        read_content_record(run, module, record);
+        break;
     case REC_FIXUP:
+        read_fixup_record(run, module, record);
+        break;
     case REC_SCOPE:
+        read_scope_record(run, module, record);
+        break;
     case REC_DEBUG_ITEMS:
-        break;  // contents, fixups, scopes and debug items are not processed yet
+        read_debug_items_record(run, module, record);
+        break;
     case REC_TYPE_DEF:
         if (run.params.abs_debug_info())
             copy_to_output(run, record);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "contents.h"
 #include "groups.h"
 #include "library_search.h"
 #include "link_params.h"
@@ -14,6 +15,7 @@
 #include "modules.h"
 #include "object_record.h"
 #include "output_file.h"
+#include "scopes.h"
 #include "segments.h"
 #include "symbols.h"
 
@@ -43,6 +45,9 @@ struct LinkRun {
     // In the overlap mode, the first address CODE may no longer reach; lowered by the DATA
     // placed above on-chip memory.
     uint64_t code_end = 0;
+
+    HeldContent held;          // the content record its fixups may still patch
+    ModuleNames module_names;  // for the warning about modules of one name
 
     OutputFile output;
 };

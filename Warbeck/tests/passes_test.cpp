@@ -113,7 +113,8 @@ TEST(Passes, CopiesRecordsToTheOutputByTheFlags)
         std::vector<uint8_t> types;
     } cases[] = {
         {0, {0xFF, 0x37, 0x0F, 0x19, 0x57, 0x04}},
-        {3, {0xFF, 0x37, 0x0F, 0x01, 0x19, 0x20, 0x57, 0x04}},
+        // With the debug information the module's begin and end scopes go out too.
+        {3, {0xFF, 0x37, 0x0F, 0x0A, 0x01, 0x19, 0x20, 0x57, 0x0A, 0x04}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.abs_flags);
