@@ -5,6 +5,7 @@
 
 #include "content_writer.h"
 #include "evaluator.h"
+#include "instructions.h"
 #include "line_end.h"
 #include "listing.h"
 #include "messages.h"
@@ -58,20 +59,6 @@ void check_range(AsmRun& run, int directive, int32_t value)
         report_asm_message(run, 403, "");
 }
 
-void add_item_fixup(AsmRun& run, const AsmOperand& op, uint8_t type)
-{
-    FixupRequest fixup;
-    fixup.segment_relative = op.segmentRelative;
-    fixup.operations = std::span<const int32_t>(op.stepOp.data(), static_cast<std::size_t>(op.stepCount) + 1);
-    fixup.operands = std::span<const int32_t>(op.stepOperand.data(), static_cast<std::size_t>(op.stepCount) + 1);
-    fixup.reference = op.reference;
-    fixup.type = type;
-    fixup.range_mode = 0;
-    fixup.address_flag = op.segmentSymbol;
-    fixup.bit_flag = op.bitScaled;
-    add_fixup(run, fixup);
-}
-
 // One item of the current directive: pass 1 counts it, pass 2 writes and lists it.
 void encode_item(AsmRun& run, const AsmOperand& op)
 {
@@ -86,7 +73,7 @@ void encode_item(AsmRun& run, const AsmOperand& op)
             report_asm_message(run, 9, "");
         uint32_t value = 0;
         if (op.relocatable)
-            add_item_fixup(run, op, form->fixup);
+            add_operand_fixup(run, op, 0, form->fixup, 0);
         else {
             check_range(run, directive, op.value());
             value = static_cast<uint32_t>(op.value());

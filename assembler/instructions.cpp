@@ -54,6 +54,25 @@ int32_t bit_address_of_operand(AsmRun& run, int number, AsmOperand& operand)
     return base;
 }
 
+void add_operand_fixup(AsmRun& run, const AsmOperand& operand, int byte_index, uint8_t type,
+                       uint8_t range_mode, uint8_t bias)
+{
+    // The steps run through the end entry at stepCount.
+    auto count = static_cast<std::size_t>(operand.stepCount) + 1;
+    FixupRequest fixup;
+    fixup.segment_relative = operand.segmentRelative;
+    fixup.operations = std::span<const int32_t>(operand.stepOp.data(), count);
+    fixup.operands = std::span<const int32_t>(operand.stepOperand.data(), count);
+    fixup.byte_index = byte_index;
+    fixup.bias = bias;
+    fixup.reference = operand.reference;
+    fixup.type = type;
+    fixup.range_mode = range_mode;
+    fixup.address_flag = operand.segmentSymbol;
+    fixup.bit_flag = operand.bitScaled;
+    add_fixup(run, fixup);
+}
+
 void emit_instruction(AsmRun& run, std::span<const uint8_t> bytes)
 {
     run.instruction.length = static_cast<int>(bytes.size());

@@ -33,6 +33,11 @@ int read_register(AsmRun& run, int token);
 // expression in the current operand (see the definition for the relocatable case).
 int32_t bit_address_of_operand(AsmRun& run, int number, AsmOperand& operand);
 
+// A fixup for a relocatable field of the bytes emitted next: the operand's steps applied to
+// its reference, patched as `type` into the field that starts at byte `byte_index`.
+void add_operand_fixup(AsmRun& run, const AsmOperand& operand, int byte_index, uint8_t type,
+                       uint8_t range_mode, uint8_t bias = 0);
+
 // Pass 1 counts the length; pass 2 adds the bytes to the current segment's content and to
 // the line's listing prefix. The location counter advances in both.
 void emit_instruction(AsmRun& run, std::span<const uint8_t> bytes);

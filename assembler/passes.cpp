@@ -82,8 +82,8 @@ Step write_header_records(AsmRun& run)
     return Step::Continue;
 }
 
-// Closes the object file, checking that everything reached it; a failure is message 201 and
-// is handed over at once, so that a damaged object never comes with a clean result.
+// Closes the object file, checking that everything reached it; a failure is message 201, so
+// that a damaged object never comes with a clean result.
 void close_object(AsmRun& run)
 {
     if (!run.object_file)
@@ -96,8 +96,6 @@ void close_object(AsmRun& run)
         run.writer.write_failed = true;
         report_asm_message(run, 201, "");
     }
-    if (!run.first_pass)
-        flush_line_messages(run, FlushPoint::RunEnd);
 }
 
 void run_passes(AsmRun& run, ParseRoutine parse)
@@ -162,6 +160,9 @@ void end_run(AsmRun& run)
 {
     run.debug_file.reset();
     close_object(run);
+    // What the trailer, the symbol table or the closing reported is handed over too.
+    if (!run.first_pass)
+        flush_line_messages(run, FlushPoint::RunEnd);
     progress_call(run, &run.display_name, run.line_number);
     run.source.close();
     run.listing.stream = nullptr;

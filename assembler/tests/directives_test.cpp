@@ -183,6 +183,18 @@ TEST(DataDirectives, WordsOfALabelAndAnExternalCarryFixups)
     }
 }
 
+TEST(DataDirectives, FixupBehindAnAlignmentGoesWithTheSecondRecord)
+{
+    AsmTestRun test;
+    EXPECT_EQ(test.assemble(" CODESEG\nlab: NOP\n ALIGN 2\n DW lab\n ENDS\n END\n"), 0);
+    std::string dump = test.dump();
+    EXPECT_TRUE(has(dump, "segment 1 offset 00000000 bytes 1\n  0000: 00\n@")) << dump;
+    EXPECT_TRUE(has(dump, "segment 1 offset 00000002 bytes 2\n  0000: 00 00\n"
+                          "@0000") && has(dump, "FIXUP length 19 checksum OK\n"
+                                                "  fixup length 18 segment 1 range 0 type WORD bias 0 patch 7: ADD 00000000, END\n"))
+        << dump;
+}
+
 TEST(DataDirectives, ValuesAndStrings)
 {
     AsmTestRun test;

@@ -199,6 +199,23 @@ TEST(Passes, LongSourcePathIsOpenedAsGiven)
     EXPECT_EQ(begin.name(), "long");
 }
 
+TEST(Passes, DebugSideFileIsOnlyRead)
+{
+    AsmTestRun test;
+    std::string side_file = test.write_file("a.dbg", "");
+    std::filesystem::permissions(side_file, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+    int result = test.assemble("@C_GENERATED_FILE\n END\n", [&](AsmFileSetStruct& r) { r.debugFile = side_file.c_str(); });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(test.messages.empty());
+
+    AsmTestRun missing;
+    std::string none = missing.path("none.dbg");
+    result = missing.assemble("@C_GENERATED_FILE\n END\n", [&](AsmFileSetStruct& r) { r.debugFile = none.c_str(); });
+    EXPECT_EQ(result, 3);
+    ASSERT_EQ(missing.messages.size(), 1u);
+    EXPECT_EQ(missing.messages[0].text, "Could not open C debug info file");
+}
+
 TEST(Library, ExportsOnlyItsEntry)
 {
     std::string command = std::string("nm -D --defined-only ") + XA_BIN_DIR + "/quissel.so";
