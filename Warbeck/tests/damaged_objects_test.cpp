@@ -21,7 +21,19 @@ std::vector<uint8_t> full_module()
         .public_symbol(2, SYMSPACE_DATA, 2, "var")
         .content(1, 0, {1, 2, 3, 4, 5, 6},
                  {FixupSpec{.flags = 0, .type = FIXUP_WORD, .position = 7, .reference = 1,
-                            .steps = {{FIXOP_ADD, 2}}}});
+                            .steps = {{FIXOP_ADD, 2}}},
+                  FixupSpec{.flags = FIXUP_FLAG_SEGMENT, .type = FIXUP_DIRECT11_SPLIT,
+                            .bias = 0, .position = 9, .reference = 2,
+                            .steps = {{FIXOP_SIZE, {}}}},
+                  FixupSpec{.flags = FIXUP_FLAG_SEGMENT | FIXUP_FLAG_ADDRESS,
+                            .type = FIXUP_SIGNED_BYTE, .bias = 2, .position = 12,
+                            .reference = 1, .steps = {{FIXOP_BYTE_TO_BIT, {}}}}})
+        .body_record(RecordBuilder(REC_DEBUG_ITEMS).u8(DEBUG_LOCALS).u8(9)
+                         .u16(2).u8(SYMSPACE_DATA).u32(1).u16(0).name("v").finish())
+        .body_record(RecordBuilder(REC_DEBUG_ITEMS).u8(DEBUG_LINES).u8(10)
+                         .u16(1).u32(2).u32(3).finish())
+        .body_record(RecordBuilder(REC_TYPE_DEF).u8(0).u8(6).u16(0x21).u16(0).u8(2).u8(1)
+                         .name("T").u8(1).u8('a').u8(1).u8('b').u16(0x31).finish());
     return m.bytes();
 }
 
@@ -46,6 +58,9 @@ class DamagedObjects : public ::testing::Test {
 protected:
     DamagedObjects()
     {
+        // The ASCII form with all debug information reads every record kind back.
+        link.record.outputFormat = 3;
+        link.record.absFlags = 0x1F;
         object = link.folder.path() / "full.obj";
         write_file(object, full_module());
         link.add_object_name(object.string());
