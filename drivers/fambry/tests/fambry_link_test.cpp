@@ -1,0 +1,188 @@
+// Fambry end to end with the real linker: build/bin/fambry links object modules made record by
+// record, into Intel hex and into the absolute record file, with libraries made by the real
+// librarian.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "module_builder.h"
+#include "run_program.h"
+#include "scratch_dir.h"
+#include "tool_loader.h"
+
+namespace {
+
+const std::filesystem::path kFambry = std::filesystem::path(XA_BIN_DIR) / "fambry";
+
+std::string text_of(const std::filesystem::path& path)
+{
+    std::vector<uint8_t> bytes = read_file(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// "A": the reset vector at 0 points to its code; the code calls "sub" of "B" (a relative
+// word, most significant byte first) and loads the low byte of B's DATA word "value".
+ModuleBuilder module_a()
+{
+    ModuleBuilder a("A");
+    a.segment({.id = 1, .name = "RESET", .flags = 0, .address = 0, .size = 2})
+        .segment({.id = 2, .name = "?CODE", .size = 4})
+        .external(1, SYMSPACE_CODE, "sub")
+        .external(2, SYMSPACE_DATA, "value")
+        .public_symbol(2, SYMSPACE_CODE, 0, "start")
+        .content(1, 0, {0x00, 0x00},
+                 {{.flags = FIXUP_FLAG_SEGMENT, .type = FIXUP_WORD, .position = 7,
+                   .reference = 2, .steps = {}}})
+        .content(2, 0, {0xC5, 0x00, 0x00, 0x00},
+                 {{.flags = FIXUP_RANGE_SIGNED << FIXUP_RANGE_SHIFT, .type = FIXUP_WORD,
+                   .bias = 2, .position = 8, .reference = 1, .steps = {}},
+                  {.flags = 0, .type = FIXUP_BYTE, .position = 10, .reference = 2,
+                   .steps = {{FIXOP_LOW, {}}}}});
+    return a;
+}
+
+ModuleBuilder module_b()
+{
+    ModuleBuilder b("B");
+    b.segment({.id = 1, .name = "?CODE", .size = 2})
+        .segment({.id = 2, .name = "?DATA", .space = SPACE_DATA, .alignment = ALIGN_WORD,
+                  .flags = 0, .address = 0x0420, .size = 2})
+        .public_symbol(1, SYMSPACE_CODE, 0, "sub")
+        .public_symbol(2, SYMSPACE_DATA, 1, "value")
+        .content(1, 0, {0xD6, 0x80});
+    return b;
+}
+
+// A module nobody needs.
+ModuleBuilder module_c()
+{
+    ModuleBuilder c("C");
+    c.segment({.id = 1, .name = "?CODE", .size = 2})
+        .public_symbol(1, SYMSPACE_CODE, 0, "other")
+        .content(1, 0, {0xEE, 0xEE});
+    return c;
+}
+
+class FambryLink : public ::testing::Test {
+protected:
+    FambryLink()
+    {
+        module_a().write(dir.path() / "a.obj");
+        module_b().write(dir.path() / "b.obj");
+        module_c().write(dir.path() / "c.obj");
+    }
+
+    ProgramRun fambry(const std::vector<std::string>& args)
+    {
+        return run_program(kFambry, args, dir.path());
+    }
+
+    // The library "x.lib" of `members`, made by the librarian.
+    void make_library(const std::vector<std::string>& members)
+    {
+        std::string library = (dir.path() / "x.lib").string();
+        std::deque<std::string> names;
+        std::deque<AddListNode> nodes;
+        const AddListNode* next = nullptr;
+        for (auto it = members.rbegin(); it != members.rend(); ++it) {
+            names.push_back((dir.path() / *it).string());
+            next = &nodes.emplace_back(AddListNode{names.back().c_str(), 0, next});
+        }
+        for (uint32_t command : {LIB_CREATE, LIB_ADD}) {
+            LibFileSetStruct r{};
+            r.msgOut = [](MsgType, char*, int, char*, long, char*) { return 0; };
+            r.libraryFile = library.c_str();
+            r.command = command;
+            r.addList = command == LIB_ADD ? next : nullptr;
+            unsigned errors = 0, warnings = 0;
+            ASSERT_EQ(call_tool_in<LibEntry>(XA_BIN_DIR, tool_bindings::kLibrarian,
+                                             [](const std::string&) {}, r, &errors, &warnings),
+                      EXIT_CLEAN);
+        }
+    }
+
+    ScratchDir dir;
+};
+
+TEST_F(FambryLink, TwoObjectsIntoHex)
+{
+    // RESET at 0 holds the address of A's code, which follows it at 2; B's code follows at 6.
+    // The call at 2 reaches 6 from its byte 3 with bias 2: (6 - 2 - 3) = 1, rounded up to one
+    // word. "value" is DATA 0x421.
+    ProgramRun run = fambry({"a.obj", "b.obj", "/Fhex"});
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("a - 0 error[s],0 warning[s].\n"), std::string::npos) << run.out;
+    EXPECT_EQ(text_of(dir.path() / "a.hex"),
+              ":020000000200FC\r\n"
+              ":04000200C500012113\r\n"
+              ":02000600D680A2\r\n"
+              ":00000001FF\r\n");
+}
+
+TEST_F(FambryLink, ALibraryGivesExactlyTheNeededMemberAndTheSameHex)
+{
+    make_library({"c.obj", "b.obj"});
+    ProgramRun from_objects = fambry({"a.obj", "b.obj", "/Fhex", "TO", "objects"});
+    ProgramRun from_library = fambry({"a.obj", "x.lib", "/Fhex", "TO", "library"});
+    EXPECT_EQ(from_objects.exit_code, 0) << from_objects.out;
+    EXPECT_EQ(from_library.exit_code, 0) << from_library.out;
+    EXPECT_NE(from_library.out.find("library - 0 error[s],0 warning[s].\n"), std::string::npos);
+    std::string hex = text_of(dir.path() / "library.hex");
+    EXPECT_EQ(hex, text_of(dir.path() / "objects.hex"));
+    EXPECT_EQ(hex.find("EEEE"), std::string::npos);  // C was not taken
+}
+
+TEST_F(FambryLink, AnUnresolvedExternalFailsTheStep)
+{
+    // Two externals stay open (error 16), and each fixup that refers to one says so (17).
+    ProgramRun run = fambry({"a.obj", "/Fhex"});
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.out.find("a - 4 error[s],0 warning[s].\n"), std::string::npos) << run.out;
+}
+
+// The record types of an absolute file, each record checked for its checksum.
+std::vector<uint8_t> checked_record_types(const std::vector<uint8_t>& file)
+{
+    std::vector<uint8_t> types;
+    std::size_t at = 0;
+    while (at + 3 <= file.size()) {
+        std::size_t length = file[at + 1] | file[at + 2] << 8;
+        if (at + 3 + length > file.size()) {
+            ADD_FAILURE() << "record at " << at << " runs past the file";
+            break;
+        }
+        std::span<const uint8_t> record(file.data() + at, 3 + length);
+        EXPECT_EQ(record_checksum(record), 0) << "record at " << at;
+        types.push_back(file[at]);
+        at += 3 + length;
+    }
+    EXPECT_EQ(at, file.size());
+    return types;
+}
+
+TEST_F(FambryLink, TheRecordFormHoldsTheRecordsOfTheDebugFlags)
+{
+    // Fambry asks for the debug information: scopes, debug items and types go out with the
+    // contents; headers, segments, symbols, fixups and module ends of the inputs do not.
+    ModuleBuilder a = module_a();
+    a.body_record(RecordBuilder(REC_DEBUG_ITEMS).u8(DEBUG_LINES).u8(10)
+                      .u16(2).u32(0).u32(10).finish())
+        .body_record(RecordBuilder(REC_DEBUG_ITEMS).u8(DEBUG_PUBLICS).u8(9)
+                         .u16(2).u8(SYMSPACE_CODE).u32(0).u16(0).name("start").finish())
+        .body_record(RecordBuilder(REC_TYPE_DEF).u8(0).u8(6).u16(0x21).u16(0).u8(7).u8(1)
+                         .name("T").finish());
+    a.write(dir.path() / "a.obj");
+    ProgramRun run = fambry({"a.obj", "b.obj"});
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    std::vector<uint8_t> file = read_file(dir.path() / "a.abs");
+    EXPECT_EQ(checked_record_types(file),
+              (std::vector<uint8_t>{REC_MODULE_HEADER, REC_VERSION,
+                                    REC_SCOPE, REC_CONTENT, REC_CONTENT, REC_DEBUG_ITEMS,
+                                    REC_DEBUG_ITEMS, REC_TYPE_DEF, REC_SCOPE,
+                                    REC_SCOPE, REC_CONTENT, REC_SCOPE,
+                                    REC_MODULE_END}));
+}
+
+}  // namespace
