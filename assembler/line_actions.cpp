@@ -269,8 +269,8 @@ void hashline_start(AsmRun& run)
     if (!run.first_pass && !run.c_file_name.empty() && !same_file(run.c_file_name, run.grammar.main_file_name) &&
         listing_active(run))
         write_listing_text(run, "\n*** END OF INCLUDE FILE: " + run.c_file_name + " ***\n");
-    run.line_number = n - 1;  // the next line is line n
-    run.listing.list_line_count = static_cast<int>(n - 1);
+    // The next line is line n. The listing's page fill counts written lines only and stays.
+    run.line_number = n - 1;
     run.current_file.clear();
     run.c_file_name.clear();
 }

@@ -1,58 +1,79 @@
-// The listing text.
+// The listing's source lines: title and page headers, the page fill, the collected text of
+// each line with its code prefix, and the lines written as they stand (messages, banners).
 #include "listing.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "listing_output.h"
 #include "messages.h"
 #include "run.h"
-#include "symbols.h"
 
 namespace {
 
-constexpr std::size_t kExpandedLimit = 711;
-constexpr std::size_t kDataTextLimit = 456;
-constexpr std::size_t kSymbolLineWidth = 90;
+constexpr std::size_t kTabsInputLimit = 456;
+constexpr std::size_t kTabsOutputLimit = 711;
+constexpr std::size_t kMaxPrefixBytes = 6;
+constexpr std::size_t kCodeColumns = 12;
 
-std::string format(const char* pattern, auto... args)
+std::string title_text(const AsmRun& run)
 {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, pattern, args...);
-    return buffer;
+    return " Quissel  Relocatable Assembler  -  " + run.list_title + "  -  " + run.list_date;
 }
 
-void write_raw(AsmRun& run, std::string_view text)
+// Line number in columns 25-30 and five blanks: the end of every prefix.
+std::string line_number_columns(long line)
 {
-    if (std::fwrite(text.data(), 1, text.size(), run.listing.stream) != text.size())
-        report_asm_message(run, 201, "To List File");
-}
-
-// One line of the listing, counted for paging.
-void put_line(AsmRun& run, std::string_view text)
-{
-    write_raw(run, expand_tabs(text));
-    write_raw(run, "\n");
-    Listing& l = run.listing;
-    if (run.options.page_break && ++l.list_line_count > run.options.page_length) {
-        list_page_header(run, l.list_page);
-        ++l.list_page;
-        l.list_line_count = 2;
-    }
+    char number[32];
+    std::snprintf(number, sizeof number, "%6ld", line);
+    return number + std::string(5, ' ');
 }
 
 std::string blank_prefix(long line)
 {
-    return std::string(25, ' ') + format("%6ld", line) + std::string(5, ' ');
+    return std::string(25, ' ') + line_number_columns(line);
+}
+
+}  // namespace
+
+void write_listing_raw(AsmRun& run, std::string_view text)
+{
+    Listing& l = run.listing;
+    if (std::fwrite(text.data(), 1, text.size(), l.stream) == text.size() || l.write_failed)
+        return;
+    l.write_failed = true;
+    report_asm_message(run, 201, "To List File");
+}
+
+void write_counted_line(AsmRun& run, std::string_view text)
+{
+    write_listing_raw(run, text);
+    write_listing_raw(run, "\n");
+    Listing& l = run.listing;
+    if (run.options.page_break && ++l.list_line_count > run.options.page_length) {
+        list_page_header(run, l.list_page);
+        ++l.list_page;
+        l.list_line_count = 2;  // the header and its empty line
+    }
+}
+
+std::string hex_address(uint32_t address)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08X", static_cast<unsigned>(address));
+    return digits;
 }
 
 std::string hex_bytes(std::span<const uint8_t> bytes)
 {
+    static const char kDigits[] = "0123456789ABCDEF";
     std::string text;
-    for (uint8_t b : bytes)
-        text += format("%02X", b);
+    for (uint8_t b : bytes) {
+        text += kDigits[b >> 4];
+        text += kDigits[b & 0x0F];
+    }
     return text;
 }
-
-}  // namespace
 
 bool listing_active(const AsmRun& run)
 {
@@ -70,28 +91,24 @@ void write_listing_title(AsmRun& run)
 {
     if (!run.listing.stream)
         return;
-    std::string title = " Quissel  Relocatable Assembler  -  " + run.list_title + "  -  " + run.list_date;
-    write_raw(run, title + (run.options.page_break ? " Page 1\n" : "\n"));
+    write_listing_raw(run, title_text(run) + (run.options.page_break ? " Page 1\n" : "\n"));
 }
 
 void list_page_header(AsmRun& run, int page)
 {
     if (!listing_active(run) || !run.options.page_break)
         return;
-    write_raw(run, " Quissel  Relocatable Assembler  -  " + run.list_title + "  -  " + run.list_date +
-                       "  Page " + std::to_string(page) + "\n\n");
+    write_listing_raw(run, title_text(run) + "  Page " + std::to_string(page) + "\n\n");
 }
 
 void append_listing_text(AsmRun& run, std::string_view text)
 {
     Listing& l = run.listing;
-    if (l.paused || !listing_active(run))
+    if (!listing_active(run))
         return;
     constexpr std::size_t prefix_columns = kCodePrefixWidth + 1;
-    if (l.line.size() + text.size() + prefix_columns >= kListingLineLimit) {
+    if (l.line.size() + text.size() + prefix_columns >= kListingLineLimit)
         write_listing_line(run, run.line_number, true);
-        l.line.clear();
-    }
     if (text.size() + prefix_columns >= kListingLineLimit)
         text = text.substr(0, kListingLineLimit - prefix_columns - 1);
     l.line += text;
@@ -102,14 +119,15 @@ void format_code_prefix(AsmRun& run, uint32_t address, std::span<const uint8_t> 
     Listing& l = run.listing;
     if (l.code_prefix.size() > 10)
         return;  // a later instruction of the same line keeps the first one's prefix
+    // In a bit-addressable segment the location counts bits: byte address, ".", bit number.
     bool bits = run.current_space == MEM_BIT;
-    std::string prefix = format("%08X", bits ? address / 8 : address);
-    prefix += bits ? format(".%u", address % 8) : "  ";
-    std::string code = hex_bytes(bytes.subspan(0, std::min<std::size_t>(bytes.size(), 6)));
-    code.resize(12, ' ');
+    std::string prefix = hex_address(bits ? address / 8 : address);
+    prefix += bits ? "." + std::to_string(address % 8) : "  ";
+    std::string code = hex_bytes(bytes.first(std::min(bytes.size(), kMaxPrefixBytes)));
+    code.resize(kCodeColumns, ' ');
     prefix += code;
     prefix += fixup ? " F " : "   ";
-    prefix += format("%6ld", run.line_number) + std::string(5, ' ');
+    prefix += line_number_columns(run.line_number);
     l.code_prefix = prefix;
 }
 
@@ -121,157 +139,56 @@ void write_listing_line(AsmRun& run, long line, bool continuation)
         l.code_prefix.clear();
         return;
     }
-    if (l.code_prefix.empty())
-        l.code_prefix = blank_prefix(line);
-    std::string out = continuation ? std::string() : l.code_prefix;
+    if (continuation) {
+        // The prefix, with the code of an instruction already encoded, stays for the last
+        // part of the line, so no code bytes are lost to a long line.
+        write_counted_line(run, expand_tabs(l.line));
+        l.line.clear();
+        return;
+    }
+    std::string prefix = l.code_prefix.empty() ? blank_prefix(line) : std::move(l.code_prefix);
     l.code_prefix.clear();
-    out += l.line;
+    write_counted_line(run, expand_tabs(prefix + l.line));
     l.line.clear();
-    put_line(run, out);
 }
 
 void write_listing_text(AsmRun& run, std::string_view text)
 {
-    if (listing_active(run))
-        write_raw(run, text);
+    if (!listing_active(run))
+        return;
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
+        write_counted_line(run, text.substr(0, end));
+    if (!text.empty())
+        write_listing_raw(run, text);
 }
 
 void write_listing_message(AsmRun& run, std::string_view full_line)
 {
     if (listing_active(run))
-        put_line(run, full_line);
+        write_counted_line(run, full_line);
 }
 
 std::string expand_tabs(std::string_view in)
 {
     std::string out;
-    for (char c : in.substr(0, kDataTextLimit)) {
+    for (char c : in.substr(0, kTabsInputLimit)) {
         if (c == '\t')
             out += "        ";
         else
             out += c;
     }
-    if (out.size() > kExpandedLimit)
-        out.resize(kExpandedLimit);
+    if (out.size() > kTabsOutputLimit)
+        out.resize(kTabsOutputLimit);
     return out;
 }
 
-void collect_line_text(AsmRun& run, bool reset)
+void check_listing_written(AsmRun& run)
 {
     Listing& l = run.listing;
-    if (reset) {
-        l.data_text.clear();
-        l.data_text_full = false;
-    }
-    if (!l.data_text_full && l.data_text.size() + l.line.size() < kDataTextLimit)
-        l.data_text += l.line;
-    else
-        l.data_text_full = true;
-    l.line.clear();
-}
-
-void add_data_item(AsmRun& run, uint32_t address, std::span<const uint8_t> bytes)
-{
-    DataItem item;
-    item.address = address;
-    item.bytes.assign(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 8));
-    run.listing.data_items.push_back(std::move(item));
-}
-
-void list_data_items(AsmRun& run, int directive)
-{
-    Listing& l = run.listing;
-    std::vector<DataItem> items = std::exchange(l.data_items, {});
-    if (items.empty()) {
-        report_asm_message(run, 300, "");
+    if (!l.stream || l.write_failed)
         return;
+    if (std::fflush(l.stream) != 0 || std::ferror(l.stream)) {
+        l.write_failed = true;
+        report_asm_message(run, 201, "To List File");
     }
-    std::size_t blanks;
-    switch (directive) {
-    case 401: blanks = 15; break;             // DB: 2 digits
-    case 402: case 404: blanks = 13; break;   // DW, DBW: 4 digits
-    case 403: blanks = 9; break;              // DDW: 8 digits
-    default:
-        report_asm_message(run, 300, "");
-        return;
-    }
-    if (!listing_active(run)) {
-        l.line.clear();
-        return;
-    }
-    const DataItem& first = items.front();
-    std::string text = format("%08X", first.address) + "  " + hex_bytes(first.bytes) + std::string(blanks, ' ') +
-                       format("%4ld", run.line_number) + std::string(5, ' ') + l.data_text + l.line;
-    l.line.clear();
-    put_line(run, text);
-    for (std::size_t i = 1; i < items.size(); ++i)
-        put_line(run, format("%08X", items[i].address) + "  " + hex_bytes(items[i].bytes));
-}
-
-namespace {
-
-char space_letter(AsmRun& run, const AsmSymbol& s)
-{
-    static const char letters[] = "CDXBS";
-    if (s.space >= 0 && s.space <= 4)
-        return letters[s.space];
-    report_asm_message(run, 300, s.name);
-    return ' ';
-}
-
-void place(std::string& field, std::size_t column, std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size() && column + i < field.size(); ++i)
-        field[column + i] = text[i];
-}
-
-std::string symbol_line(AsmRun& run, const AsmSymbol& s)
-{
-    std::string field(kSymbolLineWidth, ' ');
-    place(field, 0, std::string_view(s.name).substr(0, 17));
-    bool label = s.kind == SYM_CODE_LABEL || s.kind == SYM_DATA_LABEL;
-    bool number = s.kind == SYM_EQU_NUMBER || s.kind == SYM_SET_NUMBER;
-    bool address = s.kind >= SYM_CODE_ADDRESS && s.kind <= SYM_XDATA_ADDRESS;
-    if (label)
-        field[18] = space_letter(run, s);
-    if (number)
-        place(field, 21, "NUMB");
-    else if (s.kind == SYM_EQU_REGISTER || s.kind == SYM_SET_REGISTER)
-        place(field, 21, " REG");
-    else if (label)
-        place(field, 21, "ADDR");
-    if (number || label)
-        field[58] = s.segment_id > 0 ? 'R' : 'A';
-    if (number || address)
-        place(field, 33, std::to_string(s.listed_value));
-    else if (label)
-        place(field, 33, std::to_string(s.value));
-    if (s.scope == SCOPE_PUBLIC)
-        place(field, 61, "PUB");
-    else if (s.scope == SCOPE_EXTERNAL)
-        place(field, 61, "EXT");
-    if (run.options.line_number_column)
-        place(field, 81, std::to_string(s.def_line));
-    return field;
-}
-
-}  // namespace
-
-void list_symbol_table(AsmRun& run)
-{
-    if (!listing_active(run))
-        return;
-    std::string header = "\n\n\n      NAME           TYPE               VALUE            ATTRIBUTES";
-    if (run.options.line_number_column)
-        header += "    LINE_NUMBER";
-    write_raw(run, header + "\n");
-    Listing& l = run.listing;
-    run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
-        write_raw(run, symbol_line(run, s) + "\n");
-        if (run.options.page_break && ++l.list_line_count > run.options.page_length) {
-            l.list_line_count = 0;
-            list_page_header(run, l.symbol_page);
-            ++l.symbol_page;
-        }
-    });
 }

@@ -160,6 +160,7 @@ void end_run(AsmRun& run)
 {
     run.debug_file.reset();
     close_object(run);
+    check_listing_written(run);
     // What the trailer, the symbol table or the closing reported is handed over too.
     if (!run.first_pass)
         flush_line_messages(run, FlushPoint::RunEnd);
