@@ -98,6 +98,18 @@ bool output_takes(const LinkParams& params, uint8_t subtype)
     }
 }
 
+// Whether the map's symbol table takes debug items of `subtype`.
+bool map_takes(const LinkParams& params, uint8_t subtype)
+{
+    switch (subtype) {
+    case DEBUG_LOCALS:
+    case DEBUG_SEGMENTS: return params.map_local_symbols();
+    case DEBUG_PUBLICS: return params.map_public_symbols();
+    case DEBUG_LINES: return params.map_line_numbers();
+    default: return false;
+    }
+}
+
 }  // namespace
 
 void read_debug_items_record(LinkRun& run, LinkModule& module, const ObjectRecord& record)
@@ -114,6 +126,8 @@ void read_debug_items_record(LinkRun& run, LinkModule& module, const ObjectRecor
     }
     if (!relocate_items(run, module, record, body))
         return;
+    if (map_takes(params, body[0]))
+        run.map.symbol_items(body, module);
     if (output_takes(params, body[0]))
         run.output.write_record(REC_DEBUG_ITEMS, body);
 }

@@ -35,11 +35,15 @@ bool run_link(LinkRun& run)
 }
 
 // After an early end: close what is still open; the libraries quietly, since the run is
-// stopping anyway, and the output with error 3 when that fails.
+// stopping anyway, the map with its messages, and the output with error 3 when that fails.
 void close_after_stop(LinkRun& run)
 {
     try {
         close_libraries(run, false);
+        try {
+            run.map.finish(run);  // the messages so far, the stop's among them
+        } catch (const LinkFatalStop&) {
+        }
         run.output.close(run.report);
     } catch (...) {
     }

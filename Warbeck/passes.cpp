@@ -8,6 +8,7 @@
 #include "input_files.h"
 #include "library_search.h"
 #include "locator.h"
+#include "map_file.h"
 #include "record_reader.h"
 #include "run.h"
 #include "scopes.h"
@@ -60,8 +61,12 @@ void between_passes(LinkRun& run, int pass)
 {
     if (pass == kLastSymbolPass) {
         match_symbols(run);
+        if (run.params.map_on())
+            run.map.start(run);
         locate_all(run);
         relocate_publics(run);
+        if (run.params.map_on() && run.params.map_cross_reference())
+            write_cross_reference(run);
     } else if (pass == kLastModulePass) {
         flush_held_content(run);  // the last content of the link has had all its fixups
     } else if (pass == kOutputEndPass) {
@@ -83,6 +88,7 @@ void link(LinkRun& run)
         between_passes(run, pass);
     }
     close_libraries(run);
+    run.map.finish(run);
     run.output.close(run.report);
 }
 

@@ -10,6 +10,7 @@
 #include "groups.h"
 #include "library_search.h"
 #include "link_params.h"
+#include "map_file.h"
 #include "memory_space.h"
 #include "messages.h"
 #include "modules.h"
@@ -50,4 +51,5 @@ struct LinkRun {
     ModuleNames module_names;  // for the warning about modules of one name
 
     OutputFile output;
+    MapFile map;
 };

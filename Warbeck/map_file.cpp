@@ -1,0 +1,300 @@
+// The map file's writer, head, input files, cross reference, symbol table and messages.
+#include "map_file.h"
+
+#include <algorithm>
+
+#include "messages.h"
+#include "object_format.h"
+#include "object_record.h"
+#include "run.h"
+#include "text_format.h"
+
+namespace {
+
+// What follows the version text in the second line of the head.
+constexpr const char* kHeadTitle = "Linker/Locator listing";
+// The page header's fixed part: the blanks before "Page" fill the width beyond it.
+constexpr unsigned kHeaderFixedWidth = 33;
+constexpr std::size_t kRuleWidth = 65;
+
+std::string header_blanks(unsigned width)
+{
+    // Widths too small for the fixed part still part the title from the page number.
+    return std::string(width > kHeaderFixedWidth ? width - kHeaderFixedWidth : 1, ' ');
+}
+
+std::string cut(std::string_view text, std::size_t at_most)
+{
+    return std::string(text.substr(0, at_most));
+}
+
+}  // namespace
+
+void MapFile::start(LinkRun& run)
+{
+    started_ = true;
+    width_ = run.params.page_width();
+    length_ = run.params.page_length();
+    const char* name = run.params.map_file();
+    if (!name)
+        return;
+    file_ = open_file_checked(run.report, name, "wb");
+    print(" Warbeck  Linker\\Locator" + header_blanks(width_) + format_text("Page %d\n", page_));
+    page_ = 2;
+    print(" " + std::string(kVersionText) + "  -  " + kHeadTitle + "\n");
+    ++line_count_;  // the head counts three lines
+
+    print("\n");
+    print("Input files:\n");
+    for (const auto& module : run.modules) {
+        if (module->name.empty())
+            continue;
+        print("  " + cut(module->input.name, 40) + "  (" + cut(file_base_name(module->name), 40) +
+              ")\n");
+    }
+    print("\n");
+    print("\n");
+}
+
+void MapFile::write(std::string_view text)
+{
+    // Every line feed goes out as CR LF, as the map is a text file of its own system.
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    std::fwrite(out.data(), 1, out.size(), file_.get());
+}
+
+void MapFile::page_header()
+{
+    write("\f\n Warbeck  Linker\\Locator" + header_blanks(width_) +
+          format_text("Page %d\n\n", page_));
+    ++page_;
+    line_count_ = 4;
+}
+
+void MapFile::print(const std::string& text)
+{
+    if (!file_)
+        return;
+    std::string_view rest = text;
+    bool first = true;
+    do {
+        std::string_view piece = rest;
+        if (width_ != 0 && piece.size() > width_)
+            piece = piece.substr(0, width_);
+        rest.remove_prefix(piece.size());
+        if (length_ != 0 && line_count_ >= 1 && line_count_ % length_ == 0)
+            page_header();
+        else
+            ++line_count_;
+        if (!first)
+            write("-");
+        write(piece);
+        if (piece.empty() || piece.back() != '\n')
+            write("\n");
+        first = false;
+    } while (!rest.empty());
+}
+
+void MapFile::print_raw(const std::string& text)
+{
+    if (file_)
+        write(text);
+}
+
+void MapFile::finish(LinkRun& run)
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    if (!file_)
+        return;
+    const std::vector<std::string>& messages = run.report.kept_messages();
+    if (!messages.empty() && run.params.map_on() && run.params.map_memory_maps()) {
+        print("\n");
+        print("Messages:\n");
+        print("\n");
+        for (const std::string& line : messages)
+            print(line);
+    }
+    if (!file_.close())
+        run.report.fatal(ERR_CANNOT_CLOSE, "MAP FILE");
+}
+
+uint32_t map_bit_to_byte(uint32_t bits)
+{
+    uint32_t b = bits & 0xFFFF;
+    if (b < 256)
+        return b / 8;
+    if (b < 512)
+        return (bits & 0xFF0000) + (b - 256) / 8 + 0x20;
+    if (b < 1024)
+        return (b - 512) / 8 + 0x400;
+    return 0;
+}
+
+std::string map_bit_text(uint32_t bits)
+{
+    uint32_t b = bits & 0xFFFF;
+    if (bits < 256)
+        return format_text("R:   R%02u", bits / 8);
+    if (b >= 256 && b < 512)
+        return format_text("D:%06lX", static_cast<unsigned long>(map_bit_to_byte(bits)));
+    if (bits < 1024)
+        return format_text("S:%06lX", static_cast<unsigned long>(map_bit_to_byte(bits)));
+    return "Error ";
+}
+
+namespace {
+
+// The cross reference's text of a symbol space.
+const char* space_text(uint8_t space)
+{
+    switch (space) {
+    case 0: return "Code ";
+    case 1: return "Data ";
+    case 2: return "Xdata";
+    case 3: return "Bit";
+    case 4: return "SFR  ";
+    case 6: return "ICode";
+    case 16: return "Stack";
+    case 17: return "Func ";
+    case 18: return "IFunc";
+    case 32: return "Num  ";
+    default: return " ";
+    }
+}
+
+constexpr std::size_t kXrefModuleName = 50;
+constexpr std::size_t kXrefReferencesEnd = 200;
+constexpr std::size_t kXrefLineMax = 255;
+
+std::string xref_line(const LinkSymbol& p, const LinkModule& module, std::size_t name_width)
+{
+    std::string line = cut(p.name, name_width);
+    line.resize(name_width, '.');
+    line += space_text(p.space);
+    line += "  ";
+    line += cut(module.name, kXrefModuleName);
+    for (const std::string& user : p.references) {
+        if (line.size() >= kXrefReferencesEnd)
+            break;
+        if (line.size() < kXrefLineMax - 1)
+            line += "  ";
+        line += cut(user, kXrefModuleName);
+    }
+    return cut(line, kXrefLineMax) + "\n";
+}
+
+}  // namespace
+
+void write_cross_reference(LinkRun& run)
+{
+    MapFile& map = run.map;
+    if (!map.started())
+        return;
+    std::size_t width = run.longest_name + 2;
+    map.print("\n");
+    map.print("Xref List :\n");
+    map.print("\n");
+    std::string heading = "NAME";
+    heading.resize(width, '.');
+    map.print(heading + " USAGE  MODULES NAME\n");
+    map.print(std::string(kRuleWidth, '-') + "\n");
+    for (const auto& module : run.modules) {
+        for (const LinkSymbol& p : module->publics) {
+            if (p.space > SYMSPACE_NUMBER) {
+                std::string label(module_label(*module));
+                run.report.fatal(ERR_OBJECT_FORMAT,
+                                 format_text("Unknown symbol type in public description record "
+                                             "in module '%s'",
+                                             label.c_str()));
+            }
+            map.print(xref_line(p, *module, width));
+        }
+    }
+    map.print("\n");
+    map.print("\n");
+}
+
+namespace {
+
+char space_letter(uint8_t space)
+{
+    static constexpr std::string_view kLetters = "CDXBSD          SF              N";
+    return space < kLetters.size() ? kLetters[space] : '?';
+}
+
+const char* subtype_text(uint8_t subtype)
+{
+    switch (subtype) {
+    case DEBUG_LOCALS: return "Local  ";
+    case DEBUG_PUBLICS: return "Public ";
+    case DEBUG_SEGMENTS: return "Segment";
+    default: return "?      ";
+    }
+}
+
+std::string symbol_line(uint8_t subtype, uint8_t space, uint32_t value, const std::string& name)
+{
+    if (space == SYMSPACE_BIT)
+        return map_bit_text(value) + format_text(".%02u  %s      ", value % 8,
+                                                  subtype_text(subtype)) + name + "\n";
+    return format_text("%c:%06lX     %s      ", space_letter(space),
+                       static_cast<unsigned long>(value), subtype_text(subtype)) +
+           name + "\n";
+}
+
+}  // namespace
+
+void MapFile::symbol_items(std::span<const uint8_t> body, const LinkModule& module)
+{
+    if (!started_ || body.size() < 2)
+        return;
+    if (symbol_heading_pending_) {
+        symbol_heading_pending_ = false;
+        print("\n");
+        print("Symbol Table List :\n");
+        print("\n");
+        print("VALUE       TYPE         NAME\n");
+        print(std::string(kRuleWidth, '-') + "\n");
+    }
+    if (&module != last_module_) {
+        last_module_ = &module;
+        print("\n");
+        print("Module: " + module.name);
+        print("\n");
+    }
+    uint8_t subtype = body[0];
+    std::size_t fixed = body[1];
+    ByteCursor c(body);
+    c.seek(2);
+    while (!c.failed() && c.position() < body.size()) {
+        std::size_t start = c.position();
+        c.skip(2);
+        if (subtype == DEBUG_LINES) {
+            uint32_t address = c.u24();
+            c.skip(1);
+            uint16_t line = c.u16();
+            c.seek(start + fixed);
+            if (c.failed())
+                return;
+            print(format_text("C:%06lX     Line   %d\n", static_cast<unsigned long>(address), line));
+        } else {
+            uint8_t space = c.u8();
+            uint32_t value = c.u24();
+            c.seek(start + fixed);
+            std::string name = c.name();
+            if (c.failed())
+                return;
+            print(symbol_line(subtype, space, value, name));
+        }
+        if (c.position() <= start)
+            return;  // an item of no bytes would never end the walk
+    }
+}

@@ -1,0 +1,61 @@
+// The map file: the listing of one link, written while the link runs. Every line goes through
+// one paginating writer that cuts lines at the page width (the rest follows on a line of its
+// own after a "-") and starts a new page with a header every page length lines. The sections
+// come in the order of the link: head and input files after pass 4, groups and memory maps
+// during location, the cross reference after it, the symbol table in pass 5 and the messages
+// at the end.
+//
+// The file is written with CR LF line ends. A page width of 0 means no cutting and a page
+// length of 0 no paging.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "modules.h"
+#include "open_file.h"
+
+struct LinkRun;
+
+class MapFile {
+public:
+    // After pass 4, when the map is on: opens the file and writes the head and the input
+    // files. Only a started map takes the cross reference and the symbol table.
+    void start(LinkRun& run);
+    bool started() const { return started_; }
+    bool has_file() const { return static_cast<bool>(file_); }
+
+    // The paginating writer: one counted line per piece of `text`; nothing without a file.
+    void print(const std::string& text);
+    // Straight to the file, neither cut nor counted.
+    void print_raw(const std::string& text);
+
+    // The symbol table lines of one debug-items record of `module`.
+    void symbol_items(std::span<const uint8_t> body, const LinkModule& module);
+
+    // At the end of the run, normal or stopped: the messages section and the closing. A
+    // failing close is error 3 and stops the run; the map is closed only once all the same.
+    void finish(LinkRun& run);
+
+private:
+    void write(std::string_view text);
+    void page_header();
+
+    OpenFile file_;
+    bool started_ = false;
+    bool finished_ = false;
+    unsigned width_ = 0;
+    unsigned length_ = 0;
+    long line_count_ = 0;
+    int page_ = 1;
+    bool symbol_heading_pending_ = true;
+    const LinkModule* last_module_ = nullptr;
+};
+
+// The byte that holds a bit address, and its text for the symbol table.
+uint32_t map_bit_to_byte(uint32_t bits);
+std::string map_bit_text(uint32_t bits);
+
+// After location, with the cross-reference flag: every public with the modules it serves.
+void write_cross_reference(LinkRun& run);
