@@ -97,7 +97,7 @@ static void asm_error(AsmRun& run, const char* message)
 %%
 
 module
-    : pass_start module_body end_statement trailing_newlines END_OF_INPUT line_done
+    : pass_start module_body end_statement trailing_newlines END_OF_INPUT last_line_done
     ;
 
 pass_start
@@ -131,9 +131,14 @@ end_statement
     | END                                     { end_directive(run); }
     ;
 
+/* The lines after END are read as empty lines, each ended (and listed) on its own. */
 trailing_newlines
     : %empty
-    | trailing_newlines NEWLINE
+    | trailing_newlines NEWLINE line_done
+    ;
+
+last_line_done
+    : %empty                                  { last_line_done(run); }
     ;
 
 line_done

@@ -99,6 +99,11 @@ void line_done(AsmRun& run)
     end_of_line_step(run);
 }
 
+void last_line_done(AsmRun& run)
+{
+    end_of_line_step(run, LineEndKind::LastLine);
+}
+
 void instruction_done(AsmRun& run)
 {
     GrammarState& g = run.grammar;

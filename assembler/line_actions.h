@@ -13,6 +13,8 @@ void c_mode_on(AsmRun& run);
 void mark_line_start(AsmRun& run);
 void define_label(AsmRun& run);
 void line_done(AsmRun& run);
+// The end of the input: ends a last line that has no line end of its own.
+void last_line_done(AsmRun& run);
 void instruction_done(AsmRun& run);
 void body_line_done(AsmRun& run);
 void error_line(AsmRun& run);

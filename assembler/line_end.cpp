@@ -9,7 +9,9 @@
 void end_of_line_step(AsmRun& run, LineEndKind kind)
 {
     if (!run.first_pass) {
-        if (kind == LineEndKind::Listed) {
+        bool listed = kind == LineEndKind::Listed ||
+                      (kind == LineEndKind::LastLine && listing_line_pending(run));
+        if (listed) {
             if (run.listing.line_listing)
                 write_listing_line(run, run.line_number, false);
             else

@@ -8,6 +8,8 @@ struct AsmRun;
 enum class LineEndKind {
     Listed,  // an ordinary line: its collected text is printed
     Data,    // a data directive: its listing part has printed the line already
+    LastLine,  // the end of the input: a line is printed only when text is still waiting,
+               // that is when the source's last line has no line end
 };
 
 void end_of_line_step(AsmRun& run, LineEndKind kind = LineEndKind::Listed);

@@ -152,6 +152,11 @@ void write_listing_line(AsmRun& run, long line, bool continuation)
     l.line.clear();
 }
 
+bool listing_line_pending(const AsmRun& run)
+{
+    return !run.listing.line.empty() || !run.listing.code_prefix.empty();
+}
+
 void write_listing_text(AsmRun& run, std::string_view text)
 {
     if (!listing_active(run))

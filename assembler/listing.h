@@ -60,6 +60,8 @@ void format_code_prefix(AsmRun& run, uint32_t address, std::span<const uint8_t> 
 // gave no code). A continuation is written without prefix, and the prefix waits for the rest
 // of the line.
 void write_listing_line(AsmRun& run, long line, bool continuation);
+// True while the current line holds text or code that has not been written.
+bool listing_line_pending(const AsmRun& run);
 // Writes complete lines as they stand (include banners, alignment NOP lines); each counts
 // toward the page fill.
 void write_listing_text(AsmRun& run, std::string_view text);

@@ -295,9 +295,11 @@ int asm_next_token(AsmRun& run)
         return T_EOF;
     }
     int token = asm_scan_token(run);
-    if (s.end_seen && token != T_NEWLINE && token != T_EOF) {
+    // Behind END every line reads as an empty one: its tokens are reported and dropped (their
+    // text stays in the line's listing), and only its line end reaches the grammar.
+    while (s.end_seen && token != T_NEWLINE && token != T_EOF) {
         report_asm_message(run, 411, "");
-        token = T_NEWLINE;
+        token = asm_scan_token(run);
     }
     if (token == T_EOF) {
         s.input_ended = true;
