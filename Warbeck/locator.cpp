@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "location_order.h"
+#include "memory_map.h"
 #include "memory_ranges.h"
 #include "memory_space.h"
 #include "object_format.h"
@@ -165,6 +166,7 @@ SpaceLayout locate_space(LinkRun& run, int space)
     for (LinkSegment* s : to_place)
         place_segment(run, *s, space, layout);
     report_overlaps(run, layout.located, space);
+    map_space(run, space, layout);
     return layout;
 }
 
@@ -282,6 +284,12 @@ void locate_groups(LinkRun& run, std::list<LinkGroup>& groups, int space)
         locate_group(run, group, space);
 }
 
+void map_all_groups(LinkRun& run)
+{
+    for (int space : {SPACE_CODE, SPACE_DATA, SPACE_XDATA})
+        map_groups(run, run.groups.of_space(space));
+}
+
 void clear_overlap_marks(LinkGroup& group)
 {
     for (LinkSegment* m : group.members) {
@@ -296,6 +304,8 @@ void locate_normal(LinkRun& run)
     locate_groups(run, run.groups.of_space(SPACE_CODE), EFF_CODE);
     locate_groups(run, run.groups.of_space(SPACE_DATA), EFF_DATA_DIRECT);
     locate_groups(run, run.groups.of_space(SPACE_XDATA), EFF_XDATA);
+    map_all_groups(run);
+    map_segment_detail_head(run);
     locate_space(run, EFF_XDATA);
     if (any_bit_segment(run))
         locate_space(run, EFF_BIT);
@@ -336,6 +346,7 @@ void locate_groups_in_shared_range(LinkRun& run)
 void locate_overlapped(LinkRun& run)
 {
     locate_overlap_group(run, OverlapGroupKind::Data, EFF_DATA_DIRECT);
+    map_segment_detail_head(run);
     locate_space(run, EFF_XDATA);
     if (any_bit_segment(run))
         locate_space(run, EFF_BIT);
@@ -344,6 +355,8 @@ void locate_overlapped(LinkRun& run)
     make_pagezero_groups(run);
     locate_groups_in_shared_range(run);
     locate_space(run, kSpaceOverlap);
+    map_overlap_listing(run);
+    map_all_groups(run);
 }
 
 // A segment of a space no record should name is never placed; it is reported like any other
