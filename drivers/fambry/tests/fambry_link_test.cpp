@@ -185,4 +185,15 @@ TEST_F(FambryLink, TheRecordFormHoldsTheRecordsOfTheDebugFlags)
                                     REC_MODULE_END}));
 }
 
+
+TEST_F(FambryLink, APrintedMapOfTwoObjects)
+{
+    ProgramRun run = fambry({"a.obj", "b.obj", "/Lprint", "TO", "prog"});
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    // The golden map: head, input files with their module names, the segment detail with the
+    // DATA and CODE maps and their gap and free lines, and the cross reference.
+    EXPECT_EQ(text_of(dir.path() / "prog.map"),
+              text_of(std::filesystem::path(XA_TEST_DATA) / "prog.map"));
+}
+
 }  // namespace
