@@ -215,4 +215,16 @@ TEST(MapSections, AStopAfterLocationLeavesTheMessages)
         "module M\r\n"));
 }
 
+TEST(MapSections, AMapThatCannotBeClosedStopsTheRunOnce)
+{
+    // Writing to /dev/full fails when the map is flushed at its closing.
+    TestLink link;
+    link.record.mapFile = "/dev/full";
+    link.record.mapFlags = 0x03;
+    link.add_object("m.obj", definer("M", "f"));
+    EXPECT_EQ(link.run(), EXIT_FATAL);
+    EXPECT_EQ(link.numbers(), std::vector<int>{3});
+    EXPECT_TRUE(link.has_message(3, "Cannot close file 'MAP FILE'"));
+}
+
 }  // namespace
