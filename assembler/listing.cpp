@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "listing_output.h"
 #include "messages.h"
@@ -148,7 +149,11 @@ void write_listing_line(AsmRun& run, long line, bool continuation)
     }
     std::string prefix = l.code_prefix.empty() ? blank_prefix(line) : std::move(l.code_prefix);
     l.code_prefix.clear();
-    write_counted_line(run, expand_tabs(prefix + l.line));
+    // A data line broken off by an error ends here: its text collected so far comes back in
+    // front of the rest, and its items are not listed.
+    std::string text = std::exchange(l.data_text, {}) + l.line;
+    l.data_items.clear();
+    write_counted_line(run, expand_tabs(prefix + text));
     l.line.clear();
 }
 

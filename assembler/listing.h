@@ -29,7 +29,7 @@ struct Listing {
     bool write_failed = false;       // reported once; later failures add nothing
     std::string line;                // source text of the current line, at most 455 characters
     std::string code_prefix;         // the 36-column prefix; empty until code is given
-    std::string data_text;           // source text of a data directive
+    std::string data_text;           // source text of a data directive not yet listed
     bool data_text_full = false;
     std::vector<DataItem> data_items;  // the items of the current data directive
     bool line_listing = true;        // off while a "#line" line is read

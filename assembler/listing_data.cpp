@@ -52,7 +52,7 @@ void collect_line_text(AsmRun& run, bool reset)
     if (reset) {
         l.data_text.clear();
         l.data_text_full = false;
-        l.data_items.clear();  // what a line broken off by an error left behind
+        l.data_items.clear();
     }
     if (!l.data_text_full && l.data_text.size() + l.line.size() < kDataTextLimit)
         l.data_text += l.line;
@@ -77,16 +77,19 @@ void list_data_items(AsmRun& run, int directive)
     std::vector<DataItem> items = std::exchange(l.data_items, {});
     if (!listing_active(run)) {
         l.line.clear();
+        l.data_text.clear();
         return;
     }
     int blanks = blanks_after_digits(directive);
     if (items.empty() || blanks < 0) {
         report_asm_message(run, 300, "");
         l.line.clear();
+        l.data_text.clear();
         return;
     }
     write_counted_line(run, first_item_line(run, items.front(), blanks));
     l.line.clear();
+    l.data_text.clear();  // the data line is done
     for (std::size_t i = 1; i < items.size(); ++i)
         write_counted_line(run, next_item_line(items[i]));
 }

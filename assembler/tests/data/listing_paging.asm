@@ -1,0 +1,11 @@
+#line 100 "main.asm"
+A1	EQU	1
+A2	EQU	2
+A3	EQU	3
+CS	SEGMENT	CODE ALIGN 2
+	NOP
+lab:	RET
+	DB	1, 2, 3
+lab:	NOP
+	ENDS
+	END

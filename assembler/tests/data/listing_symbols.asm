@@ -1,0 +1,28 @@
+	NAME	SYMS
+COUNT	EQU	-5
+STEP	SET	2
+PTR	EQU	R3
+TMP	SET	R1L
+ROMADR	CODE	1234H
+RAMADR	DATA	20H
+XADR	XDATA	100H
+FLAG	BIT	R2.5
+PORT	SFR	400H
+	PUBLIC	start, averyveryverylongname
+	EXTRN	CODE (ext), DATA (xv)
+	CODESEG
+start:	NOP
+averyveryverylongname:	RET
+AFTER	EQU	start + 2
+	DW	ext
+	ENDS
+	DATASEG
+buf:	DB	? 4
+	ENDS
+	XDATASEG
+xbuf:	DW	?
+	ENDS
+	BITSEG
+bflag:	DBIT	? 1
+	ENDS
+	END
