@@ -89,6 +89,10 @@ const ListingCase kListingCases[] = {
     // table continues the page fill and numbers its own pages from 1.
     {"listing_paging.asm", "listing_paging.lst",
      {kListing | kPaging | kSymbols | kTitle | kDate, 5, "PAGING", "14/12/25"}},
+    // Control lines: "$NOLIST" and "$LIST" switch the listing and are not listed themselves
+    // (the "$LIST" line ends as an empty line once the listing is on again); the other
+    // control lines are listed and have no effect.
+    {"listing_controls.asm", "listing_controls.lst", {}},
     // The symbol table of every kind of symbol, without and with the line-number column.
     {"listing_symbols.asm", "listing_symbols.lst", {kListing | kSymbols}},
     {"listing_symbols.asm", "listing_symbols_lines.lst", {kListing | kSymbols | kLineColumn}},
@@ -101,6 +105,32 @@ TEST(ListingFile, MatchesTheExpectedText)
         ListingRun run;
         std::string listing = run.listing(read_data_file(c.source), c.request);
         EXPECT_EQ(listing, run.expected(c.expected));
+    }
+}
+
+TEST(ListingFile, TitleLineOfTheRecordsTexts)
+{
+    const std::string long_title(70, 't');
+    const struct {
+        const char* name;
+        ListingRequest request;
+        std::string title_line;
+    } cases[] = {
+        {"title and date, no paging", {kListing | kTitle | kDate, 60, "Demo", "14.12.2025"},
+         " Quissel  Relocatable Assembler  -  Demo  -  14.12.2025\n"},
+        {"paging", {kListing | kTitle | kDate | kPaging, 60, "Demo", "14.12.2025"},
+         " Quissel  Relocatable Assembler  -  Demo  -  14.12.2025 Page 1\n"},
+        {"59 characters of the title, 10 of the date",
+         {kListing | kTitle | kDate, 60, long_title.c_str(), "14.12.2025 10:00"},
+         " Quissel  Relocatable Assembler  -  " + long_title.substr(0, 59) + "  -  14.12.2025\n"},
+        {"texts given without their flags are not used", {kListing, 60, "Demo", "14.12.2025"},
+         " Quissel  Relocatable Assembler  -    -  \n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListingRun run;
+        std::string listing = run.listing(" END\n", c.request);
+        EXPECT_EQ(listing.substr(0, listing.find('\n') + 1), c.title_line);
     }
 }
 

@@ -1,0 +1,10 @@
+$TITLE(controls)
+	CODESEG
+	NOP
+$NOLIST
+	RET
+$LIST
+	RETI
+$EJECT
+	ENDS
+	END
