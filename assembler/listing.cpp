@@ -118,7 +118,7 @@ void append_listing_text(AsmRun& run, std::string_view text)
 void format_code_prefix(AsmRun& run, uint32_t address, std::span<const uint8_t> bytes, bool fixup)
 {
     Listing& l = run.listing;
-    if (l.code_prefix.size() > 10)
+    if (!listing_active(run) || l.code_prefix.size() > 10)
         return;  // a later instruction of the same line keeps the first one's prefix
     // In a bit-addressable segment the location counts bits: byte address, ".", bit number.
     bool bits = run.current_space == MEM_BIT;
