@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "encoding.h"
 #include "messages.h"
 #include "object_format.h"
 #include "object_record.h"
@@ -128,7 +129,7 @@ void append_piece(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<co
 
 // Instruction bytes with their fixups stay in one record; anything longer than an
 // instruction is data without fixups and is cut at record boundaries.
-constexpr std::size_t kLongestInstruction = 8;
+constexpr std::size_t kLongestInstruction = kMaxInstructionLength;
 
 }  // namespace
 

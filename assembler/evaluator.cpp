@@ -411,6 +411,9 @@ AsmOperand expr_fold_steps(AsmRun& run, AsmOperand operand)
 void expression_start(AsmRun& run)
 {
     operand_stack_clear(run);
+    run.eval.leaf_count = 0;
+    run.eval.has_operator = false;
+    run.eval.leaf_name.clear();
     AsmOperand fresh;
     fresh.expectedKind = run.eval.current.expectedKind;
     run.eval.current = fresh;
@@ -419,6 +422,7 @@ void expression_start(AsmRun& run)
 
 void push_number_leaf(AsmRun& run, uint32_t value)
 {
+    ++run.eval.leaf_count;
     AsmOperand leaf = fresh_operand(run);
     leaf.stepOperand[0] = wrap(value);
     operand_push(run, leaf);
@@ -426,6 +430,7 @@ void push_number_leaf(AsmRun& run, uint32_t value)
 
 void push_dollar_leaf(AsmRun& run)
 {
+    ++run.eval.leaf_count;
     AsmOperand leaf = fresh_operand(run);
     leaf.stepOperand[0] = wrap(run.location);
     if (run.grammar.statement_kind == SYM_DATA_LABEL)
@@ -445,6 +450,8 @@ void push_dollar_leaf(AsmRun& run)
 
 void push_symbol_leaf(AsmRun& run, std::string_view name)
 {
+    ++run.eval.leaf_count;
+    run.eval.leaf_name = std::string(name);
     AsmOperand leaf = fresh_operand(run);
     AsmSymbol* symbol = find_symbol(run, name);
     if (!symbol || symbol->kind == SYM_PLACEHOLDER) {
@@ -487,12 +494,14 @@ void push_symbol_leaf(AsmRun& run, std::string_view name)
 
 void apply_unary(AsmRun& run, int op_token)
 {
+    run.eval.has_operator = true;
     AsmOperand operand = operand_pop(run);
     operand_push(run, asm_expr_unary(run, operand, op_token));
 }
 
 void apply_binary(AsmRun& run, int op_token)
 {
+    run.eval.has_operator = true;
     AsmOperand right = operand_pop(run);
     AsmOperand left = operand_pop(run);
     operand_push(run, asm_expr_binary(run, left, right, op_token));
@@ -501,6 +510,10 @@ void apply_binary(AsmRun& run, int op_token)
 void expression_end(AsmRun& run)
 {
     Evaluator& e = run.eval;
+    // A reclassification ends the same expression again without reading leaves.
+    if (e.leaf_count > 0)
+        e.plain_name = e.leaf_count == 1 && !e.has_operator ? e.leaf_name : std::string();
+    e.leaf_count = 0;
     AsmOperand result = operand_pop(run);
     operand_stack_check_empty(run);
     int expected = result.expectedKind;

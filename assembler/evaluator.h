@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,13 @@ struct Evaluator {
     int current_kind = 0;           // its classified operand kind
     int size_class = 3;
     bool data_directive = false;    // the operands of DB, DW, DDW or DBW are being read
+
+    // The name of the last expression when it was one symbol and nothing else (a branch
+    // target, a register alias), else empty; and what the expression being read holds so far.
+    std::string plain_name;
+    std::string leaf_name;
+    int leaf_count = 0;
+    bool has_operator = false;
 };
 
 void operand_push(AsmRun& run, const AsmOperand& operand);

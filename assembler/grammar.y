@@ -27,6 +27,9 @@
 #include "scanner.h"
 #include "segment_directives.h"
 #include "spaces.h"
+#include "special_encoders.h"
+#include "statement_forms.h"
+#include "statement_markers.h"
 #include "symbol_directives.h"
 #include "tokens.h"
 
@@ -265,7 +268,9 @@ directive_line
     | data_directive data_check NEWLINE
     ;
 
-/* Instructions: the forms without operands; the operand patterns join this rule. */
+/* Instructions: the forms without operands, the two-operand patterns, the bit instructions
+   and the control transfers. Each form ends in the one call that encodes it; the markers in
+   between set the kind the next expression is classified with. */
 
 instruction
     : RETI                                    { encode_no_operand(run, T_RETI); }
@@ -273,7 +278,194 @@ instruction
     | RESET                                   { encode_no_operand(run, T_RESET); }
     | NOP                                     { encode_no_operand(run, T_NOP); }
     | BKPT                                    { encode_no_operand(run, T_BKPT); }
+    | two_operand_statement
+    | bit_statement
+    | control_statement
+    | LEA register "," first_register_mark register offset_sign expr  { lea_form(run, $2, $5); }
+    | TRAP trap_start "#" memory_imm_kind expr                        { trap_form(run); }
+    | one_register_mnemonic register_position register                { one_register_form(run, $3); }
+    | stack_mnemonic direct_kind expr                                  { stack_direct_form(run); }
+    | stack_mnemonic list_start register_list                          { stack_list_form(run); }
     ;
+
+/* A first expression whose position is only known behind the comma is classified again
+   (reclassify) once the form is: as a direct address, or as a bit before C. */
+two_operand_statement
+    : two_operand_mnemonic register "," first_register_mark register
+                                              { reg_reg_form(run, $2, $5); }
+    | two_operand_mnemonic register "," first_register_mark "[" register "]"
+                                              { reg_indirect_form(run, $2, $6); }
+    | two_operand_mnemonic register "," first_register_mark "[" expr "]"
+                                              { reg_indirect_alias_form(run, $2); }
+    | two_operand_mnemonic register "," first_register_mark "[" register offset_sign expr "]"
+                                              { reg_offset_form(run, $2, $6); }
+    | two_operand_mnemonic register "," first_register_mark "[" register "+" "]"
+                                              { reg_postinc_form(run, $2, $6); }
+    | two_operand_mnemonic register "," direct_kind expr
+                                              { reg_direct_form(run, $2); }
+    | two_operand_mnemonic register "," register_imm_kind "#" expr
+                                              { reg_imm_form(run, $2); }
+    | two_operand_mnemonic register "," USP   { reg_usp_form(run, $2); }
+    | two_operand_mnemonic "[" register "]" "," first_register_mark register
+                                              { indirect_reg_form(run, $3, $7); }
+    | two_operand_mnemonic "[" expr "]" "," register
+                                              { indirect_alias_reg_form(run, $6); }
+    | two_operand_mnemonic "[" register offset_sign expr "]" "," first_register_mark register
+                                              { offset_reg_form(run, $3, $9); }
+    | two_operand_mnemonic "[" register "+" "]" "," first_register_mark register
+                                              { postinc_reg_form(run, $3, $8); }
+    | two_operand_mnemonic "[" register "+" "]" "," "[" first_register_mark register "+" "]"
+                                              { postinc_postinc_form(run, $3, $9); }
+    | two_operand_mnemonic "[" register "]" "," direct_kind expr
+                                              { indirect_direct_form(run, $3); }
+    | two_operand_mnemonic "[" register "]" "," memory_imm_kind "#" expr
+                                              { indirect_imm_form(run, $3); }
+    | two_operand_mnemonic "[" register "+" "]" "," memory_imm_kind "#" expr
+                                              { postinc_imm_form(run, $3); }
+    | two_operand_mnemonic "[" register offset_sign expr "]" "," save_first_operand memory_imm_kind "#" expr
+                                              { offset_imm_form(run, $3); }
+    | two_operand_mnemonic expr "," register direct_kind reclassify
+                                              { direct_reg_form(run, $4); }
+    | two_operand_mnemonic expr "," "[" register "]" direct_kind reclassify
+                                              { direct_indirect_form(run, $5); }
+    | two_operand_mnemonic expr "," direct_kind reclassify "#" save_first_operand direct_imm_kind expr
+                                              { direct_imm_form(run); }
+    | two_operand_mnemonic expr "," direct_kind reclassify save_first_operand direct_kind expr
+                                              { direct_direct_form(run); }
+    | two_operand_mnemonic expr "," direct_kind reclassify USP
+                                              { direct_usp_form(run); }
+    | two_operand_mnemonic USP "," expr       { usp_direct_form(run); }
+    | two_operand_mnemonic USP "," register    { usp_reg_form(run, $4); }
+    | two_operand_mnemonic KW_A "," "[" KW_A "+" DPTR "]"
+                                              { movc_accumulator_form(run, T_DPTR); }
+    | two_operand_mnemonic KW_A "," "[" KW_A "+" PC "]"
+                                              { movc_accumulator_form(run, T_PC); }
+    ;
+
+two_operand_mnemonic
+    : MOV    { set_mnemonic(run, T_MOV); }    | MOVC   { set_mnemonic(run, T_MOVC); }
+    | MOVS   { set_mnemonic(run, T_MOVS); }   | MOVX   { set_mnemonic(run, T_MOVX); }
+    | XCH    { set_mnemonic(run, T_XCH); }    | ADD    { set_mnemonic(run, T_ADD); }
+    | ADDS   { set_mnemonic(run, T_ADDS); }   | ADDC   { set_mnemonic(run, T_ADDC); }
+    | SUB    { set_mnemonic(run, T_SUB); }    | SUBB   { set_mnemonic(run, T_SUBB); }
+    | MUL    { set_mnemonic(run, T_MUL); }    | MULU   { set_mnemonic(run, T_MULU); }
+    | DIV    { set_mnemonic(run, T_DIV); }    | DIVU   { set_mnemonic(run, T_DIVU); }
+    | KW_AND { set_mnemonic(run, T_KW_AND); } | KW_OR  { set_mnemonic(run, T_KW_OR); }
+    | KW_XOR { set_mnemonic(run, T_KW_XOR); } | CMP    { set_mnemonic(run, T_CMP); }
+    | NORM   { set_mnemonic(run, T_NORM); }   | ASL    { set_mnemonic(run, T_ASL); }
+    | ASR    { set_mnemonic(run, T_ASR); }    | LSR    { set_mnemonic(run, T_LSR); }
+    | RL     { set_mnemonic(run, T_RL); }     | RLC    { set_mnemonic(run, T_RLC); }
+    | RR     { set_mnemonic(run, T_RR); }     | RRC    { set_mnemonic(run, T_RRC); }
+    ;
+
+bit_statement
+    : two_operand_mnemonic register_bit "," KW_C          { register_bit_from_carry_form(run); }
+    | two_operand_mnemonic expr "," KW_C bit_expr_start reclassify  { bit_from_carry_form(run); }
+    | MOV KW_C "," bit_operand                { bit_form(run, BIT_MOV_TO_C); }
+    | SETB bit_operand                        { bit_form(run, BIT_SETB); }
+    | CLR bit_operand                         { bit_form(run, BIT_CLR); }
+    | ANL KW_C "," "/" bit_operand            { bit_form(run, BIT_ANL_NOT); }
+    | ANL KW_C "," bit_operand                { bit_form(run, BIT_ANL); }
+    | ORL KW_C "," "/" bit_operand            { bit_form(run, BIT_ORL_NOT); }
+    | ORL KW_C "," bit_operand                { bit_form(run, BIT_ORL); }
+    ;
+
+control_statement
+    : branch_mnemonic target_kind expr        { branch_form(run); }
+    | jump_mnemonic target_kind expr          { jump_form(run); }
+    | jump_mnemonic "[" register "]"          { jump_indirect_form(run, $3); }
+    | jump_mnemonic "[" "[" register "+" "]" "]"  { jump_double_indirect_form(run, $4); }
+    | jump_mnemonic "[" KW_A "+" DPTR "]"     { jump_accumulator_form(run); }
+    | bit_branch_mnemonic bit_expr_start expr save_first_operand "," target_kind expr
+                                              { bit_branch_form(run, false); }
+    | bit_branch_mnemonic register_bit save_first_operand "," target_kind expr
+                                              { bit_branch_form(run, true); }
+    | DJNZ register "," djnz_register_length target_kind expr
+                                              { djnz_register_form(run, $2); }
+    | DJNZ direct_kind expr "," save_first_operand djnz_direct_length target_kind expr
+                                              { djnz_direct_form(run); }
+    | CJNE cjne_register "," direct_kind expr "," save_first_operand cjne_direct_length target_kind expr
+                                              { cjne_direct_form(run, $2); }
+    | CJNE cjne_register "," "#" register_imm_kind expr "," save_first_operand cjne_immediate_length target_kind expr
+                                              { cjne_immediate_form(run, $2); }
+    | CJNE "[" cjne_register "]" "," "#" memory_imm_kind expr "," save_first_operand cjne_indirect_length target_kind expr
+                                              { cjne_indirect_form(run, $3); }
+    ;
+
+branch_mnemonic
+    : JZ  { set_branch_mnemonic(run, T_JZ); }  | JNZ { set_branch_mnemonic(run, T_JNZ); }
+    | BMI { set_branch_mnemonic(run, T_BMI); } | BLT { set_branch_mnemonic(run, T_BLT); }
+    | BLE { set_branch_mnemonic(run, T_BLE); } | BL  { set_branch_mnemonic(run, T_BL); }
+    | BGT { set_branch_mnemonic(run, T_BGT); } | BGE { set_branch_mnemonic(run, T_BGE); }
+    | BG  { set_branch_mnemonic(run, T_BG); }  | BNE { set_branch_mnemonic(run, T_BNE); }
+    | BEQ { set_branch_mnemonic(run, T_BEQ); } | BCS { set_branch_mnemonic(run, T_BCS); }
+    | BCC { set_branch_mnemonic(run, T_BCC); } | BPL { set_branch_mnemonic(run, T_BPL); }
+    | BNV { set_branch_mnemonic(run, T_BNV); } | BOV { set_branch_mnemonic(run, T_BOV); }
+    ;
+
+jump_mnemonic
+    : BR    { set_branch_mnemonic(run, T_BR); }    | FCALL { set_branch_mnemonic(run, T_FCALL); }
+    | CALL  { set_branch_mnemonic(run, T_CALL); }  | FJMP  { set_branch_mnemonic(run, T_FJMP); }
+    | JMP   { set_branch_mnemonic(run, T_JMP); }
+    ;
+
+bit_branch_mnemonic
+    : JNB { set_branch_mnemonic(run, T_JNB); } | JBC { set_branch_mnemonic(run, T_JBC); }
+    | JB  { set_branch_mnemonic(run, T_JB); }
+    ;
+
+stack_mnemonic
+    : POPU  { set_mnemonic(run, T_POPU); }  | POP   { set_mnemonic(run, T_POP); }
+    | PUSHU { set_mnemonic(run, T_PUSHU); } | PUSH  { set_mnemonic(run, T_PUSH); }
+    ;
+
+one_register_mnemonic
+    : NEG  { set_mnemonic(run, T_NEG); }  | CPL  { set_mnemonic(run, T_CPL); }
+    | SEXT { set_mnemonic(run, T_SEXT); } | DA   { set_mnemonic(run, T_DA); }
+    ;
+
+/* The register of CJNE: a register, or a name that must be a register alias. */
+cjne_register
+    : register                                { $$ = $1; }
+    | IDENT cjne_symbol                       { $$ = $2; }
+    ;
+
+cjne_symbol
+    : %empty                                  { $$ = cjne_symbol(run); }
+    ;
+
+register_list
+    : list_register
+    | register_list "," list_register
+    ;
+
+list_register
+    : register                                { list_register(run, $1, run.instruction.byte_register); }
+    ;
+
+offset_sign
+    : "+" offset_kind                         { set_offset_sign(run, false); }
+    | "-" offset_kind                         { set_offset_sign(run, true); }
+    ;
+
+/* Markers of the instruction statements. */
+first_register_mark    : %empty { first_register_mark(run); } ;
+direct_kind            : %empty { direct_kind(run); } ;
+offset_kind            : %empty { offset_kind(run); } ;
+target_kind            : %empty { target_kind(run); } ;
+register_imm_kind      : %empty { register_imm_kind(run); } ;
+memory_imm_kind        : %empty { memory_imm_kind(run); } ;
+direct_imm_kind        : %empty { direct_imm_kind(run); } ;
+reclassify             : %empty { reclassify(run); } ;
+save_first_operand     : %empty { save_first_operand(run); } ;
+trap_start             : %empty { trap_start(run); } ;
+register_position      : %empty { register_position(run); } ;
+list_start             : %empty { list_start(run); } ;
+djnz_register_length   : %empty { djnz_register_length(run); } ;
+djnz_direct_length     : %empty { djnz_direct_length(run); } ;
+cjne_direct_length     : %empty { cjne_direct_length(run); } ;
+cjne_indirect_length   : %empty { cjne_indirect_length(run); } ;
+cjne_immediate_length  : %empty { cjne_immediate_length(run); } ;
 
 register
     : R0 { $$ = read_register(run, T_R0); }   | R1 { $$ = read_register(run, T_R1); }

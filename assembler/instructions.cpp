@@ -116,4 +116,6 @@ void clear_instruction_state(AsmRun& run)
 {
     run.instruction.special_form = false;
     run.instruction.length = 0;
+    // A line cut short by a syntax error leaves no expected kind to the next one.
+    run.eval.current.expectedKind = 0;
 }

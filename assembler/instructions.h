@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "operand.h"
 
@@ -15,14 +16,23 @@ struct InstructionState {
     int mnemonic = 0;              // the mnemonic token handed to the encoder
     int length = 0;                // the instruction length of the statement
     bool special_form = false;     // MOVS, ADDS, MUL ... TRAP: narrow immediates
+    int branch_mnemonic = 0;       // of jumps, branches, DJNZ, CJNE: what the target expects
+    int branch_length = 0;         // their short length, which the displacement counts from
+    int branch_kind = 0;           // how branch expansion records the statement
+    bool byte_form = false;        // the immediate's destination is a byte
     int register_number = 0;       // the last register read
     bool byte_register = false;    // its byte-register flag
     bool first_register_byte = false;  // the first register's flag of a two-register pattern
     bool offset_negative = false;
     AsmOperand first_operand;      // the first expression of a two-expression pattern
+    std::string first_name;        // its name when it is one symbol
     int first_kind = 0;
     int first_size_class = 3;
     int32_t bit_address = 0;       // of a bit operand
+
+    // The register list of PUSH and POP: its set (RegisterListKind) and one bit per register.
+    int list_kind = 0;
+    uint8_t list_mask = 0;
 };
 
 // The number of a register token (R0-R15 0-15; R0L, R0H ... R7H 0-15) or of the register

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "arithmetic.h"
+#include "branch_expansion.h"
 #include "content_writer.h"
 #include "instructions.h"
 #include "line_end.h"
@@ -58,6 +59,29 @@ void align_code_label(AsmRun& run, int exponent)
         emit_alignment_nops(run, aligned - run.location);
 }
 
+// The label this line defined in pass 1, or null when the name stands for something else
+// (a duplicate keeps the first definition).
+AsmSymbol* label_of_line(AsmRun& run, const std::string& name)
+{
+    AsmSymbol* symbol = run.symbols.lookup(name);
+    bool label = symbol && (symbol->kind == SYM_CODE_LABEL || symbol->kind == SYM_DATA_LABEL);
+    if (!label || symbol->def_line != run.line_number || !run.current_segment ||
+        symbol->segment_id != run.current_segment->segment_id)
+        return nullptr;
+    return symbol;
+}
+
+// Pass 2 at a code label: the alignment fill for the code up to the next label, and the
+// check that the label stands where pass 1 (and branch expansion) placed it, so that a
+// divergence is an error and never silently wrong code.
+void code_label_reached(AsmRun& run, const std::string& name)
+{
+    label_position_reached(run);
+    AsmSymbol* label = label_of_line(run, name);
+    if (label && static_cast<uint32_t>(label->value) != run.location)
+        report_asm_message(run, 67, "");
+}
+
 }  // namespace
 
 void define_label(AsmRun& run)
@@ -68,8 +92,10 @@ void define_label(AsmRun& run)
     }
     GrammarState& g = run.grammar;
     g.line_start_location = run.location;
+    uint32_t unaligned = run.location;
     int exponent = std::max(0, run.current_segment->align_exponent);
-    if (run.current_space == MEM_CODE)
+    bool code = run.current_space == MEM_CODE;
+    if (code)
         align_code_label(run, exponent);
     if (run.current_space == MEM_BIT)
         run.location = static_cast<uint32_t>(align_up_bits(run.location, exponent));
@@ -78,6 +104,8 @@ void define_label(AsmRun& run)
     std::string name = run.scanner.value;
     if (!run.first_pass) {
         mark_symbol_seen(run, name);
+        if (code)
+            code_label_reached(run, name);
         return;
     }
     bool bits = run.current_space == MEM_BIT;
@@ -92,6 +120,8 @@ void define_label(AsmRun& run)
     def.bit_scaled = bits;
     def.code_region = g.code_region;
     g.last_label = define_symbol(run, def);
+    if (code)
+        record_label_position(run, unaligned, exponent, label_of_line(run, name));
 }
 
 void line_done(AsmRun& run)

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "arithmetic.h"
+#include "branch_expansion.h"
 #include "content_writer.h"
 #include "listing.h"
 #include "messages.h"
@@ -103,6 +104,7 @@ void org_directive(AsmRun& run)
         flush_content(run);
     uint32_t target = static_cast<uint32_t>(op.value());
     run.location = in_bits(run) ? target * 8 : target;
+    record_org(run, run.location);
     if (run.current_segment && run.location < run.current_segment->size)
         report_asm_message(run, run.first_pass ? 414 : 67, "");
 }

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "branch_expansion.h"
 #include "content_writer.h"
 #include "fatal.h"
 #include "listing.h"
@@ -102,6 +103,9 @@ void run_passes(AsmRun& run, ParseRoutine parse)
 {
     run.first_pass = true;
     run_pass(run, parse);
+    // Widening moves labels and grows segments, so it comes before anything is written.
+    if (run.options.branch_expand)
+        expand_branches(run);
     run.display_name = run.current_file.empty() ? run.asm_source_name : run.current_file;
     if (open_listing(run) == Step::EndRun)
         return;
@@ -115,6 +119,7 @@ void run_passes(AsmRun& run, ParseRoutine parse)
         run.first_pass = false;
     }
     reset_group_list(run);  // groups are defined in pass 1 only
+    start_alignment_fill(run);
     run_pass(run, parse);
     flush_content(run);
     if (!run.c_mode)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "branch_expansion.h"
 #include "evaluator.h"
 #include "grammar_state.h"
 #include "host.h"
@@ -83,6 +84,7 @@ struct AsmRun {
     GrammarState grammar;
     Evaluator eval;
     InstructionState instruction;
+    BranchExpansion expansion;
     SymbolTable symbols;
     SegmentTable segments;
     ObjectWriter writer;

@@ -1,0 +1,138 @@
+// Assembling instruction lines for the tests and reading the object module back.
+#include "instruction_assembly.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "asm_test_support.h"
+#include "object_format.h"
+#include "object_record.h"
+
+namespace {
+
+std::string step_name(unsigned op)
+{
+    switch (op) {
+    case FIXOP_ADD: return "ADD";
+    case FIXOP_NEG: return "NEG";
+    case FIXOP_HIGH: return "HIGH";
+    case FIXOP_LOW: return "LOW";
+    case FIXOP_BYTE_TO_BIT: return "BYTE_TO_BIT";
+    case FIXOP_BIT_TO_BYTE: return "BIT_TO_BYTE";
+    default: return "op" + std::to_string(op);
+    }
+}
+
+std::string hex(uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value));
+    return text;
+}
+
+// The items of one fixup record, whose fields lie in the content that starts at `offset`.
+void read_fixups(std::span<const uint8_t> body, uint32_t offset, std::vector<SeenFixup>& out)
+{
+    ByteCursor c(body);
+    while (!c.at_end() && !c.failed()) {
+        std::size_t start = c.position();
+        unsigned length = c.u16();
+        c.u8();  // the length of the fixed part
+        unsigned flags = c.u8();
+        c.u8();
+        SeenFixup f;
+        f.type = c.u8();
+        f.bias = c.u8();
+        unsigned patch = c.u16();
+        f.reference = c.u16();
+        f.segment = (flags & FIXUP_FLAG_SEGMENT) != 0;
+        f.range_mode = (flags >> FIXUP_RANGE_SHIFT) & 3;
+        f.field_offset = offset + patch - 7;  // the data of a content body begin at 7
+        while (c.position() < start + length && !c.failed()) {
+            unsigned tag = c.u8();
+            if (!f.steps.empty())
+                f.steps += ", ";
+            if (tag == FIXUP_TAG_END) {
+                f.steps += "END";
+            } else if (tag == FIXUP_TAG_UNARY) {
+                f.steps += step_name(c.u8());
+            } else {
+                unsigned op = c.u8();
+                f.steps += step_name(op) + " " + hex(c.u32());
+            }
+        }
+        out.push_back(f);
+        c.seek(start + length);
+    }
+}
+
+void read_object(const std::vector<ObjectRecord>& records, Assembled& out)
+{
+    int code_segment = -1;
+    uint32_t content_offset = 0;
+    for (const ObjectRecord& r : records) {
+        if (r.type == REC_CONTENT) {
+            ByteCursor c(r.body());
+            c.u8();
+            int segment = c.u16();
+            content_offset = c.u32();
+            auto data = c.take(c.remaining());
+            if (code_segment < 0)
+                code_segment = segment;
+            if (segment != code_segment)
+                continue;
+            if (out.code.size() < content_offset + data.size())
+                out.code.resize(content_offset + data.size());
+            std::copy(data.begin(), data.end(), out.code.begin() + content_offset);
+        } else if (r.type == REC_FIXUP) {
+            read_fixups(r.body(), content_offset, out.fixups);
+        }
+    }
+}
+
+}  // namespace
+
+Assembled assemble_source(const std::string& source, const RecordAdjust& adjust)
+{
+    AsmTestRun test;
+    std::string listing = test.path("a.lst");
+    Assembled out;
+    out.result = test.assemble(source, [&](AsmFileSetStruct& r) {
+        r.listFile = listing.c_str();
+        r.listingFlags = 1u << 2;
+        if (adjust)
+            adjust(r);
+    });
+    read_object(test.object_records(), out);
+    out.messages = test.numbers_and_lines();
+    out.listing = test.read_text("a.lst");
+    return out;
+}
+
+Assembled assemble_code(const std::string& lines, const RecordAdjust& adjust)
+{
+    return assemble_source(" CODESEG\n" + lines + "\n ENDS\n END\n", adjust);
+}
+
+std::vector<uint8_t> hex_bytes(const std::string& text)
+{
+    std::vector<uint8_t> bytes;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word)
+        bytes.push_back(static_cast<uint8_t>(std::stoul(word, nullptr, 16)));
+    return bytes;
+}
+
+std::string hex_text(const std::vector<uint8_t>& bytes)
+{
+    std::string text;
+    for (uint8_t b : bytes) {
+        char two[4];
+        std::snprintf(two, sizeof two, "%02X", b);
+        if (!text.empty())
+            text += ' ';
+        text += two;
+    }
+    return text;
+}

@@ -1,0 +1,46 @@
+// Test support for instruction statements: assembles lines inside a code segment and reads
+// back what the object module holds for them: the content bytes in address order, each fixup
+// item with its fields, and the messages with their lines.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "records.h"
+
+struct SeenFixup {
+    uint8_t type = 0;
+    int range_mode = 0;
+    bool segment = false;        // the reference is a segment, else an external
+    uint16_t reference = 0;
+    int bias = 0;
+    uint32_t field_offset = 0;   // the patched field's offset in its segment
+    std::string steps;           // the operation list as the dumper writes it
+};
+
+struct Assembled {
+    int result = 0;
+    std::vector<uint8_t> code;                 // the content of the first code segment
+    std::vector<SeenFixup> fixups;
+    std::vector<std::pair<int, long>> messages;  // number and line
+    std::string listing;
+};
+
+using RecordAdjust = std::function<void(AsmFileSetStruct&)>;
+
+// Assembles `source` as it stands (with a listing) and collects the result.
+Assembled assemble_source(const std::string& source, const RecordAdjust& adjust = {});
+// Assembles `lines` inside " CODESEG" ... " ENDS", the lines starting at line 2.
+Assembled assemble_code(const std::string& lines, const RecordAdjust& adjust = {});
+
+// "8A 01" -> {0x8A, 0x01}.
+std::vector<uint8_t> hex_bytes(const std::string& text);
+std::string hex_text(const std::vector<uint8_t>& bytes);
+
+// Record flag words.
+constexpr uint32_t kNopAlignFlag = 1u << 2;
+constexpr uint32_t kOverlapFlag = 1u << 3;
+constexpr uint32_t kWordSfrFlag = 1u << 4;
+constexpr uint32_t kBranchExpandFlag = 1u << 6;
