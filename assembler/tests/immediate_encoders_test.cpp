@@ -1,0 +1,226 @@
+// The immediate forms: the ALU operations into registers and memory, ADDS and MOVS, the
+// rotates and shifts by a count, MUL, MULU, DIV and DIVU with an immediate, byte for byte, and
+// the fixups of relocatable immediates.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "instruction_assembly.h"
+
+namespace {
+
+using Seen = std::vector<std::pair<int, long>>;
+
+struct AluOperation {
+    const char* name;
+    unsigned code;  // low nibble of byte 1 in these forms
+};
+
+constexpr AluOperation kOperations[] = {
+    {"ADD", 0}, {"ADDC", 1}, {"SUB", 2}, {"SUBB", 3}, {"CMP", 4},
+    {"AND", 5}, {"OR", 6},   {"XOR", 7}, {"MOV", 8},
+};
+
+// "%s" stands for the mnemonic, "p" for the operation's nibble.
+struct FormRow {
+    const char* line;
+    const char* bytes;
+};
+
+const FormRow kImmediateForms[] = {
+    {"%s R3, #1234h", "99 3p 12 34"},
+    {"%s R3L, #12h", "91 6p 12"},
+    {"%s R12, #-1", "99 Cp FF FF"},
+    {"%s [R2], #1234h", "9A 2p 12 34"},
+    {"%s.b [R2], #12h", "92 2p 12"},
+    {"%s [R2+], #5", "9B 2p 00 05"},
+    {"%s.b [R2+], #5", "93 2p 05"},
+    {"%s [R2+10h], #5", "9C 2p 10 00 05"},
+    {"%s.b [R2+10h], #5", "94 2p 10 05"},
+    {"%s.w [R2+100h], #5", "9D 2p 01 00 00 05"},
+    {"%s.b [R2-100h], #5", "95 2p FF 00 05"},
+    {"%s 30h, #1234h", "9E 0p 30 12 34"},
+    {"%s.b 130h, #12h", "96 1p 30 12"},
+};
+
+std::string line_of(const char* pattern, const char* mnemonic)
+{
+    char line[96];
+    std::snprintf(line, sizeof line, pattern, mnemonic);
+    return std::string(" ") + line;
+}
+
+std::string with_nibble(std::string bytes, unsigned code)
+{
+    for (char& c : bytes)
+        if (c == 'p')
+            c = "0123456789ABCDEF"[code];
+    return bytes;
+}
+
+TEST(ImmediateEncoders, EveryOperationInEveryImmediateForm)
+{
+    for (const AluOperation& op : kOperations) {
+        for (const FormRow& form : kImmediateForms) {
+            std::string line = line_of(form.line, op.name);
+            SCOPED_TRACE(line);
+            Assembled a = assemble_code(line);
+            EXPECT_EQ(hex_text(a.code), with_nibble(form.bytes, op.code));
+            EXPECT_TRUE(a.messages.empty());
+        }
+    }
+}
+
+struct LineRow {
+    const char* line;
+    const char* bytes;
+};
+
+const LineRow kSpecialImmediates[] = {
+    {" ADDS R3, #-1", "A9 3F"},
+    {" ADDS R3L, #7", "A1 67"},
+    {" ADDS [R2], #1", "AA 21"},
+    {" ADDS.b [R2+], #1", "A3 21"},
+    {" ADDS [R2+5], #1", "AC 21 05"},
+    {" ADDS.b [R2+300], #1", "A5 21 01 2C"},
+    {" ADDS 20h, #-2", "AE 0E 20"},
+    {" MOVS R3, #-1", "B9 3F"},
+    {" MOVS R3L, #7", "B1 67"},
+    {" MOVS.w [R2], #1", "BA 21"},
+    {" MOVS.b [R2], #-8", "B2 28"},
+    {" MOVS [R2+], #2", "BB 22"},
+    {" MOVS [R2+5], #3", "BC 23 05"},
+    {" MOVS [R2+300], #3", "BD 23 01 2C"},
+    {" MOVS 20h, #4", "BE 04 20"},
+    {" MOVS.b 120h, #4", "B6 14 20"},
+    {" RL R1, #3", "DB 13"},
+    {" RL R1L, #3", "D3 23"},
+    {" RLC R1, #1", "DF 11"},
+    {" RR R1, #2", "B8 12"},
+    {" RRC.b R1L, #4", "B7 24"},
+    {" ASL.b R1L, #3", "D1 23"},
+    {" ASL.w R1, #15", "D9 1F"},
+    {" ASL.d R2, #20", "DD 34"},
+    {" LSL.d R2, #3", "DD 23"},
+    {" ASR.w R1, #1", "DA 11"},
+    {" ASR.d R4, #17", "DE 51"},
+    {" LSR.b R0H, #7", "D0 17"},
+    {" LSR.w R0, #7", "D8 07"},
+    {" LSR.d R6, #31", "DC 7F"},
+    {" MUL R0, #-2", "E9 08 FF FE"},
+    {" MUL.w R2, #1000", "E9 28 03 E8"},
+    {" MULU R1, #300", "E9 10 01 2C"},
+    {" MULU.b R1L, #200", "E8 20 C8"},
+    {" DIV R2, #-3", "E8 2B FD"},
+    {" DIV.w R2, #100", "E8 2B 64"},
+    {" DIV.d R2, #-300", "E9 29 FE D4"},
+    {" DIVU.b R1L, #10", "E8 21 0A"},
+    {" DIVU.w R2, #10", "E8 23 0A"},
+    {" DIVU.d R2, #1000", "E9 21 03 E8"},
+};
+
+TEST(ImmediateEncoders, NarrowImmediatesOfTheSpecialMnemonics)
+{
+    for (const LineRow& row : kSpecialImmediates) {
+        SCOPED_TRACE(row.line);
+        Assembled a = assemble_code(row.line);
+        EXPECT_EQ(hex_text(a.code), row.bytes);
+        EXPECT_TRUE(a.messages.empty());
+    }
+}
+
+// Double-word shifts by a count are DCh-DEh as they stand; with the size bit added they
+// would read as other instructions.
+TEST(ImmediateEncoders, DoubleWordShiftsKeepTheirOwnOpcodes)
+{
+    for (const char* line : {" ASL.d R0, #1", " ASR.d R0, #1", " LSR.d R0, #1"}) {
+        SCOPED_TRACE(line);
+        Assembled a = assemble_code(line);
+        ASSERT_EQ(a.code.size(), 2u);
+        EXPECT_GE(a.code[0], 0xDC);
+        EXPECT_LE(a.code[0], 0xDE);
+    }
+}
+
+TEST(ImmediateEncoders, OperandChecksAndTheirMessages)
+{
+    const struct {
+        const char* line;
+        int message;
+    } cases[] = {
+        {" ADDS R3, #8", 403},      // four signed bits
+        {" MOVS.b R3, #1", 16},
+        {" ASL R2, #3", 16},        // a shift needs its size suffix
+        {" ASL.w R2, #20", 403},    // four bits without ".d"
+        {" ASL.d R3, #2", 16},      // an odd register pair
+        {" ASL.d R3L, #2", 16},
+        {" RL R1, #16", 403},
+        {" MUL R1L, #2", 16},
+        {" MULU.b R1, #2", 16},
+        {" DIV R1L, #2", 16},
+        {" DIV.d R3, #2", 16},
+        {" DIVU R1, #2", 16},       // DIVU needs its size suffix
+        {" ADD.d [R1], #2", 16},
+        {" XCH R1, #2", 16},
+        {" MOVC [R1], #2", 16},
+        {" ADD.b R1, #2", 16},
+        {" MOV [R9], #2", 16},
+        {" MOV.b R1L, #300", 403},
+        {" MOV.w 421h, #1", 413},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Assembled a = assemble_code(c.line);
+        EXPECT_EQ(a.messages, (Seen{{c.message, 2}}));
+    }
+    // Without an explicit ".w" the direct form is no word access to the SFR.
+    EXPECT_TRUE(assemble_code(" MOV 421h, #1").messages.empty());
+}
+
+struct FixupRow {
+    const char* line;
+    const char* bytes;
+    int type;
+    int range_mode;
+    uint32_t field;
+};
+
+TEST(ImmediateEncoders, RelocatableImmediatesBecomeFixupsOfTheirField)
+{
+    const FixupRow rows[] = {
+        {" MOV R0, #ext", "99 08 00 00", 4, 3, 2},
+        {" MOV.b R0L, #ext", "91 08 00", 3, 3, 2},
+        {" ADD [R2+4], #ext", "9C 20 04 00 00", 4, 3, 3},
+        {" ADDS R0, #ext", "A9 00", 1, 1, 1},
+        {" MOVS [R1], #ext", "BA 10", 1, 1, 1},
+        {" RL R0, #ext", "DB 00", 1, 0, 1},
+        {" ASL.d R0, #ext", "DD 00", 2, 0, 1},
+        {" ASL.w R0, #ext", "D9 00", 1, 0, 1},
+        {" MUL R0, #ext", "E9 08 00 00", 4, 1, 2},
+        {" MULU R0, #ext", "E9 00 00 00", 4, 0, 2},
+        {" DIV R0, #ext", "E8 0B 00", 3, 1, 2},
+        {" DIVU.w R0, #ext", "E8 03 00", 3, 0, 2},
+    };
+    for (const FixupRow& row : rows) {
+        SCOPED_TRACE(row.line);
+        Assembled a = assemble_source(std::string(" EXTRN NUMBER(ext)\n CODESEG\n") + row.line + "\n ENDS\n END\n");
+        EXPECT_EQ(hex_text(a.code), row.bytes);
+        ASSERT_EQ(a.fixups.size(), 1u);
+        EXPECT_EQ(a.fixups[0].type, row.type);
+        EXPECT_EQ(a.fixups[0].range_mode, row.range_mode);
+        EXPECT_EQ(a.fixups[0].field_offset, row.field);
+        EXPECT_EQ(a.fixups[0].reference, 1);
+        EXPECT_FALSE(a.fixups[0].segment);
+    }
+}
+
+TEST(ImmediateEncoders, DirectDestinationOfAnImmediateIsPatchedInTheHighNibble)
+{
+    Assembled a = assemble_source(" EXTRN DATA(var)\n CODESEG\n MOV.b var, #5\n ENDS\n END\n");
+    EXPECT_EQ(hex_text(a.code), "96 08 00 05");
+    ASSERT_EQ(a.fixups.size(), 1u);
+    EXPECT_EQ(a.fixups[0].type, 6);
+    EXPECT_EQ(a.fixups[0].field_offset, 1u);
+}
+
+}  // namespace
