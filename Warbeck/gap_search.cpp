@@ -47,8 +47,8 @@ int64_t round_down(int64_t value, uint32_t unit)
 class Finder {
 public:
     Finder(const LinkRun& run, const LinkSegment& s, const std::vector<LinkSegment*>& located,
-           int space, std::optional<uint32_t> bank)
-        : run_(run), s_(s), located_(located), space_(space), bank_(bank)
+           const GapIndex* gaps, int space, std::optional<uint32_t> bank)
+        : run_(run), s_(s), located_(located), gaps_(gaps), space_(space), bank_(bank)
         , window_(bank ? run.spaces.window_in_bank(s.effective, *bank)
                        : run.spaces.window(s.effective))
         , unit_(alignment_unit(s.alignment, s.addressing))
@@ -68,12 +68,14 @@ public:
         }
         std::size_t n = located_.size();
         if (s_.placement == PLACE_LAST) {
-            for (std::size_t k = last_slot_for_last() + 1; k-- > 0;) {
+            for (std::size_t k = gaps_->last_wide(last_slot_for_last(), s_.size);
+                 k != GapIndex::kNoSlot; k = below(k)) {
                 if (try_slot(k))
                     break;
             }
         } else {
-            for (std::size_t k = first_slot(); k <= n; ++k) {
+            for (std::size_t k = gaps_->first_wide(first_slot(), n, s_.size); k <= n;
+                 k = gaps_->first_wide(k + 1, n, s_.size)) {
                 if (try_slot(k))
                     break;
             }
@@ -148,6 +150,12 @@ private:
                               : window_.first;
     }
 
+    // The next slot below `k` wide enough for the segment, or none.
+    std::size_t below(std::size_t k) const
+    {
+        return k == 0 ? GapIndex::kNoSlot : gaps_->last_wide(k - 1, s_.size);
+    }
+
     // A segment without placement that follows another of its placement line goes right
     // after it; any other starts with the gap below the first placed segment.
     std::size_t first_slot() const
@@ -214,6 +222,7 @@ private:
     const LinkRun& run_;
     const LinkSegment& s_;
     const std::vector<LinkSegment*>& located_;
+    const GapIndex* gaps_;  // only the gap search uses it
     int space_;
     std::optional<uint32_t> bank_;
     Window window_;
@@ -227,15 +236,15 @@ private:
 }  // namespace
 
 std::optional<Placement> gap_search(const LinkRun& run, const LinkSegment& s,
-                                    const std::vector<LinkSegment*>& located, int space,
-                                    std::optional<uint32_t> bank)
+                                    const std::vector<LinkSegment*>& located,
+                                    const GapIndex& gaps, int space, std::optional<uint32_t> bank)
 {
-    return Finder(run, s, located, space, bank).gap();
+    return Finder(run, s, located, &gaps, space, bank).gap();
 }
 
 std::optional<Placement> stack_search(const LinkRun& run, const LinkSegment& s,
                                       const std::vector<LinkSegment*>& located, int space,
                                       std::optional<uint32_t> bank)
 {
-    return Finder(run, s, located, space, bank).stack();
+    return Finder(run, s, located, nullptr, space, bank).stack();
 }

@@ -44,10 +44,10 @@ void lower_code_end(LinkRun& run, const LinkSegment& s)
         run.code_end = std::min(run.code_end, start);
 }
 
-// Puts `s` at its found place in `located`; a place outside its window (which the search
-// never gives) would leave it unplaced in `not_located`.
+// Puts `s` at its found place in `located` and keeps `gaps` in step; a place outside its
+// window (which the search never gives) would leave it unplaced in `not_located`.
 void insert_located(LinkRun& run, LinkSegment& s, std::vector<LinkSegment*>& located,
-                    const Placement& place, std::vector<LinkSegment*>* not_located)
+                    GapIndex& gaps, const Placement& place, std::vector<LinkSegment*>* not_located)
 {
     s.address = static_cast<uint32_t>(place.address);
     s.located = true;
@@ -56,17 +56,19 @@ void insert_located(LinkRun& run, LinkSegment& s, std::vector<LinkSegment*>& loc
         located.erase(located.begin() + long(place.index));
         if (not_located)
             not_located->push_back(&s);
+        gaps.rebuild(located);
         return;
     }
+    gaps.inserted(located, place.index);
     lower_code_end(run, s);
 }
 
 std::optional<Placement> find_place(LinkRun& run, const LinkSegment& s,
-                                    const std::vector<LinkSegment*>& located, int space,
-                                    std::optional<uint32_t> bank)
+                                    const std::vector<LinkSegment*>& located,
+                                    const GapIndex& gaps, int space, std::optional<uint32_t> bank)
 {
     return s.placement == PLACE_STACK ? stack_search(run, s, located, space, bank)
-                                      : gap_search(run, s, located, space, bank);
+                                      : gap_search(run, s, located, gaps, space, bank);
 }
 
 // In the shared range of the overlap mode, a CODE segment may lie over the reserved areas of
@@ -76,7 +78,8 @@ bool hidden_from(const LinkSegment& area, const LinkSegment& s)
     return area.kind == SegmentKind::Reserved && area.space != s.space;
 }
 
-void place_segment(LinkRun& run, LinkSegment& s, int space, SpaceLayout& layout)
+// `gaps` indexes `layout.located` before and after.
+void place_segment(LinkRun& run, LinkSegment& s, int space, SpaceLayout& layout, GapIndex& gaps)
 {
     std::vector<LinkSegment*> hidden;
     if (space == kSpaceOverlap) {
@@ -84,12 +87,13 @@ void place_segment(LinkRun& run, LinkSegment& s, int space, SpaceLayout& layout)
                                            [&s](LinkSegment* a) { return !hidden_from(*a, s); });
         hidden.assign(split, layout.located.end());
         layout.located.erase(split, layout.located.end());
+        gaps.rebuild(layout.located);
     }
     std::optional<uint32_t> bank;
     if (s.pagezero())
         bank = 0;
-    if (std::optional<Placement> place = find_place(run, s, layout.located, space, bank)) {
-        insert_located(run, s, layout.located, *place, &layout.not_located);
+    if (std::optional<Placement> place = find_place(run, s, layout.located, gaps, space, bank)) {
+        insert_located(run, s, layout.located, gaps, *place, &layout.not_located);
     } else {
         check_placement(run, s);
         layout.not_located.push_back(&s);
@@ -101,6 +105,7 @@ void place_segment(LinkRun& run, LinkSegment& s, int space, SpaceLayout& layout)
                        return address_before(*a, *b, space, run.spaces.on_chip_limit());
                    });
         layout.located = std::move(all);
+        gaps.rebuild(layout.located);
     }
 }
 
@@ -163,8 +168,10 @@ SpaceLayout locate_space(LinkRun& run, int space)
     sort_for_location(to_place);
     sort_by_address(layout.located, space, limit);
     remove_contained(run, layout.located, space, true, &layout.not_located);
+    GapIndex gaps(space, limit);
+    gaps.rebuild(layout.located);
     for (LinkSegment* s : to_place)
-        place_segment(run, *s, space, layout);
+        place_segment(run, *s, space, layout, gaps);
     report_overlaps(run, layout.located, space);
     map_space(run, space, layout);
     return layout;
@@ -204,11 +211,13 @@ bool place_group_in_bank(LinkRun& run, LinkGroup& group, int space, uint32_t ban
     sort_for_location(members);
     sort_by_address(in_bank, space, limit);
     remove_contained(run, in_bank, space, false, nullptr);
+    GapIndex gaps(space, limit);
+    gaps.rebuild(in_bank);
     bool all = true;
     for (LinkSegment* m : members) {
-        std::optional<Placement> place = find_place(run, *m, in_bank, space, bank);
+        std::optional<Placement> place = find_place(run, *m, in_bank, gaps, space, bank);
         if (place) {
-            insert_located(run, *m, in_bank, *place, nullptr);
+            insert_located(run, *m, in_bank, gaps, *place, nullptr);
             if (m->located)
                 placed.push_back(m);
         }
