@@ -79,6 +79,9 @@ const ListingCase kListingCases[] = {
     // Code and data lines, items beyond the first on lines of their own, reservations, bit
     // addresses, tabs; the title without paging.
     {"listing_lines.asm", "listing_lines.lst", {kListing | kTitle | kDate, 60, "LINES", "01/02/03"}},
+    // Instruction lines with their bytes, the fixup mark on the lines whose fields the linker
+    // patches (a relocatable immediate, an external target or count).
+    {"listing_code.asm", "listing_code.lst", {}},
     // Each message right behind its line: a pass-1 message, a pass-2 warning, a syntax error.
     {"listing_messages.asm", "listing_messages.lst", {}},
     // Banners where "#line" lines enter and leave an include file; the "#line" lines
