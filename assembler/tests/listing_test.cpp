@@ -48,7 +48,7 @@ public:
     std::string listing(const std::string& source, const ListingRequest& request = {})
     {
         std::string path = test.path("a.lst");
-        result = test.assemble(source, [&](AsmFileSetStruct& r) {
+        test.assemble(source, [&](AsmFileSetStruct& r) {
             r.listFile = path.c_str();
             r.listingFlags = request.flags;
             r.pageLength = request.page_length;
@@ -65,7 +65,6 @@ public:
     }
 
     AsmTestRun test;
-    int result = -1;
 };
 
 // One source of tests/data assembled with a listing request, and its expected listing.
@@ -275,7 +274,7 @@ TEST_F(ListingLines, TabsBecomeEightBlanksWithinLimits)
     EXPECT_EQ(expand_tabs(std::string(200, '\t')), std::string(711, ' '));
 }
 
-TEST_F(ListingLines, TheFirstPageHeaderFollowsThePageLengthThLine)
+TEST_F(ListingLines, TheFirstPageHeaderFollowsTheLineThatFillsThePage)
 {
     page(60);
     run.list_title = "T";
