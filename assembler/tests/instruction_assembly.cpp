@@ -106,7 +106,32 @@ Assembled assemble_source(const std::string& source, const RecordAdjust& adjust)
     read_object(test.object_records(), out);
     out.messages = test.numbers_and_lines();
     out.listing = test.read_text("a.lst");
+    out.dump = test.dump();
     return out;
+}
+
+long listed_label_value(const std::string& listing, const std::string& upper_name)
+{
+    std::istringstream in(listing);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name, space, type;
+        long value = 0;
+        if (words >> name >> space >> type >> value && type == "ADDR" && name == upper_name)
+            return value;
+    }
+    return -1;
+}
+
+long defined_segment_size(const std::string& dump, int id)
+{
+    std::string key = "  segment " + std::to_string(id) + " ";
+    std::size_t at = dump.find(key);
+    if (at == std::string::npos)
+        return -1;
+    std::size_t size = dump.find(" size ", at);
+    return size == std::string::npos ? -1 : std::stol(dump.substr(size + 6));
 }
 
 Assembled assemble_code(const std::string& lines, const RecordAdjust& adjust)

@@ -26,6 +26,7 @@ struct Assembled {
     std::vector<SeenFixup> fixups;
     std::vector<std::pair<int, long>> messages;  // number and line
     std::string listing;
+    std::string dump;                          // the object dumper's text
 };
 
 using RecordAdjust = std::function<void(AsmFileSetStruct&)>;
@@ -34,6 +35,11 @@ using RecordAdjust = std::function<void(AsmFileSetStruct&)>;
 Assembled assemble_source(const std::string& source, const RecordAdjust& adjust = {});
 // Assembles `lines` inside " CODESEG" ... " ENDS", the lines starting at line 2.
 Assembled assemble_code(const std::string& lines, const RecordAdjust& adjust = {});
+
+// The value of a label in the listing's symbol table (listingFlags bit 3), -1 when missing.
+long listed_label_value(const std::string& listing, const std::string& upper_name);
+// The size in the definition record of segment `id`, -1 when missing.
+long defined_segment_size(const std::string& dump, int id);
 
 // "8A 01" -> {0x8A, 0x01}.
 std::vector<uint8_t> hex_bytes(const std::string& text);
