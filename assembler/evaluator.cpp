@@ -17,9 +17,11 @@ int32_t wrap(uint32_t v)
     return static_cast<int32_t>(v);
 }
 
-// The record of a leaf: everything reset, the expected kind of the position kept.
-AsmOperand fresh_operand(const AsmRun& run)
+// The record of a leaf: everything reset, the expected kind of the position kept. Counts the
+// leaves of the expression.
+AsmOperand fresh_operand(AsmRun& run)
 {
+    ++run.eval.leaf_count;
     AsmOperand leaf;
     leaf.expectedKind = run.eval.current.expectedKind;
     leaf.stepOp[0] = FIXOP_ADD;
@@ -422,7 +424,6 @@ void expression_start(AsmRun& run)
 
 void push_number_leaf(AsmRun& run, uint32_t value)
 {
-    ++run.eval.leaf_count;
     AsmOperand leaf = fresh_operand(run);
     leaf.stepOperand[0] = wrap(value);
     operand_push(run, leaf);
@@ -430,7 +431,6 @@ void push_number_leaf(AsmRun& run, uint32_t value)
 
 void push_dollar_leaf(AsmRun& run)
 {
-    ++run.eval.leaf_count;
     AsmOperand leaf = fresh_operand(run);
     leaf.stepOperand[0] = wrap(run.location);
     if (run.grammar.statement_kind == SYM_DATA_LABEL)
@@ -444,13 +444,12 @@ void push_dollar_leaf(AsmRun& run)
     leaf.relocatable = 1;
     leaf.segmentRelative = 1;
     leaf.reference = run.current_segment->segment_id;
-    leaf.name = "$";
+    leaf.name.assign(1, '$');  // not = "$": g++ 12 warns falsely of overlapping copies there
     operand_push(run, leaf);
 }
 
 void push_symbol_leaf(AsmRun& run, std::string_view name)
 {
-    ++run.eval.leaf_count;
     run.eval.leaf_name = std::string(name);
     AsmOperand leaf = fresh_operand(run);
     AsmSymbol* symbol = find_symbol(run, name);
