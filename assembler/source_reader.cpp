@@ -1,9 +1,16 @@
 // Text-mode reading of the source.
 #include "source_reader.h"
 
+namespace {
+
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+}  // namespace
+
 bool SourceReader::open(const std::string& path)
 {
     file_.reset(std::fopen(path.c_str(), "rb"));
+    next_ = end_ = 0;
     held_ = -2;
     ended_ = false;
     return file_ != nullptr;
@@ -13,11 +20,22 @@ void SourceReader::rewind()
 {
     if (file_)
         std::rewind(file_.get());
+    next_ = end_ = 0;
     held_ = -2;
     ended_ = false;
 }
 
-int SourceReader::get()
+bool SourceReader::refill()
+{
+    if (!file_)
+        return false;
+    block_.resize(kBlockSize);
+    next_ = 0;
+    end_ = std::fread(block_.data(), 1, block_.size(), file_.get());
+    return end_ > 0;
+}
+
+int SourceReader::get_with_care()
 {
     if (!file_ || ended_)
         return -1;
@@ -26,10 +44,10 @@ int SourceReader::get()
         c = held_;
         held_ = -2;
     } else {
-        c = std::fgetc(file_.get());
+        c = next_byte();
     }
     if (c == '\r') {
-        int next = std::fgetc(file_.get());
+        int next = next_byte();
         if (next == '\n')
             c = '\n';
         else

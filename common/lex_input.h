@@ -30,13 +30,9 @@ public:
     // -1 past the end of the input.
     int peek(std::size_t offset)
     {
-        while (buffer_.size() - start_ <= offset) {
-            int c = reader_ ? reader_() : -1;
-            if (c < 0)
-                return -1;
-            buffer_.push_back(static_cast<char>(c));
-        }
-        return static_cast<unsigned char>(buffer_[start_ + offset]);
+        if (start_ + offset < buffer_.size())  // read ahead already: the scanner's usual case
+            return static_cast<unsigned char>(buffer_[start_ + offset]);
+        return read_up_to(offset);
     }
 
     // Removes the next `count` characters (all of them read ahead) and returns them.
@@ -68,6 +64,17 @@ public:
     int line_count() const { return lines_; }
 
 private:
+    int read_up_to(std::size_t offset)
+    {
+        while (buffer_.size() - start_ <= offset) {
+            int c = reader_ ? reader_() : -1;
+            if (c < 0)
+                return -1;
+            buffer_.push_back(static_cast<char>(c));
+        }
+        return static_cast<unsigned char>(buffer_[start_ + offset]);
+    }
+
     void consumed(int c)
     {
         last_ = c;
