@@ -13,7 +13,13 @@ bool is_hex(int c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' &
 bool is_name_letter(int c) { return is_letter(c) || c == '_' || c == '?'; }  // no digits
 bool is_word_start(int c) { return is_name_letter(c) || c >= 0x80; }
 bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
-bool is_one_of(int c, std::string_view set) { return c >= 0 && set.find(static_cast<char>(c)) != set.npos; }
+bool is_one_of(int c, std::string_view set)
+{
+    for (char member : set)  // a loop of a few compares; sets are two to four letters
+        if (c == static_cast<unsigned char>(member))
+            return true;
+    return false;
+}
 
 // The best match so far and how far the automaton read.
 class Matcher {
@@ -160,8 +166,11 @@ void match_file_word(Matcher& m, std::size_t from, int rule)
 
 void match_word_rules(Matcher& m, int c)
 {
-    m.offer(R_WORD, 1 + m.run_of(1, is_word_char));
-    if (is_name_letter(c))
+    std::size_t word = 1 + m.run_of(1, is_word_char);
+    m.offer(R_WORD, word);
+    // A file word is letters up to a dot; the letters end where the word ends unless a digit
+    // or a byte above 0x7F stops them first, and then no dot follows them.
+    if (is_name_letter(c) && m.at(word) == '.')
         match_file_word(m, 0, R_FILE_WORD);
     if (is_hex(c) && !is_digit(c)) {
         match_date(m);
@@ -187,31 +196,48 @@ void match_dollar(Matcher& m)
         m.offer(R_LIST, 5);
 }
 
-// Operators and punctuation of one or two characters.
+// Operators and punctuation of one or two characters: the rules of two characters that begin
+// with `c`, then the rule of `c` alone. The second character is read only for a first one
+// that can begin a pair.
 void match_punctuation(Matcher& m, int c)
 {
-    struct Pair {
-        const char* text;
-        int rule;
+    auto pair = [&m](int second, int rule) {
+        if (m.at(1) == second)
+            m.offer(rule, 2);
     };
-    static constexpr Pair pairs[] = {
-        {"<<", R_SHL}, {">>", R_SHR}, {"<=", R_LE}, {">=", R_GE}, {"<>", R_NE},
-        {"==", R_EQEQ}, {"!=", R_BANG_NE}, {"//", R_LINE_COMMENT}, {"/*", R_BLOCK_COMMENT},
-        {"\\\\", R_BACKSLASHES},
-    };
-    for (const Pair& p : pairs)
-        if (p.text[0] == c && m.at(1) == p.text[1])
-            m.offer(p.rule, 2);
-    static constexpr Pair singles[] = {
-        {":", R_COLON}, {".", R_DOT}, {"@", R_AT}, {"#", R_HASH}, {"%", R_PERCENT},
-        {"<", R_LT}, {">", R_GT}, {"=", R_EQ}, {"\n", R_NEWLINE}, {"&", R_AMP}, {"|", R_BAR},
-        {"^", R_CARET}, {"~", R_TILDE}, {"+", R_PLUS}, {"-", R_MINUS}, {"*", R_STAR},
-        {"/", R_SLASH}, {",", R_COMMA}, {"[", R_LBRACKET}, {"]", R_RBRACKET}, {"(", R_LPAREN},
-        {")", R_RPAREN}, {"!", R_BANG}, {"{", R_LBRACE}, {"}", R_RBRACE}, {"`", R_BACKQUOTE},
-    };
-    for (const Pair& p : singles)
-        if (p.text[0] == c)
-            m.offer(p.rule, 1);
+    int single = -1;
+    switch (c) {
+    case '<': pair('<', R_SHL); pair('=', R_LE); pair('>', R_NE); single = R_LT; break;
+    case '>': pair('>', R_SHR); pair('=', R_GE); single = R_GT; break;
+    case '=': pair('=', R_EQEQ); single = R_EQ; break;
+    case '!': pair('=', R_BANG_NE); single = R_BANG; break;
+    case '/': pair('/', R_LINE_COMMENT); pair('*', R_BLOCK_COMMENT); single = R_SLASH; break;
+    case '\\': pair('\\', R_BACKSLASHES); break;
+    case ':': single = R_COLON; break;
+    case '.': single = R_DOT; break;
+    case '@': single = R_AT; break;
+    case '#': single = R_HASH; break;
+    case '%': single = R_PERCENT; break;
+    case '\n': single = R_NEWLINE; break;
+    case '&': single = R_AMP; break;
+    case '|': single = R_BAR; break;
+    case '^': single = R_CARET; break;
+    case '~': single = R_TILDE; break;
+    case '+': single = R_PLUS; break;
+    case '-': single = R_MINUS; break;
+    case '*': single = R_STAR; break;
+    case ',': single = R_COMMA; break;
+    case '[': single = R_LBRACKET; break;
+    case ']': single = R_RBRACKET; break;
+    case '(': single = R_LPAREN; break;
+    case ')': single = R_RPAREN; break;
+    case '{': single = R_LBRACE; break;
+    case '}': single = R_RBRACE; break;
+    case '`': single = R_BACKQUOTE; break;
+    default: break;
+    }
+    if (single >= 0)
+        m.offer(single, 1);
 }
 
 void match_at(Matcher& m, int c)
