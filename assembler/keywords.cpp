@@ -2,6 +2,8 @@
 #include "keywords.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "tokens.h"
 
@@ -68,6 +70,46 @@ constexpr bool is_sorted_by_bytes(std::span<const KeywordEntry> table)
 static_assert(is_sorted_by_bytes(kKeywords));
 static_assert(is_sorted_by_bytes(kRegisters));
 
+// Where the rows of each first byte begin in a sorted table: the rows of byte c are
+// begin[c] up to begin[c + 1].
+struct FirstByteIndex {
+    std::array<uint16_t, 257> begin{};
+};
+
+constexpr FirstByteIndex first_byte_index(std::span<const KeywordEntry> table)
+{
+    FirstByteIndex index;
+    std::size_t row = 0;
+    for (unsigned c = 0; c <= 256; ++c) {
+        while (row < table.size() && static_cast<unsigned char>(table[row].spelling[0]) < c)
+            ++row;
+        index.begin[c] = static_cast<uint16_t>(row);
+    }
+    return index;
+}
+
+constexpr FirstByteIndex kKeywordIndex = first_byte_index(kKeywords);
+constexpr FirstByteIndex kRegisterIndex = first_byte_index(kRegisters);
+
+std::optional<int> find_by_first_byte(std::span<const KeywordEntry> table,
+                                      const FirstByteIndex& index, std::string_view word)
+{
+    if (word.empty())
+        return std::nullopt;
+    unsigned char first = static_cast<unsigned char>(word[0]);
+    for (std::size_t row = index.begin[first]; row < index.begin[first + 1]; ++row) {
+        std::string_view spelling = table[row].spelling;
+        if (spelling.size() != word.size())
+            continue;
+        std::size_t i = 1;  // the first bytes are equal
+        while (i < word.size() && spelling[i] == word[i])
+            ++i;
+        if (i == word.size())
+            return table[row].token;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::span<const KeywordEntry> asm_keyword_table = kKeywords;
@@ -81,6 +123,16 @@ std::optional<int> find_keyword(std::span<const KeywordEntry> table, std::string
     if (it == table.end() || it->spelling != word)
         return std::nullopt;
     return it->token;
+}
+
+std::optional<int> find_asm_keyword(std::string_view word)
+{
+    return find_by_first_byte(kKeywords, kKeywordIndex, word);
+}
+
+std::optional<int> find_asm_register(std::string_view word)
+{
+    return find_by_first_byte(kRegisters, kRegisterIndex, word);
 }
 
 std::optional<int> find_keyword_in_order(std::span<const KeywordEntry> table, std::string_view word)

@@ -20,5 +20,9 @@ extern const std::span<const KeywordEntry> c_directive_words;   // compared in t
 
 // The token of an upper-cased word in a sorted table, if it is there.
 std::optional<int> find_keyword(std::span<const KeywordEntry> table, std::string_view word);
+// The same for the keyword table and the register table, found through the rows that share
+// the word's first byte: the scanner asks this for every word it reads.
+std::optional<int> find_asm_keyword(std::string_view word);
+std::optional<int> find_asm_register(std::string_view word);
 // The same for a short table compared row by row in its order.
 std::optional<int> find_keyword_in_order(std::span<const KeywordEntry> table, std::string_view word);

@@ -346,7 +346,7 @@ int asm_lookup_keyword(AsmRun& run)
         }
     }
     std::string upper = upper_ascii(s.text);
-    std::string name = run.options.case_sensitive ? s.text : upper;
+    const std::string& name = run.options.case_sensitive ? s.text : upper;  // no copy
     s.last_was_keyword = false;
     if (run.c_mode)
         if (auto token = find_keyword_in_order(c_directive_words, upper))
@@ -355,7 +355,7 @@ int asm_lookup_keyword(AsmRun& run)
         s.value = name;
         return T_IDENT;
     }
-    if (auto token = find_keyword(asm_keyword_table, upper)) {
+    if (auto token = find_asm_keyword(upper)) {
         s.last_was_keyword = true;
         s.keyword_on_line = true;
         s.bracket_open = false;
@@ -369,7 +369,7 @@ int asm_lookup_keyword(AsmRun& run)
             s.operation_size = 0;
         return t;
     }
-    if (auto token = find_keyword(asm_register_table, upper)) {
+    if (auto token = find_asm_register(upper)) {
         s.bracket_open = false;
         s.size_suffix_allowed = false;
         return *token;
