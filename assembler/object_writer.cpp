@@ -342,20 +342,28 @@ void write_asm_debug_items(AsmRun& run)
 void write_line_numbers(AsmRun& run)
 {
     std::vector<LineRecord> records = std::exchange(run.writer.line_records, {});
+    // The emptied list gets its room back, since it fills again every few lines.
+    auto give_back = [&run, &records] {
+        records.clear();
+        if (run.writer.line_records.empty())
+            run.writer.line_records.swap(records);
+    };
     if (!object_open(run) || (run.c_mode && run.writer.block_depth == 0))
-        return;
+        return give_back();
     SplitRecordWriter lines(run, REC_DEBUG_ITEMS, {DEBUG_LINES, 10});
+    Bytes item;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const LineRecord& r = records[i];
         // Of lines that produced no code between them only the last one names the address.
         if (i + 1 < records.size() && records[i + 1].segment_id == r.segment_id &&
             records[i + 1].offset == r.offset)
             continue;
-        Bytes item;
+        item.v.clear();
         item.u16(static_cast<uint32_t>(r.segment_id)).u32(r.offset).u32(static_cast<uint32_t>(r.line));
         lines.add(item);
     }
     lines.finish();
+    give_back();
 }
 
 void add_source_name(AsmRun& run, std::string_view name)
