@@ -11,6 +11,8 @@
 //   --strict  exit 1 when a target is missed, not only when a run fails
 //   --keep    keep the inputs and outputs (for profiling a tool on them)
 //   --mix=full or --mix=directives: the instruction mix, instead of asking the assembler
+//   --only=assembler or --only=linker: one half of the benchmark (the linker half includes
+//             the librarian)
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -288,7 +290,7 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: toolchain_bench <tool folder> <work folder> [--quick] "
-                             "[--strict] [--keep] [--mix=full|directives]\n");
+                             "[--strict] [--keep] [--mix=full|directives] [--only=assembler|linker]\n");
         return 2;
     }
     BenchRun run;
@@ -297,7 +299,10 @@ int main(int argc, char** argv)
     run.work = fs::absolute(argv[2]);
     bool strict = false, keep = false;
     std::optional<Mix> mix;
+    std::string only;
     for (int i = 3; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--only=", 7) == 0)
+            only = argv[i] + 7;
         if (std::strcmp(argv[i], "--mix=full") == 0)
             mix = Mix::Full;
         if (std::strcmp(argv[i], "--mix=directives") == 0)
@@ -318,11 +323,14 @@ int main(int argc, char** argv)
         run.mix = *mix;
     else
         choose_mix(run);
-    bench_assembler(run);
-    ModuleSet small = prepare_modules(run, "modules10", kModuleCounts[0]);
-    ModuleSet large = prepare_modules(run, "modules1000", kModuleCounts[2]);
-    bench_linker(run, small, large);
-    bench_library(run, large);
+    if (only.empty() || only == "assembler")
+        bench_assembler(run);
+    if (only.empty() || only == "linker") {
+        ModuleSet small = prepare_modules(run, "modules10", kModuleCounts[0]);
+        ModuleSet large = prepare_modules(run, "modules1000", kModuleCounts[2]);
+        bench_linker(run, small, large);
+        bench_library(run, large);
+    }
     bool all = run.report.summary();
     if (run.report.any_failure() || keep) {
         std::printf("(the inputs and the output of every run are in %s)\n", run.work.c_str());
