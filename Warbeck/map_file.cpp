@@ -58,15 +58,15 @@ void MapFile::start(LinkRun& run)
 
 void MapFile::write(std::string_view text)
 {
-    // Every line feed goes out as CR LF, as the map is a text file of its own system.
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
+    // Every line feed goes out as CR LF, as the map is a text file of its own system. The
+    // bytes gather in one buffer that keeps its room, so a line costs no allocation.
+    out_.clear();
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+        out_.append(text.substr(0, end)).append("\r\n");
+        text.remove_prefix(end + 1);
     }
-    std::fwrite(out.data(), 1, out.size(), file_.get());
+    out_.append(text);
+    std::fwrite(out_.data(), 1, out_.size(), file_.get());
 }
 
 void MapFile::page_header()
@@ -92,11 +92,11 @@ void MapFile::print(const std::string& text)
             page_header();
         else
             ++line_count_;
-        if (!first)
-            write("-");
-        write(piece);
+        line_.assign(first ? "" : "-");
+        line_ += piece;
         if (piece.empty() || piece.back() != '\n')
-            write("\n");
+            line_ += '\n';
+        write(line_);
         first = false;
     } while (!rest.empty());
 }

@@ -43,6 +43,8 @@ private:
     void page_header();
 
     OpenFile file_;
+    std::string line_;  // the line being printed
+    std::string out_;   // its bytes with CR LF line ends
     bool started_ = false;
     bool finished_ = false;
     unsigned width_ = 0;
