@@ -240,14 +240,36 @@ const char* subtype_text(uint8_t subtype)
     }
 }
 
+// The value as "%06lX" gives it. The symbol table's lines make most of a large map, so they
+// are put together without the formatter.
+void append_hex6(std::string& out, uint32_t value)
+{
+    char digits[8];
+    int count = 0;
+    do {
+        digits[count++] = "0123456789ABCDEF"[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    out.append(static_cast<std::size_t>(std::max(0, 6 - count)), '0');
+    while (count > 0)
+        out += digits[--count];
+}
+
 std::string symbol_line(uint8_t subtype, uint8_t space, uint32_t value, const std::string& name)
 {
     if (space == SYMSPACE_BIT)
         return map_bit_text(value) + format_text(".%02u  %s      ", value % 8,
                                                   subtype_text(subtype)) + name + "\n";
-    return format_text("%c:%06lX     %s      ", space_letter(space),
-                       static_cast<unsigned long>(value), subtype_text(subtype)) +
-           name + "\n";
+    std::string line{space_letter(space), ':'};
+    append_hex6(line, value);
+    return line.append("     ").append(subtype_text(subtype)).append("      ").append(name) + "\n";
+}
+
+std::string line_number_line(uint32_t address, uint16_t line)
+{
+    std::string text = "C:";
+    append_hex6(text, address);
+    return text.append("     Line   ").append(std::to_string(line)) + "\n";
 }
 
 }  // namespace
@@ -284,7 +306,7 @@ void MapFile::symbol_items(std::span<const uint8_t> body, const LinkModule& modu
             c.seek(start + fixed);
             if (c.failed())
                 return;
-            print(format_text("C:%06lX     Line   %d\n", static_cast<unsigned long>(address), line));
+            print(line_number_line(address, line));
         } else {
             uint8_t space = c.u8();
             uint32_t value = c.u24();
