@@ -199,19 +199,18 @@ const InstructionForm kForms[] = {
     {"1101 0110 0001 0000", "RESET",                          2, kNone, 0,          None,           reset_processor},
     {"1111 1111 .... ....", "BKPT",                           1, kNone, 0,          None,           breakpoint},
     {"0000 0000 .... ....", "NOP",                            1, kNone, 0,          None,           no_operation},
-    // --- stack: register lists (H selects R4L-R7H for bytes) and direct operands
-    {"0H11 0111 llll llll", "PUSH.b Rlist",                   2, kNone, SystemStack, None,          push_list,              Size::Byte},
-    {"0011 1111 llll llll", "PUSH.w Rlist",                   2, kNone, SystemStack, None,          push_list,              Size::Word},
-    {"0H01 0111 llll llll", "PUSHU.b Rlist",                  2, kNone, UserStack,  None,           push_list,              Size::Byte},
-    {"0001 1111 llll llll", "PUSHU.w Rlist",                  2, kNone, UserStack,  None,           push_list,              Size::Word},
-    {"0H10 0111 llll llll", "POP.b Rlist",                    2, kNone, SystemStack, None,          pop_list,               Size::Byte},
-    {"0010 1111 llll llll", "POP.w Rlist",                    2, kNone, SystemStack, None,          pop_list,               Size::Word},
-    {"0H00 0111 llll llll", "POPU.b Rlist",                   2, kNone, UserStack,  None,           pop_list,               Size::Byte},
-    {"0000 1111 llll llll", "POPU.w Rlist",                   2, kNone, UserStack,  None,           pop_list,               Size::Word},
-    {"1000 S111 0110 0DDD", "PUSH direct",                    3, kNone, SystemStack, Direct,        push_direct},
-    {"1000 S111 0111 0DDD", "PUSHU direct",                   3, kNone, UserStack,  Direct,         push_direct},
-    {"1000 S111 0010 0DDD", "POP direct",                     3, kNone, SystemStack, Direct,        pop_direct},
-    {"1000 S111 0011 0DDD", "POPU direct",                    3, kNone, UserStack,  Direct,         pop_direct},
+    // --- stack: register lists and direct operands. In a list's first byte 0H oo S111, oo is
+    // the operation (00 PUSH, 01 PUSHU, 10 POP, 11 POPU) and H the half of the register set the
+    // list's eight bits name: R8-R15 instead of R0-R7 for words, R4L-R7H instead of R0L-R3H for
+    // bytes. The direct forms carry the operation in the high nibble of the second byte.
+    {"0H00 S111 llll llll", "PUSH Rlist",                     2, kNone, SystemStack, None,          push_list},
+    {"0H01 S111 llll llll", "PUSHU Rlist",                    2, kNone, UserStack,  None,           push_list},
+    {"0H10 S111 llll llll", "POP Rlist",                      2, kNone, SystemStack, None,          pop_list},
+    {"0H11 S111 llll llll", "POPU Rlist",                     2, kNone, UserStack,  None,           pop_list},
+    {"1000 S111 0011 0DDD", "PUSH direct",                    3, kNone, SystemStack, Direct,        push_direct},
+    {"1000 S111 0010 0DDD", "PUSHU direct",                   3, kNone, UserStack,  Direct,         push_direct},
+    {"1000 S111 0001 0DDD", "POP direct",                     3, kNone, SystemStack, Direct,        pop_direct},
+    {"1000 S111 0000 0DDD", "POPU direct",                    3, kNone, UserStack,  Direct,         pop_direct},
 };
 // clang-format on
 

@@ -60,11 +60,8 @@ bool Machine::read_bit(uint16_t bit)
 {
     bit &= 0x3FF;
     const int position = bit & 7;
-    if (bit < 0x100) {
-        if (bit >= 0x80)
-            return false;  // no register lies behind 080h-0FFh
+    if (bit < 0x100)
         return reg8(bit >> 3) >> position & 1;
-    }
     if (bit < 0x200)
         return read_direct(static_cast<uint16_t>(0x20 + ((bit - 0x100) >> 3)), 1) >> position & 1;
     return read_sfr(static_cast<uint16_t>(kSfrBase + ((bit - 0x200) >> 3))) >> position & 1;
@@ -76,8 +73,7 @@ void Machine::write_bit(uint16_t bit, bool value)
     const uint8_t mask = static_cast<uint8_t>(1u << (bit & 7));
     auto update = [&](uint8_t old) { return static_cast<uint8_t>(value ? (old | mask) : (old & ~mask)); };
     if (bit < 0x100) {
-        if (bit < 0x80)
-            set_reg8(bit >> 3, update(reg8(bit >> 3)));
+        set_reg8(bit >> 3, update(reg8(bit >> 3)));
         return;
     }
     if (bit < 0x200) {
@@ -158,6 +154,7 @@ void Machine::reset()
 {
     banks = {};
     globals = {};
+    upper_globals = {};
     sfr = {};
     ssp = kResetStackPointer;
     usp = kResetStackPointer;

@@ -1,5 +1,5 @@
 // The state of one simulated XA processor: register file with its four banks of R0-R3, the
-// two stack pointers behind R7, PSW, program counter, the SFR space and the three memory
+// global registers R4-R6 and R8-R15, the two stack pointers behind R7, PSW, program counter, the SFR space and the three memory
 // spaces, and the stop request that an instruction raises. The instruction executors work on
 // this object only; the run loop lives in Simulator.
 //
@@ -72,6 +72,7 @@ struct Machine {
     std::array<uint8_t, 0x400> sfr{};                  // SFRs other than PSW, by address - 400h
     std::array<std::array<uint16_t, 4>, 4> banks{};    // R0-R3 of each register bank
     std::array<uint16_t, 3> globals{};                 // R4-R6
+    std::array<uint16_t, 8> upper_globals{};           // R8-R15: word registers only
     uint16_t ssp = 0;                                  // R7 in system mode
     uint16_t usp = 0;                                  // R7 in user mode
     uint16_t psw = 0;
@@ -93,14 +94,18 @@ struct Machine {
     }
 
     // --- registers ---------------------------------------------------------------------
-    // Word register n (0-7); a field naming R8-R15 is not an instruction.
+    // Word register n (0-15). R8-R15 are global like R4-R6; a program that has no use for them
+    // never names them, so they cost nothing.
+    static constexpr int kWordRegisters = 16;
     uint16_t& word_slot(int n)
     {
         if (n < 4)
             return banks[bank()][n];
         if (n < 7)
             return globals[n - 4];
-        return system_mode() ? ssp : usp;
+        if (n == 7)
+            return system_mode() ? ssp : usp;
+        return upper_globals[(n - 8) & 7];
     }
     // Word register n as the program sees it now, for reports.
     uint16_t word_register(int n) const
@@ -109,22 +114,25 @@ struct Machine {
             return banks[bank()][n];
         if (n < 7)
             return globals[n - 4];
-        return system_mode() ? ssp : usp;
+        if (n == 7)
+            return system_mode() ? ssp : usp;
+        return upper_globals[(n - 8) & 7];
     }
     uint16_t reg16(int n)
     {
-        if (n > 7)
+        if (n >= kWordRegisters)
             return reject();
         return word_slot(n);
     }
     void set_reg16(int n, uint16_t value)
     {
-        if (n > 7)
+        if (n >= kWordRegisters)
             reject();
         else
             word_slot(n) = value;
     }
-    // Byte register n (0-15): R0L, R0H, R1L, ... R7H.
+    // Byte register n: R0L, R0H, R1L, ... R7H for 0-15 (R8-R15 have no byte registers in
+    // instructions, but the register bits reach their bytes as 16-31).
     uint8_t reg8(int n) { return static_cast<uint8_t>(word_slot(n >> 1) >> ((n & 1) * 8)); }
     void set_reg8(int n, uint8_t value)
     {
@@ -132,14 +140,15 @@ struct Machine {
         slot = (n & 1) ? static_cast<uint16_t>((slot & 0x00FF) | value << 8)
                        : static_cast<uint16_t>((slot & 0xFF00) | value);
     }
-    // Register of an operand size: 1 byte register, 2 word register, 4 the pair Rn+1:Rn.
+    // Register of an operand size: 1 byte register, 2 word register, 4 the pair Rn+1:Rn (there
+    // is no pair above R15:R14).
     uint32_t reg(int n, int size)
     {
         if (size == 1)
             return reg8(n);
         if (size == 2)
             return reg16(n);
-        if (n > 6)
+        if (n + 1 >= kWordRegisters)
             return reject();
         return reg16(n) | static_cast<uint32_t>(reg16(n + 1)) << 16;
     }
@@ -149,7 +158,7 @@ struct Machine {
             set_reg8(n, static_cast<uint8_t>(value));
         else if (size == 2)
             set_reg16(n, static_cast<uint16_t>(value));
-        else if (n > 6)
+        else if (n + 1 >= kWordRegisters)
             reject();
         else {
             set_reg16(n, static_cast<uint16_t>(value));
@@ -189,7 +198,7 @@ struct Machine {
     uint8_t read_sfr(uint16_t address) const;
     void write_sfr(uint16_t address, uint8_t value);
 
-    // Bit addresses: 000h-0FFh register bits, 100h-1FFh data bytes 20h-3Fh, 200h-3FFh SFRs
+    // Bit addresses: 000h-0FFh register bits (R0-R15), 100h-1FFh data bytes 20h-3Fh, 200h-3FFh SFRs
     // 400h-43Fh.
     bool read_bit(uint16_t bit);
     void write_bit(uint16_t bit, bool value);

@@ -5,6 +5,27 @@
 
 namespace xasim {
 
+namespace {
+
+// R8-R15, or nothing while they all hold zero (as in every program that does not use them).
+std::string upper_registers_line(const Machine& m)
+{
+    bool used = false;
+    for (uint16_t value : m.upper_globals)
+        used = used || value != 0;
+    if (!used)
+        return "";
+    std::string text;
+    char cell[16];
+    for (int n = 8; n < Machine::kWordRegisters; ++n) {
+        std::snprintf(cell, sizeof cell, "%sR%d=%04X", n == 8 ? "" : " ", n, m.word_register(n));
+        text += cell;
+    }
+    return text + "\n";
+}
+
+}  // namespace
+
 std::string register_report(const Machine& m)
 {
     char line[160];
@@ -19,7 +40,7 @@ std::string register_report(const Machine& m)
         text += line;
     }
     std::snprintf(line, sizeof line, "SSP=%04X USP=%04X\n", m.ssp, m.usp);
-    return text + line;
+    return text + line + upper_registers_line(m);
 }
 
 std::string memory_report(const AddressSpace& space, uint32_t address, size_t length)

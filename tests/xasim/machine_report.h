@@ -10,7 +10,8 @@
 namespace xasim {
 
 // Two lines: "PC=000104 PSW=8F02 SM bank=0 IM=F C=0 AC=0 V=0 N=1 Z=0" and
-// "R0=0000 R1=0000 ... R7=0100 SSP=0100 USP=0000".
+// "R0=0000 R1=0000 ... R7=0100 SSP=0100 USP=0000"; a third, "R8=0000 ... R15=0000", once a
+// program has put anything in R8-R15.
 std::string register_report(const Machine& m);
 
 // Sixteen bytes a line: "000020: 01 02 03 ...".

@@ -69,9 +69,6 @@ const struct {
     {0xC5, 0x00, "CALL rel16", 3, 1},
     {0xD6, 0x80, "RET", 2, 1},
     {0xD6, 0x33, "TRAP #data4", 2, 1},
-    {0x3F, 0x0B, "PUSH.w Rlist", 2, 2},
-    {0x77, 0x01, "PUSH.b Rlist", 2, 1},
-    {0x8F, 0x60, "PUSH direct", 3, 2},
     {0xFF, 0x00, "BKPT", 1, 1},
     {0x00, 0x00, "NOP", 1, 1},
 };
@@ -89,6 +86,45 @@ TEST(DecodeTable, DecodesDocumentedEncodings)
     }
 }
 
+// The stack group: 0H oo S111 with a register list (oo: 00 PUSH, 01 PUSHU, 10 POP, 11 POPU;
+// H the upper half), and 1000 S111 with the operation in the second byte's high nibble (3 PUSH,
+// 2 PUSHU, 1 POP, 0 POPU) before address bits 8-10.
+TEST(DecodeTable, DecodesEveryStackForm)
+{
+    const struct {
+        const char* mnemonic;
+        uint8_t list_byte;   // first byte of the low-half byte list
+        uint8_t direct_op;   // second byte of the direct form, address bits 8-10 clear
+    } kOperations[] = {
+        {"PUSH", 0x07, 0x30},
+        {"PUSHU", 0x17, 0x20},
+        {"POP", 0x27, 0x10},
+        {"POPU", 0x37, 0x00},
+    };
+    const auto& table = xa_decode_table();
+    for (const auto& op : kOperations) {
+        for (uint8_t flags : {0x00, 0x08, 0x40, 0x48}) {  // S (word) and H (upper half)
+            const uint8_t first = static_cast<uint8_t>(op.list_byte | flags);
+            SCOPED_TRACE(testing::Message() << op.mnemonic << " " << std::hex << int{first});
+            const DecodeSlot& slot = table.slot(first, 0xA5);
+            ASSERT_NE(slot.form, DecodeSlot::kNoForm);
+            EXPECT_EQ(table.form(slot.form).mnemonic, std::string(op.mnemonic) + " Rlist");
+            EXPECT_EQ(slot.length, 2);
+            EXPECT_EQ(slot.size, (flags & 0x08) ? 2 : 1);
+        }
+        for (uint8_t first : {0x87, 0x8F}) {
+            const uint8_t second = static_cast<uint8_t>(op.direct_op | 0x07);
+            SCOPED_TRACE(testing::Message() << op.mnemonic << " " << std::hex << int{first} << " "
+                                            << int{second});
+            const DecodeSlot& slot = table.slot(first, second);
+            ASSERT_NE(slot.form, DecodeSlot::kNoForm);
+            EXPECT_EQ(table.form(slot.form).mnemonic, std::string(op.mnemonic) + " direct");
+            EXPECT_EQ(slot.length, 3);
+            EXPECT_EQ(slot.size, first == 0x8F ? 2 : 1);
+        }
+    }
+}
+
 TEST(DecodeTable, LeavesUnusedOpcodesUndecoded)
 {
     const uint8_t kUnused[][2] = {
@@ -96,7 +132,7 @@ TEST(DecodeTable, LeavesUnusedOpcodesUndecoded)
         {0xC7, 0x00},  // the size pair 01 in the shift group
         {0x98, 0x08},  // DA exists for bytes only
         {0x9F, 0x80},  // the bit jumps have no word form
-        {0x7F, 0x01},  // a word register list has no upper half
+        {0x8F, 0x40},  // the stack operations on a direct address are four
     };
     const auto& table = xa_decode_table();
     for (const auto& opcode : kUnused) {

@@ -75,8 +75,7 @@ TEST_F(SimulatorTest, ReportsUndecodableOpcodesWithTheirBytes)
         const char* text;
     } kCases[] = {
         {"unused opcode", {0x00, 0x10, 0x00}, "undecodable opcode at 000101: 10 00"},
-        {"word register R8", {0x00, 0x89, 0x81}, "undecodable opcode at 000101: 89 81"},
-        {"double word beyond R7", {0x00, 0xDC, 0xE1}, "undecodable opcode at 000101: DC E1"},
+        {"double word beyond R15", {0x00, 0xCC, 0xF1}, "undecodable opcode at 000101: CC F1"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +87,37 @@ TEST_F(SimulatorTest, ReportsUndecodableOpcodesWithTheirBytes)
         EXPECT_EQ(stop.describe(), c.text);
         EXPECT_EQ(sim.pc(), 0x101u);
     }
+}
+
+// R8-R15 are there for programs that use them: global word registers that every register
+// field and list reaches, whose bits are the register bits 080h-0FFh, and which the register
+// report shows once they hold anything.
+TEST_F(SimulatorTest, R8ToR15AreGlobalWordRegisters)
+{
+    load({
+        0x89, 0x81,              // MOV.w R8,R1
+        0x96, 0x48, 0x01, 0x90,  // MOV.b PSWH,#90h: bank 1
+        0x09, 0x98,              // ADD.w R9,R8
+        0x08, 0x00, 0x80,        // CLR 080h      R8 bit 0
+        0x08, 0x10, 0xFF,        // SETB 0FFh     R15 bit 15
+        0xDC, 0xE4,              // LSR.d R14,#4  the pair R15:R14
+        BKPT,
+    });
+    m().set_reg16(1, 0x1235);
+    m().set_reg16(9, 0x0100);
+    m().set_reg16(14, 0x00F0);
+    run_to_break();
+    EXPECT_EQ(m().bank(), 1);
+    EXPECT_EQ(sim.reg(8), 0x1234);
+    EXPECT_EQ(sim.reg(9), 0x1335);
+    EXPECT_EQ(sim.reg(14), 0x000F);
+    EXPECT_EQ(sim.reg(15), 0x0800);
+    EXPECT_EQ(sim.reg(1), 0);  // bank 1's R1
+    const std::string report = sim.dump_registers();
+    EXPECT_NE(report.find("\nR8=1234 R9=1335 R10=0000 R11=0000 R12=0000 R13=0000 R14=000F "
+                          "R15=0800\n"),
+              std::string::npos)
+        << report;
 }
 
 TEST_F(SimulatorTest, IdleAndPowerDownStopTheProcessor)
