@@ -1,6 +1,8 @@
 // The library search: reading the dictionaries, and taking the members that externals need.
 #include "library_search.h"
 
+#include <algorithm>
+
 #include "library_format.h"
 #include "run.h"
 #include "text_format.h"
@@ -36,19 +38,50 @@ void LibrarySearch::read_dictionaries(LinkRun& run)
         read_library(run, run.libraries[l]);
         index_library(l, run.libraries[l]);
     }
+    sort_names();
 }
 
 void LibrarySearch::index_library(std::size_t library_index, const LinkLibrary& library)
 {
+    std::size_t names = names_.size();
+    for (const LibModuleEntry& entry : library.entries)
+        names += entry.publics.size();
+    names_.reserve(names);
     for (std::size_t e = 0; e < library.entries.size(); ++e) {
         for (const std::string& name : library.entries[e].publics) {
-            std::vector<MemberRef>& members = definers_[upper_name(name)].members;
-            // A member that names a public twice (or in two spellings) is one definer.
-            if (members.empty() || members.back().library != library_index ||
-                members.back().entry != e)
-                members.push_back({library_index, e});
+            names_.push_back({spellings_.size(), name.size(), {library_index, e}});
+            spellings_ += upper_name(name);
         }
     }
+}
+
+// Names in byte order; a stable sort keeps each name's members in library and dictionary
+// order, and a member's repeats of one name (or of two spellings of it) side by side, where
+// they become one definer.
+void LibrarySearch::sort_names()
+{
+    std::stable_sort(names_.begin(), names_.end(), [this](const NameRef& a, const NameRef& b) {
+        return name_of(a) < name_of(b);
+    });
+    auto same = [this](const NameRef& a, const NameRef& b) {
+        return a.member == b.member && name_of(a) == name_of(b);
+    };
+    names_.erase(std::unique(names_.begin(), names_.end(), same), names_.end());
+    untaken_.resize(names_.size());
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        untaken_[i] = i;
+}
+
+LibrarySearch::Definers LibrarySearch::definers_of(std::string_view upper) const
+{
+    auto first = std::lower_bound(
+        names_.begin(), names_.end(), upper,
+        [this](const NameRef& a, std::string_view b) { return name_of(a) < b; });
+    auto last = std::upper_bound(
+        first, names_.end(), upper,
+        [this](std::string_view a, const NameRef& b) { return a < name_of(b); });
+    return {static_cast<std::size_t>(first - names_.begin()),
+            static_cast<std::size_t>(last - names_.begin())};
 }
 
 std::unique_ptr<LinkModule> LibrarySearch::take_next(LinkRun& run)
@@ -59,10 +92,10 @@ std::unique_ptr<LinkModule> LibrarySearch::take_next(LinkRun& run)
             const LinkSymbol& external = module.externals[external_at_];
             if (external.match || external.name.empty())
                 continue;
-            auto found = definers_.find(upper_name(external.name));
-            if (found == definers_.end())
+            Definers found = definers_of(upper_name(external.name));
+            if (found.begin == found.end)
                 continue;
-            const MemberRef* member = first_untaken(run, found->second);
+            const MemberRef* member = first_untaken(run, found);
             if (!member)
                 continue;
             // The walk stays at this external: should the member leave it unmatched (the
@@ -70,20 +103,21 @@ std::unique_ptr<LinkModule> LibrarySearch::take_next(LinkRun& run)
             // it the next member of its name.
             std::unique_ptr<LinkModule> taken = take(run, *member);
             if (run.params.warn_further_library_definitions())
-                warn_about_other_definers(run, external, found->second, *member);
+                warn_about_other_definers(run, external, found, *member);
             return taken;
         }
     }
     return nullptr;
 }
 
-const LibrarySearch::MemberRef* LibrarySearch::first_untaken(LinkRun& run, Definers& definers)
+const LibrarySearch::MemberRef* LibrarySearch::first_untaken(LinkRun& run, Definers definers)
 {
-    while (definers.first_untaken < definers.members.size()) {
-        const MemberRef& member = definers.members[definers.first_untaken];
+    std::size_t& next = untaken_[definers.begin];
+    while (next < definers.end) {
+        const MemberRef& member = names_[next].member;
         if (!run.libraries[member.library].entries[member.entry].loaded)
             return &member;
-        ++definers.first_untaken;
+        ++next;
     }
     return nullptr;
 }
@@ -102,11 +136,11 @@ std::unique_ptr<LinkModule> LibrarySearch::take(LinkRun& run, const MemberRef& m
 
 // Warning 15 for each member after the taken one, not taken itself, that defines the name too.
 void LibrarySearch::warn_about_other_definers(LinkRun& run, const LinkSymbol& external,
-                                              const Definers& definers, const MemberRef& taken)
+                                              Definers definers, const MemberRef& taken)
 {
     bool after = false;
-    for (std::size_t i = definers.first_untaken; i < definers.members.size(); ++i) {
-        const MemberRef& member = definers.members[i];
+    for (std::size_t i = untaken_[definers.begin]; i < definers.end; ++i) {
+        const MemberRef& member = names_[i].member;
         if (after) {
             const LibModuleEntry& entry = run.libraries[member.library].entries[member.entry];
             if (!entry.loaded)

@@ -9,14 +9,16 @@
 //
 // Members are only ever taken and externals only ever matched, so an external the search has
 // passed over (matched, or with no member left for its name) never needs another look, and
-// neither does a member once taken: the search keeps its place in both, and a whole link
-// costs time in proportion to its symbols and dictionary entries.
+// neither does a member once taken: the search keeps its place in both. The dictionaries'
+// names sit in one list sorted by name (in search order within a name), built once, so a
+// whole link costs time in proportion to its symbols and dictionary entries, save for the
+// logarithm of the sort and the look-ups.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "modules.h"
@@ -37,21 +39,38 @@ private:
     struct MemberRef {
         std::size_t library;
         std::size_t entry;
+        bool operator==(const MemberRef&) const = default;
     };
-    // The members that define one name (upper-cased), in search order; the ones before
-    // `first_untaken` are all taken.
+    // A public name of a dictionary, upper-cased (its text in `spellings_`), and the member
+    // that defines it.
+    struct NameRef {
+        std::size_t offset;
+        std::size_t length;
+        MemberRef member;
+    };
+    // The members that define one name: names_[begin] up to names_[end], in search order.
     struct Definers {
-        std::vector<MemberRef> members;
-        std::size_t first_untaken = 0;
+        std::size_t begin;
+        std::size_t end;
     };
 
     void index_library(std::size_t library_index, const LinkLibrary& library);
-    const MemberRef* first_untaken(LinkRun& run, Definers& definers);
+    void sort_names();
+    std::string_view name_of(const NameRef& ref) const
+    {
+        return std::string_view(spellings_).substr(ref.offset, ref.length);
+    }
+    Definers definers_of(std::string_view upper) const;
+    const MemberRef* first_untaken(LinkRun& run, Definers definers);
     std::unique_ptr<LinkModule> take(LinkRun& run, const MemberRef& member);
-    void warn_about_other_definers(LinkRun& run, const LinkSymbol& external,
-                                   const Definers& definers, const MemberRef& taken);
+    void warn_about_other_definers(LinkRun& run, const LinkSymbol& external, Definers definers,
+                                   const MemberRef& taken);
 
-    std::unordered_map<std::string, Definers> definers_;
+    std::string spellings_;  // the upper-cased names, one after the other
+    std::vector<NameRef> names_;
+    // For the first name of each run of equal names: the first of its members that may not
+    // be taken yet (those before it all are).
+    std::vector<std::size_t> untaken_;
     // Where the walk over the unresolved externals goes on.
     std::size_t module_at_ = 0;
     std::size_t external_at_ = 0;
