@@ -1,10 +1,75 @@
 #!/usr/bin/env bash
-# The main job on the shipped example. Until the assembler and the linker exist it lists what
-# the build produced.
+# The main job on the shipped example, examples/hello: assemble its modules with grenlow, link
+# them with fambry into an absolute file with its map and into an Intel hex file, and show what
+# was built. The sources are copied to <build>/demo and everything is made there, so the source
+# tree stays clean. When the build holds the test simulator, the program is run on it too.
+#
+#   scripts/demo.sh [build folder]      (default: build)
 set -euo pipefail
-build=${1:-build}
-echo "Built in $build/bin:"
-for f in "$build"/bin/*; do
-    [ -e "$f" ] && echo "  $(basename "$f")"
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-build}" && pwd)
+bin=$build/bin
+example=$root/examples/hello
+out=$build/demo
+modules=(startup main console)   # the start-up module first: it holds the reset vector
+program=hello
+
+for tool in grenlow fambry; do
+    if [ ! -x "$bin/$tool" ]; then
+        echo "demo: $bin/$tool is missing; build first (make build)" >&2
+        exit 1
+    fi
 done
-exit 0
+
+rm -rf "$out"
+mkdir -p "$out"
+cp "$example"/*.asm "$example"/*.inc "$out"/
+cd "$out"
+
+sources=()
+objects=()
+for module in "${modules[@]}"; do
+    sources+=("$module.asm")
+    objects+=("$module.obj")
+done
+
+echo "== Assembling ${sources[*]}"
+"$bin/grenlow" /Lprint "${sources[@]}"
+echo
+echo "== Linking into $program.abs with the map $program.map"
+"$bin/fambry" "${objects[@]}" /Lprint TO "$program"
+echo
+echo "== Linking into $program.hex"
+"$bin/fambry" "${objects[@]}" /Fhex TO "$program"
+echo
+
+describe() {
+    case "$1" in
+        *.asm) echo "assembly source (copied from examples/hello)" ;;
+        *.inc) echo "include file (copied from examples/hello)" ;;
+        *.lst) echo "assembler listing" ;;
+        *.obj) echo "relocatable object module" ;;
+        *.abs) echo "absolute file" ;;
+        *.hex) echo "Intel hex file" ;;
+        *.map) echo "linker map" ;;
+        *) echo "" ;;
+    esac
+}
+
+echo "== Built in $out:"
+for file in *; do
+    printf '  %-14s %7d bytes  %s\n' "$file" "$(stat -c %s "$file")" "$(describe "$file")"
+done
+echo
+echo "== $program.hex:"
+tr -d '\r' < "$program.hex" | sed 's/^/  /'
+
+simulator=$build/tests/xasim_run
+if [ -x "$simulator" ]; then
+    echo
+    echo "== $program.hex run on the test simulator (what the program writes to its console):"
+    "$simulator" "$program.hex" 2> simulator.log | sed 's/^/  /'
+    echo "  ($(head -n 1 simulator.log))"
+    rm -f simulator.log
+fi
