@@ -22,9 +22,8 @@ std::string base_mnemonic(const std::string& text)
     return word == "LSL" ? "ASL" : word;
 }
 
-// One line per encoder pattern; all of them assemble without a message. PUSH and POP are not
-// here: the simulator reads their register-list and direct forms otherwise than the
-// processor's instruction set, which the encoder table test pins down.
+// One line per encoder pattern; all of them assemble without a message. The stack forms have
+// a table of their own below.
 const char* const kPatterns[] = {
     " ADD R1, R2", " ADDC.b R1L, R2L", " SUB R0, [R1]", " SUBB [R1], R0", " CMP R2, [R3+]",
     " AND [R3+], R2", " OR R4, [R5+12h]", " XOR [R5+12h], R4", " MOV R4, [R5+1234h]",
@@ -51,7 +50,9 @@ const char* const kPatterns[] = {
     " CJNE [R2], #1234h, $", " CJNE.b [R2], #12h, $", " JB 20h.1, $", " JNB R1.3, $", " JBC 20h.1, $",
 };
 
-void expect_same_instruction(const std::string& line)
+// Assembles `line` and checks that the simulator decodes it as the same instruction with the
+// same length; `decoded` receives the decode slot.
+void expect_same_instruction(const std::string& line, xasim::DecodeSlot* decoded = nullptr)
 {
     SCOPED_TRACE(line);
     Assembled a = assemble_code(line);
@@ -63,12 +64,41 @@ void expect_same_instruction(const std::string& line)
     const xasim::InstructionForm& form = xasim::xa_decode_table().form(slot.form);
     EXPECT_EQ(base_mnemonic(form.mnemonic), base_mnemonic(line)) << form.mnemonic << ": " << hex_text(a.code);
     EXPECT_EQ(slot.length, a.code.size()) << form.mnemonic << ": " << hex_text(a.code);
+    if (decoded)
+        *decoded = slot;
 }
 
 TEST(SimulatorCrossCheck, EveryPatternDecodesAsItsInstruction)
 {
     for (const char* line : kPatterns)
         expect_same_instruction(line);
+}
+
+// PUSH, PUSHU, POP and POPU: word lists of R0-R7 and of R8-R15, byte lists of R0L-R3H and of
+// R4L-R7H, and direct operands (address bits 8-10 clear and set, data and SFRs), each decoding
+// as the same operation with the line's operand size.
+const struct {
+    const char* line;
+    int size;
+} kStackPatterns[] = {
+    {" PUSH R0, R1, R6", 2},   {" PUSH R8, R15", 2},      {" PUSH R0L, R3H", 1},
+    {" PUSH.b R4L, R7H", 1},   {" PUSH.w 20h", 2},        {" PUSH.b 120h", 1},
+    {" PUSHU R7", 2},          {" PUSHU.w R9, R10", 2},   {" PUSHU.b R1L", 1},
+    {" PUSHU R5H", 1},         {" PUSHU.w 3FEh", 2},      {" PUSHU.b 7FFh", 1},
+    {" POP R0", 2},            {" POP R12, R13", 2},      {" POP R2H", 1},
+    {" POP R6L, R4H", 1},      {" POP.w 400h", 2},        {" POP.b 20h", 1},
+    {" POPU.w R3, R4", 2},     {" POPU R8", 2},           {" POPU R0L, R0H", 1},
+    {" POPU R7H", 1},          {" POPU.w 22h", 2},        {" POPU.b 521h", 1},
+};
+
+TEST(SimulatorCrossCheck, EveryStackFormDecodesAsItsInstructionAndSize)
+{
+    for (const auto& p : kStackPatterns) {
+        SCOPED_TRACE(p.line);
+        xasim::DecodeSlot slot;
+        expect_same_instruction(p.line, &slot);
+        EXPECT_EQ(slot.size, p.size);
+    }
 }
 
 // Runs code assembled into one code segment, loaded at 100h, to its BKPT. The segment keeps
@@ -152,6 +182,46 @@ TEST_F(Program, ShortBranchesCountALoop)
         " BKPT");
     EXPECT_EQ(sim.reg(0), 10);
     EXPECT_EQ(sim.reg(2), 1);
+}
+
+// The lists and direct operands that the assembler writes move the registers and bytes the
+// source names: both halves of the word and byte registers, on both stacks, in the order that
+// lets POP undo PUSH.
+TEST_F(Program, StackListsAndDirectOperandsMoveWhatTheSourceNames)
+{
+    run(" MOV R6, #200h\n"
+        " MOV USP, R6\n"
+        " MOV R0, #1111h\n"
+        " MOV R1, #2233h\n"
+        " MOV R8, #8888h\n"
+        " MOV R15, #0F0Fh\n"
+        " MOV R4, #4A4Bh\n"
+        " PUSH R0, R1\n"
+        " PUSH R8, R15\n"
+        " PUSHU R4L, R4H\n"
+        " PUSH R0H, R1L\n"
+        " POP R2L, R3H\n"
+        " POP R9, R10\n"
+        " POP R11, R12\n"
+        " POPU R6L, R6H\n"
+        " MOV 310h, #7E57h\n"
+        " MOV.b 155h, #5Ah\n"
+        " PUSHU.w 310h\n"
+        " PUSH.b 155h\n"
+        " POPU.w 20h\n"
+        " POP.b 130h\n"
+        " BKPT");
+    EXPECT_EQ(sim.reg(2), 0x0011);  // R2L from R0H
+    EXPECT_EQ(sim.reg(3), 0x3300);  // R3H from R1L
+    EXPECT_EQ(sim.reg(9), 0x8888);
+    EXPECT_EQ(sim.reg(10), 0x0F0F);
+    EXPECT_EQ(sim.reg(11), 0x1111);
+    EXPECT_EQ(sim.reg(12), 0x2233);
+    EXPECT_EQ(sim.reg(6), 0x4A4B);
+    EXPECT_EQ(sim.read16(xasim::Space::Data, 0x20), 0x7E57);
+    EXPECT_EQ(sim.read8(xasim::Space::Data, 0x130), 0x5A);
+    EXPECT_EQ(sim.machine().ssp, 0x0100);
+    EXPECT_EQ(sim.machine().usp, 0x0200);
 }
 
 // The long forms of widened branches, from even and odd addresses (the filler's length
