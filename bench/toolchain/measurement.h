@@ -1,5 +1,6 @@
-// Repeated runs of one command and what is reported of them: the median wall time and the
-// largest peak resident size of the runs. Also the parallel runs that prepare the inputs.
+// Repeated runs of a tool and of its reference, in turns, and what is reported of them: the
+// median wall times and the largest peak resident sizes of the runs. Also the parallel runs
+// that prepare the inputs.
 #pragma once
 
 #include <filesystem>
@@ -25,9 +26,16 @@ struct Workplace {
     std::filesystem::path log;
 };
 
-// Runs `command` several times: five when one run takes less than a second, else three, and
-// a single time when `quick` is set.
-Measured measure(const Workplace& place, const Command& command, bool quick);
+struct MeasuredPair {
+    Measured ours;
+    Measured reference;
+};
+
+// Runs `ours` and `reference` in turns, an odd number of times each: three when a run takes
+// a second or more, else as many as fit in about a second (5 to 41); once with `quick`.
+// A failed run ends the measurement of both, and the failed side is not ok.
+MeasuredPair measure_pair(const Workplace& place, const Command& ours, const Command& reference,
+                          bool quick);
 
 // Runs every command once, at most `jobs` at a time; false when one failed.
 bool run_parallel(const Workplace& place, const std::vector<std::vector<std::string>>& commands,

@@ -19,6 +19,11 @@ struct Row {
     long lines = 0;          // for sources: lines per second are printed too
     Measured ours;
     Measured reference;
+    void take(const MeasuredPair& pair)
+    {
+        ours = pair.ours;
+        reference = pair.reference;
+    }
     double ratio() const { return ours.seconds / reference.seconds; }
     double peak_per_input() const { return ours.peak_kib * 1024.0 / input_bytes; }
 };

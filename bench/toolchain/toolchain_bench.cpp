@@ -101,8 +101,8 @@ void choose_mix(BenchRun& run)
     fs::path folder = run.work / "probe";
     fs::create_directories(folder);
     write_file(folder / "probe.asm", xa_probe_source());
-    Command probe{{run.tool("grenlow"), "/Anoapp", "probe.asm"}, nullptr};
-    run.mix = measure(run.at(folder), probe, true).ok ? Mix::Full : Mix::Directives;
+    std::vector<std::vector<std::string>> probe{{run.tool("grenlow"), "/Anoapp", "probe.asm"}};
+    run.mix = run_parallel(run.at(folder), probe, 1) ? Mix::Full : Mix::Directives;
 }
 
 // ---- assembler ------------------------------------------------------------------------
@@ -120,8 +120,7 @@ Row assemble(BenchRun& run, const fs::path& folder, int lines, bool listing)
         ours.insert(ours.begin() + 2, "/Lprint");
         reference.insert(reference.begin() + 1, "-als=" + base + ".lst");
     }
-    r.ours = measure(run.at(folder), {ours, nullptr}, run.quick);
-    r.reference = measure(run.at(folder), {reference, nullptr}, run.quick);
+    r.take(measure_pair(run.at(folder), {ours, nullptr}, {reference, nullptr}, run.quick));
     run.report.row(r);
     return r;
 }
@@ -209,8 +208,7 @@ Row link(BenchRun& run, const ModuleSet& set, int count, bool hex)
     else
         reference.insert(reference.end(), {"-Map", "ld_prog.map", "-o", "ld_prog"});
     reference = with(reference, x86);
-    r.ours = measure(run.at(set.folder), {ours, nullptr}, run.quick);
-    r.reference = measure(run.at(set.folder), {reference, nullptr}, run.quick);
+    r.take(measure_pair(run.at(set.folder), {ours, nullptr}, {reference, nullptr}, run.quick));
     run.report.row(r);
     return r;
 }
@@ -251,12 +249,12 @@ void bench_library(BenchRun& run, const ModuleSet& set)
     Row build;
     build.name = std::to_string(kLibraryMembers) + " members into a library";
     build.input_bytes = total_size(folder, set.xa_objects);
-    build.ours = measure(run.at(folder), {{run.librarian.string(), "bench.lib", "members.txt"},
-                                          [&] { fs::remove(folder / "bench.lib"); }},
-                         run.quick);
-    build.reference = measure(run.at(folder), {with({"ar", "rcs", "bench.a"}, set.x86_objects),
-                                                [&] { fs::remove(folder / "bench.a"); }},
-                              run.quick);
+    build.take(measure_pair(
+        run.at(folder),
+        {{run.librarian.string(), "bench.lib", "members.txt"},
+         [&] { fs::remove(folder / "bench.lib"); }},
+        {with({"ar", "rcs", "bench.a"}, set.x86_objects), [&] { fs::remove(folder / "bench.a"); }},
+        run.quick));
     run.report.row(build);
 
     write_file(folder / "main.asm", xa_pulling_program(kPulledMembers, run.mix));
@@ -267,14 +265,12 @@ void bench_library(BenchRun& run, const ModuleSet& set)
     Row pull;
     pull.name = "link pulling 100 of 1000 members";
     pull.input_bytes = total_size(folder, {"main.obj", "bench.lib"});
-    pull.ours = measure(run.at(folder),
-                        {{run.tool("fambry"), "/Fhex", "main.obj", "bench.lib", "TO", "xa_pulled"},
-                         nullptr},
-                        run.quick);
-    pull.reference = measure(run.at(folder), {{"ld", "-e", "start", "--oformat", "ihex", "-o",
-                                               "ld_pulled.hex", "main.o", "bench.a"},
-                                              nullptr},
-                             run.quick);
+    pull.take(measure_pair(
+        run.at(folder),
+        {{run.tool("fambry"), "/Fhex", "main.obj", "bench.lib", "TO", "xa_pulled"}, nullptr},
+        {{"ld", "-e", "start", "--oformat", "ihex", "-o", "ld_pulled.hex", "main.o", "bench.a"},
+         nullptr},
+        run.quick));
     run.report.row(pull);
     run.report.add_verdict({"librarian as fast as GNU ar (1000 members)", fixed(build.ratio()),
                             build.ours.ok && build.reference.ok && build.ratio() <= kMaxTimeRatio});
@@ -290,7 +286,8 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: toolchain_bench <tool folder> <work folder> [--quick] "
-                             "[--strict] [--keep] [--mix=full|directives] [--only=assembler|linker]\n");
+                             "[--strict] [--keep] [--mix=full|directives] "
+                             "[--only=assembler|linker]\n");
         return 2;
     }
     BenchRun run;
@@ -315,8 +312,9 @@ int main(int argc, char** argv)
     fs::remove_all(run.work);
     fs::create_directories(run.work);
 
-    std::printf("XA tool chain against GNU binutils: median of 5 runs (3 when a run takes a second "
-                "or more);\nratio = our time / the reference's time (target <= 1); peak = largest "
+    std::printf("XA tool chain against GNU binutils: each tool and its reference run in turns, "
+                "the median of\n'runs' runs each (3 when a run takes a second or more, else 5 to "
+                "41);\nratio = our time / the reference's time (target <= 1); peak = largest "
                 "resident size of a run;\nx input = our peak / the size of our input (target <= 20 "
                 "for the largest inputs).\n");
     if (mix)
