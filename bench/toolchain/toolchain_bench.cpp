@@ -6,7 +6,7 @@
 // processes, and prints the median times, their ratio and the peak resident sizes; then the
 // scaling figures and which targets hold.
 //
-// Usage: toolchain_bench <tool folder> <work folder> [--quick] [--strict]
+// Usage: toolchain_bench <tool folder> <work folder> [options]
 //   --quick   one run per measurement (for trying the benchmark out)
 //   --strict  exit 1 when a target is missed, not only when a run fails
 //   --keep    keep the inputs and outputs (for profiling a tool on them)
@@ -105,8 +105,6 @@ void choose_mix(BenchRun& run)
     run.mix = run_parallel(run.at(folder), probe, 1) ? Mix::Full : Mix::Directives;
 }
 
-// ---- assembler ------------------------------------------------------------------------
-
 Row assemble(BenchRun& run, const fs::path& folder, int lines, bool listing)
 {
     std::string base = "bench" + std::to_string(lines);
@@ -155,8 +153,6 @@ void bench_assembler(BenchRun& run)
     memory_verdict(run, objects.back());
     memory_verdict(run, listings.back());
 }
-
-// ---- linker ---------------------------------------------------------------------------
 
 struct ModuleSet {
     fs::path folder;
@@ -233,8 +229,6 @@ void bench_linker(BenchRun& run, const ModuleSet& small, const ModuleSet& large)
     memory_verdict(run, hex.back());
     memory_verdict(run, maps.back());
 }
-
-// ---- librarian and library search -----------------------------------------------------
 
 void bench_library(BenchRun& run, const ModuleSet& set)
 {
