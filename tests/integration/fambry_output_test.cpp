@@ -1,6 +1,6 @@
 // fambry end to end on modules assembled by grenlow: the exact Intel hex lines of a cross-module
 // call and word fixups, the record form of the same link (which the hex converter turns into
-// the same hex), contents across the 64 KB boundary, and unresolved externals.
+// the same hex), stripped files, contents across the 64 KB boundary, and unresolved externals.
 #include <gtest/gtest.h>
 
 #include "tool_contract.h"
@@ -130,6 +130,42 @@ TEST_F(FambryOutput, TheRecordFormHoldsTheSameImageAsTheHex)
     sim.load_hex(linked);
     for (uint32_t i = 0; i < 12; ++i)
         EXPECT_EQ(sim.read8(xasim::Space::Code, 0xFFF8 + i), i + 1);
+}
+
+TEST_F(FambryOutput, StrippedFilesKeepTheirImage)
+{
+    // Stripped objects link to the same image, and a stripped absolute file still converts
+    // to it: the stripper takes the debug records and leaves contents and fixups.
+    ProgramRun full = tools.fambry({"a.obj", "b.obj", "/Fhex", "TO", "full"});
+    ASSERT_EQ(full.exit_code, 0) << full.out;
+    for (const char* object : {"a.obj", "b.obj"}) {
+        SCOPED_TRACE(object);
+        std::vector<ObjectRecord> before = tools.records(object);
+        ASSERT_FALSE(records_of_type(before, REC_DEBUG_ITEMS).empty());
+        ToolCall stripped = tools.strip(object);
+        EXPECT_EQ(stripped.result, EXIT_CLEAN) << stripped.messages;
+        std::vector<ObjectRecord> after = tools.records(object);
+        EXPECT_TRUE(records_of_type(after, REC_DEBUG_ITEMS).empty());
+        EXPECT_EQ(records_of_type(after, REC_FIXUP).size(),
+                  records_of_type(before, REC_FIXUP).size());
+        EXPECT_EQ(content_bytes(after), content_bytes(before));
+    }
+    ProgramRun from_stripped = tools.fambry({"a.obj", "b.obj", "/Fhex", "TO", "stripped"});
+    ProgramRun absolute = tools.fambry({"a.obj", "b.obj", "TO", "stripped"});
+    EXPECT_EQ(from_stripped.exit_code, 0) << from_stripped.out;
+    EXPECT_EQ(absolute.exit_code, 0) << absolute.out;
+    EXPECT_EQ(tools.text("stripped.hex"), tools.text("full.hex"));
+
+    ToolCall stripped = tools.strip("stripped.abs");
+    EXPECT_EQ(stripped.result, EXIT_CLEAN) << stripped.messages;
+    std::vector<uint8_t> types;
+    for (const ObjectRecord& record : tools.records("stripped.abs"))
+        types.push_back(record.type);
+    EXPECT_EQ(types, (std::vector<uint8_t>{REC_MODULE_HEADER, REC_VERSION, REC_CONTENT,
+                                           REC_CONTENT, REC_CONTENT, REC_MODULE_END}));
+    ToolCall converted = tools.convert_to_hex("stripped.abs", "converted.hex");
+    EXPECT_EQ(converted.result, EXIT_CLEAN) << converted.messages;
+    EXPECT_EQ(tools.text("converted.hex"), tools.text("full.hex"));
 }
 
 TEST_F(FambryOutput, UnresolvedExternalsAreErrorsAtEachUse)

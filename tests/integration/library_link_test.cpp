@@ -1,6 +1,7 @@
 // Libraries made by the librarian from assembled modules: the linker takes from them exactly
 // the members that resolve open externals, also those that only another member needs, and the
-// program is the same as when the same modules are linked as object files.
+// program is the same as when the same modules are linked as object files; a member comes out
+// of the library as it went in.
 #include <gtest/gtest.h>
 
 #include "tool_contract.h"
@@ -57,6 +58,15 @@ TEST_F(LibraryLink, MembersArePulledByNeedAndGiveTheSameProgram)
     EXPECT_EQ(sim.reg(0), 3);
     EXPECT_EQ(sim.read16(xasim::Space::Data, 0x40), 3);
     EXPECT_EQ(sim.read8(xasim::Space::Data, 0x20), 0x04);
+}
+
+TEST_F(LibraryLink, AnExtractedMemberIsTheAssembledObject)
+{
+    ToolCall library = tools.make_library("x.lib", {"unused.obj", "counter.obj", "step.obj"});
+    ASSERT_EQ(library.result, EXIT_CLEAN) << library.messages;
+    ToolCall extracted = tools.extract_member("x.lib", "COUNTER", "again");
+    EXPECT_EQ(extracted.result, EXIT_CLEAN) << extracted.messages;
+    EXPECT_EQ(tools.text("again.OBJ"), tools.text("counter.obj"));
 }
 
 TEST_F(LibraryLink, AMissingMemberLeavesTheExternalOpen)

@@ -111,6 +111,28 @@ ToolCall Toolchain::make_library(const std::string& library,
     return call;
 }
 
+ToolCall Toolchain::extract_member(const std::string& library, const std::string& module,
+                                   const std::string& target) const
+{
+    std::string library_path = (dir_ / library).string();
+    std::string target_path = (dir_ / target).string();
+    NameListNode node{module.c_str(), nullptr};
+    LibFileSetStruct r{};
+    r.msgOut = collect_message;
+    r.libraryFile = library_path.c_str();
+    r.moduleList = &node;
+    r.extractTarget = target_path.c_str();
+    r.libFlags = 1u << 1;
+    r.command = LIB_EXTRACT;
+    ToolCall call;
+    collected_messages = &call.messages;
+    unsigned errors = 0, warnings = 0;
+    call.result = call_tool_in<LibEntry>(kBin, tool_bindings::kLibrarian, ignore_report, r,
+                                         &errors, &warnings);
+    collected_messages = nullptr;
+    return call;
+}
+
 ToolCall Toolchain::convert_to_hex(const std::string& absolute, const std::string& hex) const
 {
     std::string input = (dir_ / absolute).string();
@@ -122,6 +144,20 @@ ToolCall Toolchain::convert_to_hex(const std::string& absolute, const std::strin
     ToolCall call;
     collected_messages = &call.messages;
     call.result = call_tool_in<ConvEntry>(kBin, tool_bindings::kHexConverter, ignore_report, r);
+    collected_messages = nullptr;
+    return call;
+}
+
+ToolCall Toolchain::strip(const std::string& file) const
+{
+    std::string path = (dir_ / file).string();
+    ConvFileSetStruct r{};
+    r.msgOut = collect_message;
+    r.inputFile = path.c_str();
+    r.outputFile = path.c_str();
+    ToolCall call;
+    collected_messages = &call.messages;
+    call.result = call_tool_in<ConvEntry>(kBin, tool_bindings::kStripper, ignore_report, r);
     collected_messages = nullptr;
     return call;
 }

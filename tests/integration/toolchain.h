@@ -39,8 +39,13 @@ public:
     // order by the librarian.
     ToolCall make_library(const std::string& library,
                           const std::vector<std::string>& members) const;
+    // The librarian's extract command: the member `module` of `library` into `target`.OBJ.
+    ToolCall extract_member(const std::string& library, const std::string& module,
+                            const std::string& target) const;
     // The hex converter's Intel hex file `hex` of the absolute file `absolute`.
     ToolCall convert_to_hex(const std::string& absolute, const std::string& hex) const;
+    // The stripper on `file`, which it rewrites without its debug records.
+    ToolCall strip(const std::string& file) const;
 
     bool exists(std::string_view name) const;
     std::string text(std::string_view name) const;
