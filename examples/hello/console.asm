@@ -1,7 +1,8 @@
 ; console.asm - printing on the console port.
 ;
 ; The routines take their argument in R0 and use R4 to R6 as scratch
-; registers; every other register keeps its value.
+; registers. put_string leaves R0 behind the end of the text; every other
+; register keeps its value.
 
 #include "ports.inc"
 
