@@ -14,6 +14,13 @@ protected:
     void build_and_run(const std::vector<std::string>& sources, const std::string& name,
                        const std::vector<std::string>& assembler_switches = {})
     {
+        build(sources, name, assembler_switches);
+        stop = tools.run(sim, name + ".hex");
+    }
+
+    void build(const std::vector<std::string>& sources, const std::string& name,
+               const std::vector<std::string>& assembler_switches)
+    {
         tools.assemble(sources, assembler_switches);
         std::vector<std::string> args;
         for (const std::string& source : sources)
@@ -22,7 +29,6 @@ protected:
         ProgramRun link = tools.fambry(args);
         ASSERT_EQ(link.exit_code, 0) << link.out << link.err;
         map = tools.text(name + ".map");
-        stop = tools.run(sim, name + ".hex");
     }
 
     // The address of a symbol from the map's symbol table.
@@ -77,6 +83,42 @@ TEST_F(SimulatedProgram, WidenedBranchesRunAsTheirShortForms)
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("9 - error(s),0 - warning(s).\n"), std::string::npos) << run.out;
+}
+
+TEST_F(SimulatedProgram, LabelsAlignedByLongerFormsRunAsWithNops)
+{
+    tools.copy_data({"aligned_labels.asm"});
+    tools.write("other.asm",
+                "        PUBLIC  other_module\n"
+                "        TEXTSEG\n"
+                "other_module:\n"
+                "        MOV.b   7FFH, #'e'\n"
+                "        RET\n"
+                "        ENDS\n"
+                "        END\n");
+    std::vector<uint8_t> code_with_nops;
+    for (const char* alignment : {"", "/Gnope"}) {
+        SCOPED_TRACE(alignment);
+        std::vector<std::string> switches;
+        if (*alignment)
+            switches.push_back(alignment);
+        build({"aligned_labels.asm", "other.asm"}, "aligned", switches);
+        xasim::Simulator machine;  // a fresh one for each build
+        xasim::StopInfo end = tools.run(machine, "aligned.hex");
+        ASSERT_EQ(end.reason, xasim::StopReason::Breakpoint) << end.describe();
+        EXPECT_EQ(machine.output(), std::string("sae") + char(7));
+        EXPECT_EQ(machine.reg(0), 4);
+        EXPECT_EQ(machine.reg(5), 9);
+        EXPECT_EQ(machine.reg(6), 0x43);
+        EXPECT_EQ(machine.read16(xasim::Space::Data, 0x40), 5);
+        EXPECT_EQ(machine.read16(xasim::Space::Data, 0x42), 7);
+        EXPECT_EQ(machine.read16(xasim::Space::Data, 0x44), 2);
+        std::vector<uint8_t> code = content_bytes(tools.records("aligned_labels.obj"));
+        if (*alignment)
+            EXPECT_NE(code, code_with_nops);  // the longer forms took the NOPs' place
+        else
+            code_with_nops = code;
+    }
 }
 
 TEST_F(SimulatedProgram, LibraryMembersRunWithTheProgram)
