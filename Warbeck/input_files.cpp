@@ -39,7 +39,7 @@ void build_module_list(LinkRun& run)
     for (const NameListNode* node = run.params.object_list(); node; node = node->next) {
         auto module = std::make_unique<LinkModule>();
         module->input.name = node->name;
-        open_file_checked(run.report, module->input.name, "rb");  // closed again at once
+        module->input.own_bytes = read_file_checked(run.report, module->input.name);
         run.modules.push_back(std::move(module));
     }
 }
@@ -94,7 +94,7 @@ std::optional<LinkLibrary> open_library(LinkRun& run, const char* name,
         run.report.warning(WARN_LIBRARY_NOT_FOUND, name);
         return std::nullopt;
     }
-    return LinkLibrary{name, open_file_checked(run.report, found, "rb"), {}};
+    return LinkLibrary{name, open_file_checked(run.report, found, "rb"), {}, {}};
 }
 
 void close_libraries(LinkRun& run, bool stop_on_failure)

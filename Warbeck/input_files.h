@@ -14,8 +14,8 @@ struct LinkRun;
 // Error 1 and a stop when the host gave no output file or no object file.
 void check_command_line(LinkRun& run);
 
-// One module per object file, in list order. Each file is opened once on the way, so a missing
-// object file stops the run before anything is read.
+// One module per object file, in list order. Each file is read whole on the way, so a missing
+// object file stops the run before any record is read, and no pass opens a file again.
 void build_module_list(LinkRun& run);
 
 // The directories of a library path: the parts between ";", empty ones left out.

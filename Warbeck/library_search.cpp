@@ -9,8 +9,10 @@
 
 void read_library(LinkRun& run, LinkLibrary& library)
 {
+    if (!read_whole_stream(library.file.get(), library.bytes))
+        run.report.fatal(ERR_READ, "");
     LibraryIndex index;
-    switch (read_library_index(library.file.get(), index)) {
+    switch (read_library_index(library.bytes, index)) {
     case LibraryIndexStatus::Ok:
         break;
     case LibraryIndexStatus::NotALibrary:
@@ -129,7 +131,8 @@ std::unique_ptr<LinkModule> LibrarySearch::take(LinkRun& run, const MemberRef& m
     entry.loaded = true;
     auto module = std::make_unique<LinkModule>();
     module->input.name = library.name;
-    module->input.library_handle = library.file.get();
+    module->input.library_bytes = library.bytes;
+    module->input.in_library = true;
     module->position = entry.position;
     return module;
 }

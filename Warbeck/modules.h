@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,22 +33,30 @@ struct LinkSymbol {
     std::unordered_set<std::string> referenced_by;  // the same names, for the no-repeat rule
 };
 
-// Where a module's records come from.
+// Where a module's records come from: the bytes of its object file, read whole when the
+// module list is built, or those of its library, read whole with the library's dictionary.
 struct InputFile {
-    std::string name;                     // the object or library file as given
-    std::FILE* library_handle = nullptr;  // a library member's: the library's open stream
+    std::string name;                        // the object or library file as given
+    std::vector<uint8_t> own_bytes;          // an object file's
+    std::span<const uint8_t> library_bytes;  // a library member's: the whole library's
+    bool in_library = false;
+
+    std::span<const uint8_t> bytes() const
+    {
+        return in_library ? library_bytes : std::span<const uint8_t>(own_bytes);
+    }
 };
 
 struct LinkModule {
     std::string name;      // from the module header, later from the module-begin scope
     InputFile input;
-    long long position = 0;  // where the next pass goes on reading in the file
+    std::size_t position = 0;  // where the next pass goes on reading in the file's bytes
     bool is_assembly = false;  // module header kind 2: names match without regard to case
     std::deque<LinkSymbol> externals;  // in record order; a deque keeps them in place
     std::deque<LinkSymbol> publics;
     std::unordered_map<uint16_t, LinkSymbol*> externals_by_index;  // first of each index
 
-    bool is_library_member() const { return input.library_handle != nullptr; }
+    bool is_library_member() const { return input.in_library; }
 };
 
 // The name that messages give a module: the base name of its current name, or of its file
@@ -63,9 +72,10 @@ struct LibModuleEntry {
 };
 
 // A library of the library list that was found and opened; its stream stays open to the end
-// of the run, since its members are read from it.
+// of the run. Its bytes are read whole with its dictionary, and its members read from them.
 struct LinkLibrary {
     std::string name;  // as given
     OpenFile file;
     std::vector<LibModuleEntry> entries;  // in dictionary order; empty until read
+    std::vector<uint8_t> bytes;           // the whole file; empty until read
 };

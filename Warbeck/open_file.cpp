@@ -1,7 +1,11 @@
-// Opening the link's files, with the one error every failure gives.
+// Opening and reading the link's files, with the one error every failure gives.
 #include "open_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "messages.h"
 
@@ -14,4 +18,84 @@ OpenFile open_file_checked(Reporter& report, const std::string& name, const char
     if (!file)
         report.fatal(ERR_CANNOT_OPEN, name);
     return file;
+}
+
+namespace {
+
+// Closes a descriptor when it goes, so that a fatal stop leaves none open.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The size a regular file claims, which saves the calls of growing the buffer; 0 for others.
+std::size_t claimed_size(int fd)
+{
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
+        return 0;
+    return static_cast<std::size_t>(info.st_size);
+}
+
+// Reads with `read_some` until it gives nothing more; `bytes` gets one byte more room than
+// the claimed size, so the end shows without growing. False when a read fails.
+template <typename ReadSome>
+bool read_to_end(std::size_t claimed, std::vector<uint8_t>& bytes, ReadSome read_some)
+{
+    std::size_t used = 0;
+    bytes.resize(claimed + 1);
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        long got = read_some(bytes.data() + used, bytes.size() - used);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        used += static_cast<std::size_t>(got);
+    }
+    bytes.resize(used);
+    return true;
+}
+
+}  // namespace
+
+std::vector<uint8_t> read_file_checked(Reporter& report, const std::string& name)
+{
+    Descriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || (fstat(fd.get(), &info) == 0 && S_ISDIR(info.st_mode)))
+        report.fatal(ERR_CANNOT_OPEN, name);
+    std::vector<uint8_t> bytes;
+    bool read = read_to_end(claimed_size(fd.get()), bytes, [&](uint8_t* at, std::size_t room) {
+        ssize_t got;
+        do {
+            got = ::read(fd.get(), at, room);
+        } while (got < 0 && errno == EINTR);
+        return static_cast<long>(got);
+    });
+    if (!read)
+        report.fatal(ERR_READ, name);
+    return bytes;
+}
+
+bool read_whole_stream(std::FILE* file, std::vector<uint8_t>& bytes)
+{
+    if (std::fseek(file, 0, SEEK_SET) != 0)
+        return false;
+    return read_to_end(claimed_size(fileno(file)), bytes, [&](uint8_t* at, std::size_t room) {
+        std::size_t got = std::fread(at, 1, room, file);
+        return got == 0 && std::ferror(file) ? -1L : static_cast<long>(got);
+    });
 }

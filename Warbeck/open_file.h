@@ -1,11 +1,13 @@
 // An open C stream that closes itself when it goes, so that a fatal stop leaves no file open;
 // `close` reports whether closing worked, for the places that must say so. Every file of a
-// link is opened through `open_file_checked`.
+// link is opened through `open_file_checked`, or read whole through `read_file_checked`.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 class Reporter;
 
@@ -46,3 +48,12 @@ private:
 // Opens `name` with the fopen `mode`; a file that cannot be opened (a directory among them)
 // is error 2 and stops the run.
 OpenFile open_file_checked(Reporter& report, const std::string& name, const char* mode);
+
+// The whole of the file `name`, read with as few calls as its size allows and closed again.
+// A file that cannot be opened (a directory among them) is error 2, one that cannot be read
+// error 4; both stop the run.
+std::vector<uint8_t> read_file_checked(Reporter& report, const std::string& name);
+
+// The whole of an open file from its start; false when reading failed. The stream's position
+// is left at its end.
+bool read_whole_stream(std::FILE* file, std::vector<uint8_t>& bytes);

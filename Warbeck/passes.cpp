@@ -94,20 +94,14 @@ void link(LinkRun& run)
 
 void read_module_in_pass(LinkRun& run, LinkModule& module, int pass)
 {
-    // An object file is open only while a pass reads it; a library member reads from the
-    // library's stream, which other members move, so every module seeks to its own place.
-    OpenFile own;
-    std::FILE* file = module.input.library_handle;
-    if (!module.is_library_member()) {
-        own = open_file_checked(run.report, module.input.name, "rb");
-        file = own.get();
-    }
-    fseeko(file, module.position, SEEK_SET);
-    while (read_pass_record(run.report, file, pass, run.read_buffer) == PassRead::Record) {
+    // A library member reads from its library's bytes, which hold other members too, so every
+    // module goes on from its own place.
+    RecordSource source{module.input.bytes(), module.position};
+    while (read_pass_record(run.report, source, pass, run.read_buffer) == PassRead::Record) {
         if (dispatch_record(run, module, run.read_buffer))
             break;
     }
-    module.position = ftello(file);
+    module.position = source.position;
 }
 
 bool dispatch_record(LinkRun& run, LinkModule& module, const ObjectRecord& record)

@@ -1,6 +1,8 @@
 // The pass filter and the checked reading of one record.
 #include "record_reader.h"
 
+#include "library_format.h"
+
 namespace {
 
 // Record types that only libraries hold; the library search reads them in pass 8.
@@ -36,22 +38,22 @@ bool record_accepted_in_pass(uint8_t type, int pass)
     }
 }
 
-PassRead read_pass_record(Reporter& report, std::FILE* file, int pass, ObjectRecord& record)
+PassRead read_pass_record(Reporter& report, RecordSource& source, int pass, ObjectRecord& record)
 {
-    long long start = ftello(file);
-    int type = std::fgetc(file);
-    if (type == EOF) {
+    if (source.position >= source.bytes.size()) {
         // The end of the file stands where a record should: type 0, which no pass knows.
         record.type = 0;
         record.raw.clear();
         return PassRead::Record;
     }
-    fseeko(file, start, SEEK_SET);
-    if (!record_accepted_in_pass(static_cast<uint8_t>(type), pass))
+    if (!record_accepted_in_pass(source.bytes[source.position], pass))
         return PassRead::NotTaken;
 
-    switch (read_record(file, record)) {
+    std::span<const uint8_t> whole;
+    switch (next_record(source.bytes, source.position, whole)) {
     case RecordStatus::Ok:
+        record.type = whole[0];
+        record.raw.assign(whole.begin(), whole.end());
         return PassRead::Record;
     case RecordStatus::End:
     case RecordStatus::Truncated:

@@ -1,11 +1,12 @@
-// Reads a module's records one pass at a time. Every pass goes on where the previous one
-// stopped in the module's file; a record of a type the running pass does not take is left in
+// Reads a module's records one pass at a time from the bytes of its file. Every pass goes on
+// where the previous one stopped in the module's file; a record of a type the running pass does not take is left in
 // the file and ends the module's reading for that pass. So the pass filter fixes the order in
 // which a module's record types must stand.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <span>
 
 #include "messages.h"
 #include "object_record.h"
@@ -21,10 +22,16 @@ bool record_accepted_in_pass(uint8_t type, int pass);
 
 enum class PassRead {
     Record,    // `record` holds a whole, checked record, or type 0 and no bytes at the end
-    NotTaken,  // the next record belongs to a later pass; the file still stands before it
+    NotTaken,  // the next record belongs to a later pass; the source still stands before it
 };
 
-// Reads the next record of `file` for `pass` into `record`. A short read (error 4), a length
-// of 0 that leaves no room for a checksum, and a checksum that does not match (error 6) stop
-// the run.
-PassRead read_pass_record(Reporter& report, std::FILE* file, int pass, ObjectRecord& record);
+// A file's bytes and where its next record starts.
+struct RecordSource {
+    std::span<const uint8_t> bytes;
+    std::size_t position = 0;
+};
+
+// Reads the next record of `source` for `pass` into `record` and moves past it. A short read
+// (error 4), a length of 0 that leaves no room for a checksum, and a checksum that does not
+// match (error 6) stop the run.
+PassRead read_pass_record(Reporter& report, RecordSource& source, int pass, ObjectRecord& record);

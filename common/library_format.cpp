@@ -210,34 +210,37 @@ LibraryIndexStatus parse_dictionary_area(std::span<const uint8_t> area, LibraryI
     return bad_checksum ? LibraryIndexStatus::BadChecksum : LibraryIndexStatus::Ok;
 }
 
+LibraryIndexStatus read_library_index(std::span<const uint8_t> file, LibraryIndex& out)
+{
+    out = LibraryIndex{};
+    std::size_t pos = 0;
+    std::span<const uint8_t> header;
+    RecordStatus status = next_record(file, pos, header);
+    if (status != RecordStatus::Ok && status != RecordStatus::BadChecksum)
+        return LibraryIndexStatus::NotALibrary;
+    if (!parse_library_header(header, out.header))
+        return LibraryIndexStatus::NotALibrary;
+    if (out.header.dictionary_position >= file.size())
+        return LibraryIndexStatus::NotALibrary;
+    LibraryIndexStatus result = parse_dictionary_area(file.subspan(out.header.dictionary_position), out);
+    if (result == LibraryIndexStatus::Ok && status == RecordStatus::BadChecksum)
+        return LibraryIndexStatus::BadChecksum;
+    return result;
+}
+
 LibraryIndexStatus read_library_index(std::FILE* file, LibraryIndex& out)
 {
     out = LibraryIndex{};
     if (std::fseek(file, 0, SEEK_SET) != 0)
         return LibraryIndexStatus::ReadFailed;
-    ObjectRecord header;
-    RecordStatus status = read_record(file, header);
+    std::vector<uint8_t> bytes;
+    char block[65536];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
+        bytes.insert(bytes.end(), block, block + got);
     if (std::ferror(file))
         return LibraryIndexStatus::ReadFailed;
-    if (status != RecordStatus::Ok && status != RecordStatus::BadChecksum)
-        return LibraryIndexStatus::NotALibrary;
-    if (!parse_library_header(header.raw, out.header))
-        return LibraryIndexStatus::NotALibrary;
-    if (std::fseek(file, 0, SEEK_END) != 0)
-        return LibraryIndexStatus::ReadFailed;
-    long size = std::ftell(file);
-    if (size < 0)
-        return LibraryIndexStatus::ReadFailed;
-    if (out.header.dictionary_position >= static_cast<unsigned long>(size))
-        return LibraryIndexStatus::NotALibrary;
-    std::vector<uint8_t> area(static_cast<std::size_t>(size) - out.header.dictionary_position);
-    if (std::fseek(file, static_cast<long>(out.header.dictionary_position), SEEK_SET) != 0 ||
-        std::fread(area.data(), 1, area.size(), file) != area.size())
-        return LibraryIndexStatus::ReadFailed;
-    LibraryIndexStatus result = parse_dictionary_area(area, out);
-    if (result == LibraryIndexStatus::Ok && status == RecordStatus::BadChecksum)
-        return LibraryIndexStatus::BadChecksum;
-    return result;
+    return read_library_index(bytes, out);
 }
 
 bool is_library_version_record(std::span<const uint8_t> record)

@@ -133,8 +133,11 @@ RecordStatus next_record(std::span<const uint8_t> data, std::size_t& pos,
 // but whole dictionary records, at least one. `area` is that part of the file.
 LibraryIndexStatus parse_dictionary_area(std::span<const uint8_t> area, LibraryIndex& out);
 
-// Reads the header at the start of `file` and every dictionary record. The file position is
-// left anywhere.
+// Reads the header at the start of the library `file` (its whole bytes) and every dictionary
+// record.
+LibraryIndexStatus read_library_index(std::span<const uint8_t> file, LibraryIndex& out);
+
+// The same from an open file, read whole. The file position is left anywhere.
 LibraryIndexStatus read_library_index(std::FILE* file, LibraryIndex& out);
 
 // True when `record` (whole) is a version record that holds the version text at offset 8,

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -47,18 +46,15 @@ TEST(PassFilter, EachTypeGoesToItsPasses)
     }
 }
 
+// A file's bytes as a module holds them, read from the start.
 class RecordFile {
 public:
-    explicit RecordFile(const std::vector<uint8_t>& bytes) : file_(std::tmpfile())
-    {
-        std::fwrite(bytes.data(), 1, bytes.size(), file_);
-        std::rewind(file_);
-    }
-    ~RecordFile() { std::fclose(file_); }
-    std::FILE* get() const { return file_; }
+    explicit RecordFile(const std::vector<uint8_t>& bytes) : bytes_(bytes), source_{bytes_} {}
+    RecordSource& get() { return source_; }
 
 private:
-    std::FILE* file_;
+    std::vector<uint8_t> bytes_;
+    RecordSource source_;
 };
 
 TEST(RecordReader, ARecordOfAnotherPassStaysInTheFile)
@@ -67,7 +63,7 @@ TEST(RecordReader, ARecordOfAnotherPassStaysInTheFile)
     Reporter report(nullptr, nullptr);
     ObjectRecord record;
     EXPECT_EQ(read_pass_record(report, file.get(), 0, record), PassRead::NotTaken);
-    EXPECT_EQ(std::ftell(file.get()), 0);
+    EXPECT_EQ(file.get().position, 0u);
     EXPECT_EQ(read_pass_record(report, file.get(), 1, record), PassRead::Record);
     EXPECT_EQ(record.type, REC_SEGMENT_DEF);
     EXPECT_EQ(read_pass_record(report, file.get(), 1, record), PassRead::Record);
