@@ -10,10 +10,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "flat_map.h"
 #include "open_file.h"
 
 // The value of an external that has not yet met a public of its name.
@@ -29,8 +28,7 @@ struct LinkSymbol {
     // kUnresolvedValue until a public of its name is found, then 0.
     uint32_t value = 0;
     LinkSymbol* match = nullptr;           // an external's public, when the spaces agreed
-    std::vector<std::string> references;   // a public's referring modules, first match first
-    std::unordered_set<std::string> referenced_by;  // the same names, for the no-repeat rule
+    std::vector<std::string> references;   // a public's referring modules, each name once
 };
 
 // Where a module's records come from: the bytes of its object file, read whole when the
@@ -54,7 +52,7 @@ struct LinkModule {
     bool is_assembly = false;  // module header kind 2: names match without regard to case
     std::deque<LinkSymbol> externals;  // in record order; a deque keeps them in place
     std::deque<LinkSymbol> publics;
-    std::unordered_map<uint16_t, LinkSymbol*> externals_by_index;  // first of each index
+    FlatMap<uint16_t, LinkSymbol*, IntegerHash> externals_by_index;  // first of each index
 
     bool is_library_member() const { return input.in_library; }
 };

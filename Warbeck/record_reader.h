@@ -1,5 +1,5 @@
 // Reads a module's records one pass at a time from the bytes of its file. Every pass goes on
-// where the previous one stopped in the module's file; a record of a type the running pass does not take is left in
+// where the previous one stopped; a record of a type the running pass does not take is left in
 // the file and ends the module's reading for that pass. So the pass filter fixes the order in
 // which a module's record types must stand.
 #pragma once

@@ -2,6 +2,7 @@
 #include "symbols.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "object_format.h"
 #include "record_view.h"
@@ -83,140 +84,187 @@ void SymbolMatcher::resolve(const std::vector<std::unique_ptr<LinkModule>>& modu
         for (LinkSymbol& symbol : modules[m]->publics) {
             if (symbol.name.empty())
                 continue;
-            offer_to_waiting(*modules[m], symbol);
-            index_public(*modules[m], symbol);
+            NameNumbers name = numbers_of(*modules[m], symbol);
+            offer_to_waiting(*modules[m], symbol, name);
+            index_public(*modules[m], symbol, name);
         }
     }
     for (std::size_t m = first_new; m < modules.size(); ++m) {
+        const LinkModule& module = *modules[m];
+        uint32_t module_name = names_.intern(module.name);
         for (LinkSymbol& external : modules[m]->externals) {
             ++unmatched_;
             if (external.name.empty() || external.value != kUnresolvedValue)
                 continue;
-            if (const PublicEntry* found = first_public_for(*modules[m], external))
-                decide(external, *modules[m], *found->symbol);
+            NameNumbers name = numbers_of(module, external);
+            if (const PublicEntry* found = first_public_for(module, name))
+                decide(external, module, module_name, *found->symbol);
             else
-                wait(*modules[m], external);
+                wait(module, module_name, external, name);
         }
     }
 }
 
-void SymbolMatcher::index_public(const LinkModule& module, LinkSymbol& symbol)
+// The numbers of the symbol's name, with room made for them in the tables by name.
+SymbolMatcher::NameNumbers SymbolMatcher::numbers_of(const LinkModule& module,
+                                                     const LinkSymbol& symbol)
+{
+    NameNumbers name{names_.intern(symbol.name), kNone};
+    if (module.is_assembly)
+        name.upper = names_.intern_upper(symbol.name);
+    if (names_.size() > first_public_.size()) {
+        std::size_t size = names_.size();
+        first_public_.resize(size);
+        first_other_public_.resize(size);
+        first_assembly_public_.resize(size);
+        waiting_.resize(size, kNone);
+        waiting_assembly_.resize(size, kNone);
+    }
+    return name;
+}
+
+void SymbolMatcher::index_public(const LinkModule& module, LinkSymbol& symbol, NameNumbers name)
 {
     PublicEntry entry{&symbol, next_public_order_++};
-    first_public_.try_emplace(symbol.name, entry);
+    auto keep_first = [&entry](PublicEntry& slot) {
+        if (!slot.symbol)
+            slot = entry;
+    };
+    keep_first(first_public_[name.exact]);
     if (module.is_assembly)
-        first_assembly_public_.try_emplace(upper_name(symbol.name), entry);
+        keep_first(first_assembly_public_[name.upper]);
     else
-        first_other_public_.try_emplace(symbol.name, entry);
+        keep_first(first_other_public_[name.exact]);
+}
+
+// Takes the chain of externals waiting under `name` out of `heads`, into `out` in the order
+// they began to wait.
+void SymbolMatcher::take_chain(std::vector<uint32_t>& heads, uint32_t name,
+                               std::vector<WaitingExternal>& out)
+{
+    out.clear();
+    for (uint32_t at = heads[name]; at != kNone; at = waiting_pool_[at].next)
+        out.push_back(waiting_pool_[at]);
+    heads[name] = kNone;
+    std::reverse(out.begin(), out.end());
 }
 
 // Decides every waiting external that `symbol` matches: those of its exact name, and, for a
 // public of an assembly module, those of assembly modules whose name differs only in case.
 // They are decided in module-list order, so the public's references keep that order.
-void SymbolMatcher::offer_to_waiting(const LinkModule& module, LinkSymbol& symbol)
+void SymbolMatcher::offer_to_waiting(const LinkModule& module, LinkSymbol& symbol,
+                                     NameNumbers name)
 {
-    std::vector<WaitingExternal> exact, nocase;
-    if (auto node = waiting_.extract(symbol.name))
-        exact = std::move(node.mapped());
-    if (module.is_assembly) {
-        if (auto node = waiting_assembly_.extract(upper_name(symbol.name)))
-            nocase = std::move(node.mapped());
-    }
-    std::vector<WaitingExternal> merged;
-    merged.reserve(exact.size() + nocase.size());
-    std::merge(exact.begin(), exact.end(), nocase.begin(), nocase.end(),
-               std::back_inserter(merged),
+    take_chain(waiting_, name.exact, exact_);
+    nocase_.clear();
+    if (module.is_assembly)
+        take_chain(waiting_assembly_, name.upper, nocase_);
+    if (exact_.empty() && nocase_.empty())
+        return;
+    merged_.clear();
+    std::merge(exact_.begin(), exact_.end(), nocase_.begin(), nocase_.end(),
+               std::back_inserter(merged_),
                [](const WaitingExternal& a, const WaitingExternal& b) { return a.order < b.order; });
-    for (const WaitingExternal& w : merged) {
-        if (w.symbol->value == kUnresolvedValue)  // one in both lists is decided once
-            decide(*w.symbol, *w.module, symbol);
+    for (const WaitingExternal& w : merged_) {
+        if (w.symbol->value == kUnresolvedValue)  // one in both chains is decided once
+            decide(*w.symbol, *w.module, w.module_name, symbol);
     }
 }
 
-// The first public in module-list order whose name the case rule lets `external` meet.
+// The first public in module-list order whose name the case rule lets an external of
+// `module` meet.
 const SymbolMatcher::PublicEntry* SymbolMatcher::first_public_for(const LinkModule& module,
-                                                                  const LinkSymbol& external)
+                                                                  NameNumbers name) const
 {
-    auto find = [](auto& map, const std::string& key) -> const PublicEntry* {
-        auto it = map.find(key);
-        return it == map.end() ? nullptr : &it->second;
-    };
+    auto found = [](const PublicEntry& entry) { return entry.symbol ? &entry : nullptr; };
     if (!module.is_assembly)
-        return find(first_public_, external.name);
-    const PublicEntry* exact = find(first_other_public_, external.name);
-    const PublicEntry* nocase = find(first_assembly_public_, upper_name(external.name));
+        return found(first_public_[name.exact]);
+    const PublicEntry* exact = found(first_other_public_[name.exact]);
+    const PublicEntry* nocase = found(first_assembly_public_[name.upper]);
     if (!exact || !nocase)
         return exact ? exact : nocase;
     return exact->order < nocase->order ? exact : nocase;
 }
 
-void SymbolMatcher::wait(const LinkModule& module, LinkSymbol& external)
+void SymbolMatcher::wait(const LinkModule& module, uint32_t module_name, LinkSymbol& external,
+                         NameNumbers name)
 {
-    WaitingExternal w{&external, &module, next_external_order_++};
-    waiting_[external.name].push_back(w);
+    WaitingExternal w{&external, &module, module_name, next_external_order_++, kNone};
+    auto push = [&](std::vector<uint32_t>& heads, uint32_t key) {
+        w.next = heads[key];
+        heads[key] = static_cast<uint32_t>(waiting_pool_.size());
+        waiting_pool_.push_back(w);
+    };
+    push(waiting_, name.exact);
     if (module.is_assembly)
-        waiting_assembly_[upper_name(external.name)].push_back(w);
+        push(waiting_assembly_, name.upper);
 }
 
 // The external has met a public of its name: matched when the spaces agree; either way it
 // takes no other public from now on.
-void SymbolMatcher::decide(LinkSymbol& external, const LinkModule& module, LinkSymbol& symbol)
+void SymbolMatcher::decide(LinkSymbol& external, const LinkModule& module, uint32_t module_name,
+                           LinkSymbol& symbol)
 {
     external.value = 0;
     if (external.space != symbol.space)
         return;
     external.match = &symbol;
     --unmatched_;
-    if (symbol.referenced_by.insert(module.name).second)
+    if (references_.insert({&symbol, module_name}))
         symbol.references.push_back(module.name);
 }
-
-namespace {
-
-struct SpacedName {
-    std::string name;
-    uint8_t space;
-    bool operator==(const SpacedName&) const = default;
-};
-
-struct SpacedNameHash {
-    std::size_t operator()(const SpacedName& n) const
-    {
-        return std::hash<std::string>()(n.name) * 31 + n.space;
-    }
-};
-
-}  // namespace
 
 void report_duplicate_publics(LinkRun& run)
 {
     // Walk the modules from the last one back, remembering what the later modules define, so
-    // that each public learns whether a later module defines it again.
-    std::unordered_set<SpacedName, SpacedNameHash> later, later_assembly;
-    std::vector<std::vector<bool>> duplicated(run.modules.size());
+    // that each public learns whether a later module defines it again. A key is a name's
+    // number and space, marked for the upper-cased names of assembly modules.
+    NameTable& names = run.symbols.names();
+    auto key = [](uint32_t name, bool upper, uint8_t space) {
+        return uint64_t{name} << 9 | uint64_t{upper} << 8 | space;
+    };
+    FlatSet<uint64_t, IntegerHash> later;
+    std::size_t total = 0;
+    for (const auto& module : run.modules)
+        total += module->publics.size();
+    std::vector<bool> duplicated(total);
+    std::vector<std::pair<uint32_t, uint32_t>> numbers;  // exact and upper, of one module
+    std::size_t end = total;
     for (std::size_t m = run.modules.size(); m-- > 0;) {
         const LinkModule& module = *run.modules[m];
+        std::size_t first = end - module.publics.size();
+        numbers.clear();
         for (const LinkSymbol& p : module.publics) {
-            bool again = !p.name.empty() &&
-                         (later.contains({p.name, p.space}) ||
-                          (module.is_assembly &&
-                           later_assembly.contains({upper_name(p.name), p.space})));
-            duplicated[m].push_back(again);
-        }
-        for (const LinkSymbol& p : module.publics) {
-            if (p.name.empty())
+            if (p.name.empty()) {
+                numbers.emplace_back(0, 0);
                 continue;
-            later.insert({p.name, p.space});
-            if (module.is_assembly)
-                later_assembly.insert({upper_name(p.name), p.space});
+            }
+            numbers.emplace_back(names.intern(p.name),
+                                 module.is_assembly ? names.intern_upper(p.name) : 0);
         }
-    }
-    for (std::size_t m = 0; m < run.modules.size(); ++m) {
-        const LinkModule& module = *run.modules[m];
         std::size_t i = 0;
         for (const LinkSymbol& p : module.publics) {
-            if (duplicated[m][i++])
-                run.report.error(ERR_MULTIPLE_PUBLIC, p.name, module_label(module));
+            auto [exact, upper] = numbers[i];
+            bool again = later.contains(key(exact, false, p.space)) ||
+                         (module.is_assembly && later.contains(key(upper, true, p.space)));
+            duplicated[first + i++] = !p.name.empty() && again;
+        }
+        i = 0;
+        for (const LinkSymbol& p : module.publics) {
+            auto [exact, upper] = numbers[i++];
+            if (p.name.empty())
+                continue;
+            later.insert(key(exact, false, p.space));
+            if (module.is_assembly)
+                later.insert(key(upper, true, p.space));
+        }
+        end = first;
+    }
+    std::size_t i = 0;
+    for (const auto& module : run.modules) {
+        for (const LinkSymbol& p : module->publics) {
+            if (duplicated[i++])
+                run.report.error(ERR_MULTIPLE_PUBLIC, p.name, module_label(*module));
         }
     }
 }
@@ -240,13 +288,13 @@ void report_unresolved_externals(LinkRun& run)
 uint32_t external_by_index(LinkRun& run, const LinkModule& module, uint16_t index,
                            const LinkSymbol** external)
 {
-    auto it = module.externals_by_index.find(index);
-    if (it == module.externals_by_index.end()) {
+    LinkSymbol* const* found = module.externals_by_index.find(index);
+    if (!found) {
         std::string label(module_label(module));
         run.report.error(ERR_EXTERNAL_NOT_FOUND,
                          format_text("(wrong index) in module '%s'", label.c_str()));
         return 0;
     }
-    *external = it->second;
-    return it->second->match ? it->second->match->value : 0;
+    *external = *found;
+    return (*found)->match ? (*found)->match->value : 0;
 }

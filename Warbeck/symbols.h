@@ -4,19 +4,20 @@
 // assembly modules meet without regard to letter case, every other pair byte for byte. An
 // external that meets its name in another space is never matched again.
 //
-// Matching goes through hash indexes of first publics and of waiting externals, so each
-// symbol is looked at a constant number of times however often the library search adds a
-// module and matching runs again.
+// Matching goes through tables indexed by the numbers of names (exact and upper-cased), of
+// first publics and of waiting externals, so each symbol is looked at a constant number of
+// times however often the library search adds a module and matching runs again.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "flat_map.h"
 #include "modules.h"
+#include "name_table.h"
 #include "object_record.h"
 
 struct LinkRun;
@@ -40,37 +41,72 @@ class SymbolMatcher {
 public:
     // Matches the externals still without a public. Modules appended to `modules` since the
     // last call bring in their publics (which come after all earlier ones) and externals.
+    // Module names stay as they are while matching runs; scopes rename modules later.
     void resolve(const std::vector<std::unique_ptr<LinkModule>>& modules);
 
     // True while some external has no public matched to it.
     bool any_unresolved() const { return unmatched_ != 0; }
 
+    // The names met so far, numbered; the check for duplicate publics numbers its names here.
+    NameTable& names() { return names_; }
+
 private:
+    static constexpr uint32_t kNone = 0xFFFFFFFF;
+
     struct PublicEntry {
-        LinkSymbol* symbol;
-        std::size_t order;  // place in module-list order
+        LinkSymbol* symbol = nullptr;  // none yet
+        std::size_t order = 0;         // place in module-list order
     };
+    // An external no public has met yet, in the chain of those that wait for one name (the
+    // latest first).
     struct WaitingExternal {
         LinkSymbol* symbol;
         const LinkModule* module;
+        uint32_t module_name;  // the number of the module's name
         std::size_t order;
+        uint32_t next;  // the one that began to wait before it, or kNone
+    };
+    // The numbers of a symbol's name, exact and upper-cased (kNone where not needed).
+    struct NameNumbers {
+        uint32_t exact;
+        uint32_t upper;
+    };
+    // A public and the name of a module it serves: each name is among the references once.
+    struct Reference {
+        const LinkSymbol* symbol;
+        uint32_t module_name;
+        bool operator==(const Reference&) const = default;
+    };
+    struct ReferenceHash {
+        uint64_t operator()(const Reference& r) const
+        {
+            return mix_bits(reinterpret_cast<uintptr_t>(r.symbol) ^ uint64_t{r.module_name} << 48);
+        }
     };
 
-    void index_public(const LinkModule& module, LinkSymbol& symbol);
-    void offer_to_waiting(const LinkModule& module, LinkSymbol& symbol);
-    const PublicEntry* first_public_for(const LinkModule& module, const LinkSymbol& external);
-    void wait(const LinkModule& module, LinkSymbol& external);
-    void decide(LinkSymbol& external, const LinkModule& module, LinkSymbol& symbol);
+    NameNumbers numbers_of(const LinkModule& module, const LinkSymbol& symbol);
+    void index_public(const LinkModule& module, LinkSymbol& symbol, NameNumbers name);
+    void offer_to_waiting(const LinkModule& module, LinkSymbol& symbol, NameNumbers name);
+    const PublicEntry* first_public_for(const LinkModule& module, NameNumbers name) const;
+    void wait(const LinkModule& module, uint32_t module_name, LinkSymbol& external,
+              NameNumbers name);
+    void take_chain(std::vector<uint32_t>& heads, uint32_t name, std::vector<WaitingExternal>& out);
+    void decide(LinkSymbol& external, const LinkModule& module, uint32_t module_name,
+                LinkSymbol& symbol);
 
-    // The first public of each name: over all modules, over modules that are not assembly
-    // modules, and, by upper-cased name, over assembly modules.
-    std::unordered_map<std::string, PublicEntry> first_public_;
-    std::unordered_map<std::string, PublicEntry> first_other_public_;
-    std::unordered_map<std::string, PublicEntry> first_assembly_public_;
-    // Externals that no public has met yet: by name, and by upper-cased name for those of
-    // assembly modules.
-    std::unordered_map<std::string, std::vector<WaitingExternal>> waiting_;
-    std::unordered_map<std::string, std::vector<WaitingExternal>> waiting_assembly_;
+    NameTable names_;
+    // By name number, the first public of each name: over all modules, over modules that are
+    // not assembly modules, and, by upper-cased name, over assembly modules.
+    std::vector<PublicEntry> first_public_;
+    std::vector<PublicEntry> first_other_public_;
+    std::vector<PublicEntry> first_assembly_public_;
+    // By name number, the latest external waiting for that exact name, and, for externals of
+    // assembly modules, for that upper-cased name; the chains run through `waiting_pool_`.
+    std::vector<uint32_t> waiting_;
+    std::vector<uint32_t> waiting_assembly_;
+    std::vector<WaitingExternal> waiting_pool_;
+    std::vector<WaitingExternal> exact_, nocase_, merged_;  // room for one offer
+    FlatSet<Reference, ReferenceHash> references_;
 
     std::size_t modules_seen_ = 0;
     std::size_t next_public_order_ = 0;

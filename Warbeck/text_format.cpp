@@ -1,7 +1,7 @@
 // Text helpers: formatting without fixed buffers, base names, case-blind name comparison.
+// Letter case is that of ASCII: names are bytes, and no locale may change how they meet.
 #include "text_format.h"
 
-#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 
@@ -39,11 +39,16 @@ bool has_directory_part(std::string_view path)
     return path.find_first_of("/\\") != std::string_view::npos;
 }
 
+void upper_ascii(std::string& text)
+{
+    for (char& c : text)
+        c = upper_ascii(c);
+}
+
 std::string upper_name(std::string_view name)
 {
     std::string upper(name);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    upper_ascii(upper);
     return upper;
 }
 
@@ -52,8 +57,7 @@ bool names_equal_nocase(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
+        if (upper_ascii(a[i]) != upper_ascii(b[i]))
             return false;
     }
     return true;

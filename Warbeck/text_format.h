@@ -15,6 +15,15 @@ std::string_view file_base_name(std::string_view path);
 // True when `path` names a directory part, so that it is never looked up in a search path.
 bool has_directory_part(std::string_view path);
 
+// The ASCII upper case of a character; other bytes stay as they are, whatever the locale.
+inline char upper_ascii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+
+// Upper-cases the ASCII letters of `text` in place.
+void upper_ascii(std::string& text);
+
 // The name with every letter upper-cased: the key under which names that are compared without
 // regard to letter case meet.
 std::string upper_name(std::string_view name);

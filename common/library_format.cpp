@@ -222,7 +222,8 @@ LibraryIndexStatus read_library_index(std::span<const uint8_t> file, LibraryInde
         return LibraryIndexStatus::NotALibrary;
     if (out.header.dictionary_position >= file.size())
         return LibraryIndexStatus::NotALibrary;
-    LibraryIndexStatus result = parse_dictionary_area(file.subspan(out.header.dictionary_position), out);
+    LibraryIndexStatus result =
+        parse_dictionary_area(file.subspan(out.header.dictionary_position), out);
     if (result == LibraryIndexStatus::Ok && status == RecordStatus::BadChecksum)
         return LibraryIndexStatus::BadChecksum;
     return result;
