@@ -6,18 +6,47 @@
 #include "flat_map.h"
 #include "text_format.h"
 
+namespace {
+
+constexpr uint64_t kHashMultiplier = 0x9E3779B97F4A7C15ULL;
+
+uint64_t load_word(const char* at)
+{
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+uint64_t load_half(const char* at)
+{
+    uint32_t half;
+    std::memcpy(&half, at, sizeof half);
+    return half;
+}
+
+}  // namespace
+
 uint64_t hash_name(std::string_view name)
 {
-    uint64_t h = mix_bits(name.size() + 0x9E3779B97F4A7C15ULL);
-    std::size_t i = 0;
-    for (; i + 8 <= name.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, name.data() + i, 8);
-        h = mix_bits(h ^ word);
+    // Whole words, the last one read from the end so that it may overlap the one before; a
+    // name shorter than a word is read as two overlapping halves, or by its first, middle and
+    // last byte. With the length in the hash, no two names read alike.
+    const char* p = name.data();
+    std::size_t n = name.size();
+    uint64_t h = n * kHashMultiplier;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            h = (h ^ load_word(p + i)) * kHashMultiplier;
+        h = (h ^ load_word(p + n - 8)) * kHashMultiplier;
+    } else if (n >= 4) {
+        h = (h ^ (load_half(p) << 32 | load_half(p + n - 4))) * kHashMultiplier;
+    } else if (n > 0) {
+        uint64_t bytes = uint64_t{static_cast<unsigned char>(p[0])} << 16 |
+                         uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 |
+                         static_cast<unsigned char>(p[n - 1]);
+        h = (h ^ bytes) * kHashMultiplier;
     }
-    uint64_t tail = 0;
-    std::memcpy(&tail, name.data() + i, name.size() - i);
-    return mix_bits(h ^ tail);
+    return mix_bits(h);
 }
 
 uint32_t NameTable::intern(std::string_view name)
@@ -35,15 +64,17 @@ uint32_t NameTable::intern(std::string_view name)
             return static_cast<uint32_t>(names_.size() - 1);
         }
         const Name& known = names_[slot - 1];
-        if (known.hash == hash && text(slot - 1) == name)
+        if (known.hash == hash && known.length == name.size() &&
+            std::memcmp(text_.data() + known.offset, name.data(), name.size()) == 0)
             return slot - 1;
     }
 }
 
 uint32_t NameTable::intern_upper(std::string_view name)
 {
-    upper_.assign(name);
-    upper_ascii(upper_);
+    upper_.resize(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i)
+        upper_[i] = upper_ascii(name[i]);
     return intern(upper_);
 }
 

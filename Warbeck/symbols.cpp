@@ -113,7 +113,7 @@ SymbolMatcher::NameNumbers SymbolMatcher::numbers_of(const LinkModule& module,
     if (module.is_assembly)
         name.upper = names_.intern_upper(symbol.name);
     if (names_.size() > first_public_.size()) {
-        std::size_t size = names_.size();
+        std::size_t size = std::max(names_.size(), 2 * first_public_.size());
         first_public_.resize(size);
         first_other_public_.resize(size);
         first_assembly_public_.resize(size);
@@ -210,8 +210,11 @@ void SymbolMatcher::decide(LinkSymbol& external, const LinkModule& module, uint3
         return;
     external.match = &symbol;
     --unmatched_;
-    if (references_.insert({&symbol, module_name}))
+    if (references_.insert({&symbol, module_name})) {
+        if (symbol.references.empty())
+            symbol.references.reserve(4);  // most publics serve a few modules: no growing
         symbol.references.push_back(module.name);
+    }
 }
 
 void report_duplicate_publics(LinkRun& run)
