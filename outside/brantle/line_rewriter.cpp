@@ -8,11 +8,17 @@
 // ("c.inc", "../x/d.inc"). Such a name opens nothing for the readers, so the rewriter follows
 // the nesting of the files and writes every file by its full path (the source by the host's
 // name).
+//
+// In assembler-source mode mcpp writes an unknown directive line as it reads it, out of turn:
+// its numbering of the output goes on as if the line were not there. Such a line is written
+// with a marker of its own true place (which mcpp's warning about it names), and mcpp's empty
+// stand-in for it afterwards is left out.
 #include "line_rewriter.h"
 
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -48,6 +54,18 @@ public:
     }
 
     const std::string& current() const { return files_.back().written; }
+
+    // Whether `name`, mcpp's name for a file in its diagnostics (a full path where its markers
+    // may give a relative one), is the file being read.
+    bool current_is(const std::string& name) const
+    {
+        const File& file = files_.back();
+        if (name == file.mcpp_name || absolute(name) == file.full)
+            return true;
+        std::error_code ignored;
+        return std::filesystem::equivalent(name, file.full, ignored);
+    }
+
     bool empty() const { return files_.empty(); }
 
 private:
@@ -88,7 +106,13 @@ private:
 
 class MarkerWriter {
 public:
-    explicit MarkerWriter(std::string& out) : out_(out) {}
+    // Writes the first marker: the readers require it as the very first line.
+    MarkerWriter(std::string& out, const std::string& first_file) : out_(out)
+    {
+        write_marker(1, first_file);
+        next_line_ = line_;
+        next_file_ = file_;
+    }
 
     // The place of the next line, as a marker announced it.
     void announce(long line, std::string file)
@@ -97,32 +121,62 @@ public:
         next_file_ = std::move(file);
     }
 
-    void write_content(std::string_view line)
+    void write_content(std::string_view text)
     {
+        // An empty line for a place already written is mcpp's stand-in for a directive line
+        // that it wrote out of turn; it carries nothing, so it is left out.
+        if (text.empty() && next_file_ == file_ && next_line_ < line_) {
+            ++next_line_;
+            return;
+        }
         if (next_line_ != line_ || next_file_ != file_)
-            write_marker();
-        out_.append(line);
-        out_.push_back('\n');
-        ++line_;
+            write_marker(next_line_, next_file_);
+        write_line(text);
         ++next_line_;
     }
 
-    void write_marker()
+    // A line that mcpp wrote out of turn: it stands on `line` of `file`, and mcpp's own
+    // numbering of the lines around it goes on as if it were not there.
+    void write_out_of_turn(std::string_view text, long line, const std::string& file)
     {
-        out_ += "#line " + std::to_string(next_line_) + " \"" + next_file_ + "\"\n";
-        line_ = next_line_;
-        file_ = next_file_;
+        if (line != line_ || file != file_)
+            write_marker(line, file);
+        write_line(text);
     }
 
 private:
+    void write_marker(long line, const std::string& file)
+    {
+        out_ += "#line " + std::to_string(line) + " \"" + file + "\"\n";
+        line_ = line;
+        file_ = file;
+    }
+
+    void write_line(std::string_view text)
+    {
+        out_.append(text);
+        out_.push_back('\n');
+        ++line_;
+    }
+
     std::string& out_;
-    long line_ = 0;
+    long line_ = 0;  // the place the readers give the next line written
     std::string file_;
-    long next_line_ = 0;
+    long next_line_ = 0;  // the place mcpp gives its next line
     std::string next_file_;
 };
 
+// Whether the output line `text` is the passed directive `directive`, which mcpp names in the
+// file it is reading.
+bool is_passed_line(std::string_view text, const PassedDirective& directive,
+                    const FileStack& files)
+{
+    return !files.empty() && is_directive_line(text, directive) &&
+           files.current_is(directive.file);
+}
+
 }  // namespace
+
 bool parse_line_marker(std::string_view text, LineMarker& marker)
 {
     text = skip_blanks(text);
@@ -157,14 +211,12 @@ bool is_pragma_line(std::string_view text)
 }
 
 RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view source_name,
-                               bool assembly)
+                               bool assembly, const std::vector<PassedDirective>& passed)
 {
     RewrittenOutput result;
-    MarkerWriter writer(result.text);
-    writer.announce(1, std::string(source_name));
-    writer.write_marker();  // the readers require it as the very first line
-
+    MarkerWriter writer(result.text, std::string(source_name));
     FileStack files(source_name);
+    std::size_t next_passed = 0;  // the first passed directive not yet met in the output
     while (!mcpp_text.empty()) {
         std::size_t end = mcpp_text.find('\n');
         std::string_view line = mcpp_text.substr(0, end);
@@ -178,6 +230,10 @@ RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view sour
                 writer.announce(marker.line, files.current());
             else
                 writer.announce(marker.line, files.follow(marker.line, marker.file));
+        } else if (next_passed < passed.size() &&
+                   is_passed_line(line, passed[next_passed], files)) {
+            writer.write_out_of_turn(line, passed[next_passed].line, files.current());
+            ++next_passed;
         } else if (assembly && is_pragma_line(line)) {
             writer.write_content("");
         } else {

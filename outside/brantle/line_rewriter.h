@@ -5,6 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "passed_directives.h"
 
 struct RewrittenOutput {
     std::string text;
@@ -13,9 +16,10 @@ struct RewrittenOutput {
 
 // `source_name` is the host's name for the source; it replaces mcpp's name for the same file.
 // For assembly text, "#pragma" lines become empty lines (the assembler rejects them; the empty
-// line keeps the numbering).
+// line keeps the numbering). `passed` are the directive lines mcpp passed through, in order;
+// each is put on its own source line.
 RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view source_name,
-                               bool assembly);
+                               bool assembly, const std::vector<PassedDirective>& passed = {});
 
 struct LineMarker {
     long line = 0;

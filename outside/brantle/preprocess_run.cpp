@@ -10,6 +10,7 @@
 #include "line_rewriter.h"
 #include "mcpp_arguments.h"
 #include "mcpp_call.h"
+#include "passed_directives.h"
 
 namespace {
 
@@ -75,10 +76,13 @@ void preprocess(PreprocessRun& run)
     }
 
     McppOutput mcpp = run_mcpp(mcpp_arguments(make_request(run)));
-    RewrittenOutput output = rewrite_output(mcpp.text, run.source_file, run.assembly);
+    std::vector<Diagnostic> diagnostics = parse_diagnostics(mcpp.diagnostics);
+    // mcpp's warnings tell where the directive lines it passed through stand.
+    RewrittenOutput output = rewrite_output(mcpp.text, run.source_file, run.assembly,
+                                            passed_directives(diagnostics));
 
     DiagnosticContext context{run.assembly, output.mcpp_main_name, run.source_file};
-    for (const Diagnostic& d : select_diagnostics(parse_diagnostics(mcpp.diagnostics), context))
+    for (const Diagnostic& d : select_diagnostics(diagnostics, context))
         run.report.report(d.kind, d.file, d.line, d.text);
 
     if (!write_file(run.output_file, output.text))

@@ -190,4 +190,30 @@ TEST_F(GrenlowAssembly, AssemblyErrorsAreReportedAtTheirSourceLinesAndEndTheRun)
     }
 }
 
+TEST_F(GrenlowAssembly, UnknownDirectiveLinesAreReportedWhereTheyStand)
+{
+    // The preprocessor passes an unknown directive line on to the assembler, which rejects it;
+    // both name the line it stands on, after a skipped group, and the lines behind it keep
+    // their own numbers.
+    tools.write("src/passed.asm",
+                "        TEXTSEG\n"
+                "#ifdef NOT_DEFINED\n"
+                "        NOP\n"
+                "#endif\n"
+                "#title  Passed on\n"
+                "        NOP\n"
+                "        MOV     R0, #missing\n"
+                "        ENDS\n"
+                "        END\n");
+    ProgramRun run = tools.grenlow({"src/passed.asm"});
+    EXPECT_EQ(run.exit_code, 2);
+    for (const char* message :
+         {"WARNING(P:0):src/passed.asm(5):Unknown #directive \"title\"\n",
+          "ERROR(A:100):src/passed.asm(5):Syntax error -  near '#'\n",
+          "ERROR(A:7):src/passed.asm(7):Expression is not defined\n"}) {
+        SCOPED_TRACE(message);
+        EXPECT_NE(run.out.find(message), std::string::npos) << run.out;
+    }
+}
+
 }  // namespace

@@ -84,6 +84,51 @@ TEST(BrantleLineRewriter, PragmaLinesOfAssemblyTextBecomeEmpty)
               "#line 1 \"a\"\nA\n#pragma once\n  #  pragma x\nB\n#pragmatic\n");
 }
 
+TEST(BrantleLineRewriter, PassedDirectivesStandOnTheirOwnLines)
+{
+    // mcpp writes a directive it passes through as it reads it, outside its own numbering;
+    // its warnings say where each one stands.
+    const struct {
+        const char* name;
+        const char* mcpp;
+        std::vector<PassedDirective> passed;
+        const char* expected;
+    } cases[] = {
+        {"the empty stand-in that follows it is left out",
+         "#line 1 \"/abs/a.asm\"\nA1\n#foo bar\n\nA3\n", {{"foo", "/abs/a.asm", 2}},
+         "#line 1 \"a.asm\"\nA1\n#foo bar\nA3\n"},
+        {"written ahead of the marker for the lines skipped before it",
+         "#line 1 \"/abs/a.asm\"\nA1\n#foo\n#line 6 \"/abs/a.asm\"\nA6\n",
+         {{"foo", "/abs/a.asm", 5}},
+         "#line 1 \"a.asm\"\nA1\n#line 5 \"a.asm\"\n#foo\nA6\n"},
+        // The next two have the same output; only the warnings tell them apart.
+        {"two directives with a definition between them",
+         "#line 1 \"/abs/a.asm\"\nA1\n#foo\n#bar\n\n\n\nA5\n",
+         {{"foo", "/abs/a.asm", 2}, {"bar", "/abs/a.asm", 4}},
+         "#line 1 \"a.asm\"\nA1\n#foo\n#line 4 \"a.asm\"\n#bar\nA5\n"},
+        {"two directives with a definition behind them",
+         "#line 1 \"/abs/a.asm\"\nA1\n#foo\n#bar\n\n\n\nA5\n",
+         {{"foo", "/abs/a.asm", 2}, {"bar", "/abs/a.asm", 3}},
+         "#line 1 \"a.asm\"\nA1\n#foo\n#bar\n\nA5\n"},
+        {"the first line of a file named relative to its includer",
+         "#line 1 \"/abs/a.asm\"\nA1\n#line 2 \"/abs/a.asm\"\n#line 1 \"i.inc\"\n#foo\n\nI2\n"
+         "#line 3 \"/abs/a.asm\"\nA3\n",
+         {{"foo", "/abs/i.inc", 1}},
+         "#line 1 \"a.asm\"\nA1\n#line 1 \"/abs/i.inc\"\n#foo\nI2\n#line 3 \"a.asm\"\nA3\n"},
+        {"a '#' line that no warning names is ordinary text (a macro began it)",
+         "#line 1 \"/abs/a.asm\"\n\n# foo\nA3\n", {},
+         "#line 1 \"a.asm\"\n\n# foo\nA3\n"},
+        {"a warning for another name or another file does not take the line",
+         "#line 1 \"/abs/a.asm\"\nA1\n#foo\n\n#bar\n\nA5\n",
+         {{"food", "/abs/a.asm", 2}, {"bar", "/abs/b.asm", 4}},
+         "#line 1 \"a.asm\"\nA1\n#foo\n\n#bar\n\nA5\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rewrite_output(c.mcpp, "a.asm", true, c.passed).text, c.expected);
+    }
+}
+
 TEST(BrantleLineRewriter, ReadsLineMarkers)
 {
     const struct {

@@ -72,6 +72,38 @@ protected:
         return std::filesystem::canonical(folder.path(name)).string();
     }
 
+    // Every line of the .i file `name` that carries text, as "file(line) text" with the place
+    // its readers give it (a '#line N "file"' line places the line after it), the file named
+    // relative to the scratch folder.
+    std::vector<std::string> placed_lines(const std::string& name) const
+    {
+        std::vector<std::string> placed;
+        std::istringstream lines(folder.read(name));
+        std::string file;
+        long number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("#line ")) {
+                number = std::stol(line.substr(6));
+                file = relative(line.substr(line.find('"') + 1,
+                                            line.rfind('"') - line.find('"') - 1));
+                continue;
+            }
+            if (!line.empty())
+                placed.push_back(file + "(" + std::to_string(number) + ") " + line);
+            ++number;
+        }
+        return placed;
+    }
+
+    std::string relative(const std::string& path) const
+    {
+        for (const std::string& root : {folder.root().string(), canonical(".")}) {
+            if (path.starts_with(root + "/"))
+                return path.substr(root.size() + 1);
+        }
+        return path;
+    }
+
     ScratchFolder folder;
 };
 
@@ -234,6 +266,64 @@ TEST_F(PreprocessRunTest, DiagnosticsReachTheHostWithKindPlaceAndResult)
         EXPECT_EQ(shown, c.messages);
         EXPECT_TRUE(folder.exists("self.i"));
     }
+}
+
+// In assembly text mcpp writes an unknown directive line as it reads it, outside its own
+// numbering of the output. Each source line carries its line number, so every row shows where
+// its line really stands.
+TEST_F(PreprocessRunTest, PassedDirectiveLinesAndTheLinesAfterThemStandOnTheirSourceLines)
+{
+    const struct {
+        const char* name;
+        const char* source;   // a.asm
+        const char* include;  // i.inc, when the source includes it
+        std::vector<std::string> placed;
+    } cases[] = {
+        {"an unknown directive", "A1\n#foo bar\nA3\nA4\n", "",
+         {"a.asm(1) A1", "a.asm(2) #foo bar", "a.asm(3) A3", "a.asm(4) A4"}},
+        {"one after a skipped #if group", "A1\n#if 0\nX3\n#endif\n#foo\nA6\n", "",
+         {"a.asm(1) A1", "a.asm(5) #foo", "a.asm(6) A6"}},
+        {"several, with definitions between and behind them",
+         "A1\n#foo\n#define X 1\n#bar\nA5\n#baz\n#qux\n#define Y 2\nA9\n", "",
+         {"a.asm(1) A1", "a.asm(2) #foo", "a.asm(4) #bar", "a.asm(5) A5", "a.asm(6) #baz",
+          "a.asm(7) #qux", "a.asm(9) A9"}},
+        {"in an included file: first, after a skipped group and last; one right after it",
+         "A1\n#include \"i.inc\"\n#warning back\nA4\n",
+         "#first\nI2\n#if 0\nI4\n#endif\n#mid\nI7\n#last",
+         {"a.asm(1) A1", "i.inc(1) #first", "i.inc(2) I2", "i.inc(6) #mid", "i.inc(7) I7",
+          "i.inc(8) #last", "a.asm(3) #warning back", "a.asm(4) A4"}},
+        {"at the very end", "A1\nA2\n#end\n", "",
+         {"a.asm(1) A1", "a.asm(2) A2", "a.asm(3) #end"}},
+        {"at the very end without a line end", "A1\n#if 0\nX3\n#endif\n#end", "",
+         {"a.asm(1) A1", "a.asm(5) #end"}},
+        {"after a dropped pragma", "A1\n#pragma x\n#foo\nA4\n", "",
+         {"a.asm(1) A1", "a.asm(3) #foo", "a.asm(4) A4"}},
+        // mcpp puts every line joined by backslashes on the line where it ends.
+        {"continued over two lines", "A1\n#foo a \\\n b\nA4\n", "",
+         {"a.asm(1) A1", "a.asm(3) #foo a  b", "a.asm(4) A4"}},
+        {"a line that a macro begins with '#' is no directive", "#define H #\nH foo\nA3\n", "",
+         {"a.asm(2) # foo", "a.asm(3) A3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("a.asm", c.source);
+        folder.write("i.inc", c.include);
+        EXPECT_NE(run("a.asm", "a.i", 1).result, EXIT_FATAL);
+        EXPECT_EQ(placed_lines("a.i"), c.placed);
+    }
+}
+
+TEST_F(PreprocessRunTest, CSourceKeepsPragmasOnTheirLinesAndPassesNoUnknownDirective)
+{
+    folder.write("a.c",
+                 "int a1;\n#foo\nint a3;\n#if 0\nint x5;\n#endif\n#pragma pack(1)\n"
+                 "int a8;\n#pragma inline\nint a10;\n");
+    EXPECT_EQ(run("a.c", "a.i", 0).result, EXIT_ERRORS);
+    EXPECT_EQ(placed_lines("a.i"),
+              (std::vector<std::string>{"a.c(1) int a1;", "a.c(3) int a3;",
+                                        "a.c(7) #pragma pack(1)", "a.c(8) int a8;",
+                                        "a.c(9) #pragma inline", "a.c(10) int a10;"}));
+    EXPECT_EQ(messages(), "2(P:0):" + folder.path("a.c") + "(2):Unknown #directive \"foo\"\n");
 }
 
 TEST_F(PreprocessRunTest, IllegalDefinitionIsAnErrorAndTheOthersStillApply)
