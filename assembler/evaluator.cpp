@@ -448,11 +448,13 @@ void push_dollar_leaf(AsmRun& run)
     operand_push(run, leaf);
 }
 
-void push_symbol_leaf(AsmRun& run, std::string_view name)
+namespace {
+
+// The leaf of the name `name`, whose symbol (found and marked referenced) is `symbol`.
+void push_named_leaf(AsmRun& run, std::string_view name, AsmSymbol* symbol)
 {
-    run.eval.leaf_name = std::string(name);
+    run.eval.leaf_name.assign(name);
     AsmOperand leaf = fresh_operand(run);
-    AsmSymbol* symbol = find_symbol(run, name);
     if (!symbol || symbol->kind == SYM_PLACEHOLDER) {
         SymbolDefinition placeholder;
         placeholder.request = SYM_PLACEHOLDER;
@@ -463,7 +465,7 @@ void push_symbol_leaf(AsmRun& run, std::string_view name)
         operand_push(run, leaf);
         return;
     }
-    leaf.knownBefore = run.first_pass ? 1 : symbol_seen(run, name);
+    leaf.knownBefore = run.first_pass || symbol->defined_in_pass2 ? 1 : 0;
     leaf.space = symbol->space;
     if (symbol->space == MEM_REGISTER) {
         leaf.registerSymbol = 1;
@@ -489,6 +491,18 @@ void push_symbol_leaf(AsmRun& run, std::string_view name)
         leaf.stepOperand[0] = symbol->space == MEM_REGISTER ? symbol->listed_value : symbol->value;
     }
     operand_push(run, leaf);
+}
+
+}  // namespace
+
+void push_symbol_leaf(AsmRun& run, std::string_view name)
+{
+    push_named_leaf(run, name, find_symbol(run, name));
+}
+
+void push_identifier_leaf(AsmRun& run)
+{
+    push_named_leaf(run, run.scanner.value, find_value_symbol(run));
 }
 
 void apply_unary(AsmRun& run, int op_token)

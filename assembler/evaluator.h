@@ -45,6 +45,8 @@ void expression_start(AsmRun& run);
 void push_number_leaf(AsmRun& run, uint32_t value);
 void push_dollar_leaf(AsmRun& run);
 void push_symbol_leaf(AsmRun& run, std::string_view name);
+// The leaf of the identifier the scanner read last.
+void push_identifier_leaf(AsmRun& run);
 void apply_unary(AsmRun& run, int op_token);
 void apply_binary(AsmRun& run, int op_token);
 void expression_end(AsmRun& run);

@@ -742,7 +742,7 @@ expression
     ;
 
 term
-    : IDENT                                   { push_symbol_leaf(run, run.scanner.value); }
+    : IDENT                                   { push_identifier_leaf(run); }
     | "$"                                     { push_dollar_leaf(run); }
     | NUM                                     { push_number_leaf(run, number_token_value(run, T_NUM)); }
     | BINNUM                                  { push_number_leaf(run, number_token_value(run, T_BINNUM)); }

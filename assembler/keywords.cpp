@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "name_hash.h"
 #include "tokens.h"
 
 namespace {
@@ -70,45 +71,37 @@ constexpr bool is_sorted_by_bytes(std::span<const KeywordEntry> table)
 static_assert(is_sorted_by_bytes(kKeywords));
 static_assert(is_sorted_by_bytes(kRegisters));
 
-// Where the rows of each first byte begin in a sorted table: the rows of byte c are
-// begin[c] up to begin[c + 1].
-struct FirstByteIndex {
-    std::array<uint16_t, 257> begin{};
+// The rows of both tables in one open-addressed hash index: each slot holds a row number
+// plus one (0 for an empty slot) and the row's hash; a word's search starts at its hash's slot
+// and goes on slot by slot to the first empty one. Filled at compile time.
+constexpr std::size_t kKeywordCount = std::size(kKeywords);
+constexpr std::size_t kWordSlots = 512;  // more than twice the rows, so searches stay short
+
+constexpr KeywordEntry word_row(std::size_t row)
+{
+    return row < kKeywordCount ? kKeywords[row] : kRegisters[row - kKeywordCount];
+}
+
+struct WordIndex {
+    std::array<uint16_t, kWordSlots> rows{};
+    std::array<uint32_t, kWordSlots> hashes{};
 };
 
-constexpr FirstByteIndex first_byte_index(std::span<const KeywordEntry> table)
+constexpr WordIndex word_index()
 {
-    FirstByteIndex index;
-    std::size_t row = 0;
-    for (unsigned c = 0; c <= 256; ++c) {
-        while (row < table.size() && static_cast<unsigned char>(table[row].spelling[0]) < c)
-            ++row;
-        index.begin[c] = static_cast<uint16_t>(row);
+    WordIndex index;
+    for (std::size_t row = 0; row < kKeywordCount + std::size(kRegisters); ++row) {
+        uint32_t hash = name_hash(word_row(row).spelling);
+        std::size_t slot = hash % kWordSlots;
+        while (index.rows[slot] != 0)
+            slot = (slot + 1) % kWordSlots;
+        index.rows[slot] = static_cast<uint16_t>(row + 1);
+        index.hashes[slot] = hash;
     }
     return index;
 }
 
-constexpr FirstByteIndex kKeywordIndex = first_byte_index(kKeywords);
-constexpr FirstByteIndex kRegisterIndex = first_byte_index(kRegisters);
-
-std::optional<int> find_by_first_byte(std::span<const KeywordEntry> table,
-                                      const FirstByteIndex& index, std::string_view word)
-{
-    if (word.empty())
-        return std::nullopt;
-    unsigned char first = static_cast<unsigned char>(word[0]);
-    for (std::size_t row = index.begin[first]; row < index.begin[first + 1]; ++row) {
-        std::string_view spelling = table[row].spelling;
-        if (spelling.size() != word.size())
-            continue;
-        std::size_t i = 1;  // the first bytes are equal
-        while (i < word.size() && spelling[i] == word[i])
-            ++i;
-        if (i == word.size())
-            return table[row].token;
-    }
-    return std::nullopt;
-}
+constexpr WordIndex kWordIndex = word_index();
 
 }  // namespace
 
@@ -125,14 +118,29 @@ std::optional<int> find_keyword(std::span<const KeywordEntry> table, std::string
     return it->token;
 }
 
+std::optional<AsmWord> find_asm_word(std::string_view word, uint32_t hash)
+{
+    for (std::size_t slot = hash % kWordSlots; kWordIndex.rows[slot] != 0; slot = (slot + 1) % kWordSlots) {
+        if (kWordIndex.hashes[slot] != hash)
+            continue;
+        std::size_t row = kWordIndex.rows[slot] - 1u;
+        KeywordEntry entry = word_row(row);
+        if (entry.spelling == word)
+            return AsmWord{entry.token, row >= kKeywordCount};
+    }
+    return std::nullopt;
+}
+
 std::optional<int> find_asm_keyword(std::string_view word)
 {
-    return find_by_first_byte(kKeywords, kKeywordIndex, word);
+    auto found = find_asm_word(word, name_hash(word));
+    return found && !found->is_register ? std::optional<int>(found->token) : std::nullopt;
 }
 
 std::optional<int> find_asm_register(std::string_view word)
 {
-    return find_by_first_byte(kRegisters, kRegisterIndex, word);
+    auto found = find_asm_word(word, name_hash(word));
+    return found && found->is_register ? std::optional<int>(found->token) : std::nullopt;
 }
 
 std::optional<int> find_keyword_in_order(std::span<const KeywordEntry> table, std::string_view word)

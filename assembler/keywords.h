@@ -1,10 +1,11 @@
 // The assembler's vocabulary: the sorted keyword table (control words, operand words,
 // mnemonics, directives, space words, segment attributes and operator words), the sorted
-// register table and the words that only compiler-generated sources know. Both sorted tables
-// are searched by binary search over the byte values of their spellings; the optimizer keeps
-// the same spellings in the same order.
+// register table and the words that only compiler-generated sources know. The optimizer keeps
+// the same spellings in the same order. The scanner finds a word in both sorted tables at once
+// through a hash index over their rows, by the hash it computed while upper-casing the word.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -20,8 +21,16 @@ extern const std::span<const KeywordEntry> c_directive_words;   // compared in t
 
 // The token of an upper-cased word in a sorted table, if it is there.
 std::optional<int> find_keyword(std::span<const KeywordEntry> table, std::string_view word);
-// The same for the keyword table and the register table, found through the rows that share
-// the word's first byte: the scanner asks this for every word it reads.
+
+// A row of the keyword table or of the register table.
+struct AsmWord {
+    int token;
+    bool is_register;
+};
+// The row of an upper-cased word in either table; `hash` is name_hash(word). The scanner asks
+// this for every word it reads.
+std::optional<AsmWord> find_asm_word(std::string_view word, uint32_t hash);
+// The same for the keyword table and the register table alone.
 std::optional<int> find_asm_keyword(std::string_view word);
 std::optional<int> find_asm_register(std::string_view word);
 // The same for a short table compared row by row in its order.

@@ -3,7 +3,10 @@
 #include "lexical_rules.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -24,7 +27,10 @@ bool is_one_of(int c, std::string_view set)
 // The best match so far and how far the automaton read.
 class Matcher {
 public:
-    Matcher(LexInput& in, bool line_start, std::size_t limit) : in_(in), line_start_(line_start), limit_(limit) {}
+    Matcher(const LexWindow& text, bool line_start, std::size_t limit)
+        : text_(text), line_start_(line_start), limit_(limit)
+    {
+    }
 
     // Offers a match of `length` characters for `rule`, read as far as `reach`.
     void offer(int rule, std::size_t length, std::size_t reach)
@@ -37,7 +43,18 @@ public:
     }
     void offer(int rule, std::size_t length) { offer(rule, length, length); }
 
-    int at(std::size_t i) { return in_.peek(i); }
+    // The character at `i`, -1 past the end. Looking past the end of an input that ends there
+    // reads all of it, as a reader asked for more would have.
+    int at(std::size_t i)
+    {
+        if (i < text_.size) {
+            extent_ = std::max(extent_, i + 1);
+            return static_cast<unsigned char>(text_.text[i]);
+        }
+        if (text_.ends)
+            extent_ = text_.size;
+        return -1;
+    }
     bool line_start() const { return line_start_; }
     std::size_t limit() const { return limit_; }
     // How many characters from `from` on satisfy `pred`, stopping at the buffer limit.
@@ -72,14 +89,16 @@ public:
     std::size_t length() const { return length_; }
     int rule() const { return rule_; }
     std::size_t reach() const { return reach_; }
+    std::size_t extent() const { return extent_; }
 
 private:
-    LexInput& in_;
+    const LexWindow& text_;
     bool line_start_;
     std::size_t limit_;
     std::size_t length_ = 0;
     int rule_ = -1;
     std::size_t reach_ = 0;
+    std::size_t extent_ = 0;
 };
 
 // Quoted text: 'x' is a character, two or more characters make a string, a doubled quote
@@ -268,14 +287,83 @@ void match_at(Matcher& m, int c)
     }
 }
 
+// The characters that are a token of their own and begin no longer rule; '#' only away from
+// the start of a line, where "#line" may begin.
+constexpr std::array<int8_t, 256> single_character_rules()
+{
+    std::array<int8_t, 256> rules{};
+    rules.fill(-1);
+    const std::pair<char, LexRule> singles[] = {
+        {':', R_COLON}, {'.', R_DOT}, {'&', R_AMP}, {'|', R_BAR}, {'^', R_CARET}, {'~', R_TILDE},
+        {'+', R_PLUS}, {'-', R_MINUS}, {'*', R_STAR}, {',', R_COMMA}, {'[', R_LBRACKET},
+        {']', R_RBRACKET}, {'(', R_LPAREN}, {')', R_RPAREN}, {'{', R_LBRACE}, {'}', R_RBRACE},
+        {'`', R_BACKQUOTE}, {'\n', R_NEWLINE}, {'#', R_HASH},
+    };
+    for (const auto& [c, rule] : singles)
+        rules[static_cast<unsigned char>(c)] = static_cast<int8_t>(rule);
+    return rules;
+}
+constexpr std::array<int8_t, 256> kSingleCharacterRules = single_character_rules();
+
+// How far a token of `length` characters was read: up to the character that ended it, if
+// there is one (past the end of the window nothing more is read).
+std::size_t extent_behind(std::size_t length, std::size_t size)
+{
+    return std::min(length + 1, size);
+}
+
+// The tokens that make up most of a source, matched directly: blanks, words, comments and the
+// single-character tokens. Each gives the rule, length, reach and extent that match_at gives;
+// a word followed by '.', '/' or ':' (a file word or date may follow) and anything that comes
+// near the limit is left to match_at. Returns false when it has not decided.
+bool match_common(const LexWindow& w, bool line_start, std::size_t limit, RuleMatch& out)
+{
+    const auto* text = reinterpret_cast<const unsigned char*>(w.text);
+    std::size_t end = std::min(w.size, limit);
+    int c = text[0];
+    int single = kSingleCharacterRules[static_cast<std::size_t>(c)];
+    if (single >= 0) {
+        if (c == '#' && line_start)
+            return false;
+        out = {single, 1, 1, 1};
+        return true;
+    }
+    std::size_t i = 1;
+    int rule = -1;
+    if (is_word_start(c)) {
+        while (i < end && is_word_char(text[i]))
+            ++i;
+        if (i < w.size && (text[i] == '.' || text[i] == '/' || text[i] == ':'))
+            return false;
+        rule = R_WORD;
+    } else if (c == ' ' || c == '\t') {
+        while (i < end && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        rule = R_BLANKS;
+    } else if (c == ';') {
+        while (i < end && text[i] != '\n')
+            ++i;
+        rule = R_COMMENT;
+    } else {
+        return false;
+    }
+    if (i >= limit)
+        return false;  // the general matching reports the overflow
+    out = {rule, i, i, extent_behind(i, w.size)};
+    return true;
+}
+
 }  // namespace
 
-RuleMatch match_longest_rule(LexInput& input, bool line_start, std::size_t limit)
+RuleMatch match_longest_rule(const LexWindow& text, bool line_start, std::size_t limit)
 {
-    int c = input.peek(0);
+    RuleMatch common;
+    if (text.size > 0 && match_common(text, line_start, limit, common))
+        return common;
+    Matcher m(text, line_start, limit);
+    int c = m.at(0);
     if (c < 0)
-        return {};
-    Matcher m(input, line_start, limit);
+        return {-1, 0, 0, m.extent()};
     match_at(m, c);
-    return {m.rule(), m.length(), m.reach()};
+    return {m.rule(), m.length(), m.reach(), m.extent()};
 }

@@ -1,7 +1,8 @@
 // The lexical rules of the assembly text, in priority order, and the longest-match choice
 // among them: at the current input position every rule that can match is tried, the longest
 // text wins, and among rules of the same length the lower number. The scanner reads as far
-// as any rule could still match (the reach); that is what its token buffer limits.
+// as any rule could still match (the reach); that is what its token buffer limits. The match
+// also tells how much of the text it looked at (the extent), which the input counts as read.
 #pragma once
 
 #include <cstddef>
@@ -26,8 +27,9 @@ struct RuleMatch {
     int rule = -1;            // the winning rule; -1 at the end of the input
     std::size_t length = 0;   // its text
     std::size_t reach = 0;    // how far the automaton read while some rule could match
+    std::size_t extent = 0;   // every character it looked at lies before this
 };
 
-// The longest match at the next unmatched character. `line_start`: the previous character
-// consumed was a newline, so column-1 rules apply. Reading stops at `limit` characters.
-RuleMatch match_longest_rule(LexInput& input, bool line_start, std::size_t limit);
+// The longest match at the start of `text`. `line_start`: the previous character consumed was
+// a newline, so column-1 rules apply. Reading stops at `limit` characters.
+RuleMatch match_longest_rule(const LexWindow& text, bool line_start, std::size_t limit);

@@ -59,11 +59,10 @@ void align_code_label(AsmRun& run, int exponent)
         emit_alignment_nops(run, aligned - run.location);
 }
 
-// The label this line defined in pass 1, or null when the name stands for something else
-// (a duplicate keeps the first definition).
-AsmSymbol* label_of_line(AsmRun& run, const std::string& name)
+// The label this line defined in pass 1, or null when the name's symbol stands for something
+// else (a duplicate keeps the first definition).
+AsmSymbol* label_of_line(AsmRun& run, AsmSymbol* symbol)
 {
-    AsmSymbol* symbol = run.symbols.lookup(name);
     bool label = symbol && (symbol->kind == SYM_CODE_LABEL || symbol->kind == SYM_DATA_LABEL);
     if (!label || symbol->def_line != run.line_number || !run.current_segment ||
         symbol->segment_id != run.current_segment->segment_id)
@@ -74,10 +73,10 @@ AsmSymbol* label_of_line(AsmRun& run, const std::string& name)
 // Pass 2 at a code label: the alignment fill for the code up to the next label, and the
 // check that the label stands where pass 1 (and branch expansion) placed it, so that a
 // divergence is an error and never silently wrong code.
-void code_label_reached(AsmRun& run, const std::string& name)
+void code_label_reached(AsmRun& run, AsmSymbol* symbol)
 {
     label_position_reached(run);
-    AsmSymbol* label = label_of_line(run, name);
+    AsmSymbol* label = label_of_line(run, symbol);
     if (label && static_cast<uint32_t>(label->value) != run.location)
         report_asm_message(run, 67, "");
 }
@@ -101,17 +100,18 @@ void define_label(AsmRun& run)
         run.location = static_cast<uint32_t>(align_up_bits(run.location, exponent));
     else
         run.location = static_cast<uint32_t>(align_up(run.location, exponent));
-    std::string name = run.scanner.value;
     if (!run.first_pass) {
-        mark_symbol_seen(run, name);
+        AsmSymbol* symbol = lookup_value_symbol(run);
+        if (symbol)
+            symbol->defined_in_pass2 = true;
         if (code)
-            code_label_reached(run, name);
+            code_label_reached(run, symbol);
         return;
     }
     bool bits = run.current_space == MEM_BIT;
     SymbolDefinition def;
     def.request = g.statement_kind;
-    def.name = name;
+    def.name = run.scanner.value;
     def.segment_id = run.current_segment->segment_id;
     def.space = bits ? MEM_DATA : run.current_space;
     def.value = static_cast<int32_t>(bits ? run.location / 8 : run.location);
@@ -121,7 +121,7 @@ void define_label(AsmRun& run)
     def.code_region = g.code_region;
     g.last_label = define_symbol(run, def);
     if (code)
-        record_label_position(run, unaligned, exponent, label_of_line(run, name));
+        record_label_position(run, unaligned, exponent, label_of_line(run, lookup_value_symbol(run)));
 }
 
 void line_done(AsmRun& run)

@@ -9,12 +9,17 @@
 #include "lexical_rules.h"
 #include "listing.h"
 #include "messages.h"
+#include "name_hash.h"
 #include "names.h"
 #include "run.h"
 #include "symbols.h"
 #include "tokens.h"
 
 namespace {
+
+// The window each token is matched on: a token of the limit, and the few characters behind it
+// that the rules look at to see where it ends.
+constexpr std::size_t kTokenWindow = kTokenBufferSize + 16;
 
 [[noreturn]] void token_overflow(AsmRun& run)
 {
@@ -23,21 +28,28 @@ namespace {
     fatal_stop();
 }
 
+// A value that is no identifier the scanner looked up.
+void set_value(Scanner& s, std::string_view value)
+{
+    s.value.assign(value);
+    s.value_symbol = nullptr;
+}
+
 // The text of a quoted token without its quotes, doubled quotes made single.
-std::string unquote(std::string_view text)
+void set_unquoted_value(Scanner& s, std::string_view text)
 {
     char quote = text.front();
-    std::string value;
+    s.value.clear();
+    s.value_symbol = nullptr;
     for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-        value += text[i];
+        s.value += text[i];
         if (text[i] == quote)
             ++i;
     }
-    return value;
 }
 
 // The value of a number token: its digits without prefix or suffix.
-std::string number_digits(int rule, const std::string& text)
+std::string_view number_digits(int rule, std::string_view text)
 {
     auto up_to_first = [&](std::string_view letters) { return text.substr(0, text.find_first_of(letters)); };
     switch (rule) {
@@ -107,10 +119,10 @@ int number_action(AsmRun& run, int rule)
         return T_RAW;
     s.last_was_keyword = false;
     if (s.name_mode) {
-        s.value = s.text;
+        set_value(s, s.text);
         return T_IDENT;
     }
-    s.value = number_digits(rule, s.text);
+    set_value(s, number_digits(rule, s.text));
     return number_token(rule);
 }
 
@@ -176,7 +188,7 @@ int rule_action(AsmRun& run, int rule)
     if (rule == R_BACKSLASHES) {
         if (!s.raw_mode)
             return other_character(run);
-        s.text.resize(1);  // two backslashes stand for one
+        s.text = s.text.substr(0, 1);  // two backslashes stand for one
         return T_RAW;
     }
     if (rule == R_OTHER)
@@ -186,10 +198,10 @@ int rule_action(AsmRun& run, int rule)
     switch (rule) {
     case R_STRING:
     case R_DQ_STRING:
-        s.value = unquote(s.text);
+        set_unquoted_value(s, s.text);
         return T_STRING;
     case R_CHAR:
-        s.value = unquote(s.text);
+        set_unquoted_value(s, s.text);
         return T_CHARCONST;
     case R_COLON: return T_COLON;
     case R_HASH: return T_HASH;
@@ -217,7 +229,7 @@ int rule_action(AsmRun& run, int rule)
     case R_RPAREN: return T_RPAREN;
     case R_BANG: case R_LBRACE: case R_RBRACE: case R_BACKQUOTE: case R_QUOTE: return T_RAW;
     case R_DATE:
-        s.value = s.text;
+        set_value(s, s.text);
         return T_DATE_WORD;
     case R_COMMENT: return kNoToken;
     case R_FILE_WORD: return T_FILE_WORD;
@@ -229,17 +241,12 @@ int rule_action(AsmRun& run, int rule)
 
 }  // namespace
 
-int asm_source_getc(AsmRun& run)
-{
-    if (run.stop_requested)
-        return -1;
-    return run.source.get();
-}
-
 void lex_reset(AsmRun& run)
 {
-    run.scanner.input.set_reader([&run] { return asm_source_getc(run); });
-    run.scanner.input.reset();
+    LexInput& input = run.scanner.input;
+    input.set_reader([&run](char* out, std::size_t room) { return run.source.read(out, room); });
+    input.set_stop_flag(&run.stop_requested);
+    input.reset();
 }
 
 int lex_input(AsmRun& run)
@@ -270,11 +277,13 @@ int asm_scan_token(AsmRun& run)
         // A newline token ends its line when the scanner goes on to the next character.
         run.line_number += s.pending_newlines;
         s.pending_newlines = 0;
-        if (s.input.peek(0) < 0) {
-            s.text.clear();
+        LexWindow window = s.input.window(kTokenWindow);
+        RuleMatch m = match_longest_rule(window, s.input.last_consumed() == '\n', kTokenBufferSize);
+        s.input.note_read(m.extent);
+        if (m.rule < 0) {
+            s.text = {};
             return T_EOF;  // no further input file
         }
-        RuleMatch m = match_longest_rule(s.input, s.input.last_consumed() == '\n', kTokenBufferSize);
         if (m.reach >= kTokenBufferSize)
             token_overflow(run);
         s.text = s.input.take(m.length);
@@ -316,11 +325,17 @@ bool keeps_operation_size(int token)
            (token >= T_OP_MOD && token <= T_OP_SIZE) || token == T_OP_HIGHW || token == T_OP_LOWW;
 }
 
-int identifier_token(AsmRun& run, const std::string& name)
+// An identifier, `name` in the form symbol lookups compare with `hash` its name_hash: its
+// symbol is looked up (and marked referenced) once, here. A register alias on a line with a
+// keyword, and any name right behind "[" or in a register position, is a register name.
+int identifier_token(AsmRun& run, std::string_view name, uint32_t hash)
 {
     Scanner& s = run.scanner;
-    s.value = name;
-    AsmSymbol* symbol = find_symbol(run, name);
+    s.value.assign(name);
+    AsmSymbol* symbol = run.symbols.lookup_key(name, hash);
+    if (symbol)
+        symbol->referenced = true;
+    s.value_symbol = symbol;
     bool register_alias = symbol && (symbol->kind == SYM_EQU_REGISTER || symbol->kind == SYM_SET_REGISTER);
     if (register_alias && s.keyword_on_line && (symbol->defined_in_pass2 || run.first_pass)) {
         s.bracket_open = false;
@@ -333,48 +348,83 @@ int identifier_token(AsmRun& run, const std::string& name)
     return T_IDENT;
 }
 
+int keyword_token(AsmRun& run, int token)
+{
+    Scanner& s = run.scanner;
+    s.last_was_keyword = true;
+    s.keyword_on_line = true;
+    s.bracket_open = false;
+    if (s.expression_mode) {
+        if (token == T_KW_AND) token = T_OP_AND;
+        else if (token == T_KW_OR) token = T_OP_OR;
+        else if (token == T_KW_XOR) token = T_OP_XOR;
+    }
+    if (!keeps_operation_size(token))
+        s.operation_size = 0;
+    return token;
+}
+
+// Bytes above 0x80 of the word are folded down by 0x80, each with message 114.
+void fold_high_bytes(AsmRun& run)
+{
+    Scanner& s = run.scanner;
+    s.edited_word.assign(s.text);
+    for (char& c : s.edited_word) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (byte > 0x80) {
+            c = static_cast<char>(byte - 0x80);
+            report_asm_message(run, 114, s.edited_word);
+        }
+    }
+    s.text = s.edited_word;
+}
+
 }  // namespace
 
 int asm_lookup_keyword(AsmRun& run)
 {
     Scanner& s = run.scanner;
-    for (char& c : s.text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte > 0x80) {
-            c = static_cast<char>(byte - 0x80);
-            report_asm_message(run, 114, s.text);
-        }
+    if (std::any_of(s.text.begin(), s.text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x80; }))
+        fold_high_bytes(run);
+    // The word upper-cased, and its hash, in one pass.
+    char* upper_text = s.upper_word.data();
+    uint32_t hash = kNameHashStart;
+    for (std::size_t i = 0; i < s.text.size(); ++i) {
+        char c = upper_letter(s.text[i]);
+        upper_text[i] = c;
+        hash = name_hash_step(hash, c);
     }
-    std::string upper = upper_ascii(s.text);
-    const std::string& name = run.options.case_sensitive ? s.text : upper;  // no copy
+    std::string_view upper(upper_text, s.text.size());
+    bool exact = run.options.case_sensitive;
+    std::string_view name = exact ? s.text : upper;
     s.last_was_keyword = false;
     if (run.c_mode)
         if (auto token = find_keyword_in_order(c_directive_words, upper))
             return *token;
     if (s.name_mode) {
-        s.value = name;
+        set_value(s, name);
         return T_IDENT;
     }
-    if (auto token = find_asm_keyword(upper)) {
-        s.last_was_keyword = true;
-        s.keyword_on_line = true;
-        s.bracket_open = false;
-        int t = *token;
-        if (s.expression_mode) {
-            if (t == T_KW_AND) t = T_OP_AND;
-            else if (t == T_KW_OR) t = T_OP_OR;
-            else if (t == T_KW_XOR) t = T_OP_XOR;
-        }
-        if (!keeps_operation_size(t))
-            s.operation_size = 0;
-        return t;
-    }
-    if (auto token = find_asm_register(upper)) {
+    if (auto word = find_asm_word(upper, hash)) {
+        if (!word->is_register)
+            return keyword_token(run, word->token);
         s.bracket_open = false;
         s.size_suffix_allowed = false;
-        return *token;
+        return word->token;
     }
-    return identifier_token(run, name);
+    return identifier_token(run, name, exact ? name_hash(name) : hash);
+}
+
+AsmSymbol* find_value_symbol(AsmRun& run)
+{
+    AsmSymbol* symbol = run.scanner.value_symbol;
+    return symbol ? symbol : find_symbol(run, run.scanner.value);
+}
+
+AsmSymbol* lookup_value_symbol(AsmRun& run)
+{
+    AsmSymbol* symbol = run.scanner.value_symbol;
+    return symbol ? symbol : run.symbols.lookup(run.scanner.value);
 }
 
 int asm_size_suffix(AsmRun& run, std::string_view word)

@@ -1,6 +1,9 @@
 // Text-mode reading of the source.
 #include "source_reader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
@@ -58,4 +61,30 @@ int SourceReader::get_with_care()
         return -1;
     }
     return c;
+}
+
+std::size_t SourceReader::read(char* out, std::size_t room)
+{
+    std::size_t count = 0;
+    while (count < room) {
+        // The ordinary bytes of the block go over in one copy, up to the next carriage return
+        // or end mark, which take the careful path.
+        if (held_ == -2 && !ended_ && next_ < end_) {
+            const char* from = block_.data() + next_;
+            std::size_t span = std::min(room - count, end_ - next_);
+            std::size_t plain = 0;
+            while (plain < span && from[plain] != '\r' && from[plain] != 0x1A)
+                ++plain;
+            std::memcpy(out + count, from, plain);
+            count += plain;
+            next_ += plain;
+            if (plain == span)
+                continue;
+        }
+        int c = get_with_care();
+        if (c < 0)
+            break;
+        out[count++] = static_cast<char>(c);
+    }
+    return count;
 }

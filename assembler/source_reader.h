@@ -1,7 +1,7 @@
 // Reads the assembly source as the assembler's text mode defines it: a carriage return
 // directly before a line feed is dropped and the byte 0x1A ends the input, so sources written
 // on Windows read the same. Any other carriage return is an ordinary character. The file is
-// read a block at a time; the scanner still takes it byte by byte.
+// read a block at a time and handed on byte by byte (get) or as converted blocks (read).
 #pragma once
 
 #include <cstdio>
@@ -37,6 +37,10 @@ public:
         }
         return get_with_care();
     }
+
+    // Fills `out` with up to `room` bytes as get() would return them one by one, and returns
+    // their count; fewer than `room` only at the end of the input.
+    std::size_t read(char* out, std::size_t room);
 
 private:
     int get_with_care();

@@ -1,16 +1,27 @@
 // Symbol definition and lookup.
 #include "symbols.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "messages.h"
+#include "name_hash.h"
 #include "names.h"
 #include "run.h"
 #include "spaces.h"
+
+namespace {
+
+constexpr std::size_t kFirstIndexSize = 256;
+
+}  // namespace
 
 void SymbolTable::reset(bool case_sensitive)
 {
     case_sensitive_ = case_sensitive;
     symbols_.clear();
-    index_.clear();
+    slots_.assign(kFirstIndexSize, Slot{});
+    indexed_ = 0;
     public_names.clear();
     public_keys.clear();
 }
@@ -20,19 +31,65 @@ std::string SymbolTable::key(std::string_view name) const
     return case_sensitive_ ? std::string(name) : upper_ascii(name);
 }
 
+uint32_t SymbolTable::key_hash(std::string_view name) const
+{
+    return case_sensitive_ ? name_hash(name) : upper_name_hash(name);
+}
+
+bool SymbolTable::has_key(const AsmSymbol& symbol, std::string_view name) const
+{
+    if (case_sensitive_)
+        return symbol.name == name;
+    if (symbol.name.size() != name.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (upper_letter(symbol.name[i]) != upper_letter(name[i]))
+            return false;
+    return true;
+}
+
 AsmSymbol* SymbolTable::lookup(std::string_view name) const
 {
-    if (name.empty())
+    return lookup_key(name, key_hash(name));
+}
+
+AsmSymbol* SymbolTable::lookup_key(std::string_view key, uint32_t hash) const
+{
+    if (key.empty() || slots_.empty())
         return nullptr;
-    auto it = index_.find(key(name));
-    return it == index_.end() ? nullptr : it->second;
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask; slots_[i].symbol; i = (i + 1) & mask) {
+        if (slots_[i].hash == hash && has_key(*slots_[i].symbol, key))
+            return slots_[i].symbol;
+    }
+    return nullptr;
+}
+
+void SymbolTable::index(AsmSymbol* symbol, uint32_t hash)
+{
+    if (2 * (indexed_ + 1) > slots_.size()) {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max(kFirstIndexSize, 2 * slots_.size())));
+        indexed_ = 0;
+        for (const Slot& slot : old)
+            if (slot.symbol)
+                index(slot.symbol, slot.hash);
+    }
+    std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i].symbol)
+        i = (i + 1) & mask;
+    slots_[i] = {hash, symbol};
+    ++indexed_;
 }
 
 AsmSymbol& SymbolTable::create(std::string_view name)
 {
     AsmSymbol& symbol = symbols_.emplace_back();
     symbol.name = std::string(name);
-    index_.emplace(key(name), &symbol);
+    // A name that is there already keeps its first symbol in the index.
+    uint32_t hash = key_hash(name);
+    if (!lookup_key(name, hash))
+        index(&symbol, hash);
     return symbol;
 }
 

@@ -1,16 +1,15 @@
 // The symbol table: every name of the module (labels, equates, SET names, register aliases,
 // address equates, segment names, externals, and placeholders for names used before their
-// definition). Pass 1 defines the names, pass 2 looks them up. Lookups go through an index of
-// the names as compared (upper-cased unless names are case-sensitive); iteration runs newest
-// first, the order in which the table is searched and listed. The deferred PUBLIC names live
-// here too.
+// definition). Pass 1 defines the names, pass 2 looks them up. Lookups go through a hash index
+// of the names as compared (upper-cased unless names are case-sensitive), which needs no copy
+// of the name; iteration runs newest first, the order in which the table is searched and
+// listed. The deferred PUBLIC names live here too.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -82,6 +81,8 @@ public:
 
     // The symbol of that name, or null. Does not mark it referenced.
     AsmSymbol* lookup(std::string_view name) const;
+    // The same for a name already in the form lookups compare (see key), with its name_hash.
+    AsmSymbol* lookup_key(std::string_view key, uint32_t hash) const;
     // A new symbol at the front of the table.
     AsmSymbol& create(std::string_view name);
 
@@ -101,9 +102,19 @@ public:
     std::string key(std::string_view name) const;
 
 private:
+    // A slot of the index: a symbol and the hash of its key; an empty slot has no symbol.
+    struct Slot {
+        uint32_t hash = 0;
+        AsmSymbol* symbol = nullptr;
+    };
+    uint32_t key_hash(std::string_view name) const;
+    bool has_key(const AsmSymbol& symbol, std::string_view name) const;
+    void index(AsmSymbol* symbol, uint32_t hash);
+
     bool case_sensitive_ = false;
     std::deque<AsmSymbol> symbols_;  // oldest first; references stay valid as it grows
-    std::unordered_map<std::string, AsmSymbol*> index_;
+    std::vector<Slot> slots_;        // open addressing, a power of two, at most half used
+    std::size_t indexed_ = 0;
 };
 
 AsmSymbol* define_symbol(AsmRun& run, const SymbolDefinition& def);

@@ -1,90 +1,139 @@
-// The character input of the tool chain's scanners: a read-ahead buffer in front of a reader.
-// A scanner looks ahead as far as its longest rule needs (peek), takes the matched text
-// (take), and code outside the matching, such as comment skipping, reads single characters
-// (input). Both keep the last character consumed, which tells whether the next token starts
-// a line, and the scanner's own count of the newlines consumed.
+// The character input of the assembler's scanner: a read-ahead buffer in front of a block
+// reader. The scanner matches its rules on a window over the buffer (window), tells how far the
+// match looked (note_read), and takes the matched text as a view (take); code outside the
+// matching, such as comment skipping, reads single characters (input).
+//
+// The buffer is filled a block at a time, but the scanner still "reads" only as far as its
+// matches look: `seen_` marks that point. While the stop flag is up, nothing past it is read,
+// just as a reader asked for one character at a time would answer "end of input" from the
+// moment the host asked to stop, so a stop takes effect at the same character either way.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <functional>
-#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
+
+// The unmatched text as a matcher sees it. Past `size` the input either ends (`ends`), or it
+// is held back while the host's stop request stands.
+struct LexWindow {
+    const char* text = nullptr;
+    std::size_t size = 0;
+    bool ends = true;
+};
 
 class LexInput {
 public:
-    using Reader = std::function<int()>;  // the next character, or -1 at the end of input
+    // Fills `out` with up to `room` characters and returns their count; fewer than `room`
+    // only at the end of the input.
+    using BlockReader = std::function<std::size_t(char* out, std::size_t room)>;
 
-    void set_reader(Reader reader) { reader_ = std::move(reader); }
+    void set_reader(BlockReader reader) { reader_ = std::move(reader); }
+    // While `*stop` is true, nothing is read past what was read already.
+    void set_stop_flag(const bool* stop) { stop_ = stop; }
 
     // Start of a pass: no read-ahead, the last character consumed a newline (so the first
-    // line starts at the beginning of a line), the line count 1.
+    // line starts at the beginning of a line).
     void reset()
     {
-        buffer_.clear();
-        start_ = 0;
+        start_ = seen_ = end_ = 0;
+        at_end_ = false;
         last_ = '\n';
-        lines_ = 1;
     }
 
-    // The character `offset` places ahead of the next unmatched one, reading as needed;
-    // -1 past the end of the input.
+    // The unmatched text, at least `need` characters of it unless the input ends first or a
+    // stop holds reading back.
+    LexWindow window(std::size_t need)
+    {
+        if (stopped())
+            return {buffer_.data() + start_, seen_ - start_, false};
+        if (end_ - start_ < need && !at_end_)
+            fill(need);
+        return {buffer_.data() + start_, end_ - start_, true};
+    }
+
+    // A match on the last window looked at its first `extent` characters.
+    void note_read(std::size_t extent) { seen_ = std::max(seen_, start_ + extent); }
+
+    // The character `offset` places ahead of the next unmatched one; -1 past the end of the
+    // input or past what a stop holds back.
     int peek(std::size_t offset)
     {
-        if (start_ + offset < buffer_.size())  // read ahead already: the scanner's usual case
-            return static_cast<unsigned char>(buffer_[start_ + offset]);
-        return read_up_to(offset);
+        std::size_t at = start_ + offset;
+        if (at < seen_)
+            return static_cast<unsigned char>(buffer_[at]);
+        if (stopped())
+            return -1;
+        if (at >= end_ && !at_end_)
+            fill(offset + 1);
+        at = start_ + offset;  // filling may have moved the text to the front
+        if (at >= end_) {
+            seen_ = end_;
+            return -1;
+        }
+        seen_ = at + 1;
+        return static_cast<unsigned char>(buffer_[at]);
     }
 
-    // Removes the next `count` characters (all of them read ahead) and returns them.
-    std::string take(std::size_t count)
+    // Removes the next `count` characters (all of them read) and returns them; the view
+    // stays valid until the next window, peek or input.
+    std::string_view take(std::size_t count)
     {
-        std::string text = buffer_.substr(start_, count);
-        start_ += text.size();
-        if (start_ > 4096 && start_ * 2 > buffer_.size()) {
-            buffer_.erase(0, start_);
-            start_ = 0;
-        }
-        for (char c : text)
-            consumed(static_cast<unsigned char>(c));
+        std::string_view text(buffer_.data() + start_, count);
+        start_ += count;
+        if (count > 0)
+            last_ = static_cast<unsigned char>(text.back());
         return text;
     }
 
-    // lex_input: the next character, from the read-ahead first, else from the reader.
+    // The next character, consumed; -1 at the end.
     int input()
     {
         int c = peek(0);
         if (c >= 0) {
             ++start_;
-            consumed(c);
+            last_ = c;
         }
         return c;
     }
 
     int last_consumed() const { return last_; }
-    int line_count() const { return lines_; }
 
 private:
-    int read_up_to(std::size_t offset)
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+
+    bool stopped() const { return stop_ && *stop_; }
+
+    // Moves the unmatched text to the front and reads blocks behind it until `need`
+    // characters stand there or the input ends.
+    void fill(std::size_t need)
     {
-        while (buffer_.size() - start_ <= offset) {
-            int c = reader_ ? reader_() : -1;
-            if (c < 0)
-                return -1;
-            buffer_.push_back(static_cast<char>(c));
+        if (start_ > 0) {
+            std::memmove(buffer_.data(), buffer_.data() + start_, end_ - start_);
+            end_ -= start_;
+            seen_ -= start_;
+            start_ = 0;
         }
-        return static_cast<unsigned char>(buffer_[start_ + offset]);
+        while (end_ < need && !at_end_) {
+            if (buffer_.size() < end_ + kBlockSize)
+                buffer_.resize(std::max(end_ + kBlockSize, need));
+            std::size_t room = buffer_.size() - end_;
+            std::size_t got = reader_ ? reader_(buffer_.data() + end_, room) : 0;
+            end_ += got;
+            if (got < room)
+                at_end_ = true;
+        }
     }
 
-    void consumed(int c)
-    {
-        last_ = c;
-        if (c == '\n')
-            ++lines_;
-    }
-
-    Reader reader_;
-    std::string buffer_;
-    std::size_t start_ = 0;
+    BlockReader reader_;
+    const bool* stop_ = nullptr;
+    std::vector<char> buffer_;
+    std::size_t start_ = 0;  // the next unmatched character
+    std::size_t seen_ = 0;   // everything before it has been read
+    std::size_t end_ = 0;    // the characters in the buffer
+    bool at_end_ = false;    // the reader has no more
     int last_ = '\n';
-    int lines_ = 1;
 };
