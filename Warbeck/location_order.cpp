@@ -37,10 +37,19 @@ bool last_before_stack(const LinkSegment& a, const LinkSegment& b)
 
 }  // namespace
 
-bool placed_after(const LinkSegment& a, const LinkSegment& b)
+namespace {
+
+// The rule of line positions: of two segments without a placement, the one at the lower
+// position of the placement list goes first.
+bool position_first(const LinkSegment& a, const LinkSegment& b)
 {
-    if (a.position > b.position && !has_placement(a) && !has_placement(b))
-        return true;
+    return a.position > b.position && !has_placement(a) && !has_placement(b);
+}
+
+// The rules besides the positions. They read the placement, the spaces and the PAGEZERO
+// flag only, so they give the same answer for every two segments of the same kinds.
+bool kind_after(const LinkSegment& a, const LinkSegment& b)
+{
     if (bit_first(a, b) || direct_first(a, b))
         return true;
     if (b.pagezero() && !a.pagezero())
@@ -66,7 +75,20 @@ bool placed_after(const LinkSegment& a, const LinkSegment& b)
     return last_before_stack(a, b);
 }
 
-void sort_for_location(std::vector<LinkSegment*>& segments)
+// The fields `kind_after` reads, as one number.
+uint32_t kind_key(const LinkSegment& s)
+{
+    return s.placement | uint32_t{s.effective} << 8 | uint32_t{s.pagezero()} << 16 |
+           uint32_t{s.space} << 24;
+}
+
+// Whether the position rule may put `s` before a segment ahead of it.
+bool passes_by_position(const LinkSegment& s)
+{
+    return !has_placement(s) && s.position != kNoPlace;
+}
+
+void exchange_all(std::vector<LinkSegment*>& segments)
 {
     for (std::size_t i = 0; i < segments.size(); ++i) {
         for (std::size_t j = i + 1; j < segments.size(); ++j) {
@@ -74,6 +96,120 @@ void sort_for_location(std::vector<LinkSegment*>& segments)
                 std::swap(segments[i], segments[j]);
         }
     }
+}
+
+// The exchange loop over segments of a few kinds. The row of segment i stops as soon as no
+// segment ahead of it could change places with it: `ahead` counts the kinds of the segments
+// after i, `rest` those after j, and `passable` how many of those the segment at i would
+// change places with by kind. The skipped pairs would not have been exchanged, so the order
+// is the loop's own.
+class KindedExchange {
+public:
+    static constexpr std::size_t kMaxKinds = 16;
+
+    // False when the segments are of too many kinds for the table.
+    bool classify(const std::vector<LinkSegment*>& segments)
+    {
+        for (const LinkSegment* s : segments) {
+            uint32_t key = kind_key(*s);
+            std::size_t k = 0;
+            while (k < keys_.size() && keys_[k] != key)
+                ++k;
+            if (k == keys_.size()) {
+                if (keys_.size() == kMaxKinds)
+                    return false;
+                keys_.push_back(key);
+                examples_.push_back(s);
+            }
+            kind_.push_back(static_cast<uint8_t>(k));
+        }
+        kinds_ = keys_.size();
+        after_.resize(kinds_ * kinds_);
+        for (std::size_t a = 0; a < kinds_; ++a) {
+            for (std::size_t b = 0; b < kinds_; ++b)
+                after_[a * kinds_ + b] = kind_after(*examples_[a], *examples_[b]);
+        }
+        return true;
+    }
+
+    void sort(std::vector<LinkSegment*>& segments)
+    {
+        std::size_t n = segments.size();
+        std::vector<std::size_t> ahead(kinds_, 0), rest(kinds_);
+        std::size_t positioned_ahead = 0;
+        for (std::size_t j = 1; j < n; ++j) {
+            ++ahead[kind_[j]];
+            positioned_ahead += passes_by_position(*segments[j]);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            rest = ahead;
+            std::size_t positioned_rest = positioned_ahead;
+            std::size_t passable = count_passable(kind_[i], rest);
+            for (std::size_t j = i + 1; j < n; ++j) {
+                if (passable == 0 && !may_pass_by_position(*segments[i], positioned_rest))
+                    break;
+                --rest[kind_[j]];
+                passable -= after(kind_[i], kind_[j]);
+                positioned_rest -= passes_by_position(*segments[j]);
+                // placed_after, with the kind rules from the table
+                if (!position_first(*segments[i], *segments[j]) && !after(kind_[i], kind_[j]))
+                    continue;
+                // j takes the place of i among the segments ahead of the row
+                ++ahead[kind_[i]];
+                --ahead[kind_[j]];
+                positioned_ahead += passes_by_position(*segments[i]);
+                positioned_ahead -= passes_by_position(*segments[j]);
+                std::swap(segments[i], segments[j]);
+                std::swap(kind_[i], kind_[j]);
+                passable = count_passable(kind_[i], rest);
+            }
+            if (i + 1 < n) {
+                --ahead[kind_[i + 1]];
+                positioned_ahead -= passes_by_position(*segments[i + 1]);
+            }
+        }
+    }
+
+private:
+    bool after(uint8_t a, uint8_t b) const { return after_[a * kinds_ + b]; }
+
+    std::size_t count_passable(uint8_t kind, const std::vector<std::size_t>& counts) const
+    {
+        std::size_t passable = 0;
+        for (std::size_t k = 0; k < kinds_; ++k)
+            passable += after(kind, static_cast<uint8_t>(k)) ? counts[k] : 0;
+        return passable;
+    }
+
+    // Whether the position rule could still put a segment ahead before `s`: one of those
+    // ahead has a line position and no placement, and `s` has neither a placement nor the
+    // lowest position.
+    static bool may_pass_by_position(const LinkSegment& s, std::size_t positioned_rest)
+    {
+        return positioned_rest != 0 && !has_placement(s) && s.position != 0;
+    }
+
+    std::vector<uint32_t> keys_;               // by kind number
+    std::vector<const LinkSegment*> examples_;  // a segment of each kind
+    std::vector<uint8_t> kind_;                // by place in the list, moved with the segments
+    std::vector<bool> after_;                  // kind_after between kinds
+    std::size_t kinds_ = 0;
+};
+
+}  // namespace
+
+bool placed_after(const LinkSegment& a, const LinkSegment& b)
+{
+    return position_first(a, b) || kind_after(a, b);
+}
+
+void sort_for_location(std::vector<LinkSegment*>& segments)
+{
+    KindedExchange exchange;
+    if (exchange.classify(segments))
+        exchange.sort(segments);
+    else
+        exchange_all(segments);
 }
 
 bool address_before(const LinkSegment& a, const LinkSegment& b, int space,

@@ -17,6 +17,8 @@ bool placed_after(const LinkSegment& a, const LinkSegment& b);
 // Orders segments for placement by exchanging each with every later one that `placed_after`
 // says must come first. The rules are no strict weak ordering (they can put a before b,
 // b before c and c before a), so a library sort would be undefined; this loop is the order.
+// Pairs that cannot be exchanged are skipped, so segments of a few kinds cost little more than
+// one look each.
 void sort_for_location(std::vector<LinkSegment*>& segments);
 
 // The address order of placed segments: by their start seen from `space`; at one start

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+
 #include "groups.h"
 #include "location_fixture.h"
 #include "location_order.h"
@@ -306,6 +309,65 @@ TEST(PlacementOrder, OrdersOneSpace)
     std::vector<LinkSegment*> order = {&stack, &last, &code, &first};
     sort_for_location(order);
     EXPECT_EQ(order, (std::vector<LinkSegment*>{&first, &code, &stack, &last}));
+}
+
+// The exchange loop as it stands, every pair compared.
+void exchange_every_pair(std::vector<LinkSegment*>& segments)
+{
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        for (std::size_t j = i + 1; j < segments.size(); ++j) {
+            if (placed_after(*segments[i], *segments[j]))
+                std::swap(segments[i], segments[j]);
+        }
+    }
+}
+
+TEST(PlacementOrder, SkippingPairsThatCannotBeExchangedKeepsTheLoopsOrder)
+{
+    // Lists of few kinds, where whole rows are skipped, and of many, where the table gives
+    // way to the plain loop; line positions, which compare segments of one kind, among them.
+    const struct {
+        const char* what;
+        std::vector<uint8_t> spaces, effectives, placements;
+        int positioned_percent;
+    } cases[] = {
+        {"one kind", {SPACE_CODE}, {EFF_CODE}, {PLACE_NONE}, 0},
+        {"one kind, line positions", {SPACE_CODE}, {EFF_CODE}, {PLACE_NONE}, 30},
+        {"code and data", {SPACE_CODE, SPACE_DATA}, {EFF_CODE, EFF_DATA}, {PLACE_NONE}, 0},
+        {"placements", {SPACE_CODE}, {EFF_CODE}, {PLACE_NONE, PLACE_FIRST, PLACE_LAST, PLACE_STACK},
+         10},
+        {"many kinds",
+         {SPACE_CODE, SPACE_DATA, SPACE_XDATA},
+         {EFF_CODE, EFF_DATA_DIRECT, EFF_XDATA, EFF_BIT, EFF_DATA},
+         {PLACE_NONE, PLACE_FIRST, PLACE_LAST, PLACE_STACK},
+         20},
+    };
+    std::mt19937 random(16);
+    auto pick = [&random](const std::vector<uint8_t>& from) {
+        return from[random() % from.size()];
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int round = 0; round < 40; ++round) {
+            std::deque<LinkSegment> made;
+            std::vector<LinkSegment*> skipping, plain;
+            std::size_t count = random() % 120;
+            for (std::size_t i = 0; i < count; ++i) {
+                uint16_t position = int(random() % 100) < c.positioned_percent
+                                        ? static_cast<uint16_t>(random() % 6)
+                                        : kNoPlace;
+                uint8_t flags = random() % 5 == 0 ? SEGFLAG_RELOCATABLE | SEGFLAG_PAGEZERO
+                                                  : SEGFLAG_RELOCATABLE;
+                made.push_back(with(pick(c.spaces), pick(c.effectives), pick(c.placements),
+                                    flags, position));
+                skipping.push_back(&made.back());
+            }
+            plain = skipping;
+            sort_for_location(skipping);
+            exchange_every_pair(plain);
+            ASSERT_EQ(skipping, plain) << "round " << round;
+        }
+    }
 }
 
 }  // namespace
