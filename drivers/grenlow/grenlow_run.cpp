@@ -34,8 +34,7 @@ struct SourceFiles {
     std::string preprocessed;
 };
 
-// The counters a tool writes its totals into; set to 0 before each call, so a step whose
-// library is missing shows 0.
+// A source's totals: the sum of what each of its tool steps wrote back.
 struct StepCounts {
     unsigned errors = 0;
     unsigned warnings = 0;
@@ -96,17 +95,21 @@ private:
         return true;
     }
 
-    // Calls one tool with `record` and the counters; true when its result is a success.
+    // Calls one tool with `record` and fresh counters, and adds what it wrote back to the
+    // source's totals, so the preprocessor's warnings count as well as the assembler's; true
+    // when its result is a success.
     template <typename Entry, typename Record>
     bool call_step(const ToolBinding& binding, const Record& record)
     {
-        counts_ = {};
+        StepCounts step;
         // Tool messages go to standard output; keep them after the lines already printed.
         std::fflush(stdout);
         int result = call_tool_in<Entry>(tool_dir_, binding, write_error_line, record,
-                                         &counts_.errors, &counts_.warnings);
+                                         &step.errors, &step.warnings);
         std::fflush(stdout);
-        tally_.add(result, counts_.errors, counts_.warnings);
+        counts_.errors += step.errors;
+        counts_.warnings += step.warnings;
+        tally_.add(result, step.errors, step.warnings);
         return !is_failure(result);
     }
 

@@ -140,6 +140,17 @@ TEST_F(GrenlowRunTest, WarningsKeepTheRunGoing)
                            "b.asm...\nb.obj - 0 error(s),0 warning(s);\n");
 }
 
+// Each step's counters are added to the source's totals: a preprocessor warning is not lost
+// when the assembler then writes its own counts.
+TEST_F(GrenlowRunTest, TotalsAddEveryStepsCounters)
+{
+    write("a.asm", "#foo\nWARNING\n");
+    Outcome outcome = run({"a.asm"});
+    EXPECT_EQ(outcome.exit_code, DRIVER_OK);
+    EXPECT_TRUE(outcome.out.ends_with("a.obj - 0 error(s),2 warning(s);\n")) << outcome.out;
+    EXPECT_NE(outcome.out.find("WARNING(P:"), std::string::npos) << outcome.out;
+}
+
 TEST_F(GrenlowRunTest, AssemblyErrorsStopTheRunAndRemoveTheObject)
 {
     write("inc.inc", "ERROR\n");
