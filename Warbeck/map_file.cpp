@@ -56,17 +56,30 @@ void MapFile::start(LinkRun& run)
     print("\n");
 }
 
+namespace {
+
+// The buffered bytes go out once they are this many.
+constexpr std::size_t kWriteBlock = 1 << 16;
+
+}  // namespace
+
 void MapFile::write(std::string_view text)
 {
-    // Every line feed goes out as CR LF, as the map is a text file of its own system. The
-    // bytes gather in one buffer that keeps its room, so a line costs no allocation.
-    out_.clear();
+    // Every line feed goes out as CR LF, as the map is a text file of its own system.
     for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
         out_.append(text.substr(0, end)).append("\r\n");
         text.remove_prefix(end + 1);
     }
     out_.append(text);
-    std::fwrite(out_.data(), 1, out_.size(), file_.get());
+    if (out_.size() >= kWriteBlock)
+        flush();
+}
+
+void MapFile::flush()
+{
+    if (file_ && !out_.empty())
+        std::fwrite(out_.data(), 1, out_.size(), file_.get());
+    out_.clear();
 }
 
 void MapFile::page_header()
@@ -77,31 +90,30 @@ void MapFile::page_header()
     line_count_ = 4;
 }
 
-void MapFile::print(const std::string& text)
+void MapFile::print(std::string_view text)
 {
     if (!file_)
         return;
-    std::string_view rest = text;
     bool first = true;
     do {
-        std::string_view piece = rest;
+        std::string_view piece = text;
         if (width_ != 0 && piece.size() > width_)
             piece = piece.substr(0, width_);
-        rest.remove_prefix(piece.size());
+        text.remove_prefix(piece.size());
         if (length_ != 0 && line_count_ >= 1 && line_count_ % length_ == 0)
             page_header();
         else
             ++line_count_;
-        line_.assign(first ? "" : "-");
-        line_ += piece;
+        if (!first)
+            out_ += '-';
+        write(piece);
         if (piece.empty() || piece.back() != '\n')
-            line_ += '\n';
-        write(line_);
+            write("\n");
         first = false;
-    } while (!rest.empty());
+    } while (!text.empty());
 }
 
-void MapFile::print_raw(const std::string& text)
+void MapFile::print_raw(std::string_view text)
 {
     if (file_)
         write(text);
@@ -122,6 +134,7 @@ void MapFile::finish(LinkRun& run)
         for (const std::string& line : messages)
             print(line);
     }
+    flush();
     if (!file_.close())
         run.report.fatal(ERR_CANNOT_CLOSE, "MAP FILE");
 }
@@ -174,21 +187,25 @@ constexpr std::size_t kXrefModuleName = 50;
 constexpr std::size_t kXrefReferencesEnd = 200;
 constexpr std::size_t kXrefLineMax = 255;
 
-std::string xref_line(const LinkSymbol& p, const LinkModule& module, std::size_t name_width)
+// The cross-reference line of public `p` of `module` into `line`.
+void put_xref_line(std::string& line, const LinkSymbol& p, const LinkModule& module,
+                   std::size_t name_width)
 {
-    std::string line = cut(p.name, name_width);
+    line.assign(p.name, 0, name_width);
     line.resize(name_width, '.');
     line += space_text(p.space);
     line += "  ";
-    line += cut(module.name, kXrefModuleName);
+    line.append(module.name, 0, kXrefModuleName);
     for (const std::string& user : p.references) {
         if (line.size() >= kXrefReferencesEnd)
             break;
         if (line.size() < kXrefLineMax - 1)
             line += "  ";
-        line += cut(user, kXrefModuleName);
+        line.append(user, 0, kXrefModuleName);
     }
-    return cut(line, kXrefLineMax) + "\n";
+    if (line.size() > kXrefLineMax)
+        line.resize(kXrefLineMax);
+    line += '\n';
 }
 
 }  // namespace
@@ -206,6 +223,7 @@ void write_cross_reference(LinkRun& run)
     heading.resize(width, '.');
     map.print(heading + " USAGE  MODULES NAME\n");
     map.print(std::string(kRuleWidth, '-') + "\n");
+    std::string line;
     for (const auto& module : run.modules) {
         for (const LinkSymbol& p : module->publics) {
             if (p.space > SYMSPACE_NUMBER) {
@@ -215,7 +233,8 @@ void write_cross_reference(LinkRun& run)
                                              "in module '%s'",
                                              label.c_str()));
             }
-            map.print(xref_line(p, *module, width));
+            put_xref_line(line, p, *module, width);
+            map.print(line);
         }
     }
     map.print("\n");
@@ -247,29 +266,41 @@ void append_hex6(std::string& out, uint32_t value)
     char digits[8];
     int count = 0;
     do {
-        digits[count++] = "0123456789ABCDEF"[value & 0xF];
+        digits[7 - count++] = "0123456789ABCDEF"[value & 0xF];
         value >>= 4;
     } while (value != 0);
-    out.append(static_cast<std::size_t>(std::max(0, 6 - count)), '0');
-    while (count > 0)
-        out += digits[--count];
+    while (count < 6)
+        digits[7 - count++] = '0';
+    out.append(digits + 8 - count, static_cast<std::size_t>(count));
 }
 
-std::string symbol_line(uint8_t subtype, uint8_t space, uint32_t value, const std::string& name)
+void append_symbol_line(std::string& line, uint8_t subtype, uint8_t space, uint32_t value,
+                        std::string_view name)
 {
-    if (space == SYMSPACE_BIT)
-        return map_bit_text(value) + format_text(".%02u  %s      ", value % 8,
-                                                  subtype_text(subtype)) + name + "\n";
-    std::string line{space_letter(space), ':'};
-    append_hex6(line, value);
-    return line.append("     ").append(subtype_text(subtype)).append("      ").append(name) + "\n";
+    if (space == SYMSPACE_BIT) {
+        line += map_bit_text(value);
+        line += format_text(".%02u  %s      ", value % 8, subtype_text(subtype));
+    } else {
+        line += space_letter(space);
+        line += ':';
+        append_hex6(line, value);
+        line.append("     ").append(subtype_text(subtype)).append("      ");
+    }
+    line.append(name) += '\n';
 }
 
-std::string line_number_line(uint32_t address, uint16_t line)
+void append_line_number_line(std::string& line, uint32_t address, uint16_t number)
 {
-    std::string text = "C:";
-    append_hex6(text, address);
-    return text.append("     Line   ").append(std::to_string(line)) + "\n";
+    line += "C:";
+    append_hex6(line, address);
+    char digits[8];
+    int count = 0;
+    do {
+        digits[7 - count++] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    line += "     Line   ";
+    line.append(digits + 8 - count, static_cast<std::size_t>(count)) += '\n';
 }
 
 }  // namespace
@@ -299,6 +330,7 @@ void MapFile::symbol_items(std::span<const uint8_t> body, const LinkModule& modu
     while (!c.failed() && c.position() < body.size()) {
         std::size_t start = c.position();
         c.skip(2);
+        item_.clear();
         if (subtype == DEBUG_LINES) {
             uint32_t address = c.u24();
             c.skip(1);
@@ -306,16 +338,19 @@ void MapFile::symbol_items(std::span<const uint8_t> body, const LinkModule& modu
             c.seek(start + fixed);
             if (c.failed())
                 return;
-            print(line_number_line(address, line));
+            append_line_number_line(item_, address, line);
         } else {
             uint8_t space = c.u8();
             uint32_t value = c.u24();
             c.seek(start + fixed);
-            std::string name = c.name();
+            std::span<const uint8_t> name = c.take(c.u8());  // a counted name, as name() reads it
             if (c.failed())
                 return;
-            print(symbol_line(subtype, space, value, name));
+            append_symbol_line(item_, subtype, space, value,
+                               std::string_view(reinterpret_cast<const char*>(name.data()),
+                                                name.size()));
         }
+        print(item_);
         if (c.position() <= start)
             return;  // an item of no bytes would never end the walk
     }

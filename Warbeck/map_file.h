@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "modules.h"
 #include "open_file.h"
@@ -20,6 +21,11 @@ struct LinkRun;
 
 class MapFile {
 public:
+    MapFile() = default;
+    MapFile(const MapFile&) = delete;
+    MapFile& operator=(const MapFile&) = delete;
+    ~MapFile() { flush(); }
+
     // After pass 4, when the map is on: opens the file and writes the head and the input
     // files. Only a started map takes the cross reference and the symbol table.
     void start(LinkRun& run);
@@ -27,9 +33,9 @@ public:
     bool has_file() const { return static_cast<bool>(file_); }
 
     // The paginating writer: one counted line per piece of `text`; nothing without a file.
-    void print(const std::string& text);
+    void print(std::string_view text);
     // Straight to the file, neither cut nor counted.
-    void print_raw(const std::string& text);
+    void print_raw(std::string_view text);
 
     // The symbol table lines of one debug-items record of `module`.
     void symbol_items(std::span<const uint8_t> body, const LinkModule& module);
@@ -40,11 +46,14 @@ public:
 
 private:
     void write(std::string_view text);
+    void flush();
     void page_header();
 
     OpenFile file_;
-    std::string line_;  // the line being printed
-    std::string out_;   // its bytes with CR LF line ends
+    // The bytes not yet written, with CR LF line ends; they go out in large blocks, since a
+    // large map has hundreds of thousands of lines.
+    std::string out_;
+    std::string item_;  // the symbol table line being put together
     bool started_ = false;
     bool finished_ = false;
     unsigned width_ = 0;
