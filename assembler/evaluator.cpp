@@ -17,12 +17,12 @@ int32_t wrap(uint32_t v)
     return static_cast<int32_t>(v);
 }
 
-// The record of a leaf: everything reset, the expected kind of the position kept. Counts the
-// leaves of the expression.
-AsmOperand fresh_operand(AsmRun& run)
+// The record of a leaf, made on top of the operand stack: everything reset, the expected kind
+// of the position kept. Counts the leaves of the expression.
+AsmOperand& push_fresh_leaf(AsmRun& run)
 {
     ++run.eval.leaf_count;
-    AsmOperand leaf;
+    AsmOperand& leaf = run.eval.stack.emplace_back();
     leaf.expectedKind = run.eval.current.expectedKind;
     leaf.stepOp[0] = FIXOP_ADD;
     return leaf;
@@ -155,7 +155,7 @@ void make_absolute(AsmOperand& result)
     result.reference = 0;
     result.stepCount = 0;
     result.codeRegion = 0;
-    result.name.clear();
+    result.name = {};
     result.simple = 1;
 }
 
@@ -238,7 +238,7 @@ AsmOperand operand_pop(AsmRun& run)
         neutral.stepOp[0] = FIXOP_ADD;
         return neutral;
     }
-    AsmOperand top = std::move(stack.back());
+    AsmOperand top = stack.back();
     stack.pop_back();
     return top;
 }
@@ -416,36 +416,33 @@ void expression_start(AsmRun& run)
     run.eval.leaf_count = 0;
     run.eval.has_operator = false;
     run.eval.leaf_name.clear();
-    AsmOperand fresh;
-    fresh.expectedKind = run.eval.current.expectedKind;
-    run.eval.current = fresh;
+    int expected = run.eval.current.expectedKind;
+    run.eval.current = AsmOperand{};
+    run.eval.current.expectedKind = expected;
     run.scanner.expression_mode = true;
 }
 
 void push_number_leaf(AsmRun& run, uint32_t value)
 {
-    AsmOperand leaf = fresh_operand(run);
+    AsmOperand& leaf = push_fresh_leaf(run);
     leaf.stepOperand[0] = wrap(value);
-    operand_push(run, leaf);
 }
 
 void push_dollar_leaf(AsmRun& run)
 {
-    AsmOperand leaf = fresh_operand(run);
+    AsmOperand& leaf = push_fresh_leaf(run);
     leaf.stepOperand[0] = wrap(run.location);
     if (run.grammar.statement_kind == SYM_DATA_LABEL)
         leaf.codeRegion = run.grammar.code_region;
     if (!run.current_segment || run.current_space == MEM_NONE) {
         report_asm_message(run, 16, "");
-        operand_push(run, leaf);
         return;
     }
     leaf.space = run.current_space;
     leaf.relocatable = 1;
     leaf.segmentRelative = 1;
     leaf.reference = run.current_segment->segment_id;
-    leaf.name.assign(1, '$');  // not = "$": g++ 12 warns falsely of overlapping copies there
-    operand_push(run, leaf);
+    leaf.name = "$";
 }
 
 namespace {
@@ -454,7 +451,7 @@ namespace {
 void push_named_leaf(AsmRun& run, std::string_view name, AsmSymbol* symbol)
 {
     run.eval.leaf_name.assign(name);
-    AsmOperand leaf = fresh_operand(run);
+    AsmOperand& leaf = push_fresh_leaf(run);
     if (!symbol || symbol->kind == SYM_PLACEHOLDER) {
         SymbolDefinition placeholder;
         placeholder.request = SYM_PLACEHOLDER;
@@ -462,7 +459,6 @@ void push_named_leaf(AsmRun& run, std::string_view name, AsmSymbol* symbol)
         define_symbol(run, placeholder);
         leaf.defined = 0;
         leaf.stepOp[0] = 0;
-        operand_push(run, leaf);
         return;
     }
     leaf.knownBefore = run.first_pass || symbol->defined_in_pass2 ? 1 : 0;
@@ -490,7 +486,6 @@ void push_named_leaf(AsmRun& run, std::string_view name, AsmSymbol* symbol)
         // A register alias stands for its register number.
         leaf.stepOperand[0] = symbol->space == MEM_REGISTER ? symbol->listed_value : symbol->value;
     }
-    operand_push(run, leaf);
 }
 
 }  // namespace
@@ -505,29 +500,48 @@ void push_identifier_leaf(AsmRun& run)
     push_named_leaf(run, run.scanner.value, find_value_symbol(run));
 }
 
+// Both operators combine their operands where they stand on the stack; a stack short of
+// operands takes the popping path, which reports it.
 void apply_unary(AsmRun& run, int op_token)
 {
     run.eval.has_operator = true;
-    AsmOperand operand = operand_pop(run);
-    operand_push(run, asm_expr_unary(run, operand, op_token));
+    auto& stack = run.eval.stack;
+    if (stack.empty()) {
+        AsmOperand operand = operand_pop(run);
+        operand_push(run, asm_expr_unary(run, operand, op_token));
+        return;
+    }
+    stack.back() = asm_expr_unary(run, stack.back(), op_token);
 }
 
 void apply_binary(AsmRun& run, int op_token)
 {
     run.eval.has_operator = true;
-    AsmOperand right = operand_pop(run);
-    AsmOperand left = operand_pop(run);
-    operand_push(run, asm_expr_binary(run, left, right, op_token));
+    auto& stack = run.eval.stack;
+    if (stack.size() < 2) {
+        AsmOperand right = operand_pop(run);
+        AsmOperand left = operand_pop(run);
+        operand_push(run, asm_expr_binary(run, left, right, op_token));
+        return;
+    }
+    AsmOperand& left = stack[stack.size() - 2];
+    left = asm_expr_binary(run, left, stack.back(), op_token);
+    stack.pop_back();
 }
 
 void expression_end(AsmRun& run)
 {
     Evaluator& e = run.eval;
     // A reclassification ends the same expression again without reading leaves.
-    if (e.leaf_count > 0)
-        e.plain_name = e.leaf_count == 1 && !e.has_operator ? e.leaf_name : std::string();
+    if (e.leaf_count > 0) {
+        if (e.leaf_count == 1 && !e.has_operator)
+            e.plain_name.assign(e.leaf_name);
+        else
+            e.plain_name.clear();
+    }
     e.leaf_count = 0;
-    AsmOperand result = operand_pop(run);
+    e.current = operand_pop(run);
+    AsmOperand& result = e.current;
     operand_stack_check_empty(run);
     int expected = result.expectedKind;
     if (result.registerSymbol && expected != KIND_VALUE && expected != KIND_DIRECT && expected != KIND_BIT)
@@ -537,7 +551,6 @@ void expression_end(AsmRun& run)
         if (!run.first_pass)
             report_asm_message(run, 7, "");
     }
-    e.current = result;
     e.size_class = 3;
     if (result.registerSymbol)
         e.current_kind = KIND_REGISTER;

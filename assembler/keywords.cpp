@@ -71,37 +71,45 @@ constexpr bool is_sorted_by_bytes(std::span<const KeywordEntry> table)
 static_assert(is_sorted_by_bytes(kKeywords));
 static_assert(is_sorted_by_bytes(kRegisters));
 
-// The rows of both tables in one open-addressed hash index: each slot holds a row number
-// plus one (0 for an empty slot) and the row's hash; a word's search starts at its hash's slot
-// and goes on slot by slot to the first empty one. Filled at compile time.
-constexpr std::size_t kKeywordCount = std::size(kKeywords);
+// The rows of both tables in one open-addressed hash index: a slot holds a row's spelling,
+// token, table and hash (an empty slot has no spelling); a word's search starts at its hash's
+// slot and goes on slot by slot to the first empty one. Filled at compile time.
 constexpr std::size_t kWordSlots = 512;  // more than twice the rows, so searches stay short
 
-constexpr KeywordEntry word_row(std::size_t row)
-{
-    return row < kKeywordCount ? kKeywords[row] : kRegisters[row - kKeywordCount];
-}
-
-struct WordIndex {
-    std::array<uint16_t, kWordSlots> rows{};
-    std::array<uint32_t, kWordSlots> hashes{};
+struct WordSlot {
+    uint32_t hash = 0;
+    KeywordEntry row{};
+    bool is_register = false;
 };
 
-constexpr WordIndex word_index()
+constexpr std::array<WordSlot, kWordSlots> word_index()
 {
-    WordIndex index;
-    for (std::size_t row = 0; row < kKeywordCount + std::size(kRegisters); ++row) {
-        uint32_t hash = name_hash(word_row(row).spelling);
+    std::array<WordSlot, kWordSlots> slots{};
+    auto add = [&slots](const KeywordEntry& row, bool is_register) {
+        uint32_t hash = name_hash(row.spelling);
         std::size_t slot = hash % kWordSlots;
-        while (index.rows[slot] != 0)
+        while (!slots[slot].row.spelling.empty())
             slot = (slot + 1) % kWordSlots;
-        index.rows[slot] = static_cast<uint16_t>(row + 1);
-        index.hashes[slot] = hash;
-    }
-    return index;
+        slots[slot] = {hash, row, is_register};
+    };
+    for (const KeywordEntry& row : kKeywords)
+        add(row, false);
+    for (const KeywordEntry& row : kRegisters)
+        add(row, true);
+    return slots;
 }
 
-constexpr WordIndex kWordIndex = word_index();
+constexpr std::array<WordSlot, kWordSlots> kWordIndex = word_index();
+
+bool same_spelling(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)  // words are short: no call to memcmp
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 
 }  // namespace
 
@@ -120,13 +128,10 @@ std::optional<int> find_keyword(std::span<const KeywordEntry> table, std::string
 
 std::optional<AsmWord> find_asm_word(std::string_view word, uint32_t hash)
 {
-    for (std::size_t slot = hash % kWordSlots; kWordIndex.rows[slot] != 0; slot = (slot + 1) % kWordSlots) {
-        if (kWordIndex.hashes[slot] != hash)
-            continue;
-        std::size_t row = kWordIndex.rows[slot] - 1u;
-        KeywordEntry entry = word_row(row);
-        if (entry.spelling == word)
-            return AsmWord{entry.token, row >= kKeywordCount};
+    for (std::size_t slot = hash % kWordSlots; !kWordIndex[slot].row.spelling.empty(); slot = (slot + 1) % kWordSlots) {
+        const WordSlot& entry = kWordIndex[slot];
+        if (entry.hash == hash && same_spelling(entry.row.spelling, word))
+            return AsmWord{entry.row.token, entry.is_register};
     }
     return std::nullopt;
 }

@@ -1,12 +1,14 @@
 // The operand record: one evaluated expression. An absolute expression carries its value; a
 // relocatable one carries the fixup steps (FIXOP operations with operands) that the linker
 // applies, left to right, to the value of one reference, a segment or an external symbol. The
-// record is copied by value between the grammar, the evaluator and the encoders.
+// record is plain data, copied by value between the grammar, the evaluator and the encoders;
+// the name it references is the symbol table's own text, which lasts the run.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include <type_traits>
 
 constexpr int kMaxSteps = 20;
 
@@ -27,7 +29,7 @@ struct AsmOperand {
     int expectedKind = 0;    // the operand kind this position expects
     int bitScaled = 0;       // the reference's value is a byte address of a bit location
     int codeRegion = 0;
-    std::string name;        // the referenced symbol
+    std::string_view name;   // the referenced symbol: its name in the symbol table, or "$"
 
     // The value: the operand of the last step.
     int32_t value() const { return stepCount > 0 ? stepOperand[stepCount - 1] : 0; }
@@ -37,3 +39,5 @@ struct AsmOperand {
             stepOperand[stepCount - 1] = v;
     }
 };
+
+static_assert(std::is_trivially_copyable_v<AsmOperand>);

@@ -287,6 +287,10 @@ int asm_scan_token(AsmRun& run)
         if (m.reach >= kTokenBufferSize)
             token_overflow(run);
         s.text = s.input.take(m.length);
+        if (m.rule == R_BLANKS) {  // the most frequent token: only listed
+            list_token(run);
+            continue;
+        }
         int token = rule_action(run, m.rule);
         if (token != kNoToken)
             return token;

@@ -8,6 +8,15 @@ namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
 
+// How many of the `size` bytes at `text` come before the first carriage return or 0x1A.
+std::size_t plain_prefix(const char* text, std::size_t size)
+{
+    const void* cr = std::memchr(text, '\r', size);
+    std::size_t plain = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text) : size;
+    const void* mark = std::memchr(text, 0x1A, plain);
+    return mark ? static_cast<std::size_t>(static_cast<const char*>(mark) - text) : plain;
+}
+
 }  // namespace
 
 bool SourceReader::open(const std::string& path)
@@ -72,9 +81,7 @@ std::size_t SourceReader::read(char* out, std::size_t room)
         if (held_ == -2 && !ended_ && next_ < end_) {
             const char* from = block_.data() + next_;
             std::size_t span = std::min(room - count, end_ - next_);
-            std::size_t plain = 0;
-            while (plain < span && from[plain] != '\r' && from[plain] != 0x1A)
-                ++plain;
+            std::size_t plain = plain_prefix(from, span);
             std::memcpy(out + count, from, plain);
             count += plain;
             next_ += plain;
