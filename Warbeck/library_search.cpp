@@ -7,15 +7,26 @@
 #include "run.h"
 #include "text_format.h"
 
-void read_library(LinkRun& run, LinkLibrary& library)
+void read_library(LinkRun& run, LinkLibrary& library, std::vector<DictionaryName>& names)
 {
-    if (!read_whole_stream(library.file.get(), library.bytes))
+    if (!library.image.load(library.file.get()))
         run.report.fatal(ERR_READ, "");
-    LibraryIndex index;
-    switch (read_library_index(library.bytes, index)) {
+    std::size_t first_name = names.size();
+    LibraryHeader header;
+    DictionaryFaults faults;
+    LibraryIndexStatus status = visit_library_index(
+        library.image.bytes(), header, faults, [&](const DictionaryEntryView& entry) {
+            library.entries.push_back({std::string(entry.module_name), entry.position, false});
+            for (std::string_view name : entry.publics)
+                names.push_back({library.entries.size() - 1, name});
+        });
+    switch (status) {
     case LibraryIndexStatus::Ok:
         break;
     case LibraryIndexStatus::NotALibrary:
+        // What was read before the damage showed serves nothing.
+        library.entries.clear();
+        names.resize(first_name);
         run.report.error(ERR_NOT_A_LIBRARY, library.name);
         return;
     case LibraryIndexStatus::BadChecksum:
@@ -24,66 +35,41 @@ void read_library(LinkRun& run, LinkLibrary& library)
         run.report.fatal(ERR_READ, "");
     }
     // The names read before a damaged one are kept, so the members they name still serve.
-    if (index.faults.bad_public_names)
+    if (faults.bad_public_names)
         run.report.error(ERR_OBJECT_FORMAT, "Problems in Lib database");
-    for (DictionaryRecord& record : index.records) {
-        for (LibraryDictionaryEntry& entry : record.entries) {
-            library.entries.push_back({std::move(entry.module_name), entry.position,
-                                       std::move(entry.publics), false});
-        }
-    }
 }
 
 void LibrarySearch::read_dictionaries(LinkRun& run)
 {
+    std::vector<DictionaryName> names;
     for (std::size_t l = 0; l < run.libraries.size(); ++l) {
-        read_library(run, run.libraries[l]);
-        index_library(l, run.libraries[l]);
-    }
-    sort_names();
-}
-
-void LibrarySearch::index_library(std::size_t library_index, const LinkLibrary& library)
-{
-    std::size_t names = names_.size();
-    for (const LibModuleEntry& entry : library.entries)
-        names += entry.publics.size();
-    names_.reserve(names);
-    for (std::size_t e = 0; e < library.entries.size(); ++e) {
-        for (const std::string& name : library.entries[e].publics) {
-            names_.push_back({spellings_.size(), name.size(), {library_index, e}});
-            spellings_ += upper_name(name);
-        }
+        names.clear();
+        read_library(run, run.libraries[l], names);
+        for (const DictionaryName& n : names)
+            add_definer(n.name, {l, n.entry});
     }
 }
 
-// Names in byte order; a stable sort keeps each name's members in library and dictionary
-// order, and a member's repeats of one name (or of two spellings of it) side by side, where
-// they become one definer.
-void LibrarySearch::sort_names()
+// Appends `member` to the chain of the upper-cased `name`. A member's publics come one after
+// the other, so its repeats of one name (or of two spellings of it) meet the chain's last
+// member and become one definer.
+void LibrarySearch::add_definer(std::string_view name, const MemberRef& member)
 {
-    std::stable_sort(names_.begin(), names_.end(), [this](const NameRef& a, const NameRef& b) {
-        return name_of(a) < name_of(b);
-    });
-    auto same = [this](const NameRef& a, const NameRef& b) {
-        return a.member == b.member && name_of(a) == name_of(b);
-    };
-    names_.erase(std::unique(names_.begin(), names_.end(), same), names_.end());
-    untaken_.resize(names_.size());
-    for (std::size_t i = 0; i < names_.size(); ++i)
-        untaken_[i] = i;
-}
-
-LibrarySearch::Definers LibrarySearch::definers_of(std::string_view upper) const
-{
-    auto first = std::lower_bound(
-        names_.begin(), names_.end(), upper,
-        [this](const NameRef& a, std::string_view b) { return name_of(a) < b; });
-    auto last = std::upper_bound(
-        first, names_.end(), upper,
-        [this](std::string_view a, const NameRef& b) { return a < name_of(b); });
-    return {static_cast<std::size_t>(first - names_.begin()),
-            static_cast<std::size_t>(last - names_.begin())};
+    uint32_t number = names_.intern_upper(name);
+    if (number >= last_.size()) {
+        std::size_t size = std::max<std::size_t>(names_.size(), 2 * last_.size());
+        untaken_.resize(size, kNone);
+        last_.resize(size, kNone);
+    }
+    if (last_[number] != kNone && definers_[last_[number]].member == member)
+        return;
+    auto added = static_cast<uint32_t>(definers_.size());
+    definers_.push_back({member, kNone});
+    if (last_[number] == kNone)
+        untaken_[number] = added;
+    else
+        definers_[last_[number]].next = added;
+    last_[number] = added;
 }
 
 std::unique_ptr<LinkModule> LibrarySearch::take_next(LinkRun& run)
@@ -94,32 +80,33 @@ std::unique_ptr<LinkModule> LibrarySearch::take_next(LinkRun& run)
             const LinkSymbol& external = module.externals[external_at_];
             if (external.match || external.name.empty())
                 continue;
-            Definers found = definers_of(upper_name(external.name));
-            if (found.begin == found.end)
+            uint32_t name = names_.find_upper(external.name);
+            if (name == NameTable::kNotFound)
                 continue;
-            const MemberRef* member = first_untaken(run, found);
+            const MemberRef* member = first_untaken(run, name);
             if (!member)
                 continue;
             // The walk stays at this external: should the member leave it unmatched (the
             // case rule of matching is stricter than the search's), the next search offers
             // it the next member of its name.
-            std::unique_ptr<LinkModule> taken = take(run, *member);
+            MemberRef taken_member = *member;
+            std::unique_ptr<LinkModule> taken = take(run, taken_member);
             if (run.params.warn_further_library_definitions())
-                warn_about_other_definers(run, external, found, *member);
+                warn_about_other_definers(run, external, name, taken_member);
             return taken;
         }
     }
     return nullptr;
 }
 
-const LibrarySearch::MemberRef* LibrarySearch::first_untaken(LinkRun& run, Definers definers)
+const LibrarySearch::MemberRef* LibrarySearch::first_untaken(LinkRun& run, uint32_t name)
 {
-    std::size_t& next = untaken_[definers.begin];
-    while (next < definers.end) {
-        const MemberRef& member = names_[next].member;
+    uint32_t& next = untaken_[name];
+    while (next != kNone) {
+        const MemberRef& member = definers_[next].member;
         if (!run.libraries[member.library].entries[member.entry].loaded)
             return &member;
-        ++next;
+        next = definers_[next].next;
     }
     return nullptr;
 }
@@ -131,7 +118,7 @@ std::unique_ptr<LinkModule> LibrarySearch::take(LinkRun& run, const MemberRef& m
     entry.loaded = true;
     auto module = std::make_unique<LinkModule>();
     module->input.name = library.name;
-    module->input.library_bytes = library.bytes;
+    module->input.library_bytes = library.image.bytes();
     module->input.in_library = true;
     module->position = entry.position;
     return module;
@@ -139,17 +126,17 @@ std::unique_ptr<LinkModule> LibrarySearch::take(LinkRun& run, const MemberRef& m
 
 // Warning 15 for each member after the taken one, not taken itself, that defines the name too.
 void LibrarySearch::warn_about_other_definers(LinkRun& run, const LinkSymbol& external,
-                                              Definers definers, const MemberRef& taken)
+                                              uint32_t name, const MemberRef& taken)
 {
     bool after = false;
-    for (std::size_t i = untaken_[definers.begin]; i < definers.end; ++i) {
-        const MemberRef& member = names_[i].member;
+    for (uint32_t i = untaken_[name]; i != kNone; i = definers_[i].next) {
+        const MemberRef& member = definers_[i].member;
         if (after) {
             const LibModuleEntry& entry = run.libraries[member.library].entries[member.entry];
             if (!entry.loaded)
                 run.report.warning(WARN_MULTIPLE_LIBRARY_PUBLIC, external.name,
                                    file_base_name(entry.module_name));
         }
-        after = after || (member.library == taken.library && member.entry == taken.entry);
+        after = after || member == taken;
     }
 }

@@ -10,18 +10,19 @@
 // Members are only ever taken and externals only ever matched, so an external the search has
 // passed over (matched, or with no member left for its name) never needs another look, and
 // neither does a member once taken: the search keeps its place in both. The dictionaries'
-// names sit in one list sorted by name (in search order within a name), built once, so a
-// whole link costs time in proportion to its symbols and dictionary entries, save for the
-// logarithm of the sort and the look-ups.
+// names are numbered in a name table, each with the chain of its members in search order,
+// built once, so a whole link costs time in proportion to its symbols and dictionary entries.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "modules.h"
+#include "name_table.h"
 
 struct LinkRun;
 
@@ -36,46 +37,44 @@ public:
     std::unique_ptr<LinkModule> take_next(LinkRun& run);
 
 private:
+    static constexpr uint32_t kNone = 0xFFFFFFFF;
+
     struct MemberRef {
         std::size_t library;
         std::size_t entry;
         bool operator==(const MemberRef&) const = default;
     };
-    // A public name of a dictionary, upper-cased (its text in `spellings_`), and the member
-    // that defines it.
-    struct NameRef {
-        std::size_t offset;
-        std::size_t length;
+    // A member that defines a name, in the chain of the name's members.
+    struct Definer {
         MemberRef member;
-    };
-    // The members that define one name: names_[begin] up to names_[end], in search order.
-    struct Definers {
-        std::size_t begin;
-        std::size_t end;
+        uint32_t next;  // the next member in search order, or kNone
     };
 
-    void index_library(std::size_t library_index, const LinkLibrary& library);
-    void sort_names();
-    std::string_view name_of(const NameRef& ref) const
-    {
-        return std::string_view(spellings_).substr(ref.offset, ref.length);
-    }
-    Definers definers_of(std::string_view upper) const;
-    const MemberRef* first_untaken(LinkRun& run, Definers definers);
+    void add_definer(std::string_view name, const MemberRef& member);
+    const MemberRef* first_untaken(LinkRun& run, uint32_t name);
     std::unique_ptr<LinkModule> take(LinkRun& run, const MemberRef& member);
-    void warn_about_other_definers(LinkRun& run, const LinkSymbol& external, Definers definers,
+    void warn_about_other_definers(LinkRun& run, const LinkSymbol& external, uint32_t name,
                                    const MemberRef& taken);
 
-    std::string spellings_;  // the upper-cased names, one after the other
-    std::vector<NameRef> names_;
-    // For the first name of each run of equal names: the first of its members that may not
-    // be taken yet (those before it all are).
-    std::vector<std::size_t> untaken_;
+    NameTable names_;  // the dictionaries' public names, upper-cased
+    std::vector<Definer> definers_;
+    // By name number: the first member of its chain that may not be taken yet (those before
+    // it all are), and the last member of the chain.
+    std::vector<uint32_t> untaken_;
+    std::vector<uint32_t> last_;
     // Where the walk over the unresolved externals goes on.
     std::size_t module_at_ = 0;
     std::size_t external_at_ = 0;
 };
 
-// Reads the header and the dictionary of one library into its entry list (error 13 when it
-// is not a library, error 5 "Problems in Lib database" for damaged public-name lists).
-void read_library(LinkRun& run, LinkLibrary& library);
+// A public name of a library's dictionary: the entry that names it, and its text in the
+// library's image.
+struct DictionaryName {
+    std::size_t entry;
+    std::string_view name;
+};
+
+// Reads the header and the dictionary of one library into its entry list, and the public
+// names of the entries into `names` in dictionary order (error 13 and nothing when it is not a
+// library, error 5 "Problems in Lib database" for damaged public-name lists).
+void read_library(LinkRun& run, LinkLibrary& library, std::vector<DictionaryName>& names);

@@ -61,12 +61,11 @@ struct LinkModule {
 // while no header has named it.
 std::string_view module_label(const LinkModule& module);
 
-// One member of a library as its dictionary names it.
+// One member of a library as its dictionary names it; the search keeps the public names.
 struct LibModuleEntry {
     std::string module_name;
-    uint32_t position = 0;             // of the member's module header in the library file
-    std::vector<std::string> publics;  // in dictionary order
-    bool loaded = false;               // taken by the search; never taken twice in a run
+    uint32_t position = 0;  // of the member's module header in the library file
+    bool loaded = false;    // taken by the search; never taken twice in a run
 };
 
 // A library of the library list that was found and opened; its stream stays open to the end
@@ -75,5 +74,5 @@ struct LinkLibrary {
     std::string name;  // as given
     OpenFile file;
     std::vector<LibModuleEntry> entries;  // in dictionary order; empty until read
-    std::vector<uint8_t> bytes;           // the whole file; empty until read
+    FileImage image;                      // the whole file; empty until read
 };

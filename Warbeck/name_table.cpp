@@ -49,33 +49,55 @@ uint64_t hash_name(std::string_view name)
     return mix_bits(h);
 }
 
+std::size_t NameTable::slot_of(std::string_view name, uint64_t hash) const
+{
+    std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    for (;; i = (i + 1) & mask) {
+        uint32_t slot = slots_[i];
+        if (slot == 0)
+            return i;
+        const Name& known = names_[slot - 1];
+        if (known.hash == hash && known.length == name.size() &&
+            std::memcmp(text_.data() + known.offset, name.data(), name.size()) == 0)
+            return i;
+    }
+}
+
 uint32_t NameTable::intern(std::string_view name)
 {
     if ((names_.size() + 1) * 2 > slots_.size())
         grow();
     uint64_t hash = hash_name(name);
-    std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        uint32_t slot = slots_[i];
-        if (slot == 0) {
-            slots_[i] = static_cast<uint32_t>(names_.size() + 1);
-            names_.push_back({text_.size(), name.size(), hash});
-            text_.append(name);
-            return static_cast<uint32_t>(names_.size() - 1);
-        }
-        const Name& known = names_[slot - 1];
-        if (known.hash == hash && known.length == name.size() &&
-            std::memcmp(text_.data() + known.offset, name.data(), name.size()) == 0)
-            return slot - 1;
+    std::size_t i = slot_of(name, hash);
+    if (slots_[i] == 0) {
+        slots_[i] = static_cast<uint32_t>(names_.size() + 1);
+        names_.push_back({text_.size(), name.size(), hash});
+        text_.append(name);
     }
+    return slots_[i] - 1;
 }
 
-uint32_t NameTable::intern_upper(std::string_view name)
+void NameTable::upper_case(std::string_view name)
 {
     upper_.resize(name.size());
     for (std::size_t i = 0; i < name.size(); ++i)
         upper_[i] = upper_ascii(name[i]);
+}
+
+uint32_t NameTable::intern_upper(std::string_view name)
+{
+    upper_case(name);
     return intern(upper_);
+}
+
+uint32_t NameTable::find_upper(std::string_view name)
+{
+    if (slots_.empty())
+        return kNotFound;
+    upper_case(name);
+    uint32_t slot = slots_[slot_of(upper_, hash_name(upper_))];
+    return slot == 0 ? kNotFound : slot - 1;
 }
 
 void NameTable::grow()

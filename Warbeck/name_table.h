@@ -20,6 +20,10 @@ public:
     // are compared without regard to letter case meet.
     uint32_t intern_upper(std::string_view name);
 
+    // The number of the upper-cased `name` if it has one, otherwise kNotFound.
+    static constexpr uint32_t kNotFound = 0xFFFFFFFF;
+    uint32_t find_upper(std::string_view name);
+
     std::string_view text(uint32_t id) const
     {
         return std::string_view(text_).substr(names_[id].offset, names_[id].length);
@@ -34,6 +38,9 @@ private:
     };
 
     void grow();
+    // The slot where `name` is, or the empty one where it would go.
+    std::size_t slot_of(std::string_view name, uint64_t hash) const;
+    void upper_case(std::string_view name);
 
     std::string text_;            // every name, one after the other
     std::vector<Name> names_;     // by number

@@ -2,6 +2,7 @@
 #include "open_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,4 +99,35 @@ bool read_whole_stream(std::FILE* file, std::vector<uint8_t>& bytes)
         std::size_t got = std::fread(at, 1, room, file);
         return got == 0 && std::ferror(file) ? -1L : static_cast<long>(got);
     });
+}
+
+bool FileImage::load(std::FILE* file)
+{
+    release();
+    std::size_t size = claimed_size(fileno(file));
+    if (size != 0) {
+        void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(file), 0);
+        if (at != MAP_FAILED) {
+            mapped_ = static_cast<const uint8_t*>(at);
+            mapped_size_ = size;
+            return true;
+        }
+    }
+    return read_whole_stream(file, read_);
+}
+
+void FileImage::take(FileImage& other)
+{
+    mapped_ = std::exchange(other.mapped_, nullptr);
+    mapped_size_ = std::exchange(other.mapped_size_, 0);
+    read_ = std::move(other.read_);
+}
+
+void FileImage::release()
+{
+    if (mapped_)
+        ::munmap(const_cast<uint8_t*>(mapped_), mapped_size_);
+    mapped_ = nullptr;
+    mapped_size_ = 0;
+    read_.clear();
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,3 +59,40 @@ std::vector<uint8_t> read_file_checked(Reporter& report, const std::string& name
 // The whole of an open file from its start; false when reading failed. The stream's position
 // is left at its end.
 bool read_whole_stream(std::FILE* file, std::vector<uint8_t>& bytes);
+
+// The whole of a file in memory: mapped where the system can map it, so that only the parts
+// looked at are brought in (a link takes a few members of a large library), read otherwise.
+// The bytes stay in place while the image lives, moves included.
+class FileImage {
+public:
+    FileImage() = default;
+    FileImage(FileImage&& other) noexcept { take(other); }
+    FileImage& operator=(FileImage&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            take(other);
+        }
+        return *this;
+    }
+    FileImage(const FileImage&) = delete;
+    FileImage& operator=(const FileImage&) = delete;
+    ~FileImage() { release(); }
+
+    // Maps or reads the whole of the open `file`; false when it could not be read.
+    bool load(std::FILE* file);
+
+    std::span<const uint8_t> bytes() const
+    {
+        return mapped_ ? std::span<const uint8_t>(mapped_, mapped_size_)
+                       : std::span<const uint8_t>(read_);
+    }
+
+private:
+    void take(FileImage& other);
+    void release();
+
+    const uint8_t* mapped_ = nullptr;
+    std::size_t mapped_size_ = 0;
+    std::vector<uint8_t> read_;  // when not mapped
+};

@@ -16,9 +16,9 @@ uint16_t u16_at(std::span<const uint8_t> bytes, std::size_t at)
     return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
 }
 
-std::string text_at(std::span<const uint8_t> bytes, std::size_t at, std::size_t length)
+std::string_view view_at(std::span<const uint8_t> bytes, std::size_t at, std::size_t length)
 {
-    return std::string(bytes.begin() + at, bytes.begin() + at + length);
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, length);
 }
 
 void append_u16(std::vector<uint8_t>& out, unsigned value)
@@ -36,7 +36,7 @@ void append_name(std::vector<uint8_t>& out, std::string_view name)
 
 // Reads the public names of an entry from `at` up to `entry_end`.
 void read_public_names(std::span<const uint8_t> record, std::size_t at, std::size_t entry_end,
-                       LibraryDictionaryEntry& entry, DictionaryFaults& faults)
+                       DictionaryEntryView& entry, DictionaryFaults& faults)
 {
     while (at < entry_end) {
         std::size_t length = record[at];
@@ -44,7 +44,7 @@ void read_public_names(std::span<const uint8_t> record, std::size_t at, std::siz
             faults.bad_public_names = true;
             return;
         }
-        entry.publics.push_back(text_at(record, at + 1, length));
+        entry.publics.push_back(view_at(record, at + 1, length));
         at += 1 + length;
     }
 }
@@ -52,7 +52,7 @@ void read_public_names(std::span<const uint8_t> record, std::size_t at, std::siz
 // Reads the entry at `at`, which ends before `end`. False when the entry itself cannot be
 // read (it runs past the record or has no room for its fixed part and name).
 bool read_entry(std::span<const uint8_t> record, std::size_t at, std::size_t end,
-                uint8_t fixed_length, LibraryDictionaryEntry& entry, std::size_t& entry_end,
+                uint8_t fixed_length, DictionaryEntryView& entry, std::size_t& entry_end,
                 DictionaryFaults& faults)
 {
     if (at + 2 > end)
@@ -66,11 +66,58 @@ bool read_entry(std::span<const uint8_t> record, std::size_t at, std::size_t end
         return false;
     entry.position = from_library_position({u16_at(record, at + 2), u16_at(record, at + 4)});
     entry.public_count = u16_at(record, at + 6);
-    entry.module_name = text_at(record, name_at, name_length);
+    entry.module_name = view_at(record, name_at, name_length);
+    entry.publics.clear();
     read_public_names(record, name_at + name_length, entry_end, entry, faults);
     if (entry.public_count != entry.publics.size())
         faults.inconsistent = true;
     return true;
+}
+
+// Walks the dictionary area record by record, calling `take(record)` for each; the status of
+// the walk as `parse_dictionary_area` gives it.
+template <typename TakeRecord>
+LibraryIndexStatus for_each_dictionary_record(std::span<const uint8_t> area, TakeRecord take)
+{
+    std::size_t pos = 0;
+    std::span<const uint8_t> record;
+    bool bad_checksum = false;
+    bool any = false;
+    for (;;) {
+        RecordStatus status = next_record(area, pos, record);
+        if (status == RecordStatus::End)
+            break;
+        if (status == RecordStatus::Truncated || status == RecordStatus::ZeroLength ||
+            record[0] != REC_LIB_DICTIONARY)
+            return LibraryIndexStatus::NotALibrary;
+        bad_checksum |= status == RecordStatus::BadChecksum;
+        take(record);
+        any = true;
+    }
+    if (!any)
+        return LibraryIndexStatus::NotALibrary;
+    return bad_checksum ? LibraryIndexStatus::BadChecksum : LibraryIndexStatus::Ok;
+}
+
+// Reads the header of the library `file` and walks its dictionary area with `take`.
+template <typename TakeRecord>
+LibraryIndexStatus walk_library(std::span<const uint8_t> file, LibraryHeader& header,
+                                TakeRecord take)
+{
+    std::size_t pos = 0;
+    std::span<const uint8_t> header_record;
+    RecordStatus status = next_record(file, pos, header_record);
+    if (status != RecordStatus::Ok && status != RecordStatus::BadChecksum)
+        return LibraryIndexStatus::NotALibrary;
+    if (!parse_library_header(header_record, header))
+        return LibraryIndexStatus::NotALibrary;
+    if (header.dictionary_position >= file.size())
+        return LibraryIndexStatus::NotALibrary;
+    LibraryIndexStatus result =
+        for_each_dictionary_record(file.subspan(header.dictionary_position), take);
+    if (result == LibraryIndexStatus::Ok && status == RecordStatus::BadChecksum)
+        return LibraryIndexStatus::BadChecksum;
+    return result;
 }
 
 }  // namespace
@@ -142,34 +189,50 @@ std::vector<uint8_t> dictionary_record(std::span<const LibraryDictionaryEntry> e
     return rec.finish();
 }
 
-DictionaryRecord parse_dictionary_record(std::span<const uint8_t> record, DictionaryFaults& faults)
+uint8_t visit_dictionary_record(std::span<const uint8_t> record, DictionaryFaults& faults,
+                                const DictionaryVisitor& visit)
 {
-    DictionaryRecord out;
     if (record.size() < kEmptyDictionarySize) {
         faults.inconsistent = true;
-        return out;
+        return 0;
     }
     uint8_t fixed_part = record[3];
     uint8_t fixed_length = record[4];
-    out.stored_count = record[5];
+    uint8_t stored_count = record[5];
     if (fixed_part != kDictionaryFixedPart || fixed_length != kEntryFixedLength)
         faults.inconsistent = true;
     if (fixed_length < kEntryFixedLength)
-        return out;  // the position and the public count would overlap the name
+        return stored_count;  // the position and the public count would overlap the name
     std::size_t at = 3 + fixed_part + 1;
     std::size_t end = record.size() - 1;  // the checksum
-    while (out.entries.size() < out.stored_count && at < end) {
-        LibraryDictionaryEntry entry;
+    std::size_t taken = 0;
+    DictionaryEntryView entry;
+    while (taken < stored_count && at < end) {
         std::size_t entry_end = 0;
         if (!read_entry(record, at, end, fixed_length, entry, entry_end, faults)) {
             faults.inconsistent = true;
-            return out;
+            return stored_count;
         }
-        out.entries.push_back(std::move(entry));
+        visit(entry);
+        ++taken;
         at = entry_end;
     }
-    if (out.entries.size() != out.stored_count || at != end)
+    if (taken != stored_count || at != end)
         faults.inconsistent = true;
+    return stored_count;
+}
+
+DictionaryRecord parse_dictionary_record(std::span<const uint8_t> record, DictionaryFaults& faults)
+{
+    DictionaryRecord out;
+    auto keep = [&out](const DictionaryEntryView& v) {
+        LibraryDictionaryEntry& entry = out.entries.emplace_back();
+        entry.position = v.position;
+        entry.public_count = v.public_count;
+        entry.module_name = v.module_name;
+        entry.publics.assign(v.publics.begin(), v.publics.end());
+    };
+    out.stored_count = visit_dictionary_record(record, faults, keep);
     return out;
 }
 
@@ -192,41 +255,25 @@ RecordStatus next_record(std::span<const uint8_t> data, std::size_t& pos,
 
 LibraryIndexStatus parse_dictionary_area(std::span<const uint8_t> area, LibraryIndex& out)
 {
-    std::size_t pos = 0;
-    std::span<const uint8_t> record;
-    bool bad_checksum = false;
-    for (;;) {
-        RecordStatus status = next_record(area, pos, record);
-        if (status == RecordStatus::End)
-            break;
-        if (status == RecordStatus::Truncated || status == RecordStatus::ZeroLength ||
-            record[0] != REC_LIB_DICTIONARY)
-            return LibraryIndexStatus::NotALibrary;
-        bad_checksum |= status == RecordStatus::BadChecksum;
+    return for_each_dictionary_record(area, [&out](std::span<const uint8_t> record) {
         out.records.push_back(parse_dictionary_record(record, out.faults));
-    }
-    if (out.records.empty())
-        return LibraryIndexStatus::NotALibrary;
-    return bad_checksum ? LibraryIndexStatus::BadChecksum : LibraryIndexStatus::Ok;
+    });
 }
 
 LibraryIndexStatus read_library_index(std::span<const uint8_t> file, LibraryIndex& out)
 {
     out = LibraryIndex{};
-    std::size_t pos = 0;
-    std::span<const uint8_t> header;
-    RecordStatus status = next_record(file, pos, header);
-    if (status != RecordStatus::Ok && status != RecordStatus::BadChecksum)
-        return LibraryIndexStatus::NotALibrary;
-    if (!parse_library_header(header, out.header))
-        return LibraryIndexStatus::NotALibrary;
-    if (out.header.dictionary_position >= file.size())
-        return LibraryIndexStatus::NotALibrary;
-    LibraryIndexStatus result =
-        parse_dictionary_area(file.subspan(out.header.dictionary_position), out);
-    if (result == LibraryIndexStatus::Ok && status == RecordStatus::BadChecksum)
-        return LibraryIndexStatus::BadChecksum;
-    return result;
+    return walk_library(file, out.header, [&out](std::span<const uint8_t> record) {
+        out.records.push_back(parse_dictionary_record(record, out.faults));
+    });
+}
+
+LibraryIndexStatus visit_library_index(std::span<const uint8_t> file, LibraryHeader& header,
+                                       DictionaryFaults& faults, const DictionaryVisitor& visit)
+{
+    return walk_library(file, header, [&](std::span<const uint8_t> record) {
+        visit_dictionary_record(record, faults, visit);
+    });
 }
 
 LibraryIndexStatus read_library_index(std::FILE* file, LibraryIndex& out)

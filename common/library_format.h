@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -108,6 +109,22 @@ struct DictionaryFaults {
 // checksum byte.
 DictionaryRecord parse_dictionary_record(std::span<const uint8_t> record, DictionaryFaults& faults);
 
+// An entry as it stands in a dictionary record: its texts are views into the record.
+struct DictionaryEntryView {
+    uint32_t position = 0;
+    uint16_t public_count = 0;
+    std::string_view module_name;
+    std::vector<std::string_view> publics;  // in stored order
+};
+
+// Called for each entry of a dictionary, in file order, while it is read.
+using DictionaryVisitor = std::function<void(const DictionaryEntryView&)>;
+
+// Reads one whole dictionary record as `parse_dictionary_record` does, handing each entry to
+// `visit` instead of keeping it; gives the stored count.
+uint8_t visit_dictionary_record(std::span<const uint8_t> record, DictionaryFaults& faults,
+                                const DictionaryVisitor& visit);
+
 // Everything a library tells about its members without reading them.
 struct LibraryIndex {
     LibraryHeader header;
@@ -139,6 +156,11 @@ LibraryIndexStatus read_library_index(std::span<const uint8_t> file, LibraryInde
 
 // The same from an open file, read whole. The file position is left anywhere.
 LibraryIndexStatus read_library_index(std::FILE* file, LibraryIndex& out);
+
+// Reads the library `file` as `read_library_index` does, handing each dictionary entry to
+// `visit` instead of keeping it: a search that only indexes the names copies none of them.
+LibraryIndexStatus visit_library_index(std::span<const uint8_t> file, LibraryHeader& header,
+                                       DictionaryFaults& faults, const DictionaryVisitor& visit);
 
 // True when `record` (whole) is a version record that holds the version text at offset 8,
 // the checksum still after it.

@@ -51,4 +51,15 @@ TEST(NameTable, UpperCasedNamesMeetTheirExactSpelling)
     EXPECT_EQ(names.text(accented), "CAF\xe9");
 }
 
+TEST(NameTable, FindsUpperCasedNamesWithoutAddingAny)
+{
+    NameTable names;
+    EXPECT_EQ(names.find_upper("f"), NameTable::kNotFound);  // an empty table
+    uint32_t upper = names.intern_upper("foo");
+    EXPECT_EQ(names.find_upper("Foo"), upper);
+    EXPECT_EQ(names.find_upper("FOO"), upper);
+    EXPECT_EQ(names.find_upper("fo"), NameTable::kNotFound);
+    EXPECT_EQ(names.size(), 1u);
+}
+
 }  // namespace
