@@ -48,6 +48,7 @@ bool relocate_items(LinkRun& run, const LinkModule& module, const ObjectRecord& 
     uint8_t subtype = body[0];
     std::size_t fixed = body[1];
     bool ok = true;
+    std::string name;  // keeps its room from item to item
     view.for_each_item(2, [&](ByteCursor& c) {
         if (!ok) {
             c.seek(body.size());  // a failed lookup ends the walk
@@ -72,9 +73,10 @@ bool relocate_items(LinkRun& run, const LinkModule& module, const ObjectRecord& 
         uint8_t space = c.u8();
         uint32_t value = c.u32();
         c.seek(start + fixed);
-        std::string name = c.name();
+        std::span<const uint8_t> chars = c.take(c.u8());  // a counted name
         if (c.failed() || segment_id == 0)
             return;
+        name.assign(chars.begin(), chars.end());
         std::optional<uint32_t> relocated =
             relocated_symbol(run, module, subtype, segment_id, space, value, name);
         if (!relocated) {
@@ -119,7 +121,8 @@ void read_debug_items_record(LinkRun& run, LinkModule& module, const ObjectRecor
     if (!params.abs_debug_info() && !params.map_line_numbers() &&
         !params.map_public_symbols() && !params.map_local_symbols())
         return;
-    std::vector<uint8_t> body(record.body().begin(), record.body().end());
+    std::vector<uint8_t>& body = run.debug_items;
+    body.assign(record.body().begin(), record.body().end());
     if (body.size() < 2) {
         RecordView(run.report, module, record).report_overrun();
         return;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The size of the output stream's buffer.
+constexpr std::size_t kOutputBuffer = 1 << 16;
+
 // A counted name holds at most 255 characters. A longer output name is shown by its last 255,
 // which keep the file's own name.
 constexpr std::size_t kMaxCountedName = 255;
@@ -43,6 +46,9 @@ void OutputFile::open(Reporter& report, const std::string& name)
 {
     name_ = name;
     file_ = open_file_checked(report, name, form_ == OutputForm::Absolute ? "w+b" : "w+");
+    // An output of a large link runs to megabytes: large blocks keep the calls to the system
+    // few. Nothing is written yet, so the stream still takes a buffer of its own.
+    std::setvbuf(file_.get(), nullptr, _IOFBF, kOutputBuffer);
     write_record(REC_MODULE_HEADER, head_body(name_));
     write_record(REC_VERSION, version_body());
 }
@@ -53,8 +59,13 @@ void OutputFile::write_record(uint8_t type, std::span<const uint8_t> body)
         return;
     switch (form_) {
     case OutputForm::Absolute: {
-        std::vector<uint8_t> record = RecordBuilder(type).bytes(body).finish();
-        std::fwrite(record.data(), 1, record.size(), file_.get());
+        // Type, length (the checksum belongs to it), body and checksum, as the record builder
+        // frames them, put together in a buffer that keeps its room.
+        std::size_t length = body.size() + 1;
+        record_.assign({type, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)});
+        record_.insert(record_.end(), body.begin(), body.end());
+        record_.push_back(record_checksum(record_));
+        std::fwrite(record_.data(), 1, record_.size(), file_.get());
         break;
     }
     case OutputForm::Ascii:
@@ -75,9 +86,9 @@ void OutputFile::write_hex_content(std::span<const uint8_t> body)
     if (body.size() < kDataStart)
         return;
     uint32_t address = body[3] | body[4] << 8 | uint32_t(body[5]) << 16;
-    std::string lines;
-    append_hex_data(hex_, address, body.subspan(kDataStart), lines);
-    std::fputs(lines.c_str(), file_.get());
+    hex_lines_.clear();
+    append_hex_data(hex_, address, body.subspan(kDataStart), hex_lines_);
+    std::fwrite(hex_lines_.data(), 1, hex_lines_.size(), file_.get());
 }
 
 void OutputFile::write_end()

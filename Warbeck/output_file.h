@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "ascii_form.h"
 #include "intel_hex.h"
@@ -41,4 +42,6 @@ private:
     AsciiState ascii_;
     OpenFile file_;
     std::string name_;
+    std::vector<uint8_t> record_;  // the record being written, in the record form
+    std::string hex_lines_;        // the lines of the content being written, in hex
 };

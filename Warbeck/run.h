@@ -48,6 +48,7 @@ struct LinkRun {
     uint64_t code_end = 0;
 
     HeldContent held;          // the content record its fixups may still patch
+    std::vector<uint8_t> debug_items;  // the debug-items record being relocated
     ModuleNames module_names;  // for the warning about modules of one name
 
     OutputFile output;

@@ -35,7 +35,7 @@ void SegmentTable::index(LinkSegment& segment, bool at_head)
     // Only a module's own segments answer to its segment ids; a "?LINK" segment carries the
     // module of its CODE segment but is never referred to by id.
     if (segment.kind == SegmentKind::Module)
-        by_id_.try_emplace(std::make_pair(segment.module, segment.id), &segment);
+        by_id_.try_emplace({segment.module, segment.id}, &segment);
     if (!segment.is_private() && !segment.name.empty()) {
         if (at_head)
             shared_by_name_[segment.name] = &segment;
@@ -46,8 +46,8 @@ void SegmentTable::index(LinkSegment& segment, bool at_head)
 
 LinkSegment* SegmentTable::find(const LinkModule* module, uint16_t id) const
 {
-    auto it = by_id_.find({module, id});
-    return it == by_id_.end() ? nullptr : it->second;
+    LinkSegment* const* found = by_id_.find({module, id});
+    return found ? *found : nullptr;
 }
 
 LinkSegment* SegmentTable::find_shared(const std::string& name) const

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "flat_map.h"
 #include "modules.h"
 #include "object_record.h"
 
@@ -100,17 +101,22 @@ public:
     LinkSegment* find_shared(const std::string& name) const;
 
 private:
+    struct ModuleId {
+        const LinkModule* module;
+        uint16_t id;
+        bool operator==(const ModuleId&) const = default;
+    };
     struct ModuleIdHash {
-        std::size_t operator()(const std::pair<const LinkModule*, uint16_t>& key) const
+        uint64_t operator()(const ModuleId& key) const
         {
-            return std::hash<const void*>()(key.first) * 65599 + key.second;
+            return mix_bits(reinterpret_cast<uintptr_t>(key.module) ^ uint64_t{key.id} << 48);
         }
     };
 
     void index(LinkSegment& segment, bool at_head);
 
     std::deque<LinkSegment> list_;
-    std::unordered_map<std::pair<const LinkModule*, uint16_t>, LinkSegment*, ModuleIdHash> by_id_;
+    FlatMap<ModuleId, LinkSegment*, ModuleIdHash> by_id_;
     std::unordered_map<std::string, LinkSegment*> shared_by_name_;
 };
 

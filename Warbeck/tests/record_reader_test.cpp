@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -103,6 +104,30 @@ TEST(RecordReader, DamagedRecordsStopTheRun)
         ObjectRecord record;
         EXPECT_THROW(read_pass_record(report, file.get(), 0, record), LinkFatalStop);
         EXPECT_EQ(report.kept_messages(), std::vector<std::string>{c.kept});
+    }
+}
+
+TEST(RecordReader, TheChecksumCoversEveryByteOfLongRecords)
+{
+    // Lengths around the word and block sizes of the summing, up to the largest record.
+    std::mt19937 random(16);
+    for (std::size_t length : {1, 2, 7, 8, 9, 2047, 2048, 2049, 4100, 40000, 65534}) {
+        SCOPED_TRACE(length);
+        RecordBuilder builder(REC_PASSTHROUGH);
+        for (std::size_t i = 0; i < length; ++i)
+            builder.u8(random() % 4 == 0 ? 0xFF : random());
+        std::vector<uint8_t> bytes = builder.finish();
+        RecordFile good(bytes);
+        Reporter report(nullptr, nullptr);
+        ObjectRecord record;
+        ASSERT_EQ(read_pass_record(report, good.get(), 0, record), PassRead::Record);
+        EXPECT_EQ(record.raw, bytes);
+        for (std::size_t at : {std::size_t{3}, bytes.size() / 2, bytes.size() - 2}) {
+            std::vector<uint8_t> damaged = bytes;
+            damaged[at] ^= 0x10;
+            RecordFile bad(damaged);
+            EXPECT_THROW(read_pass_record(report, bad.get(), 0, record), LinkFatalStop);
+        }
     }
 }
 
