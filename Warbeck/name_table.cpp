@@ -1,6 +1,7 @@
 // The name table's hashing and probing.
 #include "name_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "flat_map.h"
@@ -89,6 +90,19 @@ uint32_t NameTable::intern_upper(std::string_view name)
 {
     upper_case(name);
     return intern(upper_);
+}
+
+uint32_t NameTable::upper(uint32_t id)
+{
+    if (upper_of_.size() <= id)
+        upper_of_.resize(std::max(names_.size(), 2 * upper_of_.size()), kNotFound);
+    if (upper_of_[id] == kNotFound) {
+        uint32_t upper = intern_upper(text(id));
+        upper_of_.resize(std::max(upper_of_.size(), names_.size()), kNotFound);
+        upper_of_[id] = upper;
+        upper_of_[upper] = upper;  // an upper-cased name is its own
+    }
+    return upper_of_[id];
 }
 
 uint32_t NameTable::find_upper(std::string_view name)

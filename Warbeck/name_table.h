@@ -20,6 +20,9 @@ public:
     // are compared without regard to letter case meet.
     uint32_t intern_upper(std::string_view name);
 
+    // The number of name `id` upper-cased, worked out once per name.
+    uint32_t upper(uint32_t id);
+
     // The number of the upper-cased `name` if it has one, otherwise kNotFound.
     static constexpr uint32_t kNotFound = 0xFFFFFFFF;
     uint32_t find_upper(std::string_view name);
@@ -44,6 +47,7 @@ private:
 
     std::string text_;            // every name, one after the other
     std::vector<Name> names_;     // by number
+    std::vector<uint32_t> upper_of_;  // by number: that of the upper-cased name, or kNotFound
     std::vector<uint32_t> slots_;  // number + 1 of the name hashed there, 0 for none
     std::string upper_;           // the upper-cased name being looked up
 };

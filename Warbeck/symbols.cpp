@@ -111,7 +111,7 @@ SymbolMatcher::NameNumbers SymbolMatcher::numbers_of(const LinkModule& module,
 {
     NameNumbers name{names_.intern(symbol.name), kNone};
     if (module.is_assembly)
-        name.upper = names_.intern_upper(symbol.name);
+        name.upper = names_.upper(name.exact);
     if (names_.size() > first_public_.size()) {
         std::size_t size = std::max(names_.size(), 2 * first_public_.size());
         first_public_.resize(size);
@@ -242,8 +242,8 @@ void report_duplicate_publics(LinkRun& run)
                 numbers.emplace_back(0, 0);
                 continue;
             }
-            numbers.emplace_back(names.intern(p.name),
-                                 module.is_assembly ? names.intern_upper(p.name) : 0);
+            uint32_t exact = names.intern(p.name);
+            numbers.emplace_back(exact, module.is_assembly ? names.upper(exact) : 0);
         }
         std::size_t i = 0;
         for (const LinkSymbol& p : module.publics) {

@@ -62,4 +62,18 @@ TEST(NameTable, FindsUpperCasedNamesWithoutAddingAny)
     EXPECT_EQ(names.size(), 1u);
 }
 
+TEST(NameTable, TheUpperCasedNumberOfANameIsTheNumberOfItsUpperCase)
+{
+    NameTable names;
+    uint32_t mixed = names.intern("Foo");
+    uint32_t upper = names.upper(mixed);
+    EXPECT_EQ(names.text(upper), "FOO");
+    EXPECT_EQ(names.intern("FOO"), upper);
+    EXPECT_EQ(names.upper(upper), upper);
+    EXPECT_EQ(names.upper(mixed), upper);  // asked again
+    uint32_t later = names.intern("bar\xe9");  // a name numbered after the cache grew
+    EXPECT_EQ(names.text(names.upper(later)), "BAR\xe9");
+    EXPECT_EQ(names.intern_upper("bAr\xe9"), names.upper(later));
+}
+
 }  // namespace
