@@ -47,7 +47,7 @@ class FixupItem {
 public:
     FixupItem(LinkRun& run, const LinkModule& module, std::span<const uint8_t> item)
         : run_(run), module_(module), item_(item), header_(read_header(item)),
-          held_(run.held), module_label_(module_label(module))
+          held_(run.held)
     {
         patched_address_ = held_.address() + header_.position - uint32_t{kContentDataStart};
     }
@@ -69,9 +69,11 @@ private:
     {
         return format_text(with_h ? "in module '%s' in segment '%s' at %06lXH"
                                   : "in module '%s' in segment '%s' at %06lX",
-                           module_label_.c_str(), held_.segment_name.c_str(), at());
+                           label().c_str(), held_.segment_name.c_str(), at());
     }
     unsigned long at() const { return (patched_address_ - held_.load_base) & 0xFFFFFFFF; }
+    // The module's name for messages; made only when one is sent.
+    std::string label() const { return std::string(module_label(module_)); }
     void format_error(const std::string& what) { run_.report.error(ERR_OBJECT_FORMAT, what); }
 
     LinkRun& run_;
@@ -79,7 +81,6 @@ private:
     std::span<const uint8_t> item_;
     FixupHeader header_;
     const HeldContent& held_;
-    std::string module_label_;
     uint32_t patched_address_;
     uint32_t value_ = 0;
     uint32_t program_counter_ = 0;
@@ -104,7 +105,7 @@ bool FixupItem::start_in_range()
     if (header_.position >= kContentDataStart && header_.position < held_.body.size())
         return true;
     format_error(format_text("Fixup start position is out of range in module '%s' in segment '%s'",
-                             module_label_.c_str(), held_.segment_name.c_str()));
+                             label().c_str(), held_.segment_name.c_str()));
     return false;
 }
 
@@ -192,7 +193,7 @@ void FixupItem::size_of_reference()
         run_.report.error(ERR_SEGMENT_NOT_FOUND,
                           format_text("while evaluating SIZE(?) in module '%s' in segment '%s' "
                                       "at at %06lXH",
-                                      module_label_.c_str(), held_.segment_name.c_str(), at()));
+                                      label().c_str(), held_.segment_name.c_str(), at()));
         value_ = 0;
         return;
     }
@@ -240,7 +241,7 @@ bool FixupItem::patch()
     }
     if (header_.position + *width > held_.body.size()) {
         format_error(format_text("Fixup end position is out of range in module '%s' in segment '%s'",
-                                 module_label_.c_str(), held_.segment_name.c_str()));
+                                 label().c_str(), held_.segment_name.c_str()));
         return true;
     }
     std::span<uint8_t> bytes(run_.held.body.data() + header_.position, *width);
@@ -251,7 +252,7 @@ bool FixupItem::patch()
             run_.report.warning(WARN_NAMED_10,
                                 "Not specified OFFSET operator in direct relocatable expression "
                                 "in module ",
-                                module_label_);
+                                label());
         else
             run_.report.warning(WARN_NAMED_10, "Not specified OFFSET operator " + place(), "");
     }

@@ -47,30 +47,31 @@ void read_symbol_record(LinkRun& run, LinkModule& module, const ObjectRecord& re
     std::size_t fixed = view.body()[0];
     view.for_each_item(1, [&](ByteCursor& c) {
         std::size_t start = c.position();
-        LinkSymbol symbol;
-        symbol.index = c.u16();
-        symbol.space = c.u8();
+        uint16_t index = c.u16();
+        uint8_t space = c.u8();
         uint32_t value = c.u32();
-        symbol.type_index = c.u16();
+        uint16_t type_index = c.u16();
         c.seek(start + fixed);
-        symbol.name = c.name();
+        std::span<const uint8_t> name = c.take(c.u8());  // a counted name
         if (c.failed())
             return;
-        symbol.value = kind == SymbolKind::Public ? value : kUnresolvedValue;
-        if (!known_symbol_space(symbol.space)) {
+        if (!known_symbol_space(space)) {
             run.report.error(ERR_OBJECT_FORMAT,
                              kind == SymbolKind::Public
                                  ? "Unknown symbol type in public description record"
                                  : "Unknown symbol type in external description record");
         }
+        // Made in place in the module's list, which never moves what it holds.
+        LinkSymbol& symbol = kind == SymbolKind::Public ? module.publics.emplace_back()
+                                                        : module.externals.emplace_back();
+        symbol.index = index;
+        symbol.space = space;
+        symbol.type_index = type_index;
+        symbol.name.assign(name.begin(), name.end());
+        symbol.value = kind == SymbolKind::Public ? value : kUnresolvedValue;
         note_name_length(run, symbol.name);
-        if (kind == SymbolKind::Public) {
-            module.publics.push_back(std::move(symbol));
-        } else {
-            module.externals.push_back(std::move(symbol));
-            module.externals_by_index.try_emplace(module.externals.back().index,
-                                                  &module.externals.back());
-        }
+        if (kind == SymbolKind::External)
+            module.externals_by_index.try_emplace(index, &symbol);
     });
 }
 
