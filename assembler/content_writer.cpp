@@ -18,9 +18,9 @@ bool object_open(const AsmRun& run)
     return run.writer.stream != nullptr;
 }
 
-// Little-endian item bytes.
+// Little-endian item bytes, appended to a buffer.
 struct Bytes {
-    std::vector<uint8_t> v;
+    std::vector<uint8_t>& v;
     Bytes& u8(uint32_t x)
     {
         v.push_back(static_cast<uint8_t>(x));
@@ -46,6 +46,12 @@ void put_u32(uint8_t* at, uint32_t value)
     put_u16(at + 2, value >> 16);
 }
 
+void clear_pending_fixups(AsmRun& run)
+{
+    run.writer.pending_fixups.clear();
+    run.writer.pending_fixup_bytes.clear();
+}
+
 // Finishes a record held in place in `buffer` with `fill` bytes and writes it.
 void write_held_record(AsmRun& run, uint8_t* buffer, std::size_t fill)
 {
@@ -54,9 +60,11 @@ void write_held_record(AsmRun& run, uint8_t* buffer, std::size_t fill)
     write_object_record(run, {buffer, fill + 1});
 }
 
-std::vector<uint8_t> encode_fixup_item(const FixupRequest& request)
+// Appends the fixup item of `request` to `out`.
+void encode_fixup_item(const FixupRequest& request, std::vector<uint8_t>& out)
 {
-    Bytes item;
+    std::size_t start = out.size();
+    Bytes item{out};
     uint32_t flags = (request.segment_relative ? FIXUP_FLAG_SEGMENT : 0) |
                      (static_cast<uint32_t>(request.range_mode & 3) << FIXUP_RANGE_SHIFT) |
                      (request.address_flag ? FIXUP_FLAG_ADDRESS : 0);
@@ -80,26 +88,26 @@ std::vector<uint8_t> encode_fixup_item(const FixupRequest& request)
         if (i == 0 && request.bit_flag)
             item.u8(FIXUP_TAG_UNARY).u8(FIXOP_BIT_TO_BYTE);
     }
-    put_u16(item.v.data(), item.v.size());
-    return item.v;
+    put_u16(out.data() + start, out.size() - start);
 }
 
 // Places the fixups added for the bytes that now start at buffer position `first_byte`.
 void place_pending_fixups(AsmRun& run, std::size_t first_byte)
 {
     ObjectWriter& w = run.writer;
-    for (auto& pending : w.pending_fixups) {
+    for (const auto& pending : w.pending_fixups) {
+        uint8_t* item = w.pending_fixup_bytes.data() + pending.start;
         // The patch position counts from the record body, in which the data begin at 7.
         std::size_t position = first_byte - 3 + static_cast<std::size_t>(pending.byte_index);
-        put_u16(pending.item.data() + 7, position);
-        if (w.fixup_fill + pending.item.size() + 1 > kRecordBufferSize) {
+        put_u16(item + 7, position);
+        if (w.fixup_fill + pending.size + 1 > kRecordBufferSize) {
             report_asm_message(run, 300, "Fixup record overflow");
             continue;
         }
-        std::copy(pending.item.begin(), pending.item.end(), w.fixup_buffer.get() + w.fixup_fill);
-        w.fixup_fill += pending.item.size();
+        std::copy(item, item + pending.size, w.fixup_buffer.get() + w.fixup_fill);
+        w.fixup_fill += pending.size;
     }
-    w.pending_fixups.clear();
+    clear_pending_fixups(run);
     if (w.fixup_fill > kRecordSplitFill)
         w.flush_pending = true;
 }
@@ -137,7 +145,7 @@ void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<con
 {
     ObjectWriter& w = run.writer;
     if (!object_open(run)) {
-        w.pending_fixups.clear();
+        clear_pending_fixups(run);
         return;
     }
     if (w.content_open && (segment_id != w.content_segment || offset != w.content_next_offset))
@@ -146,7 +154,7 @@ void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<con
         append_piece(run, segment_id, offset, bytes);
         return;
     }
-    w.pending_fixups.clear();
+    clear_pending_fixups(run);
     std::size_t done = 0;
     while (done < bytes.size()) {
         std::size_t room = kRecordSplitFill + 1 - w.content_fill;
@@ -176,7 +184,9 @@ void add_fixup(AsmRun& run, const FixupRequest& request)
     w.line_has_fixup = true;
     if (!object_open(run))
         return;
-    w.pending_fixups.push_back({encode_fixup_item(request), request.byte_index});
+    std::size_t start = w.pending_fixup_bytes.size();
+    encode_fixup_item(request, w.pending_fixup_bytes);
+    w.pending_fixups.push_back({start, w.pending_fixup_bytes.size() - start, request.byte_index});
 }
 
 void flush_content(AsmRun& run)

@@ -30,6 +30,7 @@ struct RuleMatch {
     std::size_t extent = 0;   // every character it looked at lies before this
 };
 
-// The longest match at the start of `text`. `line_start`: the previous character consumed was
+// The longest match at the start of `text`, by trying every rule (match_common_token gives the
+// same for the common tokens, faster). `line_start`: the previous character consumed was
 // a newline, so column-1 rules apply. Reading stops at `limit` characters.
 RuleMatch match_longest_rule(const LexWindow& text, bool line_start, std::size_t limit);

@@ -144,6 +144,8 @@ void queue_message(AsmRun& run, int number, std::string_view text)
 bool take_queued_message(AsmRun& run, QueuedMessage& out)
 {
     Diagnostics& d = run.diagnostics;
+    if (d.queue_index.empty())
+        return false;  // the usual case at a line end: nothing is queued
     auto slot = d.queue_index.find({run.line_number, run.c_file_name});
     if (slot == d.queue_index.end())
         return false;

@@ -45,43 +45,67 @@ void write_record(AsmRun& run, uint8_t type, std::span<const uint8_t> body)
 }
 
 // Collects items behind a fixed header and writes a record whenever the buffer has passed
-// the split fill, so that items never straddle records.
+// the split fill, so that items never straddle records. The record is built in place, in a
+// buffer of its own or in one the caller keeps for the next records of its kind.
 class SplitRecordWriter {
 public:
-    SplitRecordWriter(AsmRun& run, uint8_t type, std::vector<uint8_t> fixed)
-        : run_(run), type_(type), fixed_(std::move(fixed))
+    SplitRecordWriter(AsmRun& run, uint8_t type, std::initializer_list<uint8_t> fixed)
+        : SplitRecordWriter(run, type, fixed, own_buffer_)
     {
     }
-    void add(const Bytes& item)
+    SplitRecordWriter(AsmRun& run, uint8_t type, std::initializer_list<uint8_t> fixed,
+                      std::vector<uint8_t>& buffer)
+        : run_(run), record_(buffer)
     {
-        body_.insert(body_.end(), item.v.begin(), item.v.end());
-        if (3 + fixed_.size() + body_.size() > kRecordSplitFill)
+        record_.assign({type, 0, 0});  // type and the length, filled in when written
+        record_.insert(record_.end(), fixed);
+        header_ = record_.size();
+    }
+    void add(const Bytes& item) { add(std::span<const uint8_t>(item.v)); }
+    void add(std::span<const uint8_t> item)
+    {
+        record_.insert(record_.end(), item.begin(), item.end());
+        if (record_.size() > kRecordSplitFill)
             emit();
     }
     void finish()
     {
-        if (!body_.empty())
+        if (record_.size() > header_)
             emit();
     }
 
 private:
     void emit()
     {
-        std::vector<uint8_t> whole = fixed_;
-        whole.insert(whole.end(), body_.begin(), body_.end());
-        write_record(run_, type_, whole);
-        body_.clear();
+        std::size_t length = record_.size() - 3 + 1;  // the body and the checksum
+        record_[1] = static_cast<uint8_t>(length);
+        record_[2] = static_cast<uint8_t>(length >> 8);
+        record_.push_back(record_checksum(record_));
+        write_object_record(run_, record_);
+        record_.resize(header_);
     }
 
     AsmRun& run_;
-    uint8_t type_;
-    std::vector<uint8_t> fixed_;
-    std::vector<uint8_t> body_;
+    std::vector<uint8_t> own_buffer_;
+    std::vector<uint8_t>& record_;
+    std::size_t header_ = 0;
 };
 
 bool object_open(const AsmRun& run)
 {
     return run.writer.stream != nullptr;
+}
+
+void put_u16(uint8_t* at, uint32_t value)
+{
+    at[0] = static_cast<uint8_t>(value);
+    at[1] = static_cast<uint8_t>(value >> 8);
+}
+
+void put_u32(uint8_t* at, uint32_t value)
+{
+    put_u16(at, value & 0xFFFF);
+    put_u16(at + 2, value >> 16);
 }
 
 uint8_t origin(const AsmRun& run)
@@ -350,16 +374,17 @@ void write_line_numbers(AsmRun& run)
     };
     if (!object_open(run) || (run.c_mode && run.writer.block_depth == 0))
         return give_back();
-    SplitRecordWriter lines(run, REC_DEBUG_ITEMS, {DEBUG_LINES, 10});
-    Bytes item;
+    SplitRecordWriter lines(run, REC_DEBUG_ITEMS, {DEBUG_LINES, 10}, run.writer.line_record_buffer);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const LineRecord& r = records[i];
         // Of lines that produced no code between them only the last one names the address.
         if (i + 1 < records.size() && records[i + 1].segment_id == r.segment_id &&
             records[i + 1].offset == r.offset)
             continue;
-        item.v.clear();
-        item.u16(static_cast<uint32_t>(r.segment_id)).u32(r.offset).u32(static_cast<uint32_t>(r.line));
+        uint8_t item[10];
+        put_u16(item, static_cast<uint32_t>(r.segment_id));
+        put_u32(item + 2, r.offset);
+        put_u32(item + 6, static_cast<uint32_t>(r.line));
         lines.add(item);
     }
     lines.finish();

@@ -44,11 +44,15 @@ struct ObjectWriter {
     uint32_t content_next_offset = 0;
     AsmBlock fixup_buffer;
     std::size_t fixup_fill = kFixupItemsFill;
+    // The fixup items added before the bytes they patch, one after another in one buffer
+    // (each with a placeholder patch position), and where each begins.
     struct PendingFixup {
-        std::vector<uint8_t> item;       // with a placeholder patch position
+        std::size_t start;
+        std::size_t size;
         int byte_index;
     };
-    std::vector<PendingFixup> pending_fixups;  // added before the bytes they patch
+    std::vector<PendingFixup> pending_fixups;
+    std::vector<uint8_t> pending_fixup_bytes;
     bool flush_pending = false;
     bool line_has_fixup = false;         // the listing marks such lines
 
@@ -57,6 +61,7 @@ struct ObjectWriter {
     std::unordered_set<std::string> source_name_set;
     std::vector<LineRecord> line_records;
     uint8_t line_record_count = 0;
+    std::vector<uint8_t> line_record_buffer;  // the line-number record, built in place
     bool write_failed = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common_tokens.h"
 #include "fatal.h"
 #include "keywords.h"
 #include "lexical_rules.h"
@@ -278,7 +279,10 @@ int asm_scan_token(AsmRun& run)
         run.line_number += s.pending_newlines;
         s.pending_newlines = 0;
         LexWindow window = s.input.window(kTokenWindow);
-        RuleMatch m = match_longest_rule(window, s.input.last_consumed() == '\n', kTokenBufferSize);
+        bool line_start = s.input.last_consumed() == '\n';
+        RuleMatch m;
+        if (!match_common_token(window, line_start, kTokenBufferSize, m))
+            m = match_longest_rule(window, line_start, kTokenBufferSize);
         s.input.note_read(m.extent);
         if (m.rule < 0) {
             s.text = {};
@@ -383,20 +387,33 @@ void fold_high_bytes(AsmRun& run)
     s.text = s.edited_word;
 }
 
+// The word `text` upper-cased into `out`, and its hash; `high_bytes` tells whether a byte
+// above 0x80 was among them.
+uint32_t upper_case_word(std::string_view text, char* out, bool& high_bytes)
+{
+    uint32_t hash = kNameHashStart;
+    unsigned highest = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        highest = std::max(highest, static_cast<unsigned>(static_cast<unsigned char>(text[i])));
+        char c = upper_letter(text[i]);
+        out[i] = c;
+        hash = name_hash_step(hash, c);
+    }
+    high_bytes = highest > 0x80;
+    return hash;
+}
+
 }  // namespace
 
 int asm_lookup_keyword(AsmRun& run)
 {
     Scanner& s = run.scanner;
-    if (std::any_of(s.text.begin(), s.text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x80; }))
-        fold_high_bytes(run);
-    // The word upper-cased, and its hash, in one pass.
     char* upper_text = s.upper_word.data();
-    uint32_t hash = kNameHashStart;
-    for (std::size_t i = 0; i < s.text.size(); ++i) {
-        char c = upper_letter(s.text[i]);
-        upper_text[i] = c;
-        hash = name_hash_step(hash, c);
+    bool high_bytes = false;
+    uint32_t hash = upper_case_word(s.text, upper_text, high_bytes);
+    if (high_bytes) {
+        fold_high_bytes(run);
+        hash = upper_case_word(s.text, upper_text, high_bytes);
     }
     std::string_view upper(upper_text, s.text.size());
     bool exact = run.options.case_sensitive;

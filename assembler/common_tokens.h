@@ -1,0 +1,138 @@
+// The character classes of the lexical rules, and the tokens that make up most of a source
+// (blanks, words, numbers, comments and the single-character tokens) matched directly. The
+// scanner tries this before the general longest-match choice; for these tokens it gives the
+// very rule, length, reach and extent that the general choice gives, and it leaves every
+// other case to it.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "lex_input.h"
+#include "lexical_rules.h"
+
+constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
+constexpr bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool is_hex(int c) { return is_digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+constexpr bool is_name_letter(int c) { return is_letter(c) || c == '_' || c == '?'; }  // no digits
+constexpr bool is_word_start(int c) { return is_name_letter(c) || c >= 0x80; }
+constexpr bool is_word_char(int c) { return is_word_start(c) || is_digit(c); }
+
+namespace common_tokens {
+
+// The characters that are a token of their own and begin no longer rule; '#' only away from
+// the start of a line, where "#line" may begin.
+constexpr std::array<int8_t, 256> single_character_rules()
+{
+    std::array<int8_t, 256> rules{};
+    rules.fill(-1);
+    const std::pair<char, LexRule> singles[] = {
+        {':', R_COLON}, {'.', R_DOT}, {'&', R_AMP}, {'|', R_BAR}, {'^', R_CARET}, {'~', R_TILDE},
+        {'+', R_PLUS}, {'-', R_MINUS}, {'*', R_STAR}, {',', R_COMMA}, {'[', R_LBRACKET},
+        {']', R_RBRACKET}, {'(', R_LPAREN}, {')', R_RPAREN}, {'{', R_LBRACE}, {'}', R_RBRACE},
+        {'`', R_BACKQUOTE}, {'\n', R_NEWLINE}, {'#', R_HASH},
+    };
+    for (const auto& [c, rule] : singles)
+        rules[static_cast<unsigned char>(c)] = static_cast<int8_t>(rule);
+    return rules;
+}
+inline constexpr std::array<int8_t, 256> kSingleCharacterRules = single_character_rules();
+
+// The character classes of the predicates above, as bits of a table by character.
+enum CharClass : uint8_t { CC_WORD_START = 1, CC_WORD = 2, CC_BLANK = 4, CC_DIGIT = 8, CC_HEX = 16 };
+
+constexpr std::array<uint8_t, 256> character_classes()
+{
+    std::array<uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        classes[static_cast<std::size_t>(c)] = static_cast<uint8_t>(
+            (is_word_start(c) ? CC_WORD_START : 0) | (is_word_char(c) ? CC_WORD : 0) |
+            (c == ' ' || c == '\t' ? CC_BLANK : 0) | (is_digit(c) ? CC_DIGIT : 0) | (is_hex(c) ? CC_HEX : 0));
+    }
+    return classes;
+}
+inline constexpr std::array<uint8_t, 256> kCharClasses = character_classes();
+
+// How far a token of `length` characters was read: up to the character that ended it, if
+// there is one (past the end of the window nothing more is read).
+inline std::size_t extent_behind(std::size_t length, std::size_t size)
+{
+    return std::min(length + 1, size);
+}
+
+// A number of `digits` hexadecimal digits from the start, ended by `next` (-1 at the end):
+// the rule the general choice makes. A binary or decimal suffix letter must be the last digit
+// to win (then its rule number beats R_NUMBER's at the same length); an octal or hexadecimal
+// suffix behind the digits makes the token one longer.
+inline RuleMatch number_match(const unsigned char* text, std::size_t digits, int next, std::size_t size)
+{
+    RuleMatch match{R_NUMBER, digits, digits, extent_behind(digits, size)};
+    int last = text[digits - 1];
+    if (digits > 1 && (last == 'b' || last == 'B'))
+        match.rule = R_BINARY;
+    else if (digits > 1 && (last == 'd' || last == 'D'))
+        match.rule = R_DECIMAL;
+    if (next == 'O' || next == 'o' || next == 'Q' || next == 'q' || next == 'H' || next == 'h') {
+        match.rule = next == 'H' || next == 'h' ? R_HEX : R_OCTAL;
+        match.length = match.reach = digits + 1;
+    }
+    return match;
+}
+
+}  // namespace common_tokens
+
+// The common token at the start of `w`, as the general choice would match it, in `out`.
+// Returns false where a longer rule could still begin (a file word or date behind a word, a
+// date or "0x" behind digits), near the limit, at the end of the input and for every other
+// first character: then the general choice decides.
+inline bool match_common_token(const LexWindow& w, bool line_start, std::size_t limit, RuleMatch& out)
+{
+    using namespace common_tokens;
+    if (w.size == 0)
+        return false;
+    const auto* text = reinterpret_cast<const unsigned char*>(w.text);
+    std::size_t end = std::min(w.size, limit);
+    int c = text[0];
+    int single = kSingleCharacterRules[static_cast<std::size_t>(c)];
+    if (single >= 0) {
+        if (c == '#' && line_start)
+            return false;
+        out = {single, 1, 1, 1};
+        return true;
+    }
+    uint8_t cls = kCharClasses[static_cast<std::size_t>(c)];
+    std::size_t i = 1;
+    int rule = -1;
+    if (cls & CC_WORD_START) {
+        while (i < end && (kCharClasses[text[i]] & CC_WORD))
+            ++i;
+        if (i < w.size && (text[i] == '.' || text[i] == '/' || text[i] == ':'))
+            return false;
+        rule = R_WORD;
+    } else if (cls & CC_BLANK) {
+        while (i < end && (kCharClasses[text[i]] & CC_BLANK))
+            ++i;
+        rule = R_BLANKS;
+    } else if (cls & CC_DIGIT) {
+        while (i < end && (kCharClasses[text[i]] & CC_HEX))
+            ++i;
+        int next = i < w.size ? text[i] : -1;
+        if (i >= limit || next == '/' || (c == '0' && (next == 'x' || next == 'X')))
+            return false;
+        out = number_match(text, i, next, w.size);
+        return true;
+    } else if (c == ';') {
+        while (i < end && text[i] != '\n')
+            ++i;
+        rule = R_COMMENT;
+    } else {
+        return false;
+    }
+    if (i >= limit)
+        return false;  // the general choice reports the overflow
+    out = {rule, i, i, extent_behind(i, w.size)};
+    return true;
+}
