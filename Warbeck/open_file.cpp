@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "messages.h"
 
@@ -19,6 +20,30 @@ OpenFile open_file_checked(Reporter& report, const std::string& name, const char
     if (!file)
         report.fatal(ERR_CANNOT_OPEN, name);
     return file;
+}
+
+OpenFile open_output_checked(Reporter& report, const std::string& name, const char* mode)
+{
+    bool update = std::string_view(mode).find('+') != std::string_view::npos;
+    int fd = ::open(name.c_str(), (update ? O_RDWR : O_WRONLY) | O_CREAT | O_CLOEXEC, 0666);
+    std::FILE* stream = fd < 0 ? nullptr : ::fdopen(fd, mode);
+    if (fd >= 0 && !stream)
+        ::close(fd);
+    OpenFile file(stream, true);
+    if (!file)
+        report.fatal(ERR_CANNOT_OPEN, name);
+    return file;
+}
+
+bool OpenFile::cut_after_written()
+{
+    if (std::fflush(file_) != 0)
+        return false;
+    struct stat info {};
+    if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode))
+        return true;  // a device or pipe has no old bytes to cut
+    off_t written = ftello(file_);
+    return written >= 0 && ::ftruncate(fileno(file_), written) == 0;
 }
 
 namespace {
@@ -49,14 +74,17 @@ std::size_t claimed_size(int fd)
     return static_cast<std::size_t>(info.st_size);
 }
 
-// Reads with `read_some` until it gives nothing more; `bytes` gets one byte more room than
-// the claimed size, so the end shows without growing. False when a read fails.
+// Reads with `read_some` until it gives nothing more, or, for a regular file, until it has
+// given the size the file claims: a file is taken as it stood when it was opened, and the
+// call that would only show its end is saved. False when a read fails.
 template <typename ReadSome>
 bool read_to_end(std::size_t claimed, std::vector<uint8_t>& bytes, ReadSome read_some)
 {
     std::size_t used = 0;
-    bytes.resize(claimed + 1);
+    bytes.resize(claimed != 0 ? claimed : 4096);
     for (;;) {
+        if (claimed != 0 && used == claimed)
+            break;
         if (used == bytes.size())
             bytes.resize(bytes.size() * 2);
         long got = read_some(bytes.data() + used, bytes.size() - used);
@@ -76,10 +104,14 @@ std::vector<uint8_t> read_file_checked(Reporter& report, const std::string& name
 {
     Descriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    if (fd.get() < 0 || (fstat(fd.get(), &info) == 0 && S_ISDIR(info.st_mode)))
+    bool known = fd.get() >= 0 && fstat(fd.get(), &info) == 0;
+    if (fd.get() < 0 || (known && S_ISDIR(info.st_mode)))
         report.fatal(ERR_CANNOT_OPEN, name);
+    std::size_t claimed =
+        known && S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size)
+                                                           : 0;
     std::vector<uint8_t> bytes;
-    bool read = read_to_end(claimed_size(fd.get()), bytes, [&](uint8_t* at, std::size_t room) {
+    bool read = read_to_end(claimed, bytes, [&](uint8_t* at, std::size_t room) {
         ssize_t got;
         do {
             got = ::read(fd.get(), at, room);

@@ -16,13 +16,22 @@ class Reporter;
 class OpenFile {
 public:
     OpenFile() = default;
-    explicit OpenFile(std::FILE* file) : file_(file) {}
-    OpenFile(OpenFile&& other) noexcept : file_(std::exchange(other.file_, nullptr)) {}
+    // `cut_at_end`: the file was opened for writing without being emptied, so closing cuts
+    // off whatever of its old bytes lie beyond those written.
+    explicit OpenFile(std::FILE* file, bool cut_at_end = false)
+        : file_(file), cut_at_end_(cut_at_end)
+    {
+    }
+    OpenFile(OpenFile&& other) noexcept
+        : file_(std::exchange(other.file_, nullptr)), cut_at_end_(other.cut_at_end_)
+    {
+    }
     OpenFile& operator=(OpenFile&& other) noexcept
     {
         if (this != &other) {
             close();
             file_ = std::exchange(other.file_, nullptr);
+            cut_at_end_ = other.cut_at_end_;
         }
         return *this;
     }
@@ -39,17 +48,28 @@ public:
         if (!file_)
             return true;
         bool ok = std::ferror(file_) == 0;
+        if (cut_at_end_)
+            ok = cut_after_written() && ok;
         ok = std::fclose(std::exchange(file_, nullptr)) == 0 && ok;
         return ok;
     }
 
 private:
+    bool cut_after_written();
+
     std::FILE* file_ = nullptr;
+    bool cut_at_end_ = false;
 };
 
 // Opens `name` with the fopen `mode`; a file that cannot be opened (a directory among them)
 // is error 2 and stops the run.
 OpenFile open_file_checked(Reporter& report, const std::string& name, const char* mode);
+
+// Opens `name` for writing from its start as the fopen `mode` ("w", "wb", "w+", "w+b") does,
+// errors included, and leaves the same file at the end: an existing file is written over and
+// cut when it is closed, instead of being emptied first. Emptying a file makes the file system
+// write it out at once when it is closed, which costs a small link more than all its work.
+OpenFile open_output_checked(Reporter& report, const std::string& name, const char* mode);
 
 // The whole of the file `name`, read with as few calls as its size allows and closed again.
 // A file that cannot be opened (a directory among them) is error 2, one that cannot be read

@@ -45,10 +45,11 @@ std::vector<uint8_t> version_body()
 void OutputFile::open(Reporter& report, const std::string& name)
 {
     name_ = name;
-    file_ = open_file_checked(report, name, form_ == OutputForm::Absolute ? "w+b" : "w+");
+    file_ = open_output_checked(report, name, form_ == OutputForm::Absolute ? "w+b" : "w+");
     // An output of a large link runs to megabytes: large blocks keep the calls to the system
-    // few. Nothing is written yet, so the stream still takes a buffer of its own.
-    std::setvbuf(file_.get(), nullptr, _IOFBF, kOutputBuffer);
+    // few. Nothing is written yet, so the stream still takes a buffer of our own.
+    buffer_ = std::make_unique<char[]>(kOutputBuffer);
+    std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kOutputBuffer);
     write_record(REC_MODULE_HEADER, head_body(name_));
     write_record(REC_VERSION, version_body());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ private:
     OutputForm form_;
     HexAddressState hex_;
     AsciiState ascii_;
+    std::unique_ptr<char[]> buffer_;  // the stream's buffer; goes after the stream
     OpenFile file_;
     std::string name_;
     std::vector<uint8_t> record_;  // the record being written, in the record form
