@@ -48,7 +48,7 @@ void OutputFile::open(Reporter& report, const std::string& name)
     file_ = open_output_checked(report, name, form_ == OutputForm::Absolute ? "w+b" : "w+");
     // An output of a large link runs to megabytes: large blocks keep the calls to the system
     // few. Nothing is written yet, so the stream still takes a buffer of our own.
-    buffer_ = std::make_unique<char[]>(kOutputBuffer);
+    buffer_ = std::make_unique_for_overwrite<char[]>(kOutputBuffer);
     std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kOutputBuffer);
     write_record(REC_MODULE_HEADER, head_body(name_));
     write_record(REC_VERSION, version_body());
