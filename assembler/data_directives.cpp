@@ -132,6 +132,12 @@ void data_line_done(AsmRun& run)
     end_of_line_step(run, LineEndKind::Data);
 }
 
+void data_values_done(AsmRun& run)
+{
+    data_listing(run);
+    data_line_done(run);
+}
+
 void data_check(AsmRun& run)
 {
     if (!run.first_pass && run.current_space != MEM_CODE)

@@ -12,4 +12,6 @@ void data_value(AsmRun& run);
 void data_string(AsmRun& run);
 void data_listing(AsmRun& run);
 void data_line_done(AsmRun& run);
+// The end of a value list: its listing, then the line's end.
+void data_values_done(AsmRun& run);
 void data_check(AsmRun& run);

@@ -4,7 +4,11 @@
    action files, and every marker (an empty rule) carries one action. The actions read names,
    numbers and strings from the scanner's value buffer, so the markers stand right behind the
    tokens they need; the parser reduces a state that has nothing else to do without reading
-   ahead, which keeps that buffer (and the scanner's modes) in step with the rules. */
+   ahead, which keeps that buffer (and the scanner's modes) in step with the rules. What a
+   rule's last marker would do is done by the rule's own action instead where the rule is
+   reduced right after it anyway (the end of a line, of an expression, of a data list): the
+   same calls in the same order, with fewer steps for the parser on the lines that are most
+   of a source. */
 
 %define api.pure full
 %define api.prefix {asm_}
@@ -235,10 +239,10 @@ segment_lines
 /* Lines inside a segment block. The complete lines end an error recovery. */
 
 body_line
-    : label_opt instruction NEWLINE line_done instruction_done  { yyerrok; }
-    | directive_line directive_done           { yyerrok; }
-    | label NEWLINE line_done                 { yyerrok; }
-    | NEWLINE line_done                       { yyerrok; }
+    : label_opt instruction NEWLINE           { instruction_line_done(run); yyerrok; }
+    | directive_line                          { yyerrok; }
+    | label NEWLINE                           { line_done(run); yyerrok; }
+    | NEWLINE                                 { line_done(run); yyerrok; }
     | c_directive_line
     | error                                   { error_line(run); }
     ;
@@ -252,19 +256,11 @@ label
     : IDENT ":"                               { define_label(run); }
     ;
 
-instruction_done
-    : %empty                                  { instruction_done(run); }
-    ;
-
-directive_done
-    : %empty
-    ;
-
 directive_line
-    : name_directive NEWLINE line_done
-    | reserve_directive NEWLINE line_done
-    | symbol_definition NEWLINE line_done
-    | org_directive NEWLINE line_done
+    : name_directive NEWLINE                  { line_done(run); }
+    | reserve_directive NEWLINE               { line_done(run); }
+    | symbol_definition NEWLINE               { line_done(run); }
+    | org_directive NEWLINE                   { line_done(run); }
     | data_directive data_check NEWLINE
     ;
 
@@ -617,7 +613,7 @@ data_directive
     ;
 
 byte_values
-    : byte_value_list data_listing data_line_done
+    : byte_value_list                         { data_values_done(run); }
     ;
 
 byte_value_list
@@ -628,20 +624,12 @@ byte_value_list
     ;
 
 word_values
-    : word_value_list data_listing data_line_done
+    : word_value_list                         { data_values_done(run); }
     ;
 
 word_value_list
     : expr                                    { data_value(run); }
     | word_value_list "," expr                { data_value(run); }
-    ;
-
-data_listing
-    : %empty                                  { data_listing(run); }
-    ;
-
-data_line_done
-    : %empty                                  { data_line_done(run); }
     ;
 
 data_check
@@ -699,19 +687,24 @@ hashline_end
    operands and pushes the result. */
 
 expr
-    : expr_start expression expr_end
+    : expr_start expression                   { expression_end(run); }
     ;
 
 expr_start
     : %empty                                  { expression_start(run); }
     ;
 
-expr_end
-    : %empty                                  { expression_end(run); }
-    ;
-
+/* The leaves are alternatives of the expression itself, so that a leaf takes one step. */
 expression
-    : term
+    : IDENT                                   { push_identifier_leaf(run); }
+    | "$"                                     { push_dollar_leaf(run); }
+    | NUM                                     { push_number_leaf(run, number_token_value(run, T_NUM)); }
+    | BINNUM                                  { push_number_leaf(run, number_token_value(run, T_BINNUM)); }
+    | OCTNUM                                  { push_number_leaf(run, number_token_value(run, T_OCTNUM)); }
+    | HEXNUM                                  { push_number_leaf(run, number_token_value(run, T_HEXNUM)); }
+    | DECNUM                                  { push_number_leaf(run, number_token_value(run, T_DECNUM)); }
+    | CHARCONST                               { push_number_leaf(run, number_token_value(run, T_CHARCONST)); }
+    | "(" expression ")"
     | expression "." expression               { apply_binary(run, T_DOT); }
     | expression OP_OR expression             { apply_binary(run, T_OP_OR); }
     | expression OP_XOR expression            { apply_binary(run, T_OP_XOR); }
@@ -739,18 +732,6 @@ expression
     | OP_SIZE expression                      { apply_unary(run, T_OP_SIZE); }
     | OP_HIGHW expression                     { apply_unary(run, T_OP_HIGHW); }
     | OP_LOWW expression                      { apply_unary(run, T_OP_LOWW); }
-    ;
-
-term
-    : IDENT                                   { push_identifier_leaf(run); }
-    | "$"                                     { push_dollar_leaf(run); }
-    | NUM                                     { push_number_leaf(run, number_token_value(run, T_NUM)); }
-    | BINNUM                                  { push_number_leaf(run, number_token_value(run, T_BINNUM)); }
-    | OCTNUM                                  { push_number_leaf(run, number_token_value(run, T_OCTNUM)); }
-    | HEXNUM                                  { push_number_leaf(run, number_token_value(run, T_HEXNUM)); }
-    | DECNUM                                  { push_number_leaf(run, number_token_value(run, T_DECNUM)); }
-    | CHARCONST                               { push_number_leaf(run, number_token_value(run, T_CHARCONST)); }
-    | "(" expression ")"
     ;
 
 %%

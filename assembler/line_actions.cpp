@@ -157,6 +157,12 @@ void instruction_done(AsmRun& run)
     }
 }
 
+void instruction_line_done(AsmRun& run)
+{
+    line_done(run);
+    instruction_done(run);
+}
+
 void body_line_done(AsmRun& run)
 {
     if (run.current_segment && run.location > run.current_segment->size)

@@ -16,6 +16,8 @@ void line_done(AsmRun& run);
 // The end of the input: ends a last line that has no line end of its own.
 void last_line_done(AsmRun& run);
 void instruction_done(AsmRun& run);
+// The end of an instruction line: the line's end, then the instruction's line record.
+void instruction_line_done(AsmRun& run);
 void body_line_done(AsmRun& run);
 void error_line(AsmRun& run);
 void end_directive(AsmRun& run);
