@@ -39,19 +39,6 @@ bool has_directory_part(std::string_view path)
     return path.find_first_of("/\\") != std::string_view::npos;
 }
 
-void upper_ascii(std::string& text)
-{
-    for (char& c : text)
-        c = upper_ascii(c);
-}
-
-std::string upper_name(std::string_view name)
-{
-    std::string upper(name);
-    upper_ascii(upper);
-    return upper;
-}
-
 bool names_equal_nocase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())

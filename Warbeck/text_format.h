@@ -1,5 +1,5 @@
 // Small text helpers of the linker: printf-style formatting into a string of any length, the
-// base name of a path, and the two ways symbol names are compared.
+// base name of a path, and the ASCII letter case under which symbol names meet.
 #pragma once
 
 #include <string>
@@ -20,13 +20,6 @@ inline char upper_ascii(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
 }
-
-// Upper-cases the ASCII letters of `text` in place.
-void upper_ascii(std::string& text);
-
-// The name with every letter upper-cased: the key under which names that are compared without
-// regard to letter case meet.
-std::string upper_name(std::string_view name);
 
 // True when the two names are equal once each character is upper-cased.
 bool names_equal_nocase(std::string_view a, std::string_view b);
