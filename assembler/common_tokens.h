@@ -87,8 +87,9 @@ inline RuleMatch number_match(const unsigned char* text, std::size_t digits, int
 // The common token at the start of `w`, as the general choice would match it, in `out`.
 // Returns false where a longer rule could still begin (a file word or date behind a word, a
 // date or "0x" behind digits), near the limit, at the end of the input and for every other
-// first character: then the general choice decides.
-inline bool match_common_token(const LexWindow& w, bool line_start, std::size_t limit, RuleMatch& out)
+// first character: then the general choice decides. Always inlined: it runs for nearly every
+// token, and in the scanner's loop its result stays in registers.
+[[gnu::always_inline]] inline bool match_common_token(const LexWindow& w, bool line_start, std::size_t limit, RuleMatch& out)
 {
     using namespace common_tokens;
     if (w.size == 0)
