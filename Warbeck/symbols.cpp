@@ -45,13 +45,6 @@ void read_symbol_record(LinkRun& run, LinkModule& module, const ObjectRecord& re
     if (view.body().empty())
         return;  // not even a fixed part: a record without items
     std::size_t fixed = view.body()[0];
-    if (kind == SymbolKind::External) {
-        // Room for as many items as the record could hold (each has its nine bytes of numbers
-        // and a name's length at least), so the index grows at most once per record.
-        std::size_t smallest_item = std::max<std::size_t>(fixed, 9) + 1;
-        module.externals_by_index.reserve(module.externals.size() +
-                                          view.body().size() / smallest_item);
-    }
     view.for_each_item(1, [&](ByteCursor& c) {
         std::size_t start = c.position();
         uint16_t index = c.u16();
