@@ -82,7 +82,8 @@ uint32_t kind_key(const LinkSegment& s)
            uint32_t{s.space} << 24;
 }
 
-// Whether the position rule may put `s` before a segment ahead of it.
+// Whether the position rule can bring `s` before an earlier segment: it has a line position
+// and no placement.
 bool passes_by_position(const LinkSegment& s)
 {
     return !has_placement(s) && s.position != kNoPlace;
