@@ -45,6 +45,11 @@ void LibrarySearch::read_dictionaries(LinkRun& run)
     for (std::size_t l = 0; l < run.libraries.size(); ++l) {
         names.clear();
         read_library(run, run.libraries[l], names);
+        std::size_t bytes = 0;
+        for (const DictionaryName& n : names)
+            bytes += n.name.size();
+        names_.reserve_more(names.size(), bytes);
+        definers_.reserve(definers_.size() + names.size());
         for (const DictionaryName& n : names)
             add_definer(n.name, {l, n.entry});
     }

@@ -79,6 +79,19 @@ uint32_t NameTable::intern(std::string_view name)
     return slots_[i] - 1;
 }
 
+void NameTable::reserve_more(std::size_t count, std::size_t bytes)
+{
+    std::size_t names = names_.size() + count;
+    names_.reserve(names);
+    text_.reserve(text_.size() + bytes);
+    if ((names + 1) * 2 > slots_.size()) {
+        std::size_t size = slots_.empty() ? 64 : slots_.size();
+        while (size < (names + 1) * 2)
+            size *= 2;
+        rehash(size);
+    }
+}
+
 void NameTable::upper_case(std::string_view name)
 {
     upper_.resize(name.size());
@@ -116,7 +129,12 @@ uint32_t NameTable::find_upper(std::string_view name)
 
 void NameTable::grow()
 {
-    std::vector<uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
+    rehash(slots_.empty() ? 64 : slots_.size() * 2);
+}
+
+void NameTable::rehash(std::size_t size)
+{
+    std::vector<uint32_t> slots(size, 0);
     std::size_t mask = slots.size() - 1;
     for (std::size_t n = 0; n < names_.size(); ++n) {
         std::size_t i = names_[n].hash & mask;

@@ -16,6 +16,9 @@ class NameTable {
 public:
     // The number of `name`; a new name gets the next number, starting at 0.
     uint32_t intern(std::string_view name);
+    // Room for `count` more names of `bytes` more characters in all, so that numbering them
+    // grows nothing.
+    void reserve_more(std::size_t count, std::size_t bytes);
     // The number of `name` with its ASCII letters upper-cased: the key under which names that
     // are compared without regard to letter case meet.
     uint32_t intern_upper(std::string_view name);
@@ -41,6 +44,7 @@ private:
     };
 
     void grow();
+    void rehash(std::size_t size);  // a power of two of slots
     // The slot where `name` is, or the empty one where it would go.
     std::size_t slot_of(std::string_view name, uint64_t hash) const;
     void upper_case(std::string_view name);

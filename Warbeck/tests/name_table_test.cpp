@@ -76,4 +76,17 @@ TEST(NameTable, TheUpperCasedNumberOfANameIsTheNumberOfItsUpperCase)
     EXPECT_EQ(names.intern_upper("bAr\xe9"), names.upper(later));
 }
 
+TEST(NameTable, RoomMadeAheadKeepsEveryNumber)
+{
+    NameTable names;
+    uint32_t first = names.intern("first");
+    names.reserve_more(3000, 3000 * 6);
+    for (int i = 0; i < 3000; ++i)
+        names.intern("n" + std::to_string(i));
+    names.reserve_more(10, 10);  // less than there is already
+    EXPECT_EQ(names.intern("first"), first);
+    EXPECT_EQ(names.intern("n2999"), 3000u);
+    EXPECT_EQ(names.size(), 3001u);
+}
+
 }  // namespace
