@@ -13,6 +13,7 @@
 
 #include "lex_input.h"
 #include "lexical_rules.h"
+#include "name_hash.h"
 
 constexpr bool is_digit(int c) { return c >= '0' && c <= '9'; }
 constexpr bool is_letter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -41,8 +42,11 @@ constexpr std::array<int8_t, 256> single_character_rules()
 }
 inline constexpr std::array<int8_t, 256> kSingleCharacterRules = single_character_rules();
 
-// The character classes of the predicates above, as bits of a table by character.
-enum CharClass : uint8_t { CC_WORD_START = 1, CC_WORD = 2, CC_BLANK = 4, CC_DIGIT = 8, CC_HEX = 16 };
+// The character classes of the predicates above, as bits of a table by character; CC_HIGH
+// marks the bytes above 0x80, which a word has folded down before it is looked up.
+enum CharClass : uint8_t {
+    CC_WORD_START = 1, CC_WORD = 2, CC_BLANK = 4, CC_DIGIT = 8, CC_HEX = 16, CC_HIGH = 32
+};
 
 constexpr std::array<uint8_t, 256> character_classes()
 {
@@ -50,11 +54,21 @@ constexpr std::array<uint8_t, 256> character_classes()
     for (int c = 0; c < 256; ++c) {
         classes[static_cast<std::size_t>(c)] = static_cast<uint8_t>(
             (is_word_start(c) ? CC_WORD_START : 0) | (is_word_char(c) ? CC_WORD : 0) |
-            (c == ' ' || c == '\t' ? CC_BLANK : 0) | (is_digit(c) ? CC_DIGIT : 0) | (is_hex(c) ? CC_HEX : 0));
+            (c == ' ' || c == '\t' ? CC_BLANK : 0) | (is_digit(c) ? CC_DIGIT : 0) | (is_hex(c) ? CC_HEX : 0) |
+            (c > 0x80 ? CC_HIGH : 0));
     }
     return classes;
 }
 inline constexpr std::array<uint8_t, 256> kCharClasses = character_classes();
+
+constexpr std::array<char, 256> upper_letters()
+{
+    std::array<char, 256> upper{};
+    for (int c = 0; c < 256; ++c)
+        upper[static_cast<std::size_t>(c)] = upper_letter(static_cast<char>(c));
+    return upper;
+}
+inline constexpr std::array<char, 256> kUpperLetters = upper_letters();
 
 // How far a token of `length` characters was read: up to the character that ended it, if
 // there is one (past the end of the window nothing more is read).
@@ -108,11 +122,22 @@ inline RuleMatch number_match(const unsigned char* text, std::size_t digits, int
     std::size_t i = 1;
     int rule = -1;
     if (cls & CC_WORD_START) {
-        while (i < end && (kCharClasses[text[i]] & CC_WORD))
-            ++i;
+        // The word's hash is taken on the way, for the lookups that follow.
+        uint32_t hash = name_hash_step(kNameHashStart, kUpperLetters[static_cast<std::size_t>(c)]);
+        unsigned classes = cls;
+        for (; i < end; ++i) {
+            uint8_t next = kCharClasses[text[i]];
+            if (!(next & CC_WORD))
+                break;
+            classes |= next;
+            hash = name_hash_step(hash, kUpperLetters[text[i]]);
+        }
         if (i < w.size && (text[i] == '.' || text[i] == '/' || text[i] == ':'))
             return false;
-        rule = R_WORD;
+        if (i >= limit)
+            return false;
+        out = {R_WORD, i, i, extent_behind(i, w.size), !(classes & CC_HIGH), hash};
+        return true;
     } else if (cls & CC_BLANK) {
         while (i < end && (kCharClasses[text[i]] & CC_BLANK))
             ++i;

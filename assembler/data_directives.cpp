@@ -1,7 +1,8 @@
 // The data encoder and the listing of data lines.
 #include "data_directives.h"
 
-#include <vector>
+#include <array>
+#include <span>
 
 #include "content_writer.h"
 #include "evaluator.h"
@@ -38,14 +39,14 @@ const DataForm* form_of(int directive)
     return nullptr;
 }
 
-std::vector<uint8_t> item_bytes(int directive, int width, uint32_t value)
+// The bytes of one item, little-endian, in `bytes`; returns how many.
+std::size_t item_bytes(int directive, int width, uint32_t value, std::array<uint8_t, 4>& bytes)
 {
-    std::vector<uint8_t> bytes;
     for (int i = 0; i < width; ++i)
-        bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        bytes[static_cast<std::size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
     if (directive == T_DBW)
         std::swap(bytes[0], bytes[1]);  // most significant byte first
-    return bytes;
+    return static_cast<std::size_t>(width);
 }
 
 void check_range(AsmRun& run, int directive, int32_t value)
@@ -78,7 +79,8 @@ void encode_item(AsmRun& run, const AsmOperand& op)
             check_range(run, directive, op.value());
             value = static_cast<uint32_t>(op.value());
         }
-        std::vector<uint8_t> bytes = item_bytes(directive, form->width, value);
+        std::array<uint8_t, 4> buffer{};
+        std::span<const uint8_t> bytes(buffer.data(), item_bytes(directive, form->width, value, buffer));
         if (run.current_segment)
             add_content(run, run.current_segment->segment_id, run.location, bytes);
         collect_line_text(run, run.grammar.first_data_value);

@@ -540,7 +540,12 @@ void expression_end(AsmRun& run)
             e.plain_name.clear();
     }
     e.leaf_count = 0;
-    e.current = operand_pop(run);
+    if (e.stack.empty()) {
+        e.current = operand_pop(run);
+    } else {
+        e.current = e.stack.back();
+        e.stack.pop_back();
+    }
     AsmOperand& result = e.current;
     operand_stack_check_empty(run);
     int expected = result.expectedKind;

@@ -87,12 +87,14 @@ void emit_instruction(AsmRun& run, std::span<const uint8_t> bytes)
 void encode_no_operand(AsmRun& run, int mnemonic)
 {
     run.instruction.mnemonic = mnemonic;
+    static constexpr uint8_t kNop[] = {0x00}, kRet[] = {0xD6, 0x80}, kReti[] = {0xD6, 0x90},
+                             kReset[] = {0xD6, 0x10}, kBkpt[] = {0xFF};
     switch (mnemonic) {
-    case T_NOP: emit_instruction(run, std::vector<uint8_t>{0x00}); break;
-    case T_RET: emit_instruction(run, std::vector<uint8_t>{0xD6, 0x80}); break;
-    case T_RETI: emit_instruction(run, std::vector<uint8_t>{0xD6, 0x90}); break;
-    case T_RESET: emit_instruction(run, std::vector<uint8_t>{0xD6, 0x10}); break;
-    case T_BKPT: emit_instruction(run, std::vector<uint8_t>{0xFF}); break;
+    case T_NOP: emit_instruction(run, kNop); break;
+    case T_RET: emit_instruction(run, kRet); break;
+    case T_RETI: emit_instruction(run, kReti); break;
+    case T_RESET: emit_instruction(run, kReset); break;
+    case T_BKPT: emit_instruction(run, kBkpt); break;
     default: report_asm_message(run, 16, ""); break;
     }
 }

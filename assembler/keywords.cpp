@@ -101,12 +101,13 @@ constexpr std::array<WordSlot, kWordSlots> word_index()
 
 constexpr std::array<WordSlot, kWordSlots> kWordIndex = word_index();
 
-bool same_spelling(std::string_view a, std::string_view b)
+// The word, in any letter case, is the upper-case spelling.
+bool spells(std::string_view spelling, std::string_view word)
 {
-    if (a.size() != b.size())
+    if (spelling.size() != word.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)  // words are short: no call to memcmp
-        if (a[i] != b[i])
+    for (std::size_t i = 0; i < word.size(); ++i)  // words are short: no call to memcmp
+        if (upper_letter(word[i]) != spelling[i])
             return false;
     return true;
 }
@@ -130,22 +131,33 @@ std::optional<AsmWord> find_asm_word(std::string_view word, uint32_t hash)
 {
     for (std::size_t slot = hash % kWordSlots; !kWordIndex[slot].row.spelling.empty(); slot = (slot + 1) % kWordSlots) {
         const WordSlot& entry = kWordIndex[slot];
-        if (entry.hash == hash && same_spelling(entry.row.spelling, word))
-            return AsmWord{entry.row.token, entry.is_register};
+        if (entry.hash == hash && spells(entry.row.spelling, word))
+            return AsmWord{entry.row.token, entry.is_register, entry.row.spelling};
     }
     return std::nullopt;
 }
 
+namespace {
+
+// The row of an upper-case word in one of the tables: the spelling must match exactly.
+std::optional<int> find_exact(std::string_view word, bool is_register)
+{
+    auto found = find_asm_word(word, upper_name_hash(word));
+    if (!found || found->is_register != is_register || found->spelling != word)
+        return std::nullopt;
+    return found->token;
+}
+
+}  // namespace
+
 std::optional<int> find_asm_keyword(std::string_view word)
 {
-    auto found = find_asm_word(word, name_hash(word));
-    return found && !found->is_register ? std::optional<int>(found->token) : std::nullopt;
+    return find_exact(word, false);
 }
 
 std::optional<int> find_asm_register(std::string_view word)
 {
-    auto found = find_asm_word(word, name_hash(word));
-    return found && found->is_register ? std::optional<int>(found->token) : std::nullopt;
+    return find_exact(word, true);
 }
 
 std::optional<int> find_keyword_in_order(std::span<const KeywordEntry> table, std::string_view word)

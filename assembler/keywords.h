@@ -26,11 +26,12 @@ std::optional<int> find_keyword(std::span<const KeywordEntry> table, std::string
 struct AsmWord {
     int token;
     bool is_register;
+    std::string_view spelling;
 };
-// The row of an upper-cased word in either table; `hash` is name_hash(word). The scanner asks
-// this for every word it reads.
+// The row of a word in either table, whatever the letter case of the word; `hash` is
+// upper_name_hash(word). The scanner asks this for every word it reads.
 std::optional<AsmWord> find_asm_word(std::string_view word, uint32_t hash);
-// The same for the keyword table and the register table alone.
+// The token of an upper-cased word in the keyword table or the register table alone.
 std::optional<int> find_asm_keyword(std::string_view word);
 std::optional<int> find_asm_register(std::string_view word);
 // The same for a short table compared row by row in its order.

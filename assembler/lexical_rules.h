@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "lex_input.h"
 
@@ -28,6 +29,10 @@ struct RuleMatch {
     std::size_t length = 0;   // its text
     std::size_t reach = 0;    // how far the automaton read while some rule could match
     std::size_t extent = 0;   // every character it looked at lies before this
+    // A word matched directly comes with the hash of its upper-cased spelling (name_hash.h),
+    // unless a byte of it is above 0x80 (those are folded first).
+    bool word_hashed = false;
+    uint32_t word_hash = 0;
 };
 
 // The longest match at the start of `text`, by trying every rule (match_common_token gives the

@@ -10,6 +10,7 @@
 // never moves the page fill, and pass 1, which writes nothing, counts nothing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <span>
@@ -21,7 +22,9 @@ struct AsmRun;
 
 struct DataItem {
     uint32_t address = 0;
-    std::vector<uint8_t> bytes;  // up to 8
+    std::array<uint8_t, 8> stored{};  // up to 8 bytes
+    std::size_t count = 0;
+    std::span<const uint8_t> bytes() const { return {stored.data(), count}; }
 };
 
 struct Listing {

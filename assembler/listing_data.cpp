@@ -35,13 +35,13 @@ std::string first_item_line(AsmRun& run, const DataItem& item, int blanks)
     char number[32];
     std::snprintf(number, sizeof number, "%4ld", run.line_number);
     Listing& l = run.listing;
-    return hex_address(item.address) + "  " + hex_bytes(item.bytes) + std::string(blanks, ' ') + number +
+    return hex_address(item.address) + "  " + hex_bytes(item.bytes()) + std::string(blanks, ' ') + number +
            std::string(5, ' ') + expand_tabs(l.data_text) + expand_tabs(l.line);
 }
 
 std::string next_item_line(const DataItem& item)
 {
-    return hex_address(item.address) + "  " + hex_bytes(item.bytes);
+    return hex_address(item.address) + "  " + hex_bytes(item.bytes());
 }
 
 }  // namespace
@@ -65,31 +65,38 @@ void add_data_item(AsmRun& run, uint32_t address, std::span<const uint8_t> bytes
 {
     if (!listing_active(run))
         return;
-    DataItem item;
+    DataItem& item = run.listing.data_items.emplace_back();
     item.address = address;
-    item.bytes.assign(bytes.begin(), bytes.begin() + std::min(bytes.size(), kMaxItemBytes));
-    run.listing.data_items.push_back(std::move(item));
+    item.count = std::min(bytes.size(), kMaxItemBytes);
+    std::copy_n(bytes.begin(), item.count, item.stored.begin());
 }
 
 void list_data_items(AsmRun& run, int directive)
 {
     Listing& l = run.listing;
+    // The items are taken, and their list keeps its room for the next data line.
     std::vector<DataItem> items = std::exchange(l.data_items, {});
+    auto give_back = [&l, &items] {
+        items.clear();
+        if (l.data_items.empty())
+            l.data_items.swap(items);
+    };
     if (!listing_active(run)) {
         l.line.clear();
         l.data_text.clear();
-        return;
+        return give_back();
     }
     int blanks = blanks_after_digits(directive);
     if (items.empty() || blanks < 0) {
         report_asm_message(run, 300, "");
         l.line.clear();
         l.data_text.clear();
-        return;
+        return give_back();
     }
     write_counted_line(run, first_item_line(run, items.front(), blanks));
     l.line.clear();
     l.data_text.clear();  // the data line is done
     for (std::size_t i = 1; i < items.size(); ++i)
         write_counted_line(run, next_item_line(items[i]));
+    give_back();
 }

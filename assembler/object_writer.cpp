@@ -234,6 +234,7 @@ void write_public_defs(AsmRun& run)
     if (!object_open(run))
         return;
     SplitRecordWriter records(run, REC_PUBLIC_DEF, {9});
+    Bytes item;
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
         if (s.scope != SCOPE_PUBLIC)
             return;
@@ -244,7 +245,7 @@ void write_public_defs(AsmRun& run)
             space = SYMSPACE_NONE;
         else if (s.kind == SYM_SEGMENT && s.space == MEM_BIT)
             space = SYMSPACE_DATA;
-        Bytes item;
+        item.v.clear();
         item.u16(static_cast<uint32_t>(s.segment_id)).u8(space);
         item.u32(static_cast<uint32_t>(s.value)).u16(0).name(s.name);
         records.add(item);
@@ -326,9 +327,10 @@ bool is_local_debug_symbol(const AsmSymbol& s)
            s.kind != SYM_SET_REGISTER && s.kind != SYM_SEGMENT;
 }
 
-Bytes symbol_item(const AsmSymbol& s, uint16_t type_index)
+// The debug item of a symbol, in `item` (whose room is used again for the next one).
+const Bytes& symbol_item(Bytes& item, const AsmSymbol& s, uint16_t type_index)
 {
-    Bytes item;
+    item.v.clear();
     item.u16(static_cast<uint32_t>(s.segment_id)).u8(static_cast<uint32_t>(s.space));
     item.u32(static_cast<uint32_t>(s.value)).u16(type_index).name(s.name);
     return item;
@@ -340,21 +342,22 @@ void write_asm_debug_items(AsmRun& run)
 {
     if (!object_open(run) || !run.options.debug_info || run.c_mode)
         return;
+    Bytes item;
     SplitRecordWriter locals(run, REC_DEBUG_ITEMS, {DEBUG_LOCALS, 9});
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
         if (is_local_debug_symbol(s))
-            locals.add(symbol_item(s, local_type_index(s)));
+            locals.add(symbol_item(item, s, local_type_index(s)));
     });
     locals.finish();
     SplitRecordWriter publics(run, REC_DEBUG_ITEMS, {DEBUG_PUBLICS, 9});
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
         if (s.scope == SCOPE_PUBLIC && s.kind != SYM_SEGMENT)
-            publics.add(symbol_item(s, 0));
+            publics.add(symbol_item(item, s, 0));
     });
     publics.finish();
     SplitRecordWriter segments(run, REC_DEBUG_ITEMS, {DEBUG_SEGMENTS, 9});
     for (const auto& seg : run.segments.list) {
-        Bytes item;
+        item.v.clear();
         item.u16(static_cast<uint32_t>(seg->segment_id));
         item.u8(static_cast<uint32_t>(segment_symbol_space(*seg))).u32(seg->address).u16(0);
         item.name(seg->name);

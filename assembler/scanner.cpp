@@ -284,6 +284,8 @@ int asm_scan_token(AsmRun& run)
         if (!match_common_token(window, line_start, kTokenBufferSize, m))
             m = match_longest_rule(window, line_start, kTokenBufferSize);
         s.input.note_read(m.extent);
+        s.word_hashed = m.word_hashed;
+        s.word_hash = m.word_hash;
         if (m.rule < 0) {
             s.text = {};
             return T_EOF;  // no further input file
@@ -333,14 +335,13 @@ bool keeps_operation_size(int token)
            (token >= T_OP_MOD && token <= T_OP_SIZE) || token == T_OP_HIGHW || token == T_OP_LOWW;
 }
 
-// An identifier, `name` in the form symbol lookups compare with `hash` its name_hash: its
-// symbol is looked up (and marked referenced) once, here. A register alias on a line with a
+// An identifier, its name in the value and `hash` the name_hash of that: its symbol is looked
+// up (and marked referenced) once, here. A register alias on a line with a
 // keyword, and any name right behind "[" or in a register position, is a register name.
-int identifier_token(AsmRun& run, std::string_view name, uint32_t hash)
+int identifier_token(AsmRun& run, uint32_t hash)
 {
     Scanner& s = run.scanner;
-    s.value.assign(name);
-    AsmSymbol* symbol = run.symbols.lookup_key(name, hash);
+    AsmSymbol* symbol = run.symbols.lookup_key(s.value, hash);
     if (symbol)
         symbol->referenced = true;
     s.value_symbol = symbol;
@@ -387,20 +388,35 @@ void fold_high_bytes(AsmRun& run)
     s.text = s.edited_word;
 }
 
-// The word `text` upper-cased into `out`, and its hash; `high_bytes` tells whether a byte
-// above 0x80 was among them.
-uint32_t upper_case_word(std::string_view text, char* out, bool& high_bytes)
+// The hash of the current word upper-cased, its bytes above 0x80 folded down first.
+uint32_t current_word_hash(AsmRun& run)
 {
-    uint32_t hash = kNameHashStart;
-    unsigned highest = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        highest = std::max(highest, static_cast<unsigned>(static_cast<unsigned char>(text[i])));
-        char c = upper_letter(text[i]);
-        out[i] = c;
-        hash = name_hash_step(hash, c);
+    Scanner& s = run.scanner;
+    if (s.word_hashed)
+        return s.word_hash;
+    if (std::any_of(s.text.begin(), s.text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x80; }))
+        fold_high_bytes(run);
+    return upper_name_hash(s.text);
+}
+
+// The word upper-cased, in the scanner's word buffer.
+std::string_view upper_word(Scanner& s)
+{
+    std::transform(s.text.begin(), s.text.end(), s.upper_word.begin(), upper_letter);
+    return {s.upper_word.data(), s.text.size()};
+}
+
+// The value of a word: the name as symbol lookups compare it.
+void set_name_value(AsmRun& run)
+{
+    Scanner& s = run.scanner;
+    s.value_symbol = nullptr;
+    if (run.options.case_sensitive) {
+        s.value.assign(s.text);
+        return;
     }
-    high_bytes = highest > 0x80;
-    return hash;
+    s.value.resize(s.text.size());
+    std::transform(s.text.begin(), s.text.end(), s.value.begin(), upper_letter);
 }
 
 }  // namespace
@@ -408,32 +424,24 @@ uint32_t upper_case_word(std::string_view text, char* out, bool& high_bytes)
 int asm_lookup_keyword(AsmRun& run)
 {
     Scanner& s = run.scanner;
-    char* upper_text = s.upper_word.data();
-    bool high_bytes = false;
-    uint32_t hash = upper_case_word(s.text, upper_text, high_bytes);
-    if (high_bytes) {
-        fold_high_bytes(run);
-        hash = upper_case_word(s.text, upper_text, high_bytes);
-    }
-    std::string_view upper(upper_text, s.text.size());
-    bool exact = run.options.case_sensitive;
-    std::string_view name = exact ? s.text : upper;
+    uint32_t hash = current_word_hash(run);
     s.last_was_keyword = false;
     if (run.c_mode)
-        if (auto token = find_keyword_in_order(c_directive_words, upper))
+        if (auto token = find_keyword_in_order(c_directive_words, upper_word(s)))
             return *token;
     if (s.name_mode) {
-        set_value(s, name);
+        set_name_value(run);
         return T_IDENT;
     }
-    if (auto word = find_asm_word(upper, hash)) {
+    if (auto word = find_asm_word(s.text, hash)) {
         if (!word->is_register)
             return keyword_token(run, word->token);
         s.bracket_open = false;
         s.size_suffix_allowed = false;
         return word->token;
     }
-    return identifier_token(run, name, exact ? name_hash(name) : hash);
+    set_name_value(run);
+    return identifier_token(run, run.options.case_sensitive ? name_hash(s.value) : hash);
 }
 
 AsmSymbol* find_value_symbol(AsmRun& run)

@@ -31,6 +31,9 @@ struct Scanner {
     AsmSymbol* value_symbol = nullptr;
     std::string edited_word;       // a word whose bytes above 0x80 were folded down
     std::array<char, kTokenBufferSize> upper_word{};  // the current word upper-cased
+    // The current word's hash, when the match brought it along (see RuleMatch).
+    bool word_hashed = false;
+    uint32_t word_hash = 0;
     long pending_newlines = 0;     // newline tokens whose next line has not begun yet
     int operation_size = 0;        // 0 none, 1 ".b", 2 ".w", 3 ".d"
 
