@@ -98,18 +98,14 @@ inline RuleMatch number_match(const unsigned char* text, std::size_t digits, int
 
 }  // namespace common_tokens
 
-// The common token at the start of `w`, as the general choice would match it, in `out`.
-// Returns false where a longer rule could still begin (a file word or date behind a word, a
-// date or "0x" behind digits), near the limit, at the end of the input and for every other
-// first character: then the general choice decides. Always inlined: it runs for nearly every
-// token, and in the scanner's loop its result stays in registers.
-[[gnu::always_inline]] inline bool match_common_token(const LexWindow& w, bool line_start, std::size_t limit, RuleMatch& out)
+namespace common_tokens {
+
+// The common token at `text` (`size` characters are there) that is no blank run; see
+// match_common_token.
+[[gnu::always_inline]] inline bool match_token(const unsigned char* text, std::size_t size, bool line_start,
+                                               std::size_t limit, RuleMatch& out)
 {
-    using namespace common_tokens;
-    if (w.size == 0)
-        return false;
-    const auto* text = reinterpret_cast<const unsigned char*>(w.text);
-    std::size_t end = std::min(w.size, limit);
+    std::size_t end = std::min(size, limit);
     int c = text[0];
     int single = kSingleCharacterRules[static_cast<std::size_t>(c)];
     if (single >= 0) {
@@ -120,7 +116,6 @@ inline RuleMatch number_match(const unsigned char* text, std::size_t digits, int
     }
     uint8_t cls = kCharClasses[static_cast<std::size_t>(c)];
     std::size_t i = 1;
-    int rule = -1;
     if (cls & CC_WORD_START) {
         // The word's hash is taken on the way, for the lookups that follow.
         uint32_t hash = name_hash_step(kNameHashStart, kUpperLetters[static_cast<std::size_t>(c)]);
@@ -132,33 +127,67 @@ inline RuleMatch number_match(const unsigned char* text, std::size_t digits, int
             classes |= next;
             hash = name_hash_step(hash, kUpperLetters[text[i]]);
         }
-        if (i < w.size && (text[i] == '.' || text[i] == '/' || text[i] == ':'))
+        if (i >= limit || (i < size && (text[i] == '.' || text[i] == '/' || text[i] == ':')))
             return false;
-        if (i >= limit)
-            return false;
-        out = {R_WORD, i, i, extent_behind(i, w.size), !(classes & CC_HIGH), hash};
+        out = {R_WORD, i, i, extent_behind(i, size), !(classes & CC_HIGH), hash};
         return true;
-    } else if (cls & CC_BLANK) {
-        while (i < end && (kCharClasses[text[i]] & CC_BLANK))
-            ++i;
-        rule = R_BLANKS;
-    } else if (cls & CC_DIGIT) {
+    }
+    if (cls & CC_DIGIT) {
         while (i < end && (kCharClasses[text[i]] & CC_HEX))
             ++i;
-        int next = i < w.size ? text[i] : -1;
+        int next = i < size ? text[i] : -1;
         if (i >= limit || next == '/' || (c == '0' && (next == 'x' || next == 'X')))
             return false;
-        out = number_match(text, i, next, w.size);
+        out = number_match(text, i, next, size);
         return true;
-    } else if (c == ';') {
+    }
+    if (c == ';') {
         while (i < end && text[i] != '\n')
             ++i;
-        rule = R_COMMENT;
-    } else {
-        return false;
+        if (i >= limit)
+            return false;  // the general choice reports the overflow
+        out = {R_COMMENT, i, i, extent_behind(i, size)};
+        return true;
     }
+    return false;
+}
+
+}  // namespace common_tokens
+
+// The common token at the start of `w`, as the general choice would match it, in `out`.
+// Returns false where a longer rule could still begin (a file word or date behind a word, a
+// date or "0x" behind digits), near the limit, at the end of the input and for every other
+// first character: then the general choice decides.
+//
+// A blank run comes back as R_BLANKS, or, where a common token follows it and the window
+// holds all that token's rules can look at, as that token with the run's length in `blanks`:
+// the same two tokens the general choice would match one after the other, in one step. The
+// extent then counts from the start of the blanks.
+//
+// Always inlined: it runs for nearly every token, and in the scanner's loop its result stays
+// in registers.
+[[gnu::always_inline]] inline bool match_common_token(const LexWindow& w, bool line_start, std::size_t limit, RuleMatch& out)
+{
+    using namespace common_tokens;
+    if (w.size == 0)
+        return false;
+    const auto* text = reinterpret_cast<const unsigned char*>(w.text);
+    if (!(kCharClasses[text[0]] & CC_BLANK))
+        return match_token(text, w.size, line_start, limit, out);
+    std::size_t end = std::min(w.size, limit);
+    std::size_t i = 1;
+    while (i < end && (kCharClasses[text[i]] & CC_BLANK))
+        ++i;
     if (i >= limit)
         return false;  // the general choice reports the overflow
-    out = {rule, i, i, extent_behind(i, w.size)};
+    // The rules look at most a few characters past the limit; with those in the window the
+    // token behind the blanks is matched as if it began a window of its own.
+    bool room_behind = w.size - i > limit + 8;
+    if (room_behind && match_token(text + i, w.size - i, false, limit, out)) {
+        out.blanks = i;
+        out.extent += i;
+        return true;
+    }
+    out = {R_BLANKS, i, i, extent_behind(i, w.size)};
     return true;
 }

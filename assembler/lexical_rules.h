@@ -33,6 +33,9 @@ struct RuleMatch {
     // unless a byte of it is above 0x80 (those are folded first).
     bool word_hashed = false;
     uint32_t word_hash = 0;
+    // A blank run matched together with the token behind it (see match_common_token): its
+    // length; the rule, length and reach are the token's.
+    std::size_t blanks = 0;
 };
 
 // The longest match at the start of `text`, by trying every rule (match_common_token gives the

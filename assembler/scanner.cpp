@@ -286,6 +286,10 @@ int asm_scan_token(AsmRun& run)
         s.input.note_read(m.extent);
         s.word_hashed = m.word_hashed;
         s.word_hash = m.word_hash;
+        if (m.blanks > 0) {  // the blanks before the token, only listed
+            s.text = s.input.take(m.blanks);
+            list_token(run);
+        }
         if (m.rule < 0) {
             s.text = {};
             return T_EOF;  // no further input file

@@ -261,6 +261,24 @@ TEST_F(ScannerTest, LinesAfterAnUnclosedQuoteKeepAdvancing)
     EXPECT_EQ(line_numbers, (std::vector<long>{1, 2, 3, 4}));
 }
 
+TEST_F(ScannerTest, ATokenBehindLongBlanksIsReadWholeWhereverTheReadAheadEnds)
+{
+    // The source is read ahead in blocks of 64 KiB; a comment line before the blanks moves them
+    // across the end of the first block, so that the word behind them begins near the end of
+    // what has been read, where it must still be read whole.
+    const std::string word(200, 'W');
+    std::string comments;
+    for (int line = 0; line < 640; ++line)
+        comments += ";" + std::string(98, 'c') + "\n";  // 64000 bytes
+    // The blanks begin from 1300 to 900 bytes before the end of the first block.
+    for (std::size_t rest = 234; rest < 634; rest += 7) {
+        SCOPED_TRACE(rest);
+        auto tokens = scan(comments + ";" + std::string(rest, 'c') + "\n" + std::string(1000, ' ') + word + "\n");
+        ASSERT_EQ(tokens.size(), 643u);
+        EXPECT_EQ(tokens[641], (Token{T_IDENT, word}));
+    }
+}
+
 TEST_F(ScannerTest, TokenBufferOverflowIsFatal)
 {
     EXPECT_EQ(scan(std::string(1023, 'a')).size(), 1u);
