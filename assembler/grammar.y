@@ -231,20 +231,17 @@ ends_line
     | ENDS IDENT NEWLINE                      { ends_line(run, true); }
     ;
 
+/* Lines inside a segment block, each followed by the body-line step (the segment's size and
+   the statement's state), which the calls named for the kind of line end with. The complete
+   lines end an error recovery. */
 segment_lines
-    : %empty                                  { body_line_done(run); }
-    | segment_lines body_line                 { body_line_done(run); }
-    ;
-
-/* Lines inside a segment block. The complete lines end an error recovery. */
-
-body_line
-    : label_opt instruction NEWLINE           { instruction_line_done(run); yyerrok; }
-    | directive_line                          { yyerrok; }
-    | label NEWLINE                           { line_done(run); yyerrok; }
-    | NEWLINE                                 { line_done(run); yyerrok; }
-    | c_directive_line
-    | error                                   { error_line(run); }
+    : %empty                                          { body_line_done(run); }
+    | segment_lines label_opt instruction NEWLINE     { instruction_line_done(run); yyerrok; }
+    | segment_lines directive_line                    { body_line_done(run); yyerrok; }
+    | segment_lines label NEWLINE                     { plain_line_done(run); yyerrok; }
+    | segment_lines NEWLINE                           { plain_line_done(run); yyerrok; }
+    | segment_lines c_directive_line                  { body_line_done(run); }
+    | segment_lines error                             { error_line(run); }
     ;
 
 label_opt
@@ -266,7 +263,8 @@ directive_line
 
 /* Instructions: the forms without operands, the two-operand patterns, the bit instructions
    and the control transfers. Each form ends in the one call that encodes it; the markers in
-   between set the kind the next expression is classified with. */
+   between set the kind the next expression is classified with. All are alternatives of the
+   instruction itself, so that a statement takes no step of its own to become one. */
 
 instruction
     : RETI                                    { encode_no_operand(run, T_RETI); }
@@ -274,20 +272,10 @@ instruction
     | RESET                                   { encode_no_operand(run, T_RESET); }
     | NOP                                     { encode_no_operand(run, T_NOP); }
     | BKPT                                    { encode_no_operand(run, T_BKPT); }
-    | two_operand_statement
-    | bit_statement
-    | control_statement
-    | LEA register "," first_register_mark register offset_sign expr  { lea_form(run, $2, $5); }
-    | TRAP trap_start "#" memory_imm_kind expr                        { trap_form(run); }
-    | one_register_mnemonic register_position register                { one_register_form(run, $3); }
-    | stack_mnemonic direct_kind expr                                  { stack_direct_form(run); }
-    | stack_mnemonic list_start register_list                          { stack_list_form(run); }
-    ;
-
-/* A first expression whose position is only known behind the comma is classified again
-   (reclassify) once the form is: as a direct address, or as a bit before C. */
-two_operand_statement
-    : two_operand_mnemonic register "," first_register_mark register
+    /* The two-operand patterns. A first expression whose position is only known behind the
+       comma is classified again (reclassify) once the form is: as a direct address, or as a
+       bit before C. */
+    | two_operand_mnemonic register "," first_register_mark register
                                               { reg_reg_form(run, $2, $5); }
     | two_operand_mnemonic register "," first_register_mark "[" register "]"
                                               { reg_indirect_form(run, $2, $6); }
@@ -336,26 +324,8 @@ two_operand_statement
                                               { movc_accumulator_form(run, T_DPTR); }
     | two_operand_mnemonic KW_A "," "[" KW_A "+" PC "]"
                                               { movc_accumulator_form(run, T_PC); }
-    ;
-
-two_operand_mnemonic
-    : MOV    { set_mnemonic(run, T_MOV); }    | MOVC   { set_mnemonic(run, T_MOVC); }
-    | MOVS   { set_mnemonic(run, T_MOVS); }   | MOVX   { set_mnemonic(run, T_MOVX); }
-    | XCH    { set_mnemonic(run, T_XCH); }    | ADD    { set_mnemonic(run, T_ADD); }
-    | ADDS   { set_mnemonic(run, T_ADDS); }   | ADDC   { set_mnemonic(run, T_ADDC); }
-    | SUB    { set_mnemonic(run, T_SUB); }    | SUBB   { set_mnemonic(run, T_SUBB); }
-    | MUL    { set_mnemonic(run, T_MUL); }    | MULU   { set_mnemonic(run, T_MULU); }
-    | DIV    { set_mnemonic(run, T_DIV); }    | DIVU   { set_mnemonic(run, T_DIVU); }
-    | KW_AND { set_mnemonic(run, T_KW_AND); } | KW_OR  { set_mnemonic(run, T_KW_OR); }
-    | KW_XOR { set_mnemonic(run, T_KW_XOR); } | CMP    { set_mnemonic(run, T_CMP); }
-    | NORM   { set_mnemonic(run, T_NORM); }   | ASL    { set_mnemonic(run, T_ASL); }
-    | ASR    { set_mnemonic(run, T_ASR); }    | LSR    { set_mnemonic(run, T_LSR); }
-    | RL     { set_mnemonic(run, T_RL); }     | RLC    { set_mnemonic(run, T_RLC); }
-    | RR     { set_mnemonic(run, T_RR); }     | RRC    { set_mnemonic(run, T_RRC); }
-    ;
-
-bit_statement
-    : two_operand_mnemonic register_bit "," KW_C          { register_bit_from_carry_form(run); }
+    /* The bit instructions. */
+    | two_operand_mnemonic register_bit "," KW_C          { register_bit_from_carry_form(run); }
     | two_operand_mnemonic expr "," KW_C bit_expr_start reclassify  { bit_from_carry_form(run); }
     | MOV KW_C "," bit_operand                { bit_form(run, BIT_MOV_TO_C); }
     | SETB bit_operand                        { bit_form(run, BIT_SETB); }
@@ -364,10 +334,8 @@ bit_statement
     | ANL KW_C "," bit_operand                { bit_form(run, BIT_ANL); }
     | ORL KW_C "," "/" bit_operand            { bit_form(run, BIT_ORL_NOT); }
     | ORL KW_C "," bit_operand                { bit_form(run, BIT_ORL); }
-    ;
-
-control_statement
-    : branch_mnemonic target_kind expr        { branch_form(run); }
+    /* The control transfers. */
+    | branch_mnemonic target_kind expr        { branch_form(run); }
     | jump_mnemonic target_kind expr          { jump_form(run); }
     | jump_mnemonic "[" register "]"          { jump_indirect_form(run, $3); }
     | jump_mnemonic "[" "[" register "+" "]" "]"  { jump_double_indirect_form(run, $4); }
@@ -386,7 +354,32 @@ control_statement
                                               { cjne_immediate_form(run, $2); }
     | CJNE "[" cjne_register "]" "," "#" memory_imm_kind expr "," save_first_operand cjne_indirect_length target_kind expr
                                               { cjne_indirect_form(run, $3); }
+    /* The other forms. */
+    | LEA register "," first_register_mark register offset_sign expr  { lea_form(run, $2, $5); }
+    | TRAP trap_start "#" memory_imm_kind expr                        { trap_form(run); }
+    | one_register_mnemonic register_position register                { one_register_form(run, $3); }
+    | stack_mnemonic direct_kind expr                                  { stack_direct_form(run); }
+    | stack_mnemonic list_start register_list                          { stack_list_form(run); }
     ;
+
+
+two_operand_mnemonic
+    : MOV    { set_mnemonic(run, T_MOV); }    | MOVC   { set_mnemonic(run, T_MOVC); }
+    | MOVS   { set_mnemonic(run, T_MOVS); }   | MOVX   { set_mnemonic(run, T_MOVX); }
+    | XCH    { set_mnemonic(run, T_XCH); }    | ADD    { set_mnemonic(run, T_ADD); }
+    | ADDS   { set_mnemonic(run, T_ADDS); }   | ADDC   { set_mnemonic(run, T_ADDC); }
+    | SUB    { set_mnemonic(run, T_SUB); }    | SUBB   { set_mnemonic(run, T_SUBB); }
+    | MUL    { set_mnemonic(run, T_MUL); }    | MULU   { set_mnemonic(run, T_MULU); }
+    | DIV    { set_mnemonic(run, T_DIV); }    | DIVU   { set_mnemonic(run, T_DIVU); }
+    | KW_AND { set_mnemonic(run, T_KW_AND); } | KW_OR  { set_mnemonic(run, T_KW_OR); }
+    | KW_XOR { set_mnemonic(run, T_KW_XOR); } | CMP    { set_mnemonic(run, T_CMP); }
+    | NORM   { set_mnemonic(run, T_NORM); }   | ASL    { set_mnemonic(run, T_ASL); }
+    | ASR    { set_mnemonic(run, T_ASR); }    | LSR    { set_mnemonic(run, T_LSR); }
+    | RL     { set_mnemonic(run, T_RL); }     | RLC    { set_mnemonic(run, T_RLC); }
+    | RR     { set_mnemonic(run, T_RR); }     | RRC    { set_mnemonic(run, T_RRC); }
+    ;
+
+
 
 branch_mnemonic
     : JZ  { set_branch_mnemonic(run, T_JZ); }  | JNZ { set_branch_mnemonic(run, T_JNZ); }

@@ -161,6 +161,13 @@ void instruction_line_done(AsmRun& run)
 {
     line_done(run);
     instruction_done(run);
+    body_line_done(run);
+}
+
+void plain_line_done(AsmRun& run)
+{
+    line_done(run);
+    body_line_done(run);
 }
 
 void body_line_done(AsmRun& run)
@@ -179,6 +186,7 @@ void error_line(AsmRun& run)
     run.scanner.raw_mode = false;
     run.scanner.c_directive_line = false;
     operand_stack_clear(run);
+    body_line_done(run);
 }
 
 void end_directive(AsmRun& run)

@@ -16,9 +16,16 @@ void line_done(AsmRun& run);
 // The end of the input: ends a last line that has no line end of its own.
 void last_line_done(AsmRun& run);
 void instruction_done(AsmRun& run);
-// The end of an instruction line: the line's end, then the instruction's line record.
-void instruction_line_done(AsmRun& run);
+// After each line of a segment block: the segment's size, and the statement's state cleared.
 void body_line_done(AsmRun& run);
+// The end of an instruction line in a segment block: the line's end, the instruction's line
+// record, the body-line step.
+void instruction_line_done(AsmRun& run);
+// The end of a label line or an empty line in a segment block: the line's end, the body-line
+// step.
+void plain_line_done(AsmRun& run);
+// A line of a segment block cut short by a syntax error: the scanner's modes and the operand
+// stack start clean, then the body-line step.
 void error_line(AsmRun& run);
 void end_directive(AsmRun& run);
 void missing_end(AsmRun& run);

@@ -206,6 +206,8 @@ void report_asm_message(AsmRun& run, int number, std::string_view text)
         queue_message(run, number, text);
         return;
     }
+    if (number == 0 && run.diagnostics.queue_index.empty())
+        return;  // a line end with nothing queued: the usual case
     QueuedMessage queued;
     if (take_queued_message(run, queued)) {
         emit_asm_message(run, queued.number, queued.text, queued.display_line);
@@ -237,6 +239,8 @@ void emit_asm_message(AsmRun& run, int number, std::string_view text, long line)
 
 void flush_line_messages(AsmRun& run, FlushPoint point)
 {
+    if (run.diagnostics.output.empty())
+        return;  // the usual case
     // Writing to the listing may report a failure, which starts a new list.
     std::vector<OutputMessage> messages = std::exchange(run.diagnostics.output, {});
     for (OutputMessage& message : messages) {

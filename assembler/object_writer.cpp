@@ -2,6 +2,8 @@
 #include "object_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 
 #include "content_writer.h"
 #include "messages.h"
@@ -45,49 +47,48 @@ void write_record(AsmRun& run, uint8_t type, std::span<const uint8_t> body)
 }
 
 // Collects items behind a fixed header and writes a record whenever the buffer has passed
-// the split fill, so that items never straddle records. The record is built in place, in a
-// buffer of its own or in one the caller keeps for the next records of its kind.
+// the split fill, so that items never straddle records. The record is built in place: it
+// passes the split fill by one item at most, and an item is a name and a few fields, so the
+// record buffer's size holds it.
 class SplitRecordWriter {
 public:
-    SplitRecordWriter(AsmRun& run, uint8_t type, std::initializer_list<uint8_t> fixed)
-        : SplitRecordWriter(run, type, fixed, own_buffer_)
+    SplitRecordWriter(AsmRun& run, uint8_t type, std::initializer_list<uint8_t> fixed) : run_(run)
     {
-    }
-    SplitRecordWriter(AsmRun& run, uint8_t type, std::initializer_list<uint8_t> fixed,
-                      std::vector<uint8_t>& buffer)
-        : run_(run), record_(buffer)
-    {
-        record_.assign({type, 0, 0});  // type and the length, filled in when written
-        record_.insert(record_.end(), fixed);
-        header_ = record_.size();
+        record_[0] = type;  // then the length, filled in when written
+        fill_ = 3;
+        for (uint8_t byte : fixed)
+            record_[fill_++] = byte;
+        header_ = fill_;
     }
     void add(const Bytes& item) { add(std::span<const uint8_t>(item.v)); }
     void add(std::span<const uint8_t> item)
     {
-        record_.insert(record_.end(), item.begin(), item.end());
-        if (record_.size() > kRecordSplitFill)
+        assert(fill_ + item.size() < record_.size());
+        std::copy(item.begin(), item.end(), record_.begin() + static_cast<std::ptrdiff_t>(fill_));
+        fill_ += item.size();
+        if (fill_ > kRecordSplitFill)
             emit();
     }
     void finish()
     {
-        if (record_.size() > header_)
+        if (fill_ > header_)
             emit();
     }
 
 private:
     void emit()
     {
-        std::size_t length = record_.size() - 3 + 1;  // the body and the checksum
+        std::size_t length = fill_ - 3 + 1;  // the body and the checksum
         record_[1] = static_cast<uint8_t>(length);
         record_[2] = static_cast<uint8_t>(length >> 8);
-        record_.push_back(record_checksum(record_));
-        write_object_record(run_, record_);
-        record_.resize(header_);
+        record_[fill_] = record_checksum({record_.data(), fill_});
+        write_object_record(run_, {record_.data(), fill_ + 1});
+        fill_ = header_;
     }
 
     AsmRun& run_;
-    std::vector<uint8_t> own_buffer_;
-    std::vector<uint8_t>& record_;
+    std::array<uint8_t, kRecordBufferSize> record_;
+    std::size_t fill_ = 0;
     std::size_t header_ = 0;
 };
 
@@ -377,7 +378,7 @@ void write_line_numbers(AsmRun& run)
     };
     if (!object_open(run) || (run.c_mode && run.writer.block_depth == 0))
         return give_back();
-    SplitRecordWriter lines(run, REC_DEBUG_ITEMS, {DEBUG_LINES, 10}, run.writer.line_record_buffer);
+    SplitRecordWriter lines(run, REC_DEBUG_ITEMS, {DEBUG_LINES, 10});
     for (std::size_t i = 0; i < records.size(); ++i) {
         const LineRecord& r = records[i];
         // Of lines that produced no code between them only the last one names the address.

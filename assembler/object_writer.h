@@ -61,7 +61,6 @@ struct ObjectWriter {
     std::unordered_set<std::string> source_name_set;
     std::vector<LineRecord> line_records;
     uint8_t line_record_count = 0;
-    std::vector<uint8_t> line_record_buffer;  // the line-number record, built in place
     bool write_failed = false;
 };
 
