@@ -94,7 +94,7 @@ std::optional<LinkLibrary> open_library(LinkRun& run, const char* name,
         run.report.warning(WARN_LIBRARY_NOT_FOUND, name);
         return std::nullopt;
     }
-    return LinkLibrary{name, open_file_checked(run.report, found, "rb"), {}, FileImage()};
+    return LinkLibrary{name, open_file_checked(run.report, found, "rb"), {}, nullptr};
 }
 
 void close_libraries(LinkRun& run, bool stop_on_failure)

@@ -7,15 +7,41 @@
 #include "run.h"
 #include "text_format.h"
 
+namespace {
+
+// Brings in the parts of a library that its index is read from: the header record at its
+// start, and the dictionary area from the header's dictionary position to the end. A header
+// that is none brings in nothing more; reading the index tells what is wrong. False when the
+// file no longer holds what it held.
+bool bring_in_index(LibraryImage& image)
+{
+    constexpr std::size_t kRecordHead = 3;  // type and length
+    std::span<const uint8_t> bytes = image.bytes();
+    if (!image.ensure(0, kRecordHead))
+        return false;
+    if (bytes.size() < kRecordHead)
+        return true;
+    std::size_t header_size = kRecordHead + (bytes[1] | bytes[2] << 8);
+    if (!image.ensure(0, header_size))
+        return false;
+    LibraryHeader header;
+    if (!parse_library_header(bytes.first(std::min(header_size, bytes.size())), header))
+        return true;
+    return image.ensure(header.dictionary_position, bytes.size());
+}
+
+}  // namespace
+
 void read_library(LinkRun& run, LinkLibrary& library, std::vector<DictionaryName>& names)
 {
-    if (!library.image.load(library.file.get()))
+    library.image = std::make_unique<LibraryImage>();
+    if (!library.image->open(library.file.get()) || !bring_in_index(*library.image))
         run.report.fatal(ERR_READ, "");
     std::size_t first_name = names.size();
     LibraryHeader header;
     DictionaryFaults faults;
     LibraryIndexStatus status = visit_library_index(
-        library.image.bytes(), header, faults, [&](const DictionaryEntryView& entry) {
+        library.image->bytes(), header, faults, [&](const DictionaryEntryView& entry) {
             library.entries.push_back({std::string(entry.module_name), entry.position, false});
             for (std::string_view name : entry.publics)
                 names.push_back({library.entries.size() - 1, name});
@@ -123,8 +149,7 @@ std::unique_ptr<LinkModule> LibrarySearch::take(LinkRun& run, const MemberRef& m
     entry.loaded = true;
     auto module = std::make_unique<LinkModule>();
     module->input.name = library.name;
-    module->input.library_bytes = library.image.bytes();
-    module->input.in_library = true;
+    module->input.library = library.image.get();
     module->position = entry.position;
     return module;
 }

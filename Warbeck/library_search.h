@@ -2,7 +2,8 @@
 // modules one at a time, reads each through passes 0 to 4 and matches again.
 //
 // A library is read through its header and dictionary only: every member that the dictionary
-// names, with its public names. Names meet without regard to letter case, whatever kind of
+// names, with its public names. Only those parts of the file are brought in then; a member's
+// bytes follow when the member is read. Names meet without regard to letter case, whatever kind of
 // module needs them. The search walks the unresolved externals in module-list order, and for
 // each one the members of its name in library-list and dictionary order, and takes the first
 // member not yet taken.
@@ -76,5 +77,6 @@ struct DictionaryName {
 
 // Reads the header and the dictionary of one library into its entry list, and the public
 // names of the entries into `names` in dictionary order (error 13 and nothing when it is not a
-// library, error 5 "Problems in Lib database" for damaged public-name lists).
+// library, error 5 "Problems in Lib database" for damaged public-name lists, error 4 and a
+// stop when the file cannot be read or no longer holds them).
 void read_library(LinkRun& run, LinkLibrary& library, std::vector<DictionaryName>& names);

@@ -1,6 +1,6 @@
 // One linker call. Nothing thrown inside a run leaves it: a fatal stop has been reported
-// already, a failed allocation is reported here, and both end with the run's files closed and
-// the result 3.
+// already, a failed allocation is reported here, and both end with the run's files closed,
+// the output withdrawn and the result 3.
 #include "link_call.h"
 
 #include <new>
@@ -35,7 +35,8 @@ bool run_link(LinkRun& run)
 }
 
 // After an early end: close what is still open; the libraries quietly, since the run is
-// stopping anyway, the map with its messages, and the output with error 3 when that fails.
+// stopping anyway, and the map with its messages. The output is withdrawn: a stopped link
+// leaves no image, neither a part of its own nor an older one of the same name.
 void close_after_stop(LinkRun& run)
 {
     try {
@@ -44,9 +45,9 @@ void close_after_stop(LinkRun& run)
             run.map.finish(run);  // the messages so far, the stop's among them
         } catch (const LinkFatalStop&) {
         }
-        run.output.close(run.report);
     } catch (...) {
     }
+    run.output.withdraw();
 }
 
 }  // namespace

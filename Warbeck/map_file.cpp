@@ -38,7 +38,7 @@ void MapFile::start(LinkRun& run)
     const char* name = run.params.map_file();
     if (!name)
         return;
-    file_ = open_output_checked(run.report, name, "wb");
+    file_.open(run.report, name);
     print(" Warbeck  Linker\\Locator" + header_blanks(width_) + format_text("Page %d\n", page_));
     page_ = 2;
     print(" " + std::string(kVersionText) + "  -  " + kHeadTitle + "\n");
@@ -135,7 +135,7 @@ void MapFile::finish(LinkRun& run)
             print(line);
     }
     flush();
-    if (!file_.close())
+    if (!file_.commit())
         run.report.fatal(ERR_CANNOT_CLOSE, "MAP FILE");
 }
 

@@ -6,7 +6,8 @@
 // at the end.
 //
 // The file is written with CR LF line ends. A page width of 0 means no cutting and a page
-// length of 0 no paging.
+// length of 0 no paging. It is written through an `OutputTarget` and takes its name when the
+// messages section ends it, after a fatal stop too, so a stopped link's map tells why.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 #include <string_view>
 
 #include "modules.h"
-#include "open_file.h"
+#include "output_target.h"
 
 struct LinkRun;
 
@@ -40,8 +41,9 @@ public:
     // The symbol table lines of one debug-items record of `module`.
     void symbol_items(std::span<const uint8_t> body, const LinkModule& module);
 
-    // At the end of the run, normal or stopped: the messages section and the closing. A
-    // failing close is error 3 and stops the run; the map is closed only once all the same.
+    // At the end of the run, normal or stopped: the messages section, the closing and putting
+    // the map in place. A failing close is error 3 and stops the run, with no map of the name
+    // left; the map is closed only once all the same.
     void finish(LinkRun& run);
 
 private:
@@ -49,7 +51,7 @@ private:
     void flush();
     void page_header();
 
-    OpenFile file_;
+    OutputTarget file_;
     // The bytes not yet written, with CR LF line ends; they go out in large blocks, since a
     // large map has hundreds of thousands of lines.
     std::string out_;

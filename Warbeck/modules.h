@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "flat_map.h"
+#include "library_image.h"
 #include "open_file.h"
 
 // The value of an external that has not yet met a public of its name.
@@ -32,16 +33,15 @@ struct LinkSymbol {
 };
 
 // Where a module's records come from: the bytes of its object file, read whole when the
-// module list is built, or those of its library, read whole with the library's dictionary.
+// module list is built, or those of its library, brought in as the module's records are read.
 struct InputFile {
-    std::string name;                        // the object or library file as given
-    std::vector<uint8_t> own_bytes;          // an object file's
-    std::span<const uint8_t> library_bytes;  // a library member's: the whole library's
-    bool in_library = false;
+    std::string name;                 // the object or library file as given
+    std::vector<uint8_t> own_bytes;   // an object file's
+    LibraryImage* library = nullptr;  // a library member's: the whole library's
 
     std::span<const uint8_t> bytes() const
     {
-        return in_library ? library_bytes : std::span<const uint8_t>(own_bytes);
+        return library ? library->bytes() : std::span<const uint8_t>(own_bytes);
     }
 };
 
@@ -54,7 +54,7 @@ struct LinkModule {
     std::deque<LinkSymbol> publics;
     FlatMap<uint16_t, LinkSymbol*, IntegerHash> externals_by_index;  // first of each index
 
-    bool is_library_member() const { return input.in_library; }
+    bool is_library_member() const { return input.library != nullptr; }
 };
 
 // The name that messages give a module: the base name of its current name, or of its file
@@ -69,10 +69,11 @@ struct LibModuleEntry {
 };
 
 // A library of the library list that was found and opened; its stream stays open to the end
-// of the run. Its bytes are read whole with its dictionary, and its members read from them.
+// of the run. Its image brings in the header and the dictionary when they are read, and each
+// member as the member's records are read.
 struct LinkLibrary {
     std::string name;  // as given
     OpenFile file;
     std::vector<LibModuleEntry> entries;  // in dictionary order; empty until read
-    FileImage image;                      // the whole file; empty until read
+    std::unique_ptr<LibraryImage> image;  // set when read; in place however the list moves
 };

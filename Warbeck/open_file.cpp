@@ -2,12 +2,10 @@
 #include "open_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <string_view>
 
 #include "messages.h"
 
@@ -20,30 +18,6 @@ OpenFile open_file_checked(Reporter& report, const std::string& name, const char
     if (!file)
         report.fatal(ERR_CANNOT_OPEN, name);
     return file;
-}
-
-OpenFile open_output_checked(Reporter& report, const std::string& name, const char* mode)
-{
-    bool update = std::string_view(mode).find('+') != std::string_view::npos;
-    int fd = ::open(name.c_str(), (update ? O_RDWR : O_WRONLY) | O_CREAT | O_CLOEXEC, 0666);
-    std::FILE* stream = fd < 0 ? nullptr : ::fdopen(fd, mode);
-    if (fd >= 0 && !stream)
-        ::close(fd);
-    OpenFile file(stream, true);
-    if (!file)
-        report.fatal(ERR_CANNOT_OPEN, name);
-    return file;
-}
-
-bool OpenFile::cut_after_written()
-{
-    if (std::fflush(file_) != 0)
-        return false;
-    struct stat info {};
-    if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode))
-        return true;  // a device or pipe has no old bytes to cut
-    off_t written = ftello(file_);
-    return written >= 0 && ::ftruncate(fileno(file_), written) == 0;
 }
 
 namespace {
@@ -131,35 +105,4 @@ bool read_whole_stream(std::FILE* file, std::vector<uint8_t>& bytes)
         std::size_t got = std::fread(at, 1, room, file);
         return got == 0 && std::ferror(file) ? -1L : static_cast<long>(got);
     });
-}
-
-bool FileImage::load(std::FILE* file)
-{
-    release();
-    std::size_t size = claimed_size(fileno(file));
-    if (size != 0) {
-        void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(file), 0);
-        if (at != MAP_FAILED) {
-            mapped_ = static_cast<const uint8_t*>(at);
-            mapped_size_ = size;
-            return true;
-        }
-    }
-    return read_whole_stream(file, read_);
-}
-
-void FileImage::take(FileImage& other)
-{
-    mapped_ = std::exchange(other.mapped_, nullptr);
-    mapped_size_ = std::exchange(other.mapped_size_, 0);
-    read_ = std::move(other.read_);
-}
-
-void FileImage::release()
-{
-    if (mapped_)
-        ::munmap(const_cast<uint8_t*>(mapped_), mapped_size_);
-    mapped_ = nullptr;
-    mapped_size_ = 0;
-    read_.clear();
 }

@@ -45,7 +45,7 @@ std::vector<uint8_t> version_body()
 void OutputFile::open(Reporter& report, const std::string& name)
 {
     name_ = name;
-    file_ = open_output_checked(report, name, form_ == OutputForm::Absolute ? "w+b" : "w+");
+    file_.open(report, name);
     // An output of a large link runs to megabytes: large blocks keep the calls to the system
     // few. Nothing is written yet, so the stream still takes a buffer of our own.
     buffer_ = std::make_unique_for_overwrite<char[]>(kOutputBuffer);
@@ -115,8 +115,13 @@ void OutputFile::write_end()
 
 void OutputFile::close(Reporter& report)
 {
-    if (file_ && !file_.close())
+    if (!file_.commit())
         report.error(ERR_CANNOT_CLOSE, name_);
+}
+
+void OutputFile::withdraw()
+{
+    file_.withdraw();
 }
 
 void OutputFile::write_text(const std::string& text)

@@ -3,6 +3,9 @@
 // wants it and leaves out what the form does not take. The head names the output file; the
 // end closes the image. Hex lines come from the same unit the hex converter uses, so a hex
 // file written here and one converted from the record form are the same file.
+//
+// The file is written through an `OutputTarget`: it takes the output's name only when the run
+// ends without a fatal stop, and a stopped run leaves no file of that name at all.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +18,7 @@
 #include "intel_hex.h"
 #include "link_params.h"
 #include "messages.h"
-#include "open_file.h"
+#include "output_target.h"
 
 class OutputFile {
 public:
@@ -31,8 +34,13 @@ public:
     // The end of the output: a module end record, or the text forms' end line.
     void write_end();
 
-    // Closes the file; a failure is error 3 and the run goes on.
+    // Closes the file and puts it in place; a failure is error 3 and the run goes on, with no
+    // file of the output's name left.
     void close(Reporter& report);
+
+    // After a fatal stop: drops what was written and removes an older file of the output's
+    // name, so that nothing can be taken for this link's image.
+    void withdraw();
 
 private:
     void write_text(const std::string& text);
@@ -42,7 +50,7 @@ private:
     HexAddressState hex_;
     AsciiState ascii_;
     std::unique_ptr<char[]> buffer_;  // the stream's buffer; goes after the stream
-    OpenFile file_;
+    OutputTarget file_;
     std::string name_;
     std::vector<uint8_t> record_;  // the record being written, in the record form
     std::string hex_lines_;        // the lines of the content being written, in hex

@@ -11,6 +11,19 @@ constexpr uint8_t kLibModuleNamesType = 0x28;
 constexpr uint8_t kLibDictionaryType = 0x2B;
 constexpr uint8_t kLibHeaderType = 0x2C;
 
+// Brings in the record of a library image that starts at `position`: its type and length, then
+// as many bytes as the length claims. False when the library no longer holds them.
+bool bring_in_record(LibraryImage& library, std::span<const uint8_t> bytes, std::size_t position)
+{
+    constexpr std::size_t kRecordHead = 3;  // type and length
+    if (!library.ensure(position, kRecordHead))
+        return false;
+    if (bytes.size() - position < kRecordHead)
+        return true;  // cut short; the record's reading says so
+    std::size_t length = bytes[position + 1] | bytes[position + 2] << 8;
+    return library.ensure(position, kRecordHead + length);
+}
+
 }  // namespace
 
 bool record_accepted_in_pass(uint8_t type, int pass)
@@ -46,6 +59,8 @@ PassRead read_pass_record(Reporter& report, RecordSource& source, int pass, Obje
         record.raw.clear();
         return PassRead::Record;
     }
+    if (source.library && !bring_in_record(*source.library, source.bytes, source.position))
+        report.fatal(ERR_READ, "");
     if (!record_accepted_in_pass(source.bytes[source.position], pass))
         return PassRead::NotTaken;
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "library_image.h"
 #include "messages.h"
 #include "object_record.h"
 
@@ -25,13 +26,15 @@ enum class PassRead {
     NotTaken,  // the next record belongs to a later pass; the source still stands before it
 };
 
-// A file's bytes and where its next record starts.
+// A file's bytes and where its next record starts. A library member's bytes are those of its
+// library's image, which brings each record in before the reader looks at it.
 struct RecordSource {
     std::span<const uint8_t> bytes;
     std::size_t position = 0;
+    LibraryImage* library = nullptr;
 };
 
 // Reads the next record of `source` for `pass` into `record` and moves past it. A short read
-// (error 4), a length of 0 that leaves no room for a checksum, and a checksum that does not
-// match (error 6) stop the run.
+// (error 4; a library that no longer holds the record among them), a length of 0 that leaves
+// no room for a checksum, and a checksum that does not match (error 6) stop the run.
 PassRead read_pass_record(Reporter& report, RecordSource& source, int pass, ObjectRecord& record);

@@ -1,11 +1,13 @@
 // Output through a temporary in the output's own folder: mkstemp, write, close, rename.
 #include "staged_output.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -13,16 +15,22 @@
 namespace {
 
 // The process's umask as the kernel reports it; reading it this way does not change it, which
-// calling umask() would, for every thread of the host.
+// calling umask() would, for every thread of the host. A plain read keeps the cost of a new
+// output to a few system calls.
 mode_t current_umask()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0)
-            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-    }
-    return 022;
+    constexpr mode_t kUsual = 022;
+    int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return kUsual;
+    char text[8192];
+    ssize_t got = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (got <= 0)
+        return kUsual;
+    text[got] = '\0';
+    const char* line = std::strstr(text, "\nUmask:");
+    return line ? static_cast<mode_t>(std::strtoul(line + 7, nullptr, 8)) : kUsual;
 }
 
 // The mode the finished output should carry: that of the file it replaces, else that of a
@@ -37,7 +45,10 @@ mode_t output_mode(const std::filesystem::path& target)
 
 }  // namespace
 
-StagedOutput::StagedOutput(std::filesystem::path target) : target_(std::move(target)) {}
+StagedOutput::StagedOutput(std::filesystem::path target, Replace replace)
+    : target_(std::move(target)), replace_(replace)
+{
+}
 
 StagedOutput::~StagedOutput()
 {
@@ -81,12 +92,28 @@ StagedOutput::Commit StagedOutput::commit()
         discard();
         return Commit::CloseFailed;
     }
+    if (replace_ == Replace::Exchange && exchange_with_target()) {
+        discard();  // the temporary's name now holds the old file
+        return Commit::Done;
+    }
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
         discard();
         return Commit::RenameFailed;
     }
     temporary_.clear();
     return Commit::Done;
+}
+
+// Swaps the closed temporary with the target when the target is a regular file. False when
+// there is no such file or the file system cannot swap names; the caller then renames, which
+// also gives a folder in the target's place the failure it should.
+bool StagedOutput::exchange_with_target()
+{
+    struct stat existing;
+    if (::lstat(target_.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
+        return false;
+    return ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(),
+                       RENAME_EXCHANGE) == 0;
 }
 
 void StagedOutput::discard()

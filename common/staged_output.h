@@ -9,7 +9,16 @@
 
 class StagedOutput {
 public:
-    explicit StagedOutput(std::filesystem::path target);
+    // How `commit` puts the output in place of an existing regular file.
+    enum class Replace {
+        Rename,    // renames over it; the file system may write the new bytes out first
+        // Swaps the two names in one step and removes the old file. Readers see the old file
+        // or the new one just the same, but the file system does not write the new bytes out
+        // at once, which costs a small output more than writing it.
+        Exchange,
+    };
+
+    explicit StagedOutput(std::filesystem::path target, Replace replace = Replace::Rename);
     ~StagedOutput();  // removes the temporary unless it was put in place
 
     StagedOutput(const StagedOutput&) = delete;
@@ -37,7 +46,10 @@ public:
     const std::filesystem::path& temporary() const { return temporary_; }
 
 private:
+    bool exchange_with_target();
+
     std::filesystem::path target_;
+    Replace replace_;
     std::filesystem::path temporary_;
     std::FILE* file_ = nullptr;
 };

@@ -274,6 +274,61 @@ TEST_F(LibrarySearchTest, AnyDamageToALibraryIsHandled)
     }
 }
 
+// A member whose 10000 bytes of contents fill blocks of the library of their own.
+LibraryMember large_member(const std::string& name, const std::vector<std::string>& publics)
+{
+    ModuleBuilder m(name, MODULE_KIND_ASM);
+    m.segment({.id = 1, .name = "?CODE", .size = 10000})
+        .content(1, 0, std::vector<uint8_t>(10000, 0x5A));
+    for (const std::string& p : publics)
+        m.public_symbol(1, SYMSPACE_CODE, 0, p);
+    return {name, m, publics};
+}
+
+// Another process cuts the library while the link runs: here at the warning about a second
+// definer, which comes after the dictionary was read and before the taken member is. The
+// member's bytes are no longer there to read: a short read, error 4, and a stop. A library
+// only mapped into memory would fault on the bytes cut off and end the process.
+TEST_F(LibrarySearchTest, ALibraryCutDuringTheLinkIsAShortRead)
+{
+    link.record.linkFlags = 0x02;
+    link.add_object("main.obj", module_with("MAIN", {}, {"f"}));
+    // A stands well apart from the header and the dictionary, so none of it is read before.
+    const std::vector<uint8_t> library = library_bytes(
+        {large_member("PAD", {"unused"}), large_member("A", {"f"}), member("B", {"f"})});
+    std::string path = add_library("x.lib", library);
+    for (uintmax_t cut_to : {uintmax_t{0}, uintmax_t{kLibHeaderSize + kLibVersionSize}}) {
+        SCOPED_TRACE(cut_to);
+        write_file(path, library);
+        link.on_message = [&](const CaughtMessage& m) {
+            if (m.number == WARN_MULTIPLE_LIBRARY_PUBLIC)
+                std::filesystem::resize_file(path, cut_to);
+        };
+        EXPECT_EQ(linked_modules(), (Names{"MAIN"}));
+        EXPECT_EQ(result, EXIT_FATAL);
+        EXPECT_EQ(link.numbers(), (std::vector<int>{15, 4}));
+        EXPECT_TRUE(link.has_message(4, "I/O error in reading file ''"));
+    }
+}
+
+// A library grown or rewritten after its dictionary was read still serves its members from
+// what the link brings in as it reads them, as long as the file holds them.
+TEST_F(LibrarySearchTest, ALibraryThatGrowsDuringTheLinkStillServes)
+{
+    link.record.linkFlags = 0x02;
+    link.add_object("main.obj", module_with("MAIN", {}, {"f"}));
+    const std::vector<uint8_t> library = library_bytes(
+        {large_member("PAD", {"unused"}), large_member("A", {"f"}), member("B", {"f"})});
+    std::string path = add_library("x.lib", library);
+    link.on_message = [&](const CaughtMessage& m) {
+        if (m.number == WARN_MULTIPLE_LIBRARY_PUBLIC)
+            std::filesystem::resize_file(path, library.size() + 100000);
+    };
+    EXPECT_EQ(linked_modules(), (Names{"MAIN", "A"}));
+    EXPECT_EQ(result, EXIT_WARNINGS);
+    EXPECT_EQ(link.numbers(), std::vector<int>{15});
+}
+
 // A library written by the librarian itself, loaded as a host loads it.
 TEST_F(LibrarySearchTest, ALibraryOfTheLibrarianServesTheLink)
 {

@@ -12,13 +12,16 @@
 namespace {
 
 // The fixture whose link is running; the host callback is a plain function.
-std::vector<CaughtMessage>* g_caught = nullptr;
+TestLink* g_link = nullptr;
 
 int catch_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
 {
-    if (g_caught)
-        g_caught->push_back({kind, tool ? tool : "", number, file ? file : "", line,
-                             text ? text : ""});
+    if (!g_link)
+        return 0;
+    g_link->messages.push_back({kind, tool ? tool : "", number, file ? file : "", line,
+                                text ? text : ""});
+    if (g_link->on_message)
+        g_link->on_message(g_link->messages.back());
     return 0;
 }
 
@@ -48,12 +51,12 @@ TestLink::TestLink()
     record.dataOnChipMax = 0x3FF;
     record.pageWidth = 80;
     record.pageLength = 60;
-    g_caught = &messages;
+    g_link = this;
 }
 
 TestLink::~TestLink()
 {
-    g_caught = nullptr;
+    g_link = nullptr;
 }
 
 std::filesystem::path TestLink::add_object(const std::string& file_name,

@@ -72,6 +72,9 @@ public:
     unsigned errors = 99;
     unsigned warnings = 99;
     std::vector<CaughtMessage> messages;
+    // Called with each message as the linker sends it, while the link runs: a test does there
+    // what another process might do meanwhile.
+    std::function<void(const CaughtMessage&)> on_message;
     std::vector<std::string> loader_reports;
 
 private:

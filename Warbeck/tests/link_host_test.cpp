@@ -1,7 +1,9 @@
 // A host loads warbeck.so through the shared loader and links hand-made objects: the results,
-// counts and messages a host sees for a clean link and for each kind of failure.
+// counts and messages a host sees for a clean link and for each kind of failure, and the output
+// file it finds afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -109,15 +111,106 @@ TEST(LinkHost, WarningsAloneGiveResultOne)
     EXPECT_EQ(link.messages[0].text, "Segment 'S' can not be STACK ''");
 }
 
-TEST(LinkHost, AFatalStopStillLeavesTheOutputHead)
+// The files of the test folder, sorted; a temporary left behind would show among them.
+std::vector<std::string> folder_entries(const TestLink& link)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(link.folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// An older image of the output's name, longer than any output of these tests.
+const std::vector<uint8_t> kOlderImage(4000, 0xEE);
+
+// A link that stops leaves no output: neither the part it wrote nor an older file of the
+// output's name, which make or a script would take for this link's image, nor a temporary.
+TEST(LinkHost, AFatalStopLeavesNoOutputNotEvenAnOlderOne)
+{
+    const struct {
+        const char* what;
+        std::function<void(TestLink&)> set_up;
+        std::vector<std::string> inputs;  // the files the set-up leaves in the folder
+    } cases[] = {
+        {"missing object",
+         [](TestLink& l) { l.add_object_name((l.folder.path() / "gone.obj").string()); }, {}},
+        {"bad checksum",
+         [](TestLink& l) {
+             std::vector<uint8_t> bytes = definer("MAIN", "main").bytes();
+             bytes.back() ^= 1;
+             l.add_object_bytes("main.obj", bytes);
+         },
+         {"main.obj"}},
+        {"unknown record among the contents, after the output took some",
+         [](TestLink& l) {
+             ModuleBuilder m("M");
+             m.segment({.id = 1, .name = "?CODE", .size = 2})
+                 .content(1, 0, {0x12, 0x34})
+                 .body_record(RecordBuilder(REC_COMMENT).u8(0).finish());
+             l.add_object("m.obj", m);
+         },
+         {"m.obj"}},
+        {"bad checksum in a library's dictionary",
+         [](TestLink& l) {
+             l.add_object("start.obj", caller("START", "main"));
+             std::vector<uint8_t> library = library_bytes({{"MAIN", definer("MAIN", "main"),
+                                                             {"main"}}});
+             library.back() ^= 0x55;
+             write_file(l.folder.path() / "x.lib", library);
+             l.add_library_name((l.folder.path() / "x.lib").string());
+         },
+         {"start.obj", "x.lib"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLink link;
+        write_file(link.output_path(), kOlderImage);
+        c.set_up(link);
+        EXPECT_EQ(link.run_through_library(), EXIT_FATAL);
+        EXPECT_FALSE(std::filesystem::exists(link.output_path()));
+        EXPECT_EQ(folder_entries(link), c.inputs);
+    }
+}
+
+// An error that does not stop the link still gives the image, in place of an older one and
+// with nothing of it left over.
+TEST(LinkHost, AnErrorThatIsNotFatalStillLeavesTheOutput)
 {
     TestLink link;
-    std::vector<uint8_t> bytes = definer("MAIN", "main").bytes();
-    bytes.back() ^= 1;
-    link.add_object_bytes("main.obj", bytes);
-    EXPECT_EQ(link.run_through_library(), EXIT_FATAL);
+    write_file(link.output_path(), kOlderImage);
+    link.add_object("start.obj", caller("START", "main"));
+    EXPECT_EQ(link.run_through_library(), EXIT_ERRORS);
+    EXPECT_EQ(link.numbers(), std::vector<int>{16});
     EXPECT_EQ(record_types_of(read_file(link.output_path())),
-              (std::vector<uint8_t>{REC_MODULE_HEADER, REC_VERSION}));
+              (std::vector<uint8_t>{REC_MODULE_HEADER, REC_VERSION, REC_MODULE_END}));
+    EXPECT_EQ(folder_entries(link), (std::vector<std::string>{"out.abs", "start.obj"}));
+}
+
+// The inputs are read whole before the output takes their name, so an output named like one
+// of them links as any other and replaces it only at the end.
+TEST(LinkHost, AnOutputThatIsAlsoAnInputIsReadBeforeItIsReplaced)
+{
+    for (const char* replaced : {"main.obj", "x.lib"}) {
+        SCOPED_TRACE(replaced);
+        TestLink link;
+        link.add_object("start.obj", caller("START", "main"));
+        link.add_object("main.obj", definer("MAIN", "main"));
+        write_file(link.folder.path() / "x.lib",
+                   library_bytes({{"LIB", definer("LIB", "lib"), {"lib"}}}));
+        link.add_object("uses_lib.obj", caller("USES", "lib"));
+        link.add_library_name((link.folder.path() / "x.lib").string());
+        std::string output = (link.folder.path() / replaced).string();
+        link.record.outputFile = link.storage.keep(output);
+        EXPECT_EQ(link.run_through_library(), EXIT_CLEAN);
+        EXPECT_TRUE(link.messages.empty());
+        std::vector<uint8_t> types = record_types_of(read_file(output));
+        ASSERT_FALSE(types.empty());
+        EXPECT_EQ(types.front(), REC_MODULE_HEADER);
+        EXPECT_EQ(types.back(), REC_MODULE_END);
+        EXPECT_EQ(folder_entries(link),
+                  (std::vector<std::string>{"main.obj", "start.obj", "uses_lib.obj", "x.lib"}));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "link_fixture.h"
 #include "run.h"
 #include "test_modules.h"
@@ -199,20 +201,34 @@ TEST(MapSections, MessagesOnlyWithTheMemoryMapFlagAndOnlyWhenThereAreAny)
     }
 }
 
+// A stopped link withdraws its output but still puts its map in place of an older one, whole
+// and ending with the messages that tell why it stopped.
 TEST(MapSections, AStopAfterLocationLeavesTheMessages)
 {
     TestLink link;
-    std::string map = (link.folder.path() / "out.map").string();
-    link.record.mapFile = map.c_str();
+    std::filesystem::path map = link.folder.path() / "out.map";
+    write_file(map, std::vector<uint8_t>(20000, 'x'));
+    write_file(link.output_path(), std::vector<uint8_t>(100, 0xEE));
+    std::string map_name = map.string();
+    link.record.mapFile = map_name.c_str();
     link.record.mapFlags = 0x03;
     ModuleBuilder m("M");
     m.segment({.id = 1, .name = "?CODE", .size = 2})
         .body_record(RecordBuilder(REC_COMMENT).u8(0).finish());
     link.add_object("m.obj", m);
     EXPECT_EQ(link.run(), EXIT_FATAL);
-    EXPECT_TRUE(text_of(map).ends_with(
+    std::string text = text_of(map);
+    EXPECT_TRUE(text.starts_with(" Warbeck  Linker\\Locator")) << text;
+    EXPECT_TRUE(text.ends_with(
         "\r\nMessages:\r\n\r\n  ERROR 5: Wrong object file format. Unknown record type 37 in "
         "module M\r\n"));
+    EXPECT_EQ(text.find(std::string(100, 'x')), std::string::npos);  // nothing of the old map
+    EXPECT_FALSE(std::filesystem::exists(link.output_path()));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(link.folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"m.obj", "out.map"}));
 }
 
 TEST(MapSections, AMapThatCannotBeClosedStopsTheRunOnce)

@@ -78,4 +78,49 @@ TEST(StagedOutput, FailuresAreToldApartAndRemoveTheTemporary)
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"taken"});
 }
 
+TEST(StagedOutput, ANewFileTakesTheModeTheUmaskLeaves)
+{
+    ScratchDir dir;
+    mode_t saved = ::umask(027);
+    StagedOutput out(dir / "new.txt");
+    bool opened = out.open();
+    ::umask(saved);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(out.commit(), StagedOutput::Commit::Done);
+    struct stat st;
+    ASSERT_EQ(::stat((dir / "new.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// Swapping names instead of renaming over the old file leaves the same files behind: the new
+// bytes with the old file's mode, a new file where there was none, the failure a folder gives,
+// and no temporary or old file anywhere.
+TEST(StagedOutput, ReplacingByExchangeEndsLikeRenaming)
+{
+    for (StagedOutput::Replace replace :
+         {StagedOutput::Replace::Rename, StagedOutput::Replace::Exchange}) {
+        SCOPED_TRACE(static_cast<int>(replace));
+        ScratchDir dir;
+        write_file(dir / "old.txt", {'o', 'l', 'd', '!'});
+        ::chmod((dir / "old.txt").c_str(), 0640);
+        std::filesystem::create_directory(dir / "taken");
+        for (const char* name : {"old.txt", "new.txt"}) {
+            StagedOutput out(dir / name, replace);
+            ASSERT_TRUE(out.open());
+            put(out, "new");
+            EXPECT_EQ(out.commit(), StagedOutput::Commit::Done);
+            EXPECT_EQ(text_of(dir / name), "new");
+        }
+        struct stat st;
+        ASSERT_EQ(::stat((dir / "old.txt").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+        StagedOutput over_folder(dir / "taken", replace);
+        ASSERT_TRUE(over_folder.open());
+        EXPECT_EQ(over_folder.commit(), StagedOutput::Commit::RenameFailed);
+        EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"new.txt", "old.txt", "taken"}));
+    }
+}
+
 }  // namespace

@@ -136,10 +136,27 @@ TEST_F(FambryLink, ALibraryGivesExactlyTheNeededMemberAndTheSameHex)
 
 TEST_F(FambryLink, AnUnresolvedExternalFailsTheStep)
 {
-    // Two externals stay open (error 16), and each fixup that refers to one says so (17).
+    // Two externals stay open (error 16), and each fixup that refers to one says so (17). The
+    // errors do not stop the link, so the hex file is written all the same.
     ProgramRun run = fambry({"a.obj", "/Fhex"});
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_NE(run.out.find("a - 4 error[s],0 warning[s].\n"), std::string::npos) << run.out;
+    EXPECT_TRUE(text_of(dir.path() / "a.hex").ends_with(":00000001FF\r\n"));
+}
+
+TEST_F(FambryLink, AStoppedLinkLeavesNoImageOfItsNameForMakeToFind)
+{
+    // An image of an earlier link stands where this one would go; the link stops at a missing
+    // object and takes the old image away, so nothing passes for its result.
+    write_file(dir.path() / "a.hex", std::vector<uint8_t>(500, 'x'));
+    ProgramRun run = fambry({"a.obj", "missing.obj", "/Fhex"});
+    EXPECT_EQ(run.exit_code, 2) << run.out << run.err;
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.obj", "b.obj", "c.obj"}));
+
+    // The next link that succeeds writes the image again.
+    ProgramRun again = fambry({"a.obj", "b.obj", "/Fhex"});
+    EXPECT_EQ(again.exit_code, 0) << again.out << again.err;
+    EXPECT_TRUE(text_of(dir.path() / "a.hex").starts_with(":020000000200FC\r\n"));
 }
 
 // The record types of an absolute file, each record checked for its checksum.
