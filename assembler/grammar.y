@@ -433,14 +433,13 @@ list_register
     ;
 
 offset_sign
-    : "+" offset_kind                         { set_offset_sign(run, false); }
-    | "-" offset_kind                         { set_offset_sign(run, true); }
+    : "+"                                     { set_offset_sign(run, false); }
+    | "-"                                     { set_offset_sign(run, true); }
     ;
 
 /* Markers of the instruction statements. */
 first_register_mark    : %empty { first_register_mark(run); } ;
 direct_kind            : %empty { direct_kind(run); } ;
-offset_kind            : %empty { offset_kind(run); } ;
 target_kind            : %empty { target_kind(run); } ;
 register_imm_kind      : %empty { register_imm_kind(run); } ;
 memory_imm_kind        : %empty { memory_imm_kind(run); } ;

@@ -71,17 +71,7 @@ constexpr bool is_sorted_by_bytes(std::span<const KeywordEntry> table)
 static_assert(is_sorted_by_bytes(kKeywords));
 static_assert(is_sorted_by_bytes(kRegisters));
 
-// The rows of both tables in one open-addressed hash index: a slot holds a row's spelling,
-// token, table and hash (an empty slot has no spelling); a word's search starts at its hash's
-// slot and goes on slot by slot to the first empty one. Filled at compile time.
-constexpr std::size_t kWordSlots = 512;  // more than twice the rows, so searches stay short
-
-struct WordSlot {
-    uint32_t hash = 0;
-    KeywordEntry row{};
-    bool is_register = false;
-};
-
+// The hash index of both tables, filled at compile time.
 constexpr std::array<WordSlot, kWordSlots> word_index()
 {
     std::array<WordSlot, kWordSlots> slots{};
@@ -99,22 +89,11 @@ constexpr std::array<WordSlot, kWordSlots> word_index()
     return slots;
 }
 
-constexpr std::array<WordSlot, kWordSlots> kWordIndex = word_index();
-
-// The word, in any letter case, is the upper-case spelling.
-bool spells(std::string_view spelling, std::string_view word)
-{
-    if (spelling.size() != word.size())
-        return false;
-    for (std::size_t i = 0; i < word.size(); ++i)  // words are short: no call to memcmp
-        if (upper_letter(word[i]) != spelling[i])
-            return false;
-    return true;
-}
 
 }  // namespace
 
 const std::span<const KeywordEntry> asm_keyword_table = kKeywords;
+constexpr std::array<WordSlot, kWordSlots> asm_word_index = word_index();
 const std::span<const KeywordEntry> asm_register_table = kRegisters;
 const std::span<const KeywordEntry> c_directive_words = kCDirectiveWords;
 
@@ -125,16 +104,6 @@ std::optional<int> find_keyword(std::span<const KeywordEntry> table, std::string
     if (it == table.end() || it->spelling != word)
         return std::nullopt;
     return it->token;
-}
-
-std::optional<AsmWord> find_asm_word(std::string_view word, uint32_t hash)
-{
-    for (std::size_t slot = hash % kWordSlots; !kWordIndex[slot].row.spelling.empty(); slot = (slot + 1) % kWordSlots) {
-        const WordSlot& entry = kWordIndex[slot];
-        if (entry.hash == hash && spells(entry.row.spelling, word))
-            return AsmWord{entry.row.token, entry.is_register, entry.row.spelling};
-    }
-    return std::nullopt;
 }
 
 namespace {

@@ -5,10 +5,14 @@
 // through a hash index over their rows, by the hash it computed while upper-casing the word.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+
+#include "name_hash.h"
 
 struct KeywordEntry {
     std::string_view spelling;  // upper case
@@ -28,9 +32,35 @@ struct AsmWord {
     bool is_register;
     std::string_view spelling;
 };
+
+// The rows of both tables in one open-addressed hash index: a slot holds a row, its table and
+// its hash (an empty slot has no spelling); a word's search starts at its hash's slot and goes
+// on slot by slot to the first empty one.
+struct WordSlot {
+    uint32_t hash = 0;
+    KeywordEntry row{};
+    bool is_register = false;
+};
+constexpr std::size_t kWordSlots = 512;  // more than twice the rows, so searches stay short
+extern const std::array<WordSlot, kWordSlots> asm_word_index;
+
 // The row of a word in either table, whatever the letter case of the word; `hash` is
-// upper_name_hash(word). The scanner asks this for every word it reads.
-std::optional<AsmWord> find_asm_word(std::string_view word, uint32_t hash);
+// upper_name_hash(word). The scanner asks this for every word it reads, so it is inline.
+inline std::optional<AsmWord> find_asm_word(std::string_view word, uint32_t hash)
+{
+    for (std::size_t slot = hash % kWordSlots; !asm_word_index[slot].row.spelling.empty();
+         slot = (slot + 1) % kWordSlots) {
+        const WordSlot& entry = asm_word_index[slot];
+        if (entry.hash != hash || entry.row.spelling.size() != word.size())
+            continue;
+        std::size_t i = 0;  // words are short: no call to memcmp
+        while (i < word.size() && upper_letter(word[i]) == entry.row.spelling[i])
+            ++i;
+        if (i == word.size())
+            return AsmWord{entry.row.token, entry.is_register, entry.row.spelling};
+    }
+    return std::nullopt;
+}
 // The token of an upper-cased word in the keyword table or the register table alone.
 std::optional<int> find_asm_keyword(std::string_view word);
 std::optional<int> find_asm_register(std::string_view word);

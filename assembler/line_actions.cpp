@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "arithmetic.h"
 #include "branch_expansion.h"
@@ -153,7 +154,7 @@ void instruction_done(AsmRun& run)
         record.space = run.current_space;
         record.offset = run.location - static_cast<uint32_t>(run.instruction.length);
         record.block_name = g.c_scope_name;
-        add_line_record(run, record);
+        add_line_record(run, std::move(record));
     }
 }
 

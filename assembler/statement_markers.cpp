@@ -101,13 +101,9 @@ void direct_kind(AsmRun& run)
     run.eval.current.expectedKind = KIND_DIRECT;
 }
 
-void offset_kind(AsmRun& run)
-{
-    run.eval.current.expectedKind = KIND_OFFSET;
-}
-
 void set_offset_sign(AsmRun& run, bool negative)
 {
+    run.eval.current.expectedKind = KIND_OFFSET;
     run.instruction.offset_negative = negative;
 }
 

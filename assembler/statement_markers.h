@@ -17,7 +17,7 @@ void first_register_mark(AsmRun& run);
 
 // Expected kinds of the next expression.
 void direct_kind(AsmRun& run);
-void offset_kind(AsmRun& run);
+// The sign of an offset; the next expression is the offset.
 void set_offset_sign(AsmRun& run, bool negative);
 void target_kind(AsmRun& run);
 // The immediate of a register destination (its size from the register just read), of a
