@@ -311,8 +311,8 @@ TEST_F(LibrarySearchTest, ALibraryCutDuringTheLinkIsAShortRead)
     }
 }
 
-// A library grown or rewritten after its dictionary was read still serves its members from
-// what the link brings in as it reads them, as long as the file holds them.
+// A library that grows after its dictionary was read still serves its members: the link
+// reads them from the file as it was, and the bytes added are never looked at.
 TEST_F(LibrarySearchTest, ALibraryThatGrowsDuringTheLinkStillServes)
 {
     link.record.linkFlags = 0x02;
