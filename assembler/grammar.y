@@ -236,7 +236,8 @@ ends_line
    lines end an error recovery. */
 segment_lines
     : %empty                                          { body_line_done(run); }
-    | segment_lines label_opt instruction NEWLINE     { instruction_line_done(run); yyerrok; }
+    | segment_lines instruction NEWLINE               { instruction_line_done(run); yyerrok; }
+    | segment_lines label instruction NEWLINE         { instruction_line_done(run); yyerrok; }
     | segment_lines directive_line                    { body_line_done(run); yyerrok; }
     | segment_lines label NEWLINE                     { plain_line_done(run); yyerrok; }
     | segment_lines NEWLINE                           { plain_line_done(run); yyerrok; }
@@ -244,6 +245,9 @@ segment_lines
     | segment_lines error                             { error_line(run); }
     ;
 
+/* The optional label of a data, reservation or compiled-input line. Where the statement began
+   (mark_line_start) matters only to a bit reservation, which reads it on its own line, so an
+   instruction line takes its label directly and saves the parser this step. */
 label_opt
     : %empty                                  { mark_line_start(run); }
     | label

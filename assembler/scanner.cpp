@@ -339,8 +339,8 @@ bool keeps_operation_size(int token)
            (token >= T_OP_MOD && token <= T_OP_SIZE) || token == T_OP_HIGHW || token == T_OP_LOWW;
 }
 
-// An identifier, its name in the value and `hash` the name_hash of that: its symbol is looked
-// up (and marked referenced) once, here. A register alias on a line with a
+// An identifier, its name in the value and `hash` the upper_name_hash of that: its symbol is
+// looked up (and marked referenced) once, here. A register alias on a line with a
 // keyword, and any name right behind "[" or in a register position, is a register name.
 int identifier_token(AsmRun& run, uint32_t hash)
 {
@@ -445,7 +445,7 @@ int asm_lookup_keyword(AsmRun& run)
         return word->token;
     }
     set_name_value(run);
-    return identifier_token(run, run.options.case_sensitive ? name_hash(s.value) : hash);
+    return identifier_token(run, hash);
 }
 
 AsmSymbol* find_value_symbol(AsmRun& run)

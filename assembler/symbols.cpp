@@ -31,19 +31,26 @@ std::string SymbolTable::key(std::string_view name) const
     return case_sensitive_ ? std::string(name) : upper_ascii(name);
 }
 
+// Names are hashed upper-cased whether or not their case counts: names that differ only in
+// case then share a hash and are told apart by has_key.
 uint32_t SymbolTable::key_hash(std::string_view name) const
 {
-    return case_sensitive_ ? name_hash(name) : upper_name_hash(name);
+    return upper_name_hash(name);
 }
 
 bool SymbolTable::has_key(const AsmSymbol& symbol, std::string_view name) const
 {
-    if (case_sensitive_)
-        return symbol.name == name;
     if (symbol.name.size() != name.size())
         return false;
+    const char* stored = symbol.name.data();
+    if (case_sensitive_) {
+        for (std::size_t i = 0; i < name.size(); ++i)  // names are short: no call to memcmp
+            if (stored[i] != name[i])
+                return false;
+        return true;
+    }
     for (std::size_t i = 0; i < name.size(); ++i)
-        if (upper_letter(symbol.name[i]) != upper_letter(name[i]))
+        if (upper_letter(stored[i]) != upper_letter(name[i]))
             return false;
     return true;
 }

@@ -81,7 +81,8 @@ public:
 
     // The symbol of that name, or null. Does not mark it referenced.
     AsmSymbol* lookup(std::string_view name) const;
-    // The same for a name already in the form lookups compare (see key), with its name_hash.
+    // The same for a name already in the form lookups compare (see key), with its
+    // upper_name_hash.
     AsmSymbol* lookup_key(std::string_view key, uint32_t hash) const;
     // A new symbol at the front of the table.
     AsmSymbol& create(std::string_view name);
