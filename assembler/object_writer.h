@@ -28,7 +28,9 @@ struct LineRecord {
     int32_t segment_id = 0;
     int32_t space = 0;
     uint32_t offset = 0;
-    std::string block_name;
+    // The C block current at the line: a view of the grammar's block name, which pass 2, the
+    // pass that makes line records, never changes.
+    std::string_view block_name;
 };
 
 struct ObjectWriter {

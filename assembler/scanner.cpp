@@ -76,7 +76,8 @@ int number_token(int rule)
 
 void list_token(AsmRun& run)
 {
-    if (!run.first_pass && !run.scanner.c_directive_line)
+    // Without a listing file nothing is listed; that is known here without a call.
+    if (!run.first_pass && !run.scanner.c_directive_line && run.listing.stream)
         append_listing_text(run, run.scanner.text);
 }
 
