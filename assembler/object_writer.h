@@ -35,6 +35,7 @@ struct LineRecord {
 
 struct ObjectWriter {
     std::FILE* stream = nullptr;         // the object file; null while none is open
+    std::vector<char> stream_buffer;     // its buffer: records go out in large writes
 
     // The content record being collected in place (frame, fixed part, segment and offset
     // first, data from byte 10), its segment and the offset the next byte must have to join

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr std::size_t kSourceNameLimit = 255;
+constexpr std::size_t kObjectBufferSize = 256 * 1024;
 constexpr std::size_t kModuleNameLimit = 254;
 
 enum class Step { Continue, EndRun };
@@ -65,6 +66,10 @@ Step write_header_records(AsmRun& run)
     if (!run.object_file)
         return report_open_failure(run, -1, nullptr, "Could not open object output file");
     run.writer.stream = run.object_file.get();
+    // The records are small; a large buffer writes them out in few calls. The run keeps the
+    // buffer until the file is closed.
+    run.writer.stream_buffer.resize(kObjectBufferSize);
+    std::setvbuf(run.writer.stream, run.writer.stream_buffer.data(), _IOFBF, run.writer.stream_buffer.size());
     write_module_header(run, run.display_name);
     write_version(run);
     write_source_names(run);

@@ -137,8 +137,9 @@ int other_character(AsmRun& run)
     return static_cast<unsigned char>(s.text[0]);
 }
 
-// The token of a rule's action, or kNoToken when the text is dropped.
-int rule_action(AsmRun& run, int rule)
+// The token of a rule's action, or kNoToken when the text is dropped. Inlined into the
+// scanner's loop, which runs it for nearly every token.
+[[gnu::always_inline]] inline int rule_action(AsmRun& run, int rule)
 {
     Scanner& s = run.scanner;
     switch (rule) {
@@ -272,7 +273,11 @@ void lex_skip_comment(AsmRun& run, std::string_view terminator)
     }
 }
 
-int asm_scan_token(AsmRun& run)
+namespace {
+
+// The scanner's loop; see asm_scan_token. Inlined into the parser's token source too, so that
+// a token takes one call.
+[[gnu::always_inline]] inline int scan_token(AsmRun& run)
 {
     Scanner& s = run.scanner;
     for (;;) {
@@ -308,9 +313,23 @@ int asm_scan_token(AsmRun& run)
     }
 }
 
+}  // namespace
+
+int asm_scan_token(AsmRun& run)
+{
+    return scan_token(run);
+}
+
 int asm_next_token(AsmRun& run)
 {
     Scanner& s = run.scanner;
+    if (!s.input_ended && !s.end_seen) {  // every token but the last few
+        int token = scan_token(run);
+        if (token != T_EOF)
+            return token;
+        s.input_ended = true;
+        return T_END_OF_INPUT;
+    }
     if (s.input_ended) {
         if (s.repeat_end_of_input) {
             s.repeat_end_of_input = false;
