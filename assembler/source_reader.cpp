@@ -75,6 +75,15 @@ int SourceReader::get_with_care()
 std::size_t SourceReader::read(char* out, std::size_t room)
 {
     std::size_t count = 0;
+    // With nothing read ahead, the file's bytes go straight into `out`; from the first carriage
+    // return or end mark on they go back into the block and take the careful path below.
+    if (held_ == -2 && !ended_ && next_ == end_ && file_) {
+        std::size_t got = std::fread(out, 1, room, file_.get());
+        count = plain_prefix(out, got);
+        block_.assign(out + count, out + got);
+        next_ = 0;
+        end_ = got - count;
+    }
     while (count < room) {
         // The ordinary bytes of the block go over in one copy, up to the next carriage return
         // or end mark, which take the careful path.

@@ -1,6 +1,7 @@
 // The source is read a block at a time but must come out byte for byte as the text mode
 // defines it, also where a carriage return and its line feed fall into two blocks, where a
 // lone carriage return stands at a block's end, and after 0x1A, which ends the input for good.
+// Read in blocks of any size (read), it must come out as read byte by byte (get).
 #include "source_reader.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,35 @@ TEST_F(SourceReaderTest, EndOfFileByteEndsTheInputForGood)
     SourceReader& reader = open(bytes);
     EXPECT_EQ(read_all(reader), std::string(kBlock + 10, 'a'));
     EXPECT_EQ(reader.get(), -1);  // the bytes behind 0x1A stay unread
+}
+
+TEST_F(SourceReaderTest, BlockReadsGiveTheBytesOfSingleReads)
+{
+    std::string crlf_across(kBlock - 1, 'a');
+    crlf_across += "\r\nb\rc\r\r\n";
+    std::string lone_cr(kBlock - 1, 'a');
+    lone_cr += "\rx";
+    std::string end_mark(kBlock + 10, 'a');
+    end_mark += "\x1A" "after";
+    std::string lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += "\tMOV\tR0, #" + std::to_string(i) + (i % 3 ? "\r\n" : "\n");
+    for (const std::string& bytes : {crlf_across, lone_cr, end_mark, lines, std::string("\r"), std::string()}) {
+        std::string expected = read_all(open(bytes));
+        for (std::size_t room : {std::size_t{1}, std::size_t{7}, kBlock, kBlock + 5, 3 * kBlock}) {
+            SCOPED_TRACE(std::to_string(bytes.size()) + " bytes in reads of " + std::to_string(room));
+            SourceReader& reader = open(bytes);
+            std::string text;
+            std::string block(room, '\0');
+            for (std::size_t got; (got = reader.read(block.data(), room)) > 0;) {
+                text.append(block, 0, got);
+                if (got < room)
+                    break;  // fewer than asked only at the end
+            }
+            EXPECT_EQ(reader.read(block.data(), room), 0u);
+            EXPECT_EQ(text, expected);
+        }
+    }
 }
 
 TEST_F(SourceReaderTest, RewindReadsTheSameAgain)
