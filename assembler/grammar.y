@@ -279,31 +279,31 @@ instruction
     /* The two-operand patterns. A first expression whose position is only known behind the
        comma is classified again (reclassify) once the form is: as a direct address, or as a
        bit before C. */
-    | two_operand_mnemonic register "," first_register_mark register
-                                              { reg_reg_form(run, $2, $5); }
-    | two_operand_mnemonic register "," first_register_mark "[" register "]"
-                                              { reg_indirect_form(run, $2, $6); }
-    | two_operand_mnemonic register "," first_register_mark "[" expr "]"
+    | two_operand_mnemonic register "," register
+                                              { reg_reg_form(run, $2, $4); }
+    | two_operand_mnemonic register "," "[" register "]"
+                                              { reg_indirect_form(run, $2, $5); }
+    | two_operand_mnemonic register "," "[" expr "]"
                                               { reg_indirect_alias_form(run, $2); }
-    | two_operand_mnemonic register "," first_register_mark "[" register offset_sign expr "]"
-                                              { reg_offset_form(run, $2, $6); }
-    | two_operand_mnemonic register "," first_register_mark "[" register "+" "]"
-                                              { reg_postinc_form(run, $2, $6); }
+    | two_operand_mnemonic register "," "[" register offset_sign expr "]"
+                                              { reg_offset_form(run, $2, $5); }
+    | two_operand_mnemonic register "," "[" register "+" "]"
+                                              { reg_postinc_form(run, $2, $5); }
     | two_operand_mnemonic register "," direct_kind expr
                                               { reg_direct_form(run, $2); }
     | two_operand_mnemonic register "," register_imm_kind "#" expr
                                               { reg_imm_form(run, $2); }
     | two_operand_mnemonic register "," USP   { reg_usp_form(run, $2); }
-    | two_operand_mnemonic "[" register "]" "," first_register_mark register
-                                              { indirect_reg_form(run, $3, $7); }
+    | two_operand_mnemonic "[" register "]" "," register
+                                              { indirect_reg_form(run, $3, $6); }
     | two_operand_mnemonic "[" expr "]" "," register
                                               { indirect_alias_reg_form(run, $6); }
-    | two_operand_mnemonic "[" register offset_sign expr "]" "," first_register_mark register
-                                              { offset_reg_form(run, $3, $9); }
-    | two_operand_mnemonic "[" register "+" "]" "," first_register_mark register
-                                              { postinc_reg_form(run, $3, $8); }
-    | two_operand_mnemonic "[" register "+" "]" "," "[" first_register_mark register "+" "]"
-                                              { postinc_postinc_form(run, $3, $9); }
+    | two_operand_mnemonic "[" register offset_sign expr "]" "," register
+                                              { offset_reg_form(run, $3, $8); }
+    | two_operand_mnemonic "[" register "+" "]" "," register
+                                              { postinc_reg_form(run, $3, $7); }
+    | two_operand_mnemonic "[" register "+" "]" "," "[" register "+" "]"
+                                              { postinc_postinc_form(run, $3, $8); }
     | two_operand_mnemonic "[" register "]" "," direct_kind expr
                                               { indirect_direct_form(run, $3); }
     | two_operand_mnemonic "[" register "]" "," memory_imm_kind "#" expr
@@ -359,7 +359,7 @@ instruction
     | CJNE "[" cjne_register "]" "," "#" memory_imm_kind expr "," save_first_operand cjne_indirect_length target_kind expr
                                               { cjne_indirect_form(run, $3); }
     /* The other forms. */
-    | LEA register "," first_register_mark register offset_sign expr  { lea_form(run, $2, $5); }
+    | LEA register "," register offset_sign expr  { lea_form(run, $2, $4); }
     | TRAP trap_start "#" memory_imm_kind expr                        { trap_form(run); }
     | one_register_mnemonic register_position register                { one_register_form(run, $3); }
     | stack_mnemonic direct_kind expr                                  { stack_direct_form(run); }
@@ -442,7 +442,6 @@ offset_sign
     ;
 
 /* Markers of the instruction statements. */
-first_register_mark    : %empty { first_register_mark(run); } ;
 direct_kind            : %empty { direct_kind(run); } ;
 target_kind            : %empty { target_kind(run); } ;
 register_imm_kind      : %empty { register_imm_kind(run); } ;

@@ -16,6 +16,7 @@
 int read_register(AsmRun& run, int token)
 {
     InstructionState& s = run.instruction;
+    s.first_register_byte = s.byte_register;  // of a two-register pattern, the first one's
     if (token >= T_R0 && token <= T_R7) {
         s.byte_register = false;
         return s.register_number = token - T_R0;

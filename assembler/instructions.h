@@ -22,7 +22,8 @@ struct InstructionState {
     bool byte_form = false;        // the immediate's destination is a byte
     int register_number = 0;       // the last register read
     bool byte_register = false;    // its byte-register flag
-    bool first_register_byte = false;  // the first register's flag of a two-register pattern
+    bool first_register_byte = false;  // the flag of the register read before it: in a
+                                       // two-register pattern, the first register's
     bool offset_negative = false;
     AsmOperand first_operand;      // the first expression of a two-expression pattern
     std::string first_name;        // its name when it is one symbol
@@ -36,7 +37,8 @@ struct InstructionState {
 };
 
 // The number of a register token (R0-R15 0-15; R0L, R0H ... R7H 0-15) or of the register
-// alias in the scanner's value for REGNAME; sets the byte-register flag of the statement.
+// alias in the scanner's value for REGNAME; sets the byte-register flag of the statement and
+// keeps the one before as the first register's.
 int read_register(AsmRun& run, int token);
 
 // The bit address of a register bit: the register's base bit address plus the bit

@@ -146,7 +146,7 @@ void reg_indirect_form(AsmRun& run, int rd, int rs)
 
 void reg_indirect_alias_form(AsmRun& run, int rd)
 {
-    RegisterPair r{rd, state(run).first_register_byte, 0, false};
+    RegisterPair r{rd, state(run).byte_register, 0, false};  // no register was read behind it
     r.rs = required_alias(run, current(run), r.rs_byte);
     encode_register_indirect(run, mnemonic(run), r);
 }

@@ -91,11 +91,6 @@ void set_branch_mnemonic(AsmRun& run, int token)
     }
 }
 
-void first_register_mark(AsmRun& run)
-{
-    run.instruction.first_register_byte = run.instruction.byte_register;
-}
-
 void direct_kind(AsmRun& run)
 {
     run.eval.current.expectedKind = KIND_DIRECT;

@@ -12,9 +12,6 @@ void set_mnemonic(AsmRun& run, int token);
 // Jumps, branches and bit-test branches: their target kind, short length and branch kind.
 void set_branch_mnemonic(AsmRun& run, int token);
 
-// The byte mark of the register just read is the first register's.
-void first_register_mark(AsmRun& run);
-
 // Expected kinds of the next expression.
 void direct_kind(AsmRun& run);
 // The sign of an offset; the next expression is the offset.
