@@ -339,8 +339,8 @@ instruction
     | ORL KW_C "," "/" bit_operand            { bit_form(run, BIT_ORL_NOT); }
     | ORL KW_C "," bit_operand                { bit_form(run, BIT_ORL); }
     /* The control transfers. */
-    | branch_mnemonic target_kind expr        { branch_form(run); }
-    | jump_mnemonic target_kind expr          { jump_form(run); }
+    | branch_mnemonic expr                    { branch_form(run); }
+    | jump_mnemonic expr                      { jump_form(run); }
     | jump_mnemonic "[" register "]"          { jump_indirect_form(run, $3); }
     | jump_mnemonic "[" "[" register "+" "]" "]"  { jump_double_indirect_form(run, $4); }
     | jump_mnemonic "[" KW_A "+" DPTR "]"     { jump_accumulator_form(run); }
@@ -386,20 +386,21 @@ two_operand_mnemonic
 
 
 branch_mnemonic
-    : JZ  { set_branch_mnemonic(run, T_JZ); }  | JNZ { set_branch_mnemonic(run, T_JNZ); }
-    | BMI { set_branch_mnemonic(run, T_BMI); } | BLT { set_branch_mnemonic(run, T_BLT); }
-    | BLE { set_branch_mnemonic(run, T_BLE); } | BL  { set_branch_mnemonic(run, T_BL); }
-    | BGT { set_branch_mnemonic(run, T_BGT); } | BGE { set_branch_mnemonic(run, T_BGE); }
-    | BG  { set_branch_mnemonic(run, T_BG); }  | BNE { set_branch_mnemonic(run, T_BNE); }
-    | BEQ { set_branch_mnemonic(run, T_BEQ); } | BCS { set_branch_mnemonic(run, T_BCS); }
-    | BCC { set_branch_mnemonic(run, T_BCC); } | BPL { set_branch_mnemonic(run, T_BPL); }
-    | BNV { set_branch_mnemonic(run, T_BNV); } | BOV { set_branch_mnemonic(run, T_BOV); }
+    : JZ  { set_transfer_mnemonic(run, T_JZ); }  | JNZ { set_transfer_mnemonic(run, T_JNZ); }
+    | BMI { set_transfer_mnemonic(run, T_BMI); } | BLT { set_transfer_mnemonic(run, T_BLT); }
+    | BLE { set_transfer_mnemonic(run, T_BLE); } | BL  { set_transfer_mnemonic(run, T_BL); }
+    | BGT { set_transfer_mnemonic(run, T_BGT); } | BGE { set_transfer_mnemonic(run, T_BGE); }
+    | BG  { set_transfer_mnemonic(run, T_BG); }  | BNE { set_transfer_mnemonic(run, T_BNE); }
+    | BEQ { set_transfer_mnemonic(run, T_BEQ); } | BCS { set_transfer_mnemonic(run, T_BCS); }
+    | BCC { set_transfer_mnemonic(run, T_BCC); } | BPL { set_transfer_mnemonic(run, T_BPL); }
+    | BNV { set_transfer_mnemonic(run, T_BNV); } | BOV { set_transfer_mnemonic(run, T_BOV); }
     ;
 
+/* The mnemonics of branches and jumps: their operand, if an expression, is the target. */
 jump_mnemonic
-    : BR    { set_branch_mnemonic(run, T_BR); }    | FCALL { set_branch_mnemonic(run, T_FCALL); }
-    | CALL  { set_branch_mnemonic(run, T_CALL); }  | FJMP  { set_branch_mnemonic(run, T_FJMP); }
-    | JMP   { set_branch_mnemonic(run, T_JMP); }
+    : BR    { set_transfer_mnemonic(run, T_BR); }    | FCALL { set_transfer_mnemonic(run, T_FCALL); }
+    | CALL  { set_transfer_mnemonic(run, T_CALL); }  | FJMP  { set_transfer_mnemonic(run, T_FJMP); }
+    | JMP   { set_transfer_mnemonic(run, T_JMP); }
     ;
 
 bit_branch_mnemonic

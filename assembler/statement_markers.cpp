@@ -91,6 +91,12 @@ void set_branch_mnemonic(AsmRun& run, int token)
     }
 }
 
+void set_transfer_mnemonic(AsmRun& run, int token)
+{
+    set_branch_mnemonic(run, token);
+    target_kind(run);
+}
+
 void direct_kind(AsmRun& run)
 {
     run.eval.current.expectedKind = KIND_DIRECT;

@@ -11,6 +11,8 @@ struct AsmRun;
 void set_mnemonic(AsmRun& run, int token);
 // Jumps, branches and bit-test branches: their target kind, short length and branch kind.
 void set_branch_mnemonic(AsmRun& run, int token);
+// The same for a branch or jump, and the kind of the expression behind it, its target.
+void set_transfer_mnemonic(AsmRun& run, int token);
 
 // Expected kinds of the next expression.
 void direct_kind(AsmRun& run);
