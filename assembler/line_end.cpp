@@ -11,7 +11,8 @@ void end_of_line_step(AsmRun& run, LineEndKind kind)
     if (!run.first_pass) {
         bool listed = kind == LineEndKind::Listed ||
                       (kind == LineEndKind::LastLine && listing_line_pending(run));
-        if (listed) {
+        // Without a listing file nothing was collected for the line.
+        if (listed && run.listing.stream) {
             if (run.listing.line_listing)
                 write_listing_line(run, run.line_number, false);
             else
