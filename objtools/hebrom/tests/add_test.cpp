@@ -8,7 +8,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "host_capture.h"
+#include "librarian_fixture.h"
 #include "library_format.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // record's permission and otherwise ends silently with 2, leaving the file alone.
 #include <gtest/gtest.h>
 
-#include "host_capture.h"
+#include "librarian_fixture.h"
 #include "library_format.h"
 
 namespace {

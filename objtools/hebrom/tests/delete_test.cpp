@@ -3,7 +3,7 @@
 // is 201 and the library stays byte for byte.
 #include <gtest/gtest.h>
 
-#include "host_capture.h"
+#include "librarian_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "host_capture.h"
+#include "librarian_fixture.h"
 #include "library_format.h"
 #include "tool_entries.h"
 #include "tool_loader.h"

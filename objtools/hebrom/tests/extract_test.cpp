@@ -2,7 +2,7 @@
 // the library is only read, and a failure leaves no output behind.
 #include <gtest/gtest.h>
 
-#include "host_capture.h"
+#include "librarian_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "host_capture.h"
+#include "librarian_fixture.h"
 #include "library_format.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host_capture.h"
+#include "librarian_fixture.h"
 
 namespace {
 

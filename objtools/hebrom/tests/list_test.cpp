@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "host_capture.h"
+#include "librarian_fixture.h"
 
 namespace {
 

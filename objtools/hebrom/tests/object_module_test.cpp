@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host_capture.h"
+#include "librarian_fixture.h"
 #include "library_format.h"
 
 namespace {

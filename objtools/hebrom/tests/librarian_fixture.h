@@ -1,6 +1,5 @@
-// What a host sees of the librarian: the messages and progress calls it receives, captured
-// by callbacks that tests hand to the librarian, and a small fixture that gives each test
-// its own folder, builds objects there and runs commands through the loaded hebrom.so.
+// The librarian fixture: each test gets its own folder, builds objects there and runs
+// commands through the loaded hebrom.so, with the host's callbacks captured.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,44 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "host_capture.h"
 #include "messages.h"
 #include "module_builder.h"
 #include "records.h"
-
-struct CapturedMessage {
-    MsgType kind;
-    std::string tool;
-    int number;
-    std::string file;
-    long line;
-    std::string text;
-};
-
-struct CapturedProgress {
-    std::string file;
-    long line;
-    int pass;
-    int fatal_flag;
-    int errors;
-    int warnings;
-    int percent;
-};
-
-// Collects what the callbacks receive while it is the current capture.
-struct HostCapture {
-    HostCapture();
-    ~HostCapture();
-
-    std::vector<CapturedMessage> messages;
-    std::vector<CapturedProgress> progress;
-    std::function<int(const CapturedProgress&)> answer;  // the progress callback's answer
-
-    std::vector<int> numbers() const;
-};
-
-int capture_msg_out(MsgType kind, char* tool, int number, char* file, long line, char* text);
-int capture_update(char* file, long line, int pass, int fatal_flag, int errors, int warnings,
-                   int percent);
+#include "scratch_dir.h"
 
 struct LibOutcome {
     int result;
@@ -59,7 +25,6 @@ struct LibOutcome {
 class LibrarianTest : public ::testing::Test {
 protected:
     LibrarianTest();
-    ~LibrarianTest() override;
 
     std::filesystem::path path(const std::string& name) const { return dir_ / name; }
     // Writes `module` to "<file>" in the test folder and returns its path.
@@ -82,6 +47,7 @@ protected:
     std::vector<std::string> folder() const;
 
     HostCapture host;
+    ScratchDir scratch_;
     std::filesystem::path dir_;
     std::string library_;
 

@@ -1,67 +1,12 @@
-// Capturing callbacks and the librarian fixture.
-#include "host_capture.h"
-
-#include <stdlib.h>
+// The librarian fixture.
+#include "librarian_fixture.h"
 
 #include <algorithm>
 
 #include "tool_loader.h"
 
-namespace {
-
-HostCapture* current = nullptr;  // the C callbacks carry no context
-
-}  // namespace
-
-HostCapture::HostCapture()
+LibrarianTest::LibrarianTest() : dir_(scratch_.path()), library_((dir_ / "test.lib").string())
 {
-    current = this;
-}
-
-HostCapture::~HostCapture()
-{
-    current = nullptr;
-}
-
-std::vector<int> HostCapture::numbers() const
-{
-    std::vector<int> out;
-    for (const CapturedMessage& m : messages)
-        out.push_back(m.number);
-    return out;
-}
-
-int capture_msg_out(MsgType kind, char* tool, int number, char* file, long line, char* text)
-{
-    if (current)
-        current->messages.push_back({kind, tool, number, file ? file : "(null)", line, text});
-    return 0;
-}
-
-int capture_update(char* file, long line, int pass, int fatal_flag, int errors, int warnings,
-                   int percent)
-{
-    if (!current)
-        return 0;
-    CapturedProgress call{file ? file : "(null)", line, pass, fatal_flag, errors, warnings,
-                          percent};
-    current->progress.push_back(call);
-    return current->answer ? current->answer(call) : 0;
-}
-
-LibrarianTest::LibrarianTest()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "hebrom_XXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data());
-    library_ = (dir_ / "test.lib").string();
-}
-
-LibrarianTest::~LibrarianTest()
-{
-    std::error_code ec;
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(dir_, ec);
 }
 
 std::string LibrarianTest::object(const std::string& file, const ModuleBuilder& module)
@@ -144,9 +89,5 @@ LibOutcome LibrarianTest::add(const std::vector<std::string>& objects, uint32_t 
 
 std::vector<std::string> LibrarianTest::folder() const
 {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return scratch_.entries();
 }
