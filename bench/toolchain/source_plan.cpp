@@ -70,3 +70,28 @@ std::vector<PlannedLine> plan_source(int lines)
     plan.push_back({LineKind::End});
     return plan;
 }
+
+std::string decimal(int value)
+{
+    return std::to_string(value);
+}
+
+std::string numbered_names(const char* prefix, int first, int count)
+{
+    std::string text;
+    for (int i = first; i < first + count; ++i)
+        text += (i == first ? "" : ", ") + std::string(prefix) + decimal(i);
+    return text;
+}
+
+std::string spell_source(const std::vector<PlannedLine>& plan,
+                         const std::function<std::string(const PlannedLine&)>& spell)
+{
+    std::string text;
+    text.reserve(plan.size() * 24);
+    for (const PlannedLine& line : plan) {
+        text += spell(line);
+        text += '\n';
+    }
+    return text;
+}

@@ -5,6 +5,7 @@
 // public names and externals, a new code segment every 2048 lines).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,3 +65,11 @@ std::vector<PlannedLine> plan_source(int lines);
 // The instruction mnemonics that cycle through the ALU lines and the conditional branches.
 inline constexpr int kAluCount = 7;
 inline constexpr int kBranchCount = 8;
+
+// Spelling helpers both languages' writers share.
+std::string decimal(int value);
+// "<prefix><first>, <prefix><first+1>, ..." for `count` names.
+std::string numbered_names(const char* prefix, int first, int count);
+// The source text: each planned line spelled by `spell`, one per text line.
+std::string spell_source(const std::vector<PlannedLine>& plan,
+                         const std::function<std::string(const PlannedLine&)>& spell);

@@ -324,10 +324,10 @@ int main(int argc, char** argv)
         bench_library(run, large);
     }
     bool all = run.report.summary();
-    if (run.report.any_failure() || keep) {
+    bool failed = run.report.any_failure();
+    if (failed || keep)
         std::printf("(the inputs and the output of every run are in %s)\n", run.work.c_str());
-        return 1;
-    }
-    fs::remove_all(run.work);
-    return strict && !all ? 1 : 0;
+    else
+        fs::remove_all(run.work);
+    return failed || (strict && !all) ? 1 : 0;
 }

@@ -10,19 +10,6 @@ constexpr std::string_view kAlu[kAluCount] = {"add", "sub", "and", "or", "xor", 
 constexpr std::string_view kBranch[kBranchCount] = {"je", "jne", "jc", "jnc",
                                                     "js", "jns", "jg", "jl"};
 
-std::string n(int value)
-{
-    return std::to_string(value);
-}
-
-std::string numbered_names(const char* prefix, int first, int count)
-{
-    std::string text;
-    for (int i = first; i < first + count; ++i)
-        text += (i == first ? "" : ", ") + std::string(prefix) + n(i);
-    return text;
-}
-
 std::string frame_line(const PlannedLine& line)
 {
     int a = line.a;
@@ -30,13 +17,13 @@ std::string frame_line(const PlannedLine& line)
     case LineKind::ModuleName: return "\t.file\t\"bench.s\"";
     case LineKind::ExternCode: return "\t.extern\t" + numbered_names("ext", 8 * a, 8);
     case LineKind::ExternData: return "\t.extern\t" + numbered_names("xv", 8 * a, 8);
-    case LineKind::Constant: return "\t.set\tC" + n(a) + ", " + n(a * 16 + 5);
+    case LineKind::Constant: return "\t.set\tC" + decimal(a) + ", " + decimal(a * 16 + 5);
     case LineKind::VariablesStart: return "\t.bss";
-    case LineKind::Variable: return "v" + n(a) + ":\t.zero\t2";
-    case LineKind::SegmentStart: return "\t.section\t.text.S" + n(a) + ",\"ax\",@progbits";
+    case LineKind::Variable: return "v" + decimal(a) + ":\t.zero\t2";
+    case LineKind::SegmentStart: return "\t.section\t.text.S" + decimal(a) + ",\"ax\",@progbits";
     case LineKind::SegmentEnd: return "\t.balign\t2";
     case LineKind::End: return "\t.end";
-    case LineKind::Label: return "L" + n(a) + ":";
+    case LineKind::Label: return "L" + decimal(a) + ":";
     case LineKind::Nop: return "\tnop";
     default: return "";
     }
@@ -45,48 +32,51 @@ std::string frame_line(const PlannedLine& line)
 std::string data_line(int a)
 {
     switch (a % 4) {
-    case 0: return "\t.byte\t" + n(a % 256) + ", 1, 2, 'A";
-    case 1: return "\t.word\t" + n(a % 65536) + ", C" + n(a % kConstants);
-    case 2: return "\t.ascii\t\"text" + n(a % 10) + "\"";
-    default: return "\t.long\text" + n(a % kCodeExterns) + ", L" + n(a);
+    case 0: return "\t.byte\t" + decimal(a % 256) + ", 1, 2, 'A";
+    case 1: return "\t.word\t" + decimal(a % 65536) + ", C" + decimal(a % kConstants);
+    case 2: return "\t.ascii\t\"text" + decimal(a % 10) + "\"";
+    default: return "\t.long\text" + decimal(a % kCodeExterns) + ", L" + decimal(a);
     }
 }
 
 std::string instruction_line(const PlannedLine& line)
 {
     int a = line.a, b = line.b;
-    std::string var = "v" + n(a % kVariables) + "(%rip)";
+    std::string var = "v" + decimal(a % kVariables) + "(%rip)";
     switch (line.kind) {
     case LineKind::ImmediateSymbol:
-        return "\tmov\t$C" + n(a % kConstants) + " + " + n(a % 7) + ", %eax";
+        return "\tmov\t$C" + decimal(a % kConstants) + " + " + decimal(a % 7) + ", %eax";
     case LineKind::AluRegReg: return "\t" + std::string(kAlu[a % kAluCount]) + "\t%eax, %ecx";
     case LineKind::LoadIndirect: return "\tmov\t(%rsi), %edx";
-    case LineKind::LoadOffset8: return "\tmov\t" + n(a % 120) + "(%rsi), %ebx";
+    case LineKind::LoadOffset8: return "\tmov\t" + decimal(a % 120) + "(%rsi), %ebx";
     case LineKind::AluRegImm:
-        return "\t" + std::string(kAlu[(a + 3) % kAluCount]) + "\t$" + n(a % 1000) + ", %edx";
-    case LineKind::ShortBranch: return "\t" + std::string(kBranch[a % kBranchCount]) + "\tL" + n(b);
+        return "\t" + std::string(kAlu[(a + 3) % kAluCount]) + "\t$" + decimal(a % 1000) + ", %edx";
+    case LineKind::ShortBranch:
+        return "\t" + std::string(kBranch[a % kBranchCount]) + "\tL" + decimal(b);
     case LineKind::StoreDirect: return "\tmov\t%edx, " + var;
     case LineKind::StoreIndirect:
-        return a % 2 ? "\tmovb\t$" + n(a % 100) + ", (%rdi)" : "\tmov\t%ebx, (%rdi)";
+        return a % 2 ? "\tmovb\t$" + decimal(a % 100) + ", (%rdi)" : "\tmov\t%ebx, (%rdi)";
     case LineKind::LoadPostIncrement: return "\tmov\t(%rsi,%rcx,4), %r8d";
-    case LineKind::StoreOffset16: return "\tmov\t%ecx, " + n(1000 + a % 500) + "(%rdi)";
-    case LineKind::CallExternal: return "\tcall\text" + n(a % kCodeExterns);
+    case LineKind::StoreOffset16: return "\tmov\t%ecx, " + decimal(1000 + a % 500) + "(%rdi)";
+    case LineKind::CallExternal: return "\tcall\text" + decimal(a % kCodeExterns);
     case LineKind::ImmediateDirect:
-        return (a % 2 ? "\tmovb\t$" + n(a % 100) : "\tmovw\t$" + n(a % 1000)) + ", " + var;
+        return (a % 2 ? "\tmovb\t$" + decimal(a % 100)
+                      : "\tmovw\t$" + decimal(a % 1000)) +
+               ", " + var;
     case LineKind::Jump:
         switch (a % 4) {
-        case 0: return "\tjmp\tL" + n(a);
-        case 1: return "\tjmp\tL" + n(b);
-        case 2: return "\tcall\tL" + n(b);
-        default: return "\tmov\txv" + n(a % kDataExterns) + "(%rip), %ecx";
+        case 0: return "\tjmp\tL" + decimal(a);
+        case 1: return "\tjmp\tL" + decimal(b);
+        case 2: return "\tcall\tL" + decimal(b);
+        default: return "\tmov\txv" + decimal(a % kDataExterns) + "(%rip), %ecx";
         }
     case LineKind::Data: return data_line(a);
     case LineKind::Misc:
         switch (a % 4) {
-        case 0: return "\t.set\tD" + n(a) + ", " + n(a * 3);
+        case 0: return "\t.set\tD" + decimal(a) + ", " + decimal(a * 3);
         case 1: return "\tret";
-        case 2: return "\t.globl\tL" + n(a);
-        default: return "\tmov\t$" + n(a % 8 - 4) + ", %ebp";
+        case 2: return "\t.globl\tL" + decimal(a);
+        default: return "\tmov\t$" + decimal(a % 8 - 4) + ", %ebp";
         }
     default: return frame_line(line);
     }
@@ -95,27 +85,29 @@ std::string instruction_line(const PlannedLine& line)
 std::string directive_line(const PlannedLine& line)
 {
     int a = line.a, b = line.b;
-    std::string var = "v" + n(a % kVariables);
+    std::string var = "v" + decimal(a % kVariables);
     switch (line.kind) {
-    case LineKind::ImmediateSymbol: return "\t.word\tC" + n(a % kConstants) + " + " + n(a % 7);
+    case LineKind::ImmediateSymbol:
+        return "\t.word\tC" + decimal(a % kConstants) + " + " + decimal(a % 7);
     case LineKind::AluRegReg: return "\tnop";
-    case LineKind::LoadIndirect: return "\t.byte\t" + n(a % 256) + ", 1, 2";
-    case LineKind::LoadOffset8: return "\t.long\tL" + n(a);
-    case LineKind::AluRegImm: return "\t.word\t" + n(a % 1000);
-    case LineKind::ShortBranch: return "\t.long\tL" + n(b);
+    case LineKind::LoadIndirect: return "\t.byte\t" + decimal(a % 256) + ", 1, 2";
+    case LineKind::LoadOffset8: return "\t.long\tL" + decimal(a);
+    case LineKind::AluRegImm: return "\t.word\t" + decimal(a % 1000);
+    case LineKind::ShortBranch: return "\t.long\tL" + decimal(b);
     case LineKind::StoreDirect: return "\t.word\t" + var;
     case LineKind::StoreIndirect: return "\tret";
     case LineKind::LoadPostIncrement: return "\t.ascii\t\"data\"";
-    case LineKind::StoreOffset16: return "\t.word\t" + n(1000 + a % 500) + ", " + n(a % 7);
-    case LineKind::CallExternal: return "\t.long\text" + n(a % kCodeExterns);
-    case LineKind::ImmediateDirect: return "\t.word\t" + var + ", " + n(a % 200);
+    case LineKind::StoreOffset16:
+        return "\t.word\t" + decimal(1000 + a % 500) + ", " + decimal(a % 7);
+    case LineKind::CallExternal: return "\t.long\text" + decimal(a % kCodeExterns);
+    case LineKind::ImmediateDirect: return "\t.word\t" + var + ", " + decimal(a % 200);
     case LineKind::Jump:
-        return a % 4 == 3 ? "\t.word\txv" + n(a % kDataExterns) : "\t.long\tL" + n(b);
+        return a % 4 == 3 ? "\t.word\txv" + decimal(a % kDataExterns) : "\t.long\tL" + decimal(b);
     case LineKind::Misc:
         switch (a % 4) {
-        case 0: return "\t.set\tD" + n(a) + ", " + n(a * 3);
+        case 0: return "\t.set\tD" + decimal(a) + ", " + decimal(a * 3);
         case 1: return "\tret";
-        case 2: return "\t.globl\tL" + n(a);
+        case 2: return "\t.globl\tL" + decimal(a);
         default: return "\tnop";
         }
     default: return instruction_line(line);
@@ -126,13 +118,7 @@ std::string directive_line(const PlannedLine& line)
 
 std::string x86_source(const std::vector<PlannedLine>& plan, Mix mix)
 {
-    std::string text;
-    text.reserve(plan.size() * 24);
-    for (const PlannedLine& line : plan) {
-        text += mix == Mix::Full ? instruction_line(line) : directive_line(line);
-        text += '\n';
-    }
-    return text;
+    return spell_source(plan, mix == Mix::Full ? instruction_line : directive_line);
 }
 
 std::string x86_module(const ModuleRefs& refs)
@@ -154,7 +140,7 @@ std::string x86_module(const ModuleRefs& refs)
     for (int line = 0; line < kTableLines; ++line) {
         text += "\t.byte\t";
         for (int i = 0; i < 16; ++i)
-            text += (i ? ", " : "") + n((refs.index * 7 + line * 16 + i) % 256);
+            text += (i ? ", " : "") + decimal((refs.index * 7 + line * 16 + i) % 256);
         text += "\n";
     }
     text += "\t.bss\n";

@@ -9,25 +9,12 @@ constexpr std::string_view kAlu[kAluCount] = {"ADD", "SUB", "AND", "OR", "XOR", 
 constexpr std::string_view kBranch[kBranchCount] = {"BEQ", "BNE", "BCS", "BCC",
                                                     "BMI", "BPL", "BGT", "BLT"};
 
-std::string n(int value)
-{
-    return std::to_string(value);
-}
-
 // Up to `count` names from `from` on, separated by ", ".
 std::string name_list(const std::vector<std::string>& names, std::size_t from, std::size_t count)
 {
     std::string text;
     for (std::size_t i = from; i < from + count && i < names.size(); ++i)
         text += (i == from ? "" : ", ") + names[i];
-    return text;
-}
-
-std::string numbered_names(const char* prefix, int first, int count)
-{
-    std::string text;
-    for (int i = first; i < first + count; ++i)
-        text += (i == first ? "" : ", ") + std::string(prefix) + n(i);
     return text;
 }
 
@@ -38,13 +25,13 @@ std::string frame_line(const PlannedLine& line)
     case LineKind::ModuleName: return "\tNAME\tbench";
     case LineKind::ExternCode: return "\tEXTRN\tCODE (" + numbered_names("ext", 8 * a, 8) + ")";
     case LineKind::ExternData: return "\tEXTRN\tDATA (" + numbered_names("xv", 8 * a, 8) + ")";
-    case LineKind::Constant: return "C" + n(a) + "\tEQU\t" + n(a * 16 + 5);
+    case LineKind::Constant: return "C" + decimal(a) + "\tEQU\t" + decimal(a * 16 + 5);
     case LineKind::VariablesStart: return "DV\tSEGMENT\tDATA DIRECTA";
-    case LineKind::Variable: return "v" + n(a) + ":\tDW\t?";
-    case LineKind::SegmentStart: return "S" + n(a) + "\tSEGMENT\tCODE";
+    case LineKind::Variable: return "v" + decimal(a) + ":\tDW\t?";
+    case LineKind::SegmentStart: return "S" + decimal(a) + "\tSEGMENT\tCODE";
     case LineKind::SegmentEnd: return "\tENDS";
     case LineKind::End: return "\tEND";
-    case LineKind::Label: return "L" + n(a) + ":";
+    case LineKind::Label: return "L" + decimal(a) + ":";
     case LineKind::Nop: return "\tNOP";
     default: return "";
     }
@@ -53,48 +40,50 @@ std::string frame_line(const PlannedLine& line)
 std::string data_line(int a)
 {
     switch (a % 4) {
-    case 0: return "\tDB\t" + n(a % 256) + ", 1, 2, 'A'";
-    case 1: return "\tDW\t" + n(a % 65536) + ", C" + n(a % kConstants);
-    case 2: return "\tDB\t'text" + n(a % 10) + "'";
-    default: return "\tDDW\text" + n(a % kCodeExterns) + ", L" + n(a);
+    case 0: return "\tDB\t" + decimal(a % 256) + ", 1, 2, 'A'";
+    case 1: return "\tDW\t" + decimal(a % 65536) + ", C" + decimal(a % kConstants);
+    case 2: return "\tDB\t'text" + decimal(a % 10) + "'";
+    default: return "\tDDW\text" + decimal(a % kCodeExterns) + ", L" + decimal(a);
     }
 }
 
 std::string instruction_line(const PlannedLine& line)
 {
     int a = line.a, b = line.b;
-    std::string var = "v" + n(a % kVariables);
+    std::string var = "v" + decimal(a % kVariables);
     switch (line.kind) {
-    case LineKind::ImmediateSymbol: return "\tMOV\tR0, #C" + n(a % kConstants) + " + " + n(a % 7);
+    case LineKind::ImmediateSymbol:
+        return "\tMOV\tR0, #C" + decimal(a % kConstants) + " + " + decimal(a % 7);
     case LineKind::AluRegReg: return "\t" + std::string(kAlu[a % kAluCount]) + "\tR1, R0";
     case LineKind::LoadIndirect: return "\tMOV\tR2, [R6]";
-    case LineKind::LoadOffset8: return "\tMOV\tR3, [R6+" + n(a % 120) + "]";
+    case LineKind::LoadOffset8: return "\tMOV\tR3, [R6+" + decimal(a % 120) + "]";
     case LineKind::AluRegImm:
-        return "\t" + std::string(kAlu[(a + 3) % kAluCount]) + "\tR2, #" + n(a % 1000);
-    case LineKind::ShortBranch: return "\t" + std::string(kBranch[a % kBranchCount]) + "\tL" + n(b);
+        return "\t" + std::string(kAlu[(a + 3) % kAluCount]) + "\tR2, #" + decimal(a % 1000);
+    case LineKind::ShortBranch:
+        return "\t" + std::string(kBranch[a % kBranchCount]) + "\tL" + decimal(b);
     case LineKind::StoreDirect: return "\tMOV\t" + var + ", R2";
     case LineKind::StoreIndirect:
-        return a % 2 ? "\tMOV.b\t[R5], #" + n(a % 100) : "\tMOV\t[R5], R3";
+        return a % 2 ? "\tMOV.b\t[R5], #" + decimal(a % 100) : "\tMOV\t[R5], R3";
     case LineKind::LoadPostIncrement: return "\tMOV\tR4, [R6+]";
-    case LineKind::StoreOffset16: return "\tMOV\t[R5+" + n(1000 + a % 500) + "], R1";
-    case LineKind::CallExternal: return "\tFCALL\text" + n(a % kCodeExterns);
+    case LineKind::StoreOffset16: return "\tMOV\t[R5+" + decimal(1000 + a % 500) + "], R1";
+    case LineKind::CallExternal: return "\tFCALL\text" + decimal(a % kCodeExterns);
     case LineKind::ImmediateDirect:
-        return a % 2 ? "\tMOV.b\t" + var + ", #" + n(a % 100)
-                     : "\tMOV\t" + var + ", #" + n(a % 1000);
+        return a % 2 ? "\tMOV.b\t" + var + ", #" + decimal(a % 100)
+                     : "\tMOV\t" + var + ", #" + decimal(a % 1000);
     case LineKind::Jump:
         switch (a % 4) {
-        case 0: return "\tBR\tL" + n(a);
-        case 1: return "\tJMP\tL" + n(b);
-        case 2: return "\tCALL\tL" + n(b);
-        default: return "\tMOV\tR1, xv" + n(a % kDataExterns);
+        case 0: return "\tBR\tL" + decimal(a);
+        case 1: return "\tJMP\tL" + decimal(b);
+        case 2: return "\tCALL\tL" + decimal(b);
+        default: return "\tMOV\tR1, xv" + decimal(a % kDataExterns);
         }
     case LineKind::Data: return data_line(a);
     case LineKind::Misc:
         switch (a % 4) {
-        case 0: return "D" + n(a) + "\tEQU\t" + n(a * 3);
+        case 0: return "D" + decimal(a) + "\tEQU\t" + decimal(a * 3);
         case 1: return "\tRET";
-        case 2: return "\tPUBLIC\tL" + n(a);
-        default: return "\tMOVS\tR5, #" + n(a % 8 - 4);
+        case 2: return "\tPUBLIC\tL" + decimal(a);
+        default: return "\tMOVS\tR5, #" + decimal(a % 8 - 4);
         }
     default: return frame_line(line);
     }
@@ -104,27 +93,28 @@ std::string instruction_line(const PlannedLine& line)
 std::string directive_line(const PlannedLine& line)
 {
     int a = line.a, b = line.b;
-    std::string var = "v" + n(a % kVariables);
+    std::string var = "v" + decimal(a % kVariables);
     switch (line.kind) {
-    case LineKind::ImmediateSymbol: return "\tDW\tC" + n(a % kConstants) + " + " + n(a % 7);
+    case LineKind::ImmediateSymbol:
+        return "\tDW\tC" + decimal(a % kConstants) + " + " + decimal(a % 7);
     case LineKind::AluRegReg: return "\tNOP";
-    case LineKind::LoadIndirect: return "\tDB\t" + n(a % 256) + ", 1, 2";
-    case LineKind::LoadOffset8: return "\tDDW\tL" + n(a);
-    case LineKind::AluRegImm: return "\tDW\t" + n(a % 1000);
-    case LineKind::ShortBranch: return "\tDDW\tL" + n(b);
+    case LineKind::LoadIndirect: return "\tDB\t" + decimal(a % 256) + ", 1, 2";
+    case LineKind::LoadOffset8: return "\tDDW\tL" + decimal(a);
+    case LineKind::AluRegImm: return "\tDW\t" + decimal(a % 1000);
+    case LineKind::ShortBranch: return "\tDDW\tL" + decimal(b);
     case LineKind::StoreDirect: return "\tDW\t" + var;
     case LineKind::StoreIndirect: return "\tRET";
     case LineKind::LoadPostIncrement: return "\tDB\t'data'";
-    case LineKind::StoreOffset16: return "\tDW\t" + n(1000 + a % 500) + ", " + n(a % 7);
-    case LineKind::CallExternal: return "\tDDW\text" + n(a % kCodeExterns);
-    case LineKind::ImmediateDirect: return "\tDW\t" + var + ", " + n(a % 200);
+    case LineKind::StoreOffset16: return "\tDW\t" + decimal(1000 + a % 500) + ", " + decimal(a % 7);
+    case LineKind::CallExternal: return "\tDDW\text" + decimal(a % kCodeExterns);
+    case LineKind::ImmediateDirect: return "\tDW\t" + var + ", " + decimal(a % 200);
     case LineKind::Jump:
-        return a % 4 == 3 ? "\tDW\txv" + n(a % kDataExterns) : "\tDDW\tL" + n(b);
+        return a % 4 == 3 ? "\tDW\txv" + decimal(a % kDataExterns) : "\tDDW\tL" + decimal(b);
     case LineKind::Misc:
         switch (a % 4) {
-        case 0: return "D" + n(a) + "\tEQU\t" + n(a * 3);
+        case 0: return "D" + decimal(a) + "\tEQU\t" + decimal(a * 3);
         case 1: return "\tRET";
-        case 2: return "\tPUBLIC\tL" + n(a);
+        case 2: return "\tPUBLIC\tL" + decimal(a);
         default: return "\tNOP";
         }
     default: return instruction_line(line);
@@ -135,13 +125,7 @@ std::string directive_line(const PlannedLine& line)
 
 std::string xa_source(const std::vector<PlannedLine>& plan, Mix mix)
 {
-    std::string text;
-    text.reserve(plan.size() * 20);
-    for (const PlannedLine& line : plan) {
-        text += mix == Mix::Full ? instruction_line(line) : directive_line(line);
-        text += '\n';
-    }
-    return text;
+    return spell_source(plan, mix == Mix::Full ? instruction_line : directive_line);
 }
 
 std::string xa_module(const ModuleRefs& refs, Mix mix)
@@ -159,7 +143,7 @@ std::string xa_module(const ModuleRefs& refs, Mix mix)
         text += "\tPUBLIC\t" + variable_name(refs.index, j) + "\n";
 
     // One code segment per block keeps each below the 64K of its default page.
-    text += "CODE" + n(refs.block) + "\tSEGMENT\tCODE\n";
+    text += "CODE" + decimal(refs.block) + "\tSEGMENT\tCODE\n";
     std::string call = mix == Mix::Full ? "\tFCALL\t" : "\tDDW\t";
     for (int j = 0; j < kFunctions; ++j) {
         const FunctionRefs& f = refs.functions[static_cast<std::size_t>(j)];
@@ -176,7 +160,7 @@ std::string xa_module(const ModuleRefs& refs, Mix mix)
     for (int line = 0; line < kTableLines; ++line) {
         text += "\tDB\t";
         for (int i = 0; i < 16; ++i)
-            text += (i ? ", " : "") + n((refs.index * 7 + line * 16 + i) % 256);
+            text += (i ? ", " : "") + decimal((refs.index * 7 + line * 16 + i) % 256);
         text += "\n";
     }
     text += "\tENDS\n?DA\tSEGMENT\tDATA\n";
