@@ -1,69 +1,13 @@
 // In-process assembler runs for the tests.
 #include "asm_test_support.h"
 
-#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "object_dump.h"
 #include "parser.h"
 #include "targets.h"
-
-namespace {
-
-AsmTestRun* g_current = nullptr;
-
-int record_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
-{
-    (void)tool;
-    if (!g_current)
-        return 0;
-    SeenMessage m;
-    m.kind = kind;
-    m.number = number;
-    if (file)
-        m.file = std::string(file);
-    m.line = line;
-    m.text = text ? text : "";
-    g_current->messages.push_back(m);
-    return 0;
-}
-
-int record_progress(char* file, long line, int pass, int flag, int errors, int warnings, int)
-{
-    if (!g_current)
-        return 0;
-    SeenProgress p;
-    if (file)
-        p.file = std::string(file);
-    p.line = line;
-    p.pass = pass;
-    p.flag = flag;
-    p.errors = errors;
-    p.warnings = warnings;
-    g_current->progress.push_back(p);
-    int n = g_current->stop_at_progress_call;
-    return n != 0 && static_cast<int>(g_current->progress.size()) >= n ? 1 : 0;
-}
-
-std::atomic<int> g_folder_count{0};
-
-}  // namespace
-
-AsmTestRun::AsmTestRun()
-{
-    dir_ = std::filesystem::temp_directory_path() /
-           ("asm_test_" + std::to_string(::getpid()) + "_" + std::to_string(g_folder_count++));
-    std::filesystem::create_directories(dir_);
-}
-
-AsmTestRun::~AsmTestRun()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-}
 
 std::string AsmTestRun::write_file(const std::string& name, const std::string& text)
 {
@@ -79,8 +23,8 @@ AsmFileSetStruct AsmTestRun::record(const std::string& source)
         return strings_.back().c_str();
     };
     AsmFileSetStruct r{};
-    r.msgOut = record_message;
-    r.update = record_progress;
+    r.msgOut = capture_msg_out;
+    r.update = capture_update;
     r.sourceFile = keep(source);
     r.objectFile = keep(path("out.obj"));
     r.objectFlags = 1u << 3;
@@ -101,9 +45,14 @@ AsmFileSetStruct AsmTestRun::record(const std::string& source)
 
 int AsmTestRun::run(const AsmFileSetStruct& record, ParseRoutine parse)
 {
-    g_current = this;
+    HostCapture capture;  // current only for this run, so several runs of a test stay apart
+    capture.answer = [this, &capture](const CapturedProgress&) {
+        int calls = static_cast<int>(progress.size() + capture.progress.size());
+        return stop_at_progress_call != 0 && calls >= stop_at_progress_call ? 1 : 0;
+    };
     int result = assemble_run(record, &errors, &warnings, parse);
-    g_current = nullptr;
+    messages.insert(messages.end(), capture.messages.begin(), capture.messages.end());
+    progress.insert(progress.end(), capture.progress.begin(), capture.progress.end());
     return result;
 }
 
@@ -155,7 +104,7 @@ std::string AsmTestRun::dump() const
 std::vector<std::pair<int, long>> AsmTestRun::numbers_and_lines() const
 {
     std::vector<std::pair<int, long>> seen;
-    for (const SeenMessage& m : messages)
+    for (const CapturedMessage& m : messages)
         seen.emplace_back(m.number, m.line);
     return seen;
 }

@@ -1,42 +1,23 @@
-// Test support: runs the assembler in-process on sources written to a private temporary
-// folder, records every message and progress call, and reads the object module back.
+// Test support: runs the assembler in-process on sources written to a scratch folder, records
+// every message and progress call as the host's capturing callbacks see them, and reads the
+// object module back.
 #pragma once
 
 #include <deque>
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "object_record.h"
 #include "passes.h"
 #include "records.h"
+#include "host_capture.h"
+#include "scratch_dir.h"
 
 struct AsmRun;
 
-struct SeenMessage {
-    int kind = 0;
-    int number = 0;
-    std::optional<std::string> file;
-    long line = 0;
-    std::string text;
-};
-
-struct SeenProgress {
-    std::optional<std::string> file;
-    long line = 0;
-    int pass = 0;
-    int flag = 0;
-    int errors = 0;
-    int warnings = 0;
-};
-
 class AsmTestRun {
 public:
-    AsmTestRun();
-    ~AsmTestRun();
-
     // Writes a file into the temporary folder and returns its path.
     std::string write_file(const std::string& name, const std::string& text);
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
@@ -45,7 +26,8 @@ public:
     // segment names, code and data model 2, 16 registers and radix 10.
     AsmFileSetStruct record(const std::string& source);
 
-    // Runs the assembler; messages, progress calls and counters are recorded here.
+    // Runs the assembler; messages, progress calls and counters are added to those recorded
+    // here (a file the tool does not name is "(null)").
     int run(const AsmFileSetStruct& record, ParseRoutine parse);
     // Writes `text` as "a.asm" and runs it with record(...) adjusted by `adjust`.
     int assemble(const std::string& text, ParseRoutine parse,
@@ -60,14 +42,14 @@ public:
     std::vector<std::pair<int, long>> numbers_and_lines() const;
     std::string read_text(const std::string& name) const;
 
-    std::vector<SeenMessage> messages;
-    std::vector<SeenProgress> progress;
+    std::vector<CapturedMessage> messages;
+    std::vector<CapturedProgress> progress;
     unsigned errors = 0;
     unsigned warnings = 0;
     int stop_at_progress_call = 0;  // the n-th progress call answers 1; 0 never
 
 private:
-    std::filesystem::path dir_;
+    ScratchDir dir_;
     std::deque<std::string> strings_;  // keeps the record's strings alive
 };
 

@@ -41,7 +41,7 @@ TEST(Lines, MessagesComeAtTheirLine)
         AsmTestRun test;
         test.assemble(c.source);
         EXPECT_EQ(test.numbers_and_lines(), c.seen);
-        for (const SeenMessage& m : test.messages)
+        for (const CapturedMessage& m : test.messages)
             EXPECT_EQ(m.file, test.path("a.asm"));
     }
 }

@@ -92,14 +92,6 @@ int run_script(AsmTestRun& test, const std::vector<ScriptedReport>& script, int 
     return result;
 }
 
-std::vector<std::pair<int, long>> numbers_and_lines(const AsmTestRun& test)
-{
-    std::vector<std::pair<int, long>> seen;
-    for (const SeenMessage& m : test.messages)
-        seen.emplace_back(m.number, m.line);
-    return seen;
-}
-
 using Seen = std::vector<std::pair<int, long>>;
 
 TEST(MessageQueue, PassOneMessageReachesTheHostAtItsLineInPassTwo)
@@ -107,7 +99,7 @@ TEST(MessageQueue, PassOneMessageReachesTheHostAtItsLineInPassTwo)
     AsmTestRun test;
     EXPECT_EQ(run_script(test, {{1, 3, 2, "X", ""}}), 2);
     ASSERT_EQ(test.messages.size(), 1u);
-    const SeenMessage& m = test.messages[0];
+    const CapturedMessage& m = test.messages[0];
     EXPECT_EQ(m.kind, MSG_ERROR);
     EXPECT_EQ(m.number, 2);
     EXPECT_EQ(m.line, 3);
@@ -139,7 +131,7 @@ TEST(MessageQueue, KeepsOneMessagePerLine)
         SCOPED_TRACE(c.name);
         AsmTestRun test;
         EXPECT_EQ(run_script(test, c.script), c.result);
-        EXPECT_EQ(numbers_and_lines(test), c.seen);
+        EXPECT_EQ(test.numbers_and_lines(), c.seen);
     }
 }
 
@@ -150,7 +142,7 @@ TEST(MessageQueue, MessageWhoseLineNeverReportsBlocksNothingAndIsNotLost)
     // the blocked one is handed over when pass 2 ends.
     AsmTestRun test;
     EXPECT_EQ(run_script(test, {{1, 2, 2, "A", "gone.c"}, {1, 5, 1, "B", ""}}), 2);
-    EXPECT_EQ(numbers_and_lines(test), (Seen{{1, 5}, {2, 2}}));
+    EXPECT_EQ(test.numbers_and_lines(), (Seen{{1, 5}, {2, 2}}));
     EXPECT_EQ(test.errors, 2u);
 }
 

@@ -34,7 +34,7 @@ TEST(Passes, MissingSourceIsOneFatalMessage)
     std::string source = test.path("missing.asm");
     EXPECT_EQ(test.run(test.record(source), kParse), 3);
     ASSERT_EQ(test.messages.size(), 1u);
-    const SeenMessage& m = test.messages[0];
+    const CapturedMessage& m = test.messages[0];
     EXPECT_EQ(m.kind, MSG_FATAL);
     EXPECT_EQ(m.number, 2);
     EXPECT_EQ(m.file, source);
@@ -56,7 +56,7 @@ TEST(Passes, UnopenableListingEndsTheRunBeforeTheObject)
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_EQ(test.messages[0].kind, MSG_FATAL);
     EXPECT_EQ(test.messages[0].number, -1);
-    EXPECT_FALSE(test.messages[0].file.has_value());
+    EXPECT_EQ(test.messages[0].file, "(null)");
     EXPECT_EQ(test.messages[0].line, -1);
     EXPECT_EQ(test.messages[0].text, "Could not open listing output file");
     EXPECT_FALSE(std::filesystem::exists(test.path("out.obj")));

@@ -294,7 +294,7 @@ TEST(ScannerRun, TokenBufferOverflowEndsTheRunWithResult3)
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_EQ(test.messages[0].kind, MSG_FATAL);
     EXPECT_EQ(test.messages[0].number, -1);
-    EXPECT_FALSE(test.messages[0].file.has_value());
+    EXPECT_EQ(test.messages[0].file, "(null)");
     EXPECT_EQ(test.messages[0].text, "Token buffer overflow");
     EXPECT_EQ(test.errors, 1u);
     EXPECT_EQ(test.progress.back().line, -1);  // the fatal path's last call

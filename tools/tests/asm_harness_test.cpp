@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "asm_harness.h"
 #include "object_dump.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -22,13 +22,6 @@ std::optional<HarnessOptions> parse(std::vector<std::string> args, std::string& 
 
 class Harness : public ::testing::Test {
 protected:
-    Harness()
-    {
-        dir = std::filesystem::temp_directory_path() / ("harness_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-    }
-    ~Harness() override { std::filesystem::remove_all(dir); }
-
     std::string run(std::vector<std::string> args, HarnessResult* result = nullptr)
     {
         std::string error;
@@ -49,7 +42,7 @@ protected:
         return (dir / name).string();
     }
 
-    std::filesystem::path dir;
+    ScratchDir dir;
 };
 
 TEST_F(Harness, FlagsFillTheRecord)
@@ -136,7 +129,7 @@ TEST_F(Harness, MissingLibraryIsReportedByTheLoader)
 {
     std::string error;
     auto o = parse({"--null-source"}, error);
-    o->library_dir = dir;
+    o->library_dir = dir.path();
     std::ostringstream out;
     EXPECT_EQ(run_harness(*o, out).result, 3);
     EXPECT_EQ(out.str(), "loader Can't find Quissel.so\nresult 3 errors 0 warnings 0\n");
