@@ -2,32 +2,13 @@
 // word, and the other mnemonics of those patterns, byte for byte.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "instruction_assembly.h"
 
 namespace {
 
-using Seen = std::vector<std::pair<int, long>>;
-
-struct AluOperation {
-    const char* name;
-    unsigned code;  // high nibble of byte 0 in these forms
-};
-
-constexpr AluOperation kOperations[] = {
-    {"ADD", 0}, {"ADDC", 1}, {"SUB", 2}, {"SUBB", 3}, {"CMP", 4},
-    {"AND", 5}, {"OR", 6},   {"XOR", 7}, {"MOV", 8},
-};
-
 // A form as written with "%s" for the mnemonic, and its bytes with "o" for the operation's
-// nibble.
-struct FormRow {
-    const char* line;
-    const char* bytes;
-};
-
-const FormRow kRegisterAndMemoryForms[] = {
+// nibble (the high nibble of byte 0 in these forms).
+const LineBytes kRegisterAndMemoryForms[] = {
     // word
     {"%s R1, R2", "o9 12"},
     {"%s R0, [R1]", "oA 01"},
@@ -54,40 +35,12 @@ const FormRow kRegisterAndMemoryForms[] = {
     {"%s.b 23h, R3H", "o6 78 23"},
 };
 
-std::string with_mnemonic(const char* pattern, const char* mnemonic)
-{
-    char line[96];
-    std::snprintf(line, sizeof line, pattern, mnemonic);
-    return std::string(" ") + line;
-}
-
-std::string with_nibble(std::string bytes, unsigned code)
-{
-    for (char& c : bytes)
-        if (c == 'o')
-            c = "0123456789ABCDEF"[code];
-    return bytes;
-}
-
 TEST(AluEncoders, EveryOperationInEveryRegisterAndMemoryForm)
 {
-    for (const AluOperation& op : kOperations) {
-        for (const FormRow& form : kRegisterAndMemoryForms) {
-            std::string line = with_mnemonic(form.line, op.name);
-            SCOPED_TRACE(line);
-            Assembled a = assemble_code(line);
-            EXPECT_EQ(hex_text(a.code), with_nibble(form.bytes, op.code));
-            EXPECT_TRUE(a.messages.empty());
-        }
-    }
+    expect_every_operation_in_forms(kRegisterAndMemoryForms, 'o');
 }
 
-struct LineRow {
-    const char* line;
-    const char* bytes;
-};
-
-const LineRow kOtherMnemonics[] = {
+const LineBytes kOtherMnemonics[] = {
     {" MOVC R0, [R1+]", "88 01"},
     {" MOVC R0L, [R1+]", "80 01"},
     {" MOVX R2, [R3]", "AF 23"},
@@ -122,20 +75,12 @@ const LineRow kOtherMnemonics[] = {
 
 TEST(AluEncoders, OtherMnemonicsOfTheRegisterPatterns)
 {
-    for (const LineRow& row : kOtherMnemonics) {
-        SCOPED_TRACE(row.line);
-        Assembled a = assemble_code(row.line);
-        EXPECT_EQ(hex_text(a.code), row.bytes);
-        EXPECT_TRUE(a.messages.empty());
-    }
+    expect_lines_assemble(kOtherMnemonics);
 }
 
 TEST(AluEncoders, RegisterSizesAndPointersAreChecked)
 {
-    const struct {
-        const char* line;
-        int message;
-    } cases[] = {
+    const LineMessage cases[] = {
         {" ADD R1, R2L", 14},
         {" ADD.b R1, R2", 14},
         {" MOV R0, [R9]", 16},
@@ -155,11 +100,7 @@ TEST(AluEncoders, RegisterSizesAndPointersAreChecked)
         {" XCH [R1], R0", 16},
         {" ADD 20h, [R1]", 16},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        Assembled a = assemble_code(c.line);
-        EXPECT_EQ(a.messages, (Seen{{c.message, 2}}));
-    }
+    expect_line_messages(cases);
 }
 
 TEST(AluEncoders, WordAccessToAnSfrIsWarnedUnlessAllowed)

@@ -9,13 +9,6 @@
 
 namespace {
 
-using Seen = std::vector<std::pair<int, long>>;
-
-struct CodeRow {
-    const char* lines;
-    const char* bytes;
-};
-
 // Every conditional branch to the label right behind it: a displacement of 0.
 TEST(BranchEncoders, EveryConditionHasItsOpcode)
 {
@@ -34,7 +27,7 @@ TEST(BranchEncoders, EveryConditionHasItsOpcode)
     }
 }
 
-const CodeRow kShortForms[] = {
+const LineBytes kShortForms[] = {
     {" BEQ t\n NOP\n NOP\nt: NOP", "F3 01 00 00 00"},
     {"t: NOP\n BNE t", "00 F2 FF"},
     {" NOP\n BR t\n NOP\n NOP\n NOP\nt: NOP", "00 FE 02 00 00 00 00"},  // the end 3 counts as 2
@@ -67,22 +60,14 @@ const CodeRow kShortForms[] = {
 
 TEST(BranchEncoders, ShortFormsByteForByte)
 {
-    for (const CodeRow& row : kShortForms) {
-        SCOPED_TRACE(row.lines);
-        Assembled a = assemble_code(row.lines);
+    for (const LineBytes& row : kShortForms) {
+        SCOPED_TRACE(row.line);
+        Assembled a = assemble_code(row.line);
         EXPECT_EQ(hex_text(a.code), row.bytes);
         EXPECT_TRUE(a.messages.empty());
         EXPECT_TRUE(a.fixups.empty());
     }
 }
-
-struct FixupRow {
-    const char* line;
-    const char* bytes;
-    int type;
-    uint32_t field;
-    int bias;
-};
 
 TEST(BranchEncoders, DisplacementCountsWordsFromTheEnd)
 {
@@ -95,27 +80,16 @@ TEST(BranchEncoders, DisplacementCountsWordsFromTheEnd)
 TEST(BranchEncoders, TargetsOutsideTheSegmentAreLeftToTheLinker)
 {
     const FixupRow rows[] = {
-        {" BR ext", "FE 00", 9, 1, 1},
-        {" BEQ ext", "F3 00", 9, 1, 1},
-        {" JMP ext", "D5 00 00", 10, 1, 2},
-        {" CALL ext", "C5 00 00", 10, 1, 2},
-        {" DJNZ R0, ext", "8F 08 00", 9, 2, 1},
-        {" CJNE R0, #5, ext", "EB 00 00 00 05", 9, 2, 3},
-        {" CJNE R0L, #5, ext", "E3 00 00 05", 9, 2, 2},
-        {" JB 20h.1, ext", "97 81 01 00", 9, 3, 1},
+        {" BR ext", "FE 00", 9, 1, 1, 1},
+        {" BEQ ext", "F3 00", 9, 1, 1, 1},
+        {" JMP ext", "D5 00 00", 10, 1, 1, 2},
+        {" CALL ext", "C5 00 00", 10, 1, 1, 2},
+        {" DJNZ R0, ext", "8F 08 00", 9, 1, 2, 1},
+        {" CJNE R0, #5, ext", "EB 00 00 00 05", 9, 1, 2, 3},
+        {" CJNE R0L, #5, ext", "E3 00 00 05", 9, 1, 2, 2},
+        {" JB 20h.1, ext", "97 81 01 00", 9, 1, 3, 1},
     };
-    for (const FixupRow& row : rows) {
-        SCOPED_TRACE(row.line);
-        Assembled a = assemble_source(std::string(" EXTRN CODE(ext)\n CODESEG\n") + row.line + "\n ENDS\n END\n");
-        EXPECT_EQ(hex_text(a.code), row.bytes);
-        ASSERT_EQ(a.fixups.size(), 1u);
-        EXPECT_EQ(a.fixups[0].type, row.type);
-        EXPECT_EQ(a.fixups[0].range_mode, 1);
-        EXPECT_EQ(a.fixups[0].field_offset, row.field);
-        EXPECT_EQ(a.fixups[0].bias, row.bias);
-        EXPECT_FALSE(a.fixups[0].segment);
-        EXPECT_EQ(a.fixups[0].reference, 1);
-    }
+    expect_external_fixups(" EXTRN CODE(ext)", rows);
 }
 
 TEST(BranchEncoders, FarJumpsPatchA24BitAddress)
@@ -199,7 +173,7 @@ TEST(BranchEncoders, CjneTakesOnlyARegisterAliasByName)
 // Branch expansion widens the statement: the opposite short test skips the jump to the
 // target, and a NOP follows the jump when the short test ends on an even address, so that
 // its displacement of two words lands right behind the jump.
-const CodeRow kLongForms[] = {
+const LineBytes kLongForms[] = {
     {" BEQ t", "F2 02 D5 00 97 00"},
     {" NOP\n BEQ t", "00 F2 02 D5 00 96"},
     {" JZ t", "EE 02 D5 00 97 00"},
@@ -222,9 +196,9 @@ const CodeRow kLongForms[] = {
 
 TEST(BranchEncoders, LongFormsOfWidenedBranches)
 {
-    for (const CodeRow& row : kLongForms) {
-        SCOPED_TRACE(row.lines);
-        Assembled a = assemble_code(std::string(row.lines) + "\n DB ? 300\nt: NOP",
+    for (const LineBytes& row : kLongForms) {
+        SCOPED_TRACE(row.line);
+        Assembled a = assemble_code(std::string(row.line) + "\n DB ? 300\nt: NOP",
                                     [](AsmFileSetStruct& r) { r.asmFlags |= kBranchExpandFlag; });
         std::vector<uint8_t> expected = hex_bytes(row.bytes);
         ASSERT_GE(a.code.size(), expected.size());

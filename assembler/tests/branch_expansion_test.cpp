@@ -6,8 +6,6 @@
 
 namespace {
 
-using Seen = std::vector<std::pair<int, long>>;
-
 void expand(AsmFileSetStruct& r)
 {
     r.asmFlags |= kBranchExpandFlag;

@@ -3,31 +3,13 @@
 // the fixups of relocatable immediates.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "instruction_assembly.h"
 
 namespace {
 
-using Seen = std::vector<std::pair<int, long>>;
-
-struct AluOperation {
-    const char* name;
-    unsigned code;  // low nibble of byte 1 in these forms
-};
-
-constexpr AluOperation kOperations[] = {
-    {"ADD", 0}, {"ADDC", 1}, {"SUB", 2}, {"SUBB", 3}, {"CMP", 4},
-    {"AND", 5}, {"OR", 6},   {"XOR", 7}, {"MOV", 8},
-};
-
-// "%s" stands for the mnemonic, "p" for the operation's nibble.
-struct FormRow {
-    const char* line;
-    const char* bytes;
-};
-
-const FormRow kImmediateForms[] = {
+// "%s" stands for the mnemonic, "p" for the operation's nibble (the low nibble of byte 1 in
+// these forms).
+const LineBytes kImmediateForms[] = {
     {"%s R3, #1234h", "99 3p 12 34"},
     {"%s R3L, #12h", "91 6p 12"},
     {"%s R12, #-1", "99 Cp FF FF"},
@@ -43,40 +25,12 @@ const FormRow kImmediateForms[] = {
     {"%s.b 130h, #12h", "96 1p 30 12"},
 };
 
-std::string line_of(const char* pattern, const char* mnemonic)
-{
-    char line[96];
-    std::snprintf(line, sizeof line, pattern, mnemonic);
-    return std::string(" ") + line;
-}
-
-std::string with_nibble(std::string bytes, unsigned code)
-{
-    for (char& c : bytes)
-        if (c == 'p')
-            c = "0123456789ABCDEF"[code];
-    return bytes;
-}
-
 TEST(ImmediateEncoders, EveryOperationInEveryImmediateForm)
 {
-    for (const AluOperation& op : kOperations) {
-        for (const FormRow& form : kImmediateForms) {
-            std::string line = line_of(form.line, op.name);
-            SCOPED_TRACE(line);
-            Assembled a = assemble_code(line);
-            EXPECT_EQ(hex_text(a.code), with_nibble(form.bytes, op.code));
-            EXPECT_TRUE(a.messages.empty());
-        }
-    }
+    expect_every_operation_in_forms(kImmediateForms, 'p');
 }
 
-struct LineRow {
-    const char* line;
-    const char* bytes;
-};
-
-const LineRow kSpecialImmediates[] = {
+const LineBytes kSpecialImmediates[] = {
     {" ADDS R3, #-1", "A9 3F"},
     {" ADDS R3L, #7", "A1 67"},
     {" ADDS [R2], #1", "AA 21"},
@@ -121,12 +75,7 @@ const LineRow kSpecialImmediates[] = {
 
 TEST(ImmediateEncoders, NarrowImmediatesOfTheSpecialMnemonics)
 {
-    for (const LineRow& row : kSpecialImmediates) {
-        SCOPED_TRACE(row.line);
-        Assembled a = assemble_code(row.line);
-        EXPECT_EQ(hex_text(a.code), row.bytes);
-        EXPECT_TRUE(a.messages.empty());
-    }
+    expect_lines_assemble(kSpecialImmediates);
 }
 
 // Double-word shifts by a count are DCh-DEh as they stand; with the size bit added they
@@ -144,10 +93,7 @@ TEST(ImmediateEncoders, DoubleWordShiftsKeepTheirOwnOpcodes)
 
 TEST(ImmediateEncoders, OperandChecksAndTheirMessages)
 {
-    const struct {
-        const char* line;
-        int message;
-    } cases[] = {
+    const LineMessage cases[] = {
         {" ADDS R3, #8", 403},      // four signed bits
         {" MOVS.b R3, #1", 16},
         {" ASL R2, #3", 16},        // a shift needs its size suffix
@@ -168,22 +114,10 @@ TEST(ImmediateEncoders, OperandChecksAndTheirMessages)
         {" MOV.b R1L, #300", 403},
         {" MOV.w 421h, #1", 413},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        Assembled a = assemble_code(c.line);
-        EXPECT_EQ(a.messages, (Seen{{c.message, 2}}));
-    }
+    expect_line_messages(cases);
     // Without an explicit ".w" the direct form is no word access to the SFR.
     EXPECT_TRUE(assemble_code(" MOV 421h, #1").messages.empty());
 }
-
-struct FixupRow {
-    const char* line;
-    const char* bytes;
-    int type;
-    int range_mode;
-    uint32_t field;
-};
 
 TEST(ImmediateEncoders, RelocatableImmediatesBecomeFixupsOfTheirField)
 {
@@ -201,17 +135,7 @@ TEST(ImmediateEncoders, RelocatableImmediatesBecomeFixupsOfTheirField)
         {" DIV R0, #ext", "E8 0B 00", 3, 1, 2},
         {" DIVU.w R0, #ext", "E8 03 00", 3, 0, 2},
     };
-    for (const FixupRow& row : rows) {
-        SCOPED_TRACE(row.line);
-        Assembled a = assemble_source(std::string(" EXTRN NUMBER(ext)\n CODESEG\n") + row.line + "\n ENDS\n END\n");
-        EXPECT_EQ(hex_text(a.code), row.bytes);
-        ASSERT_EQ(a.fixups.size(), 1u);
-        EXPECT_EQ(a.fixups[0].type, row.type);
-        EXPECT_EQ(a.fixups[0].range_mode, row.range_mode);
-        EXPECT_EQ(a.fixups[0].field_offset, row.field);
-        EXPECT_EQ(a.fixups[0].reference, 1);
-        EXPECT_FALSE(a.fixups[0].segment);
-    }
+    expect_external_fixups(" EXTRN NUMBER(ext)", rows);
 }
 
 TEST(ImmediateEncoders, DirectDestinationOfAnImmediateIsPatchedInTheHighNibble)

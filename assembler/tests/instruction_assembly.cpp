@@ -1,6 +1,8 @@
 // Assembling instruction lines for the tests and reading the object module back.
 #include "instruction_assembly.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <sstream>
 
@@ -160,4 +162,70 @@ std::string hex_text(const std::vector<uint8_t>& bytes)
         text += two;
     }
     return text;
+}
+
+void expect_lines_assemble(std::span<const LineBytes> rows)
+{
+    for (const LineBytes& row : rows) {
+        SCOPED_TRACE(row.line);
+        Assembled a = assemble_code(row.line);
+        EXPECT_EQ(hex_text(a.code), row.bytes);
+        EXPECT_TRUE(a.messages.empty());
+    }
+}
+
+void expect_line_messages(std::span<const LineMessage> rows)
+{
+    for (const LineMessage& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(assemble_code(row.line).messages, (Seen{{row.message, 2}}));
+    }
+}
+
+namespace {
+
+std::string with_mnemonic(const char* pattern, const char* mnemonic)
+{
+    char line[96];
+    std::snprintf(line, sizeof line, pattern, mnemonic);
+    return line;
+}
+
+std::string with_nibble(std::string bytes, char marker, unsigned code)
+{
+    for (char& c : bytes)
+        if (c == marker)
+            c = "0123456789ABCDEF"[code];
+    return bytes;
+}
+
+}  // namespace
+
+void expect_every_operation_in_forms(std::span<const LineBytes> forms, char marker)
+{
+    for (const AluOperation& op : kAluOperations) {
+        for (const LineBytes& form : forms) {
+            std::string line = " " + with_mnemonic(form.line, op.name);
+            SCOPED_TRACE(line);
+            Assembled a = assemble_code(line);
+            EXPECT_EQ(hex_text(a.code), with_nibble(form.bytes, marker, op.code));
+            EXPECT_TRUE(a.messages.empty());
+        }
+    }
+}
+
+void expect_external_fixups(const char* externs, std::span<const FixupRow> rows)
+{
+    for (const FixupRow& row : rows) {
+        SCOPED_TRACE(row.line);
+        Assembled a = assemble_source(std::string(externs) + "\n CODESEG\n" + row.line + "\n ENDS\n END\n");
+        EXPECT_EQ(hex_text(a.code), row.bytes);
+        ASSERT_EQ(a.fixups.size(), 1u);
+        EXPECT_EQ(a.fixups[0].type, row.type);
+        EXPECT_EQ(a.fixups[0].range_mode, row.range_mode);
+        EXPECT_EQ(a.fixups[0].field_offset, row.field);
+        EXPECT_EQ(a.fixups[0].bias, row.bias);
+        EXPECT_EQ(a.fixups[0].reference, 1);
+        EXPECT_FALSE(a.fixups[0].segment);
+    }
 }

@@ -6,14 +6,7 @@
 
 namespace {
 
-using Seen = std::vector<std::pair<int, long>>;
-
-struct LineRow {
-    const char* line;
-    const char* bytes;
-};
-
-const LineRow kRows[] = {
+const LineBytes kRows[] = {
     {" MOV R5, USP", "90 5F"},
     {" MOV USP, R6", "98 6F"},
     {" MOVC A, [A+DPTR]", "90 4E"},
@@ -62,12 +55,7 @@ const LineRow kRows[] = {
 
 TEST(SpecialEncoders, EveryFormByteForByte)
 {
-    for (const LineRow& row : kRows) {
-        SCOPED_TRACE(row.line);
-        Assembled a = assemble_code(row.line);
-        EXPECT_EQ(hex_text(a.code), row.bytes);
-        EXPECT_TRUE(a.messages.empty());
-    }
+    expect_lines_assemble(kRows);
 }
 
 TEST(SpecialEncoders, OperandChecksAndTheirMessages)

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Seen = std::vector<std::pair<int, long>>;
-
 TEST(StatementForms, AliasDefinedEarlierIsTheRegisterForm)
 {
     Assembled a = assemble_code("X EQU R3\nY EQU R1L\n MOV X, #5\n MOV Y, #5\n PUSH X\n DJNZ X, t\nt: NOP");
