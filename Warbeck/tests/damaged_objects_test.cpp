@@ -41,12 +41,12 @@ std::vector<uint8_t> full_module()
 void expect_consistent_ending(const TestLink& link, int result)
 {
     unsigned errors = 0, warnings = 0;
-    for (const CaughtMessage& m : link.messages)
+    for (const CapturedMessage& m : link.host.messages)
         (m.kind == MSG_WARNING ? warnings : errors) += 1;
     EXPECT_EQ(link.errors, errors);
     EXPECT_EQ(link.warnings, warnings);
     switch (result) {
-    case EXIT_CLEAN: EXPECT_TRUE(link.messages.empty()); break;
+    case EXIT_CLEAN: EXPECT_TRUE(link.host.messages.empty()); break;
     case EXIT_WARNINGS: EXPECT_TRUE(errors == 0 && warnings > 0); break;
     case EXIT_ERRORS:
     case EXIT_FATAL: EXPECT_GT(errors, 0u); break;

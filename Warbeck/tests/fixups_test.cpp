@@ -245,7 +245,7 @@ TEST(Fixups, ReferencesAndTheirValues)
         link.run();
         // Every link reports the externals that stay open; the cases look at the rest.
         std::vector<std::string> texts;
-        for (const CaughtMessage& msg : link.messages) {
+        for (const CapturedMessage& msg : link.host.messages) {
             if (msg.number != ERR_UNRESOLVED_EXTERNAL)
                 texts.push_back(msg.text);
         }
@@ -342,7 +342,7 @@ TEST(Fixups, DamagedItemsAndTheirMessages)
         link.add_object("m.obj", m);
         link.run();
         std::vector<std::string> texts;
-        for (const CaughtMessage& msg : link.messages)
+        for (const CapturedMessage& msg : link.host.messages)
             texts.push_back(msg.text);
         EXPECT_EQ(texts, c.texts);
         std::vector<Content> out = contents_of(read_file(link.output_path()));
@@ -394,7 +394,7 @@ TEST(Fixups, ABranchFromCodeWithALinkAddressCountsFromTheLinkAddress)
                    .reference = 1, .steps = {}}});
     link.add_object("m.obj", m);
     link.run();
-    EXPECT_TRUE(link.messages.empty()) << link.messages[0].text;
+    EXPECT_TRUE(link.host.messages.empty()) << link.host.messages[0].text;
     std::vector<Content> out = contents_of(read_file(link.output_path()));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].address, kContentAt);

@@ -12,14 +12,6 @@
 
 namespace {
 
-std::vector<uint8_t> pattern(std::size_t size)
-{
-    std::vector<uint8_t> bytes(size);
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
-    return bytes;
-}
-
 // True when the image holds the file's bytes from `from` up to `to`.
 bool holds(const LibraryImage& image, const std::vector<uint8_t>& file, std::size_t from,
            std::size_t to)
@@ -39,7 +31,7 @@ protected:
         ASSERT_TRUE(image.open(file.get()));
     }
 
-    TempFolder folder;
+    ScratchDir folder;
     std::filesystem::path path = folder.path() / "x.lib";
     Reporter report{nullptr, nullptr};
     OpenFile file;
@@ -49,7 +41,7 @@ protected:
 TEST_F(LibraryImageTest, APartAskedForHoldsTheFilesBytes)
 {
     // Parts within a block, across blocks, running past the end, and the whole file.
-    const std::vector<uint8_t> file = pattern(200001);
+    const std::vector<uint8_t> file = patterned_bytes(200001);
     open(file);
     const struct {
         std::size_t position, count;
@@ -75,7 +67,7 @@ TEST_F(LibraryImageTest, AnEmptyFileIsAnEmptyImage)
 // where a mapping of the file would have faulted.
 TEST_F(LibraryImageTest, ACutFileKeepsWhatWasBroughtInAndRefusesTheRest)
 {
-    const std::vector<uint8_t> file = pattern(200000);
+    const std::vector<uint8_t> file = patterned_bytes(200000);
     open(file);
     ASSERT_TRUE(image.ensure(0, 4000));
     std::filesystem::resize_file(path, 6000);

@@ -74,7 +74,7 @@ TEST_F(LibrarySearchTest, TakesExactlyTheMembersThatExternalsNeed)
                                         member("D", {"unused"})}));
     EXPECT_EQ(linked_modules(), (Names{"MAIN", "A", "C", "B"}));
     EXPECT_EQ(result, EXIT_CLEAN);
-    EXPECT_TRUE(link.messages.empty());
+    EXPECT_TRUE(link.host.messages.empty());
 }
 
 TEST_F(LibrarySearchTest, NamesMeetWithoutRegardToCase)
@@ -245,7 +245,7 @@ TEST_F(LibrarySearchTest, AnyDamageToALibraryIsHandled)
         write_file(path, bytes);
         int r = link.run();
         unsigned errors = 0;
-        for (const CaughtMessage& m : link.messages)
+        for (const CapturedMessage& m : link.host.messages)
             errors += m.kind != MSG_WARNING;
         EXPECT_EQ(link.errors, errors);
         EXPECT_EQ(r == EXIT_ERRORS || r == EXIT_FATAL, errors > 0) << r;
@@ -300,7 +300,7 @@ TEST_F(LibrarySearchTest, ALibraryCutDuringTheLinkIsAShortRead)
     for (uintmax_t cut_to : {uintmax_t{0}, uintmax_t{kLibHeaderSize + kLibVersionSize}}) {
         SCOPED_TRACE(cut_to);
         write_file(path, library);
-        link.on_message = [&](const CaughtMessage& m) {
+        link.on_message = [&](const CapturedMessage& m) {
             if (m.number == WARN_MULTIPLE_LIBRARY_PUBLIC)
                 std::filesystem::resize_file(path, cut_to);
         };
@@ -320,7 +320,7 @@ TEST_F(LibrarySearchTest, ALibraryThatGrowsDuringTheLinkStillServes)
     const std::vector<uint8_t> library = library_bytes(
         {large_member("PAD", {"unused"}), large_member("A", {"f"}), member("B", {"f"})});
     std::string path = add_library("x.lib", library);
-    link.on_message = [&](const CaughtMessage& m) {
+    link.on_message = [&](const CapturedMessage& m) {
         if (m.number == WARN_MULTIPLE_LIBRARY_PUBLIC)
             std::filesystem::resize_file(path, library.size() + 100000);
     };

@@ -2,7 +2,6 @@
 #include "link_fixture.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 #include "link_call.h"
 #include "passes.h"
@@ -14,36 +13,20 @@ namespace {
 // The fixture whose link is running; the host callback is a plain function.
 TestLink* g_link = nullptr;
 
-int catch_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
+// The host's capturing callback, followed by the test's look at the message just captured.
+int capture_and_notify(MsgType kind, char* tool, int number, char* file, long line, char* text)
 {
-    if (!g_link)
-        return 0;
-    g_link->messages.push_back({kind, tool ? tool : "", number, file ? file : "", line,
-                                text ? text : ""});
-    if (g_link->on_message)
-        g_link->on_message(g_link->messages.back());
-    return 0;
+    int answer = capture_msg_out(kind, tool, number, file, line, text);
+    if (g_link && g_link->on_message)
+        g_link->on_message(g_link->host.messages.back());
+    return answer;
 }
 
 }  // namespace
 
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "warbeck_XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 TestLink::TestLink()
 {
-    record.msgOut = catch_message;
+    record.msgOut = capture_and_notify;
     record.outputFile = storage.keep(output_path().string());
     record.codeMax = 0xFFFF;
     record.dataMax = 0xFFFF;
@@ -88,7 +71,7 @@ void TestLink::finish_record()
 {
     record.objectList = objects.head();
     record.libraryList = libraries.head();
-    messages.clear();
+    host.messages.clear();
 }
 
 int TestLink::run()
@@ -121,21 +104,27 @@ int TestLink::run_and_inspect(const std::function<void(const LinkRun&)>& inspect
     return result;
 }
 
-std::vector<int> TestLink::numbers() const
-{
-    std::vector<int> result;
-    for (const CaughtMessage& m : messages)
-        result.push_back(m.number);
-    return result;
-}
-
 bool TestLink::has_message(int number, const std::string& text) const
 {
-    for (const CaughtMessage& m : messages) {
+    for (const CapturedMessage& m : host.messages) {
         if (m.number == number && m.text == text)
             return true;
     }
     return false;
+}
+
+std::string text_of(const std::filesystem::path& path)
+{
+    std::vector<uint8_t> bytes = read_file(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<uint8_t> patterned_bytes(std::size_t size)
+{
+    std::vector<uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    return bytes;
 }
 
 std::vector<uint8_t> record_types_of(const std::vector<uint8_t>& bytes)

@@ -1,5 +1,5 @@
-// A test link: a temporary folder for the object files and the output, a parameter record
-// filled as a host fills it, and the messages the linker sends, caught by a host callback.
+// A test link: a scratch folder for the object files and the output, a parameter record
+// filled as a host fills it, and the messages the linker sends, captured as a host sees them.
 #pragma once
 
 #include <cstdint>
@@ -8,31 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "host_capture.h"
 #include "module_builder.h"
 #include "record_lists.h"
 #include "records.h"
+#include "scratch_dir.h"
 
 struct LinkRun;
-
-struct CaughtMessage {
-    MsgType kind;
-    std::string tool;
-    int number;
-    std::string file;
-    long line;
-    std::string text;
-};
-
-// A folder of its own under the system's temporary folder, removed when it goes.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // One link as a host sets it up. Only one may exist at a time, since the host callback that
 // catches the messages is a plain function.
@@ -60,26 +42,32 @@ public:
     // is that of the run, 3 after a fatal stop.
     int run_and_inspect(const std::function<void(const LinkRun&)>& inspect);
 
-    std::vector<int> numbers() const;
+    std::vector<int> numbers() const { return host.numbers(); }
     bool has_message(int number, const std::string& text) const;
     std::filesystem::path output_path() const { return folder.path() / "out.abs"; }
 
-    TempFolder folder;
+    HostCapture host;  // the messages of the last run
+    ScratchDir folder;
     RecordStorage storage;
     NodeChain<NameListNode> objects;
     NodeChain<NameListNode> libraries;
     LinkFileSetStruct record{};
     unsigned errors = 99;
     unsigned warnings = 99;
-    std::vector<CaughtMessage> messages;
     // Called with each message as the linker sends it, while the link runs: a test does there
     // what another process might do meanwhile.
-    std::function<void(const CaughtMessage&)> on_message;
+    std::function<void(const CapturedMessage&)> on_message;
     std::vector<std::string> loader_reports;
 
 private:
     void finish_record();
 };
+
+// The whole file as text, line ends as they stand.
+std::string text_of(const std::filesystem::path& path);
+
+// `size` bytes of a pattern that does not repeat within a block, for comparing file contents.
+std::vector<uint8_t> patterned_bytes(std::size_t size);
 
 // The record types of a record file, in order.
 std::vector<uint8_t> record_types_of(const std::vector<uint8_t>& bytes);

@@ -22,7 +22,7 @@ TEST(LinkHost, LinksTwoModulesAndLeavesAnAbsoluteFile)
     EXPECT_TRUE(link.loader_reports.empty());
     EXPECT_EQ(link.errors, 0u);
     EXPECT_EQ(link.warnings, 0u);
-    EXPECT_TRUE(link.messages.empty());
+    EXPECT_TRUE(link.host.messages.empty());
 
     std::string name = link.output_path().string();
     std::vector<uint8_t> expected =
@@ -81,8 +81,8 @@ TEST(LinkHost, ReportsEachFailureWithItsResult)
         EXPECT_EQ(link.run_through_library(), c.result);
         EXPECT_EQ(link.errors, 1u);
         EXPECT_EQ(link.warnings, 0u);
-        ASSERT_EQ(link.messages.size(), 1u);
-        const CaughtMessage& m = link.messages[0];
+        ASSERT_EQ(link.host.messages.size(), 1u);
+        const CapturedMessage& m = link.host.messages[0];
         std::string text = c.text;
         if (auto at = text.find("<dir>"); at != std::string::npos)
             text.replace(at, 5, link.folder.path().string());
@@ -105,20 +105,10 @@ TEST(LinkHost, WarningsAloneGiveResultOne)
     EXPECT_EQ(link.run_through_library(), EXIT_WARNINGS);
     EXPECT_EQ(link.errors, 0u);
     EXPECT_EQ(link.warnings, 1u);
-    ASSERT_EQ(link.messages.size(), 1u);
-    EXPECT_EQ(link.messages[0].kind, MSG_WARNING);
-    EXPECT_EQ(link.messages[0].line, 95);
-    EXPECT_EQ(link.messages[0].text, "Segment 'S' can not be STACK ''");
-}
-
-// The files of the test folder, sorted; a temporary left behind would show among them.
-std::vector<std::string> folder_entries(const TestLink& link)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(link.folder.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    ASSERT_EQ(link.host.messages.size(), 1u);
+    EXPECT_EQ(link.host.messages[0].kind, MSG_WARNING);
+    EXPECT_EQ(link.host.messages[0].line, 95);
+    EXPECT_EQ(link.host.messages[0].text, "Segment 'S' can not be STACK ''");
 }
 
 // An older image of the output's name, longer than any output of these tests.
@@ -169,7 +159,7 @@ TEST(LinkHost, AFatalStopLeavesNoOutputNotEvenAnOlderOne)
         c.set_up(link);
         EXPECT_EQ(link.run_through_library(), EXIT_FATAL);
         EXPECT_FALSE(std::filesystem::exists(link.output_path()));
-        EXPECT_EQ(folder_entries(link), c.inputs);
+        EXPECT_EQ(link.folder.entries(), c.inputs);
     }
 }
 
@@ -184,7 +174,7 @@ TEST(LinkHost, AnErrorThatIsNotFatalStillLeavesTheOutput)
     EXPECT_EQ(link.numbers(), std::vector<int>{16});
     EXPECT_EQ(record_types_of(read_file(link.output_path())),
               (std::vector<uint8_t>{REC_MODULE_HEADER, REC_VERSION, REC_MODULE_END}));
-    EXPECT_EQ(folder_entries(link), (std::vector<std::string>{"out.abs", "start.obj"}));
+    EXPECT_EQ(link.folder.entries(), (std::vector<std::string>{"out.abs", "start.obj"}));
 }
 
 // The inputs are read whole before the output takes their name, so an output named like one
@@ -203,12 +193,12 @@ TEST(LinkHost, AnOutputThatIsAlsoAnInputIsReadBeforeItIsReplaced)
         std::string output = (link.folder.path() / replaced).string();
         link.record.outputFile = link.storage.keep(output);
         EXPECT_EQ(link.run_through_library(), EXIT_CLEAN);
-        EXPECT_TRUE(link.messages.empty());
+        EXPECT_TRUE(link.host.messages.empty());
         std::vector<uint8_t> types = record_types_of(read_file(output));
         ASSERT_FALSE(types.empty());
         EXPECT_EQ(types.front(), REC_MODULE_HEADER);
         EXPECT_EQ(types.back(), REC_MODULE_END);
-        EXPECT_EQ(folder_entries(link),
+        EXPECT_EQ(link.folder.entries(),
                   (std::vector<std::string>{"main.obj", "start.obj", "uses_lib.obj", "x.lib"}));
     }
 }

@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string text_of(const std::filesystem::path& path)
-{
-    std::vector<uint8_t> bytes = read_file(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // A started map of its own, written through the writer alone.
 class MapWriter : public ::testing::Test {
 protected:
@@ -39,7 +33,7 @@ protected:
         run->map.start(*run);
     }
 
-    TempFolder folder;
+    ScratchDir folder;
     std::filesystem::path path = folder.path() / "m.map";
     std::string path_text = path.string();
     LinkFileSetStruct record{};

@@ -11,12 +11,6 @@
 
 namespace {
 
-std::string text_of(const std::filesystem::path& path)
-{
-    std::vector<uint8_t> bytes = read_file(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 const std::string kZeros(23, '0');
 
 // A segment line: base, length, the attribute fields and the name.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host_capture.h"
 #include "link_fixture.h"
 
 namespace {
@@ -53,26 +54,19 @@ TEST(MessageTables, ErrorsOneAndThreeToSixAreFatalForTheHost)
     }
 }
 
-struct Caught {
-    static inline std::vector<std::pair<MsgType, long>> seen;
-    static int msg_out(MsgType kind, char*, int, char*, long line, char*)
-    {
-        seen.emplace_back(kind, line);
-        return 0;
-    }
-};
-
 TEST(Reporter, KeepsWarningLinesWithALineFeedAndErrorLinesWithout)
 {
-    Caught::seen.clear();
-    Reporter report(Caught::msg_out, "out.abs");
+    HostCapture host;
+    Reporter report(capture_msg_out, "out.abs");
     report.warning(12, "a.lib");
     report.error(16, "'f' in file 'M'");
     EXPECT_EQ(report.kept_messages(),
               (std::vector<std::string>{"  WARNING 12: Cannot find library file 'a.lib'\n",
                                         "  ERROR 16: Unresolved external symbol 'f' in file 'M'"}));
-    EXPECT_EQ(Caught::seen, (std::vector<std::pair<MsgType, long>>{{MSG_WARNING, 95},
-                                                                   {MSG_ERROR, 177}}));
+    std::vector<std::pair<MsgType, long>> seen;
+    for (const CapturedMessage& m : host.messages)
+        seen.emplace_back(m.kind, m.line);
+    EXPECT_EQ(seen, (std::vector<std::pair<MsgType, long>>{{MSG_WARNING, 95}, {MSG_ERROR, 177}}));
     EXPECT_EQ(report.errors(), 1u);
     EXPECT_EQ(report.warnings(), 1u);
 }
@@ -103,9 +97,12 @@ TEST(Reporter, LongTextsAreNotCut)
 {
     // A fixed text buffer would cut this; every character reaches the host and the map.
     std::string name(400, 'n');
-    Reporter report(nullptr, nullptr);
+    HostCapture host;
+    Reporter report(capture_msg_out, nullptr);
     report.error(2, name);
     EXPECT_EQ(report.kept_messages()[0], "  ERROR 2: Cannot open file '" + name + "'");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Cannot open file '" + name + "'");
 }
 
 }  // namespace

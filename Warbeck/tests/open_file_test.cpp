@@ -11,30 +11,22 @@
 
 namespace {
 
-std::vector<uint8_t> pattern(std::size_t size)
-{
-    std::vector<uint8_t> bytes(size);
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
-    return bytes;
-}
-
 TEST(ReadFile, ReadsTheWholeFileWhateverItsSize)
 {
-    TempFolder folder;
+    ScratchDir folder;
     for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4096},
                              std::size_t{300000}}) {
         SCOPED_TRACE(size);
         std::filesystem::path path = folder.path() / "f.obj";
-        write_file(path, pattern(size));
+        write_file(path, patterned_bytes(size));
         Reporter report(nullptr, nullptr);
-        EXPECT_EQ(read_file_checked(report, path.string()), pattern(size));
+        EXPECT_EQ(read_file_checked(report, path.string()), patterned_bytes(size));
     }
 }
 
 TEST(ReadFile, AMissingFileOrAFolderIsErrorTwo)
 {
-    TempFolder folder;
+    ScratchDir folder;
     for (const std::filesystem::path& path : {folder.path() / "missing.obj", folder.path()}) {
         SCOPED_TRACE(path.string());
         Reporter report(nullptr, nullptr);

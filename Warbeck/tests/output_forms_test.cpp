@@ -21,12 +21,6 @@ constexpr uint32_t kRecordForm = 2;
 constexpr uint32_t kHexForm = 1;
 constexpr uint32_t kAsciiForm = 3;
 
-std::string text_of(const std::filesystem::path& path)
-{
-    std::vector<uint8_t> bytes = read_file(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // A module whose one absolute CODE segment at `address` holds `data`.
 ModuleBuilder data_at(uint32_t address, const std::vector<uint8_t>& data,
                       const std::string& name = "M")
@@ -247,7 +241,7 @@ TEST(HexForm, TheSameAsTheHexConverterOfTheRecordFormAndReadBackAlike)
     TestLink link;
     add_program(link);
     link.record.outputFormat = kRecordForm;
-    ASSERT_EQ(link.run(), EXIT_CLEAN) << link.messages[0].text;
+    ASSERT_EQ(link.run(), EXIT_CLEAN) << link.host.messages[0].text;
     std::string records_path = link.output_path().string();
     std::string converted_path = (link.folder.path() / "converted.hex").string();
     ConvFileSetStruct conv{};

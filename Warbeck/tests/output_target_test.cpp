@@ -17,14 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> pattern(std::size_t size)
-{
-    std::vector<uint8_t> bytes(size);
-    for (std::size_t i = 0; i < size; ++i)
-        bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
-    return bytes;
-}
-
 std::vector<std::string> entries(const fs::path& folder)
 {
     std::vector<std::string> names;
@@ -43,10 +35,10 @@ TEST(OutputTarget, TheFileTakesItsNameWhenCommittedWithExactlyWhatWasWritten)
 {
     // An older file, shorter or longer than the new one, shows unchanged until the commit and
     // leaves not a byte of its tail; a replaced file keeps its mode.
-    const std::vector<uint8_t> written = pattern(5000);
+    const std::vector<uint8_t> written = patterned_bytes(5000);
     for (std::size_t before : {std::size_t{0}, std::size_t{100}, std::size_t{100000}}) {
         SCOPED_TRACE(before);
-        TempFolder folder;
+        ScratchDir folder;
         fs::path path = folder.path() / "out.abs";
         write_file(path, std::vector<uint8_t>(before, 0xEE));
         ::chmod(path.c_str(), 0640);
@@ -61,7 +53,7 @@ TEST(OutputTarget, TheFileTakesItsNameWhenCommittedWithExactlyWhatWasWritten)
         EXPECT_EQ(read_file(path), written);
         EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-        EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"out.abs"});
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"out.abs"});
     }
 }
 
@@ -69,40 +61,40 @@ TEST(OutputTarget, AWithdrawnFileLeavesNothingOfItsName)
 {
     for (bool older : {false, true}) {
         SCOPED_TRACE(older);
-        TempFolder folder;
+        ScratchDir folder;
         fs::path path = folder.path() / "out.hex";
         if (older)
-            write_file(path, pattern(300));
+            write_file(path, patterned_bytes(300));
         Reporter report(nullptr, nullptr);
         OutputTarget target;
         target.open(report, path.string());
-        put(target, pattern(50));
+        put(target, patterned_bytes(50));
         target.withdraw();
         EXPECT_FALSE(target);
-        EXPECT_TRUE(entries(folder.path()).empty());
+        EXPECT_TRUE(folder.entries().empty());
     }
 }
 
 TEST(OutputTarget, OnlyANameOpenedForTheRunIsWithdrawn)
 {
     // A committed file is the run's result, and a name never opened is no output of the run.
-    TempFolder folder;
+    ScratchDir folder;
     fs::path path = folder.path() / "out.hex";
     Reporter report(nullptr, nullptr);
     OutputTarget committed;
     committed.open(report, path.string());
-    put(committed, pattern(10));
+    put(committed, patterned_bytes(10));
     ASSERT_TRUE(committed.commit());
     committed.withdraw();
     OutputTarget never_opened;
     never_opened.withdraw();
     EXPECT_TRUE(never_opened.commit());
-    EXPECT_EQ(read_file(path), pattern(10));
+    EXPECT_EQ(read_file(path), patterned_bytes(10));
 }
 
 TEST(OutputTarget, AFolderAFileThatMayNotBeWrittenOrAMissingFolderIsErrorTwo)
 {
-    TempFolder folder;
+    ScratchDir folder;
     fs::path locked = folder.path() / "locked.hex";
     write_file(locked, {1, 2, 3});
     fs::permissions(locked, fs::perms::owner_read);
@@ -119,7 +111,7 @@ TEST(OutputTarget, AFolderAFileThatMayNotBeWrittenOrAMissingFolderIsErrorTwo)
         target.withdraw();  // as a stopped run does: what was never opened stays
     }
     EXPECT_EQ(read_file(locked), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"locked.hex"});
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"locked.hex"});
 }
 
 TEST(OutputTarget, ADeviceIsWrittenDirectlyAndNeverReplaced)
@@ -129,7 +121,7 @@ TEST(OutputTarget, ADeviceIsWrittenDirectlyAndNeverReplaced)
         Reporter report(nullptr, nullptr);
         OutputTarget target;
         target.open(report, "/dev/null");
-        put(target, pattern(100));
+        put(target, patterned_bytes(100));
         if (withdraw)
             target.withdraw();
         else
@@ -140,19 +132,19 @@ TEST(OutputTarget, ADeviceIsWrittenDirectlyAndNeverReplaced)
 
 TEST(OutputTarget, ASymbolicLinkLeadsToTheFileThatIsReplaced)
 {
-    TempFolder folder;
+    ScratchDir folder;
     fs::create_directory(folder.path() / "real");
     fs::path real = folder.path() / "real" / "out.abs";
     fs::path link = folder.path() / "out.abs";
-    write_file(real, pattern(400));
+    write_file(real, patterned_bytes(400));
     fs::create_symlink(real, link);
     Reporter report(nullptr, nullptr);
     OutputTarget target;
     target.open(report, link.string());
-    put(target, pattern(20));
+    put(target, patterned_bytes(20));
     ASSERT_TRUE(target.commit());
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(read_file(real), pattern(20));
+    EXPECT_EQ(read_file(real), patterned_bytes(20));
     EXPECT_EQ(entries(folder.path() / "real"), std::vector<std::string>{"out.abs"});
 }
 

@@ -50,7 +50,7 @@ TEST(Passes, ModuleHeadersAreReadInPassZeroOnly)
                               insert_record(caller("FIRST", "f").bytes(), c.before_record, second));
         link.run();
         std::vector<std::string> texts;
-        for (const CaughtMessage& m : link.messages)
+        for (const CapturedMessage& m : link.host.messages)
             texts.push_back(m.text);
         EXPECT_EQ(texts, c.texts);
     }
@@ -90,9 +90,9 @@ TEST(Passes, MalformedModulesStopTheRun)
         TestLink link;
         link.add_object_bytes("m.obj", c.bytes);
         EXPECT_EQ(link.run(), EXIT_FATAL);
-        ASSERT_EQ(link.messages.size(), 1u);
-        EXPECT_EQ(link.messages[0].kind, MSG_FATAL);
-        EXPECT_EQ(link.messages[0].text, c.text);
+        ASSERT_EQ(link.host.messages.size(), 1u);
+        EXPECT_EQ(link.host.messages[0].kind, MSG_FATAL);
+        EXPECT_EQ(link.host.messages[0].text, c.text);
     }
 }
 
@@ -183,10 +183,10 @@ TEST(Passes, AMissingCommandLinePartIsErrorOne)
         else if (std::string(c.what) == "empty output file")
             link.record.outputFile = "";
         EXPECT_EQ(link.run(), EXIT_FATAL);
-        ASSERT_EQ(link.messages.size(), 1u);
-        EXPECT_EQ(link.messages[0].number, 1);
-        EXPECT_EQ(link.messages[0].kind, MSG_FATAL);
-        EXPECT_EQ(link.messages[0].text, "Invalid command line syntax");
+        ASSERT_EQ(link.host.messages.size(), 1u);
+        EXPECT_EQ(link.host.messages[0].number, 1);
+        EXPECT_EQ(link.host.messages[0].kind, MSG_FATAL);
+        EXPECT_EQ(link.host.messages[0].text, "Invalid command line syntax");
         EXPECT_EQ(link.errors, 1u);
     }
 }
@@ -197,7 +197,7 @@ TEST(Passes, LibrariesAreOpenedOnlyWhenAnExternalNeedsThem)
     quiet.add_object("m.obj", definer("M", "f"));
     quiet.add_library_name((quiet.folder.path() / "none.lib").string());
     EXPECT_EQ(quiet.run(), EXIT_CLEAN);
-    EXPECT_TRUE(quiet.messages.empty());
+    EXPECT_TRUE(quiet.host.messages.empty());
 
     TestLink needy;
     needy.add_object("m.obj", caller("M", "f"));

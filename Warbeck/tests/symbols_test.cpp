@@ -259,7 +259,7 @@ TEST(SymbolLink, UnknownSpacesGoOnWithResultTwo)
     link.add_object("user.obj", user);
     EXPECT_EQ(link.run(), EXIT_ERRORS);
     EXPECT_EQ(link.numbers(), (std::vector<int>{5, 5}));
-    EXPECT_EQ(link.messages[0].kind, MSG_FATAL);
+    EXPECT_EQ(link.host.messages[0].kind, MSG_FATAL);
     EXPECT_EQ(record_types_of(read_file(link.output_path())).back(), REC_MODULE_END);
 }
 
