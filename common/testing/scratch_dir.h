@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +35,25 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+    // Writes `text` to the file `name` in the folder, creating the folders on its way, and
+    // gives the file's full path.
+    std::string write_text(std::string_view name, std::string_view text) const
+    {
+        std::filesystem::path file = path_ / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return file.string();
+    }
+
+    // The bytes of the file `name` in the folder, as text; empty when it can't be read.
+    std::string read_text(std::string_view name) const
+    {
+        std::ifstream in(path_ / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 
     // The names of the entries of the folder, sorted.
     std::vector<std::string> entries() const

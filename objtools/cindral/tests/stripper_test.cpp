@@ -9,28 +9,12 @@
 #include <vector>
 
 #include "absolute_builder.h"
+#include "host_capture.h"
 #include "module_builder.h"
 #include "scratch_dir.h"
 #include "tool_loader.h"
 
 namespace {
-
-struct Message {
-    MsgType kind;
-    std::string tool;
-    int number;
-    std::string file;
-    long line;
-    std::string text;
-};
-
-std::vector<Message>* g_messages = nullptr;  // the current test's log; the callback has no context
-
-int record_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
-{
-    g_messages->push_back({kind, tool, number, file ? file : "", line, text});
-    return 0;
-}
 
 using Records = std::vector<std::vector<uint8_t>>;
 
@@ -73,14 +57,11 @@ std::vector<uint8_t> library_bytes()
 
 class Stripping : public ::testing::Test {
 protected:
-    void SetUp() override { g_messages = &messages; }
-    void TearDown() override { g_messages = nullptr; }
-
     int strip(const std::filesystem::path& input, const std::filesystem::path& output)
     {
         std::string in = input.string();
         std::string out = output.string();
-        ConvFileSetStruct record{record_message, nullptr, in.c_str(), out.c_str(), 0, 0};
+        ConvFileSetStruct record{capture_msg_out, nullptr, in.c_str(), out.c_str(), 0, 0};
         LoaderReport report = [](const std::string& text) { FAIL() << text; };
         return call_tool_in<ConvEntry>(XA_BIN_DIR, tool_bindings::kStripper, report, record);
     }
@@ -88,7 +69,7 @@ protected:
     std::vector<std::string> texts_of(MsgType kind) const
     {
         std::vector<std::string> texts;
-        for (const Message& m : messages) {
+        for (const CapturedMessage& m : host.messages) {
             if (m.kind == kind)
                 texts.push_back(m.text);
         }
@@ -96,7 +77,7 @@ protected:
     }
 
     ScratchDir dir;
-    std::vector<Message> messages;
+    HostCapture host;
 };
 
 TEST_F(Stripping, AbsoluteFileKeepsOnlyHeaderVersionContentsAndEnd)
@@ -122,7 +103,7 @@ TEST_F(Stripping, AbsoluteFileKeepsOnlyHeaderVersionContentsAndEnd)
                               REC_DEBUG_ITEMS, REC_TYPE_DEF, REC_FILE_START}));
     EXPECT_EQ(texts_of(MSG_WARNING),
               (std::vector<std::string>{"Unknown record type", "Unknown record type"}));
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(read_file(dir / "prog.abs"), input);  // an input that is not the output stays
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"prog.abs", "stripped.abs"}));
 }
@@ -208,12 +189,12 @@ TEST_F(Stripping, FailureEndsTheRunAndLeavesEverythingAsItWas)
         std::filesystem::create_directory(run_dir / "taken");  // a folder where a file would go
         write_file(run_dir / "out.obj", {'o', 'l', 'd'});
         std::vector<std::string> before = run_dir.entries();
-        messages.clear();
+        host.messages.clear();
 
         EXPECT_EQ(strip(run_dir / "in.obj", run_dir / c.output), EXIT_ERRORS);
 
-        ASSERT_EQ(messages.size(), 1u);
-        const Message& m = messages[0];
+        ASSERT_EQ(host.messages.size(), 1u);
+        const CapturedMessage& m = host.messages[0];
         EXPECT_EQ(m.kind, c.kind);
         EXPECT_EQ(m.tool, "STRIP");
         EXPECT_EQ(m.number, -1);

@@ -8,28 +8,12 @@
 #include <vector>
 
 #include "absolute_builder.h"
+#include "host_capture.h"
 #include "module_builder.h"
 #include "scratch_dir.h"
 #include "tool_loader.h"
 
 namespace {
-
-struct Message {
-    MsgType kind;
-    std::string tool;
-    int number;
-    std::string file;
-    long line;
-    std::string text;
-};
-
-std::vector<Message>* g_messages = nullptr;  // the current test's log; the callback has no context
-
-int record_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
-{
-    g_messages->push_back({kind, tool, number, file ? file : "", line, text});
-    return 0;
-}
 
 std::string text_of(const std::filesystem::path& path)
 {
@@ -39,20 +23,17 @@ std::string text_of(const std::filesystem::path& path)
 
 class HexConversion : public ::testing::Test {
 protected:
-    void SetUp() override { g_messages = &messages; }
-    void TearDown() override { g_messages = nullptr; }
-
     int convert(const std::filesystem::path& input, const std::filesystem::path& output)
     {
         std::string in = input.string();
         std::string out = output.string();
-        ConvFileSetStruct record{record_message, nullptr, in.c_str(), out.c_str(), 0, 0};
+        ConvFileSetStruct record{capture_msg_out, nullptr, in.c_str(), out.c_str(), 0, 0};
         LoaderReport report = [](const std::string& text) { FAIL() << text; };
         return call_tool_in<ConvEntry>(XA_BIN_DIR, tool_bindings::kHexConverter, report, record);
     }
 
     ScratchDir dir;
-    std::vector<Message> messages;
+    HostCapture host;
 };
 
 TEST_F(HexConversion, WritesContentsInRecordOrderAndEndsWithTheEndRecord)
@@ -75,7 +56,7 @@ TEST_F(HexConversion, WritesContentsInRecordOrderAndEndsWithTheEndRecord)
               ":020000040002F8\r\n"
               ":0100000022DD\r\n"
               ":00000001FF\r\n");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"prog.abs", "prog.hex"}));
 }
 
@@ -148,12 +129,12 @@ TEST_F(HexConversion, FailureReportsItsErrorAndLeavesNoPartialOutput)
         std::filesystem::create_directory(run_dir / "taken");  // a folder where a file would go
         write_file(run_dir / "out.hex", {'o', 'l', 'd'});
         std::vector<std::string> before = run_dir.entries();
-        messages.clear();
+        host.messages.clear();
 
         EXPECT_EQ(convert(run_dir / "in.abs", run_dir / c.output), EXIT_ERRORS);
 
-        ASSERT_EQ(messages.size(), 1u);
-        const Message& m = messages[0];
+        ASSERT_EQ(host.messages.size(), 1u);
+        const CapturedMessage& m = host.messages[0];
         EXPECT_EQ(m.kind, MSG_ERROR);
         EXPECT_EQ(m.tool, "PALLORY");
         EXPECT_EQ(m.number, -1);

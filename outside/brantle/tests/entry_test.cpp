@@ -1,16 +1,16 @@
 // The library the hosts load: its entry is found under its plain name and does the work.
 #include <gtest/gtest.h>
 
-#include "scratch_folder.h"
+#include "scratch_dir.h"
 #include "tool_loader.h"
 
 namespace {
 
 TEST(BrantleEntry, HostsFindAndCallIt)
 {
-    ScratchFolder folder;
-    std::string source = folder.write("a.asm", "#define N 3\nMOV R0,#N\n");
-    std::string output = folder.path("a.i");
+    ScratchDir folder;
+    std::string source = folder.write_text("a.asm", "#define N 3\nMOV R0,#N\n");
+    std::string output = (folder / "a.i").string();
     CppFileSetStruct record{};
     record.sourceFile = source.c_str();
     record.outputFile = output.c_str();
@@ -27,7 +27,7 @@ TEST(BrantleEntry, HostsFindAndCallIt)
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(errors, 0u);
     EXPECT_EQ(warnings, 0u);
-    EXPECT_EQ(folder.read("a.i"), "#line 1 \"" + source + "\"\n\nMOV R0,#3\n");
+    EXPECT_EQ(folder.read_text("a.i"), "#line 1 \"" + source + "\"\n\nMOV R0,#3\n");
 }
 
 }  // namespace

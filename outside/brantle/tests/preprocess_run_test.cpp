@@ -7,26 +7,10 @@
 #include <set>
 #include <sstream>
 
-#include "scratch_folder.h"
+#include "host_capture.h"
+#include "scratch_dir.h"
 
 namespace {
-
-struct Message {
-    MsgType kind;
-    std::string tool;
-    int number;
-    std::string file;
-    long line;
-    std::string text;
-};
-
-std::vector<Message> g_messages;
-
-int record_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
-{
-    g_messages.push_back({kind, tool, number, file ? file : "", line, text});
-    return 0;
-}
 
 struct Outcome {
     int result;
@@ -36,16 +20,14 @@ struct Outcome {
 
 class PreprocessRunTest : public testing::Test {
 protected:
-    void SetUp() override { g_messages.clear(); }
-
     // Preprocesses `source` into `output` (names inside the scratch folder).
     Outcome run(const std::string& source, const std::string& output, int source_kind,
                 const std::string& defines = "", const std::string& include_path = "")
     {
-        std::string source_path = folder.path(source);
-        std::string output_path = folder.path(output);
+        std::string source_path = (folder / source).string();
+        std::string output_path = (folder / output).string();
         CppFileSetStruct record{};
-        record.msgOut = record_message;
+        record.msgOut = capture_msg_out;
         record.sourceFile = source_path.c_str();
         record.outputFile = output_path.c_str();
         record.cppFlags = source_kind == 1 ? 0xA : 0x2;
@@ -61,7 +43,7 @@ protected:
     std::string messages() const
     {
         std::string out;
-        for (const Message& m : g_messages)
+        for (const CapturedMessage& m : host.messages)
             out += std::to_string(m.kind) + "(" + m.tool + ":" + std::to_string(m.number) + "):" +
                    m.file + "(" + std::to_string(m.line) + "):" + m.text + "\n";
         return out;
@@ -69,7 +51,7 @@ protected:
 
     std::string canonical(const std::string& name) const
     {
-        return std::filesystem::canonical(folder.path(name)).string();
+        return std::filesystem::canonical(folder / name).string();
     }
 
     // Every line of the .i file `name` that carries text, as "file(line) text" with the place
@@ -78,7 +60,7 @@ protected:
     std::vector<std::string> placed_lines(const std::string& name) const
     {
         std::vector<std::string> placed;
-        std::istringstream lines(folder.read(name));
+        std::istringstream lines(folder.read_text(name));
         std::string file;
         long number = 0;
         for (std::string line; std::getline(lines, line);) {
@@ -97,20 +79,21 @@ protected:
 
     std::string relative(const std::string& path) const
     {
-        for (const std::string& root : {folder.root().string(), canonical(".")}) {
+        for (const std::string& root : {folder.path().string(), canonical(".")}) {
             if (path.starts_with(root + "/"))
                 return path.substr(root.size() + 1);
         }
         return path;
     }
 
-    ScratchFolder folder;
+    ScratchDir folder;
+    HostCapture host;
 };
 
 TEST_F(PreprocessRunTest, AssemblySourceWithIncludeMacrosAndDefinitions)
 {
-    folder.write("inc/defs.inc", "; the definitions, aren't they\n#define VALUE 10\n");
-    folder.write("prog.asm",
+    folder.write_text("inc/defs.inc", "; the definitions, aren't they\n#define VALUE 10\n");
+    folder.write_text("prog.asm",
                  "; it's the main file\n"
                  "#include \"defs.inc\"\n"
                  "#define SIZE 4\n"
@@ -123,14 +106,14 @@ TEST_F(PreprocessRunTest, AssemblySourceWithIncludeMacrosAndDefinitions)
                  "\n\n\n\n\n\n\n\n\n\n"
                  "        END\n");
     Outcome outcome = run("prog.asm", "prog.i", 1, "__GRENLOW__=301;__XAG3__=1;USER=7;",
-                          folder.path("inc"));
+                          (folder / "inc").string());
 
     EXPECT_EQ(outcome.result, EXIT_CLEAN);
     EXPECT_EQ(outcome.errors, 0u);
     EXPECT_EQ(outcome.warnings, 0u);
     EXPECT_EQ(messages(), "");
-    std::string source = folder.path("prog.asm");
-    EXPECT_EQ(folder.read("prog.i"),
+    std::string source = (folder / "prog.asm").string();
+    EXPECT_EQ(folder.read_text("prog.i"),
               "#line 1 \"" + source + "\"\n"
               "; it's the main file\n"
               "#line 1 \"" + canonical("inc/defs.inc") + "\"\n"
@@ -149,38 +132,38 @@ TEST_F(PreprocessRunTest, AssemblySourceWithIncludeMacrosAndDefinitions)
 TEST_F(PreprocessRunTest, TheSourceKeepsTheNameTheHostGaveIt)
 {
     // The host's name for the source is kept; a file beside it gets its full path.
-    folder.write("sub/i.inc", "INC\n");
-    folder.write("sub/a.asm", "#include \"i.inc\"\nMAIN\n");
-    std::string given = folder.path("sub/../sub/./a.asm");
+    folder.write_text("sub/i.inc", "INC\n");
+    folder.write_text("sub/a.asm", "#include \"i.inc\"\nMAIN\n");
+    std::string given = (folder / "sub/../sub/./a.asm").string();
     EXPECT_EQ(run("sub/../sub/./a.asm", "a.i", 1).result, EXIT_CLEAN);
-    EXPECT_EQ(folder.read("a.i"), "#line 1 \"" + given + "\"\n#line 1 \"" +
+    EXPECT_EQ(folder.read_text("a.i"), "#line 1 \"" + given + "\"\n#line 1 \"" +
                                       canonical("sub/i.inc") + "\"\nINC\n#line 2 \"" + given +
                                       "\"\nMAIN\n");
 }
 
 TEST_F(PreprocessRunTest, NoHostMacrosAndNoSystemIncludeDirectories)
 {
-    folder.write("defs.c", "#pragma MCPP put_defines\n");
+    folder.write_text("defs.c", "#pragma MCPP put_defines\n");
     EXPECT_EQ(run("defs.c", "defs.i", 0, "__VELCOR__=301;").result, EXIT_CLEAN);
     std::set<std::string> defined;
-    std::istringstream lines(folder.read("defs.i"));
+    std::istringstream lines(folder.read_text("defs.i"));
     for (std::string line; std::getline(lines, line);)
         if (line.starts_with("#define "))
             defined.insert(line.substr(8, line.find(' ', 8) - 8));
     // Only the standard hosted-ness macro and the host's own definitions.
     EXPECT_EQ(defined, (std::set<std::string>{"__STDC_HOSTED__", "__VELCOR__"}));
 
-    folder.write("sys.c", "#include <stdio.h>\n");
+    folder.write_text("sys.c", "#include <stdio.h>\n");
     EXPECT_EQ(run("sys.c", "sys.i", 0).result, EXIT_ERRORS);
-    EXPECT_EQ(messages(), "2(P:0):" + folder.path("sys.c") +
+    EXPECT_EQ(messages(), "2(P:0):" + (folder / "sys.c").string() +
                               "(1):Can't open include file \"stdio.h\"\n");
 }
 
 TEST_F(PreprocessRunTest, EnvironmentIncludeDirectoriesAreNotSearched)
 {
-    folder.write("envdir/x.inc", "FOUND\n");
-    folder.write("a.asm", "#include <x.inc>\n");
-    std::string before = folder.path("envdir");
+    folder.write_text("envdir/x.inc", "FOUND\n");
+    folder.write_text("a.asm", "#include <x.inc>\n");
+    std::string before = (folder / "envdir").string();
     setenv("INCLUDE", before.c_str(), 1);
     Outcome outcome = run("a.asm", "a.i", 1);
     const char* after = std::getenv("INCLUDE");
@@ -193,13 +176,13 @@ TEST_F(PreprocessRunTest, EnvironmentIncludeDirectoriesAreNotSearched)
 
 TEST_F(PreprocessRunTest, IncludeDirectoriesAreSearchedInTheirOrder)
 {
-    folder.write("one/x.inc", "ONE\n");
-    folder.write("two/x.inc", "TWO\n");
-    folder.write("two/y.inc", "Y\n");
-    folder.write("a.asm", "#include \"x.inc\"\n#include \"y.inc\"\n");
-    std::string path = folder.path("one") + ";" + folder.path("two") + ";";
+    folder.write_text("one/x.inc", "ONE\n");
+    folder.write_text("two/x.inc", "TWO\n");
+    folder.write_text("two/y.inc", "Y\n");
+    folder.write_text("a.asm", "#include \"x.inc\"\n#include \"y.inc\"\n");
+    std::string path = (folder / "one").string() + ";" + (folder / "two").string() + ";";
     EXPECT_EQ(run("a.asm", "a.i", 1, "", path).result, EXIT_CLEAN);
-    std::string text = folder.read("a.i");
+    std::string text = folder.read_text("a.i");
     EXPECT_NE(text.find("\nONE\n"), std::string::npos);
     EXPECT_EQ(text.find("TWO"), std::string::npos);
     EXPECT_NE(text.find("\nY\n"), std::string::npos);
@@ -207,24 +190,24 @@ TEST_F(PreprocessRunTest, IncludeDirectoriesAreSearchedInTheirOrder)
 
 TEST_F(PreprocessRunTest, AssemblyTextLosesPragmasAndKeepsQuietAboutApostrophes)
 {
-    folder.write("a.asm",
+    folder.write_text("a.asm",
                  "; it's here\n#pragma warning\nA ; can't\n\"it's\" ; fine\r\nB\n");
     Outcome outcome = run("a.asm", "a.i", 1);
     EXPECT_EQ(outcome.result, EXIT_CLEAN);
     EXPECT_EQ(messages(), "");
-    EXPECT_EQ(folder.read("a.i"), "#line 1 \"" + folder.path("a.asm") +
+    EXPECT_EQ(folder.read_text("a.i"), "#line 1 \"" + (folder / "a.asm").string() +
                                       "\"\n; it's here\n\nA ; can't\n\"it's\" ; fine\nB\n");
 }
 
 TEST_F(PreprocessRunTest, CSourceKeepsPragmasAndReportsAnApostrophe)
 {
-    folder.write("a.c", "#pragma pack\nint a; // it's\nchar c = 'x;\n");
+    folder.write_text("a.c", "#pragma pack\nint a; // it's\nchar c = 'x;\n");
     Outcome outcome = run("a.c", "a.i", 0);
     EXPECT_EQ(outcome.result, EXIT_ERRORS);
     EXPECT_EQ(outcome.errors, 1u);
-    EXPECT_NE(folder.read("a.i").find("#pragma pack\n"), std::string::npos);
-    ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_EQ(g_messages[0].line, 3);
+    EXPECT_NE(folder.read_text("a.i").find("#pragma pack\n"), std::string::npos);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].line, 3);
 }
 
 TEST_F(PreprocessRunTest, DiagnosticsReachTheHostWithKindPlaceAndResult)
@@ -252,19 +235,19 @@ TEST_F(PreprocessRunTest, DiagnosticsReachTheHostWithKindPlaceAndResult)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
-        g_messages.clear();
-        folder.write("self.asm", c.source);
+        host.messages.clear();
+        folder.write_text("self.asm", c.source);
         Outcome outcome = run("self.asm", "self.i", 1);
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(outcome.errors, c.errors);
         EXPECT_EQ(outcome.warnings, c.warnings);
         std::string shown;
-        for (const Message& m : g_messages) {
+        for (const CapturedMessage& m : host.messages) {
             EXPECT_EQ(m.tool, "P");
             shown += std::to_string(m.kind) + "(" + std::to_string(m.line) + "):" + m.text + "\n";
         }
         EXPECT_EQ(shown, c.messages);
-        EXPECT_TRUE(folder.exists("self.i"));
+        EXPECT_TRUE(std::filesystem::exists(folder / "self.i"));
     }
 }
 
@@ -306,8 +289,8 @@ TEST_F(PreprocessRunTest, PassedDirectiveLinesAndTheLinesAfterThemStandOnTheirSo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        folder.write("a.asm", c.source);
-        folder.write("i.inc", c.include);
+        folder.write_text("a.asm", c.source);
+        folder.write_text("i.inc", c.include);
         EXPECT_NE(run("a.asm", "a.i", 1).result, EXIT_FATAL);
         EXPECT_EQ(placed_lines("a.i"), c.placed);
     }
@@ -315,7 +298,7 @@ TEST_F(PreprocessRunTest, PassedDirectiveLinesAndTheLinesAfterThemStandOnTheirSo
 
 TEST_F(PreprocessRunTest, CSourceKeepsPragmasOnTheirLinesAndPassesNoUnknownDirective)
 {
-    folder.write("a.c",
+    folder.write_text("a.c",
                  "int a1;\n#foo\nint a3;\n#if 0\nint x5;\n#endif\n#pragma pack(1)\n"
                  "int a8;\n#pragma inline\nint a10;\n");
     EXPECT_EQ(run("a.c", "a.i", 0).result, EXIT_ERRORS);
@@ -323,17 +306,17 @@ TEST_F(PreprocessRunTest, CSourceKeepsPragmasOnTheirLinesAndPassesNoUnknownDirec
               (std::vector<std::string>{"a.c(1) int a1;", "a.c(3) int a3;",
                                         "a.c(7) #pragma pack(1)", "a.c(8) int a8;",
                                         "a.c(9) #pragma inline", "a.c(10) int a10;"}));
-    EXPECT_EQ(messages(), "2(P:0):" + folder.path("a.c") + "(2):Unknown #directive \"foo\"\n");
+    EXPECT_EQ(messages(), "2(P:0):" + (folder / "a.c").string() + "(2):Unknown #directive \"foo\"\n");
 }
 
 TEST_F(PreprocessRunTest, IllegalDefinitionIsAnErrorAndTheOthersStillApply)
 {
-    folder.write("a.asm", "A B\n");
+    folder.write_text("a.asm", "A B\n");
     Outcome outcome = run("a.asm", "a.i", 1, "A=1;1B=2;B=3;");
     EXPECT_EQ(outcome.result, EXIT_ERRORS);
-    EXPECT_EQ(messages(), "2(P:0):" + folder.path("a.asm") +
+    EXPECT_EQ(messages(), "2(P:0):" + (folder / "a.asm").string() +
                               "(0):Illegal macro name in definition \"1B=2\"\n");
-    EXPECT_EQ(folder.read("a.i"), "#line 1 \"" + folder.path("a.asm") + "\"\n1 3\n");
+    EXPECT_EQ(folder.read_text("a.i"), "#line 1 \"" + (folder / "a.asm").string() + "\"\n1 3\n");
 }
 
 TEST_F(PreprocessRunTest, MissingSourceOrUnwritableOutputGivesThree)
@@ -341,25 +324,25 @@ TEST_F(PreprocessRunTest, MissingSourceOrUnwritableOutputGivesThree)
     Outcome missing = run("none.asm", "none.i", 1);
     EXPECT_EQ(missing.result, EXIT_FATAL);
     EXPECT_EQ(missing.errors, 1u);
-    EXPECT_FALSE(folder.exists("none.i"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.i"));
 
-    folder.write("a.asm", "A\n");
+    folder.write_text("a.asm", "A\n");
     Outcome unwritable = run("a.asm", "no/such/dir/a.i", 1);
     EXPECT_EQ(unwritable.result, EXIT_FATAL);
-    EXPECT_EQ(messages(), "3(P:0):" + folder.path("none.asm") + "(0):Can't open source file\n"
-                          "3(P:0):" + folder.path("no/such/dir/a.i") +
+    EXPECT_EQ(messages(), "3(P:0):" + (folder / "none.asm").string() + "(0):Can't open source file\n"
+                          "3(P:0):" + (folder / "no/such/dir/a.i").string() +
                               "(0):Can't write output file\n");
 }
 
 TEST_F(PreprocessRunTest, SourceThatIsNoReadableFileGivesThree)
 {
-    std::filesystem::create_directories(folder.path("folder.asm"));
-    std::string folder_source = folder.path("folder.asm");
-    std::string output = folder.path("x.i");
+    std::filesystem::create_directories((folder / "folder.asm").string());
+    std::string folder_source = (folder / "folder.asm").string();
+    std::string output = (folder / "x.i").string();
     for (const char* source : {static_cast<const char*>(nullptr), folder_source.c_str()}) {
         SCOPED_TRACE(source ? source : "null");
         CppFileSetStruct record{};
-        record.msgOut = record_message;
+        record.msgOut = capture_msg_out;
         record.sourceFile = source;
         record.outputFile = output.c_str();
         unsigned errors = 0, warnings = 0;
@@ -371,23 +354,23 @@ TEST_F(PreprocessRunTest, SourceThatIsNoReadableFileGivesThree)
 TEST_F(PreprocessRunTest, EachRunInTheSameProcessStartsClean)
 {
     // mcpp keeps macros, include directories and modes in globals of its own.
-    folder.write("inc/d.inc", "INCLUDED\n");
-    folder.write("a.asm", "#define LOCAL 1\n#include \"d.inc\"\n; it's\nUSER LOCAL\n");
-    folder.write("b.c", "#include \"d.inc\"\nUSER LOCAL\nchar c = 'x;\n");
+    folder.write_text("inc/d.inc", "INCLUDED\n");
+    folder.write_text("a.asm", "#define LOCAL 1\n#include \"d.inc\"\n; it's\nUSER LOCAL\n");
+    folder.write_text("b.c", "#include \"d.inc\"\nUSER LOCAL\nchar c = 'x;\n");
 
-    EXPECT_EQ(run("a.asm", "a.i", 1, "USER=5;", folder.path("inc")).result, EXIT_CLEAN);
-    EXPECT_NE(folder.read("a.i").find("\n5 1\n"), std::string::npos);
+    EXPECT_EQ(run("a.asm", "a.i", 1, "USER=5;", (folder / "inc").string()).result, EXIT_CLEAN);
+    EXPECT_NE(folder.read_text("a.i").find("\n5 1\n"), std::string::npos);
 
     // Without the directory, the definitions and assembler mode of the first run.
     Outcome second = run("b.c", "b.i", 0);
     EXPECT_EQ(second.result, EXIT_ERRORS);
     EXPECT_EQ(second.errors, 2u);  // the include file and the apostrophe
-    EXPECT_NE(folder.read("b.i").find("\nUSER LOCAL\n"), std::string::npos);
+    EXPECT_NE(folder.read_text("b.i").find("\nUSER LOCAL\n"), std::string::npos);
 
     // And once more as the first time.
-    g_messages.clear();
-    EXPECT_EQ(run("a.asm", "c.i", 1, "USER=5;", folder.path("inc")).result, EXIT_CLEAN);
-    EXPECT_EQ(folder.read("c.i"), folder.read("a.i"));
+    host.messages.clear();
+    EXPECT_EQ(run("a.asm", "c.i", 1, "USER=5;", (folder / "inc").string()).result, EXIT_CLEAN);
+    EXPECT_EQ(folder.read_text("c.i"), folder.read_text("a.i"));
 }
 
 }  // namespace
