@@ -16,6 +16,8 @@ struct CapturedMessage {
     std::string file;  // "(null)" when the tool named no file
     long line;
     std::string text;
+
+    bool operator==(const CapturedMessage&) const = default;
 };
 
 struct CapturedProgress {

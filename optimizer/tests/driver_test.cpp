@@ -52,7 +52,7 @@ TEST(OptimizerDriver, TooLongATokenEndsTheRunWithThree)
     RunResult run = optimize_string(in_segment({"\tMOV\tr0,#" + std::string(1100, '1')}));
     EXPECT_EQ(run.result, EXIT_FATAL);
     EXPECT_EQ(run.errors, 1u);
-    EXPECT_EQ(run.messages, (std::vector<SentMessage>{
+    EXPECT_EQ(run.messages, (std::vector<CapturedMessage>{
                                 {MSG_FATAL, "O", -1, "(null)", -1, "Token buffer overflow"}}));
     EXPECT_EQ(run.progress, (std::vector<ProgressCall>{{-1, -1}}));
 }
@@ -61,7 +61,7 @@ TEST(OptimizerDriver, ScannerMessagesComeFromBothPassesAndSyntaxErrorsFromTheSec
 {
     RunResult run = optimize_string(in_segment({"\tNOP ~", "\tMOV\tr0", "\tJMP\tL\xC1"}));
     EXPECT_EQ(run.result, EXIT_ERRORS);
-    EXPECT_EQ(run.messages, (std::vector<SentMessage>{
+    EXPECT_EQ(run.messages, (std::vector<CapturedMessage>{
                                 {MSG_ERROR, "O", 4, "in.asm", 2, "Unknown"},
                                 {MSG_ERROR, "O", 70, "in.asm", 4, "Illegal character"},
                                 {MSG_ERROR, "O", 4, "in.asm", 2, "Unknown"},
@@ -79,7 +79,7 @@ TEST(OptimizerDriver, OverlongContentTextIsNotEnoughMemory)
         immediate += "+_a";
     RunResult run = optimize_string(in_segment({"\tMOV\tr0," + immediate}));
     EXPECT_EQ(run.result, EXIT_FATAL);
-    EXPECT_EQ(run.messages, (std::vector<SentMessage>{
+    EXPECT_EQ(run.messages, (std::vector<CapturedMessage>{
                                 {MSG_FATAL, "O", 3, "in.asm", 2, "Not enough memory"}}));
     EXPECT_EQ(run.progress, (std::vector<ProgressCall>{{5, 1}, {-1, -1}}));
 
@@ -126,7 +126,7 @@ TEST(OptimizerDriver, CompilerStyleFilesComeOutAsExpected)
         std::string input = read_file(kDataDir + "/" + c.name + ".asm");
         ASSERT_FALSE(input.empty());
         RunResult run = optimize_string(input, {.optimize_flags = c.flags});
-        EXPECT_EQ(run.messages, std::vector<SentMessage>{});
+        EXPECT_EQ(run.messages, std::vector<CapturedMessage>{});
         EXPECT_EQ(run.result, EXIT_CLEAN);
         EXPECT_EQ(run.output, read_file(kDataDir + "/" + c.name + ".opt"));
     }

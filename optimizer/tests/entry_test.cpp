@@ -2,61 +2,37 @@
 // with the record by value, answering with its result, its counters, its messages and the
 // output file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "host_capture.h"
 #include "optimizer_harness.h"
+#include "scratch_dir.h"
 #include "tool_loader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<SentMessage> sent;
-
-int record_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
-{
-    sent.push_back({kind, tool, number, file ? file : "(null)", line, text});
-    return 0;
-}
-
-long stop_line = -1;
-
-// Answers non-zero at `stop_line`, 0 everywhere else.
-int answer_progress(char*, long line, int, int, int, int, int)
-{
-    return line == stop_line ? 1 : 0;
-}
-
 class OptimizerLibrary : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sent.clear();
-        stop_line = -1;
-        folder_ = fs::temp_directory_path() /
-                  ("siltern_entry_" + std::to_string(getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
+        host.answer = [this](const CapturedProgress& call) {
+            return call.line == stop_line ? 1 : 0;
+        };
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    std::string path(const char* name) const { return (folder_ / name).string(); }
-
-    void write(const char* name, const std::string& text) const
-    {
-        std::ofstream(path(name), std::ios::binary) << text;
-    }
+    std::string path(const char* name) const { return (folder / name).string(); }
+    void write(const char* name, const std::string& text) const { folder.write_text(name, text); }
 
     int call(const char* input, const char* output, uint32_t optimize_flags = kHostFlags)
     {
         OptFileSetStruct record{};
-        record.msgOut = record_message;
-        record.update = answer_progress;
+        record.msgOut = capture_msg_out;
+        record.update = capture_update;
         record.inputFile = input;
         record.outputFile = output;
         record.asmFlags = 2;
@@ -71,7 +47,9 @@ protected:
         return result;
     }
 
-    fs::path folder_;
+    ScratchDir folder;
+    HostCapture host;
+    long stop_line = -1;  // the progress answer is non-zero at this line mark
     unsigned errors_ = 0;
     unsigned warnings_ = 0;
 };
@@ -83,7 +61,7 @@ TEST_F(OptimizerLibrary, OptimizesAFile)
     EXPECT_EQ(call(path("f.asm").c_str(), out.c_str()), EXIT_CLEAN);
     EXPECT_EQ(errors_, 0u);
     EXPECT_EQ(warnings_, 0u);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(read_file(out), in_segment({"\tMOVS\tr0,#5", "\tMOV\tr1,#9"}));
 }
 
@@ -100,14 +78,14 @@ TEST_F(OptimizerLibrary, NullInputGivesThreeAndNoMessage)
     EXPECT_EQ(call(nullptr, path("x.opt").c_str()), EXIT_FATAL);
     EXPECT_EQ(errors_, 0u);
     EXPECT_EQ(warnings_, 0u);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(OptimizerLibrary, MissingInputIsOneFatalMessage)
 {
     EXPECT_EQ(call(path("none.asm").c_str(), path("x.opt").c_str()), EXIT_FATAL);
     EXPECT_EQ(errors_, 1u);
-    EXPECT_EQ(sent, (std::vector<SentMessage>{
+    EXPECT_EQ(host.messages, (std::vector<CapturedMessage>{
                         {MSG_FATAL, "O", -1, "(null)", -1, "Could not open source input file"}}));
     EXPECT_FALSE(fs::exists(path("x.opt")));
 }
@@ -115,9 +93,9 @@ TEST_F(OptimizerLibrary, MissingInputIsOneFatalMessage)
 TEST_F(OptimizerLibrary, UnwritableOutputIsOneFatalMessage)
 {
     write("f.asm", in_segment({"\tRET"}));
-    EXPECT_EQ(call(path("f.asm").c_str(), folder_.c_str()), EXIT_FATAL);
+    EXPECT_EQ(call(path("f.asm").c_str(), folder.path().c_str()), EXIT_FATAL);
     EXPECT_EQ(errors_, 1u);
-    EXPECT_EQ(sent, (std::vector<SentMessage>{
+    EXPECT_EQ(host.messages, (std::vector<CapturedMessage>{
                         {MSG_FATAL, "O", -1, "(null)", -1, "Could not open output file"}}));
     EXPECT_EQ(call(path("f.asm").c_str(), nullptr), EXIT_FATAL);
 }
@@ -132,7 +110,7 @@ TEST_F(OptimizerLibrary, StopAskedByTheHostGivesFour)
     std::string out = path("long.opt");
     EXPECT_EQ(call(path("long.asm").c_str(), out.c_str()), EXIT_STOPPED);
     EXPECT_EQ(errors_, 0u);
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(read_file(out), "@C_GENERATED_FILE\n\tPUBLIC\t_f\n");
 }
 
@@ -141,7 +119,7 @@ TEST_F(OptimizerLibrary, SyntaxErrorsGiveTwo)
     write("bad.asm", in_segment({"\tMOV\tr0,"}));
     EXPECT_EQ(call(path("bad.asm").c_str(), path("bad.opt").c_str()), EXIT_ERRORS);
     EXPECT_EQ(errors_, 1u);
-    EXPECT_EQ(sent, (std::vector<SentMessage>{
+    EXPECT_EQ(host.messages, (std::vector<CapturedMessage>{
                         {MSG_INTERNAL, "O", 2, path("bad.asm"), 2, "Syntax error"}}));
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const SentMessage kSyntaxErrorAt5{MSG_INTERNAL, "O", 2, "in.asm", 5, "Syntax error"};
+const CapturedMessage kSyntaxErrorAt5{MSG_INTERNAL, "O", 2, "in.asm", 5, "Syntax error"};
 
 TEST(OptimizerLineParser, AModuleEndsWithEnd)
 {
@@ -25,7 +25,7 @@ TEST(OptimizerLineParser, AModuleEndsWithEnd)
     EXPECT_EQ(missing.errors, 1u);
     ASSERT_EQ(missing.messages.size(), 1u);
     EXPECT_EQ(missing.messages[0],
-              (SentMessage{MSG_INTERNAL, "O", 2, "in.asm", 3, "Syntax error"}));
+              (CapturedMessage{MSG_INTERNAL, "O", 2, "in.asm", 3, "Syntax error"}));
 }
 
 TEST(OptimizerLineParser, TheLastLineNeedsNoLineEnd)
@@ -55,7 +55,7 @@ TEST(OptimizerLineParser, LinesThatFitNoFormAreSyntaxErrors)
         SCOPED_TRACE(c.what);
         RunResult run = optimize_string(c.input);
         EXPECT_EQ(run.result, EXIT_ERRORS);
-        EXPECT_EQ(run.messages, std::vector<SentMessage>{kSyntaxErrorAt5});
+        EXPECT_EQ(run.messages, std::vector<CapturedMessage>{kSyntaxErrorAt5});
     }
 }
 
@@ -107,7 +107,7 @@ TEST(OptimizerLineParser, AcceptsTheCompilersLines)
         "\tEND",
     });
     RunResult run = optimize_string(input, {.optimize_flags = 0});
-    EXPECT_EQ(run.messages, std::vector<SentMessage>{});
+    EXPECT_EQ(run.messages, std::vector<CapturedMessage>{});
     EXPECT_EQ(run.result, EXIT_CLEAN);
     EXPECT_EQ(run.output, input);
 }

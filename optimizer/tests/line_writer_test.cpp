@@ -13,25 +13,10 @@
 
 namespace {
 
-struct Case {
-    const char* what;
-    std::initializer_list<std::string> in;
-    std::initializer_list<std::string> out;
-};
-
-void expect_cases(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        RunResult run = optimize_string(in_segment(c.in));
-        EXPECT_EQ(run.output, in_segment(c.out));
-    }
-}
-
 // Lines between a flag-setting line and the branch that reads its flags used to drop it.
 TEST(OptimizerLineWriter, HeldLineWaitsAcrossLinesThatDoNothing)
 {
-    expect_cases({
+    expect_rewrites({
         {"a C line marker before the branch",
          {"\tMOV\tr0,#5", "\tADD\tr0,#0", "@12", "\tBCS\t?C1"},
          {"\tMOV\tr0,#5", "\tADD\tr0,#0", "@12", "\tBCS\t?C1"}},
@@ -47,7 +32,7 @@ TEST(OptimizerLineWriter, HeldLineWaitsAcrossLinesThatDoNothing)
 // A line that overwrites only some of the held line's flags used to drop it all the same.
 TEST(OptimizerLineWriter, HeldLineIsDroppedOnlyWhenEveryFlagItSetIsOverwritten)
 {
-    expect_cases({
+    expect_rewrites({
         {"a move overwrites N and Z but not the carry of ADD",
          {"\tADD\tr0,#0", "\tMOV\tr1,#1", "\tBCS\t?C1"},
          {"\tADD\tr0,#0", "\tMOV\tr1,#1", "\tBCS\t?C1"}},

@@ -1,40 +1,24 @@
-// The host callbacks are plain function pointers, so the harness keeps the run it records
-// in one place for the length of a call; the tests run one optimizer call at a time.
+// Runs the optimizer's driver on text in memory with the host's capturing callbacks, and
+// checks rewrites case by case.
 #include "optimizer_harness.h"
+
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "driver.h"
 
-namespace {
-
-RunResult* recording = nullptr;
-long stop_line = -1;
-
-int record_message(MsgType kind, char* tool, int number, char* file, long line, char* text)
-{
-    recording->messages.push_back(
-        {kind, tool ? tool : "(null)", number, file ? file : "(null)", line, text ? text : ""});
-    return 0;
-}
-
-int record_progress(char*, long line, int pass, int, int, int, int)
-{
-    recording->progress.push_back({line, pass});
-    return line == stop_line ? 1 : 0;
-}
-
-}  // namespace
-
 RunResult optimize_string(const std::string& input, const RunOptions& options)
 {
     RunResult result;
-    recording = &result;
-    stop_line = options.stop_at_line;
+    HostCapture host;
+    host.answer = [&](const CapturedProgress& call) {
+        return call.line == options.stop_at_line ? 1 : 0;
+    };
     OptFileSetStruct record{};
-    record.msgOut = record_message;
-    record.update = record_progress;
+    record.msgOut = capture_msg_out;
+    record.update = capture_update;
     record.inputFile = options.input_path.c_str();
     record.asmFlags = options.asm_flags;
     record.optimizeFlags = options.optimize_flags;
@@ -44,7 +28,9 @@ RunResult optimize_string(const std::string& input, const RunOptions& options)
     result.result = optimize_text(run, output);
     result.output = output.str();
     result.errors = run.report.errors();
-    recording = nullptr;
+    result.messages = host.messages;
+    for (const CapturedProgress& call : host.progress)
+        result.progress.push_back({call.line, call.pass});
     return result;
 }
 
@@ -67,4 +53,14 @@ std::string read_file(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+void expect_rewrites(const std::vector<RewriteCase>& cases, uint32_t flags)
+{
+    for (const RewriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunResult run = optimize_string(in_segment(c.in), {.optimize_flags = flags});
+        EXPECT_EQ(run.output, in_segment(c.out));
+        EXPECT_EQ(run.result, EXIT_CLEAN);
+    }
 }

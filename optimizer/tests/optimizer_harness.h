@@ -7,18 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tool_contract.h"
-
-struct SentMessage {
-    MsgType kind;
-    std::string tool;
-    int number;
-    std::string file;  // "(null)" when none was passed
-    long line;
-    std::string text;
-
-    bool operator==(const SentMessage&) const = default;
-};
+#include "host_capture.h"
 
 struct ProgressCall {
     long line;
@@ -31,7 +20,7 @@ struct RunResult {
     std::string output;
     int result = -1;
     unsigned errors = 0;
-    std::vector<SentMessage> messages;
+    std::vector<CapturedMessage> messages;
     std::vector<ProgressCall> progress;
 };
 
@@ -56,3 +45,13 @@ std::string lines(std::initializer_list<std::string> text);
 std::string in_segment(std::initializer_list<std::string> body);
 
 std::string read_file(const std::string& path);
+
+// A body in, the body the optimizer writes out; `what` names the case.
+struct RewriteCase {
+    const char* what;
+    std::initializer_list<std::string> in;
+    std::initializer_list<std::string> out;
+};
+
+// Runs each case's body in a code segment with `flags` and expects its body out, cleanly.
+void expect_rewrites(const std::vector<RewriteCase>& cases, uint32_t flags = kRulesOnly);

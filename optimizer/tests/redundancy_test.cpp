@@ -12,25 +12,9 @@
 
 namespace {
 
-struct Case {
-    const char* what;
-    std::initializer_list<std::string> in;
-    std::initializer_list<std::string> out;
-};
-
-void expect_cases(const std::vector<Case>& cases, uint32_t flags = kRulesOnly)
-{
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        RunResult run = optimize_string(in_segment(c.in), {.optimize_flags = flags});
-        EXPECT_EQ(run.output, in_segment(c.out));
-        EXPECT_EQ(run.result, EXIT_CLEAN);
-    }
-}
-
 TEST(OptimizerRedundancy, MovesOfKnownValuesAreLeftOut)
 {
-    expect_cases({
+    expect_rewrites({
         {"a second move of the same constant",
          {"\tMOV\tr0,#5", "\tMOV\tr0,#5", "\tMOV\tr1,#1"},
          {"\tMOV\tr0,#5", "\tMOV\tr1,#1"}},
@@ -63,7 +47,7 @@ TEST(OptimizerRedundancy, MovesOfKnownValuesAreLeftOut)
 
 TEST(OptimizerRedundancy, OperationsThatChangeNothingAreLeftOut)
 {
-    expect_cases({
+    expect_rewrites({
         {"adding 0", {"\tADD\tr0,#0", "\tCMP\tr1,r2"}, {"\tCMP\tr1,r2"}},
         {"AND.b with 0FFh", {"\tAND.b\tR0L,#0FFh", "\tMOV\tr2,#0"}, {"\tMOV\tr2,#0"}},
         {"AND.w of a byte register breaks the width rule",
@@ -90,7 +74,7 @@ TEST(OptimizerRedundancy, OperationsThatChangeNothingAreLeftOut)
 // A left-out line is written after all when the next instruction reads its flags.
 TEST(OptimizerRedundancy, HeldLineIsWrittenForAFlagReader)
 {
-    expect_cases({
+    expect_rewrites({
         {"a branch on carry after a redundant move",
          {"\tMOV\tR0,#5", "\tMOV\tR0,#5", "\tBCS\tL"},
          {"\tMOV\tR0,#5", "\tMOV\tR0,#5", "\tBCS\tL"}},
@@ -103,7 +87,7 @@ TEST(OptimizerRedundancy, HeldLineIsWrittenForAFlagReader)
 // LEA may or may not clear the low bit of its sum; only an even sum is judged.
 TEST(OptimizerRedundancy, LeaOfTheKnownAddressIsLeftOutOnlyForAnEvenSum)
 {
-    expect_cases({
+    expect_rewrites({
         {"even sum already held",
          {"\tMOV\tr0,#10h", "\tMOV\tr1,#12h", "\tLEA\tr1,r0+2", "\tMOV\tr2,#0"},
          {"\tMOV\tr0,#10h", "\tMOV\tr1,#12h", "\tMOV\tr2,#0"}},
@@ -121,7 +105,7 @@ TEST(OptimizerRedundancy, LeaOfTheKnownAddressIsLeftOutOnlyForAnEvenSum)
 
 TEST(OptimizerRedundancy, JumpToTheNextLineIsLeftOut)
 {
-    expect_cases({
+    expect_rewrites({
         {"the label right behind", {"\tJMP\t?C1", "?C1:", "\tRET"}, {"?C1:", "\tRET"}},
         {"BR and FJMP too",
          {"\tBR\t?C1", "?C1:", "\tFJMP\t?C2", "?C2:", "\tRET"},
@@ -141,7 +125,7 @@ TEST(OptimizerRedundancy, JumpToTheNextLineIsLeftOut)
 // The jump used to be left out whenever the label's offset matched, wherever it stood.
 TEST(OptimizerRedundancy, JumpIsKeptUnlessItsLabelIsTheNextWrittenLine)
 {
-    expect_cases({
+    expect_rewrites({
         {"over data lines",
          {"\tJMP\t?C1", "\tDB\t0", "\tDW\t1", "?C1:", "\tRET"},
          {"\tJMP\t?C1", "\tDB\t0", "\tDW\t1", "?C1:", "\tRET"}},
@@ -160,7 +144,7 @@ TEST(OptimizerRedundancy, JumpIsKeptUnlessItsLabelIsTheNextWrittenLine)
 // The label of the jump line used to be dropped with the jump.
 TEST(OptimizerRedundancy, LabelOnALeftOutJumpIsWrittenAlone)
 {
-    expect_cases({
+    expect_rewrites({
         {"label and jump", {"L0:\tJMP\tL1", "L1:", "\tRET"}, {"L0:", "L1:", "\tRET"}},
         {"label, blank and jump", {"  L0: JMP L1", "L1:", "\tRET"}, {"  L0:", "L1:", "\tRET"}},
     });
@@ -168,7 +152,7 @@ TEST(OptimizerRedundancy, LabelOnALeftOutJumpIsWrittenAlone)
 
 TEST(OptimizerRedundancy, SmallConstantMovesAreShortened)
 {
-    expect_cases(
+    expect_rewrites(
         {
             {"the lower bound", {"\tmov\tr2,#-8"}, {"\tmovS\tr2,#-8"}},
             {"one above the upper bound", {"\tmov\tr2,#8"}, {"\tmov\tr2,#8"}},
@@ -189,7 +173,7 @@ TEST(OptimizerRedundancy, SmallConstantMovesAreShortened)
 // move of the value the register did not hold was taken as redundant.
 TEST(OptimizerRedundancy, ImmediatesWithRelationsAreJudgedAsTheAssemblerJudgesThem)
 {
-    expect_cases({
+    expect_rewrites({
         {"1 <= 2 is 1", {"\tMOV\tr0,#(1 <= 2)", "\tMOVS\tr0,#0", "\tMOV\tr2,#0"},
          {"\tMOV\tr0,#(1 <= 2)", "\tMOVS\tr0,#0", "\tMOV\tr2,#0"}},
         {"1 <= 2 is 1, a second time", {"\tMOV\tr0,#(1 <= 2)", "\tMOVS\tr0,#1", "\tMOV\tr2,#0"},
@@ -203,7 +187,7 @@ TEST(OptimizerRedundancy, ImmediatesWithRelationsAreJudgedAsTheAssemblerJudgesTh
 // uses the later one; such names used to be compared with that first value.
 TEST(OptimizerRedundancy, RedefinedNamesAreNoConstants)
 {
-    expect_cases({
+    expect_rewrites({
         {"a name set twice",
          {"X\tSET\t1", "X\tSET\t2", "\tMOV\tr0,#1", "\tMOV\tr0,#X", "\tMOV\tr2,#0"},
          {"X\tSET\t1", "X\tSET\t2", "\tMOV\tr0,#1", "\tMOV\tr0,#X", "\tMOV\tr2,#0"}},
@@ -230,7 +214,7 @@ TEST(OptimizerRedundancy, RedefinedNamesAreNoConstants)
 // between two lines; "$" and SIZE, and names defined twice, used to compare equal.
 TEST(OptimizerRedundancy, ImmediateTextsThatNameNoOneValueAreNotCompared)
 {
-    expect_cases({
+    expect_rewrites({
         {"the location counter", {"\tMOV\tr0,#$", "\tMOV\tr0,#$", "\tMOV\tr2,#0"},
          {"\tMOV\tr0,#$", "\tMOV\tr0,#$", "\tMOV\tr2,#0"}},
         {"an offset from the location counter",
@@ -253,7 +237,7 @@ TEST(OptimizerRedundancy, SwitchedOffRulesLeaveEveryLine)
 {
     std::initializer_list<std::string> body = {"\tMOV\tr0,#5", "\tMOV\tr0,#5", "\tJMP\tL1",
                                                "L1:", "\tRET"};
-    expect_cases({{"no rule on", body, body}}, 0x00);
+    expect_rewrites({{"no rule on", body, body}}, 0x00);
 }
 
 // Unit checks of the content text an immediate stands for.

@@ -11,26 +11,10 @@
 
 namespace {
 
-struct Case {
-    const char* what;
-    std::initializer_list<std::string> in;
-    std::initializer_list<std::string> out;
-};
-
 // Each body ends with a move to r2, which overwrites the flags of a left-out line.
-void expect_cases(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        RunResult run = optimize_string(in_segment(c.in));
-        EXPECT_EQ(run.output, in_segment(c.out));
-        EXPECT_EQ(run.result, EXIT_CLEAN);
-    }
-}
-
 TEST(OptimizerRegisterEffects, ArithmeticOnKnownValuesIsFollowed)
 {
-    expect_cases({
+    expect_rewrites({
         {"ADD", {"\tMOV\tr0,#1", "\tADD\tr0,#2", "\tMOV\tr0,#3", "\tMOV\tr2,#0"},
          {"\tMOV\tr0,#1", "\tADD\tr0,#2", "\tMOV\tr2,#0"}},
         {"SUB of a register", {"\tMOV\tr0,#5", "\tMOV\tr1,#2", "\tSUB\tr0,r1", "\tMOV\tr0,#3",
@@ -63,7 +47,7 @@ TEST(OptimizerRegisterEffects, ArithmeticOnKnownValuesIsFollowed)
 
 TEST(OptimizerRegisterEffects, PointersAndLoopsAreFollowed)
 {
-    expect_cases({
+    expect_rewrites({
         {"post-increment by a word", {"\tMOV\tr6,#100h", "\tMOV\tr0,[r6+]", "\tMOV\tr6,#102h",
                                       "\tMOV\tr2,#0"},
          {"\tMOV\tr6,#100h", "\tMOV\tr0,[r6+]", "\tMOV\tr2,#0"}},
@@ -80,7 +64,7 @@ TEST(OptimizerRegisterEffects, PointersAndLoopsAreFollowed)
 
 TEST(OptimizerRegisterEffects, WritesOutsideTheSimpleFormsForget)
 {
-    expect_cases({
+    expect_rewrites({
         {"MULU writes the register pair",
          {"\tMOV\tr1,#1", "\tMULU\tr0,r2", "\tMOV\tr1,#1", "\tMOV\tr2,#0"},
          {"\tMOV\tr1,#1", "\tMULU\tr0,r2", "\tMOV\tr1,#1", "\tMOV\tr2,#0"}},
@@ -110,7 +94,7 @@ TEST(OptimizerRegisterEffects, WritesOutsideTheSimpleFormsForget)
 // to leave the registers as they were.
 TEST(OptimizerRegisterEffects, BitWritesThatMayHitARegisterForgetIt)
 {
-    expect_cases({
+    expect_rewrites({
         {"SETB of a bit of R1", {"\tMOV\tr1,#0", "\tSETB\t13h", "\tMOV\tr1,#0", "\tMOV\tr2,#0"},
          {"\tMOV\tr1,#0", "\tSETB\t13h", "\tMOV\tr1,#0", "\tMOV\tr2,#0"}},
         {"CLR, MOV bit,C and JBC",
@@ -136,7 +120,7 @@ TEST(OptimizerRegisterEffects, BitWritesThatMayHitARegisterForgetIt)
 // its start and at its end; known values used to live on across a region.
 TEST(OptimizerRegisterEffects, ProtectedRegionsForgetTheRegisters)
 {
-    expect_cases({
+    expect_rewrites({
         {"inline assembly changes a register",
          {"\tMOV\tr0,#5", "@INLINE_START", "\tMOV\tr0,#7", "@INLINE_END", "\tMOV\tr0,#5",
           "\tMOV\tr2,#0"},
@@ -160,7 +144,7 @@ TEST(OptimizerRegisterEffects, ProtectedRegionsForgetTheRegisters)
 // it used to end the run with an internal error.
 TEST(OptimizerRegisterEffects, FormsOutsideTheTableForgetTheirDestination)
 {
-    expect_cases({
+    expect_rewrites({
         {"MOVS of a register", {"\tMOV\tr0,#1", "\tMOVS\tr0,r1", "\tMOV\tr0,#1", "\tMOV\tr2,#0"},
          {"\tMOV\tr0,#1", "\tMOVS\tr0,r1", "\tMOV\tr0,#1", "\tMOV\tr2,#0"}},
         {"RL by a register", {"\tMOV\tr0,#1", "\tRL\tr0,r1", "\tMOV\tr0,#1", "\tMOV\tr2,#0"},
