@@ -7,6 +7,7 @@
 
 #include "object_dump.h"
 #include "parser.h"
+#include "run.h"
 #include "targets.h"
 
 std::string AsmTestRun::write_file(const std::string& name, const std::string& text)
@@ -112,4 +113,12 @@ std::vector<std::pair<int, long>> AsmTestRun::numbers_and_lines() const
 int AsmTestRun::assemble(const std::string& text, const std::function<void(AsmFileSetStruct&)>& adjust)
 {
     return assemble(text, asm_parse, adjust);
+}
+
+std::vector<int> queued_message_numbers(const AsmRun& run)
+{
+    std::vector<int> numbers;
+    for (const auto& [sequence, m] : run.diagnostics.queue)
+        numbers.push_back(m.number);
+    return numbers;
 }

@@ -55,5 +55,8 @@ private:
 
 std::vector<ObjectRecord> read_object_file(const std::string& path);
 
+// The numbers of the pass-1 messages queued in `run`, in report order.
+std::vector<int> queued_message_numbers(const AsmRun& run);
+
 // The assembler's own parser, as the library runs it.
 ParseRoutine asm_parse_routine();

@@ -76,29 +76,36 @@ void expect_same_for_all_windows(const std::string& text)
             expect_same_match(text, line_start, ends);
 }
 
-TEST(CommonTokens, MatchAsTheGeneralChoiceOnEveryShortText)
+// Calls `check` with every text of up to `max_length` characters of the alphabet, the empty
+// one first; stops going longer once a check has failed.
+template <typename Check>
+void for_every_text(std::size_t max_length, Check check)
 {
     std::string text;
-    auto extend = [&](auto&& self, std::size_t length) -> void {
-        expect_same_for_all_windows(text);
-        if (length == 4 || ::testing::Test::HasFailure())
+    auto extend = [&](auto&& self) -> void {
+        check(text);
+        if (text.size() == max_length || ::testing::Test::HasFailure())
             return;
         for (char c : kAlphabet) {
             text.push_back(c);
-            self(self, length + 1);
+            self(self);
             text.pop_back();
         }
     };
-    extend(extend, 0);
+    extend(extend);
+}
+
+TEST(CommonTokens, MatchAsTheGeneralChoiceOnEveryShortText)
+{
+    for_every_text(4, expect_same_for_all_windows);
 }
 
 TEST(CommonTokens, MatchTheTokenBehindBlanksAsTheGeneralChoice)
 {
     // The window has room behind the token, as the scanner's windows have.
     std::string padding(kLimit + 16, '\n');
-    std::string text;
     int fused = 0;
-    auto extend = [&](auto&& self, std::size_t length) -> void {
+    for_every_text(3, [&](const std::string& text) {
         for (std::string_view blanks : {" ", "\t", " \t "}) {
             std::string whole = std::string(blanks) + text + padding;
             expect_same_for_all_windows(whole);
@@ -107,15 +114,7 @@ TEST(CommonTokens, MatchTheTokenBehindBlanksAsTheGeneralChoice)
             if (match_common_token(window, false, kLimit, common) && common.blanks > 0)
                 ++fused;
         }
-        if (length == 3 || ::testing::Test::HasFailure())
-            return;
-        for (char c : kAlphabet) {
-            text.push_back(c);
-            self(self, length + 1);
-            text.pop_back();
-        }
-    };
-    extend(extend, 0);
+    });
     EXPECT_GT(fused, 0);  // the blanks were taken along, not only matched as a token of their own
 }
 

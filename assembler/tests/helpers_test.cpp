@@ -3,6 +3,7 @@
 
 #include "allocation.h"
 #include "arithmetic.h"
+#include "asm_test_support.h"
 #include "fatal.h"
 #include "names.h"
 #include "run.h"
@@ -12,13 +13,6 @@ namespace {
 class Helpers : public ::testing::Test {
 protected:
     Helpers() : run(AsmFileSetStruct{}) {}
-    std::vector<int> reported() const
-    {
-        std::vector<int> numbers;
-        for (const auto& [sequence, m] : run.diagnostics.queue)
-            numbers.push_back(m.number);
-        return numbers;
-    }
     AsmRun run;
 };
 
@@ -29,9 +23,9 @@ TEST_F(Helpers, GuardedAllocationRefusesLargeRequests)
     // The product is taken in 64 bits: 65536 x 65536 does not wrap to 0.
     EXPECT_THROW(asm_calloc(run, 65536, 65536), AsmFatalStop);
     EXPECT_THROW(asm_calloc(run, -20000, 1), AsmFatalStop);
-    EXPECT_TRUE(reported().empty());
+    EXPECT_TRUE(queued_message_numbers(run).empty());
     EXPECT_EQ(asm_calloc(run, 0, 5), nullptr);
-    EXPECT_EQ(reported(), (std::vector<int>{300}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{300}));
 }
 
 TEST_F(Helpers, GuardedAllocationIsZeroFilled)

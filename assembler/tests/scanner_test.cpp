@@ -49,13 +49,7 @@ protected:
         return tokens;
     }
     // The numbers of the messages queued, first of each line.
-    std::vector<int> messages() const
-    {
-        std::vector<int> numbers;
-        for (const auto& [sequence, m] : run->diagnostics.queue)
-            numbers.push_back(m.number);
-        return numbers;
-    }
+    std::vector<int> messages() const { return queued_message_numbers(*run); }
     uint32_t value_of(const std::string& number_text, int radix = 10)
     {
         auto tokens = scan(number_text, 0, radix);

@@ -1,6 +1,7 @@
 // Segment attribute checks and defaults, default segment names, and groups.
 #include <gtest/gtest.h>
 
+#include "asm_test_support.h"
 #include "messages.h"
 #include "run.h"
 #include "segments.h"
@@ -27,13 +28,6 @@ protected:
         desc->segment_id = static_cast<int32_t>(run.segments.list.size()) + 1;
         apply_segment_defaults(run, *desc);
         return *append_segment(run, std::move(desc));
-    }
-    std::vector<int> reported() const
-    {
-        std::vector<int> numbers;
-        for (const auto& [sequence, m] : run.diagnostics.queue)
-            numbers.push_back(m.number);
-        return numbers;
     }
 
     AsmRun run;
@@ -106,7 +100,7 @@ TEST_F(Segments, SegmentWithoutSpaceBecomesCodeAfterMessage32)
     auto desc = new_segment("NOSPACE");
     apply_segment_defaults(run, *desc);
     EXPECT_EQ(desc->space, 0);
-    EXPECT_EQ(reported(), (std::vector<int>{32}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{32}));
 }
 
 TEST_F(Segments, AttributeCombinations)
@@ -149,7 +143,7 @@ TEST_F(Segments, RedefinitionReportsTheFirstDifferenceOnce)
     fresh->space = 1;
     fresh->combine = 2;
     check_segment_redefinition(run, *fresh, old);
-    EXPECT_EQ(reported(), (std::vector<int>{31}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{31}));
 }
 
 TEST_F(Segments, GroupMembersShareOneSpace)
@@ -167,7 +161,7 @@ TEST_F(Segments, GroupMembersShareOneSpace)
     ++run.line_number;
     add_group_member(run, "H", "CODE1");
     add_group_member(run, "H", "CODE2");
-    EXPECT_EQ(reported(), (std::vector<int>{65, 63, 64}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{65, 63, 64}));
     ASSERT_EQ(run.segments.groups.size(), 2u);
     EXPECT_EQ(run.segments.groups[0].name, "H");  // the newest group comes first
     EXPECT_EQ(run.segments.groups[1].members, (std::vector<uint16_t>{1}));
@@ -182,7 +176,7 @@ TEST_F(Segments, OverlapLetsDataJoinACodeGroup)
     add_group_member(run, "G", "CODE1");
     add_group_member(run, "G", "DATA1");
     add_group_member(run, "G", "DATA1");  // already in this group: not added twice
-    EXPECT_TRUE(reported().empty());
+    EXPECT_TRUE(queued_message_numbers(run).empty());
     EXPECT_EQ(run.segments.groups[0].members, (std::vector<uint16_t>{1, 2}));
 }
 

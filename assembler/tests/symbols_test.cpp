@@ -2,6 +2,7 @@
 // rule of names.
 #include <gtest/gtest.h>
 
+#include "asm_test_support.h"
 #include "messages.h"
 #include "run.h"
 #include "symbols.h"
@@ -24,13 +25,6 @@ protected:
         def.space = space;
         return define_symbol(run, def);
     }
-    std::vector<int> reported() const
-    {
-        std::vector<int> numbers;
-        for (const auto& [sequence, m] : run.diagnostics.queue)
-            numbers.push_back(m.number);
-        return numbers;
-    }
 
     AsmRun run;
 };
@@ -39,21 +33,21 @@ TEST_F(Symbols, SetRedefinesSetButNotEqu)
 {
     define(SYM_SET_NUMBER, "N", 1);
     EXPECT_EQ(define(SYM_SET_NUMBER, "N", 2)->value, 2);
-    EXPECT_TRUE(reported().empty());
+    EXPECT_TRUE(queued_message_numbers(run).empty());
     define(SYM_EQU_NUMBER, "E", 1);
     AsmSymbol* e = define(SYM_SET_NUMBER, "E", 5);
     EXPECT_EQ(e->kind, SYM_EQU_NUMBER);
     EXPECT_EQ(e->value, 1);
-    EXPECT_EQ(reported(), (std::vector<int>{2}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{2}));
 }
 
 TEST_F(Symbols, RepeatedExternNeedsTheSameSpace)
 {
     define(SYM_EXTERNAL, "X", 0, 0);
     define(SYM_EXTERNAL, "X", 0, 0);
-    EXPECT_TRUE(reported().empty());
+    EXPECT_TRUE(queued_message_numbers(run).empty());
     define(SYM_EXTERNAL, "X", 0, 1);
-    EXPECT_EQ(reported(), (std::vector<int>{2}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{2}));
 }
 
 TEST_F(Symbols, PublicMakesLocalsPublicAndLeavesExternals)
@@ -65,7 +59,7 @@ TEST_F(Symbols, PublicMakesLocalsPublicAndLeavesExternals)
     EXPECT_EQ(run.symbols.lookup("EXT")->scope, SCOPE_EXTERNAL);
     EXPECT_EQ(run.symbols.lookup("LAB")->scope, SCOPE_PUBLIC);
     EXPECT_EQ(define(SYM_PUBLIC_REQUEST, "NOWHERE"), nullptr);
-    EXPECT_EQ(reported(), (std::vector<int>{1}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{1}));
 }
 
 TEST_F(Symbols, PlaceholderIsFilledByTheLaterDefinition)
@@ -76,7 +70,7 @@ TEST_F(Symbols, PlaceholderIsFilledByTheLaterDefinition)
     EXPECT_EQ(label->kind, SYM_CODE_LABEL);
     EXPECT_EQ(label->value, 0x20);
     EXPECT_EQ(run.symbols.size(), 1u);
-    EXPECT_TRUE(reported().empty());
+    EXPECT_TRUE(queued_message_numbers(run).empty());
 }
 
 TEST_F(Symbols, ExternalsAreReferencedOnlyWhenUsed)
@@ -92,7 +86,7 @@ TEST_F(Symbols, NamesFollowTheCaseOption)
 {
     define(SYM_DATA_LABEL, "Loop", 1);
     EXPECT_EQ(define(SYM_DATA_LABEL, "LOOP", 2)->value, 1);  // one symbol: a duplicate
-    EXPECT_EQ(reported(), (std::vector<int>{2}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{2}));
 
     AsmFileSetStruct sensitive{};
     sensitive.asmFlags = 1u << 1;
@@ -117,7 +111,7 @@ TEST_F(Symbols, RegisterLookupsNeedARegisterAlias)
     EXPECT_EQ(find_register_symbol(run, "TEN", byte), 0);
     ++run.line_number;
     EXPECT_EQ(find_register_symbol(run, "NONE", byte), 0);
-    EXPECT_EQ(reported(), (std::vector<int>{21, 1}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{21, 1}));
 }
 
 TEST_F(Symbols, AddressEquateAddsItsBase)
@@ -134,7 +128,7 @@ TEST_F(Symbols, AddressEquateAddsItsBase)
     def.name = "OTHER";
     def.base_name = "FAR";
     define_symbol(run, def);
-    EXPECT_EQ(reported(), (std::vector<int>{115}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{115}));
 }
 
 TEST_F(Symbols, PublicNamesAreRecordedOnceAndAppliedAfterPassOne)
@@ -142,7 +136,7 @@ TEST_F(Symbols, PublicNamesAreRecordedOnceAndAppliedAfterPassOne)
     add_public_name(run, "LAB", "");
     ++run.line_number;
     add_public_name(run, "lab", "");
-    EXPECT_EQ(reported(), (std::vector<int>{4}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{4}));
     define(SYM_DATA_LABEL, "LAB", 2);
     define_public_names(run);
     EXPECT_EQ(run.symbols.lookup("LAB")->scope, SCOPE_PUBLIC);
@@ -152,7 +146,7 @@ TEST_F(Symbols, UnknownRequestChangesNothing)
 {
     EXPECT_EQ(define(6, "ODD"), nullptr);
     EXPECT_EQ(run.symbols.size(), 0u);
-    EXPECT_EQ(reported(), (std::vector<int>{300}));
+    EXPECT_EQ(queued_message_numbers(run), (std::vector<int>{300}));
 }
 
 }  // namespace
