@@ -2,16 +2,14 @@
 // library wins, and how damaged libraries end a link.
 #include "library_search.h"
 
-#include <deque>
-
 #include <gtest/gtest.h>
 
+#include "librarian_call.h"
 #include "library_format.h"
 #include "link_fixture.h"
 #include "record_lists.h"
 #include "run.h"
 #include "test_modules.h"
-#include "tool_loader.h"
 
 namespace {
 
@@ -332,7 +330,7 @@ TEST_F(LibrarySearchTest, ALibraryThatGrowsDuringTheLinkStillServes)
 // A library written by the librarian itself, loaded as a host loads it.
 TEST_F(LibrarySearchTest, ALibraryOfTheLibrarianServesTheLink)
 {
-    std::deque<std::string> objects;
+    std::vector<std::string> objects;
     for (const auto& [name, publics] :
          {std::pair<std::string, Names>{"A", {"foo"}}, {"B", {"bar"}}, {"C", {"baz", "qux"}}}) {
         std::filesystem::path path = link.folder.path() / (name + ".obj");
@@ -340,22 +338,7 @@ TEST_F(LibrarySearchTest, ALibraryOfTheLibrarianServesTheLink)
         objects.push_back(path.string());
     }
     std::string library = (link.folder.path() / "x.lib").string();
-    std::deque<AddListNode> nodes;
-    const AddListNode* next = nullptr;
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-        next = &nodes.emplace_back(AddListNode{it->c_str(), 0, next});
-    auto librarian = [&](uint32_t command) {
-        LibFileSetStruct r{};
-        r.msgOut = [](MsgType, char*, int, char*, long, char*) { return 0; };
-        r.libraryFile = library.c_str();
-        r.command = command;
-        r.addList = command == LIB_ADD ? next : nullptr;
-        unsigned errors = 0, warnings = 0;
-        return call_tool_in<LibEntry>(XA_BIN_DIR, tool_bindings::kLibrarian,
-                                      [](const std::string&) {}, r, &errors, &warnings);
-    };
-    ASSERT_EQ(librarian(LIB_CREATE), EXIT_CLEAN);
-    ASSERT_EQ(librarian(LIB_ADD), EXIT_CLEAN);
+    ASSERT_EQ(make_library_with_librarian(XA_BIN_DIR, library, objects), EXIT_CLEAN);
 
     link.add_library_name(library);
     link.add_object("main.obj", module_with("MAIN", {}, {"QUX", "foo"}));

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <deque>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
+#include "librarian_call.h"
 #include "tool_loader.h"
 
 namespace {
@@ -31,6 +31,22 @@ int collect_message(MsgType type, char* tool, int number, char* file, long line,
 }
 
 void ignore_report(const std::string&) {}
+
+// One call of a tool that takes the conversion record (the hex converter, the stripper): it
+// reads `input` and writes `output`.
+ToolCall call_converter(const ToolBinding& binding, const std::string& input,
+                        const std::string& output)
+{
+    ConvFileSetStruct r{};
+    r.msgOut = collect_message;
+    r.inputFile = input.c_str();
+    r.outputFile = output.c_str();
+    ToolCall call;
+    collected_messages = &call.messages;
+    call.result = call_tool_in<ConvEntry>(kBin, binding, ignore_report, r);
+    collected_messages = nullptr;
+    return call;
+}
 
 }  // namespace
 
@@ -84,29 +100,14 @@ void Toolchain::assemble(const std::vector<std::string>& sources,
 ToolCall Toolchain::make_library(const std::string& library,
                                  const std::vector<std::string>& members) const
 {
-    std::string library_path = (dir_ / library).string();
-    std::deque<std::string> names;
-    std::deque<AddListNode> nodes;
-    const AddListNode* first = nullptr;
-    for (auto it = members.rbegin(); it != members.rend(); ++it) {
-        names.push_back((dir_ / *it).string());
-        first = &nodes.emplace_back(AddListNode{names.back().c_str(), 0, first});
-    }
+    std::vector<std::string> paths;
+    for (const std::string& member : members)
+        paths.push_back((dir_ / member).string());
     ToolCall call;
     collected_messages = &call.messages;
-    for (uint32_t command : {LIB_CREATE, LIB_ADD}) {
-        LibFileSetStruct r{};
-        r.msgOut = collect_message;
-        r.libraryFile = library_path.c_str();
-        r.libFlags = 1u << 1;  // case-sensitive, as the linker's default
-        r.command = command;
-        r.addList = command == LIB_ADD ? first : nullptr;
-        unsigned errors = 0, warnings = 0;
-        call.result = call_tool_in<LibEntry>(kBin, tool_bindings::kLibrarian, ignore_report, r,
-                                             &errors, &warnings);
-        if (is_failure(call.result))
-            break;
-    }
+    call.result = make_library_with_librarian(kBin, (dir_ / library).string(), paths,
+                                              1u << 1,  // case-sensitive, as the linker's default
+                                              collect_message);
     collected_messages = nullptr;
     return call;
 }
@@ -135,31 +136,14 @@ ToolCall Toolchain::extract_member(const std::string& library, const std::string
 
 ToolCall Toolchain::convert_to_hex(const std::string& absolute, const std::string& hex) const
 {
-    std::string input = (dir_ / absolute).string();
-    std::string output = (dir_ / hex).string();
-    ConvFileSetStruct r{};
-    r.msgOut = collect_message;
-    r.inputFile = input.c_str();
-    r.outputFile = output.c_str();
-    ToolCall call;
-    collected_messages = &call.messages;
-    call.result = call_tool_in<ConvEntry>(kBin, tool_bindings::kHexConverter, ignore_report, r);
-    collected_messages = nullptr;
-    return call;
+    return call_converter(tool_bindings::kHexConverter, (dir_ / absolute).string(),
+                          (dir_ / hex).string());
 }
 
 ToolCall Toolchain::strip(const std::string& file) const
 {
     std::string path = (dir_ / file).string();
-    ConvFileSetStruct r{};
-    r.msgOut = collect_message;
-    r.inputFile = path.c_str();
-    r.outputFile = path.c_str();
-    ToolCall call;
-    collected_messages = &call.messages;
-    call.result = call_tool_in<ConvEntry>(kBin, tool_bindings::kStripper, ignore_report, r);
-    collected_messages = nullptr;
-    return call;
+    return call_converter(tool_bindings::kStripper, path, path);
 }
 
 bool Toolchain::exists(std::string_view name) const

@@ -3,10 +3,10 @@
 // librarian.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "librarian_call.h"
 #include "module_builder.h"
 #include "run_program.h"
 #include "scratch_dir.h"
@@ -82,25 +82,11 @@ protected:
     // The library "x.lib" of `members`, made by the librarian.
     void make_library(const std::vector<std::string>& members)
     {
-        std::string library = (dir.path() / "x.lib").string();
-        std::deque<std::string> names;
-        std::deque<AddListNode> nodes;
-        const AddListNode* next = nullptr;
-        for (auto it = members.rbegin(); it != members.rend(); ++it) {
-            names.push_back((dir.path() / *it).string());
-            next = &nodes.emplace_back(AddListNode{names.back().c_str(), 0, next});
-        }
-        for (uint32_t command : {LIB_CREATE, LIB_ADD}) {
-            LibFileSetStruct r{};
-            r.msgOut = [](MsgType, char*, int, char*, long, char*) { return 0; };
-            r.libraryFile = library.c_str();
-            r.command = command;
-            r.addList = command == LIB_ADD ? next : nullptr;
-            unsigned errors = 0, warnings = 0;
-            ASSERT_EQ(call_tool_in<LibEntry>(XA_BIN_DIR, tool_bindings::kLibrarian,
-                                             [](const std::string&) {}, r, &errors, &warnings),
-                      EXIT_CLEAN);
-        }
+        std::vector<std::string> paths;
+        for (const std::string& member : members)
+            paths.push_back((dir.path() / member).string());
+        ASSERT_EQ(make_library_with_librarian(XA_BIN_DIR, (dir.path() / "x.lib").string(), paths),
+                  EXIT_CLEAN);
     }
 
     ScratchDir dir;
