@@ -2,31 +2,10 @@
 // its files close, and an unfinished temporary goes, when it is destroyed.
 #pragma once
 
-#include <optional>
-#include <string>
+#include "conversion_run.h"
 
-#include "input_file.h"
-#include "object_record.h"
-#include "records.h"
-#include "staged_output.h"
+struct StripRun : ConversionRun {
+    explicit StripRun(const ConvFileSetStruct& params) : ConversionRun(params, "STRIP") {}
 
-struct StripRun {
-    explicit StripRun(const ConvFileSetStruct& params)
-        : msg_out(params.msgOut),
-          has_input(params.inputFile != nullptr),
-          has_output(params.outputFile != nullptr),
-          input_name(params.inputFile ? params.inputFile : ""),
-          output_name(params.outputFile ? params.outputFile : "")
-    {
-    }
-
-    MsgOutCallback msg_out;
-    bool has_input;
-    bool has_output;
-    std::string input_name;        // our copies of the host's names
-    std::string output_name;
-    InputFile input;
-    std::optional<StagedOutput> output;  // the temporary that becomes the output
     bool absolute_module = false;  // decided by the module header's kind
-    ObjectRecord record;           // one buffer, grown to the largest record read
 };

@@ -10,11 +10,9 @@ namespace {
 // The module header's body: fixed part length, then the module's kind.
 constexpr std::size_t kModuleKindOffset = 1;
 
-void open_input(StripRun& run)
+void open_source(StripRun& run)
 {
-    if (run.has_input)
-        run.input.reset(std::fopen(run.input_name.c_str(), "rb"));
-    if (!run.input)
+    if (!open_input(run))
         stop(run, MSG_ERROR, strip_text::kCannotOpenSource);
 }
 
@@ -45,8 +43,7 @@ void find_module_header(StripRun& run)
 
 void open_temporary(StripRun& run)
 {
-    run.output.emplace(run.output_name);
-    if (!run.has_output || !run.output->open())
+    if (!open_output(run))
         stop(run, MSG_ERROR, strip_text::kCannotOpenTemporary);
 }
 
@@ -84,7 +81,7 @@ void put_in_place(StripRun& run)
 
 void strip(StripRun& run)
 {
-    open_input(run);
+    open_source(run);
     find_module_header(run);
     open_temporary(run);
     copy_records(run);

@@ -7,5 +7,5 @@
 
 struct StripRun;
 
-// Reports a failure and throws StripStop.
+// Reports a failure and throws ConversionStop.
 void strip(StripRun& run);

@@ -13,13 +13,10 @@ constexpr std::size_t kContentAddressOffset = 3;
 void open_files(PalloryRun& run)
 {
     // Read-only: an absolute file the user may not change can still be converted.
-    if (run.has_input)
-        run.input.reset(std::fopen(run.input_name.c_str(), "rb"));
-    if (!run.input)
-        stop(run, pallory_text::kCannotOpenSource);
-    run.output.emplace(run.output_name);
-    if (!run.has_output || !run.output->open())
-        stop(run, pallory_text::kCannotOpenOutput);
+    if (!open_input(run))
+        stop(run, MSG_ERROR, pallory_text::kCannotOpenSource);
+    if (!open_output(run))
+        stop(run, MSG_ERROR, pallory_text::kCannotOpenOutput);
 }
 
 void write_lines(PalloryRun& run)
@@ -47,7 +44,7 @@ void copy_contents(PalloryRun& run)
         if (status == RecordStatus::End)
             break;
         if (status == RecordStatus::Truncated)
-            stop(run, pallory_text::kReadError);
+            stop(run, MSG_ERROR, pallory_text::kReadError);
         // Checksums are not judged here: the linker checked them when it read the objects.
         if (run.record.type == REC_CONTENT)
             write_content(run);
@@ -61,9 +58,9 @@ void copy_contents(PalloryRun& run)
 void close_files(PalloryRun& run)
 {
     if (!close_input(run.input))
-        stop(run, pallory_text::kCannotCloseSource);
+        stop(run, MSG_ERROR, pallory_text::kCannotCloseSource);
     if (run.output->commit() != StagedOutput::Commit::Done)
-        stop(run, pallory_text::kCannotCloseOutput);
+        stop(run, MSG_ERROR, pallory_text::kCannotCloseOutput);
 }
 
 }  // namespace

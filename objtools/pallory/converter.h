@@ -5,5 +5,5 @@
 
 struct PalloryRun;
 
-// Reports a failure and throws PalloryStop.
+// Reports a failure and throws ConversionStop.
 void convert(PalloryRun& run);

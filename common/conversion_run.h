@@ -1,0 +1,62 @@
+// What the tools called with a ConvFileSetStruct (the hex converter and the stripper) share of
+// a run: our copies of the host's callback and file names, the input opened read-only, the
+// output staged under a temporary name beside it, one record buffer, and the way they report:
+// uncounted, under the tool's tag, with the input file and no number or line. A reported
+// failure ends the run with ConversionStop, which the entry turns into result 2.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "input_file.h"
+#include "object_record.h"
+#include "records.h"
+#include "staged_output.h"
+#include "tool_contract.h"
+
+struct ConversionRun {
+    ConversionRun(const ConvFileSetStruct& params, std::string_view tool_tag);
+
+    MsgOutCallback msg_out;
+    std::string tool_tag;          // "PALLORY", "STRIP"
+    bool has_input;
+    bool has_output;
+    std::string input_name;        // our copies of the host's names
+    std::string output_name;
+    InputFile input;
+    std::optional<StagedOutput> output;  // the temporary that becomes the output
+    ObjectRecord record;           // one buffer, grown to the largest record read
+};
+
+// Thrown after a failure has been reported.
+struct ConversionStop {};
+
+void report(const ConversionRun& run, MsgType kind, std::string_view text);
+
+// Reports and ends the run.
+[[noreturn]] void stop(const ConversionRun& run, MsgType kind, std::string_view text);
+
+// Opens the input for reading only; false when there is none or it can't be opened.
+bool open_input(ConversionRun& run);
+
+// Creates the output's temporary; false when there is no output name or it can't be created.
+bool open_output(ConversionRun& run);
+
+// The body of a conversion entry: builds the run, does the work, and answers 0, or 2 when the
+// run was stopped. Nothing escapes to the host; the run's files close and its temporary goes
+// when the run is destroyed.
+template <typename Run>
+ExitCode run_conversion(const ConvFileSetStruct& record, void (*work)(Run&))
+{
+    try {
+        Run run(record);
+        work(run);
+        return EXIT_CLEAN;  // warnings do not change the result
+    } catch (const ConversionStop&) {
+        // already reported
+    } catch (...) {
+        // an unexpected failure ends the run as a failure all the same
+    }
+    return EXIT_ERRORS;
+}
