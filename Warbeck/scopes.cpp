@@ -23,19 +23,14 @@ std::size_t ModuleNames::rename(const LinkRun& run, LinkModule& module, const st
 
 void read_scope_record(LinkRun& run, LinkModule& module, const ObjectRecord& record)
 {
-    RecordView view(run.report, module, record);
-    ByteCursor c = view.cursor();
-    uint8_t fixed = c.u8();
-    uint8_t block_type = c.u8();
-    c.seek(std::size_t{fixed} + 1);
-    std::string name = c.name();
-    bool readable = view.inside(c);
-    if (readable && block_type == BLOCK_MODULE_BEGIN && !name.empty()) {
-        std::size_t others = run.module_names.rename(run, module, name);
+    std::optional<RecordView::KindAndName> head =
+        RecordView(run.report, module, record).kind_and_name();  // the kind is the block type
+    if (head && head->kind == BLOCK_MODULE_BEGIN && !head->name.empty()) {
+        std::size_t others = run.module_names.rename(run, module, head->name);
         for (std::size_t i = 0; i < others; ++i)
-            run.report.warning(WARN_MODULE_NAME_NOT_UNIQUE, name);
+            run.report.warning(WARN_MODULE_NAME_NOT_UNIQUE, head->name);
     }
     flush_held_content(run);
-    if (readable && run.params.abs_debug_info())
+    if (head && run.params.abs_debug_info())
         run.output.write_record(REC_SCOPE, record.body());
 }

@@ -11,16 +11,12 @@
 
 void read_module_header(LinkRun& run, LinkModule& module, const ObjectRecord& record)
 {
-    RecordView view(run.report, module, record);
-    ByteCursor c = view.cursor();
-    uint8_t fixed = c.u8();
-    uint8_t kind = c.u8();
-    c.seek(std::size_t{fixed} + 1);
-    std::string name = c.name();
-    if (!view.inside(c))
+    std::optional<RecordView::KindAndName> head =
+        RecordView(run.report, module, record).kind_and_name();
+    if (!head)
         return;
-    module.name = std::move(name);
-    module.is_assembly = kind == MODULE_KIND_ASM;
+    module.name = std::move(head->name);
+    module.is_assembly = head->kind == MODULE_KIND_ASM;
 }
 
 namespace {
