@@ -4,14 +4,12 @@
 #include "grenlow_run.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "console_messages.h"
 #include "driver_skeleton.h"
+#include "scratch_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -27,38 +25,19 @@ struct Outcome {
 
 class GrenlowRunTest : public testing::Test {
 protected:
+    // The run sees the folder as its current directory, as a user running grenlow there.
     void SetUp() override
     {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("grenlow_" + std::string(info->name()) + "_" + std::to_string(getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         previous_dir_ = fs::current_path();
-        fs::current_path(folder_);
+        fs::current_path(folder.path());
     }
+    void TearDown() override { fs::current_path(previous_dir_); }
 
-    void TearDown() override
+    void write(const std::string& name, const std::string& text) const
     {
-        fs::current_path(previous_dir_);
-        fs::remove_all(folder_);
+        folder.write_text(name, text);
     }
-
-    static void write(const std::string& name, const std::string& text)
-    {
-        if (fs::path(name).has_parent_path())
-            fs::create_directories(fs::path(name).parent_path());
-        std::ofstream(name, std::ios::binary) << text;
-    }
-
-    static std::string read(const std::string& name)
-    {
-        std::ifstream in(name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
+    std::string read(const std::string& name) const { return folder.read_text(name); }
     static bool exists(const std::string& name) { return fs::exists(name); }
 
     // Runs Grenlow's pipeline on `words` with the libraries of the tool folder `tools`.
@@ -77,7 +56,7 @@ protected:
         return {exit_code, out, testing::internal::GetCapturedStderr()};
     }
 
-    fs::path folder_;
+    ScratchDir folder;
     fs::path previous_dir_;
 };
 
