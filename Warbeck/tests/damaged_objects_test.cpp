@@ -133,13 +133,45 @@ TEST_F(DamagedObjects, LyingCountsAndLengthsAreErrorFive)
         {"module header name past the record",
          RecordBuilder(REC_MODULE_HEADER).u8(1).u8(2).u8(50).u8('Q').finish(),
          past + "FFH in module 'FULL'"},
+        {"segment name past the record",
+         RecordBuilder(REC_SEGMENT_DEF).u8(18).u16(3).bytes(std::vector<uint8_t>(16, 0))
+             .u8(30).u8('S').finish(),
+         past + "0EH in module 'FULL'"},
+        {"segment item cut inside its fixed part",
+         RecordBuilder(REC_SEGMENT_DEF).u8(18).u16(3).u8(0).u8(0).finish(),
+         past + "0EH in module 'FULL'"},
+        {"group length past the record",
+         RecordBuilder(REC_GROUP_DEF).u8(3).u8(4).u16(1).u16(100).u16(1).name("H").u16(1)
+             .finish(),
+         past + "0FH in module 'FULL'"},
+        {"group count of more groups than the record holds",
+         RecordBuilder(REC_GROUP_DEF).u8(3).u8(4).u16(2).u16(6).u16(1).name("H").u16(1).u8(0)
+             .finish(),
+         past + "0FH in module 'FULL'"},
+        {"scope name past the record",
+         RecordBuilder(REC_SCOPE).u8(2).u8(BLOCK_BEGIN).u8(1).u8(40).u8('n').finish(),
+         past + "0AH in module 'FULL'"},
+        {"debug item name past the record",
+         RecordBuilder(REC_DEBUG_ITEMS).u8(DEBUG_LOCALS).u8(9).u16(1).u8(SYMSPACE_CODE).u32(0)
+             .u16(0).u8(50).u8('v').finish(),
+         past + "12H in module 'FULL'"},
+        {"content header cut before its offset",
+         RecordBuilder(REC_CONTENT).u8(6).u16(1).u8(0).finish(),
+         past + "06H in module 'FULL'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // Header records go where their pass reads them: after the module's own.
-        std::size_t index = c.record[0] == REC_MODULE_HEADER  ? 2
-                            : c.record[0] == REC_EXTERNAL_DEF ? 5
-                                                              : 6;
+        // Each record goes where its pass reads it: header records after the module's own of
+        // their type, contents, scopes and debug items before the module-end scope.
+        std::size_t index = 0;
+        switch (c.record[0]) {
+        case REC_MODULE_HEADER: index = 2; break;
+        case REC_SEGMENT_DEF: index = 3; break;
+        case REC_GROUP_DEF: index = 4; break;
+        case REC_EXTERNAL_DEF: index = 5; break;
+        case REC_PUBLIC_DEF: index = 6; break;
+        default: index = record_offsets(full_module()).size() - 2; break;
+        }
         int result = link_with(insert_record(full_module(), index, c.record));
         EXPECT_EQ(result, EXIT_ERRORS);  // the link goes on after error 5
         EXPECT_TRUE(link.has_message(5, c.text));

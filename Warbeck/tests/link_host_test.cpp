@@ -34,64 +34,92 @@ TEST(LinkHost, LinksTwoModulesAndLeavesAnAbsoluteFile)
     EXPECT_EQ(read_file(link.output_path()), expected);
 }
 
-struct FailureCase {
-    const char* what;
-    std::function<void(TestLink&)> set_up;
-    int result;
+struct ExpectedMessage {
     int number;
     MsgType kind;
     std::string text;  // "<dir>" stands for the test folder
 };
+
+struct FailureCase {
+    const char* what;
+    std::function<void(TestLink&)> set_up;
+    int result;
+    std::vector<ExpectedMessage> messages;  // all errors, in the order sent
+};
+
+// A module whose code takes the address of `callee`: an external that a fixup refers to at the
+// word at offset 2 of its segment.
+ModuleBuilder address_taker(const std::string& name, const std::string& callee)
+{
+    ModuleBuilder m = caller(name, callee);
+    m.content(1, 0, {0xC5, 0x00, 0x00, 0x00},
+              {{.flags = 0, .type = FIXUP_WORD, .position = 9, .reference = 1, .steps = {}}});
+    return m;
+}
 
 TEST(LinkHost, ReportsEachFailureWithItsResult)
 {
     const FailureCase cases[] = {
         {"unresolved external",
          [](TestLink& l) { l.add_object("start.obj", caller("START", "main")); },
-         EXIT_ERRORS, 16, MSG_ERROR, "Unresolved external symbol 'main' in file 'START'"},
+         EXIT_ERRORS,
+         {{16, MSG_ERROR, "Unresolved external symbol 'main' in file 'START'"}}},
+        {"unresolved external that a fixup refers to",
+         [](TestLink& l) { l.add_object("start.obj", address_taker("START", "main")); },
+         EXIT_ERRORS,
+         {{16, MSG_ERROR, "Unresolved external symbol 'main' in file 'START'"},
+          {17, MSG_ERROR,
+           "Reference made to unresolved external symbol 'main' in module 'START' in segment "
+           "'?CODE' at 000002H"}}},
         {"duplicate public",
          [](TestLink& l) {
              l.add_object("main.obj", definer("MAIN", "main"));
              l.add_object("other.obj", definer("OTHER", "main"));
          },
-         EXIT_ERRORS, 14, MSG_ERROR, "Multiple public definition of 'main' in file 'MAIN'"},
+         EXIT_ERRORS,
+         {{14, MSG_ERROR, "Multiple public definition of 'main' in file 'MAIN'"}}},
         {"version level 2",
          [](TestLink& l) {
              std::vector<uint8_t> version = version_record();
              version[3 + 2] = 2;
              l.add_object("main.obj", definer("MAIN", "main").version(with_checksum(version)));
          },
-         EXIT_FATAL, 5, MSG_FATAL,
-         "Wrong object file format. MAIN is not compatible with current linker version"},
+         EXIT_FATAL,
+         {{5, MSG_FATAL,
+           "Wrong object file format. MAIN is not compatible with current linker version"}}},
         {"bad checksum",
          [](TestLink& l) {
              std::vector<uint8_t> bytes = definer("MAIN", "main").bytes();
              bytes.back() ^= 1;  // the module end's checksum
              l.add_object_bytes("main.obj", bytes);
          },
-         EXIT_FATAL, 6, MSG_FATAL, "Check sum error"},
+         EXIT_FATAL, {{6, MSG_FATAL, "Check sum error"}}},
         {"missing object",
          [](TestLink& l) { l.add_object_name((l.folder.path() / "gone.obj").string()); },
-         EXIT_FATAL, 2, MSG_ERROR, "Cannot open file '<dir>/gone.obj'"},
+         EXIT_FATAL, {{2, MSG_ERROR, "Cannot open file '<dir>/gone.obj'"}}},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
         TestLink link;
         c.set_up(link);
         EXPECT_EQ(link.run_through_library(), c.result);
-        EXPECT_EQ(link.errors, 1u);
+        EXPECT_EQ(link.errors, c.messages.size());
         EXPECT_EQ(link.warnings, 0u);
-        ASSERT_EQ(link.host.messages.size(), 1u);
-        const CapturedMessage& m = link.host.messages[0];
-        std::string text = c.text;
-        if (auto at = text.find("<dir>"); at != std::string::npos)
-            text.replace(at, 5, link.folder.path().string());
-        EXPECT_EQ(m.number, c.number);
-        EXPECT_EQ(m.kind, c.kind);
-        EXPECT_EQ(m.text, text);
-        EXPECT_EQ(m.tool, "L");
-        EXPECT_EQ(m.file, link.output_path().string());
-        EXPECT_EQ(m.line, 177);
+        ASSERT_EQ(link.host.messages.size(), c.messages.size());
+        for (std::size_t i = 0; i < c.messages.size(); ++i) {
+            const CapturedMessage& m = link.host.messages[i];
+            const ExpectedMessage& e = c.messages[i];
+            SCOPED_TRACE(e.number);
+            std::string text = e.text;
+            if (auto at = text.find("<dir>"); at != std::string::npos)
+                text.replace(at, 5, link.folder.path().string());
+            EXPECT_EQ(m.number, e.number);
+            EXPECT_EQ(m.kind, e.kind);
+            EXPECT_EQ(m.text, text);
+            EXPECT_EQ(m.tool, "L");
+            EXPECT_EQ(m.file, link.output_path().string());
+            EXPECT_EQ(m.line, 177);
+        }
     }
 }
 
