@@ -216,38 +216,39 @@ void encode_indirect_register(AsmRun& run, int mnemonic, RegisterPair r)
     encode_two(run, byte0, to_memory(r.rs, r.rd));
 }
 
-void encode_register_offset(AsmRun& run, int mnemonic, RegisterPair r, const AsmOperand& offset,
-                            int offset_kind)
+namespace {
+
+// The offset forms of both directions: `reg` is the data register and `pointer` the register
+// the offset is added to; `into_memory` says which way the operation goes.
+void encode_offset_form(AsmRun& run, int mnemonic, int reg, bool reg_byte, int pointer, bool pointer_byte,
+                        bool into_memory, const AsmOperand& offset, int offset_kind)
 {
     auto alu = alu_code(mnemonic);
     if (!alu) {
         wrong_mnemonic(run);
         return;
     }
-    pointer_rule(run, r.rs, r.rs_byte);
-    int s = register_size_bit(run, r.rd_byte);
+    pointer_rule(run, pointer, pointer_byte);
+    int s = register_size_bit(run, reg_byte);
     MachineCode code;
     code.add(alu_byte0(*alu, s, offset_kind == KIND_OFFSET8 ? FORM_OFFSET8 : FORM_OFFSET16));
-    code.add(from_memory(r.rd, r.rs));
+    code.add(into_memory ? to_memory(reg, pointer) : from_memory(reg, pointer));
     add_offset_field(run, code, offset, offset_kind, FIXUP_RANGE_EITHER);
     emit(run, code);
+}
+
+}  // namespace
+
+void encode_register_offset(AsmRun& run, int mnemonic, RegisterPair r, const AsmOperand& offset,
+                            int offset_kind)
+{
+    encode_offset_form(run, mnemonic, r.rd, r.rd_byte, r.rs, r.rs_byte, false, offset, offset_kind);
 }
 
 void encode_offset_register(AsmRun& run, int mnemonic, RegisterPair r, const AsmOperand& offset,
                             int offset_kind)
 {
-    auto alu = alu_code(mnemonic);
-    if (!alu) {
-        wrong_mnemonic(run);
-        return;
-    }
-    pointer_rule(run, r.rd, r.rd_byte);
-    int s = register_size_bit(run, r.rs_byte);
-    MachineCode code;
-    code.add(alu_byte0(*alu, s, offset_kind == KIND_OFFSET8 ? FORM_OFFSET8 : FORM_OFFSET16));
-    code.add(to_memory(r.rs, r.rd));
-    add_offset_field(run, code, offset, offset_kind, FIXUP_RANGE_EITHER);
-    emit(run, code);
+    encode_offset_form(run, mnemonic, r.rs, r.rs_byte, r.rd, r.rd_byte, true, offset, offset_kind);
 }
 
 void encode_register_postincrement(AsmRun& run, int mnemonic, RegisterPair r)

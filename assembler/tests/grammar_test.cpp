@@ -97,13 +97,13 @@ TEST(Lines, ResultsFollowTheWorstMessage)
         {" END\n", 0},
         {"X SFR 800H\n END\n", 1},
         {"X SFR 800H\nX EQU 1\n END\n", 2},
-        {std::string(1030, 'x').c_str(), 3},
+        {nullptr, 3},  // a word beyond the token limit, a fatal message
     };
     std::string huge(1030, 'x');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         AsmTestRun test;
-        EXPECT_EQ(test.assemble(c.result == 3 ? huge : c.source), c.result);
+        EXPECT_EQ(test.assemble(c.source ? c.source : huge), c.result);
     }
     AsmTestRun stopped;
     stopped.stop_at_progress_call = 1;
