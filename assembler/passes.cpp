@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "names.h"
 #include "object_writer.h"
+#include "output_file.h"
 #include "run.h"
 #include "scanner.h"
 #include "segments.h"
@@ -33,11 +34,6 @@ Step report_open_failure(AsmRun& run, int number, const std::string* file, const
     return Step::EndRun;
 }
 
-FileHandle open_file(const std::string& path, const char* mode)
-{
-    return FileHandle(std::fopen(path.c_str(), mode));
-}
-
 void run_pass(AsmRun& run, ParseRoutine parse)
 {
     reset_pass_state(run);
@@ -49,7 +45,7 @@ Step open_listing(AsmRun& run)
 {
     if (!run.options.listing_requested || !run.options.list_file)
         return Step::Continue;
-    run.listing_file = open_file(*run.options.list_file, "w+");
+    run.listing_file = open_output(*run.options.list_file);
     if (!run.listing_file)
         return report_open_failure(run, -1, nullptr, "Could not open listing output file");
     run.listing.stream = run.listing_file.get();
@@ -62,7 +58,7 @@ Step write_header_records(AsmRun& run)
 {
     if (!run.options.object_output || !run.options.object_file)
         return Step::Continue;
-    run.object_file = open_file(*run.options.object_file, "w+b");
+    run.object_file = open_output(*run.options.object_file);
     if (!run.object_file)
         return report_open_failure(run, -1, nullptr, "Could not open object output file");
     run.writer.stream = run.object_file.get();
@@ -78,7 +74,7 @@ Step write_header_records(AsmRun& run)
     write_external_defs(run);
     if (run.c_mode && run.options.debug_file) {
         // The compiler's side file is only read.
-        run.debug_file = open_file(*run.options.debug_file, "rb");
+        run.debug_file.reset(std::fopen(run.options.debug_file->c_str(), "rb"));
         if (!run.debug_file)
             return report_open_failure(run, -1, nullptr, "Could not open C debug info file");
     }
@@ -94,11 +90,8 @@ void close_object(AsmRun& run)
 {
     if (!run.object_file)
         return;
-    std::FILE* file = run.object_file.release();
     run.writer.stream = nullptr;
-    bool flushed = std::fflush(file) == 0 && !std::ferror(file);
-    bool closed = std::fclose(file) == 0;
-    if ((!flushed || !closed) && !run.writer.write_failed) {
+    if (!close_output(run.object_file) && !run.writer.write_failed) {
         run.writer.write_failed = true;
         report_asm_message(run, 201, "");
     }

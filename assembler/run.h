@@ -16,6 +16,7 @@
 #include "listing.h"
 #include "messages.h"
 #include "object_writer.h"
+#include "output_file.h"
 #include "records.h"
 #include "scanner.h"
 #include "segments.h"
@@ -91,8 +92,8 @@ struct AsmRun {
     Listing listing;
 
     SourceReader source;
-    FileHandle listing_file;
-    FileHandle object_file;
+    OutputFile listing_file;
+    OutputFile object_file;
     FileHandle debug_file;
 };
 

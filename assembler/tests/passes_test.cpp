@@ -85,6 +85,30 @@ TEST(Passes, OutputsNeedTheirFlags)
     EXPECT_FALSE(std::filesystem::exists(listing));
 }
 
+// The outputs are written over in place: older, longer files end where this run's output
+// ends, byte for byte what a run into new files writes.
+TEST(Passes, OlderLongerOutputsHoldExactlyTheNewOutput)
+{
+    AsmTestRun test;
+    std::string listing = test.path("a.lst");
+    auto assemble_with_listing = [&] {
+        return test.assemble("C1 EQU 5\n\tEND\n", kParse, [&listing](AsmFileSetStruct& r) {
+            r.listFile = listing.c_str();
+            r.listingFlags = 1u << 2;
+        });
+    };
+    ASSERT_EQ(assemble_with_listing(), 0);
+    std::string object = test.read_text("out.obj");
+    std::string listed = test.read_text("a.lst");
+    ASSERT_FALSE(listed.empty());
+
+    test.write_file("out.obj", std::string(200000, '\xff'));
+    test.write_file("a.lst", std::string(200000, '*'));
+    ASSERT_EQ(assemble_with_listing(), 0);
+    EXPECT_EQ(test.read_text("out.obj"), object);
+    EXPECT_EQ(test.read_text("a.lst"), listed);
+}
+
 TEST(Passes, EmptySourceGivesTheFiveRecordsOfAnEmptyModule)
 {
     AsmTestRun test;
