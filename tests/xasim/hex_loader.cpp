@@ -3,6 +3,7 @@
 // base that type 02 (base = value * 16) and type 04 (base = value * 65536) set.
 #include "hex_loader.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,17 +19,6 @@ enum RecordType : uint8_t { kData = 0x00, kEndOfFile = 0x01, kSegmentBase = 0x02
     throw HexError("line " + std::to_string(line_number) + ": " + problem);
 }
 
-int hex_digit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // The bytes of one record line (without the colon), checked for digits and checksum.
 std::vector<uint8_t> record_bytes(std::string_view line, size_t line_number)
 {
@@ -39,10 +29,12 @@ std::vector<uint8_t> record_bytes(std::string_view line, size_t line_number)
         fail(line_number, "a record needs an even number of digits and at least five bytes");
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < line.size(); i += 2) {
-        const int high = hex_digit(line[i]), low = hex_digit(line[i + 1]);
-        if (high < 0 || low < 0)
+        // Both digits of the pair must be read: from_chars stops at the first that is not one.
+        uint8_t byte = 0;
+        const char* pair = line.data() + i;
+        if (std::from_chars(pair, pair + 2, byte, 16).ptr != pair + 2)
             fail(line_number, "not a hex digit");
-        bytes.push_back(static_cast<uint8_t>(high << 4 | low));
+        bytes.push_back(byte);
     }
     if (bytes.size() != size_t{bytes[0]} + 5)
         fail(line_number, "the length byte does not match the record");

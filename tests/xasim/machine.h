@@ -97,27 +97,9 @@ struct Machine {
     // Word register n (0-15). R8-R15 are global like R4-R6; a program that has no use for them
     // never names them, so they cost nothing.
     static constexpr int kWordRegisters = 16;
-    uint16_t& word_slot(int n)
-    {
-        if (n < 4)
-            return banks[bank()][n];
-        if (n < 7)
-            return globals[n - 4];
-        if (n == 7)
-            return system_mode() ? ssp : usp;
-        return upper_globals[(n - 8) & 7];
-    }
+    uint16_t& word_slot(int n) { return slot_of(*this, n); }
     // Word register n as the program sees it now, for reports.
-    uint16_t word_register(int n) const
-    {
-        if (n < 4)
-            return banks[bank()][n];
-        if (n < 7)
-            return globals[n - 4];
-        if (n == 7)
-            return system_mode() ? ssp : usp;
-        return upper_globals[(n - 8) & 7];
-    }
+    uint16_t word_register(int n) const { return slot_of(*this, n); }
     uint16_t reg16(int n)
     {
         if (n >= kWordRegisters)
@@ -225,6 +207,21 @@ struct Machine {
     }
 
 private:
+    // Where word register n lives now: in the current bank, among the globals, or (R7) in the
+    // stack pointer of the current mode. One body for the writable and the read-only machine.
+    // (Every slot is a uint16_t, so the result has the type of PSW's.)
+    template <typename Self>
+    static auto slot_of(Self& self, int n) -> decltype((self.psw))
+    {
+        if (n < 4)
+            return self.banks[self.bank()][n];
+        if (n < 7)
+            return self.globals[n - 4];
+        if (n == 7)
+            return self.system_mode() ? self.ssp : self.usp;
+        return self.upper_globals[(n - 8) & 7];
+    }
+
     uint16_t& stack_pointer(bool user_stack) { return user_stack ? usp : word_slot(7); }
 };
 

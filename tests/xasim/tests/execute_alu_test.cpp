@@ -41,9 +41,7 @@ TEST_F(AluTest, RegisterFormsComputeResultsAndFlags)
 {
     for (const auto& c : kRegisterCases) {
         SCOPED_TRACE(c.name);
-        Bytes program = c.code;
-        program.push_back(BKPT);
-        load(program);
+        load_with_break(c.code);
         m().set_reg16(0, c.r0);
         m().set_reg16(1, c.r1);
         m().psw |= c.flags_before;
@@ -91,9 +89,7 @@ TEST_F(AluTest, MemoryFormsReachTheirOperands)
 {
     for (const auto& c : kMemoryCases) {
         SCOPED_TRACE(c.name);
-        Bytes program = c.code;
-        program.push_back(BKPT);
-        load(program);
+        load_with_break(c.code);
         m().set_reg16(0, 0xAAAA);
         m().set_reg16(1, 0x0200);
         m().data.write16(0x1FE, 0x9999);
@@ -187,9 +183,7 @@ TEST_F(AluTest, OneOperandArithmetic)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        Bytes program = c.code;
-        program.push_back(BKPT);
-        load(program);
+        load_with_break(c.code);
         m().set_reg16(0, c.r0);
         m().psw |= c.flags_before;
         run_to_break();

@@ -40,9 +40,7 @@ TEST_F(MultiplyTest, ResultsAndRemainders)
 {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        Bytes program = c.code;
-        program.push_back(BKPT);
-        load(program);
+        load_with_break(c.code);
         m().set_reg16(0, c.r0);
         m().set_reg16(1, c.r1);
         m().set_reg16(2, c.r2);

@@ -40,9 +40,7 @@ TEST_F(ShiftTest, ShiftsAndRotates)
 {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        Bytes program = c.code;
-        program.push_back(BKPT);
-        load(program);
+        load_with_break(c.code);
         m().set_reg(0, 4, c.r1_r0);
         m().set_reg8(4, c.r2l);
         m().psw |= c.flags_before;
@@ -80,9 +78,7 @@ TEST_F(ShiftTest, NormalizeCountsTheShifts)
     };
     for (const auto& c : kNormCases) {
         SCOPED_TRACE(c.name);
-        Bytes program = c.code;
-        program.push_back(BKPT);
-        load(program);
+        load_with_break(c.code);
         m().set_reg(0, 4, c.value);
         m().set_reg8(4, 0xEE);
         run_to_break();

@@ -47,6 +47,14 @@ protected:
         sim.reset();
     }
 
+    // Installs `code` followed by BKPT, as a table case's program.
+    void load_with_break(const Bytes& code)
+    {
+        Bytes program = code;
+        program.push_back(BKPT);
+        load(program);
+    }
+
     // Runs until the program's BKPT and fails the test if anything else stops it.
     xasim::StopInfo run_to_break(uint64_t limit = 10000)
     {
