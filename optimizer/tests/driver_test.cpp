@@ -109,26 +109,27 @@ TEST(OptimizerDriver, NestingBeyondTheParsersStackEndsThePass)
 }
 
 struct FileCase {
-    const char* name;
+    const char* input;     // in tests/data, without ".asm"
     uint32_t flags;
+    const char* expected;  // in tests/data, without ".opt"
 };
 
 // Whole functions as the compiler writes them, with their expected output beside them.
 TEST(OptimizerDriver, CompilerStyleFilesComeOutAsExpected)
 {
     const FileCase cases[] = {
-        {"function", kHostFlags},
-        {"function_rules_only", kRulesOnly},
-        {"branches", kHostFlags},
+        {"function", kHostFlags, "function"},
+        {"function", kRulesOnly, "function_rules_only"},
+        {"branches", kHostFlags, "branches"},
     };
     for (const FileCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string input = read_file(kDataDir + "/" + c.name + ".asm");
+        SCOPED_TRACE(c.expected);
+        std::string input = read_file(kDataDir + "/" + c.input + ".asm");
         ASSERT_FALSE(input.empty());
         RunResult run = optimize_string(input, {.optimize_flags = c.flags});
         EXPECT_EQ(run.messages, std::vector<CapturedMessage>{});
         EXPECT_EQ(run.result, EXIT_CLEAN);
-        EXPECT_EQ(run.output, read_file(kDataDir + "/" + c.name + ".opt"));
+        EXPECT_EQ(run.output, read_file(kDataDir + "/" + c.expected + ".opt"));
     }
 }
 
