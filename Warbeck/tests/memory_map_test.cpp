@@ -146,6 +146,87 @@ TEST(MemoryMaps, LinesOfEachKind)
         run_map_case(c);
 }
 
+SegmentSpec absolute_bits(uint16_t id, const char* name, uint32_t bit_address, uint32_t bits)
+{
+    return {.id = id, .name = name, .space = SPACE_DATA, .alignment = ALIGN_BIT,
+            .addressing = ADDRESSING_BIT, .flags = 0, .address = bit_address, .size = bits};
+}
+
+// A BIT segment's line: byte and bit of its base, bytes and bits of its length.
+std::string bit_seg(const char* start, const char* length, const char* name)
+{
+    return std::string(" ") + start + "  " + length + "  BA BIT     PUB ABS         " + name +
+           "\r\n";
+}
+
+std::string bit_area(const char* start, const char* length, const char* mark)
+{
+    return std::string(" ") + start + "  " + length + "  " + kZeros + "    " + mark + "\r\n";
+}
+
+// Gaps that involve bits are listed from one bit on, with the byte and bit where they start
+// and their length in bytes and bits.
+TEST(MemoryMaps, GapLinesAroundBitSegments)
+{
+    const MapCase cases[] = {
+        {"bits from the start, between bits, and bytes after bits",
+         [](ModuleBuilder& m, LinkFileSetStruct&) {
+             m.segment(absolute_bits(1, "B1", 0x100, 3))
+                 .segment(absolute_bits(2, "B2", 0x108, 4))
+                 .segment(absolute(3, "D", SPACE_DATA, 0x30, 2));
+         },
+         {"        * * * *   DATA   * * * *\r\n",
+          " 000000H    000020H.0  " + kZeros + "    ** G A P **\r\n",
+          bit_seg("000020H.0", "000000H.3", "B1"),
+          bit_area("000020H.3", "000000H.5", "** G A P **"),
+          bit_seg("000021H.0", "000000H.4", "B2"),
+          bit_area("000021H.4", "00000EH.4", "** G A P **"),
+          seg("000030H", "000002H", "  ", "BYTE   ", "PUB", "ABS", " ", "  ", "D\r\n")},
+         {}},
+        {"bits after bytes",
+         [](ModuleBuilder& m, LinkFileSetStruct&) {
+             m.segment(absolute(1, "D", SPACE_DATA, 0x10, 8))
+                 .segment(absolute_bits(2, "B", 0x10B, 2));
+         },
+         {area("000000H", "000010H", "** G A P **"),
+          seg("000010H", "000008H", "  ", "BYTE   ", "PUB", "ABS", " ", "  ", "D\r\n"),
+          " 000018H    000009H.3  " + kZeros + "    ** G A P **\r\n",
+          bit_seg("000021H.3", "000000H.2", "B")},
+         {}},
+        {"bits that follow each other leave no gap",
+         [](ModuleBuilder& m, LinkFileSetStruct&) {
+             m.segment(absolute_bits(1, "B1", 0x100, 3)).segment(absolute_bits(2, "B2", 0x103, 4));
+         },
+         {bit_seg("000020H.0", "000000H.3", "B1") + bit_seg("000020H.3", "000000H.4", "B2")},
+         {}},
+    };
+    for (const MapCase& c : cases)
+        run_map_case(c);
+}
+
+// With CODE and DATA overlapping, the two share one map: no free line stands before a reserved
+// area, and the closing free line runs to the end of the 24-bit address space.
+TEST(MemoryMaps, TheSharedCodeAndDataMapOfTheOverlapMode)
+{
+    run_map_case(
+        {"overlap mode",
+         [](ModuleBuilder& m, LinkFileSetStruct& record) {
+             static RecordStorage storage;
+             static NodeChain<RangeListNode> ranges;
+             if (!ranges.head())
+                 storage.append_range(ranges, 0, 0x7FFF);
+             record.codeRanges = ranges.head();
+             record.linkFlags = 0x08;
+             m.segment(absolute(1, "C", SPACE_CODE, 0x1000, 0x10));
+         },
+         {"        * * * *   CODE/DATA   * * * *\r\n",
+          area("000000H", "001000H", "** G A P **"),
+          seg("001000H", "000010H", "  ", "BYTE   ", "PUB", "ABS", " ", "  ", "C\r\n"),
+          area("008000H", "008000H", "** R E S E R V E D **"),
+          area("010000H", "FF0000H", "** F R E E **")},
+         {"        * * * *   CODE   * * * *", area("001010H", "007FF0H", "** F R E E **")}});
+}
+
 TEST(MemoryMaps, AttributeCodesOutsideTheTablesAreQuestionMarks)
 {
     LinkSegment s;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "link_fixture.h"
+#include "run.h"
 #include "run_program.h"
 #include "text_format.h"
 #include "test_modules.h"
@@ -70,6 +71,37 @@ TEST(HexForm, OnlyContentsWithDataMakeLines)
         link.record.absFlags = 0x1F;  // scopes, debug and type records never reach a hex file
         link.add_object("m.obj", c.module);
         link.run();
+        EXPECT_EQ(text_of(link.output_path()), ":00000001FF\r\n");
+    }
+}
+
+// Contents whose segment the link does not know, or could not place, have no address: they are
+// dropped with the error of their segment, never written at the offset they carry.
+TEST(HexForm, ContentsWithoutAPlacedSegmentAreDropped)
+{
+    ModuleBuilder unknown("M");
+    unknown.segment({.id = 1, .name = "?CODE", .size = 2}).content(9, 0x20, {0xAB, 0xCD});
+    ModuleBuilder unplaced("M");
+    unplaced.segment({.id = 1, .name = "HUGE", .size = 0x20000}).content(1, 0x20, {0xAB, 0xCD});
+    const struct {
+        const char* what;
+        ModuleBuilder module;
+        std::string kept;
+    } cases[] = {
+        {"unknown segment", unknown,
+         "  ERROR 10: Cannot find segment reference to segment id 9 in module 'M'"},
+        {"segment without a place", unplaced, "  ERROR 7: Segment HUGE cannot be allocated"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLink link;
+        link.record.outputFormat = kHexForm;
+        link.add_object("m.obj", c.module);
+        std::vector<std::string> kept;
+        EXPECT_EQ(link.run_and_inspect([&](const LinkRun& run) {
+            kept = run.report.kept_messages();
+        }), EXIT_ERRORS);
+        EXPECT_EQ(kept, std::vector<std::string>{c.kept});
         EXPECT_EQ(text_of(link.output_path()), ":00000001FF\r\n");
     }
 }
