@@ -227,6 +227,30 @@ TEST(MemoryMaps, TheSharedCodeAndDataMapOfTheOverlapMode)
          {"        * * * *   CODE   * * * *", area("001010H", "007FF0H", "** F R E E **")}});
 }
 
+// With extraFlags bit 4 the CODE map is followed by the list of the CODE class: every CODE
+// segment with its address, and the link segment a placement gave it.
+TEST(MemoryMaps, TheCodeClassListFollowsTheCodeMap)
+{
+    auto class_line = [](std::string name, const char* rest) {
+        name.resize(20, ' ');
+        return "       " + name + rest + "\r\n";
+    };
+    run_map_case(
+        {"CLASS  CODE",
+         [](ModuleBuilder& m, LinkFileSetStruct& record) {
+             static const PlacementEntry entry{"CODESEG", 0x2000, 0xFFFF, nullptr};
+             static const PlacementLine line{&entry, nullptr};
+             record.linkCodeSegList = &line;
+             record.extraFlags = 0x10;
+             m.segment(absolute(1, "CODESEG", SPACE_CODE, 0x1234, 0x10));
+         },
+         {"        * * * *   CODE   * * * *\r\n",
+          seg("001234H", "000010H", "  ", "BYTE   ", "PUB", "ABS", " ", "  ", "CODESEG\r\n"),
+          "\r\nCLASS  CODE\r\n" + class_line("CODESEG", "   1234   001234   000010") +
+              class_line("CODESEG?LINK", "   2000   002000   000010")},
+         {}});
+}
+
 TEST(MemoryMaps, AttributeCodesOutsideTheTablesAreQuestionMarks)
 {
     LinkSegment s;
