@@ -78,6 +78,10 @@ TEST(HexLoader, RejectsMalformedFilesNamingTheLine)
         {"type 03", record(3, 0, {0, 0, 0, 0}), "line 1: record type 3 is not supported"},
         {"short address record", record(4, 0, {1}), "line 1: an address record carries two bytes"},
         {"beyond 16 MB", ":0200000400FFFB\n" + record(0, 0xFFFF, {1, 2}), "line 2: data beyond"},
+        // The base FFFF0000h plus the offset and length passes 2^32: beyond, not wrapped round
+        // to a small address.
+        {"beyond 4 GB", record(4, 0, {0xFF, 0xFF}) + record(0, 0xFFFF, {1, 2}),
+         "line 2: data beyond"},
         {"no end record", record(0, 0, {1}), "the end-of-file record is missing"},
     };
     for (const auto& c : kCases) {
