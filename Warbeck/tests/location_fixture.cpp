@@ -6,6 +6,7 @@
 #include "groups.h"
 #include "locator.h"
 #include "segments.h"
+#include "test_modules.h"
 
 ObjectRecord as_record(const std::vector<uint8_t>& raw)
 {
@@ -45,28 +46,37 @@ LinkModule& LayoutLink::module(const std::string& name)
     return *r.modules.back();
 }
 
+namespace {
+
+// The first record of `type` of the module `builder` makes, laid out as the assembler writes it.
+ObjectRecord record_of_type(const ModuleBuilder& builder, uint8_t type)
+{
+    std::vector<uint8_t> bytes = builder.bytes();
+    for (std::size_t at : record_offsets(bytes)) {
+        if (bytes[at] == type) {
+            std::size_t end = at + 3 + (bytes[at + 1] | bytes[at + 2] << 8);
+            return as_record(std::vector<uint8_t>(bytes.begin() + long(at),
+                                                  bytes.begin() + long(end)));
+        }
+    }
+    throw std::runtime_error("the module holds no record of that type");
+}
+
+}  // namespace
+
 void LayoutLink::segments(LinkModule& m, const std::vector<SegmentSpec>& specs)
 {
-    RecordBuilder rec(REC_SEGMENT_DEF);
-    rec.u8(18);
-    for (const SegmentSpec& s : specs) {
-        rec.u16(s.id).u8(s.space).u8(s.combine).u8(s.alignment).u8(s.addressing);
-        rec.u8(s.in_page).u8(s.flags).u8(0).u32(s.address).u32(s.size).u8(s.placement);
-        rec.name(s.name);
-    }
-    read_segment_record(run(), m, as_record(rec.finish()));
+    ModuleBuilder builder(m.name);
+    for (const SegmentSpec& s : specs)
+        builder.segment(s);
+    read_segment_record(run(), m, record_of_type(builder, REC_SEGMENT_DEF));
 }
 
 void LayoutLink::group(LinkModule& m, const std::string& name, const std::vector<uint16_t>& ids)
 {
-    RecordBuilder rec(REC_GROUP_DEF);
-    rec.u8(3).u8(4).u16(1);
-    rec.u16(static_cast<unsigned>(name.size() + 2 * ids.size() + 3))
-        .u16(static_cast<unsigned>(ids.size()))
-        .name(name);
-    for (uint16_t id : ids)
-        rec.u16(id);
-    read_group_record(run(), m, as_record(rec.finish()));
+    ModuleBuilder builder(m.name);
+    builder.group(name, ids);
+    read_group_record(run(), m, record_of_type(builder, REC_GROUP_DEF));
 }
 
 void LayoutLink::locate()
