@@ -76,7 +76,8 @@ TEST(FambryOptions, LinkInputNames)
 {
     for (const char* name : {"a.obj", "A.OBJ", "x.lib", "x.LIB", "x.lbj", "x.oij", ".obj"})
         EXPECT_TRUE(is_link_input(name)) << name;
-    for (const char* name : {"a.ob", "obj", "a.abs", "a.objx", "a_obj"})
+    // Names shorter than a suffix are refused by their length, never read before their start.
+    for (const char* name : {"", "b", "ob", "a.ob", "obj", "lib", "a.abs", "a.objx", "a_obj"})
         EXPECT_FALSE(is_link_input(name)) << name;
     EXPECT_TRUE(is_object_file("a.OBJ"));
     EXPECT_FALSE(is_object_file("a.lbj"));
