@@ -118,6 +118,17 @@ TEST(BranchExpansion, CodeBehindAnOrgStaysWhereTheOrgPutsIt)
     EXPECT_EQ(defined_segment_size(a.dump, 1), 0x401);
 }
 
+// An ORG that goes back lays later code over earlier code of the segment; the expansion
+// orders positions by address, so a widened branch behind the second ORG moves a label that
+// stands before it in the source. Pass 2 then meets that label off its pass-1 address: the
+// run must say so (message 67 beside the overlap warning), never place the code silently.
+TEST(BranchExpansion, CodeLaidOverByAnOrgIsReportedWhenItMoves)
+{
+    Assembled a = assemble_code("L0: NOP\n ORG 400h\nL1: NOP\n DB ? 20\nL2: RET\n BEQ L0\n ORG 400h\n BEQ L0", expand);
+    EXPECT_EQ(a.messages, (Seen{{67, 6}, {414, 8}}));
+    EXPECT_EQ(a.result, 2);
+}
+
 TEST(BranchExpansion, EveryWidenedKindKeepsBothPassesInStep)
 {
     // Each kind behind an odd and an even start, with labels between them: pass 2 must meet
