@@ -112,18 +112,26 @@ Assembled assemble_source(const std::string& source, const RecordAdjust& adjust)
     return out;
 }
 
-long listed_label_value(const std::string& listing, const std::string& upper_name)
+std::map<std::string, long> listed_label_values(const std::string& listing)
 {
+    std::map<std::string, long> values;
     std::istringstream in(listing);
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream words(line);
         std::string name, space, type;
         long value = 0;
-        if (words >> name >> space >> type >> value && type == "ADDR" && name == upper_name)
-            return value;
+        if (words >> name >> space >> type >> value && type == "ADDR")
+            values.emplace(name, value);
     }
-    return -1;
+    return values;
+}
+
+long listed_label_value(const std::string& listing, const std::string& upper_name)
+{
+    auto values = listed_label_values(listing);
+    auto found = values.find(upper_name);
+    return found == values.end() ? -1 : found->second;
 }
 
 long defined_segment_size(const std::string& dump, int id)

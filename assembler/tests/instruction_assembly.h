@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,7 +41,9 @@ Assembled assemble_source(const std::string& source, const RecordAdjust& adjust 
 // Assembles `lines` inside " CODESEG" ... " ENDS", the lines starting at line 2.
 Assembled assemble_code(const std::string& lines, const RecordAdjust& adjust = {});
 
-// The value of a label in the listing's symbol table (listingFlags bit 3), -1 when missing.
+// The value of every label in the listing's symbol table (listingFlags bit 3), by name.
+std::map<std::string, long> listed_label_values(const std::string& listing);
+// The value of a label in the listing's symbol table, -1 when missing.
 long listed_label_value(const std::string& listing, const std::string& upper_name);
 // The size in the definition record of segment `id`, -1 when missing.
 long defined_segment_size(const std::string& dump, int id);

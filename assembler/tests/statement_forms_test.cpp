@@ -133,8 +133,7 @@ std::string mixed_block(int i, int blocks)
     return s.str();
 }
 
-// The address of every label line in the listing, and the value of every label in its
-// symbol table.
+// The address of every label line in the listing.
 std::map<std::string, long> listed_label_addresses(const std::string& listing)
 {
     std::map<std::string, long> addresses;
@@ -154,21 +153,6 @@ std::map<std::string, long> listed_label_addresses(const std::string& listing)
     return addresses;
 }
 
-std::map<std::string, long> symbol_table_labels(const std::string& listing)
-{
-    std::map<std::string, long> values;
-    std::istringstream in(listing);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string name, space, type;
-        long value = 0;
-        if (words >> name >> space >> type >> value && type == "ADDR")
-            values[name] = value;
-    }
-    return values;
-}
-
 TEST(StatementForms, BothPassesGiveEveryFormTheSameLength)
 {
     constexpr int kBlocks = 150;
@@ -180,7 +164,7 @@ TEST(StatementForms, BothPassesGiveEveryFormTheSameLength)
     EXPECT_TRUE(a.messages.empty()) << a.messages.size() << " messages, the first at line "
                                      << (a.messages.empty() ? 0 : a.messages[0].second);
     std::map<std::string, long> listed = listed_label_addresses(a.listing);
-    std::map<std::string, long> values = symbol_table_labels(a.listing);
+    std::map<std::string, long> values = listed_label_values(a.listing);
     ASSERT_EQ(listed.size(), 2u * kBlocks);
     EXPECT_EQ(listed, values);
 }
