@@ -35,6 +35,7 @@
 #include "statement_forms.h"
 #include "statement_markers.h"
 #include "symbol_directives.h"
+#include "token_source.h"
 #include "tokens.h"
 
 // The token numbers declared below are the shared ones.
@@ -48,7 +49,7 @@ ASM_TOKEN_LIST(ASM_CHECK_TOKEN)
 
 static int asm_lex(ASM_STYPE* value, AsmRun& run)
 {
-    int token = asm_next_token(run);
+    int token = next_token(run);
     *value = token;
     return token;
 }

@@ -15,12 +15,39 @@
 #include "run.h"
 #include "symbols.h"
 #include "tokens.h"
+#include "token_source.h"
 
 namespace {
 
-// The window each token is matched on: a token of the limit, and the few characters behind it
-// that the rules look at to see where it ends.
-constexpr std::size_t kTokenWindow = kTokenBufferSize + 16;
+// The value of a number token: its digits without prefix or suffix.
+std::string_view number_digits(int rule, std::string_view text)
+{
+    auto up_to_first = [&](std::string_view letters) { return text.substr(0, text.find_first_of(letters)); };
+    switch (rule) {
+    case R_BINARY: return up_to_first("bB");
+    case R_OCTAL: return up_to_first("OoQq");
+    case R_DECIMAL: return up_to_first("dD");
+    case R_HEX: return up_to_first("hH");
+    case R_HEX_PREFIX: return text.substr(2);
+    default: return text;
+    }
+}
+
+int number_token(int rule)
+{
+    switch (rule) {
+    case R_BINARY: return T_BINNUM;
+    case R_OCTAL: return T_OCTNUM;
+    case R_DECIMAL: return T_DECNUM;
+    case R_HEX: case R_HEX_PREFIX: return T_HEXNUM;
+    default: return T_NUM;
+    }
+}
+
+}  // namespace
+
+// The rule actions that the token source calls out of line.
+namespace token_source {
 
 [[noreturn]] void token_overflow(AsmRun& run)
 {
@@ -48,40 +75,6 @@ void set_unquoted_value(Scanner& s, std::string_view text)
             ++i;
     }
 }
-
-// The value of a number token: its digits without prefix or suffix.
-std::string_view number_digits(int rule, std::string_view text)
-{
-    auto up_to_first = [&](std::string_view letters) { return text.substr(0, text.find_first_of(letters)); };
-    switch (rule) {
-    case R_BINARY: return up_to_first("bB");
-    case R_OCTAL: return up_to_first("OoQq");
-    case R_DECIMAL: return up_to_first("dD");
-    case R_HEX: return up_to_first("hH");
-    case R_HEX_PREFIX: return text.substr(2);
-    default: return text;
-    }
-}
-
-int number_token(int rule)
-{
-    switch (rule) {
-    case R_BINARY: return T_BINNUM;
-    case R_OCTAL: return T_OCTNUM;
-    case R_DECIMAL: return T_DECNUM;
-    case R_HEX: case R_HEX_PREFIX: return T_HEXNUM;
-    default: return T_NUM;
-    }
-}
-
-void list_token(AsmRun& run)
-{
-    // Without a listing file nothing is listed; that is known here without a call.
-    if (!run.first_pass && !run.scanner.c_directive_line && run.listing.stream)
-        append_listing_text(run, run.scanner.text);
-}
-
-constexpr int kNoToken = -1;
 
 int size_suffix_dot(AsmRun& run)
 {
@@ -137,112 +130,7 @@ int other_character(AsmRun& run)
     return static_cast<unsigned char>(s.text[0]);
 }
 
-// The token of a rule's action, or kNoToken when the text is dropped. Inlined into the
-// scanner's loop, which runs it for nearly every token.
-[[gnu::always_inline]] inline int rule_action(AsmRun& run, int rule)
-{
-    Scanner& s = run.scanner;
-    switch (rule) {
-    case R_HASHLINE:
-        return T_HASHLINE;
-    case R_LINE_COMMENT:
-        return kNoToken;
-    case R_BLOCK_COMMENT:
-        lex_skip_comment(run, "*/");
-        return kNoToken;
-    case R_NEWLINE:
-        s.keyword_on_line = false;
-        ++s.pending_newlines;
-        return T_NEWLINE;
-    case R_AT:
-        if (!run.c_mode) {
-            report_asm_message(run, 101, "@");
-            return kNoToken;
-        }
-        if (s.raw_mode)
-            return T_RAW;
-        s.c_directive_line = true;
-        return T_AT_SIGN;
-    case R_NOLIST:
-    case R_LIST:
-        if (run.options.listing_requested)
-            run.options.listing_output = rule == R_LIST;
-        return kNoToken;
-    case R_PERCENT_WORD:
-        return s.raw_mode ? T_RAW : kNoToken;
-    default:
-        break;
-    }
-    list_token(run);
-    switch (rule) {
-    case R_CGEN: return run.line_number <= 2 ? T_CGEN_MARK : T_CGEN_LATE;
-    case R_BLANKS: return kNoToken;
-    case R_CONTROL: return kNoToken;
-    case R_SHL: return T_OP_SHL;
-    case R_SHR: return T_OP_SHR;
-    default: break;
-    }
-    if (rule == R_DOT)
-        return s.raw_mode ? T_RAW : size_suffix_dot(run);
-    if (rule == R_WORD)
-        return word_token(run);
-    if (rule >= R_BINARY && rule <= R_NUMBER)
-        return number_action(run, rule);
-    if (rule == R_BACKSLASHES) {
-        if (!s.raw_mode)
-            return other_character(run);
-        s.text = s.text.substr(0, 1);  // two backslashes stand for one
-        return T_RAW;
-    }
-    if (rule == R_OTHER)
-        return other_character(run);
-    if (s.raw_mode)
-        return T_RAW;
-    switch (rule) {
-    case R_STRING:
-    case R_DQ_STRING:
-        set_unquoted_value(s, s.text);
-        return T_STRING;
-    case R_CHAR:
-        set_unquoted_value(s, s.text);
-        return T_CHARCONST;
-    case R_COLON: return T_COLON;
-    case R_HASH: return T_HASH;
-    case R_PERCENT: return T_OP_MOD;
-    case R_LE: return T_OP_LE;
-    case R_GE: return T_OP_GE;
-    case R_LT: return T_OP_LT;
-    case R_GT: return T_OP_GT;
-    case R_EQ: case R_EQEQ: return T_OP_EQ;
-    case R_NE: case R_BANG_NE: return T_OP_NE;
-    case R_AMP: return T_OP_AND;
-    case R_BAR: return T_OP_OR;
-    case R_CARET: return T_OP_XOR;
-    case R_TILDE: return T_OP_NOT;
-    case R_PLUS: return T_PLUS;
-    case R_MINUS: return T_MINUS;
-    case R_STAR: return T_STAR;
-    case R_SLASH: return T_SLASH;
-    case R_COMMA: return T_COMMA;
-    case R_LBRACKET:
-        s.bracket_open = true;
-        return T_LBRACKET;
-    case R_RBRACKET: return T_RBRACKET;
-    case R_LPAREN: return T_LPAREN;
-    case R_RPAREN: return T_RPAREN;
-    case R_BANG: case R_LBRACE: case R_RBRACE: case R_BACKQUOTE: case R_QUOTE: return T_RAW;
-    case R_DATE:
-        set_value(s, s.text);
-        return T_DATE_WORD;
-    case R_COMMENT: return kNoToken;
-    case R_FILE_WORD: return T_FILE_WORD;
-    case R_DRIVE_FILE_WORD: return T_DRIVE_FILE_WORD;
-    case R_DOLLAR: return T_DOLLAR;
-    default: return other_character(run);
-    }
-}
-
-}  // namespace
+}  // namespace token_source
 
 void lex_reset(AsmRun& run)
 {
@@ -273,58 +161,16 @@ void lex_skip_comment(AsmRun& run, std::string_view terminator)
     }
 }
 
-namespace {
-
-// The scanner's loop; see asm_scan_token. Inlined into the parser's token source too, so that
-// a token takes one call.
-[[gnu::always_inline]] inline int scan_token(AsmRun& run)
-{
-    Scanner& s = run.scanner;
-    for (;;) {
-        // A newline token ends its line when the scanner goes on to the next character.
-        run.line_number += s.pending_newlines;
-        s.pending_newlines = 0;
-        LexWindow window = s.input.window(kTokenWindow);
-        bool line_start = s.input.last_consumed() == '\n';
-        RuleMatch m;
-        if (!match_common_token(window, line_start, kTokenBufferSize, m))
-            m = match_longest_rule(window, line_start, kTokenBufferSize);
-        s.input.note_read(m.extent);
-        s.word_hashed = m.word_hashed;
-        s.word_hash = m.word_hash;
-        if (m.blanks > 0) {  // the blanks before the token, only listed
-            s.text = s.input.take(m.blanks);
-            list_token(run);
-        }
-        if (m.rule < 0) {
-            s.text = {};
-            return T_EOF;  // no further input file
-        }
-        if (m.reach >= kTokenBufferSize)
-            token_overflow(run);
-        s.text = s.input.take(m.length);
-        if (m.rule == R_BLANKS) {  // the most frequent token: only listed
-            list_token(run);
-            continue;
-        }
-        int token = rule_action(run, m.rule);
-        if (token != kNoToken)
-            return token;
-    }
-}
-
-}  // namespace
-
 int asm_scan_token(AsmRun& run)
 {
-    return scan_token(run);
+    return token_source::scan_token(run);
 }
 
 int asm_next_token(AsmRun& run)
 {
     Scanner& s = run.scanner;
     if (!s.input_ended && !s.end_seen) {  // every token but the last few
-        int token = scan_token(run);
+        int token = token_source::scan_token(run);
         if (token != T_EOF)
             return token;
         s.input_ended = true;
