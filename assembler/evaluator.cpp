@@ -22,7 +22,7 @@ int32_t wrap(uint32_t v)
 AsmOperand& push_fresh_leaf(AsmRun& run)
 {
     ++run.eval.leaf_count;
-    AsmOperand& leaf = run.eval.stack.emplace_back();
+    AsmOperand& leaf = run.eval.stack.emplace_back(kFreshOperand);
     leaf.expectedKind = run.eval.current.expectedKind;
     leaf.stepOp[0] = FIXOP_ADD;
     return leaf;
@@ -108,7 +108,7 @@ bool absolute_result(int op, int32_t l, int32_t r, int32_t& out)
 
 AsmOperand start_result(const AsmOperand& left, const AsmOperand& right)
 {
-    AsmOperand result;
+    AsmOperand result = kFreshOperand;
     result.defined = left.defined && right.defined;
     result.knownBefore = left.knownBefore && right.knownBefore;
     result.relocatable = left.relocatable || right.relocatable;
@@ -417,7 +417,7 @@ void expression_start(AsmRun& run)
     run.eval.has_operator = false;
     run.eval.leaf_name.clear();
     int expected = run.eval.current.expectedKind;
-    run.eval.current = AsmOperand{};
+    run.eval.current = kFreshOperand;
     run.eval.current.expectedKind = expected;
     run.scanner.expression_mode = true;
 }

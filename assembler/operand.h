@@ -41,3 +41,8 @@ struct AsmOperand {
 };
 
 static_assert(std::is_trivially_copyable_v<AsmOperand>);
+
+// The operand every leaf and every expression starts from (operand.cpp). New operands are
+// copies of it: expressions make them all the time, and a copy is a few wide moves, where the
+// compiler fills a new operand's arrays with a string instruction that is slow to start.
+extern const AsmOperand kFreshOperand;
