@@ -1,5 +1,7 @@
 # Helpers shared by every component's CMakeLists.
 
+set(XA_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # xa_tool_library(<target> <load name> SOURCES ...): a tool library that hosts load as
 # "<load name>.so" from build/bin, with only its entry visible.
 function(xa_tool_library target load_name)
@@ -7,7 +9,9 @@ function(xa_tool_library target load_name)
     add_library(${target} SHARED ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS})
     set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${load_name} SUFFIX ".so")
-    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    set(entries ${XA_CMAKE_DIR}/tool_entries.map)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined -Wl,--version-script=${entries})
+    set_target_properties(${target} PROPERTIES LINK_DEPENDS ${entries})
 endfunction()
 
 # xa_test(<target> SOURCES ... LIBS ...): one GoogleTest executable per component, kept out

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "run_program.h"
 
 namespace {
 
@@ -133,9 +136,22 @@ TEST(ToolContract, FailureIsResultTwoToFive)
     }
 }
 
+// The names a shared library exports, as `nm` lists its defined dynamic symbols.
+std::vector<std::string> exported_names(const std::filesystem::path& library)
+{
+    ProgramRun nm = run_program("/usr/bin/nm", {"-D", "--defined-only", library.string()});
+    EXPECT_EQ(nm.exit_code, 0) << nm.err;
+    std::vector<std::string> names;
+    std::istringstream lines(nm.out);
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line.substr(line.find_last_of(' ') + 1));
+    return names;
+}
+
 // Every tool library that the build has produced exports its entry under the name its hosts
-// look up.
-TEST(ToolLoader, EveryBuiltToolExportsItsEntry)
+// look up, and nothing else: no helper of its own and no template code of the standard library
+// that another library could bind to.
+TEST(ToolLoader, EveryBuiltToolExportsItsEntryAlone)
 {
     for (const ToolBinding& binding : tool_bindings::kAll) {
         std::filesystem::path file =
@@ -146,6 +162,7 @@ TEST(ToolLoader, EveryBuiltToolExportsItsEntry)
         ReportLog log;
         EXPECT_TRUE(LoadedTool::open(binding, XA_BIN_DIR, log.sink()).has_value());
         EXPECT_TRUE(log.texts.empty());
+        EXPECT_EQ(exported_names(file), std::vector<std::string>{binding.entry_name});
     }
 }
 
