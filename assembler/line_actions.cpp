@@ -148,13 +148,9 @@ void instruction_done(AsmRun& run)
     if (run.current_space != MEM_CODE)
         report_asm_message(run, 24, "");
     if (!run.c_mode && run.current_segment) {
-        LineRecord record;
-        record.line = static_cast<int32_t>(run.line_number);
-        record.segment_id = run.current_segment->segment_id;
-        record.space = run.current_space;
-        record.offset = run.location - static_cast<uint32_t>(run.instruction.length);
-        record.block_name = g.c_scope_name;
-        add_line_record(run, std::move(record));
+        uint32_t offset = run.location - static_cast<uint32_t>(run.instruction.length);
+        add_line_record(run, {static_cast<int32_t>(run.line_number), run.current_segment->segment_id,
+                              run.current_space, offset, g.c_scope_name});
     }
 }
 

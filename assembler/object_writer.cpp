@@ -402,7 +402,7 @@ void add_source_name(AsmRun& run, std::string_view name)
         run.writer.source_names.push_back(std::string(name));
 }
 
-void add_line_record(AsmRun& run, LineRecord record)
+void add_line_record(AsmRun& run, const LineRecord& record)
 {
     ObjectWriter& w = run.writer;
     ++w.line_record_count;
@@ -410,7 +410,7 @@ void add_line_record(AsmRun& run, LineRecord record)
         write_line_numbers(run);
         w.line_record_count = 0;
     }
-    w.line_records.push_back(std::move(record));
+    w.line_records.push_back(record);
 }
 
 void reset_line_record_count(AsmRun& run)

@@ -89,6 +89,6 @@ void write_asm_debug_items(AsmRun& run);
 void write_line_numbers(AsmRun& run);
 
 void add_source_name(AsmRun& run, std::string_view name);
-void add_line_record(AsmRun& run, LineRecord record);
+void add_line_record(AsmRun& run, const LineRecord& record);
 void reset_line_record_count(AsmRun& run);
 void reset_block_depth(AsmRun& run);
