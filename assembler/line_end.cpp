@@ -18,8 +18,12 @@ void end_of_line_step(AsmRun& run, LineEndKind kind)
             else
                 run.listing.line.clear();
         }
-        report_asm_message(run, 0, "");
-        flush_line_messages(run, FlushPoint::LineEnd);
+        // Most lines have no message queued from pass 1 and none to hand over: that is seen
+        // here without a call.
+        if (!run.diagnostics.queue_index.empty())
+            report_asm_message(run, 0, "");
+        if (!run.diagnostics.output.empty())
+            flush_line_messages(run, FlushPoint::LineEnd);
     }
     start_next_line(run);
     run.writer.line_has_fixup = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <memory>
 #include <vector>
 
 #include "allocation.h"
@@ -35,7 +36,9 @@ struct LineRecord {
 
 struct ObjectWriter {
     std::FILE* stream = nullptr;         // the object file; null while none is open
-    std::vector<char> stream_buffer;     // its buffer: records go out in large writes
+    // Its buffer, through which records go out in large writes; never filled in advance, so
+    // that a small object touches only the part it uses.
+    std::unique_ptr<char[]> stream_buffer;
 
     // The content record being collected in place (frame, fixed part, segment and offset
     // first, data from byte 10), its segment and the offset the next byte must have to join

@@ -64,8 +64,8 @@ Step write_header_records(AsmRun& run)
     run.writer.stream = run.object_file.get();
     // The records are small; a large buffer writes them out in few calls. The run keeps the
     // buffer until the file is closed.
-    run.writer.stream_buffer.resize(kObjectBufferSize);
-    std::setvbuf(run.writer.stream, run.writer.stream_buffer.data(), _IOFBF, run.writer.stream_buffer.size());
+    run.writer.stream_buffer.reset(new char[kObjectBufferSize]);
+    std::setvbuf(run.writer.stream, run.writer.stream_buffer.get(), _IOFBF, kObjectBufferSize);
     write_module_header(run, run.display_name);
     write_version(run);
     write_source_names(run);
