@@ -82,11 +82,11 @@ uint32_t kind_key(const LinkSegment& s)
            uint32_t{s.space} << 24;
 }
 
-// Whether the position rule can bring `s` before an earlier segment: it has a line position
-// and no placement.
-bool passes_by_position(const LinkSegment& s)
+// The position key of a segment for the position rule: its line position when it has no
+// placement, above every position otherwise, so that only the first kind can pass another.
+uint32_t position_key(const LinkSegment& s)
 {
-    return !has_placement(s) && s.position != kNoPlace;
+    return has_placement(s) ? uint32_t{kNoPlace} + 1 : s.position;
 }
 
 void exchange_all(std::vector<LinkSegment*>& segments)
@@ -99,36 +99,59 @@ void exchange_all(std::vector<LinkSegment*>& segments)
     }
 }
 
-// The exchange loop over segments of a few kinds. The row of segment i stops as soon as no
-// segment ahead of it could change places with it: `ahead` counts the kinds of the segments
-// after i, `rest` those after j, and `passable` how many of those the segment at i would
-// change places with by kind. The skipped pairs would not have been exchanged, so the order
-// is the loop's own.
-class KindedExchange {
-public:
-    static constexpr std::size_t kMaxKinds = 16;
+// A set of kinds as bits.
+struct KindSet {
+    uint64_t low = 0, high = 0;
 
-    // False when the segments are of too many kinds for the table.
+    static KindSet of(std::size_t kind)
+    {
+        KindSet set;
+        (kind < 64 ? set.low : set.high) = uint64_t{1} << (kind % 64);
+        return set;
+    }
+    bool meets(const KindSet& other) const
+    {
+        return (low & other.low) != 0 || (high & other.high) != 0;
+    }
+    KindSet operator|(const KindSet& other) const
+    {
+        return {low | other.low, high | other.high};
+    }
+};
+
+// The exchange loop, jumping from one exchange to the next. The segment at i changes places
+// only with a later segment of a kind it goes after, or, when it has no placement, one of a
+// lower line position without placement; two trees over the places in the list find the
+// first such segment after a place: one holds the kinds below each node, the other the lowest
+// position key. Every exchange the loop makes is made, in its order, and no other, so the
+// order is the loop's own; only the pairs it would compare in vain are not looked at.
+class JumpingExchange {
+public:
+    static constexpr std::size_t kMaxKinds = 128;
+
+    // False when the segments are of too many kinds for the sets.
     bool classify(const std::vector<LinkSegment*>& segments)
     {
+        std::vector<uint32_t> keys;
+        std::vector<const LinkSegment*> examples;
         for (const LinkSegment* s : segments) {
             uint32_t key = kind_key(*s);
-            std::size_t k = 0;
-            while (k < keys_.size() && keys_[k] != key)
-                ++k;
-            if (k == keys_.size()) {
-                if (keys_.size() == kMaxKinds)
+            auto found = std::find(keys.begin(), keys.end(), key);
+            if (found == keys.end()) {
+                if (keys.size() == kMaxKinds)
                     return false;
-                keys_.push_back(key);
-                examples_.push_back(s);
+                keys.push_back(key);
+                examples.push_back(s);
+                found = keys.end() - 1;
             }
-            kind_.push_back(static_cast<uint8_t>(k));
+            kind_.push_back(static_cast<uint8_t>(found - keys.begin()));
         }
-        kinds_ = keys_.size();
-        after_.resize(kinds_ * kinds_);
-        for (std::size_t a = 0; a < kinds_; ++a) {
-            for (std::size_t b = 0; b < kinds_; ++b)
-                after_[a * kinds_ + b] = kind_after(*examples_[a], *examples_[b]);
+        passed_by_.assign(keys.size(), KindSet{});
+        for (std::size_t a = 0; a < keys.size(); ++a) {
+            for (std::size_t b = 0; b < keys.size(); ++b) {
+                if (kind_after(*examples[a], *examples[b]))
+                    passed_by_[a] = passed_by_[a] | KindSet::of(b);
+            }
         }
         return true;
     }
@@ -136,65 +159,79 @@ public:
     void sort(std::vector<LinkSegment*>& segments)
     {
         std::size_t n = segments.size();
-        std::vector<std::size_t> ahead(kinds_, 0), rest(kinds_);
-        std::size_t positioned_ahead = 0;
-        for (std::size_t j = 1; j < n; ++j) {
-            ++ahead[kind_[j]];
-            positioned_ahead += passes_by_position(*segments[j]);
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            rest = ahead;
-            std::size_t positioned_rest = positioned_ahead;
-            std::size_t passable = count_passable(kind_[i], rest);
-            for (std::size_t j = i + 1; j < n; ++j) {
-                if (passable == 0 && !may_pass_by_position(*segments[i], positioned_rest))
-                    break;
-                --rest[kind_[j]];
-                passable -= after(kind_[i], kind_[j]);
-                positioned_rest -= passes_by_position(*segments[j]);
-                // placed_after, with the kind rules from the table
-                if (!position_first(*segments[i], *segments[j]) && !after(kind_[i], kind_[j]))
-                    continue;
-                // j takes the place of i among the segments ahead of the row
-                ++ahead[kind_[i]];
-                --ahead[kind_[j]];
-                positioned_ahead += passes_by_position(*segments[i]);
-                positioned_ahead -= passes_by_position(*segments[j]);
+        leaves_ = 1;
+        while (leaves_ < n)
+            leaves_ *= 2;
+        kinds_.assign(2 * leaves_, KindSet{});
+        lowest_.assign(2 * leaves_, kNoKey);
+        for (std::size_t i = 0; i < n; ++i)
+            set_leaf(i, *segments[i], kind_[i]);
+        for (std::size_t node = leaves_; node-- > 1;)
+            pull(node);
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            for (std::size_t j = next_exchange(*segments[i], kind_[i], i + 1); j < n;
+                 j = next_exchange(*segments[i], kind_[i], j + 1)) {
                 std::swap(segments[i], segments[j]);
                 std::swap(kind_[i], kind_[j]);
-                passable = count_passable(kind_[i], rest);
-            }
-            if (i + 1 < n) {
-                --ahead[kind_[i + 1]];
-                positioned_ahead -= passes_by_position(*segments[i + 1]);
+                update(i, *segments[i], kind_[i]);
+                update(j, *segments[j], kind_[j]);
             }
         }
     }
 
 private:
-    bool after(uint8_t a, uint8_t b) const { return after_[a * kinds_ + b]; }
+    static constexpr uint32_t kNoKey = 0xFFFFFFFF;
 
-    std::size_t count_passable(uint8_t kind, const std::vector<std::size_t>& counts) const
+    void set_leaf(std::size_t place, const LinkSegment& s, uint8_t kind)
     {
-        std::size_t passable = 0;
-        for (std::size_t k = 0; k < kinds_; ++k)
-            passable += after(kind, static_cast<uint8_t>(k)) ? counts[k] : 0;
-        return passable;
+        kinds_[leaves_ + place] = KindSet::of(kind);
+        lowest_[leaves_ + place] = position_key(s);
     }
 
-    // Whether the position rule could still put a segment ahead before `s`: one of those
-    // ahead has a line position and no placement, and `s` has neither a placement nor the
-    // lowest position.
-    static bool may_pass_by_position(const LinkSegment& s, std::size_t positioned_rest)
+    void pull(std::size_t node)
     {
-        return positioned_rest != 0 && !has_placement(s) && s.position != 0;
+        kinds_[node] = kinds_[2 * node] | kinds_[2 * node + 1];
+        lowest_[node] = std::min(lowest_[2 * node], lowest_[2 * node + 1]);
     }
 
-    std::vector<uint32_t> keys_;               // by kind number
-    std::vector<const LinkSegment*> examples_;  // a segment of each kind
-    std::vector<uint8_t> kind_;                // by place in the list, moved with the segments
-    std::vector<bool> after_;                  // kind_after between kinds
-    std::size_t kinds_ = 0;
+    void update(std::size_t place, const LinkSegment& s, uint8_t kind)
+    {
+        set_leaf(place, s, kind);
+        for (std::size_t node = (leaves_ + place) / 2; node >= 1; node /= 2)
+            pull(node);
+    }
+
+    // The first place from `from` on whose segment the segment `s` at hand goes after, or a
+    // place past the list.
+    std::size_t next_exchange(const LinkSegment& s, uint8_t kind, std::size_t from) const
+    {
+        uint32_t below = has_placement(s) ? 0 : s.position;
+        return first_from(1, 0, leaves_ - 1, from, passed_by_[kind], below);
+    }
+
+    // Descends into the halves that hold a place from `from` on with a kind in `kinds` or a
+    // position key below `below`.
+    std::size_t first_from(std::size_t node, std::size_t low, std::size_t high, std::size_t from,
+                           const KindSet& kinds, uint32_t below) const
+    {
+        if (high < from || !(kinds_[node].meets(kinds) || lowest_[node] < below))
+            return kNoPlaceInList;
+        if (low == high)
+            return low;
+        std::size_t middle = (low + high) / 2;
+        std::size_t found = first_from(2 * node, low, middle, from, kinds, below);
+        return found != kNoPlaceInList ? found
+                                       : first_from(2 * node + 1, middle + 1, high, from, kinds,
+                                                    below);
+    }
+
+    static constexpr std::size_t kNoPlaceInList = static_cast<std::size_t>(-1);
+
+    std::vector<uint8_t> kind_;         // by place in the list, moved with the segments
+    std::vector<KindSet> passed_by_;    // by kind: the kinds it goes after
+    std::size_t leaves_ = 1;
+    std::vector<KindSet> kinds_;        // the tree of kinds
+    std::vector<uint32_t> lowest_;      // the tree of position keys
 };
 
 }  // namespace
@@ -206,7 +243,7 @@ bool placed_after(const LinkSegment& a, const LinkSegment& b)
 
 void sort_for_location(std::vector<LinkSegment*>& segments)
 {
-    KindedExchange exchange;
+    JumpingExchange exchange;
     if (exchange.classify(segments))
         exchange.sort(segments);
     else

@@ -17,8 +17,8 @@ bool placed_after(const LinkSegment& a, const LinkSegment& b);
 // Orders segments for placement by exchanging each with every later one that `placed_after`
 // says must come first. The rules are no strict weak ordering (they can put a before b,
 // b before c and c before a), so a library sort would be undefined; this loop is the order.
-// Pairs that cannot be exchanged are skipped, so segments of a few kinds cost little more than
-// one look each.
+// The loop jumps from one exchange to the next, so its cost follows the exchanges it makes
+// (a few per segment unless the line positions run against the list) rather than the pairs.
 void sort_for_location(std::vector<LinkSegment*>& segments);
 
 // The address order of placed segments: by their start seen from `space`; at one start

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <random>
 
@@ -322,25 +323,32 @@ void exchange_every_pair(std::vector<LinkSegment*>& segments)
     }
 }
 
-TEST(PlacementOrder, SkippingPairsThatCannotBeExchangedKeepsTheLoopsOrder)
+TEST(PlacementOrder, JumpingToTheNextExchangeKeepsTheLoopsOrder)
 {
-    // Lists of few kinds, where whole rows are skipped, and of many, where the table gives
-    // way to the plain loop; line positions, which compare segments of one kind, among them.
+    // Lists of one kind, where no exchange is made, and of many kinds, whose rules go round;
+    // line positions, which compare segments of one kind, few and many, among them.
     const struct {
         const char* what;
         std::vector<uint8_t> spaces, effectives, placements;
         int positioned_percent;
+        uint16_t positions;  // line positions drawn below this
     } cases[] = {
-        {"one kind", {SPACE_CODE}, {EFF_CODE}, {PLACE_NONE}, 0},
-        {"one kind, line positions", {SPACE_CODE}, {EFF_CODE}, {PLACE_NONE}, 30},
-        {"code and data", {SPACE_CODE, SPACE_DATA}, {EFF_CODE, EFF_DATA}, {PLACE_NONE}, 0},
+        {"one kind", {SPACE_CODE}, {EFF_CODE}, {PLACE_NONE}, 0, 1},
+        {"one kind, line positions", {SPACE_CODE}, {EFF_CODE}, {PLACE_NONE}, 30, 6},
+        {"one kind, long lines", {SPACE_CODE}, {EFF_CODE}, {PLACE_NONE}, 100, 500},
+        {"code and data", {SPACE_CODE, SPACE_DATA}, {EFF_CODE, EFF_DATA}, {PLACE_NONE}, 0, 1},
         {"placements", {SPACE_CODE}, {EFF_CODE}, {PLACE_NONE, PLACE_FIRST, PLACE_LAST, PLACE_STACK},
-         10},
+         10, 6},
         {"many kinds",
          {SPACE_CODE, SPACE_DATA, SPACE_XDATA},
          {EFF_CODE, EFF_DATA_DIRECT, EFF_XDATA, EFF_BIT, EFF_DATA},
          {PLACE_NONE, PLACE_FIRST, PLACE_LAST, PLACE_STACK},
-         20},
+         20, 6},
+        {"many kinds, long lines",
+         {SPACE_CODE, SPACE_DATA, SPACE_XDATA},
+         {EFF_CODE, EFF_DATA_DIRECT, EFF_XDATA, EFF_BIT, EFF_DATA},
+         {PLACE_NONE, PLACE_FIRST, PLACE_LAST, PLACE_STACK},
+         60, 300},
     };
     std::mt19937 random(16);
     auto pick = [&random](const std::vector<uint8_t>& from) {
@@ -350,24 +358,53 @@ TEST(PlacementOrder, SkippingPairsThatCannotBeExchangedKeepsTheLoopsOrder)
         SCOPED_TRACE(c.what);
         for (int round = 0; round < 40; ++round) {
             std::deque<LinkSegment> made;
-            std::vector<LinkSegment*> skipping, plain;
-            std::size_t count = random() % 120;
+            std::vector<LinkSegment*> jumping, plain;
+            std::size_t count = random() % (round < 30 ? 120 : 600);
             for (std::size_t i = 0; i < count; ++i) {
                 uint16_t position = int(random() % 100) < c.positioned_percent
-                                        ? static_cast<uint16_t>(random() % 6)
+                                        ? static_cast<uint16_t>(random() % c.positions)
                                         : kNoPlace;
                 uint8_t flags = random() % 5 == 0 ? SEGFLAG_RELOCATABLE | SEGFLAG_PAGEZERO
                                                   : SEGFLAG_RELOCATABLE;
                 made.push_back(with(pick(c.spaces), pick(c.effectives), pick(c.placements),
                                     flags, position));
-                skipping.push_back(&made.back());
+                jumping.push_back(&made.back());
             }
-            plain = skipping;
-            sort_for_location(skipping);
+            plain = jumping;
+            sort_for_location(jumping);
             exchange_every_pair(plain);
-            ASSERT_EQ(skipping, plain) << "round " << round;
+            ASSERT_EQ(jumping, plain) << "round " << round;
         }
     }
+}
+
+TEST(PlacementOrder, EveryKindOfSegmentAtOnce)
+{
+    // Every placement, space, addressing class and PAGEZERO flag in one list: more kinds than
+    // a word of bits holds.
+    std::deque<LinkSegment> made;
+    std::vector<LinkSegment*> jumping;
+    std::mt19937 random(7);
+    for (uint8_t placement = 0; placement < 4; ++placement) {
+        for (uint8_t space = 0; space < 3; ++space) {
+            for (uint8_t effective : {0, 1, 2, 3, 5}) {
+                for (int flags : {SEGFLAG_RELOCATABLE + 0, SEGFLAG_RELOCATABLE | SEGFLAG_PAGEZERO}) {
+                    for (int copy = 0; copy < 3; ++copy) {
+                        uint16_t position =
+                            random() % 3 == 0 ? static_cast<uint16_t>(random() % 40) : kNoPlace;
+                        made.push_back(with(space, effective, placement,
+                                            static_cast<uint8_t>(flags), position));
+                        jumping.push_back(&made.back());
+                    }
+                }
+            }
+        }
+    }
+    std::shuffle(jumping.begin(), jumping.end(), random);
+    std::vector<LinkSegment*> plain = jumping;
+    sort_for_location(jumping);
+    exchange_every_pair(plain);
+    EXPECT_EQ(jumping, plain);
 }
 
 }  // namespace
