@@ -92,21 +92,6 @@ int size_suffix_dot(AsmRun& run)
     return kNoToken;
 }
 
-int word_token(AsmRun& run)
-{
-    Scanner& s = run.scanner;
-    if (s.suffix_pending) {
-        s.suffix_pending = false;
-        asm_size_suffix(run, s.text);
-        return kNoToken;
-    }
-    if (s.raw_mode)
-        return T_RAW;
-    if (s.text == "?")
-        return T_QUESTION;
-    return asm_lookup_keyword(run);
-}
-
 int number_action(AsmRun& run, int rule)
 {
     Scanner& s = run.scanner;

@@ -25,14 +25,30 @@ constexpr std::size_t kTokenWindow = kTokenBufferSize + 16;
 // A rule's action dropped its text: the loop goes on to the next token.
 constexpr int kNoToken = -1;
 
-// The actions of the rarer rules and of words and numbers.
+// The actions of the rarer rules and of numbers.
 [[noreturn]] void token_overflow(AsmRun& run);
 void set_value(Scanner& s, std::string_view value);
 void set_unquoted_value(Scanner& s, std::string_view text);
 int size_suffix_dot(AsmRun& run);
-int word_token(AsmRun& run);
 int number_action(AsmRun& run, int rule);
 int other_character(AsmRun& run);
+
+// A word: a size suffix behind a dot, raw text, the question mark, or what the word tables and
+// the symbol table make of it.
+inline int word_token(AsmRun& run)
+{
+    Scanner& s = run.scanner;
+    if (s.suffix_pending) {
+        s.suffix_pending = false;
+        asm_size_suffix(run, s.text);
+        return kNoToken;
+    }
+    if (s.raw_mode)
+        return T_RAW;
+    if (s.text.size() == 1 && s.text[0] == '?')
+        return T_QUESTION;
+    return asm_lookup_keyword(run);
+}
 
 inline void list_token(AsmRun& run)
 {
