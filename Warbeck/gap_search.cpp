@@ -46,9 +46,9 @@ int64_t round_down(int64_t value, uint32_t unit)
 
 class Finder {
 public:
-    Finder(const LinkRun& run, const LinkSegment& s, const std::vector<LinkSegment*>& located,
-           const GapIndex* gaps, int space, std::optional<uint32_t> bank)
-        : run_(run), s_(s), located_(located), gaps_(gaps), space_(space), bank_(bank)
+    Finder(const LinkRun& run, const LinkSegment& s, const LocatedList& located, int space,
+           std::optional<uint32_t> bank)
+        : run_(run), s_(s), located_(located), space_(space), bank_(bank)
         , window_(bank ? run.spaces.window_in_bank(s.effective, *bank)
                        : run.spaces.window(s.effective))
         , unit_(alignment_unit(s.alignment, s.addressing))
@@ -68,14 +68,16 @@ public:
         }
         std::size_t n = located_.size();
         if (s_.placement == PLACE_LAST) {
-            for (std::size_t k = gaps_->last_wide(last_slot_for_last(), s_.size);
-                 k != GapIndex::kNoSlot; k = below(k)) {
+            for (std::size_t k = located_.last_wide(last_slot_for_last(), s_.size);
+                 k != LocatedList::kNoSlot; k = below(k)) {
                 if (try_slot(k))
                     break;
             }
+        } else if (best_fit_) {
+            tightest(first_slot());
         } else {
-            for (std::size_t k = gaps_->first_wide(first_slot(), n, s_.size); k <= n;
-                 k = gaps_->first_wide(k + 1, n, s_.size)) {
+            for (std::size_t k = located_.first_wide(first_slot(), n, s_.size); k <= n;
+                 k = located_.first_wide(k + 1, n, s_.size)) {
                 if (try_slot(k))
                     break;
             }
@@ -87,10 +89,12 @@ public:
     {
         std::size_t n = located_.size();
         int64_t window_end = window_.last + 1;
-        std::size_t k = 0;
-        while (k < n && end_of(k) < window_end)
-            ++k;
-        for (std::size_t j = k + 1; j-- > 0;) {
+        // A start is at most the gap's top less the size (or 0 below that), so only a gap
+        // whose bottom is 0 could take the segment without being as wide as it.
+        bool skip_narrow = located_.all_end_above_zero();
+        for (std::size_t j = located_.first_reaching(window_end); j != LocatedList::kNoSlot;
+             j = j == 0 ? LocatedList::kNoSlot
+                        : skip_narrow ? located_.last_wide(j - 1, s_.size) : j - 1) {
             int64_t top = std::min(j < n ? start_of(j) : window_end, window_end);
             int64_t bottom = std::max<int64_t>(j > 0 ? end_of(j - 1) : window_.first,
                                                window_.first);
@@ -102,14 +106,8 @@ public:
     }
 
 private:
-    int64_t start_of(std::size_t i) const
-    {
-        return int64_t(view_start(*located_[i], space_, run_.spaces.on_chip_limit()));
-    }
-    int64_t end_of(std::size_t i) const
-    {
-        return int64_t(view_end(*located_[i], space_, run_.spaces.on_chip_limit()));
-    }
+    int64_t start_of(std::size_t i) const { return located_.start_of(i); }
+    int64_t end_of(std::size_t i) const { return located_.end_of(i); }
 
     bool splits_page(int64_t start) const
     {
@@ -153,7 +151,7 @@ private:
     // The next slot below `k` wide enough for the segment, or none.
     std::size_t below(std::size_t k) const
     {
-        return k == 0 ? GapIndex::kNoSlot : gaps_->last_wide(k - 1, s_.size);
+        return k == 0 ? LocatedList::kNoSlot : located_.last_wide(k - 1, s_.size);
     }
 
     // A segment without placement that follows another of its placement line goes right
@@ -162,23 +160,15 @@ private:
     {
         if (s_.placement != PLACE_NONE || s_.position == kNoPlace || s_.position == 0)
             return 0;
-        for (std::size_t i = 0; i < located_.size(); ++i) {
-            const LinkSegment& p = *located_[i];
-            if (p.line == s_.line && p.position == s_.position - 1)
-                return i + 1;
-        }
-        return 0;
+        std::size_t i = located_.place_in_line(s_.line, static_cast<uint16_t>(s_.position - 1));
+        return i < located_.size() ? i + 1 : 0;
     }
 
     // LAST segments in bank 0 stay below the STACK segments.
     std::size_t last_slot_for_last() const
     {
-        if (bank_ && *bank_ == 0) {
-            for (std::size_t i = 0; i < located_.size(); ++i) {
-                if (located_[i]->placement == PLACE_STACK)
-                    return i;
-            }
-        }
+        if (bank_ && *bank_ == 0)
+            return located_.first_stack();
         return located_.size();
     }
 
@@ -191,38 +181,89 @@ private:
         int64_t bottom = k == 0 ? first_candidate() : std::max(end_of(k - 1), first_candidate());
         int64_t top = k < n ? start_of(k) : window_.last + 1;
         if (!per_bank(s_.effective) || bank_)
-            return offer(k, raise(bottom), std::min(top, window_.last + 1));
+            return offer(k, raise(bottom), std::min(top, window_.last + 1), 0);
         // Direct DATA and BIT have a window in every bank: the room left in the bank of the
         // gap's bottom, then the start of the next segment's bank (or, after the last
         // segment, of the next bank).
         uint32_t bank = bank_of(uint64_t(bottom));
         Window here = run_.spaces.window_in_bank(s_.effective, bank);
-        if (offer(k, raise(bottom), std::min(top, here.last + 1)))
+        if (offer(k, raise(bottom), std::min(top, here.last + 1), 0))
             return true;
         uint32_t next_bank = k < n ? bank_of(uint64_t(top)) : bank + 1;
         if (next_bank <= bank || next_bank > 0xFF)
             return false;
         Window next = run_.spaces.window_in_bank(s_.effective, next_bank);
-        return offer(k, raise(next.first), k < n ? std::min(top, next.last + 1) : next.last + 1);
+        return offer(k, raise(next.first), k < n ? std::min(top, next.last + 1) : next.last + 1,
+                     1);
     }
 
+    // Best fit: the tightest candidate, and of equally tight ones the first in address order.
+    // Within the window a candidate start lies at most `most_raise` above the end of the
+    // segment under its gap, so a gap between two segments leaves at least its width less the
+    // size and that raise: the gaps come from the narrowest up, and once that least room is
+    // more than the tightest candidate found (or as much, and higher), no candidate in this gap
+    // or a wider one could replace it. The gaps where this does not hold are tried in order
+    // first: those over a segment that starts below the first candidate, and the one that
+    // reaches past the window's end. Direct DATA and BIT without a bank, whose gaps the bank
+    // windows cut, and a list whose starts are out of order, are walked in order instead.
+    void tightest(std::size_t from)
+    {
+        std::size_t n = located_.size();
+        if ((per_bank(s_.effective) && !bank_) || !located_.starts_in_order()) {
+            in_order(from, n);
+            return;
+        }
+        std::size_t low = located_.first_starting_at(first_candidate());  // slots 1 .. low
+        std::size_t high = located_.first_starting_at(window_.last + 2);  // the one past the end
+        in_order(from, std::min(low, n - 1));
+        if (high >= from && high > low && high < n && width_of(high) >= int64_t{s_.size})
+            try_slot(high);
+        try_slot(n);
+        int64_t raise_at_most = int64_t{unit_} - 1 + (page_unit_ ? int64_t{page_unit_} - 1 : 0);
+        located_.by_width(s_.size, [&](std::size_t k) {
+            if (k < from || k <= low || k == high)
+                return true;
+            if (found_) {
+                int64_t least = width_of(k) - int64_t{s_.size} - raise_at_most;
+                if (least > best_gap_ || (least == best_gap_ && k > found_->index))
+                    return false;
+            }
+            try_slot(k);
+            return true;
+        });
+    }
+
+    // Every slot from `from` up to `last` wide enough for the segment, in order.
+    void in_order(std::size_t from, std::size_t last)
+    {
+        for (std::size_t k = located_.first_wide(from, last, s_.size); k <= last;
+             k = located_.first_wide(k + 1, last, s_.size))
+            try_slot(k);
+    }
+
+    int64_t width_of(std::size_t k) const { return start_of(k) - end_of(k - 1); }
+
     // Takes a candidate that leaves a gap of at least 0 and fits; true when the search ends.
-    bool offer(std::size_t index, int64_t start, int64_t top)
+    // Candidates come in address order except with best fit, where a candidate replaces the
+    // one taken when it is tighter, or as tight and earlier.
+    bool offer(std::size_t index, int64_t start, int64_t top, int candidate)
     {
         int64_t gap = top - start - int64_t{s_.size};
         if (gap < 0 || start < 0 || !segment_fits(run_, s_, uint64_t(start)))
             return false;
-        if (!found_ || gap < best_gap_) {
+        bool earlier = found_ && (index < found_->index ||
+                                  (index == found_->index && candidate < found_candidate_));
+        if (!found_ || gap < best_gap_ || (gap == best_gap_ && earlier)) {
             found_ = Placement{index, uint64_t(start)};
             best_gap_ = gap;
+            found_candidate_ = candidate;
         }
         return !best_fit_;
     }
 
     const LinkRun& run_;
     const LinkSegment& s_;
-    const std::vector<LinkSegment*>& located_;
-    const GapIndex* gaps_;  // only the gap search uses it
+    const LocatedList& located_;
     int space_;
     std::optional<uint32_t> bank_;
     Window window_;
@@ -231,20 +272,21 @@ private:
     bool best_fit_;
     std::optional<Placement> found_;
     int64_t best_gap_ = 0;
+    int found_candidate_ = 0;  // which of a slot's candidates was taken
 };
 
 }  // namespace
 
 std::optional<Placement> gap_search(const LinkRun& run, const LinkSegment& s,
-                                    const std::vector<LinkSegment*>& located,
-                                    const GapIndex& gaps, int space, std::optional<uint32_t> bank)
+                                    const LocatedList& located, int space,
+                                    std::optional<uint32_t> bank)
 {
-    return Finder(run, s, located, &gaps, space, bank).gap();
+    return Finder(run, s, located, space, bank).gap();
 }
 
 std::optional<Placement> stack_search(const LinkRun& run, const LinkSegment& s,
-                                      const std::vector<LinkSegment*>& located, int space,
+                                      const LocatedList& located, int space,
                                       std::optional<uint32_t> bank)
 {
-    return Finder(run, s, located, nullptr, space, bank).stack();
+    return Finder(run, s, located, space, bank).stack();
 }

@@ -1,9 +1,10 @@
 // Finding a place for one segment among those already placed in its space: the gaps between
 // them are tried in address order (downwards for LAST), each candidate start raised to the
 // segment's alignment and, where the segment would cross a boundary it must stay within, to
-// that boundary. The first gap that takes it wins, or with best fit the tightest one; gaps too
-// narrow for the segment are skipped through the gap index. STACK segments go as high as they
-// fit.
+// that boundary. The first gap that takes it wins, or with best fit the tightest one (the first
+// of the tightest); gaps too narrow for the segment are skipped through the located list's
+// tree, and best fit looks at the gaps from the narrowest up, only as far as one could still be
+// tighter. STACK segments go as high as they fit.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "gap_index.h"
+#include "located_list.h"
 #include "segments.h"
 
 struct LinkRun;
@@ -26,12 +27,12 @@ struct Placement {
 bool segment_fits(const LinkRun& run, const LinkSegment& s, uint64_t address);
 
 // A place in a gap of `located` (sorted by address as seen from `space`), in `bank` only when
-// one is given; `gaps` indexes `located` as it is.
+// one is given.
 std::optional<Placement> gap_search(const LinkRun& run, const LinkSegment& s,
-                                    const std::vector<LinkSegment*>& located,
-                                    const GapIndex& gaps, int space, std::optional<uint32_t> bank);
+                                    const LocatedList& located, int space,
+                                    std::optional<uint32_t> bank);
 
 // The highest place for a STACK segment.
 std::optional<Placement> stack_search(const LinkRun& run, const LinkSegment& s,
-                                      const std::vector<LinkSegment*>& located, int space,
+                                      const LocatedList& located, int space,
                                       std::optional<uint32_t> bank);

@@ -44,31 +44,28 @@ void lower_code_end(LinkRun& run, const LinkSegment& s)
         run.code_end = std::min(run.code_end, start);
 }
 
-// Puts `s` at its found place in `located` and keeps `gaps` in step; a place outside its
-// window (which the search never gives) would leave it unplaced in `not_located`.
-void insert_located(LinkRun& run, LinkSegment& s, std::vector<LinkSegment*>& located,
-                    GapIndex& gaps, const Placement& place, std::vector<LinkSegment*>* not_located)
+// Puts `s` at its found place in `located`; a place outside its window (which the search never
+// gives) would leave it unplaced in `not_located`.
+void insert_located(LinkRun& run, LinkSegment& s, LocatedList& located, const Placement& place,
+                    std::vector<LinkSegment*>* not_located)
 {
     s.address = static_cast<uint32_t>(place.address);
     s.located = true;
-    located.insert(located.begin() + long(place.index), &s);
+    located.insert(place.index, s);
     if (!check_placement(run, s)) {
-        located.erase(located.begin() + long(place.index));
+        located.erase(place.index);
         if (not_located)
             not_located->push_back(&s);
-        gaps.rebuild(located);
         return;
     }
-    gaps.inserted(located, place.index);
     lower_code_end(run, s);
 }
 
-std::optional<Placement> find_place(LinkRun& run, const LinkSegment& s,
-                                    const std::vector<LinkSegment*>& located,
-                                    const GapIndex& gaps, int space, std::optional<uint32_t> bank)
+std::optional<Placement> find_place(LinkRun& run, const LinkSegment& s, const LocatedList& located,
+                                    int space, std::optional<uint32_t> bank)
 {
     return s.placement == PLACE_STACK ? stack_search(run, s, located, space, bank)
-                                      : gap_search(run, s, located, gaps, space, bank);
+                                      : gap_search(run, s, located, space, bank);
 }
 
 // In the shared range of the overlap mode, a CODE segment may lie over the reserved areas of
@@ -78,36 +75,89 @@ bool hidden_from(const LinkSegment& area, const LinkSegment& s)
     return area.kind == SegmentKind::Reserved && area.space != s.space;
 }
 
-// `gaps` indexes `layout.located` before and after.
-void place_segment(LinkRun& run, LinkSegment& s, int space, SpaceLayout& layout, GapIndex& gaps)
-{
-    std::vector<LinkSegment*> hidden;
-    if (space == kSpaceOverlap) {
-        auto split = std::stable_partition(layout.located.begin(), layout.located.end(),
-                                           [&s](LinkSegment* a) { return !hidden_from(*a, s); });
-        hidden.assign(split, layout.located.end());
-        layout.located.erase(split, layout.located.end());
-        gaps.rebuild(layout.located);
+// The placed segments of one location step while it places more.
+class SpacePlacement {
+public:
+    SpacePlacement(LinkRun& run, int space, SpaceLayout& layout)
+        : run_(run), space_(space), layout_(layout), located_(space, run.spaces.on_chip_limit())
+    {
+        located_.assign(layout.located);
+        if (space == kSpaceOverlap) {
+            for (LinkSegment* s : layout.located) {
+                if (s->kind == SegmentKind::Reserved)
+                    areas_.push_back(s);
+            }
+        }
     }
-    std::optional<uint32_t> bank;
-    if (s.pagezero())
-        bank = 0;
-    if (std::optional<Placement> place = find_place(run, s, layout.located, gaps, space, bank)) {
-        insert_located(run, s, layout.located, gaps, *place, &layout.not_located);
-    } else {
-        check_placement(run, s);
-        layout.not_located.push_back(&s);
+
+    void place(LinkSegment& s)
+    {
+        std::vector<LinkSegment*> hidden;
+        for (LinkSegment* area : areas_) {
+            if (hidden_from(*area, s))
+                hidden.push_back(area);
+        }
+        for (LinkSegment* area : hidden)
+            located_.erase(located_.place_of(*area));
+        std::optional<uint32_t> bank;
+        if (s.pagezero())
+            bank = 0;
+        if (std::optional<Placement> place = find_place(run_, s, located_, space_, bank)) {
+            insert_located(run_, s, located_, *place, &layout_.not_located);
+            in_order_ = in_order_ && keeps_order(place->index, s);
+        } else {
+            check_placement(run_, s);
+            layout_.not_located.push_back(&s);
+        }
+        if (!hidden.empty())
+            put_back(hidden);
     }
-    if (!hidden.empty()) {
-        std::vector<LinkSegment*> all;
-        std::merge(layout.located.begin(), layout.located.end(), hidden.begin(), hidden.end(),
-                   std::back_inserter(all), [&](const LinkSegment* a, const LinkSegment* b) {
-                       return address_before(*a, *b, space, run.spaces.on_chip_limit());
-                   });
-        layout.located = std::move(all);
-        gaps.rebuild(layout.located);
+
+    // The placed segments in address order.
+    std::vector<LinkSegment*> located() const { return located_.segments(); }
+
+private:
+    bool before(const LinkSegment& a, const LinkSegment& b) const
+    {
+        return address_before(a, b, space_, run_.spaces.on_chip_limit());
     }
-}
+
+    // Whether `s`, at `index` if it stayed there, stands in address order with its neighbours.
+    bool keeps_order(std::size_t index, const LinkSegment& s) const
+    {
+        if (index >= located_.size() || &located_.at(index) != &s)
+            return true;  // taken out again
+        return (index == 0 || !before(s, located_.at(index - 1))) &&
+               (index + 1 == located_.size() || !before(located_.at(index + 1), s));
+    }
+
+    // Merges the hidden areas back into the address order, each before the first segment it
+    // comes before and after those it ties with. While the list is in address order each place
+    // is found by descending the tree; otherwise the whole list is merged.
+    void put_back(const std::vector<LinkSegment*>& hidden)
+    {
+        if (!in_order_) {
+            std::vector<LinkSegment*> shown = located_.segments(), all;
+            std::merge(shown.begin(), shown.end(), hidden.begin(), hidden.end(),
+                       std::back_inserter(all),
+                       [this](const LinkSegment* a, const LinkSegment* b) { return before(*a, *b); });
+            located_.assign(all);
+            return;
+        }
+        for (LinkSegment* area : hidden) {
+            std::size_t at = located_.first_place_where(
+                [this, area](const LinkSegment& v) { return before(*area, v); });
+            located_.insert(at, *area);
+        }
+    }
+
+    LinkRun& run_;
+    int space_;
+    SpaceLayout& layout_;
+    LocatedList located_;
+    std::vector<LinkSegment*> areas_;  // the reserved areas of the overlap mode's shared range
+    bool in_order_ = true;
+};
 
 }  // namespace
 
@@ -168,10 +218,10 @@ SpaceLayout locate_space(LinkRun& run, int space)
     sort_for_location(to_place);
     sort_by_address(layout.located, space, limit);
     remove_contained(run, layout.located, space, true, &layout.not_located);
-    GapIndex gaps(space, limit);
-    gaps.rebuild(layout.located);
+    SpacePlacement placement(run, space, layout);
     for (LinkSegment* s : to_place)
-        place_segment(run, *s, space, layout, gaps);
+        placement.place(*s);
+    layout.located = placement.located();
     report_overlaps(run, layout.located, space);
     map_space(run, space, layout);
     return layout;
@@ -211,13 +261,13 @@ bool place_group_in_bank(LinkRun& run, LinkGroup& group, int space, uint32_t ban
     sort_for_location(members);
     sort_by_address(in_bank, space, limit);
     remove_contained(run, in_bank, space, false, nullptr);
-    GapIndex gaps(space, limit);
-    gaps.rebuild(in_bank);
+    LocatedList located(space, limit);
+    located.assign(in_bank);
     bool all = true;
     for (LinkSegment* m : members) {
-        std::optional<Placement> place = find_place(run, *m, in_bank, gaps, space, bank);
+        std::optional<Placement> place = find_place(run, *m, located, space, bank);
         if (place) {
-            insert_located(run, *m, in_bank, gaps, *place, nullptr);
+            insert_located(run, *m, located, *place, nullptr);
             if (m->located)
                 placed.push_back(m);
         }
