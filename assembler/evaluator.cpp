@@ -21,9 +21,15 @@ int32_t wrap(uint32_t v)
 // of the position kept. Counts the leaves of the expression.
 AsmOperand& push_fresh_leaf(AsmRun& run)
 {
-    ++run.eval.leaf_count;
-    AsmOperand& leaf = run.eval.stack.emplace_back(kFreshOperand);
-    leaf.expectedKind = run.eval.current.expectedKind;
+    Evaluator& e = run.eval;
+    ++e.leaf_count;
+    int expected = e.current.expectedKind;
+    if (e.top_in_current)
+        e.stack.push_back(e.current);
+    e.top_in_current = true;
+    AsmOperand& leaf = e.current;
+    leaf = kFreshOperand;
+    leaf.expectedKind = expected;
     leaf.stepOp[0] = FIXOP_ADD;
     return leaf;
 }
@@ -226,32 +232,41 @@ int32_t remainder_wrapping(int32_t left, int32_t right)
 
 void operand_push(AsmRun& run, const AsmOperand& operand)
 {
-    run.eval.stack.push_back(operand);
+    Evaluator& e = run.eval;
+    if (e.top_in_current)
+        e.stack.push_back(e.current);
+    e.current = operand;
+    e.top_in_current = true;
 }
 
 AsmOperand operand_pop(AsmRun& run)
 {
-    auto& stack = run.eval.stack;
-    if (stack.empty()) {
+    Evaluator& e = run.eval;
+    if (e.top_in_current) {
+        e.top_in_current = false;
+        return e.current;
+    }
+    if (e.stack.empty()) {
         report_asm_message(run, 300, "");
         AsmOperand neutral;
         neutral.stepOp[0] = FIXOP_ADD;
         return neutral;
     }
-    AsmOperand top = stack.back();
-    stack.pop_back();
+    AsmOperand top = e.stack.back();
+    e.stack.pop_back();
     return top;
 }
 
 void operand_stack_check_empty(AsmRun& run)
 {
-    if (!run.eval.stack.empty())
+    if (run.eval.top_in_current || !run.eval.stack.empty())
         report_asm_message(run, 300, "");
 }
 
 void operand_stack_clear(AsmRun& run)
 {
     run.eval.stack.clear();
+    run.eval.top_in_current = false;
 }
 
 AsmOperand asm_expr_unary(AsmRun& run, AsmOperand operand, int op)
@@ -504,29 +519,37 @@ void push_identifier_leaf(AsmRun& run)
 // operands takes the popping path, which reports it.
 void apply_unary(AsmRun& run, int op_token)
 {
-    run.eval.has_operator = true;
-    auto& stack = run.eval.stack;
-    if (stack.empty()) {
+    Evaluator& e = run.eval;
+    e.has_operator = true;
+    if (!e.top_in_current && e.stack.empty()) {
         AsmOperand operand = operand_pop(run);
         operand_push(run, asm_expr_unary(run, operand, op_token));
         return;
     }
-    stack.back() = asm_expr_unary(run, stack.back(), op_token);
+    AsmOperand& top = e.top_in_current ? e.current : e.stack.back();
+    top = asm_expr_unary(run, top, op_token);
 }
 
 void apply_binary(AsmRun& run, int op_token)
 {
-    run.eval.has_operator = true;
-    auto& stack = run.eval.stack;
-    if (stack.size() < 2) {
+    Evaluator& e = run.eval;
+    e.has_operator = true;
+    std::size_t depth = e.stack.size() + (e.top_in_current ? 1 : 0);
+    if (depth < 2) {
         AsmOperand right = operand_pop(run);
         AsmOperand left = operand_pop(run);
         operand_push(run, asm_expr_binary(run, left, right, op_token));
         return;
     }
-    AsmOperand& left = stack[stack.size() - 2];
-    left = asm_expr_binary(run, left, stack.back(), op_token);
-    stack.pop_back();
+    if (e.top_in_current) {
+        // The operands are the stack's last entry and the top; the result becomes the top.
+        e.current = asm_expr_binary(run, e.stack.back(), e.current, op_token);
+        e.stack.pop_back();
+        return;
+    }
+    AsmOperand& left = e.stack[e.stack.size() - 2];
+    left = asm_expr_binary(run, left, e.stack.back(), op_token);
+    e.stack.pop_back();
 }
 
 void expression_end(AsmRun& run)
@@ -540,12 +563,10 @@ void expression_end(AsmRun& run)
             e.plain_name.clear();
     }
     e.leaf_count = 0;
-    if (e.stack.empty()) {
+    if (e.top_in_current)
+        e.top_in_current = false;  // the top is where the result goes
+    else
         e.current = operand_pop(run);
-    } else {
-        e.current = e.stack.back();
-        e.stack.pop_back();
-    }
     AsmOperand& result = e.current;
     operand_stack_check_empty(run);
     int expected = result.expectedKind;

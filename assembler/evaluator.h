@@ -15,8 +15,12 @@
 struct AsmRun;
 
 struct Evaluator {
-    std::vector<AsmOperand> stack;  // the operand stack, top at the back
-    AsmOperand current;             // the expression being read, then its result
+    // The operand stack: `stack`, and on top of it `current` while `top_in_current` is set.
+    // The top is kept in `current` because an expression's result ends up there: a leaf that
+    // is the whole expression is then built where it stays, and not copied on.
+    std::vector<AsmOperand> stack;
+    bool top_in_current = false;
+    AsmOperand current;             // the top of the stack while an expression is read, then its result
     int current_kind = 0;           // its classified operand kind
     int size_class = 3;
     bool data_directive = false;    // the operands of DB, DW, DDW or DBW are being read
