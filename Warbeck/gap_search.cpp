@@ -76,8 +76,9 @@ public:
         } else if (best_fit_) {
             tightest(first_slot());
         } else {
-            for (std::size_t k = located_.first_wide(first_slot(), n, s_.size); k <= n;
-                 k = located_.first_wide(k + 1, n, s_.size)) {
+            bool windows = in_bank_windows();
+            for (std::size_t k = located_.first_wide(first_slot(), n, s_.size, windows); k <= n;
+                 k = located_.first_wide(k + 1, n, s_.size, windows)) {
                 if (try_slot(k))
                     break;
             }
@@ -236,9 +237,18 @@ private:
     // Every slot from `from` up to `last` wide enough for the segment, in order.
     void in_order(std::size_t from, std::size_t last)
     {
-        for (std::size_t k = located_.first_wide(from, last, s_.size); k <= last;
-             k = located_.first_wide(k + 1, last, s_.size))
+        bool windows = in_bank_windows();
+        for (std::size_t k = located_.first_wide(from, last, s_.size, windows); k <= last;
+             k = located_.first_wide(k + 1, last, s_.size, windows))
             try_slot(k);
+    }
+
+    // Direct DATA and BIT without a bank try only the gaps that reach a bank window; the list
+    // knows those when it was made for their window.
+    bool in_bank_windows() const
+    {
+        return per_bank(s_.effective) && !bank_ &&
+               located_.bank_window_last() == run_.spaces.window(s_.effective).last;
     }
 
     int64_t width_of(std::size_t k) const { return start_of(k) - end_of(k - 1); }

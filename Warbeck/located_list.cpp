@@ -24,9 +24,22 @@ bool in_a_line(const LinkSegment& s)
 
 }  // namespace
 
-LocatedList::LocatedList(int space, uint32_t on_chip_limit)
-    : space_(space), on_chip_limit_(on_chip_limit), widths_(WidthOrder{this})
+LocatedList::LocatedList(int space, uint32_t on_chip_limit, int64_t bank_window_last)
+    : space_(space), on_chip_limit_(on_chip_limit), bank_window_last_(bank_window_last),
+      widths_(WidthOrder{this})
 {
+}
+
+// Whether the slot below `it` has its bottom in the window of its bank or its top in a higher
+// bank than its bottom.
+bool LocatedList::reaches_bank_window(const Item& it) const
+{
+    if (it.gap == kOpen)
+        return true;
+    int64_t bottom = it.start - it.gap;  // the end of the segment below
+    if (bottom < 0 || (bottom & 0xFFFF) <= bank_window_last_)
+        return true;
+    return bank_of(uint64_t(it.start)) > bank_of(uint64_t(bottom));
 }
 
 void LocatedList::pull(Node n)
@@ -34,6 +47,8 @@ void LocatedList::pull(Node n)
     Item& it = items_[n];
     it.count = 1;
     it.widest = it.gap;
+    it.widest_in_bank_windows =
+        reaches_bank_window(it) ? it.gap : std::numeric_limits<int64_t>::min();
     it.furthest = it.end;
     it.nearest_end = it.end;
     it.stacks = it.segment->placement == PLACE_STACK;
@@ -44,6 +59,7 @@ void LocatedList::pull(Node n)
         items_[child].parent = n;
         it.count += c.count;
         it.widest = std::max(it.widest, c.widest);
+        it.widest_in_bank_windows = std::max(it.widest_in_bank_windows, c.widest_in_bank_windows);
         it.furthest = std::max(it.furthest, c.furthest);
         it.nearest_end = std::min(it.nearest_end, c.nearest_end);
         it.stacks += c.stacks;
@@ -353,20 +369,23 @@ bool LocatedList::all_end_above_zero() const
 }
 
 std::size_t LocatedList::first_wide_from(Node n, std::size_t offset, std::size_t from,
-                                         int64_t size) const
+                                         int64_t size, bool in_bank_windows) const
 {
-    if (n == kNone || items_[n].widest < size || offset + count(n) <= from)
+    auto widest = [this, in_bank_windows](Node m) {
+        return in_bank_windows ? items_[m].widest_in_bank_windows : items_[m].widest;
+    };
+    if (n == kNone || widest(n) < size || offset + count(n) <= from)
         return kNoSlot;
     const Item& it = items_[n];
     std::size_t here = offset + count(it.left);
     if (from < here) {
-        std::size_t found = first_wide_from(it.left, offset, from, size);
+        std::size_t found = first_wide_from(it.left, offset, from, size, in_bank_windows);
         if (found != kNoSlot)
             return found;
     }
-    if (here >= from && it.gap >= size)
+    if (here >= from && it.gap >= size && (!in_bank_windows || reaches_bank_window(it)))
         return here;
-    return first_wide_from(it.right, here + 1, from, size);
+    return first_wide_from(it.right, here + 1, from, size, in_bank_windows);
 }
 
 std::size_t LocatedList::last_wide_to(Node n, std::size_t offset, std::size_t last,
@@ -386,11 +405,13 @@ std::size_t LocatedList::last_wide_to(Node n, std::size_t offset, std::size_t la
     return last_wide_to(it.left, offset, last, size);
 }
 
-std::size_t LocatedList::first_wide(std::size_t from, std::size_t last, uint64_t size) const
+std::size_t LocatedList::first_wide(std::size_t from, std::size_t last, uint64_t size,
+                                    bool in_bank_windows) const
 {
     int64_t wanted = static_cast<int64_t>(std::min<uint64_t>(size, uint64_t(kOpen)));
     std::size_t n = this->size();
-    std::size_t found = from <= last ? first_wide_from(root_, 0, from, wanted) : kNoSlot;
+    std::size_t found =
+        from <= last ? first_wide_from(root_, 0, from, wanted, in_bank_windows) : kNoSlot;
     if (found == kNoSlot && from <= last && last >= n)
         found = n;  // the room above the last segment
     return found == kNoSlot || found > last ? last + 1 : found;

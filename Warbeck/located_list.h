@@ -25,7 +25,9 @@ class LocatedList {
 public:
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
-    LocatedList(int space, uint32_t on_chip_limit);
+    // `bank_window_last`: for direct DATA and BIT, the last address of their window in a bank
+    // (low 16 bits), which tells the gaps where such a segment may go.
+    LocatedList(int space, uint32_t on_chip_limit, int64_t bank_window_last = -1);
     LocatedList(const LocatedList&) = delete;
     LocatedList& operator=(const LocatedList&) = delete;
 
@@ -66,8 +68,12 @@ public:
     std::size_t first_place_where(Before before) const;
 
     // The first slot from `from` up to `last` (both at most the size) whose gap is at least
-    // `size` wide, or `last` + 1 when there is none.
-    std::size_t first_wide(std::size_t from, std::size_t last, uint64_t size) const;
+    // `size` wide, or `last` + 1 when there is none. With `in_bank_windows`, only the slots
+    // whose bottom lies in the window of its bank or whose top lies in a higher bank count:
+    // in any other a direct DATA or BIT segment has no candidate.
+    std::size_t first_wide(std::size_t from, std::size_t last, uint64_t size,
+                           bool in_bank_windows = false) const;
+    int64_t bank_window_last() const { return bank_window_last_; }
     // The last slot at most `last` whose gap is at least `size` wide, or `kNoSlot`.
     std::size_t last_wide(std::size_t last, uint64_t size) const;
     // Calls `visit`(slot) for the slots between two segments (1 to n - 1) whose gap is at least
@@ -90,6 +96,7 @@ private:
         Node left = kNone, right = kNone, parent = kNone;
         std::size_t count = 1;
         int64_t widest = 0, furthest = 0, nearest_end = 0;  // over the subtree
+        int64_t widest_in_bank_windows = 0;                 // of the slots that reach one
         std::size_t stacks = 0;                 // STACK segments in the subtree
     };
 
@@ -116,11 +123,14 @@ private:
     void track_gap(Node n, bool add);
     Node make(LinkSegment& s);
     void forget(Node n);
-    std::size_t first_wide_from(Node n, std::size_t offset, std::size_t from, int64_t size) const;
+    bool reaches_bank_window(const Item& it) const;
+    std::size_t first_wide_from(Node n, std::size_t offset, std::size_t from, int64_t size,
+                                bool in_bank_windows) const;
     std::size_t last_wide_to(Node n, std::size_t offset, std::size_t last, int64_t size) const;
 
     int space_;
     uint32_t on_chip_limit_;
+    int64_t bank_window_last_;
     std::vector<Item> items_;
     std::vector<Node> free_;
     Node root_ = kNone;

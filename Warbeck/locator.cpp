@@ -75,11 +75,18 @@ bool hidden_from(const LinkSegment& area, const LinkSegment& s)
     return area.kind == SegmentKind::Reserved && area.space != s.space;
 }
 
+// For direct DATA and BIT, the last address of their window in each bank.
+int64_t bank_window_last(const LinkRun& run, int space)
+{
+    return per_bank(space) ? run.spaces.window(space).last : -1;
+}
+
 // The placed segments of one location step while it places more.
 class SpacePlacement {
 public:
     SpacePlacement(LinkRun& run, int space, SpaceLayout& layout)
-        : run_(run), space_(space), layout_(layout), located_(space, run.spaces.on_chip_limit())
+        : run_(run), space_(space), layout_(layout),
+          located_(space, run.spaces.on_chip_limit(), bank_window_last(run, space))
     {
         located_.assign(layout.located);
         if (space == kSpaceOverlap) {
