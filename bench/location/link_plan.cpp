@@ -188,6 +188,8 @@ void LinkPlan::write_modules(int segments, bool overlap)
             auto id = static_cast<uint16_t>(i + 1);
             Drawn d = mix.draw(id, "S" + std::to_string(made));
             module.segment(d.spec);
+            if (d.spec.space != SPACE_DATA && d.spec.size >= 2)  // where it lands shows in the hex
+                module.content(id, 0, {static_cast<uint8_t>(made), static_cast<uint8_t>(made >> 8)});
             bool plain = d.spec.flags == SEGFLAG_RELOCATABLE && d.spec.placement == PLACE_NONE &&
                          d.spec.addressing == ADDRESSING_NONE;
             if (plain && d.spec.space == SPACE_XDATA && grouped.size() < 2)

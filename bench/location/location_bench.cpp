@@ -4,8 +4,9 @@
 // Prints the time per segment at each size, how it grew from the size before, and a digest of
 // the hex output and of the map, so that two builds can be shown to link alike. Exits 1 only
 // when a link fails (a fatal stop); the figures are for reading.
-// Usage: location_bench [work folder, kept] [largest segment count] [mode]
-// (mode: \"first fit\", \"best fit\" or \"overlap\"; all three when not given)
+// Usage: location_bench [--bin=DIR] [--keep=DIR] [--largest=N] [--mode=first|best|overlap]
+// (--bin: the folder of warbeck.so, the build's own by default; --keep: a work folder left
+// with the last link's files; --largest: the largest segment count; --mode: one mode only).
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,7 +57,7 @@ struct Timing {
     uint64_t hex_digest, map_digest;
 };
 
-Timing time_link(const fs::path& folder, int segments, FitMode mode)
+Timing time_link(const fs::path& bin, const fs::path& folder, int segments, FitMode mode)
 {
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -67,7 +68,7 @@ Timing time_link(const fs::path& folder, int segments, FitMode mode)
     for (int i = 0; i < kRepeats; ++i) {
         const auto start = std::chrono::steady_clock::now();
         timing.result = call_tool_in<LinkEntry>(
-            XA_BIN_DIR, tool_bindings::kLinker,
+            bin, tool_bindings::kLinker,
             [](const std::string& t) { std::printf("%s\n", t.c_str()); }, record,
             &timing.errors, &timing.warnings);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
@@ -88,14 +89,14 @@ const char* mode_name(FitMode mode)
     return "";
 }
 
-bool run_mode(const fs::path& work, FitMode mode, int largest)
+bool run_mode(const fs::path& bin, const fs::path& work, FitMode mode, int largest)
 {
     bool ok = true;
     double previous = 0;
     // The shared range of the overlap mode holds all CODE in one bank: 16,000 segments at most.
     int top = mode == FitMode::Overlap ? std::min(largest, kLargestOverlap) : largest;
     for (int segments = 1000; segments <= top; segments *= 4) {
-        Timing t = time_link(work / "link", segments, mode);
+        Timing t = time_link(bin, work / "link", segments, mode);
         double per_segment = t.seconds * 1e6 / t.segments;
         std::printf("location %-9s %6d segments: %9.2f ms, %7.3f us per segment", mode_name(mode),
                     t.segments, t.seconds * 1e3, per_segment);
@@ -113,23 +114,52 @@ bool run_mode(const fs::path& work, FitMode mode, int largest)
     return ok;
 }
 
+struct Options {
+    fs::path bin = XA_BIN_DIR;  // where warbeck.so is loaded from
+    fs::path work;              // kept with the last link's files when given
+    int largest = 64'000;
+    std::string only;           // one mode, or all
+};
+
+bool parse(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&a](const char* prefix) { return a.substr(std::string(prefix).size()); };
+        if (a.rfind("--bin=", 0) == 0)
+            options.bin = value("--bin=");
+        else if (a.rfind("--keep=", 0) == 0)
+            options.work = value("--keep=");
+        else if (a.rfind("--largest=", 0) == 0)
+            options.largest = std::atoi(value("--largest=").c_str());
+        else if (a.rfind("--mode=", 0) == 0)
+            options.only = value("--mode=");
+        else
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // A folder given is kept with the last link's files; a folder of its own is removed.
-    bool own_folder = argc <= 1;
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: location_bench [--bin=DIR] [--keep=DIR] [--largest=N] "
+                             "[--mode=first|best|overlap]\n");
+        return 2;
+    }
+    bool own_folder = options.work.empty();
     fs::path work = own_folder ? fs::temp_directory_path() /
                                      ("location_bench_" + std::to_string(getpid()))
-                               : fs::path(argv[1]);
-    int largest = argc > 2 ? std::atoi(argv[2]) : 64'000;
+                               : options.work;
     std::printf("location: time per segment of a whole link; x: growth of the time per "
                 "segment from the size before (4 times fewer segments); 1.0 is linear\n");
-    std::string only = argc > 3 ? argv[3] : "";
     bool ok = true;
     for (FitMode mode : {FitMode::First, FitMode::Best, FitMode::Overlap}) {
-        if (only.empty() || only == mode_name(mode))
-            ok = run_mode(work, mode, largest) && ok;
+        if (options.only.empty() || std::string(mode_name(mode)).rfind(options.only, 0) == 0)
+            ok = run_mode(options.bin, work, mode, options.largest) && ok;
     }
     if (own_folder)
         fs::remove_all(work);
