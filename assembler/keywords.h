@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "name_hash.h"
+#include "tokens.h"
 
 struct KeywordEntry {
     std::string_view spelling;  // upper case
@@ -61,6 +62,36 @@ inline std::optional<AsmWord> find_asm_word(std::string_view word, uint32_t hash
     }
     return std::nullopt;
 }
+// The token of a word that spells a register (R0 to R15, R0L to R7L, R0H to R7H), whatever
+// its letter case, read from the spelling itself: after the mnemonics the registers are the
+// most frequent words, and this costs them no search. Any other word gives none.
+inline std::optional<int> find_register_word(std::string_view word)
+{
+    if (word.size() < 2 || word.size() > 4 || upper_letter(word[0]) != 'R')
+        return std::nullopt;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!digit(word[1]))
+        return std::nullopt;
+    int number = word[1] - '0';
+    std::size_t next = 2;
+    if (next < word.size() && digit(word[next])) {
+        if (number != 1 || word[next] > '5')
+            return std::nullopt;  // R10 to R15 are the only two-digit registers
+        number = 10 + (word[next] - '0');
+        ++next;
+    }
+    if (next == word.size())
+        return number < 8 ? T_R0 + number : T_R8 + (number - 8);
+    if (next + 1 != word.size() || number > 7)
+        return std::nullopt;
+    char half = upper_letter(word[next]);
+    if (half == 'L')
+        return T_R0L + number;
+    if (half == 'H')
+        return T_R0H + number;
+    return std::nullopt;
+}
+
 // The token of an upper-cased word in the keyword table or the register table alone.
 std::optional<int> find_asm_keyword(std::string_view word);
 std::optional<int> find_asm_register(std::string_view word);

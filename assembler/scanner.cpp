@@ -288,6 +288,11 @@ int asm_lookup_keyword(AsmRun& run)
         set_name_value(run);
         return T_IDENT;
     }
+    if (auto register_token = find_register_word(s.text)) {
+        s.bracket_open = false;
+        s.size_suffix_allowed = false;
+        return *register_token;
+    }
     if (auto word = find_asm_word(s.text, hash)) {
         if (!word->is_register)
             return keyword_token(run, word->token);

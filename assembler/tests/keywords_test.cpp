@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,33 @@ TEST(KeywordLookup, KeywordTableByFirstByte)
 TEST(KeywordLookup, RegisterTableByFirstByte)
 {
     expect_same_as_table(asm_register_table, find_asm_register);
+}
+
+// Every word of up to four characters over the letters and digits a register spelling can
+// hold, and a few others, is a register spelling by the direct reading exactly when the word
+// index finds it in the register table, with the same token.
+TEST(KeywordLookup, RegisterSpellingsAreReadAsTheTableHasThem)
+{
+    const std::string alphabet = "RrLlHh0123456789X_";
+    std::vector<std::string> words{""};
+    for (std::size_t length = 1; length <= 4; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& word : words)
+            if (word.size() == length - 1)
+                for (char c : alphabet)
+                    longer.push_back(word + c);
+        words.insert(words.end(), longer.begin(), longer.end());
+    }
+    int registers = 0;
+    for (const std::string& word : words) {
+        auto found = find_asm_word(word, upper_name_hash(word));
+        std::optional<int> from_table;
+        if (found && found->is_register)
+            from_table = found->token;
+        ASSERT_EQ(find_register_word(word), from_table) << word;
+        registers += from_table.has_value();
+    }
+    EXPECT_EQ(registers, 16 * 2 + 16 * 4);  // every register in every mix of its letters' cases
 }
 
 }  // namespace
