@@ -39,7 +39,8 @@ void SourceReader::rewind()
 
 bool SourceReader::refill()
 {
-    if (!file_)
+    // A file read to its end has nothing more; the block is not even made ready for it.
+    if (!file_ || std::feof(file_.get()))
         return false;
     block_.resize(kBlockSize);
     next_ = 0;

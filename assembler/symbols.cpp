@@ -38,7 +38,8 @@ uint32_t SymbolTable::key_hash(std::string_view name) const
     return upper_name_hash(name);
 }
 
-bool SymbolTable::has_key(const AsmSymbol& symbol, std::string_view name) const
+// Inline in the lookups, which call it for every name they compare.
+[[gnu::always_inline]] inline bool SymbolTable::has_key(const AsmSymbol& symbol, std::string_view name) const
 {
     if (symbol.name.size() != name.size())
         return false;
