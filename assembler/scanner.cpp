@@ -49,6 +49,12 @@ int number_token(int rule)
 // The rule actions that the token source calls out of line.
 namespace token_source {
 
+RuleMatch match_general(Scanner& s, bool line_start)
+{
+    // The window is the one the common tokens were tried on: it was filled then.
+    return match_longest_rule(s.input.window(kTokenWindow), line_start, kTokenBufferSize);
+}
+
 [[noreturn]] void token_overflow(AsmRun& run)
 {
     ++run.diagnostics.errors;

@@ -25,6 +25,10 @@ constexpr std::size_t kTokenWindow = kTokenBufferSize + 16;
 // A rule's action dropped its text: the loop goes on to the next token.
 constexpr int kNoToken = -1;
 
+// The token at the input by the general longest-match choice; out of line, so that the
+// common tokens' matching keeps its window and its result in registers.
+RuleMatch match_general(Scanner& s, bool line_start);
+
 // The actions of the rarer rules and of numbers.
 [[noreturn]] void token_overflow(AsmRun& run);
 void set_value(Scanner& s, std::string_view value);
@@ -176,11 +180,12 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
         // A newline token ends its line when the scanner goes on to the next character.
         run.line_number += s.pending_newlines;
         s.pending_newlines = 0;
-        LexWindow window = s.input.window(kTokenWindow);
         bool line_start = s.input.last_consumed() == '\n';
         RuleMatch m;
-        if (!match_common_token(window, line_start, kTokenBufferSize, m))
-            m = match_longest_rule(window, line_start, kTokenBufferSize);
+        if (!match_common_token(s.input.window(kTokenWindow), line_start, kTokenBufferSize, m)) {
+            RuleMatch general = match_general(s, line_start);
+            m = general;
+        }
         s.input.note_read(m.extent);
         s.word_hashed = m.word_hashed;
         s.word_hash = m.word_hash;
