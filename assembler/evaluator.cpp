@@ -431,9 +431,8 @@ void expression_start(AsmRun& run)
     run.eval.leaf_count = 0;
     run.eval.has_operator = false;
     run.eval.leaf_name.clear();
-    int expected = run.eval.current.expectedKind;
-    run.eval.current = kFreshOperand;
-    run.eval.current.expectedKind = expected;
+    // The current operand keeps the kind its position expects; the rest of it is the top of
+    // the stack from the first leaf on, and nothing reads it before.
     run.scanner.expression_mode = true;
 }
 
