@@ -31,7 +31,8 @@ struct Scanner {
     AsmSymbol* value_symbol = nullptr;
     std::string edited_word;       // a word whose bytes above 0x80 were folded down
     std::array<char, kTokenBufferSize> upper_word{};  // the current word upper-cased
-    // The current word's hash, when the match brought it along (see RuleMatch).
+    // The current word's hash, when the match brought it along (see RuleMatch); set for each
+    // word token.
     bool word_hashed = false;
     uint32_t word_hash = 0;
     long pending_newlines = 0;     // newline tokens whose next line has not begun yet

@@ -178,8 +178,10 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
     Scanner& s = run.scanner;
     for (;;) {
         // A newline token ends its line when the scanner goes on to the next character.
-        run.line_number += s.pending_newlines;
-        s.pending_newlines = 0;
+        if (s.pending_newlines != 0) {
+            run.line_number += s.pending_newlines;
+            s.pending_newlines = 0;
+        }
         bool line_start = s.input.last_consumed() == '\n';
         RuleMatch m;
         if (!match_common_token(s.input.window(kTokenWindow), line_start, kTokenBufferSize, m)) {
@@ -187,8 +189,6 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
             m = general;
         }
         s.input.note_read(m.extent);
-        s.word_hashed = m.word_hashed;
-        s.word_hash = m.word_hash;
         if (m.blanks > 0) {  // the blanks before the token, only listed
             s.text = s.input.take(m.blanks);
             list_token(run);
@@ -203,6 +203,10 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
         if (m.rule == R_BLANKS) {  // the most frequent token: only listed
             list_token(run);
             continue;
+        }
+        if (m.rule == R_WORD) {  // the word's hash, for the lookups of its action
+            s.word_hashed = m.word_hashed;
+            s.word_hash = m.word_hash;
         }
         int token = rule_action(run, m.rule);
         if (token != kNoToken)
