@@ -12,33 +12,6 @@ constexpr uint8_t kDictionaryFixedPart = 2;   // entry fixed length and entry co
 constexpr uint8_t kEntryFixedLength = 8;      // entry byte holding the module name length
 constexpr std::size_t kVersionTextOffset = 8;
 
-// The byte sum of `bytes` modulo 256, eight bytes at a time: each word's even and odd bytes
-// are added in 16-bit lanes, which cannot overflow within a block of 256 words, and only the
-// low byte of the lanes' total counts. Records run to 64 KB, and every byte is summed.
-uint8_t byte_sum(std::span<const uint8_t> bytes)
-{
-    constexpr uint64_t kLowBytes = 0x00FF00FF00FF00FFULL;
-    constexpr std::size_t kBlockWords = 256;
-    auto fold = [](uint64_t lanes) {
-        return lanes + (lanes >> 16) + (lanes >> 32) + (lanes >> 48);
-    };
-    uint64_t total = 0;
-    std::size_t at = 0;
-    while (bytes.size() - at >= 8) {
-        uint64_t even = 0, odd = 0;
-        for (std::size_t w = 0; w < kBlockWords && bytes.size() - at >= 8; ++w, at += 8) {
-            uint64_t word;
-            std::memcpy(&word, bytes.data() + at, sizeof word);
-            even += word & kLowBytes;
-            odd += (word >> 8) & kLowBytes;
-        }
-        total += fold(even) + fold(odd);
-    }
-    for (; at < bytes.size(); ++at)
-        total += bytes[at];
-    return static_cast<uint8_t>(total);
-}
-
 uint16_t u16_at(std::span<const uint8_t> bytes, std::size_t at)
 {
     return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
@@ -278,7 +251,7 @@ RecordStatus next_record(std::span<const uint8_t> data, std::size_t& pos,
         return RecordStatus::Truncated;
     record = data.subspan(pos, length + 3);
     pos += length + 3;
-    return byte_sum(record) == 0 ? RecordStatus::Ok : RecordStatus::BadChecksum;
+    return record_checksum(record) == 0 ? RecordStatus::Ok : RecordStatus::BadChecksum;
 }
 
 LibraryIndexStatus parse_dictionary_area(std::span<const uint8_t> area, LibraryIndex& out)

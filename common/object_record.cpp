@@ -3,13 +3,42 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+
+namespace {
+
+// The byte sum of `bytes` modulo 256, eight bytes at a time: each word's even and odd bytes
+// are added in 16-bit lanes, which cannot overflow within a block of 256 words, and only the
+// low byte of the lanes' total counts. Records run to 64 KB, and every byte is summed.
+uint8_t byte_sum(std::span<const uint8_t> bytes)
+{
+    constexpr uint64_t kLowBytes = 0x00FF00FF00FF00FFULL;
+    constexpr std::size_t kBlockWords = 256;
+    auto fold = [](uint64_t lanes) {
+        return lanes + (lanes >> 16) + (lanes >> 32) + (lanes >> 48);
+    };
+    uint64_t total = 0;
+    std::size_t at = 0;
+    while (bytes.size() - at >= 8) {
+        uint64_t even = 0, odd = 0;
+        for (std::size_t w = 0; w < kBlockWords && bytes.size() - at >= 8; ++w, at += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            even += word & kLowBytes;
+            odd += (word >> 8) & kLowBytes;
+        }
+        total += fold(even) + fold(odd);
+    }
+    for (; at < bytes.size(); ++at)
+        total += bytes[at];
+    return static_cast<uint8_t>(total);
+}
+
+}  // namespace
 
 uint8_t record_checksum(std::span<const uint8_t> bytes)
 {
-    unsigned sum = 0;
-    for (uint8_t b : bytes)
-        sum += b;
-    return static_cast<uint8_t>(-sum);
+    return static_cast<uint8_t>(-byte_sum(bytes));
 }
 
 RecordBuilder::RecordBuilder(uint8_t type) : bytes_{type, 0, 0} {}

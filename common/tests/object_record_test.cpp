@@ -21,6 +21,31 @@ TEST(ObjectRecord, VersionRecordIsByteExact)
     EXPECT_EQ(record_checksum(rec), 0);
 }
 
+// The checksum adds the bytes several at a time: every length, start within a word, and bytes
+// that carry in every lane (all 0xFF, up to a record of 64 KB) must give the plain byte sum.
+TEST(ObjectRecord, ChecksumIsTheNegatedByteSumAtAnyLengthAndAlignment)
+{
+    std::vector<uint8_t> bytes(70000);
+    uint32_t state = 12345;
+    for (uint8_t& b : bytes) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(state >> 16);
+    }
+    std::vector<uint8_t> full(70000, 0xFF);
+    for (const std::vector<uint8_t>* source : {&bytes, &full}) {
+        for (std::size_t start : {0u, 1u, 3u, 7u}) {
+            for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 63u, 2047u, 2048u, 2049u, 65535u}) {
+                SCOPED_TRACE(testing::Message() << start << "+" << length);
+                std::span<const uint8_t> part(source->data() + start, length);
+                unsigned sum = 0;
+                for (uint8_t b : part)
+                    sum += b;
+                EXPECT_EQ(record_checksum(part), static_cast<uint8_t>(-sum));
+            }
+        }
+    }
+}
+
 TEST(ObjectRecord, BuilderWritesLittleEndianFieldsAndCountedNames)
 {
     RecordBuilder b(REC_CONTENT);
