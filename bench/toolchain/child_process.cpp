@@ -1,5 +1,5 @@
 // wait4 hands back the rusage of exactly the child reaped, so each run's peak resident size
-// is its own and not the largest of all children so far (which RUSAGE_CHILDREN would give).
+// is not the largest of all children so far (which RUSAGE_CHILDREN would give).
 #include "child_process.h"
 
 #include <fcntl.h>

@@ -1,6 +1,8 @@
 // Running the measured programs: fork and exec with the output appended to a log file (kept
 // for when a run fails), and for a measured run its wall time from start to exit and its
-// peak resident size as the kernel accounts them for that child alone (wait4).
+// peak resident size as the kernel accounts them for that child (wait4). That peak includes
+// the peak of the process the child was forked from, so measured runs are started from the
+// small bench_launch program rather than from the benchmark itself.
 #pragma once
 
 #include <sys/types.h>

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <fstream>
 #include <cmath>
 
 #include "child_process.h"
@@ -38,13 +39,29 @@ int runs_for(double seconds)
     return runs % 2 ? runs : runs + 1;
 }
 
+// Runs `argv` through the launcher, which reports the run's exit code, time and peak.
+ChildResult launch(const Workplace& place, const std::vector<std::string>& argv)
+{
+    std::filesystem::path result_file = place.log;
+    result_file += ".run";
+    std::vector<std::string> launcher_argv = {place.launcher.string(), result_file.string(),
+                                              place.directory.string(), place.log.string()};
+    launcher_argv.insert(launcher_argv.end(), argv.begin(), argv.end());
+    ChildResult started = run_child(launcher_argv, place.directory, place.log);
+    ChildResult r;
+    std::ifstream result(result_file);
+    if (started.exit_code != 0 || !(result >> r.exit_code >> r.seconds >> r.peak_kib))
+        return {};
+    return r;
+}
+
 // One run into `m`; false when it failed.
 bool run_once(const Workplace& place, const Command& command, Measured& m,
               std::vector<double>& times)
 {
     if (command.before_each)
         command.before_each();
-    ChildResult r = run_child(command.argv, place.directory, place.log);
+    ChildResult r = launch(place, command.argv);
     if (r.exit_code != 0)
         return false;
     times.push_back(r.seconds);

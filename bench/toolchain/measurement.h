@@ -24,6 +24,7 @@ struct Measured {
 struct Workplace {
     std::filesystem::path directory;
     std::filesystem::path log;
+    std::filesystem::path launcher;  // bench_launch, which starts each measured run
 };
 
 struct MeasuredPair {

@@ -42,13 +42,14 @@ constexpr int kModulesPerAssembly = 100;  // sources per grenlow call while prep
 struct BenchRun {
     fs::path tools;      // grenlow, fambry and the tool libraries
     fs::path librarian;  // bench_librarian
+    fs::path launcher;   // bench_launch
     fs::path work;
     bool quick = false;
     Mix mix = Mix::Directives;
     int jobs = 1;
     Report report;
 
-    Workplace at(const fs::path& folder) const { return {folder, work / "bench.log"}; }
+    Workplace at(const fs::path& folder) const { return {folder, work / "bench.log", launcher}; }
     std::string tool(const char* name) const { return (tools / name).string(); }
 };
 
@@ -287,6 +288,7 @@ int main(int argc, char** argv)
     BenchRun run;
     run.tools = fs::absolute(argv[1]);
     run.librarian = fs::absolute(fs::path(argv[0]).parent_path() / "bench_librarian");
+    run.launcher = fs::absolute(fs::path(argv[0]).parent_path() / "bench_launch");
     run.work = fs::absolute(argv[2]);
     bool strict = false, keep = false;
     std::optional<Mix> mix;
