@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <fstream>
 #include <cmath>
+#include <fstream>
 
 #include "child_process.h"
 
