@@ -130,18 +130,37 @@ void push_alias(AsmRun& run, const AsmOperand& alias)
     stack_list_form(run);
 }
 
+// The two registers of a two-register form, each with the size its statement gave it.
+RegisterPair register_pair(AsmRun& run, int rd, int rs)
+{
+    const InstructionState& s = state(run);
+    return {rd, s.first_register_byte, rs, s.byte_register};
+}
+
+// The offset of an offset form, with the kind that sizes its field.
+struct SizedOffset {
+    AsmOperand offset;
+    int kind;
+};
+
+SizedOffset sized_offset(AsmRun& run)
+{
+    SizedOffset o{current(run), 0};
+    o.kind = signed_offset(run, o.offset, run.eval.current_kind);
+    lengthen_offset(run, o.kind);
+    return o;
+}
+
 }  // namespace
 
 void reg_reg_form(AsmRun& run, int rd, int rs)
 {
-    const InstructionState& s = state(run);
-    encode_register_register(run, s.mnemonic, {rd, s.first_register_byte, rs, s.byte_register});
+    encode_register_register(run, mnemonic(run), register_pair(run, rd, rs));
 }
 
 void reg_indirect_form(AsmRun& run, int rd, int rs)
 {
-    const InstructionState& s = state(run);
-    encode_register_indirect(run, s.mnemonic, {rd, s.first_register_byte, rs, s.byte_register});
+    encode_register_indirect(run, mnemonic(run), register_pair(run, rd, rs));
 }
 
 void reg_indirect_alias_form(AsmRun& run, int rd)
@@ -153,17 +172,13 @@ void reg_indirect_alias_form(AsmRun& run, int rd)
 
 void reg_offset_form(AsmRun& run, int rd, int rs)
 {
-    const InstructionState& s = state(run);
-    AsmOperand offset = current(run);
-    int kind = signed_offset(run, offset, run.eval.current_kind);
-    lengthen_offset(run, kind);
-    encode_register_offset(run, s.mnemonic, {rd, s.first_register_byte, rs, s.byte_register}, offset, kind);
+    SizedOffset o = sized_offset(run);
+    encode_register_offset(run, mnemonic(run), register_pair(run, rd, rs), o.offset, o.kind);
 }
 
 void reg_postinc_form(AsmRun& run, int rd, int rs)
 {
-    const InstructionState& s = state(run);
-    encode_register_postincrement(run, s.mnemonic, {rd, s.first_register_byte, rs, s.byte_register});
+    encode_register_postincrement(run, mnemonic(run), register_pair(run, rd, rs));
 }
 
 void reg_direct_form(AsmRun& run, int rd)
@@ -191,8 +206,7 @@ void reg_usp_form(AsmRun& run, int rd)
 
 void indirect_reg_form(AsmRun& run, int rd, int rs)
 {
-    const InstructionState& s = state(run);
-    encode_indirect_register(run, s.mnemonic, {rd, s.first_register_byte, rs, s.byte_register});
+    encode_indirect_register(run, mnemonic(run), register_pair(run, rd, rs));
 }
 
 void indirect_alias_reg_form(AsmRun& run, int rs)
@@ -204,23 +218,18 @@ void indirect_alias_reg_form(AsmRun& run, int rs)
 
 void offset_reg_form(AsmRun& run, int rd, int rs)
 {
-    const InstructionState& s = state(run);
-    AsmOperand offset = current(run);
-    int kind = signed_offset(run, offset, run.eval.current_kind);
-    lengthen_offset(run, kind);
-    encode_offset_register(run, s.mnemonic, {rd, s.first_register_byte, rs, s.byte_register}, offset, kind);
+    SizedOffset o = sized_offset(run);
+    encode_offset_register(run, mnemonic(run), register_pair(run, rd, rs), o.offset, o.kind);
 }
 
 void postinc_reg_form(AsmRun& run, int rd, int rs)
 {
-    const InstructionState& s = state(run);
-    encode_postincrement_register(run, s.mnemonic, {rd, s.first_register_byte, rs, s.byte_register});
+    encode_postincrement_register(run, mnemonic(run), register_pair(run, rd, rs));
 }
 
 void postinc_postinc_form(AsmRun& run, int rd, int rs)
 {
-    const InstructionState& s = state(run);
-    encode_postincrement_postincrement(run, s.mnemonic, {rd, s.first_register_byte, rs, s.byte_register});
+    encode_postincrement_postincrement(run, mnemonic(run), register_pair(run, rd, rs));
 }
 
 void indirect_direct_form(AsmRun& run, int rd)
@@ -343,10 +352,8 @@ void bit_form(AsmRun& run, int operation)
 void lea_form(AsmRun& run, int rd, int rs)
 {
     const InstructionState& s = state(run);
-    AsmOperand offset = current(run);
-    int kind = signed_offset(run, offset, run.eval.current_kind);
-    lengthen_offset(run, kind);
-    encode_lea(run, rd, s.first_register_byte, rs, s.byte_register, offset, kind);
+    SizedOffset o = sized_offset(run);
+    encode_lea(run, rd, s.first_register_byte, rs, s.byte_register, o.offset, o.kind);
 }
 
 void trap_form(AsmRun& run)
