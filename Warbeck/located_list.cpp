@@ -349,18 +349,7 @@ std::size_t LocatedList::first_reaching(int64_t end) const
 
 std::size_t LocatedList::first_starting_at(int64_t start) const
 {
-    std::size_t offset = 0, found = size();
-    for (Node n = root_; n != kNone;) {
-        const Item& it = items_[n];
-        if (it.start >= start) {
-            found = offset + count(it.left);
-            n = it.left;
-        } else {
-            offset += count(it.left) + 1;
-            n = it.right;
-        }
-    }
-    return found;
+    return first_item_where([start](const Item& it) { return it.start >= start; });
 }
 
 bool LocatedList::all_end_above_zero() const

@@ -112,6 +112,9 @@ private:
     };
 
     std::size_t count(Node n) const { return n == kNone ? 0 : items_[n].count; }
+    // The first place whose item `holds` answers true for; it must hold from some place on.
+    template <typename Holds>
+    std::size_t first_item_where(Holds holds) const;
     void pull(Node n);
     Node merge(Node a, Node b);
     void split(Node n, std::size_t left_count, Node& left, Node& right);
@@ -141,13 +144,13 @@ private:
     bool starts_in_order_ = true;
 };
 
-template <typename Before>
-std::size_t LocatedList::first_place_where(Before before) const
+template <typename Holds>
+std::size_t LocatedList::first_item_where(Holds holds) const
 {
     std::size_t offset = 0, found = size();
     for (Node n = root_; n != kNone;) {
         const Item& it = items_[n];
-        if (before(*it.segment)) {
+        if (holds(it)) {
             found = offset + count(it.left);
             n = it.left;
         } else {
@@ -156,6 +159,12 @@ std::size_t LocatedList::first_place_where(Before before) const
         }
     }
     return found;
+}
+
+template <typename Before>
+std::size_t LocatedList::first_place_where(Before before) const
+{
+    return first_item_where([&](const Item& it) { return before(*it.segment); });
 }
 
 template <typename Visit>
