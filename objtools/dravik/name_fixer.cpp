@@ -43,6 +43,8 @@ bool copy_records(NameFixRun& run)
         write_record(run, rule);  // checksums are not judged: a record is copied as it stands
         status = read_record(run.input.get(), run.record);
     }
+    if (std::ferror(run.input.get()))
+        return false;  // a failing read is not the end of the file
     return close_input(run.input) && run.output->commit() == StagedOutput::Commit::Done;
 }
 

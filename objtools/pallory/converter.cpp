@@ -41,10 +41,11 @@ void copy_contents(PalloryRun& run)
 {
     for (;;) {
         RecordStatus status = read_record(run.input.get(), run.record);
+        // A failing read ends the records just as the end of the file does; it is not one.
+        if (status == RecordStatus::Truncated || std::ferror(run.input.get()))
+            stop(run, MSG_ERROR, pallory_text::kReadError);
         if (status == RecordStatus::End)
             break;
-        if (status == RecordStatus::Truncated)
-            stop(run, MSG_ERROR, pallory_text::kReadError);
         // Checksums are not judged here: the linker checked them when it read the objects.
         if (run.record.type == REC_CONTENT)
             write_content(run);

@@ -170,6 +170,7 @@ TEST_F(Stripping, FailureEndsTheRunAndLeavesEverythingAsItWas)
         const char* output;          // relative to the scratch folder
         MsgType kind;
         const char* text;
+        bool input_is_folder = false;  // opens, but every read of it fails
     } cases[] = {
         {"missing input", {}, "out.obj", MSG_ERROR, "CINDRAL: Can not open source file"},
         {"no module header", no_header, "out.obj", MSG_FATAL, "Wrong format of source file"},
@@ -180,12 +181,16 @@ TEST_F(Stripping, FailureEndsTheRunAndLeavesEverythingAsItWas)
         {"output cannot be replaced", good, "taken", MSG_ERROR, "Can not rename file"},
         {"in place, short record", truncated, "in.obj", MSG_FATAL,
          "Error in reading from OMF file"},
+        {"input that cannot be read", {}, "out.obj", MSG_FATAL, "Error in reading from OMF file",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir run_dir;
         if (!c.input.empty())
             write_file(run_dir / "in.obj", c.input);
+        if (c.input_is_folder)
+            std::filesystem::create_directory(run_dir / "in.obj");
         std::filesystem::create_directory(run_dir / "taken");  // a folder where a file would go
         write_file(run_dir / "out.obj", {'o', 'l', 'd'});
         std::vector<std::string> before = run_dir.entries();

@@ -115,17 +115,21 @@ TEST_F(HexConversion, FailureReportsItsErrorAndLeavesNoPartialOutput)
         std::vector<uint8_t> input;  // empty: no input file at all
         const char* output;          // relative to the scratch folder
         const char* text;
+        bool input_is_folder = false;  // opens, but every read of it fails
     } cases[] = {
         {"missing input", {}, "out.hex", "Cannot open source file"},
         {"output folder missing", good, "no/such/folder/out.hex", "Cannot open output file"},
         {"short record", truncated, "out.hex", "Error reading OMF file"},
         {"output cannot be replaced", good, "taken", "Cannot close output file"},
+        {"input that cannot be read", {}, "out.hex", "Error reading OMF file", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir run_dir;
         if (!c.input.empty())
             write_file(run_dir / "in.abs", c.input);
+        if (c.input_is_folder)
+            std::filesystem::create_directory(run_dir / "in.abs");
         std::filesystem::create_directory(run_dir / "taken");  // a folder where a file would go
         write_file(run_dir / "out.hex", {'o', 'l', 'd'});
         std::vector<std::string> before = run_dir.entries();
