@@ -79,6 +79,36 @@ TEST_F(HexConversion, NothingAfterTheFirstModuleEndIsRead)
     EXPECT_EQ(text_of(dir / "two.hex"), ":0100000055AA\r\n:00000001FF\r\n");
 }
 
+TEST_F(HexConversion, DamagedRecordsWithinTheFileAreSkippedOrWrittenAsTheyStand)
+{
+    std::vector<uint8_t> bad_checksum = content_record(1, 0, {0xAA});
+    bad_checksum.back() ^= 0x01;
+    const std::string end = ":00000001FF\r\n";
+    const struct {
+        const char* name;
+        std::vector<uint8_t> record;  // placed among the contents of a good file
+        std::string hex;
+    } cases[] = {
+        {"content too short to hold its address",
+         RecordBuilder(REC_CONTENT).u8(6).u16(1).u8(0x12).finish(), end},
+        {"content of a zero length", {REC_CONTENT, 0x00, 0x00}, end},
+        {"record of a type nobody knows", RecordBuilder(0x77).u8(200).u8('x').finish(), end},
+        {"content with a wrong checksum", bad_checksum, ":01000000AA55\r\n" + end},
+        {"content reaching past the 32-bit address space",
+         content_record(1, 0xFFFFFFF8, std::vector<uint8_t>(16, 0x11)),
+         ":02000004FFFFFC\r\n:08FFF800111111111111111179\r\n"
+         ":020000040000FA\r\n:08000000111111111111111170\r\n" + end},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        AbsoluteFileBuilder("d.abs").record(c.record).write(dir / "d.abs");
+        EXPECT_EQ(convert(dir / "d.abs", dir / "d.hex"), EXIT_CLEAN);
+        EXPECT_EQ(text_of(dir / "d.hex"), c.hex);
+        EXPECT_TRUE(host.messages.empty());
+    }
+}
+
 TEST_F(HexConversion, ReadOnlyInputIsConvertedAndLeftAsItWas)
 {
     AbsoluteFileBuilder abs("ro.abs");
