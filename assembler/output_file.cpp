@@ -41,11 +41,13 @@ void OutputCloser::operator()(std::FILE* file) const
 
 OutputFile open_output(const std::string& path)
 {
-    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Write access alone, as "wb" asks for: a file the user may write but not read is an
+    // output all the same.
+    int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return nullptr;
-    // "w+" opens the stream for writing and reading without emptying the file again.
-    std::FILE* file = fdopen(descriptor, "w+");
+    // A stream over a descriptor never empties the file, whatever its mode.
+    std::FILE* file = fdopen(descriptor, "w");
     if (!file) {
         close(descriptor);
         return nullptr;

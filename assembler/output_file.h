@@ -19,7 +19,7 @@ struct OutputCloser {
 
 using OutputFile = std::unique_ptr<std::FILE, OutputCloser>;
 
-// Opens `path` for writing and reading, creating it with the usual mode where it does not
+// Opens `path` for writing, creating it with the usual mode where it does not
 // exist; null where it cannot be opened.
 OutputFile open_output(const std::string& path);
 

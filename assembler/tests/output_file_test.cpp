@@ -72,6 +72,19 @@ TEST_F(OutputFileTest, MissingFileIsCreatedAndAnExistingOneStaysTheSameFile)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+// Writing needs write access alone, as it does for a file opened to be emptied.
+TEST_F(OutputFileTest, FileTheUserMayWriteButNotReadIsWrittenOver)
+{
+    write_all(file, older);
+    ::chmod(file.c_str(), 0200);
+    OutputFile out = open_output(file.string());
+    ASSERT_TRUE(out);
+    std::fputs("new", out.get());
+    ASSERT_TRUE(close_output(out));
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(read_all(file), "new");
+}
+
 TEST_F(OutputFileTest, LongerOutputOverAShorterFileKeepsEveryByte)
 {
     write_all(file, "short");
