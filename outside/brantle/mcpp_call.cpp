@@ -1,60 +1,99 @@
-// Calling mcpp: its output goes to mcpp's memory buffers, which are copied out and released
-// again, so that nothing of one run is seen by the next.
+// Calling mcpp: a forked child runs the library with its output going to mcpp's memory
+// buffers and sends both buffers back through a pipe. The host process never runs mcpp
+// itself, so mcpp's globals, its unfreed blocks and any overrun of its fixed buffers stay in
+// the child, which ends with the run.
 #include "mcpp_call.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <optional>
+#include <cstring>
+#include <string_view>
 
 extern "C" {
 #include <mcpp_lib.h>
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
-// mcpp adds the directories named by the environment variables INCLUDE and CPLUS_INCLUDE to
-// every search, even without system directories. The host's environment must not change what
-// a source includes, so the variables are hidden while mcpp runs and put back afterwards (the
-// library is entered by one thread at a time, and only for the length of that run).
-class HiddenVariable {
-public:
-    explicit HiddenVariable(const char* name) : name_(name)
-    {
-        if (const char* value = std::getenv(name)) {
-            saved_ = value;
-            unsetenv(name);
-        }
-    }
-    ~HiddenVariable()
-    {
-        if (saved_)
-            setenv(name_, saved_->c_str(), 1);
-    }
-    HiddenVariable(const HiddenVariable&) = delete;
-    HiddenVariable& operator=(const HiddenVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
-// mcpp does not free a few file names per run (and its include stack after a fatal stop).
-// Those blocks belong to the outside library; a sanitizer build's leak check ignores them.
-class OutsideAllocations {
-public:
-#if defined(__SANITIZE_ADDRESS__)
-    OutsideAllocations() { __lsan_disable(); }
-    ~OutsideAllocations() { __lsan_enable(); }
-#endif
-};
-
-std::string buffer_text(OUTDEST destination)
+bool write_all(int fd, const char* data, std::size_t size)
 {
-    const char* text = mcpp_get_mem_buffer(destination);
-    return text ? std::string(text) : std::string();
+    while (size > 0) {
+        ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// A block on the pipe: its length as eight bytes, then its bytes.
+bool write_block(int fd, const char* text)
+{
+    uint64_t size = text ? std::strlen(text) : 0;
+    return write_all(fd, reinterpret_cast<const char*>(&size), sizeof size) &&
+           write_all(fd, text, size);
+}
+
+bool read_block(std::string_view& rest, std::string& block)
+{
+    uint64_t size = 0;
+    if (rest.size() < sizeof size)
+        return false;
+    std::memcpy(&size, rest.data(), sizeof size);
+    rest.remove_prefix(sizeof size);
+    if (rest.size() < size)
+        return false;
+    block.assign(rest.substr(0, size));
+    rest.remove_prefix(size);
+    return true;
+}
+
+// The child's whole life. mcpp adds the directories named by the environment variables
+// INCLUDE and CPLUS_INCLUDE to every search, even without system directories; the host's
+// environment must not change what a source includes, so the child drops them.
+[[noreturn]] void run_in_child(std::vector<char*>& argv, int fd)
+{
+    unsetenv("INCLUDE");
+    unsetenv("CPLUS_INCLUDE");
+    mcpp_reset_def_out_func();
+    mcpp_use_mem_buffers(1);
+    mcpp_lib_main(static_cast<int>(argv.size()) - 1, argv.data());
+    bool sent = write_block(fd, mcpp_get_mem_buffer(OUT)) &&
+                write_block(fd, mcpp_get_mem_buffer(ERR));
+    _exit(sent ? 0 : 1);  // no exit handlers: they belong to the host
+}
+
+std::string read_until_closed(int fd)
+{
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+bool ended_cleanly(pid_t child)
+{
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -69,19 +108,26 @@ McppOutput run_mcpp(const std::vector<std::string>& arguments)
     argv.push_back(nullptr);
 
     McppOutput output;
-    {
-        HiddenVariable include("INCLUDE");
-        HiddenVariable cplus_include("CPLUS_INCLUDE");
-        [[maybe_unused]] OutsideAllocations outside;
-        mcpp_reset_def_out_func();
-        mcpp_use_mem_buffers(1);  // frees what a previous run left in the buffers
-        mcpp_lib_main(static_cast<int>(words.size()), argv.data());
-        output.text = buffer_text(OUT);
-        output.diagnostics = buffer_text(ERR);
-        // Turning the buffers on again frees them and clears their pointers; turning them off
-        // directly would free them but keep the pointers for the next run to free twice.
-        mcpp_use_mem_buffers(1);
-        mcpp_use_mem_buffers(0);
+    int pipe_ends[2];
+    if (pipe2(pipe_ends, O_CLOEXEC) != 0)
+        return output;
+    // What the host has buffered for its own output must not be written twice.
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipe_ends[0]);
+        run_in_child(argv, pipe_ends[1]);
     }
+    close(pipe_ends[1]);
+    if (child < 0) {
+        close(pipe_ends[0]);
+        return output;
+    }
+    std::string bytes = read_until_closed(pipe_ends[0]);
+    close(pipe_ends[0]);
+    bool clean = ended_cleanly(child);
+    std::string_view rest = bytes;
+    output.completed = clean && read_block(rest, output.text) &&
+                       read_block(rest, output.diagnostics) && rest.empty();
     return output;
 }

@@ -76,6 +76,10 @@ void preprocess(PreprocessRun& run)
     }
 
     McppOutput mcpp = run_mcpp(mcpp_arguments(make_request(run)));
+    if (!mcpp.completed) {  // mcpp broke down on this input; there is no .i file to write
+        run.report.internal_error();
+        return;
+    }
     std::vector<Diagnostic> diagnostics = parse_diagnostics(mcpp.diagnostics);
     // mcpp's warnings tell where the directive lines it passed through stand.
     RewrittenOutput output = rewrite_output(mcpp.text, run.source_file, run.assembly,

@@ -373,4 +373,42 @@ TEST_F(PreprocessRunTest, EachRunInTheSameProcessStartsClean)
     EXPECT_EQ(folder.read_text("c.i"), folder.read_text("a.i"));
 }
 
+TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoesOn)
+{
+    // mcpp overruns fixed buffers of its own on these; the run ends with a message and 3, and
+    // the process that called it goes on.
+    std::string macro_fan = "#define f(x) x f(";
+    for (int i = 0; i < 900; ++i)
+        macro_fan += "f(";
+    macro_fan += "\nf(";
+    for (int i = 0; i < 100; ++i)
+        macro_fan += "f(";
+    macro_fan += "1" + std::string(101, ')') + "\n";
+    const struct {
+        const char* name;
+        std::string source;
+        std::string include_path;
+    } kCases[] = {
+        {"an include directory longer than a path can be", "MOV R0,#1\n",
+         "/" + std::string(4100, 'd')},
+        {"a macro whose expansion keeps opening calls", macro_fan, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        std::filesystem::remove(folder / "a.i");
+        folder.write_text("a.asm", c.source);
+        Outcome outcome = run("a.asm", "a.i", 1, "", c.include_path);
+        EXPECT_EQ(outcome.result, EXIT_FATAL);
+        EXPECT_EQ(outcome.errors, 1u);
+        EXPECT_EQ(messages(), "4(P:0):(null)(0):Internal error in the preprocessor\n");
+        EXPECT_FALSE(std::filesystem::exists(folder / "a.i"));
+    }
+    // The next run is as any other.
+    host.messages.clear();
+    folder.write_text("b.asm", "#define N 3\nMOV R0,#N\n");
+    EXPECT_EQ(run("b.asm", "b.i", 1).result, EXIT_CLEAN);
+    EXPECT_NE(folder.read_text("b.i").find("MOV R0,#3\n"), std::string::npos);
+}
+
 }  // namespace
