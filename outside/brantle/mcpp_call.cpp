@@ -5,6 +5,7 @@
 #include "mcpp_call.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string_view>
 
 extern "C" {
@@ -57,11 +59,35 @@ bool read_block(std::string_view& rest, std::string& block)
     return true;
 }
 
+// Caps the child's address space at what it holds now plus `budget`, so that an input that
+// makes mcpp grow without end fails an allocation in the child (mcpp reports "Out of memory")
+// instead of filling the machine. Not in an AddressSanitizer build: its allocator cannot
+// report a failed allocation under such a cap without locking itself up.
+void limit_memory([[maybe_unused]] std::size_t budget)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    std::size_t pages = 0;
+    std::ifstream statm("/proc/self/statm");
+    if (!(statm >> pages))
+        return;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0)
+        return;
+    rlim_t wanted = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) +
+                    static_cast<rlim_t>(budget);
+    if (limit.rlim_cur == RLIM_INFINITY || wanted < limit.rlim_cur) {
+        limit.rlim_cur = wanted;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+#endif
+}
+
 // The child's whole life. mcpp adds the directories named by the environment variables
 // INCLUDE and CPLUS_INCLUDE to every search, even without system directories; the host's
 // environment must not change what a source includes, so the child drops them.
-[[noreturn]] void run_in_child(std::vector<char*>& argv, int fd)
+[[noreturn]] void run_in_child(std::vector<char*>& argv, int fd, std::size_t memory_budget)
 {
+    limit_memory(memory_budget);
     unsetenv("INCLUDE");
     unsetenv("CPLUS_INCLUDE");
     mcpp_reset_def_out_func();
@@ -98,7 +124,7 @@ bool ended_cleanly(pid_t child)
 
 }  // namespace
 
-McppOutput run_mcpp(const std::vector<std::string>& arguments)
+McppOutput run_mcpp(const std::vector<std::string>& arguments, std::size_t memory_budget)
 {
     std::vector<std::string> words = {"mcpp"};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -116,7 +142,7 @@ McppOutput run_mcpp(const std::vector<std::string>& arguments)
     pid_t child = fork();
     if (child == 0) {
         close(pipe_ends[0]);
-        run_in_child(argv, pipe_ends[1]);
+        run_in_child(argv, pipe_ends[1], memory_budget);
     }
     close(pipe_ends[1]);
     if (child < 0) {

@@ -1,6 +1,7 @@
 // One run of the mcpp library with its output and its diagnostics caught in memory.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,15 @@ struct McppOutput {
     std::string diagnostics;  // mcpp's diagnostic lines
 };
 
+// The address space mcpp may take beyond what the process held when it started. mcpp takes
+// about a quarter of a megabyte for each level of nested macro calls, and their expansion
+// grows with the square of the depth; a real source needs a small part of this.
+inline constexpr std::size_t kMcppMemoryBudget = std::size_t{512} << 20;
+
 // Runs mcpp once with `arguments` (without the program name). mcpp keeps its state in globals
 // of its own and has fixed buffers that some inputs overrun, so it runs in a child process of
-// its own: each run starts from a fresh state, and a crash on hostile input ends that child
-// only, leaving `completed` false.
-McppOutput run_mcpp(const std::vector<std::string>& arguments);
+// its own, which may grow by `memory_budget` bytes: each run starts from a fresh state, and a
+// crash on hostile input or running out of the budget ends that child only, leaving
+// `completed` false.
+McppOutput run_mcpp(const std::vector<std::string>& arguments,
+                    std::size_t memory_budget = kMcppMemoryBudget);

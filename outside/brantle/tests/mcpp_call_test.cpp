@@ -1,0 +1,58 @@
+// Running mcpp in its own child process: what it wrote comes back, and an input that breaks
+// it down or outgrows the memory budget ends the child only.
+#include "mcpp_call.h"
+
+#include <gtest/gtest.h>
+
+#include "scratch_dir.h"
+
+namespace {
+
+std::string nested_calls(int depth)
+{
+    std::string text = "#define f(x) x\n";
+    for (int i = 0; i < depth; ++i)
+        text += "f(";
+    return text + "1" + std::string(static_cast<std::size_t>(depth), ')') + "\n";
+}
+
+TEST(McppCall, BringsBackTheTextAndTheDiagnostics)
+{
+    ScratchDir folder;
+    std::string source = folder.write_text("a.asm", "#define N 3\nMOV R0,#N\n#bad\n");
+    McppOutput output = run_mcpp({"-N", "-I-", "-j", "-a", source});
+    EXPECT_TRUE(output.completed);
+    EXPECT_NE(output.text.find("MOV R0,#3\n"), std::string::npos);
+    EXPECT_NE(output.diagnostics.find("bad"), std::string::npos);
+}
+
+TEST(McppCall, AChildThatBreaksDownLeavesTheRunIncomplete)
+{
+    ScratchDir folder;
+    std::string source = folder.write_text("a.asm", "MOV\n");
+    McppOutput output = run_mcpp({"-N", "-I-", "-I", "/" + std::string(4100, 'd'), source});
+    EXPECT_FALSE(output.completed);
+    EXPECT_EQ(output.text, "");
+}
+
+TEST(McppCall, GrowingBeyondTheMemoryBudgetIsMcppsOwnFatalError)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address space is not capped under AddressSanitizer";
+#endif
+    // mcpp takes a quarter of a megabyte for each level of nested macro calls, and their
+    // expansion grows with the square of the depth.
+    ScratchDir folder;
+    std::string deep = folder.write_text("deep.asm", nested_calls(3000));
+    McppOutput output = run_mcpp({"-N", "-I-", "-j", "-a", deep});
+    EXPECT_NE(output.diagnostics.find("fatal error: Out of memory"), std::string::npos);
+
+    // The same nesting within the budget is preprocessed.
+    std::string shallow = folder.write_text("shallow.asm", nested_calls(300));
+    output = run_mcpp({"-N", "-I-", "-j", "-a", shallow});
+    EXPECT_TRUE(output.completed);
+    EXPECT_EQ(output.diagnostics.find("fatal"), std::string::npos);
+    EXPECT_NE(output.text.find("\n1\n"), std::string::npos);
+}
+
+}  // namespace
