@@ -99,7 +99,7 @@ FambryParse parse_fambry_arguments(std::span<char* const> args)
     }
     // Without an object file there is nothing to link and no output name to derive.
     if (options.objects.empty())
-        return {std::nullopt, wrong_parameter(args.back())};
+        return {std::nullopt, wrong_parameter(args.empty() ? "" : args.back())};
     if (options.output_base.empty())
         options.output_base = options.objects.front().substr(0, options.objects.front().size() - 4);
     return {std::move(options), DRIVER_OK};

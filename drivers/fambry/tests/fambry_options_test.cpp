@@ -57,6 +57,7 @@ TEST(FambryOptions, WrongParametersEndWithOne)
         {{"x.lib"}, "Wrong parameter -x.lib\n"},      // nothing to link
         {{"/Fhex"}, "Wrong parameter -/Fhex\n"},
         {{"to", "a.obj"}, "Wrong parameter -to\n"},    // "TO" is compared exactly
+        {{}, "Wrong parameter -\n"},                    // an empty line, read before nothing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
