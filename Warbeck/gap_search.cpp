@@ -77,8 +77,8 @@ public:
             tightest(first_slot());
         } else {
             bool windows = in_bank_windows();
-            for (std::size_t k = located_.first_wide(first_slot(), n, s_.size, windows); k <= n;
-                 k = located_.first_wide(k + 1, n, s_.size, windows)) {
+            for (std::size_t k = located_.first_wide(first_slot(), n, s_.size, windows, unit_);
+                 k <= n; k = located_.first_wide(k + 1, n, s_.size, windows, unit_)) {
                 if (try_slot(k))
                     break;
             }
@@ -238,8 +238,8 @@ private:
     void in_order(std::size_t from, std::size_t last)
     {
         bool windows = in_bank_windows();
-        for (std::size_t k = located_.first_wide(from, last, s_.size, windows); k <= last;
-             k = located_.first_wide(k + 1, last, s_.size, windows))
+        for (std::size_t k = located_.first_wide(from, last, s_.size, windows, unit_); k <= last;
+             k = located_.first_wide(k + 1, last, s_.size, windows, unit_))
             try_slot(k);
     }
 

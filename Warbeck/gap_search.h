@@ -2,9 +2,10 @@
 // them are tried in address order (downwards for LAST), each candidate start raised to the
 // segment's alignment and, where the segment would cross a boundary it must stay within, to
 // that boundary. The first gap that takes it wins, or with best fit the tightest one (the first
-// of the tightest); gaps too narrow for the segment are skipped through the located list's
-// tree, and best fit looks at the gaps from the narrowest up, only as far as one could still be
-// tighter. STACK segments go as high as they fit.
+// of the tightest); gaps too narrow for the segment, also from their bottom raised to its
+// alignment, are skipped through the located list's tree, and best fit looks at the gaps from
+// the narrowest up, only as far as one could still be tighter. STACK segments go as high as
+// they fit.
 #pragma once
 
 #include <cstddef>

@@ -42,11 +42,33 @@ bool LocatedList::reaches_bank_window(const Item& it) const
     return bank_of(uint64_t(it.start)) > bank_of(uint64_t(bottom));
 }
 
+// The index into kAlignedUnits of the largest unit that divides `alignment`, or kUnaligned.
+int LocatedList::aligned_level(uint32_t alignment)
+{
+    for (int level = int(kAlignedUnits.size()); level-- > 0;) {
+        if (alignment % kAlignedUnits[level] == 0)
+            return level;
+    }
+    return kUnaligned;
+}
+
+// The width of the slot below `it` from its bottom raised to a multiple of the level's unit.
+int64_t LocatedList::aligned_width(const Item& it, int level)
+{
+    if (level == kUnaligned || it.gap == kOpen)
+        return it.gap;
+    int64_t unit = kAlignedUnits[level];
+    int64_t bottom = it.start - it.gap;
+    return it.gap - ((unit - (bottom & (unit - 1))) & (unit - 1));
+}
+
 void LocatedList::pull(Node n)
 {
     Item& it = items_[n];
     it.count = 1;
     it.widest = it.gap;
+    for (std::size_t level = 0; level < kAlignedUnits.size(); ++level)
+        it.widest_aligned[level] = aligned_width(it, int(level));
     it.widest_in_bank_windows =
         reaches_bank_window(it) ? it.gap : std::numeric_limits<int64_t>::min();
     it.furthest = it.end;
@@ -60,6 +82,8 @@ void LocatedList::pull(Node n)
         it.count += c.count;
         it.widest = std::max(it.widest, c.widest);
         it.widest_in_bank_windows = std::max(it.widest_in_bank_windows, c.widest_in_bank_windows);
+        for (std::size_t level = 0; level < kAlignedUnits.size(); ++level)
+            it.widest_aligned[level] = std::max(it.widest_aligned[level], c.widest_aligned[level]);
         it.furthest = std::max(it.furthest, c.furthest);
         it.nearest_end = std::min(it.nearest_end, c.nearest_end);
         it.stacks += c.stacks;
@@ -357,24 +381,34 @@ bool LocatedList::all_end_above_zero() const
     return root_ == kNone || items_[root_].nearest_end > 0;
 }
 
-std::size_t LocatedList::first_wide_from(Node n, std::size_t offset, std::size_t from,
-                                         int64_t size, bool in_bank_windows) const
+// The widest slot of the subtree of `n` that the query can take, or at least no narrower.
+int64_t LocatedList::widest_of(Node n, const WideQuery& q) const
 {
-    auto widest = [this, in_bank_windows](Node m) {
-        return in_bank_windows ? items_[m].widest_in_bank_windows : items_[m].widest;
-    };
-    if (n == kNone || widest(n) < size || offset + count(n) <= from)
+    const Item& it = items_[n];
+    int64_t widest = q.in_bank_windows ? it.widest_in_bank_windows : it.widest;
+    return q.level == kUnaligned ? widest : std::min(widest, it.widest_aligned[q.level]);
+}
+
+bool LocatedList::slot_wide(const Item& it, const WideQuery& q) const
+{
+    return it.gap >= q.size && aligned_width(it, q.level) >= q.size &&
+           (!q.in_bank_windows || reaches_bank_window(it));
+}
+
+std::size_t LocatedList::first_wide_from(Node n, std::size_t offset, const WideQuery& q) const
+{
+    if (n == kNone || widest_of(n, q) < q.size || offset + count(n) <= q.from)
         return kNoSlot;
     const Item& it = items_[n];
     std::size_t here = offset + count(it.left);
-    if (from < here) {
-        std::size_t found = first_wide_from(it.left, offset, from, size, in_bank_windows);
+    if (q.from < here) {
+        std::size_t found = first_wide_from(it.left, offset, q);
         if (found != kNoSlot)
             return found;
     }
-    if (here >= from && it.gap >= size && (!in_bank_windows || reaches_bank_window(it)))
+    if (here >= q.from && slot_wide(it, q))
         return here;
-    return first_wide_from(it.right, here + 1, from, size, in_bank_windows);
+    return first_wide_from(it.right, here + 1, q);
 }
 
 std::size_t LocatedList::last_wide_to(Node n, std::size_t offset, std::size_t last,
@@ -395,12 +429,12 @@ std::size_t LocatedList::last_wide_to(Node n, std::size_t offset, std::size_t la
 }
 
 std::size_t LocatedList::first_wide(std::size_t from, std::size_t last, uint64_t size,
-                                    bool in_bank_windows) const
+                                    bool in_bank_windows, uint32_t alignment) const
 {
     int64_t wanted = static_cast<int64_t>(std::min<uint64_t>(size, uint64_t(kOpen)));
     std::size_t n = this->size();
-    std::size_t found =
-        from <= last ? first_wide_from(root_, 0, from, wanted, in_bank_windows) : kNoSlot;
+    WideQuery query{from, wanted, in_bank_windows, aligned_level(alignment)};
+    std::size_t found = from <= last ? first_wide_from(root_, 0, query) : kNoSlot;
     if (found == kNoSlot && from <= last && last >= n)
         found = n;  // the room above the last segment
     return found == kNoSlot || found > last ? last + 1 : found;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -70,9 +71,11 @@ public:
     // The first slot from `from` up to `last` (both at most the size) whose gap is at least
     // `size` wide, or `last` + 1 when there is none. With `in_bank_windows`, only the slots
     // whose bottom lies in the window of its bank or whose top lies in a higher bank count:
-    // in any other a direct DATA or BIT segment has no candidate.
+    // in any other a direct DATA or BIT segment has no candidate. With an `alignment` unit,
+    // the gap must still be that wide from its bottom raised to a multiple of the largest of
+    // 2, 16 and 256 that divides the unit, the least a segment of that alignment is raised.
     std::size_t first_wide(std::size_t from, std::size_t last, uint64_t size,
-                           bool in_bank_windows = false) const;
+                           bool in_bank_windows = false, uint32_t alignment = 1) const;
     int64_t bank_window_last() const { return bank_window_last_; }
     // The last slot at most `last` whose gap is at least `size` wide, or `kNoSlot`.
     std::size_t last_wide(std::size_t last, uint64_t size) const;
@@ -85,6 +88,11 @@ public:
 private:
     using Node = int32_t;
     static constexpr Node kNone = -1;
+    // The alignment units whose gaps the tree keeps apart: a gap between two segments is
+    // narrower for a segment that must start at such a multiple when the lower one ends
+    // between two, and many such gaps would otherwise be tried and fail one by one.
+    static constexpr std::array<int64_t, 3> kAlignedUnits{2, 16, 256};
+    static constexpr int kUnaligned = -1;
 
     struct Item {
         LinkSegment* segment;
@@ -97,6 +105,7 @@ private:
         std::size_t count = 1;
         int64_t widest = 0, furthest = 0, nearest_end = 0;  // over the subtree
         int64_t widest_in_bank_windows = 0;                 // of the slots that reach one
+        std::array<int64_t, kAlignedUnits.size()> widest_aligned{};  // from a raised bottom
         std::size_t stacks = 0;                 // STACK segments in the subtree
     };
 
@@ -127,8 +136,17 @@ private:
     Node make(LinkSegment& s);
     void forget(Node n);
     bool reaches_bank_window(const Item& it) const;
-    std::size_t first_wide_from(Node n, std::size_t offset, std::size_t from, int64_t size,
-                                bool in_bank_windows) const;
+    static int aligned_level(uint32_t alignment);
+    static int64_t aligned_width(const Item& it, int level);
+    struct WideQuery {
+        std::size_t from;
+        int64_t size;
+        bool in_bank_windows;
+        int level;  // an index into kAlignedUnits, or kUnaligned
+    };
+    int64_t widest_of(Node n, const WideQuery& q) const;
+    bool slot_wide(const Item& it, const WideQuery& q) const;
+    std::size_t first_wide_from(Node n, std::size_t offset, const WideQuery& q) const;
     std::size_t last_wide_to(Node n, std::size_t offset, std::size_t last, int64_t size) const;
 
     int space_;

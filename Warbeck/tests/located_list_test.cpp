@@ -89,6 +89,27 @@ protected:
         EXPECT_EQ(by_width, expected);
     }
 
+    // The slots the plain walk would find for a segment whose start is a multiple of
+    // `alignment`: those whose gap is wide enough from its bottom raised to the largest of 2,
+    // 16 and 256 that divides it (the list keeps only those units apart).
+    std::vector<std::size_t> aligned_slots(uint64_t size, uint32_t alignment) const
+    {
+        int64_t unit = 1;
+        for (int64_t kept : {2, 16, 256}) {
+            if (alignment % kept == 0)
+                unit = kept;
+        }
+        std::vector<std::size_t> slots;
+        for (std::size_t k : wide_slots(size)) {
+            bool open = k == 0 || k == plain_.size();
+            int64_t bottom = open ? 0 : int64_t(plain_[k - 1]->end());
+            int64_t raised = (bottom + unit - 1) / unit * unit;
+            if (open || int64_t(plain_[k]->address) - raised >= int64_t(size))
+                slots.push_back(k);
+        }
+        return slots;
+    }
+
     std::deque<LinkSegment> store_;
     std::vector<LinkSegment*> plain_;
     LocatedList list_{EFF_CODE, kOnChip};
@@ -127,6 +148,28 @@ TEST_F(LocatedListTest, SegmentsPlacedInTheMiddleAndTakenOutKeepEveryGapFindable
     list_.assign(plain_);  // built anew from the same segments
     for (uint64_t size : {1u, 300u})
         expect_same_slots(size);
+}
+
+TEST_F(LocatedListTest, AlignedSearchesSkipGapsTheRaisedBottomLeavesTooNarrow)
+{
+    std::mt19937 random(11);
+    for (int i = 0; i < 400; ++i) {
+        place(static_cast<uint32_t>(random() % 400000), 1 + random() % 300);
+        if (i % 6 == 5)
+            take_out(random() % plain_.size());
+    }
+    std::size_t n = plain_.size();
+    for (uint32_t alignment : {1u, 2u, 8u, 16u, 128u, 256u, 4096u, 65536u}) {
+        for (uint64_t size : {0u, 1u, 7u, 100u, 1000u}) {
+            SCOPED_TRACE("alignment " + std::to_string(alignment) + ", size " +
+                         std::to_string(size));
+            std::vector<std::size_t> upward;
+            for (std::size_t k = list_.first_wide(0, n, size, false, alignment); k <= n;
+                 k = list_.first_wide(k + 1, n, size, false, alignment))
+                upward.push_back(k);
+            EXPECT_EQ(upward, aligned_slots(size, alignment));
+        }
+    }
 }
 
 TEST_F(LocatedListTest, OverlappingNeighboursGiveNoRoom)
