@@ -201,9 +201,10 @@ private:
     // Best fit: the tightest candidate, and of equally tight ones the first in address order.
     // Within the window a candidate start lies at most `most_raise` above the end of the
     // segment under its gap, so a gap between two segments leaves at least its width less the
-    // size and that raise: the gaps come from the narrowest up, and once that least room is
-    // more than the tightest candidate found (or as much, and higher), no candidate in this gap
-    // or a wider one could replace it. The gaps where this does not hold are tried in order
+    // size and that raise: the gaps come from the narrowest up (as wide as the list sees them
+    // from a bottom raised toward the alignment, which is never wider, and too narrow ones not
+    // at all), and once that least room is more than the tightest candidate found (or as much,
+    // and higher), no candidate in this gap or a wider one could replace it. The gaps where this does not hold are tried in order
     // first: those over a segment that starts below the first candidate, and the one that
     // reaches past the window's end. Direct DATA and BIT without a bank, whose gaps the bank
     // windows cut, and a list whose starts are out of order, are walked in order instead.
@@ -221,17 +222,17 @@ private:
             try_slot(high);
         try_slot(n);
         int64_t raise_at_most = int64_t{unit_} - 1 + (page_unit_ ? int64_t{page_unit_} - 1 : 0);
-        located_.by_width(s_.size, [&](std::size_t k) {
+        located_.by_width(s_.size, [&](std::size_t k, int64_t width) {
             if (k < from || k <= low || k == high)
                 return true;
             if (found_) {
-                int64_t least = width_of(k) - int64_t{s_.size} - raise_at_most;
+                int64_t least = width - int64_t{s_.size} - raise_at_most;
                 if (least > best_gap_ || (least == best_gap_ && k > found_->index))
                     return false;
             }
             try_slot(k);
             return true;
-        });
+        }, unit_);
     }
 
     // Every slot from `from` up to `last` wide enough for the segment, in order.

@@ -24,9 +24,11 @@ bool in_a_line(const LinkSegment& s)
 
 }  // namespace
 
-LocatedList::LocatedList(int space, uint32_t on_chip_limit, int64_t bank_window_last)
+LocatedList::LocatedList(int space, uint32_t on_chip_limit, int64_t bank_window_last,
+                         bool orders_by_width)
     : space_(space), on_chip_limit_(on_chip_limit), bank_window_last_(bank_window_last),
-      widths_(WidthOrder{this})
+      widths_(kAlignedUnits.size() + 1, WidthSet(WidthOrder{this})),
+      orders_by_width_(orders_by_width)
 {
 }
 
@@ -177,15 +179,23 @@ void LocatedList::set_first_gap(Node tree, int64_t gap)
         pull(path[i]);
 }
 
-// The gaps between two segments are kept in order of width; slot 0 is always open.
+// The gaps between two segments that some segment could take are kept in order of width, as
+// they are and from bottoms raised to each kept unit (where a segment of such an alignment takes
+// 1 byte or more); slot 0 is always open.
 void LocatedList::track_gap(Node n, bool add)
 {
-    if (n == kNone || items_[n].gap == kOpen)
+    if (n == kNone || items_[n].gap == kOpen || !orders_by_width_)
         return;
-    if (add)
-        widths_.insert({items_[n].gap, n});
-    else
-        widths_.erase({items_[n].gap, n});
+    for (int level = kUnaligned; level < int(kAlignedUnits.size()); ++level) {
+        WidthSet& widths = widths_[std::size_t(level + 1)];
+        std::pair<int64_t, Node> key{aligned_width(items_[n], level), n};
+        if (key.first < (level == kUnaligned ? 0 : 1))
+            continue;
+        if (add)
+            widths.insert(key);
+        else
+            widths.erase(key);
+    }
 }
 
 LocatedList::Node LocatedList::make(LinkSegment& s)
@@ -233,7 +243,8 @@ void LocatedList::assign(const std::vector<LinkSegment*>& located)
     free_.clear();
     node_of_.clear();
     by_line_.clear();
-    widths_.clear();
+    for (WidthSet& widths : widths_)
+        widths.clear();
     root_ = kNone;
     starts_in_order_ = true;
     for (LinkSegment* s : located)

@@ -27,8 +27,10 @@ public:
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
     // `bank_window_last`: for direct DATA and BIT, the last address of their window in a bank
-    // (low 16 bits), which tells the gaps where such a segment may go.
-    LocatedList(int space, uint32_t on_chip_limit, int64_t bank_window_last = -1);
+    // (low 16 bits), which tells the gaps where such a segment may go. `orders_by_width`: the
+    // gaps are kept in order of width for `by_width`, which only best fit needs.
+    LocatedList(int space, uint32_t on_chip_limit, int64_t bank_window_last = -1,
+                bool orders_by_width = true);
     LocatedList(const LocatedList&) = delete;
     LocatedList& operator=(const LocatedList&) = delete;
 
@@ -79,11 +81,13 @@ public:
     int64_t bank_window_last() const { return bank_window_last_; }
     // The last slot at most `last` whose gap is at least `size` wide, or `kNoSlot`.
     std::size_t last_wide(std::size_t last, uint64_t size) const;
-    // Calls `visit`(slot) for the slots between two segments (1 to n - 1) whose gap is at least
-    // `size` wide, the narrowest first and, among gaps of one width, the lowest first, until it
-    // answers false.
+    // Calls `visit`(slot, width) for the slots between two segments (1 to n - 1) whose gap is
+    // at least `size` wide, the narrowest first and, among gaps of one width, the lowest first,
+    // until it answers false. With an `alignment` unit and a `size` of at least 1, the width
+    // is the one from the gap's bottom raised as for `first_wide`, which is what must be at
+    // least `size` and what orders them. Only for a list made `orders_by_width`.
     template <typename Visit>
-    void by_width(uint64_t size, Visit visit) const;
+    void by_width(uint64_t size, Visit visit, uint32_t alignment = 1) const;
 
 private:
     using Node = int32_t;
@@ -158,7 +162,12 @@ private:
     uint32_t seed_ = 0x9E3779B9u;
     std::unordered_map<const LinkSegment*, Node> node_of_;
     std::unordered_map<uint32_t, std::vector<Node>> by_line_;  // line and position as one key
-    std::set<std::pair<int64_t, Node>, WidthOrder> widths_;
+    using WidthSet = std::set<std::pair<int64_t, Node>, WidthOrder>;
+    // The gaps between two segments in order of width, and of width from a bottom raised to
+    // each of kAlignedUnits: the set of level l is at l + 1.
+    std::vector<WidthSet> widths_;  // only the gaps a segment could take: 0 or more wide, and
+                                    // 1 or more from a raised bottom
+    bool orders_by_width_;
     bool starts_in_order_ = true;
 };
 
@@ -186,11 +195,13 @@ std::size_t LocatedList::first_place_where(Before before) const
 }
 
 template <typename Visit>
-void LocatedList::by_width(uint64_t size, Visit visit) const
+void LocatedList::by_width(uint64_t size, Visit visit, uint32_t alignment) const
 {
     int64_t wanted = static_cast<int64_t>(std::min<uint64_t>(size, uint64_t(INT64_MAX)));
-    for (auto it = widths_.lower_bound({wanted, kNone}); it != widths_.end(); ++it) {
-        if (!visit(rank(it->second)))
+    int level = wanted >= 1 ? aligned_level(alignment) : kUnaligned;
+    const WidthSet& widths = widths_[std::size_t(level + 1)];
+    for (auto it = widths.lower_bound({wanted, kNone}); it != widths.end(); ++it) {
+        if (!visit(rank(it->second), it->first))
             return;
     }
 }

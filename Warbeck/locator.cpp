@@ -86,7 +86,8 @@ class SpacePlacement {
 public:
     SpacePlacement(LinkRun& run, int space, SpaceLayout& layout)
         : run_(run), space_(space), layout_(layout),
-          located_(space, run.spaces.on_chip_limit(), bank_window_last(run, space))
+          located_(space, run.spaces.on_chip_limit(), bank_window_last(run, space),
+                   run.params.best_fit())
     {
         located_.assign(layout.located);
         if (space == kSpaceOverlap) {

@@ -75,7 +75,7 @@ protected:
         EXPECT_EQ(upward, wide_slots(size));
         EXPECT_EQ(downward, wide_slots(size));
 
-        list_.by_width(size, [&by_width](std::size_t k) {
+        list_.by_width(size, [&by_width](std::size_t k, int64_t) {
             by_width.push_back(k);
             return true;
         });
@@ -94,20 +94,24 @@ protected:
     // 16 and 256 that divides it (the list keeps only those units apart).
     std::vector<std::size_t> aligned_slots(uint64_t size, uint32_t alignment) const
     {
+        std::vector<std::size_t> slots;
+        for (std::size_t k : wide_slots(size)) {
+            bool open = k == 0 || k == plain_.size();
+            if (open || aligned_width(k, alignment) >= int64_t(size))
+                slots.push_back(k);
+        }
+        return slots;
+    }
+
+    int64_t aligned_width(std::size_t k, uint32_t alignment) const
+    {
         int64_t unit = 1;
         for (int64_t kept : {2, 16, 256}) {
             if (alignment % kept == 0)
                 unit = kept;
         }
-        std::vector<std::size_t> slots;
-        for (std::size_t k : wide_slots(size)) {
-            bool open = k == 0 || k == plain_.size();
-            int64_t bottom = open ? 0 : int64_t(plain_[k - 1]->end());
-            int64_t raised = (bottom + unit - 1) / unit * unit;
-            if (open || int64_t(plain_[k]->address) - raised >= int64_t(size))
-                slots.push_back(k);
-        }
-        return slots;
+        int64_t raised = (int64_t(plain_[k - 1]->end()) + unit - 1) / unit * unit;
+        return int64_t(plain_[k]->address) - raised;
     }
 
     std::deque<LinkSegment> store_;
@@ -152,15 +156,19 @@ TEST_F(LocatedListTest, SegmentsPlacedInTheMiddleAndTakenOutKeepEveryGapFindable
 
 TEST_F(LocatedListTest, AlignedSearchesSkipGapsTheRaisedBottomLeavesTooNarrow)
 {
+    // Close neighbours leave gaps of a few bytes at odd places, and some wide ones.
     std::mt19937 random(11);
+    uint32_t address = 1;
     for (int i = 0; i < 400; ++i) {
-        place(static_cast<uint32_t>(random() % 400000), 1 + random() % 300);
+        uint32_t size = 1 + random() % (i % 10 == 0 ? 300 : 9);
+        place(address, size);
+        address += size + random() % (i % 10 == 5 ? 600 : 6);
         if (i % 6 == 5)
             take_out(random() % plain_.size());
     }
     std::size_t n = plain_.size();
     for (uint32_t alignment : {1u, 2u, 8u, 16u, 128u, 256u, 4096u, 65536u}) {
-        for (uint64_t size : {0u, 1u, 7u, 100u, 1000u}) {
+        for (uint64_t size : {0u, 1u, 2u, 7u, 100u, 1000u}) {
             SCOPED_TRACE("alignment " + std::to_string(alignment) + ", size " +
                          std::to_string(size));
             std::vector<std::size_t> upward;
@@ -168,6 +176,26 @@ TEST_F(LocatedListTest, AlignedSearchesSkipGapsTheRaisedBottomLeavesTooNarrow)
                  k = list_.first_wide(k + 1, n, size, false, alignment))
                 upward.push_back(k);
             EXPECT_EQ(upward, aligned_slots(size, alignment));
+
+            // Best fit sees the gaps between two segments by that width (a segment of no size
+            // by the plain one), the narrowest first.
+            uint32_t seen = size == 0 ? 1 : alignment;
+            std::vector<std::size_t> expected, by_width;
+            std::vector<int64_t> widths;
+            for (std::size_t k : aligned_slots(size, seen)) {
+                if (k != 0 && k != n)
+                    expected.push_back(k);
+            }
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](std::size_t a, std::size_t b) {
+                                 return aligned_width(a, seen) < aligned_width(b, seen);
+                             });
+            list_.by_width(size, [&](std::size_t k, int64_t width) {
+                by_width.push_back(k);
+                EXPECT_EQ(width, aligned_width(k, seen)) << "slot " << k;
+                return true;
+            }, alignment);
+            EXPECT_EQ(by_width, expected);
         }
     }
 }
