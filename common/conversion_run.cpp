@@ -1,5 +1,7 @@
-// Reporting and opening the files of a conversion run.
+// Reporting, opening the files and reading the records of a conversion run.
 #include "conversion_run.h"
+
+#include <cstdio>
 
 ConversionRun::ConversionRun(const ConvFileSetStruct& params, std::string_view tool_tag)
     : msg_out(params.msgOut),
@@ -40,4 +42,12 @@ bool open_output(ConversionRun& run)
 {
     run.output.emplace(run.output_name);
     return run.has_output && run.output->open();
+}
+
+bool read_next_record(ConversionRun& run, MsgType kind, std::string_view text)
+{
+    RecordStatus status = read_record(run.input.get(), run.record);
+    if (status == RecordStatus::Truncated || std::ferror(run.input.get()))
+        stop(run, kind, text);
+    return status != RecordStatus::End;
 }

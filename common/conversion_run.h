@@ -43,6 +43,11 @@ bool open_input(ConversionRun& run);
 // Creates the output's temporary; false when there is no output name or it can't be created.
 bool open_output(ConversionRun& run);
 
+// Reads the next record of the input into `run.record`; false at the end of the file. A record
+// cut short by the end of the file, or a read that fails, reports `text` as `kind` and ends the
+// run: a failing read is not the end of the file. Checksums are not judged.
+bool read_next_record(ConversionRun& run, MsgType kind, std::string_view text);
+
 // The body of a conversion entry: builds the run, does the work, and answers 0, or 2 when the
 // run was stopped. Nothing escapes to the host; the run's files close and its temporary goes
 // when the run is destroyed.

@@ -16,15 +16,12 @@ void open_source(StripRun& run)
         stop(run, MSG_ERROR, strip_text::kCannotOpenSource);
 }
 
-// Reads the next record; false at the end of the file. A record cut short by the end of the
-// file, or a read that fails, ends the run: a copy that stopped early must not take the
-// output's place. Checksums are not judged: records are copied as they stand.
+// Reads the next record; false at the end of the file. A record cut short, or a read that
+// fails, ends the run: a copy that stopped early must not take the output's place. Records are
+// copied as they stand.
 bool next_record(StripRun& run)
 {
-    RecordStatus status = read_record(run.input.get(), run.record);
-    if (status == RecordStatus::Truncated || std::ferror(run.input.get()))
-        stop(run, MSG_FATAL, strip_text::kReadError);
-    return status != RecordStatus::End;
+    return read_next_record(run, MSG_FATAL, strip_text::kReadError);
 }
 
 void find_module_header(StripRun& run)

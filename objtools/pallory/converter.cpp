@@ -39,14 +39,8 @@ void write_content(PalloryRun& run)
 
 void copy_contents(PalloryRun& run)
 {
-    for (;;) {
-        RecordStatus status = read_record(run.input.get(), run.record);
-        // A failing read ends the records just as the end of the file does; it is not one.
-        if (status == RecordStatus::Truncated || std::ferror(run.input.get()))
-            stop(run, MSG_ERROR, pallory_text::kReadError);
-        if (status == RecordStatus::End)
-            break;
-        // Checksums are not judged here: the linker checked them when it read the objects.
+    // Checksums are not judged here: the linker checked them when it read the objects.
+    while (read_next_record(run, MSG_ERROR, pallory_text::kReadError)) {
         if (run.record.type == REC_CONTENT)
             write_content(run);
         if (run.record.type == REC_MODULE_END)
