@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -52,9 +51,7 @@ ToolCall call_converter(const ToolBinding& binding, const std::string& input,
 
 void Toolchain::write(std::string_view name, std::string_view text) const
 {
-    std::filesystem::path file = dir_ / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
+    dir_.write_text(name, text);
 }
 
 void Toolchain::copy_data(const std::vector<std::string>& names) const
@@ -153,8 +150,7 @@ bool Toolchain::exists(std::string_view name) const
 
 std::string Toolchain::text(std::string_view name) const
 {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return dir_.read_text(name);
 }
 
 std::vector<ObjectRecord> Toolchain::records(std::string_view name) const
