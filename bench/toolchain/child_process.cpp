@@ -19,7 +19,9 @@ pid_t start_child(const std::vector<std::string>& argv, const std::filesystem::p
     args.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
-        int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        // Close-on-exec: the program gets the log as its output and error only, not as a third
+        // descriptor of its own.
+        int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
         if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0 || chdir(directory.c_str()) != 0)
             _exit(127);
         execvp(args[0], args.data());
