@@ -160,13 +160,6 @@ int asm_scan_token(AsmRun& run)
 int asm_next_token(AsmRun& run)
 {
     Scanner& s = run.scanner;
-    if (!s.input_ended && !s.end_seen) {  // every token but the last few
-        int token = token_source::scan_token(run);
-        if (token != T_EOF)
-            return token;
-        s.input_ended = true;
-        return T_END_OF_INPUT;
-    }
     if (s.input_ended) {
         if (s.repeat_end_of_input) {
             s.repeat_end_of_input = false;
