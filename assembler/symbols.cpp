@@ -304,12 +304,6 @@ void mark_symbol_seen(AsmRun& run, std::string_view name)
         symbol->defined_in_pass2 = true;
 }
 
-int symbol_seen(AsmRun& run, std::string_view name)
-{
-    AsmSymbol* symbol = run.symbols.lookup(name);
-    return symbol && symbol->defined_in_pass2 ? 1 : 0;
-}
-
 int32_t symbol_value(AsmRun& run, std::string_view name)
 {
     AsmSymbol* symbol = run.symbols.lookup(name);

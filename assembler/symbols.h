@@ -124,7 +124,6 @@ AsmSymbol* find_symbol(AsmRun& run, std::string_view name);
 // The register number of a register alias, with its byte-register flag.
 int find_register_symbol(AsmRun& run, std::string_view name, bool& byte_register);
 void mark_symbol_seen(AsmRun& run, std::string_view name);
-int symbol_seen(AsmRun& run, std::string_view name);
 int32_t symbol_value(AsmRun& run, std::string_view name);
 int32_t symbol_segment(AsmRun& run, std::string_view name);
 int is_internal_name(std::string_view name);
