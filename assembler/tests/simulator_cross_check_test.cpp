@@ -256,7 +256,7 @@ TEST_F(Program, LongFormsBranchAsTheirShortForms)
                 filler +
                 "right: MOV R2, #1\n"
                 " BKPT",
-            1u << 6);
+            kBranchExpandFlag);
         EXPECT_EQ(sim.reg(0), 5);
         EXPECT_EQ(sim.reg(2), 1);
     }
