@@ -350,36 +350,14 @@ std::size_t LocatedList::place_in_line(uint16_t line, uint16_t position) const
 
 std::size_t LocatedList::first_stack() const
 {
-    std::size_t offset = 0;
-    for (Node n = root_; n != kNone && items_[n].stacks != 0;) {
-        const Item& it = items_[n];
-        if (it.left != kNone && items_[it.left].stacks != 0) {
-            n = it.left;
-        } else if (it.segment->placement == PLACE_STACK) {
-            return offset + count(it.left);
-        } else {
-            offset += count(it.left) + 1;
-            n = it.right;
-        }
-    }
-    return size();
+    return first_item_in([](const Item& it) { return it.stacks != 0; },
+                         [](const Item& it) { return it.segment->placement == PLACE_STACK; });
 }
 
 std::size_t LocatedList::first_reaching(int64_t end) const
 {
-    std::size_t offset = 0;
-    for (Node n = root_; n != kNone && items_[n].furthest >= end;) {
-        const Item& it = items_[n];
-        if (it.left != kNone && items_[it.left].furthest >= end) {
-            n = it.left;
-        } else if (it.end >= end) {
-            return offset + count(it.left);
-        } else {
-            offset += count(it.left) + 1;
-            n = it.right;
-        }
-    }
-    return size();
+    return first_item_in([end](const Item& it) { return it.furthest >= end; },
+                         [end](const Item& it) { return it.end >= end; });
 }
 
 std::size_t LocatedList::first_starting_at(int64_t start) const

@@ -128,6 +128,10 @@ private:
     // The first place whose item `holds` answers true for; it must hold from some place on.
     template <typename Holds>
     std::size_t first_item_where(Holds holds) const;
+    // The first place whose item `is` answers true for, found through the subtrees that
+    // `holds_one` says hold such an item; the size when there is none.
+    template <typename HoldsOne, typename Is>
+    std::size_t first_item_in(HoldsOne holds_one, Is is) const;
     void pull(Node n);
     Node merge(Node a, Node b);
     void split(Node n, std::size_t left_count, Node& left, Node& right);
@@ -186,6 +190,24 @@ std::size_t LocatedList::first_item_where(Holds holds) const
         }
     }
     return found;
+}
+
+template <typename HoldsOne, typename Is>
+std::size_t LocatedList::first_item_in(HoldsOne holds_one, Is is) const
+{
+    std::size_t offset = 0;
+    for (Node n = root_; n != kNone && holds_one(items_[n]);) {
+        const Item& it = items_[n];
+        if (it.left != kNone && holds_one(items_[it.left])) {
+            n = it.left;
+        } else if (is(it)) {
+            return offset + count(it.left);
+        } else {
+            offset += count(it.left) + 1;
+            n = it.right;
+        }
+    }
+    return size();
 }
 
 template <typename Before>
