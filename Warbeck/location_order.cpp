@@ -2,6 +2,7 @@
 #include "location_order.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "memory_space.h"
 #include "object_format.h"
@@ -99,26 +100,6 @@ void exchange_all(std::vector<LinkSegment*>& segments)
     }
 }
 
-// A set of kinds as bits.
-struct KindSet {
-    uint64_t low = 0, high = 0;
-
-    static KindSet of(std::size_t kind)
-    {
-        KindSet set;
-        (kind < 64 ? set.low : set.high) = uint64_t{1} << (kind % 64);
-        return set;
-    }
-    bool meets(const KindSet& other) const
-    {
-        return (low & other.low) != 0 || (high & other.high) != 0;
-    }
-    KindSet operator|(const KindSet& other) const
-    {
-        return {low | other.low, high | other.high};
-    }
-};
-
 // The exchange loop, jumping from one exchange to the next. The segment at i changes places
 // only with a later segment of a kind it goes after, or, when it has no placement, one of a
 // lower line position without placement; two trees over the places in the list find the
@@ -128,6 +109,7 @@ struct KindSet {
 class JumpingExchange {
 public:
     static constexpr std::size_t kMaxKinds = 128;
+    using KindSet = std::bitset<kMaxKinds>;
 
     // False when the segments are of too many kinds for the sets.
     bool classify(const std::vector<LinkSegment*>& segments)
@@ -150,7 +132,7 @@ public:
         for (std::size_t a = 0; a < keys.size(); ++a) {
             for (std::size_t b = 0; b < keys.size(); ++b) {
                 if (kind_after(*examples[a], *examples[b]))
-                    passed_by_[a] = passed_by_[a] | KindSet::of(b);
+                    passed_by_[a].set(b);
             }
         }
         return true;
@@ -184,7 +166,7 @@ private:
 
     void set_leaf(std::size_t place, const LinkSegment& s, uint8_t kind)
     {
-        kinds_[leaves_ + place] = KindSet::of(kind);
+        kinds_[leaves_ + place] = KindSet().set(kind);
         lowest_[leaves_ + place] = position_key(s);
     }
 
@@ -214,7 +196,7 @@ private:
     std::size_t first_from(std::size_t node, std::size_t low, std::size_t high, std::size_t from,
                            const KindSet& kinds, uint32_t below) const
     {
-        if (high < from || !(kinds_[node].meets(kinds) || lowest_[node] < below))
+        if (high < from || !((kinds_[node] & kinds).any() || lowest_[node] < below))
             return kNoPlaceInList;
         if (low == high)
             return low;
