@@ -7,8 +7,6 @@
 // Usage: location_bench [--bin=DIR] [--keep=DIR] [--largest=N] [--mode=first|best|overlap]
 // (--bin: the folder of warbeck.so, the build's own by default; --keep: a work folder left
 // with the last link's files; --largest: the largest segment count; --mode: one mode only).
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,10 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "link_plan.h"
+#include "scratch_dir.h"
 #include "tool_loader.h"
 
 namespace {
@@ -150,10 +150,10 @@ int main(int argc, char** argv)
                              "[--mode=first|best|overlap]\n");
         return 2;
     }
-    bool own_folder = options.work.empty();
-    fs::path work = own_folder ? fs::temp_directory_path() /
-                                     ("location_bench_" + std::to_string(getpid()))
-                               : options.work;
+    std::optional<ScratchDir> own_folder;  // removed at the end unless one is kept
+    if (options.work.empty())
+        own_folder.emplace();
+    fs::path work = own_folder ? own_folder->path() : options.work;
     std::printf("location: time per segment of a whole link; x: growth of the time per "
                 "segment from the size before (4 times fewer segments); 1.0 is linear\n");
     bool ok = true;
@@ -161,7 +161,5 @@ int main(int argc, char** argv)
         if (options.only.empty() || std::string(mode_name(mode)).rfind(options.only, 0) == 0)
             ok = run_mode(options.bin, work, mode, options.largest) && ok;
     }
-    if (own_folder)
-        fs::remove_all(work);
     return ok ? 0 : 1;
 }
