@@ -269,7 +269,7 @@ bool place_group_in_bank(LinkRun& run, LinkGroup& group, int space, uint32_t ban
     sort_for_location(members);
     sort_by_address(in_bank, space, limit);
     remove_contained(run, in_bank, space, false, nullptr);
-    LocatedList located(space, limit);
+    LocatedList located(space, limit, -1, run.params.best_fit());
     located.assign(in_bank);
     bool all = true;
     for (LinkSegment* m : members) {
