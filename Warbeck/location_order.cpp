@@ -76,11 +76,15 @@ bool kind_after(const LinkSegment& a, const LinkSegment& b)
     return last_before_stack(a, b);
 }
 
-// The fields `kind_after` reads, as one number.
+// The fields `kind_after` reads, as one number, with only the distinctions it draws: a
+// placement other than none, FIRST, LAST and STACK counts as one more placement, and a space
+// other than CODE and DATA as one more space. The raw bytes come from the object file, so
+// without that a file could make up more kinds than the jumping loop takes.
 uint32_t kind_key(const LinkSegment& s)
 {
-    return s.placement | uint32_t{s.effective} << 8 | uint32_t{s.pagezero()} << 16 |
-           uint32_t{s.space} << 24;
+    uint32_t placement = std::min<uint32_t>(s.placement, PLACE_STACK + 1);
+    uint32_t space = std::min<uint32_t>(s.space, SPACE_XDATA);
+    return placement | uint32_t{s.effective} << 8 | uint32_t{s.pagezero()} << 16 | space << 24;
 }
 
 // The position key of a segment for the position rule: its line position when it has no

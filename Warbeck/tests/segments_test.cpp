@@ -349,6 +349,13 @@ TEST(PlacementOrder, JumpingToTheNextExchangeKeepsTheLoopsOrder)
          {EFF_CODE, EFF_DATA_DIRECT, EFF_XDATA, EFF_BIT, EFF_DATA},
          {PLACE_NONE, PLACE_FIRST, PLACE_LAST, PLACE_STACK},
          60, 300},
+        // Spaces and placements a file may hold beyond the known ones: the rules treat them as
+        // one more of each, and so must the kinds the jumping loop groups them in.
+        {"unknown spaces and placements",
+         {SPACE_CODE, SPACE_DATA, SPACE_XDATA, 3, 7, 200, 255},
+         {EFF_DATA_DIRECT, EFF_BIT},
+         {PLACE_NONE, PLACE_FIRST, PLACE_LAST, PLACE_STACK, 4, 9, 128, 255},
+         20, 6},
     };
     std::mt19937 random(16);
     auto pick = [&random](const std::vector<uint8_t>& from) {
