@@ -1,5 +1,5 @@
 // The library's one exported function.
-#include "parser.h"
+#include "parse/parser.h"
 #include "passes.h"
 #include "tool_entries.h"
 

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "fatal.h"
-#include "listing.h"
+#include "output/listing.h"
 #include "run.h"
 
 namespace {

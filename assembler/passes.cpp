@@ -4,16 +4,16 @@
 
 #include <new>
 
-#include "branch_expansion.h"
-#include "content_writer.h"
+#include "encode/branch_expansion.h"
+#include "output/content_writer.h"
 #include "fatal.h"
-#include "listing.h"
+#include "output/listing.h"
 #include "messages.h"
 #include "names.h"
-#include "object_writer.h"
-#include "output_file.h"
+#include "output/object_writer.h"
+#include "output/output_file.h"
 #include "run.h"
-#include "scanner.h"
+#include "scan/scanner.h"
 #include "segments.h"
 #include "symbols.h"
 

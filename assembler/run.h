@@ -8,19 +8,19 @@
 #include <optional>
 #include <string>
 
-#include "branch_expansion.h"
-#include "evaluator.h"
-#include "grammar_state.h"
+#include "encode/branch_expansion.h"
+#include "evaluate/evaluator.h"
+#include "parse/grammar_state.h"
 #include "host.h"
-#include "instructions.h"
-#include "listing.h"
+#include "parse/instructions.h"
+#include "output/listing.h"
 #include "messages.h"
-#include "object_writer.h"
-#include "output_file.h"
+#include "output/object_writer.h"
+#include "output/output_file.h"
 #include "records.h"
-#include "scanner.h"
+#include "scan/scanner.h"
 #include "segments.h"
-#include "source_reader.h"
+#include "scan/source_reader.h"
 #include "spaces.h"
 #include "symbols.h"
 

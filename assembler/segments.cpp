@@ -6,7 +6,7 @@
 #include "run.h"
 #include "spaces.h"
 #include "symbols.h"
-#include "tokens.h"
+#include "scan/tokens.h"
 
 SegmentDesc* SegmentTable::find(std::string_view name) const
 {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "messages.h"
-#include "name_hash.h"
+#include "scan/name_hash.h"
 #include "names.h"
 #include "run.h"
 #include "spaces.h"

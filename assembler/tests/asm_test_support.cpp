@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "object_dump.h"
-#include "parser.h"
+#include "parse/parser.h"
 #include "run.h"
 #include "targets.h"
 

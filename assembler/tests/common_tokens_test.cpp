@@ -5,11 +5,11 @@
 // at and away from the start of a line, with the input ending behind the text or held back,
 // behind blanks in a window that has room for the token after them, and on tokens that reach
 // the limit. A word's hash must be that of its upper-cased spelling.
-#include "common_tokens.h"
+#include "scan/common_tokens.h"
 
 #include <gtest/gtest.h>
 
-#include "name_hash.h"
+#include "scan/name_hash.h"
 
 #include <string>
 #include <string_view>

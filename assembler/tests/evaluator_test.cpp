@@ -5,11 +5,11 @@
 
 #include <climits>
 
-#include "evaluator.h"
+#include "evaluate/evaluator.h"
 #include "object_format.h"
 #include "run.h"
 #include "symbols.h"
-#include "tokens.h"
+#include "scan/tokens.h"
 
 namespace {
 

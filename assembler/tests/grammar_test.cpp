@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "asm_test_support.h"
-#include "listing.h"
+#include "output/listing.h"
 
 namespace {
 

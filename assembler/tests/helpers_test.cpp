@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "allocation.h"
-#include "arithmetic.h"
+#include "evaluate/arithmetic.h"
 #include "asm_test_support.h"
 #include "fatal.h"
 #include "names.h"

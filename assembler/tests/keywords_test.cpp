@@ -2,7 +2,7 @@
 // gives its token, and words that are no spelling (a prefix, a longer word, lower case, a
 // first byte no row has) give none. A wrong bucket bound would lose the first or last rows
 // of a letter.
-#include "keywords.h"
+#include "scan/keywords.h"
 
 #include <gtest/gtest.h>
 

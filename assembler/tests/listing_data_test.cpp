@@ -4,7 +4,7 @@
 
 #include "asm_test_support.h"
 #include "listing_fixture.h"
-#include "tokens.h"
+#include "scan/tokens.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "listing.h"
+#include "output/listing.h"
 #include "run.h"
 
 class ListingFixture : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "asm_test_support.h"
-#include "line_end.h"
+#include "parse/line_end.h"
 #include "messages.h"
 #include "run.h"
 

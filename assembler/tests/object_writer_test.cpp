@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "content_writer.h"
+#include "output/content_writer.h"
 #include "object_format.h"
 #include "object_record.h"
-#include "object_writer.h"
+#include "output/object_writer.h"
 #include "run.h"
 #include "segments.h"
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "output_file.h"
+#include "output/output_file.h"
 #include "scratch_dir.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "asm_test_support.h"
 #include "messages.h"
 #include "object_format.h"
-#include "parser.h"
+#include "parse/parser.h"
 #include "run.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "asm_test_support.h"
 #include "fatal.h"
 #include "run.h"
-#include "scanner.h"
-#include "tokens.h"
+#include "scan/scanner.h"
+#include "scan/tokens.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "messages.h"
 #include "run.h"
 #include "segments.h"
-#include "tokens.h"
+#include "scan/tokens.h"
 
 namespace {
 

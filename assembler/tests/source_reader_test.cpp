@@ -2,7 +2,7 @@
 // defines it, also where a carriage return and its line feed fall into two blocks, where a
 // lone carriage return stands at a block's end, and after 0x1A, which ends the input for good.
 // Read in blocks of any size (read), it must come out as read byte by byte (get).
-#include "source_reader.h"
+#include "scan/source_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,0 @@
-// The fresh operand. It is defined apart from the code that copies it, so that the compiler
-// copies it as it stands instead of rebuilding its zeros in place.
-#include "operand.h"
-
-const AsmOperand kFreshOperand{};

@@ -1,0 +1,133 @@
+// Writing the output file. The record form writes each record it is given with a checksum of
+// its own; the text forms end every line with a carriage return and a line feed.
+#include "write/output_file.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "object_record.h"
+#include "write/text_format.h"
+
+namespace {
+
+// The size of the output stream's buffer.
+constexpr std::size_t kOutputBuffer = 1 << 16;
+
+// A counted name holds at most 255 characters. A longer output name is shown by its last 255,
+// which keep the file's own name.
+constexpr std::size_t kMaxCountedName = 255;
+
+std::string_view counted_name(const std::string& name)
+{
+    std::string_view shown = name;
+    return shown.size() > kMaxCountedName ? shown.substr(shown.size() - kMaxCountedName) : shown;
+}
+
+std::vector<uint8_t> head_body(const std::string& name)
+{
+    std::string_view shown = counted_name(name);
+    std::vector<uint8_t> body = {1, MODULE_KIND_ABSOLUTE, static_cast<uint8_t>(shown.size())};
+    body.insert(body.end(), shown.begin(), shown.end());
+    return body;
+}
+
+std::vector<uint8_t> version_body()
+{
+    std::vector<uint8_t> body = {1, 1, kVersionLevel, 'A',
+                                 static_cast<uint8_t>(kVersionText.size())};
+    body.insert(body.end(), kVersionText.begin(), kVersionText.end());
+    return body;
+}
+
+}  // namespace
+
+void OutputFile::open(Reporter& report, const std::string& name)
+{
+    name_ = name;
+    file_.open(report, name);
+    // An output of a large link runs to megabytes: large blocks keep the calls to the system
+    // few. Nothing is written yet, so the stream still takes a buffer of our own.
+    buffer_ = std::make_unique_for_overwrite<char[]>(kOutputBuffer);
+    std::setvbuf(file_.get(), buffer_.get(), _IOFBF, kOutputBuffer);
+    write_record(REC_MODULE_HEADER, head_body(name_));
+    write_record(REC_VERSION, version_body());
+}
+
+void OutputFile::write_record(uint8_t type, std::span<const uint8_t> body)
+{
+    if (!file_)
+        return;
+    switch (form_) {
+    case OutputForm::Absolute: {
+        // Type, length (the checksum belongs to it), body and checksum, as the record builder
+        // frames them, put together in a buffer that keeps its room.
+        std::size_t length = body.size() + 1;
+        record_.assign({type, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)});
+        record_.insert(record_.end(), body.begin(), body.end());
+        record_.push_back(record_checksum(record_));
+        std::fwrite(record_.data(), 1, record_.size(), file_.get());
+        break;
+    }
+    case OutputForm::Ascii:
+        for (const std::string& line : ascii_lines(ascii_, type, body))
+            write_text(line);
+        break;
+    case OutputForm::Hex:
+        if (type == REC_CONTENT)
+            write_hex_content(body);
+        break;
+    }
+}
+
+// Only the data of contents reach a hex file; a content without data writes no line.
+void OutputFile::write_hex_content(std::span<const uint8_t> body)
+{
+    constexpr std::size_t kDataStart = 7;
+    if (body.size() < kDataStart)
+        return;
+    uint32_t address = body[3] | body[4] << 8 | uint32_t(body[5]) << 16;
+    hex_lines_.clear();
+    append_hex_data(hex_, address, body.subspan(kDataStart), hex_lines_);
+    std::fwrite(hex_lines_.data(), 1, hex_lines_.size(), file_.get());
+}
+
+void OutputFile::write_end()
+{
+    if (!file_)
+        return;
+    switch (form_) {
+    case OutputForm::Absolute: {
+        std::string_view shown = counted_name(name_);
+        std::vector<uint8_t> body = {static_cast<uint8_t>(shown.size())};
+        body.insert(body.end(), shown.begin(), shown.end());
+        write_record(REC_MODULE_END, body);
+        break;
+    }
+    case OutputForm::Hex:
+        std::fputs(std::string(kHexEndLine).c_str(), file_.get());
+        break;
+    case OutputForm::Ascii:
+        write_text("ME.");
+        break;
+    }
+}
+
+void OutputFile::close(Reporter& report)
+{
+    if (!file_.commit())
+        report.error(ERR_CANNOT_CLOSE, name_);
+}
+
+void OutputFile::withdraw()
+{
+    file_.withdraw();
+}
+
+void OutputFile::write_text(const std::string& text)
+{
+    if (!file_)
+        return;
+    std::fputs(text.c_str(), file_.get());
+    std::fputs("\r\n", file_.get());
+}

@@ -1,0 +1,51 @@
+// Text helpers: formatting without fixed buffers, base names, case-blind name comparison.
+// Letter case is that of ASCII: names are bytes, and no locale may change how they meet.
+#include "write/text_format.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+std::string format_text(const char* format, ...)
+{
+    // Most texts are short lines: formatted once into a buffer on the stack; a longer one is
+    // formatted again into a string of its length.
+    char line[256];
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    std::string text;
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof line) {
+        text.assign(line, static_cast<std::size_t>(length));
+    } else if (length > 0) {
+        text.resize(static_cast<std::size_t>(length));
+        // vsnprintf writes the terminating zero too; std::string keeps room for it.
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    }
+    va_end(again);
+    return text;
+}
+
+std::string_view file_base_name(std::string_view path)
+{
+    std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+bool has_directory_part(std::string_view path)
+{
+    return path.find_first_of("/\\") != std::string_view::npos;
+}
+
+bool names_equal_nocase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (upper_ascii(a[i]) != upper_ascii(b[i]))
+            return false;
+    }
+    return true;
+}
