@@ -1,0 +1,61 @@
+// The one way a tool's entry runs its work: nothing ever leaves an entry but its result.
+//
+// guarded_run calls the work and catches what may end it early: a FatalStop (already
+// reported), memory running out, and anything unforeseen (reported as an internal message).
+// After an early end the run is fatal and the tool's `after_early_end` closes what is still
+// open and makes its last progress call; the result then comes from the reporter.
+//
+// run_entry is a whole entry for a run object that holds a `kernel::Reporter report` and is
+// built from the host's record: it zeroes the host's counters, builds the run, runs the work
+// guarded, writes the counters back and returns the result. A run object may give its early
+// end handling by a member `kernel::EarlyEnd early_end()`:
+//
+//     int LibExported(LibFileSetStruct record, unsigned* errors, unsigned* warnings)
+//     {
+//         return kernel::run_entry<LibRun>(record, errors, warnings, build_library);
+//     }
+#pragma once
+
+#include <functional>
+
+#include "kernel/reporter.h"
+
+namespace kernel {
+
+struct EarlyEnd {
+    // Reports that memory ran out; empty: reported like any unforeseen fault.
+    std::function<void()> out_of_memory;
+    // Reports a fault our code did not foresee; empty: `Reporter::internal_error(0,
+    // "Internal error")`.
+    std::function<void()> internal_fault;
+    // Runs after any early end, fatal stops included: closes the run's files, withdraws its
+    // output, makes the last progress call. What it throws is dropped.
+    std::function<void()> after_early_end;
+};
+
+// Runs `work`; true when it ran to its end, false when it ended early (see above).
+bool guarded_run(Reporter& report, const std::function<void()>& work, const EarlyEnd& end = {});
+
+// Sets the host's two counter words to 0; null words are skipped.
+void clear_counts(unsigned* errors, unsigned* warnings);
+
+template <typename Run, typename Record>
+int run_entry(const Record& record, unsigned* errors, unsigned* warnings, void (*work)(Run&),
+              ExitCode unbuilt_result = EXIT_FATAL)
+{
+    clear_counts(errors, warnings);
+    try {
+        Run run(record);
+        EarlyEnd end;
+        if constexpr (requires { run.early_end(); })
+            end = run.early_end();
+        guarded_run(run.report, [&run, work] { work(run); }, end);
+        run.report.write_counts(errors, warnings);
+        return run.report.result();
+    } catch (...) {
+        // Not even the run could be built (memory exhausted): nothing to close or count.
+        return unbuilt_result;
+    }
+}
+
+}  // namespace kernel
