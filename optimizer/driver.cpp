@@ -19,6 +19,7 @@ constexpr long kProgressLines = 55;
 // before the region tells nothing about them after it.
 void enter_region(OptRun& run)
 {
+    run.module.open_region = run.place;
     run.saved_switches = run.switches;
     run.switches = Switches{};
     run.registers.clear();
@@ -26,6 +27,7 @@ void enter_region(OptRun& run)
 
 void leave_region(OptRun& run)
 {
+    run.module.open_region.reset();
     run.switches = run.saved_switches;
     run.registers.clear();
 }

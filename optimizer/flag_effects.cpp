@@ -1,7 +1,14 @@
 // ADD, SUB and CMP set C, AC, V, N and Z in every form; MOV, MOVS, ADDS and the logic
 // operations set N and Z. Only register destinations are counted for the latter, the forms
-// whose flag behaviour is beyond doubt; leaving a form out only keeps a held line.
+// whose flag behaviour is beyond doubt; leaving a form out only keeps a held line. A line
+// that reads PSWL (or PSWH, PSW51) reads every flag at once, whatever it writes.
 #include "flag_effects.h"
+
+bool names_status_byte(const Operand& op)
+{
+    return op.kind == OperandKind::Direct && op.expr.constant &&
+           op.expr.value >= kStatusWordFirst && op.expr.value <= kStatusWordLast;
+}
 
 FlagSet flags_overwritten(const Instruction& ins)
 {
@@ -9,7 +16,8 @@ FlagSet flags_overwritten(const Instruction& ins)
         return 0;
     for (const Operand& op : ins.operands) {
         if (op.kind == OperandKind::Carry || op.kind == OperandKind::RegisterBit ||
-            op.kind == OperandKind::Usp || op.kind == OperandKind::CodeTable)
+            op.kind == OperandKind::Usp || op.kind == OperandKind::CodeTable ||
+            names_status_byte(op))
             return 0;
     }
     switch (ins.mnemonic) {

@@ -13,7 +13,16 @@ inline constexpr FlagSet kCarry = 1, kAuxCarry = 2, kOverflow = 4, kNegative = 8
 inline constexpr FlagSet kArithmeticFlags = kCarry | kAuxCarry | kOverflow | kNegative | kZero;
 inline constexpr FlagSet kValueFlags = kNegative | kZero;
 
+// PSWL, PSWH and PSW51, the three direct addresses through which the flags themselves are
+// read and written, and the register bank is chosen.
+inline constexpr int32_t kStatusWordFirst = 0x400;
+inline constexpr int32_t kStatusWordLast = 0x402;
+
+// A direct operand whose address is known to be one of the status bytes.
+bool names_status_byte(const Operand& op);
+
 // The flags `ins` overwrites while reading none; 0 when it may read one or writes none.
+// An operand that names a status byte reads the flags.
 FlagSet flags_overwritten(const Instruction& ins);
 
 // The flags a line that the redundancy rules leave out would have set.

@@ -265,6 +265,13 @@ bool is_conditional_branch(Keyword k)
     }
 }
 
+int32_t immediate_written(Keyword op, int32_t value)
+{
+    if (op != K::Movs && op != K::Adds)
+        return value;
+    return (value & 0x7) - (value & 0x8);
+}
+
 bool is_mnemonic(Keyword k)
 {
     if (is_two_operand(k) || is_conditional_branch(k))

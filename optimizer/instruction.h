@@ -45,6 +45,10 @@ bool is_mnemonic(Keyword k);
 bool is_two_operand(Keyword k);
 bool is_conditional_branch(Keyword k);
 
+// The value an immediate `value` puts into the operation: MOVS and ADDS carry 4 bits, so the
+// assembler keeps the low 4 bits of a larger value, and the processor sign-extends them.
+int32_t immediate_written(Keyword op, int32_t value);
+
 // Reads the operands after the mnemonic token (already taken from `cursor`) up to the end
 // of the line. Nothing when they fit no form of the mnemonic.
 std::optional<Instruction> read_instruction(const Token& mnemonic, TokenCursor& cursor,

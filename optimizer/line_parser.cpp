@@ -64,6 +64,7 @@ private:
     bool ends();
     bool end();
     bool equate();
+    void location_name(const std::string& name);
     bool name();
     bool name_list();
     bool extrn();
@@ -223,7 +224,8 @@ bool LineParser::end()
 
 // name EQU|SET expr | register | register "." expr; name BIT bit; name DATA|XDATA|SFR|CODE
 // expr. Pass 1 enters the name; header lines are equates other than SET whose value holds
-// no name and no "$" (moved to the top, "$" would change its meaning).
+// no name and no "$" (moved to the top, "$" would change its meaning). A name equal to "$"
+// is a label.
 bool LineParser::equate()
 {
     std::string name = cursor_.next().text;
@@ -255,9 +257,20 @@ bool LineParser::equate()
         run_.symbols.add_equate(name, by_set, value.constant && !register_equate, value.value,
                                 register_equate || value.register_alias, value.names);
     }
+    if (value.location && value.single_operand)
+        location_name(name);
     out_.header = run_.switches.header_lines && !by_set && !value.has_identifier &&
                   !value.location;
     return true;
+}
+
+// A name given the value of "$" names the next instruction as a label does, and a jump may
+// reach it from anywhere; the line then counts as that label's line.
+void LineParser::location_name(const std::string& name)
+{
+    out_.label = name;
+    if (run_.pass == 2)
+        run_.registers.clear();
 }
 
 bool LineParser::name()
@@ -418,8 +431,14 @@ LineOutcome parse_line(OptRun& run, const ScannedLine& line)
     return out;
 }
 
+// A region left open has swallowed the lines after it, END among them, so the region, not
+// the missing END, is what the message names.
 void end_of_input(OptRun& run)
 {
-    if (!run.module.end_seen && run.module.statement_seen && run.pass == 2)
+    if (run.pass != 2)
+        return;
+    if (run.module.open_region)
+        run.report.message(kEndOfFileInRegion, *run.module.open_region);
+    else if (!run.module.end_seen && run.module.statement_seen)
         run.report.message(kSyntaxError, run.place);
 }

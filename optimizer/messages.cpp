@@ -21,6 +21,8 @@ constexpr MessageRow kMessages[] = {
     {kUnknown, MSG_ERROR, "Unknown", false},
     // The input has ended inside the comment; the run goes on to its normal end.
     {kEndOfFileInComment, MSG_FATAL, "End of file in comment", false},
+    // The input has ended inside a protected region; reported at the region's first line.
+    {kEndOfFileInRegion, MSG_ERROR, "End of file in protected region", false},
     {kIllegalCharacter, MSG_ERROR, "Illegal character", false},
 };
 

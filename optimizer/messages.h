@@ -24,6 +24,7 @@ inline constexpr int kSyntaxError = 2;
 inline constexpr int kNotEnoughMemory = 3;
 inline constexpr int kUnknown = 4;
 inline constexpr int kEndOfFileInComment = 62;
+inline constexpr int kEndOfFileInRegion = 63;
 inline constexpr int kIllegalCharacter = 70;
 
 class Reporter {

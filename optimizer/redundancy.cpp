@@ -40,7 +40,7 @@ bool unchanged_by_constant(const RegisterContents& regs, Keyword op, RegisterNam
     case K::Or: return same(byte, v, 0) || (known && same(byte, v | r, r));
     case K::Xor: return same(byte, v, 0) || (known && same(byte, v ^ r, r));
     case K::Mov: return known && same(byte, r, v);
-    case K::Movs: return v >= -8 && v <= 7 && known && same(byte, r, v);
+    case K::Movs: return known && same(byte, r, v);
     default: return false;
     }
 }
@@ -91,7 +91,8 @@ std::optional<FlagSet> redundant_flags(const RegisterContents& regs, const Instr
         return std::nullopt;
     bool redundant = false;
     if (s.kind == OperandKind::Immediate && s.expr.constant) {
-        redundant = unchanged_by_constant(regs, ins.mnemonic, d.reg, s.expr.value);
+        redundant = unchanged_by_constant(regs, ins.mnemonic, d.reg,
+                                          immediate_written(ins.mnemonic, s.expr.value));
     } else if (s.kind == OperandKind::Immediate) {
         const std::string* held = regs.text(d.reg);
         redundant = (ins.mnemonic == K::Mov || ins.mnemonic == K::Movs) && text && held &&

@@ -2,8 +2,11 @@
 // operation a byte operation; the ".d" suffix, and MUL, MULU, DIV and DIVU on word
 // registers, write the register pair that holds the destination; on a byte register the
 // word that holds it. A bit write whose address may lie in the register bits (0 to 0FFh)
-// forgets the registers it may hit.
+// forgets the registers it may hit. A write to PSWH or PSW51 may switch the register bank,
+// after which R0 to R3 are other registers.
 #include "register_effects.h"
+
+#include "flag_effects.h"
 
 namespace {
 
@@ -61,24 +64,57 @@ int access_size(RegisterName reg)
     return reg.byte ? 1 : 2;
 }
 
+// R0 to R3 of the bank that a bank switch leaves, with their bytes.
+void forget_banked(RegisterContents& regs)
+{
+    for (int n = 0; n < 4; ++n)
+        regs.forget(RegisterName{n, false});
+}
+
+// The bits of PSWH (401h) and PSW51 (402h) among the SFR bits, which begin at 200h with the
+// bits of 400h; RS0 and RS1 are among them.
+constexpr int32_t kStatusBitsFirst = 0x200 + 8 * (kStatusWordFirst + 1 - 0x400);
+constexpr int32_t kStatusBitsLast = 0x200 + 8 * (kStatusWordLast - 0x400) + 7;
+
 // Bit addresses 0 to 0FFh are the bits of R0 to R15, sixteen to a register; 100h to 3FFh lie
 // in memory and the SFRs. An address that is not a constant may be any of them.
+void bit_address_written(RegisterContents& regs, int32_t bit)
+{
+    if (bit >= 0 && bit < 0x100)
+        regs.forget(RegisterName{bit >> 4, false});
+    else if (bit >= kStatusBitsFirst && bit <= kStatusBitsLast)
+        forget_banked(regs);
+    else if (bit > 0x3FF || bit < 0)
+        regs.clear();
+}
+
 void bit_written(RegisterContents& regs, const ExprValue& bit)
 {
-    if (!bit.constant) {
+    if (bit.constant)
+        bit_address_written(regs, bit.value);
+    else
         regs.clear();
-    } else if (bit.value >= 0 && bit.value < 0x100) {
-        regs.forget(RegisterName{bit.value >> 4, false});
-    } else if (bit.value > 0x3FF || bit.value < 0) {
-        regs.clear();
-    }
 }
+
+// Rn.b names bit b counted from bit 0 of Rn (of RnL or RnH for a byte register), so a bit
+// number beyond the register's width lands in a register above it.
+void register_bit_written(RegisterContents& regs, const Operand& op)
+{
+    if (!op.expr.constant) {
+        regs.clear();
+        return;
+    }
+    int32_t first = op.reg.byte ? op.reg.number * 8 : op.reg.number * 16;
+    bit_address_written(regs, first + op.expr.value);
+}
+
 
 void constant_immediate(RegisterContents& regs, const Instruction& ins, RegisterName d, int32_t v)
 {
     uint32_t r = static_cast<uint32_t>(regs.value(d));
-    uint32_t u = static_cast<uint32_t>(v);
     bool known = regs.known(d);
+    v = immediate_written(ins.mnemonic, v);
+    uint32_t u = static_cast<uint32_t>(v);
     auto result = [&](uint32_t value) {
         if (known)
             regs.set_known(d, static_cast<int32_t>(value));
@@ -208,7 +244,7 @@ void two_operand(RegisterContents& regs, const Instruction& ins,
     } else if (d.kind == OK::Accumulator && s.kind == OK::CodeTable) {
         regs.forget(RegisterName{8, true});  // A is R4L
     } else if (d.kind == OK::RegisterBit && s.kind == OK::Carry) {
-        regs.forget(d.reg);
+        register_bit_written(regs, d);
     } else if (d.kind == OK::Direct && s.kind == OK::Carry) {
         bit_written(regs, d.expr);
     } else if (ins.mnemonic == K::Xch && s.kind == OK::Register) {
@@ -250,15 +286,30 @@ void lea(RegisterContents& regs, const Instruction& ins)
         regs.set_known(d, static_cast<int32_t>(sum & 0xFFFE));
 }
 
-}  // namespace
-
-void record_effect(RegisterContents& regs, const Instruction& ins,
-                   const std::optional<std::string>& text)
+// The direct operands an instruction writes: the destination of a two-operand operation
+// (both operands of XCH), what POP and POPU fill, and the counter of DJNZ. A word written at
+// PSWL holds PSWH too.
+bool writes_status_byte(const Instruction& ins)
 {
-    if (ins.register_alias) {
-        regs.clear();  // a register named through an equate may be written by any operand
-        return;
+    const std::vector<Operand>& ops = ins.operands;
+    if (ops.empty())
+        return false;
+    switch (ins.mnemonic) {
+    case K::Cmp: return false;
+    case K::Xch: return ops.size() == 2 && (names_status_byte(ops[0]) || names_status_byte(ops[1]));
+    case K::Pop: case K::Popu:
+        for (const Operand& op : ops)
+            if (names_status_byte(op))
+                return true;
+        return false;
+    case K::Djnz: return names_status_byte(ops[0]);
+    default: return is_two_operand(ins.mnemonic) && names_status_byte(ops[0]);
     }
+}
+
+void record_operation(RegisterContents& regs, const Instruction& ins,
+                      const std::optional<std::string>& text)
+{
     if (is_two_operand(ins.mnemonic)) {
         two_operand(regs, ins, text);
         return;
@@ -286,11 +337,25 @@ void record_effect(RegisterContents& regs, const Instruction& ins,
         break;
     case K::Setb: case K::Clr: case K::Jbc:
         if (ins.operands[0].kind == OK::RegisterBit)
-            regs.forget(ins.operands[0].reg);
+            register_bit_written(regs, ins.operands[0]);
         else if (ins.operands[0].kind == OK::Direct)
             bit_written(regs, ins.operands[0].expr);
         break;
     default:
         break;  // branches, PUSH, NOP, CJNE, ORL and ANL C leave the registers alone
     }
+}
+
+}  // namespace
+
+void record_effect(RegisterContents& regs, const Instruction& ins,
+                   const std::optional<std::string>& text)
+{
+    if (ins.register_alias) {
+        regs.clear();  // a register named through an equate may be written by any operand
+        return;
+    }
+    record_operation(regs, ins, text);
+    if (writes_status_byte(ins))
+        forget_banked(regs);
 }

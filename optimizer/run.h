@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct ModuleState {
     bool segment_open = false;
     bool end_seen = false;
     bool stop_pass = false;  // nesting beyond the parser's stack ends the pass
+    std::optional<SourcePlace> open_region;  // where the protected region now open began
 };
 
 struct OptRun {

@@ -99,6 +99,22 @@ TEST(OptimizerDriver, UnclosedCommentEndsTheInput)
     EXPECT_EQ(run.output, "\tCODESEG\n\tENDS\n\tEND\n");
 }
 
+// A region still open at the end of the input has taken END in with it; the message names
+// the region's first line. It used to be a syntax error at the end of the input.
+TEST(OptimizerDriver, RegionOpenAtTheEndIsReportedAtItsStart)
+{
+    for (const char* marker : {"@NO_OPTIMIZE", "@INLINE_START"}) {
+        SCOPED_TRACE(marker);
+        std::string input = lines({"\tCODESEG", "\tMOV\tr0,#1", marker, "@INLINE_START",
+                                   "@INLINE_END", "\tMOV\tr0,#1", "\tENDS", "\tEND"});
+        RunResult run = optimize_string(input);
+        EXPECT_EQ(run.result, EXIT_ERRORS);
+        EXPECT_EQ(run.messages, (std::vector<CapturedMessage>{{MSG_ERROR, "O", 63, "in.asm", 3,
+                                                               "End of file in protected region"}}));
+        EXPECT_EQ(run.output, input);
+    }
+}
+
 // Too deep a nesting is a syntax error that ends the pass.
 TEST(OptimizerDriver, NestingBeyondTheParsersStackEndsThePass)
 {

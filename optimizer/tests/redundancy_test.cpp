@@ -30,6 +30,12 @@ TEST(OptimizerRedundancy, MovesOfKnownValuesAreLeftOut)
         {"a label forgets every register",
          {"\tMOV\tR0,#5", "L1:", "\tMOV\tR0,#5", "\tMOV\tr2,#0"},
          {"\tMOV\tR0,#5", "L1:", "\tMOV\tR0,#5", "\tMOV\tr2,#0"}},
+        // Such names used to leave the registers known, so a loop through them lost moves.
+        {"so does a name equal to the location counter",
+         {"\tMOV\tR0,#5", "X1\tEQU\t$", "\tMOV\tR0,#5", "X2\tSET\t$", "\tMOV\tR0,#5",
+          "X3\tCODE\t$", "\tMOV\tR0,#5", "\tMOV\tr2,#0"},
+         {"\tMOV\tR0,#5", "X1\tEQU\t$", "\tMOV\tR0,#5", "X2\tSET\t$", "\tMOV\tR0,#5",
+          "X3\tCODE\t$", "\tMOV\tR0,#5", "\tMOV\tr2,#0"}},
         {"a register copy of a known register",
          {"\tMOV\tr0,#4", "\tMOV\tr1,#4", "\tMOV\tr0,r1", "\tMOV\tr2,#0"},
          {"\tMOV\tr0,#4", "\tMOV\tr1,#4", "\tMOV\tr2,#0"}},
@@ -84,6 +90,25 @@ TEST(OptimizerRedundancy, HeldLineIsWrittenForAFlagReader)
     });
 }
 
+// PSWL, PSWH and PSW51 hold the flags, so an operand naming one of them reads the flags a
+// held line set; the held move used to be dropped because the line also writes N and Z.
+TEST(OptimizerRedundancy, OperandsNamingTheStatusWordReadTheFlags)
+{
+    expect_rewrites({
+        {"PSWL named through an SFR equate",
+         {"?C_PSWL\tSFR\t0000400h", "\tMOV\tr0,#5", "\tCMP\tr0,#5", "\tMOV\tr0,#5",
+          "\tMOV.b\tr1l,?C_PSWL"},
+         {"?C_PSWL\tSFR\t0000400h", "\tMOV\tr0,#5", "\tCMP\tr0,#5", "\tMOV\tr0,#5",
+          "\tMOV.b\tr1l,?C_PSWL"}},
+        {"PSWH by its address", {"\tMOV\tr0,#5", "\tMOV\tr0,#5", "\tMOV.b\tr1l,401h"},
+         {"\tMOV\tr0,#5", "\tMOV\tr0,#5", "\tMOV.b\tr1l,401h"}},
+        {"PSW51 written", {"\tMOV\tr0,#5", "\tMOV\tr0,#5", "\tADD.b\t402h,r1l"},
+         {"\tMOV\tr0,#5", "\tMOV\tr0,#5", "\tADD.b\t402h,r1l"}},
+        {"the next SFR is no status byte", {"\tMOV\tr0,#5", "\tMOV\tr0,#5", "\tMOV.b\tr1l,403h"},
+         {"\tMOV\tr0,#5", "\tMOV.b\tr1l,403h"}},
+    });
+}
+
 // LEA may or may not clear the low bit of its sum; only an even sum is judged.
 TEST(OptimizerRedundancy, LeaOfTheKnownAddressIsLeftOutOnlyForAnEvenSum)
 {
@@ -116,6 +141,8 @@ TEST(OptimizerRedundancy, JumpToTheNextLineIsLeftOut)
         {"a jump elsewhere stays",
          {"\tJMP\t?C2", "?C1:", "\tRET"},
          {"\tJMP\t?C2", "?C1:", "\tRET"}},
+        {"a name equal to the location counter is a label",
+         {"\tBR\tX1", "X1\tEQU\t$", "\tRET"}, {"X1\tEQU\t$", "\tRET"}},
         {"a jump to a computed target stays",
          {"\tJMP\t?C1+0", "?C1:", "\tRET"},
          {"\tJMP\t?C1+0", "?C1:", "\tRET"}},

@@ -110,9 +110,65 @@ TEST(OptimizerRegisterEffects, BitWritesThatMayHitARegisterForgetIt)
         {"a bit of another register leaves R1 known",
          {"\tMOV\tr1,#0", "\tSETB\t23h", "\tMOV\tr1,#0", "\tMOV\tr2,#0"},
          {"\tMOV\tr1,#0", "\tSETB\t23h", "\tMOV\tr2,#0"}},
+        // 213h, which stood here, is RS0 of PSW51 and switches the bank.
         {"an SFR bit leaves every register known",
-         {"\tMOV\tr1,#0", "\tSETB\t213h", "\tMOV\tr1,#0", "\tMOV\tr2,#0"},
-         {"\tMOV\tr1,#0", "\tSETB\t213h", "\tMOV\tr2,#0"}},
+         {"\tMOV\tr1,#0", "\tSETB\t218h", "\tMOV\tr1,#0", "\tMOV\tr2,#0"},
+         {"\tMOV\tr1,#0", "\tSETB\t218h", "\tMOV\tr2,#0"}},
+    });
+}
+
+// A write to PSWH or PSW51 may switch the register bank, after which R0 to R3 are other
+// registers; R4 and up are the same in every bank. The bank switch used to go unseen.
+TEST(OptimizerRegisterEffects, BankSwitchesForgetTheBankedRegisters)
+{
+    const char* const switches[] = {
+        "\tMOV.b\t?C_PSWH,#90h", "\tOR.b\t401h,#10h", "\tAND.b\t401h,#0CFh",
+        "\tXOR.b\t?C_PSWH,#10h", "\tMOV.b\t402h,r2l", "\tMOV\t400h,r2",
+        "\tSETB\t20Ch", "\tCLR\t20Dh", "\tMOV\t20Ch,C", "\tSETB\t213h",
+        "\tPOP.b\t401h", "\tXCH\tr2l,401h",
+    };
+    for (const std::string line : switches) {
+        expect_rewrites({{line.c_str(),
+                          {"?C_PSWH\tSFR\t0000401h", "\tMOV\tr0,#5", "\tMOV\tr4,#5", line,
+                           "\tMOV\tr0,#5", "\tMOV\tr4,#5", "\tMOV\tr2,#0"},
+                          {"?C_PSWH\tSFR\t0000401h", "\tMOV\tr0,#5", "\tMOV\tr4,#5", line,
+                           "\tMOV\tr0,#5", "\tMOV\tr2,#0"}}});
+    }
+}
+
+// MOVS and ADDS keep the low 4 bits of an immediate beyond -8..7, sign-extended: MOVS r0,#15
+// writes -1. The whole immediate used to be recorded.
+TEST(OptimizerRegisterEffects, ShortImmediatesAreRecordedAsWritten)
+{
+    expect_rewrites({
+        {"MOVS of 15 writes -1",
+         {"\tMOVS\tr0,#15", "\tMOVS\tr0,#-1", "\tMOV\tr0,#15", "\tMOV\tr2,#0"},
+         {"\tMOVS\tr0,#15", "\tMOV\tr0,#15", "\tMOV\tr2,#0"}},
+        {"ADDS of 16 adds 0",
+         {"\tMOV\tr0,#1", "\tADDS\tr0,#16", "\tMOV\tr0,#17", "\tMOV\tr2,#0"},
+         {"\tMOV\tr0,#1", "\tMOV\tr0,#17", "\tMOV\tr2,#0"}},
+        {"byte MOVS of 8 writes 0F8h",
+         {"\tMOVS.b\tr0l,#8", "\tMOV.b\tr0l,#0F8h", "\tMOV.b\tr0l,#8", "\tMOV\tr2,#0"},
+         {"\tMOVS.b\tr0l,#8", "\tMOV.b\tr0l,#8", "\tMOV\tr2,#0"}},
+    });
+}
+
+// A register bit counts from bit 0 of the named register, so R0.19 is bit 3 of R1 and R0H.9
+// bit 1 of R1L; the named register used to be forgotten instead.
+TEST(OptimizerRegisterEffects, RegisterBitsPastTheirRegisterForgetTheRegisterHit)
+{
+    expect_rewrites({
+        {"a word register's bit 19",
+         {"\tMOV\tr0,#0", "\tMOV\tr1,#0", "\tSETB\tr0.19", "\tMOV\tr0,#0", "\tMOV\tr1,#0",
+          "\tMOV\tr2,#0"},
+         {"\tMOV\tr0,#0", "\tMOV\tr1,#0", "\tSETB\tr0.19", "\tMOV\tr1,#0", "\tMOV\tr2,#0"}},
+        {"a high byte's bit 9, through MOV bit,C",
+         {"\tMOV\tr0,#0", "\tMOV\tr1,#0", "\tMOV\tr0h.9,C", "\tMOV\tr0,#0", "\tMOV\tr1,#0",
+          "\tMOV\tr2,#0"},
+         {"\tMOV\tr0,#0", "\tMOV\tr1,#0", "\tMOV\tr0h.9,C", "\tMOV\tr1,#0", "\tMOV\tr2,#0"}},
+        {"a bit number that is not a constant",
+         {"\tMOV\tr3,#0", "\tCLR\tr0.N", "\tMOV\tr3,#0", "\tMOV\tr2,#0"},
+         {"\tMOV\tr3,#0", "\tCLR\tr0.N", "\tMOV\tr3,#0", "\tMOV\tr2,#0"}},
     });
 }
 
