@@ -26,10 +26,15 @@ void jump_on_bit(Machine& m, const Instruction& in)
     const uint16_t bit = in.bit_address();
     const bool set = m.read_bit(bit);
     const auto op = static_cast<BitJump>(in.operation);
-    if (op == Jbc && set)
-        m.write_bit(bit, false);
-    if (set == (op != Jnb))
-        jump_to(m, in, relative_target(in, in.signed_byte(3)));
+    if (set != (op != Jnb))
+        return;
+    const uint32_t target = relative_target(in, in.signed_byte(3));
+    if (op == Jbc) {
+        m.write_bit(bit, false);  // the next time round the bit is clear
+        continue_at(m, target);
+    } else {
+        jump_to(m, in, target);
+    }
 }
 
 }  // namespace xasim

@@ -44,7 +44,7 @@ uint32_t far_address(const Instruction& in)
 void call(Machine& m, const Instruction& in, uint32_t target)
 {
     m.push_return_address(in.next);
-    jump_to(m, in, target);
+    continue_at(m, target);
 }
 
 // CJNE sets C, N and Z as a compare would and leaves AC and V alone.
@@ -98,7 +98,7 @@ void jump_double_indirect(Machine& m, const Instruction& in)
     const int pointer = in.low3(1);
     const uint16_t offset = m.reg16(pointer);
     m.set_reg16(pointer, static_cast<uint16_t>(offset + 2));
-    jump_to(m, in, in_segment(in, m.data.read16(m.indirect_address(pointer, offset))));
+    continue_at(m, in_segment(in, m.data.read16(m.indirect_address(pointer, offset))));
 }
 
 void jump_a_dptr(Machine& m, const Instruction& in)
@@ -118,7 +118,7 @@ void return_from_interrupt(Machine& m, const Instruction& in)
     }
     const uint16_t saved_psw = m.pop_word();
     m.pc = m.pop_return_address();
-    m.psw = saved_psw;
+    m.load_psw(saved_psw);
 }
 
 void trap(Machine& m, const Instruction& in)
@@ -140,7 +140,7 @@ void djnz_register(Machine& m, const Instruction& in)
     set_nz(m, value, in.size);
     m.set_reg(d, in.size, value);
     if (value != 0)
-        jump_to(m, in, relative_target(in, in.signed_byte(2)));
+        continue_at(m, relative_target(in, in.signed_byte(2)));
 }
 
 void djnz_direct(Machine& m, const Instruction& in)
@@ -150,7 +150,7 @@ void djnz_direct(Machine& m, const Instruction& in)
     set_nz(m, value, in.size);
     m.write_direct(address, in.size, value);
     if (value != 0)
-        jump_to(m, in, relative_target(in, in.signed_byte(3)));
+        continue_at(m, relative_target(in, in.signed_byte(3)));
 }
 
 void cjne_reg_direct(Machine& m, const Instruction& in)

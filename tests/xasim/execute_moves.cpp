@@ -21,10 +21,11 @@ uint32_t read_code(Machine& m, uint32_t address, int size)
     return size == 1 ? m.code.read8(address) : m.code.read16(address);
 }
 
-// MOVC takes its code segment from CS, or from ES when SSEL marks the pointer register.
-uint32_t code_segment(Machine& m, int pointer)
+// MOVC reads the code segment in CS when SSEL marks the pointer register, else the segment
+// the program runs in. ES names data segments only, and plays no part here.
+uint32_t code_segment(const Machine& m, const Instruction& in, int pointer)
 {
-    return m.segment((m.ssel() >> pointer & 1) ? kSfrEs : kSfrCs);
+    return (m.ssel() >> pointer & 1) ? m.segment(kSfrCs) : (in.next & 0xFF0000);
 }
 
 constexpr int kAccumulator = 8;          // R4L: A in the 8051-style instructions
@@ -38,6 +39,8 @@ void mov_direct_direct(Machine& m, const Instruction& in)
     move(m, {Location::Direct, in.direct(1, 2, 4)}, in.size, value);
 }
 
+// With one register on both sides the processor defines no result; here the read goes
+// first and the write lands at the address the register held, which programs must not rely on.
 void mov_postinc_postinc(Machine& m, const Instruction& in)
 {
     const uint32_t value = read(m, pointer_operand(m, in, in.low3(1), 0), in.size);
@@ -63,15 +66,15 @@ void movc_postinc(Machine& m, const Instruction& in)
     const int pointer = in.low3(1);
     const uint16_t offset = m.reg16(pointer);
     m.set_reg16(pointer, static_cast<uint16_t>(offset + in.size));
-    const uint32_t value = read_code(m, code_segment(m, pointer) | offset, in.size);
+    const uint32_t value = read_code(m, code_segment(m, in, pointer) | offset, in.size);
     set_nz(m, value, in.size);
     m.set_reg(in.high(1), in.size, value);
 }
 
-void movc_a_dptr(Machine& m, const Instruction&)
+void movc_a_dptr(Machine& m, const Instruction& in)
 {
     const auto offset = static_cast<uint16_t>(m.reg8(kAccumulator) + m.reg16(kDataPointer));
-    const uint8_t value = m.code.read8(m.segment(kSfrCs) | offset);
+    const uint8_t value = m.code.read8(code_segment(m, in, kDataPointer) | offset);
     set_nz(m, value, 1);
     m.set_reg8(kAccumulator, value);
 }

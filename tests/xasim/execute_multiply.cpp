@@ -7,7 +7,9 @@
 //   DIVU.d, DIV.d  Rd+1:Rd by word Rs; quotient in Rd, remainder in Rd+1
 // Flags: C cleared; V set when the product or quotient does not fit the destination's half;
 // N and Z from the product or quotient. Signed division truncates toward zero, so the remainder
-// takes the dividend's sign. Dividing by zero raises the divide-by-zero exception.
+// takes the dividend's sign. Dividing by zero clears C, sets V and raises the divide-by-zero
+// exception. When the quotient does not fit, the processor defines only C and V: what is
+// stored, and N and Z, are this simulator's choice, which no program may depend on.
 #include <cstdlib>
 
 #include "executors.h"
@@ -67,6 +69,7 @@ void divide(Machine& m, MulDivOp op, int d, uint32_t divisor)
     const int64_t remainder = dividend % by;
     const int64_t limit = int64_t{1} << (quotient_size * 8);
     const bool overflow = is_signed ? (quotient < -limit / 2 || quotient >= limit / 2) : quotient >= limit;
+    // An overflowing quotient is not defined: its low bits are stored as they fall.
     const uint32_t q = static_cast<uint32_t>(quotient) & width_mask(quotient_size);
     const uint32_t r = static_cast<uint32_t>(remainder) & width_mask(quotient_size);
     set_result_flags(m, q, quotient_size, overflow);
@@ -93,6 +96,7 @@ void multiply_divide(Machine& m, const Instruction& in)
         return;
     }
     if (source == 0) {
+        m.set_flag(kFlagC, false);
         m.set_flag(kFlagV, true);
         m.take_exception(kVectorDivideByZero, in.next);
         return;

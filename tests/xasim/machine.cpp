@@ -36,17 +36,23 @@ uint8_t Machine::read_sfr(uint16_t address) const
         return static_cast<uint8_t>(psw);
     if (address == kSfrPswHigh)
         return static_cast<uint8_t>(psw >> 8);
+    if (address == kSfrPsw51)
+        return read_psw51();
     return sfr[(address - kSfrBase) & 0x3FF];
 }
 
 void Machine::write_sfr(uint16_t address, uint8_t value)
 {
     if (address == kSfrPswLow) {
-        psw = static_cast<uint16_t>((psw & 0xFF00) | value);
+        load_psw(static_cast<uint16_t>((psw & 0xFF00) | value));
         return;
     }
     if (address == kSfrPswHigh) {
         write_psw(static_cast<uint16_t>((psw & 0x00FF) | value << 8));
+        return;
+    }
+    if (address == kSfrPsw51) {
+        write_psw51(value);
         return;
     }
     if (address == kSfrOutput)
@@ -54,6 +60,50 @@ void Machine::write_sfr(uint16_t address, uint8_t value)
     if (address == kSfrPcon && (value & (kPconIdle | kPconPowerDown)))
         stop = StopReason::PowerDown;
     sfr[(address - kSfrBase) & 0x3FF] = value;
+}
+
+namespace {
+
+// Where each PSW51 bit comes from: its bit in PSW, or (F0, F1) its own storage.
+constexpr uint8_t kPsw51Carry = 0x80, kPsw51AuxCarry = 0x40, kPsw51F0 = 0x20;
+constexpr uint8_t kPsw51Rs1 = 0x10, kPsw51Rs0 = 0x08, kPsw51Overflow = 0x04, kPsw51F1 = 0x02;
+constexpr uint8_t kPsw51Parity = 0x01;
+constexpr int kPsw51BankShift = 3;  // RS1 RS0 are bits 4-3 here, 13-12 in PSW
+
+bool odd_parity(uint8_t value)
+{
+    value ^= value >> 4;
+    value ^= value >> 2;
+    value ^= value >> 1;
+    return value & 1;
+}
+
+}  // namespace
+
+uint8_t Machine::read_psw51() const
+{
+    uint8_t value = sfr[kSfrPsw51 - kSfrBase] & (kPsw51F0 | kPsw51F1);
+    if (flag(kFlagC))
+        value |= kPsw51Carry;
+    if (flag(kFlagAC))
+        value |= kPsw51AuxCarry;
+    if (flag(kFlagV))
+        value |= kPsw51Overflow;
+    value |= static_cast<uint8_t>(bank() << kPsw51BankShift);
+    if (odd_parity(static_cast<uint8_t>(word_register(4))))  // A is R4L
+        value |= kPsw51Parity;
+    return value;
+}
+
+// P follows R4L and cannot be written.
+void Machine::write_psw51(uint8_t value)
+{
+    sfr[kSfrPsw51 - kSfrBase] = value & (kPsw51F0 | kPsw51F1);
+    set_flag(kFlagC, value & kPsw51Carry);
+    set_flag(kFlagAC, value & kPsw51AuxCarry);
+    set_flag(kFlagV, value & kPsw51Overflow);
+    const int new_bank = (value & (kPsw51Rs1 | kPsw51Rs0)) >> kPsw51BankShift;
+    write_psw(static_cast<uint16_t>((psw & ~kPswBankMask) | new_bank << kPswBankShift));
 }
 
 bool Machine::read_bit(uint16_t bit)
@@ -142,12 +192,17 @@ uint32_t Machine::pop_return_address()
 // pushes so that R7 is the system stack pointer even when the exception comes from user mode.
 void Machine::take_exception(uint32_t vector, uint32_t return_address)
 {
+    const uint32_t handler = code.read16(vector + 2) & ~1u;
+    if (handler == 0) {
+        stop = StopReason::UnsetVector;
+        return;
+    }
     const uint16_t old_psw = psw;
     psw = static_cast<uint16_t>(psw | kPswSystemMode);
     push_return_address(return_address);
     push_word(old_psw);
-    psw = code.read16(vector);
-    pc = code.read16(vector + 2) & ~1u;
+    load_psw(code.read16(vector));
+    pc = handler;
 }
 
 void Machine::reset()
@@ -158,7 +213,7 @@ void Machine::reset()
     sfr = {};
     ssp = kResetStackPointer;
     usp = kResetStackPointer;
-    psw = code.read16(kVectorReset) | kPswSystemMode;
+    load_psw(code.read16(kVectorReset) | kPswSystemMode);
     pc = code.read16(kVectorReset + 2) & ~1u;
     stop = StopReason::None;
 }

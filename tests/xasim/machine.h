@@ -22,6 +22,8 @@ constexpr uint16_t kFlagN = 1u << 1;
 constexpr uint16_t kFlagV = 1u << 2;
 constexpr uint16_t kFlagAC = 1u << 6;
 constexpr uint16_t kFlagC = 1u << 7;
+// Bits 3-5 of PSWL do not exist: they read as 0 whatever is written to them.
+constexpr uint16_t kPswUnimplemented = 0x0038;
 // Control bits in the high byte of PSW: system mode, trace mode, register bank, interrupt mask.
 constexpr uint16_t kPswSystemMode = 1u << 15;
 constexpr uint16_t kPswTraceMode = 1u << 14;
@@ -35,6 +37,7 @@ constexpr uint16_t kPswSystemOnly = kPswSystemMode | kPswTraceMode | kPswInterru
 constexpr uint16_t kSfrBase = 0x400;
 constexpr uint16_t kSfrPswLow = 0x400;
 constexpr uint16_t kSfrPswHigh = 0x401;
+constexpr uint16_t kSfrPsw51 = 0x402;  // the 8051-style view: C AC F0 RS1 RS0 V F1 P
 constexpr uint16_t kSfrSsel = 0x403;
 constexpr uint16_t kSfrPcon = 0x404;
 constexpr uint16_t kSfrScr = 0x440;
@@ -63,6 +66,7 @@ enum class StopReason {
     Undecodable,   // an opcode (or register field) that no instruction uses
     PowerDown,     // PCON idle or power-down: nothing here would wake the processor again
     StepLimit,     // the step limit ran out
+    UnsetVector,   // an exception whose vector holds no handler: it would run the vectors
 };
 
 struct Machine {
@@ -85,12 +89,14 @@ struct Machine {
     int bank() const { return (psw & kPswBankMask) >> kPswBankShift; }
     bool flag(uint16_t f) const { return psw & f; }
     void set_flag(uint16_t f, bool on) { psw = on ? (psw | f) : (psw & ~f); }
+    // Loads the whole PSW (from a vector, the stack or reset).
+    void load_psw(uint16_t value) { psw = value & ~kPswUnimplemented; }
     // Writes PSW as software does: in user mode the system-only bits keep their values.
     void write_psw(uint16_t value)
     {
         if (!system_mode())
             value = (value & ~kPswSystemOnly) | (psw & kPswSystemOnly);
-        psw = value;
+        load_psw(value);
     }
 
     // --- registers ---------------------------------------------------------------------
@@ -179,6 +185,9 @@ struct Machine {
     void write_direct(uint16_t address, int size, uint32_t value);
     uint8_t read_sfr(uint16_t address) const;
     void write_sfr(uint16_t address, uint8_t value);
+    // PSW51 is made of the flags, the bank and R4L's parity; F0 and F1 live only there.
+    uint8_t read_psw51() const;
+    void write_psw51(uint8_t value);
 
     // Bit addresses: 000h-0FFh register bits (R0-R15), 100h-1FFh data bytes 20h-3Fh, 200h-3FFh SFRs
     // 400h-43Fh.
@@ -195,6 +204,8 @@ struct Machine {
     void push_return_address(uint32_t address);
     uint32_t pop_return_address();
     // Pushes the return address and PSW on the system stack and enters the vector's handler.
+    // A vector whose handler address is 0 holds no handler (that address is the reset
+    // vector's own): the run stops there instead, with nothing pushed.
     void take_exception(uint32_t vector, uint32_t return_address);
     // Loads PSW and the start address from the reset vector; registers and SFRs start clean.
     void reset();

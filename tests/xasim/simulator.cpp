@@ -22,6 +22,7 @@ std::string StopInfo::describe() const
     case StopReason::StopAddress: return std::string("stop address ") + where;
     case StopReason::JumpToSelf: return std::string("jump to itself at ") + where;
     case StopReason::PowerDown: return std::string("idle or power-down at ") + where;
+    case StopReason::UnsetVector: return std::string("exception with an unset vector at ") + where;
     case StopReason::StepLimit:
         return "step limit of " + std::to_string(steps) + " reached at " + where;
     case StopReason::Undecodable: {

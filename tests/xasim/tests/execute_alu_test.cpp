@@ -120,6 +120,36 @@ TEST_F(AluTest, AStoredPswWinsOverTheFlags)
     EXPECT_EQ(flags(), C | N | Z);
 }
 
+// PSW51 shows C, AC, F0, RS1, RS0, V, F1 and the parity of A (R4L); a write sets the flags,
+// F0, F1 and the bank, and leaves P to A. It used to read 0 and ignore writes.
+TEST_F(AluTest, Psw51IsThe8051ViewOfTheStatus)
+{
+    load({
+        0x96, 0x48, 0x02, 0x76,  // MOV.b PSW51,#76h      AC F0 RS1 V F1: bank 2
+        0x86, 0x24, 0x02,        // MOV.b R1L,PSW51       (bank 2)
+        BKPT,
+    });
+    m().set_reg8(8, 0x07);  // A: three bits set, so P is 1
+    run_to_break();
+    EXPECT_EQ(m().bank(), 2);
+    EXPECT_EQ(flags(), AC | V);  // N and Z from the value read, 77h
+    EXPECT_EQ(sim.reg8(2), 0x77);
+    EXPECT_EQ(m().banks[2][1] & 0xFF, 0x77);
+}
+
+// Bits 3-5 of PSWL do not exist; they used to keep what was written.
+TEST_F(AluTest, PswLowReadsItsMissingBitsAsZero)
+{
+    load({
+        0x96, 0x48, 0x00, 0xFF,  // MOV.b PSWL,#0FFh
+        0x86, 0x24, 0x00,        // MOV.b R1L,PSWL
+        BKPT,
+    });
+    run_to_break();
+    EXPECT_EQ(sim.reg8(2), 0xC7);
+    EXPECT_EQ(sim.psw() & xasim::kPswUnimplemented, 0);
+}
+
 TEST_F(AluTest, PswHighSelectsTheRegisterBank)
 {
     load({

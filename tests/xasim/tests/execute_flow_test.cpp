@@ -240,6 +240,28 @@ TEST_F(FlowTest, TrapAndRetiSaveAndRestorePsw)
     EXPECT_EQ(sim.reg(7), 0x0100);
 }
 
+// A vector that holds no handler would send the program through the vector table as code;
+// the run stops at the instruction that raised the exception instead.
+TEST_F(FlowTest, AnExceptionWithoutAHandlerStopsTheRun)
+{
+    const struct {
+        const char* name;
+        Bytes code;
+    } kCases[] = {
+        {"divide by zero", {0xE5, 0x02, BKPT}},  // DIVU.w R0,R1L with R1L = 0
+        {"TRAP #3", {0xD6, 0x33, BKPT}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        load(c.code);
+        const xasim::StopInfo stop = sim.run(100);
+        EXPECT_EQ(stop.reason, xasim::StopReason::UnsetVector);
+        EXPECT_EQ(stop.describe(), "exception with an unset vector at 000100");
+        EXPECT_EQ(sim.reg(7), 0x0100);  // nothing pushed
+    }
+}
+
+
 TEST_F(FlowTest, RetiIntoUserModeTakesTheReturnFromTheSystemStack)
 {
     load({0xD6, 0x90});  // RETI

@@ -56,6 +56,44 @@ TEST_F(MoveTest, MovcReadsCodeMemory)
     EXPECT_EQ(sim.reg8(8), 0x77);  // 0108h + 3 = 010Bh
 }
 
+// MOVC reads through CS when SSEL marks its pointer (R6 for [A+DPTR]), else in the segment
+// of the program counter; ES never takes part. It used to read through ES, or always CS.
+TEST_F(MoveTest, MovcReadsThroughCsOnlyWhenSselMarksThePointer)
+{
+    const struct {
+        const char* name;
+        uint8_t ssel;
+        uint16_t r0_after;
+        uint8_t a_after;
+    } kCases[] = {
+        {"neither marked: the program's segment", 0x00, 0x0A0A, 0x0A},
+        {"R1 marked", 0x02, 0x2222, 0x0A},
+        {"DPTR marked", 0x40, 0x0A0A, 0x22},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        load({
+            0x88, 0x01,  // MOVC.w R0,[R1+]
+            0x90, 0x4E,  // MOVC A,[A+DPTR]
+            BKPT,
+        });
+        for (uint32_t segment : {0, 1, 2}) {
+            const uint8_t fill = segment == 0 ? 0x0A : static_cast<uint8_t>(0x11 * segment);
+            code_word(segment << 16 | 0x300, static_cast<uint16_t>(fill << 8 | fill));
+            m().code.write8(segment << 16 | 0x310, fill);
+        }
+        m().sfr[xasim::kSfrEs - xasim::kSfrBase] = 1;
+        m().sfr[xasim::kSfrCs - xasim::kSfrBase] = 2;
+        m().sfr[xasim::kSfrSsel - xasim::kSfrBase] = c.ssel;
+        m().set_reg16(1, 0x0300);
+        m().set_reg16(6, 0x0310);
+        m().set_reg8(8, 0);
+        run_to_break();
+        EXPECT_EQ(sim.reg(0), c.r0_after);
+        EXPECT_EQ(sim.reg8(8), c.a_after);
+    }
+}
+
 TEST_F(MoveTest, MovxUsesTheExternalSpace)
 {
     load({

@@ -27,7 +27,7 @@ const struct {
     {"DIVU.w R0,R1L", {0xE5, 0x02}, 0x03E8, 0x0007, 0, 0x068E, 0x0007, N},
     {"DIVU.w R0,#7", {0xE8, 0x03, 0x07}, 0x03E8, 0, 0, 0x068E, 0, N},
     {"DIVU.w exact", {0xE5, 0x02}, 0x0010, 0x0010, 0, 0x0001, 0x0010, 0},
-    {"DIVU.w quotient too wide", {0xE5, 0x02}, 0x1000, 0x0002, 0, 0x0000, 0x0002, V | Z},
+    {"DIVU.w quotient too wide", {0xE5, 0x02}, 0x1000, 0x0002, 0, 0x0000, 0x0002, V},
     {"DIV.w R0,R1L", {0xE7, 0x02}, 0xFF9C, 0x0007, 0, 0xFEF2, 0x0007, N},
     {"DIV.w R0,#-7", {0xE8, 0x0B, 0xF9}, 0x0064, 0, 0, 0x02F2, 0, N},
     {"DIVU.d R0,R2", {0xED, 0x02}, 0x2345, 0x0001, 0x0100, 0x0123, 0x0045, 0},
@@ -46,10 +46,11 @@ TEST_F(MultiplyTest, ResultsAndRemainders)
         m().set_reg16(2, c.r2);
         m().psw |= C;  // multiply and divide clear C
         run_to_break();
-        EXPECT_EQ(flags(), c.flags_after);
-        // An overflowing product is still stored; an overflowing quotient is not defined.
-        const bool divide = c.name[0] == 'D';
-        if (divide && (c.flags_after & V))
+        // An overflowing product is still stored; of an overflowing quotient only C and V
+        // are defined.
+        const bool undefined_quotient = c.name[0] == 'D' && (c.flags_after & V);
+        EXPECT_EQ(flags() & (undefined_quotient ? C | V : kAllFlags), c.flags_after);
+        if (undefined_quotient)
             continue;
         EXPECT_EQ(sim.reg(0), c.r0_after);
         EXPECT_EQ(sim.reg(1), c.r1_after);
@@ -77,10 +78,12 @@ TEST_F(MultiplyTest, DivideByZeroRaisesItsException)
     code_word(xasim::kVectorDivideByZero + 2, 0x0200);
     m().code.write8(0x200, BKPT);
     m().set_reg16(0, 0x1234);
+    m().psw |= C;
     const xasim::StopInfo stop = run_to_break();
     EXPECT_EQ(stop.address, 0x200u);
     EXPECT_EQ(sim.reg(0), 0x1234);
     EXPECT_EQ(sim.reg(7), 0x00FA);      // PSW and a two-word return address
+    EXPECT_EQ(data16(0xFA), 0x8000 | V);  // C cleared as by every division; it used to stay
     EXPECT_EQ(data16(0xFC), 0x0102);    // returns to the next instruction
 }
 

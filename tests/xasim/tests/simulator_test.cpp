@@ -46,6 +46,7 @@ TEST_F(SimulatorTest, StopAddressesStopBeforeTheInstruction)
     EXPECT_EQ(stop.reason, StopReason::Breakpoint);
 }
 
+// Only a jump that changes nothing it tests is taken again forever.
 TEST_F(SimulatorTest, AJumpToItselfEndsTheRun)
 {
     const struct {
@@ -54,16 +55,46 @@ TEST_F(SimulatorTest, AJumpToItselfEndsTheRun)
     } kCases[] = {
         {"BR $", {0xFE, 0xFF}},
         {"JMP $", {0xD5, 0xFF, 0xFF}},
-        {"DJNZ to itself while counting", {0x8F, 0x08, 0xFF}},
+        {"BNE $ taken", {0xF2, 0xFF}},
+        {"JB 013h,$ on a set bit", {0x97, 0x80, 0x13, 0xFE}},
+        {"CJNE R0,#1,$ while different", {0xEB, 0x00, 0xFE, 0x00, 0x01}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         load(c.code);
         m().set_reg16(0, 2);
+        m().set_reg16(1, 0x0008);
         const xasim::StopInfo stop = sim.run(100);
         EXPECT_EQ(stop.reason, StopReason::JumpToSelf);
         EXPECT_EQ(stop.address, 0x100u);
+        EXPECT_EQ(stop.steps, 1u);
         EXPECT_EQ(stop.describe(), "jump to itself at 000100");
+    }
+}
+
+// DJNZ counts down and JBC clears its bit, so each falls through in time: a bounded delay
+// loop. Both used to end the run on their first jump.
+TEST_F(SimulatorTest, DjnzAndJbcToThemselvesRunUntilTheyFallThrough)
+{
+    const struct {
+        const char* name;
+        Bytes code;
+        uint64_t steps;
+        uint16_t r0_after, r1_after;
+    } kCases[] = {
+        {"DJNZ R0,$ from 3", {0x8F, 0x08, 0xFF, BKPT}, 4, 0, 0x0008},
+        {"JBC 013h,$ on a set bit", {0x97, 0xC0, 0x13, 0xFE, BKPT}, 3, 3, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        load(c.code);
+        m().set_reg16(0, 3);
+        m().set_reg16(1, 0x0008);
+        const xasim::StopInfo stop = sim.run(100);
+        EXPECT_EQ(stop.reason, StopReason::Breakpoint) << stop.describe();
+        EXPECT_EQ(stop.steps, c.steps);
+        EXPECT_EQ(sim.reg(0), c.r0_after);
+        EXPECT_EQ(sim.reg(1), c.r1_after);
     }
 }
 
