@@ -143,6 +143,26 @@ ToolCall Toolchain::strip(const std::string& file) const
     return call_converter(tool_bindings::kStripper, path, path);
 }
 
+ToolCall Toolchain::optimize(const std::string& input, const std::string& output,
+                            uint32_t optimize_flags) const
+{
+    std::string input_path = (dir_ / input).string();
+    std::string output_path = (dir_ / output).string();
+    OptFileSetStruct r{};
+    r.msgOut = collect_message;
+    r.inputFile = input_path.c_str();
+    r.outputFile = output_path.c_str();
+    r.asmFlags = 1u << 1;
+    r.optimizeFlags = optimize_flags;
+    ToolCall call;
+    collected_messages = &call.messages;
+    unsigned errors = 0, warnings = 0;
+    call.result = call_tool_in<OptimizeEntry>(kBin, tool_bindings::kOptimizer, ignore_report, r,
+                                              &errors, &warnings);
+    collected_messages = nullptr;
+    return call;
+}
+
 bool Toolchain::exists(std::string_view name) const
 {
     return std::filesystem::exists(dir_ / name);

@@ -46,6 +46,10 @@ public:
     ToolCall convert_to_hex(const std::string& absolute, const std::string& hex) const;
     // The stripper on `file`, which it rewrites without its debug records.
     ToolCall strip(const std::string& file) const;
+    // The optimizer's text `output` of the assembly text `input`, with the optimize flags
+    // `optimize_flags` and identifiers keeping their case.
+    ToolCall optimize(const std::string& input, const std::string& output,
+                      uint32_t optimize_flags) const;
 
     bool exists(std::string_view name) const;
     std::string text(std::string_view name) const;
