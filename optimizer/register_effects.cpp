@@ -77,7 +77,7 @@ constexpr int32_t kStatusBitsFirst = 0x200 + 8 * (kStatusWordFirst + 1 - 0x400);
 constexpr int32_t kStatusBitsLast = 0x200 + 8 * (kStatusWordLast - 0x400) + 7;
 
 // Bit addresses 0 to 0FFh are the bits of R0 to R15, sixteen to a register; 100h to 3FFh lie
-// in memory and the SFRs. An address that is not a constant may be any of them.
+// in memory and the SFRs.
 void bit_address_written(RegisterContents& regs, int32_t bit)
 {
     if (bit >= 0 && bit < 0x100)
@@ -88,6 +88,7 @@ void bit_address_written(RegisterContents& regs, int32_t bit)
         regs.clear();
 }
 
+// An address that is not a constant may be any bit at all.
 void bit_written(RegisterContents& regs, const ExprValue& bit)
 {
     if (bit.constant)
@@ -107,7 +108,6 @@ void register_bit_written(RegisterContents& regs, const Operand& op)
     int32_t first = op.reg.byte ? op.reg.number * 8 : op.reg.number * 16;
     bit_address_written(regs, first + op.expr.value);
 }
-
 
 void constant_immediate(RegisterContents& regs, const Instruction& ins, RegisterName d, int32_t v)
 {
