@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "encode/displacement.h"
 #include "run.h"
 #include "segments.h"
 #include "spaces.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int kMaxExpansionPasses = 100;
-constexpr int64_t kShortReachLow = -256;
-constexpr int64_t kShortReachHigh = 254;
 
 // The short length a branch kind is measured with and what widening adds to it.
 struct BranchSize {
@@ -152,17 +151,19 @@ private:
     {
         BranchRecord& b = *at->branch;
         BranchSize size = branch_size(b.kind);
-        int64_t d = 0;
+        bool reaches = true;
         if (!b.expanded && is_label(b.target) && b.target->segment_id == b.segment_id) {
+            // Both are measured where this walk has put them so far: the branch has moved by
+            // the shift, a target behind it too, a target ahead not yet. The end's parity
+            // counts, as an odd end reaches a byte further back.
             int64_t target = b.target->value;
-            // A target ahead has not moved in this walk yet, one behind has.
-            d = target - b.location - size.short_length;
-            if (target <= b.location)
-                d -= shift_;
+            if (target > b.location)
+                target += shift_;
+            reaches = short_displacement_reaches(target, int64_t{b.location} + shift_ + size.short_length);
         }
         uint32_t before = b.location;
         b.location += static_cast<uint32_t>(shift_);
-        if (d >= kShortReachLow && d <= kShortReachHigh)
+        if (reaches)
             return;
         b.expanded = true;
         changed_ = true;

@@ -7,6 +7,7 @@
 
 namespace {
 
+// The reach of a field in words.
 struct ReachLimits {
     int64_t low;
     int64_t high;
@@ -15,17 +16,22 @@ struct ReachLimits {
 
 ReachLimits limits_of(Reach reach)
 {
-    return reach == Reach::Short ? ReachLimits{-256, 254, 0xFF} : ReachLimits{-65536, 65534, 0xFFFF};
+    return reach == Reach::Short ? ReachLimits{-128, 127, 0xFF} : ReachLimits{-32768, 32767, 0xFFFF};
 }
 
-// ceil((T - E) / 2) with T rounded towards zero to an even address.
+int64_t even_towards_zero(int64_t address)
+{
+    return address - address % 2;
+}
+
+// The XA adds twice the displacement to the end address with bit 0 cleared, so the words
+// are counted between the even target and the even end: ceil((T - E) / 2) for either parity
+// of E. From an odd end the reach backwards is thus one byte longer than from an even end.
 int32_t words_between(int64_t target, int64_t end, Reach reach, bool& out_of_range)
 {
-    int64_t even_target = target - target % 2;
-    int64_t distance = even_target - end;
+    int64_t words = (even_towards_zero(target) - even_towards_zero(end)) / 2;
     ReachLimits limits = limits_of(reach);
-    out_of_range = distance < limits.low || distance > limits.high;
-    int64_t words = distance >= 0 ? (distance + 1) / 2 : -((-distance) / 2);
+    out_of_range = words < limits.low || words > limits.high;
     return static_cast<int32_t>(words);
 }
 
@@ -38,6 +44,13 @@ void add_field(MachineCode& code, Reach reach, uint32_t value)
 }
 
 }  // namespace
+
+bool short_displacement_reaches(int64_t target, int64_t end)
+{
+    bool out_of_range = false;
+    words_between(target, end, Reach::Short, out_of_range);
+    return !out_of_range;
+}
 
 bool same_segment_displacement(AsmRun& run, Reach reach, int length, const AsmOperand& target, int32_t& d,
                                bool& out_of_range)

@@ -1,8 +1,10 @@
 // Relative branch displacements. A displacement counts words from the end of the
 // instruction: d = ceil((T - E) / 2), with T the target rounded towards zero to an even
-// address and E the address just after the instruction. A target in the current segment is
-// computed here; any other relocatable target is left to the linker through a fixup whose
-// bias counts the bytes from the field to the end of the instruction.
+// address and E the address just after the instruction; as the XA clears bit 0 of E before
+// it adds the displacement, that is the distance in words between the two even addresses.
+// A target in the current segment is computed here; any other relocatable target is left to
+// the linker through a fixup whose bias counts the bytes from the field to the end of the
+// instruction.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +18,13 @@ enum class Reach { Short, Long };  // an 8-bit or a 16-bit displacement field
 
 // True when `target` is a label (plus constants) of the current segment in code space: then
 // `d` is its displacement from the end E = location counter + `length`, and `out_of_range`
-// tells whether the byte distance is beyond the field's reach (-256 to 254 for 8 bits,
-// -65536 to 65534 for 16 bits).
+// tells whether d is beyond the field's reach (-128 to 127 words for 8 bits, -32768 to
+// 32767 for 16 bits).
 bool same_segment_displacement(AsmRun& run, Reach reach, int length, const AsmOperand& target, int32_t& d,
                                bool& out_of_range);
+
+// Whether an 8-bit displacement from an instruction that ends at `end` reaches `target`.
+bool short_displacement_reaches(int64_t target, int64_t end);
 
 // The displacement of an absolute target from E = location counter + `length`.
 int32_t branch_displacement(AsmRun& run, int length, const AsmOperand& target);

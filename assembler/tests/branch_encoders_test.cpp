@@ -77,6 +77,31 @@ TEST(BranchEncoders, DisplacementCountsWordsFromTheEnd)
     EXPECT_EQ(hex_text({a.code.begin() + 0x10, a.code.begin() + 0x12}), "F3 07");
 }
 
+// From an odd end the XA counts from the even address below it, so -128 words reach 257
+// bytes back; the forms without a long one (JBC) count alike.
+TEST(BranchEncoders, OddEndReachesOneByteFurtherBack)
+{
+    const struct {
+        const char* lines;
+        const char* branch_bytes;
+    } cases[] = {
+        {" DB ? 100h\nL: NOP\n DB ? 0FEh\n BEQ L", "F3 80"},        // BEQ at 1FFh
+        {"L: DB ? 0FFh\n BR L", "FE 80"},
+        {"L: DB ? 0FDh\n JBC 20h.1, L", "97 C1 01 80"},
+        {"L: DB ? 0FEh\n DJNZ R1, L", "8F 18 80"},
+        {"L: DB ? 0FCh\n CJNE R1, #5, L", "EB 10 80 00 05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Assembled a = assemble_code(c.lines);
+        EXPECT_TRUE(a.messages.empty());
+        std::string text = hex_text(a.code);
+        EXPECT_EQ(text.substr(text.size() - std::string(c.branch_bytes).size()), c.branch_bytes);
+    }
+    // One word further is out of reach.
+    EXPECT_EQ(assemble_code("L: DB ? 0FFh\n JBC 20h.1, L").messages, (Seen{{58, 3}}));
+}
+
 TEST(BranchEncoders, TargetsOutsideTheSegmentAreLeftToTheLinker)
 {
     const FixupRow rows[] = {

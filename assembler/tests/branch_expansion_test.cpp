@@ -57,16 +57,24 @@ TEST(BranchExpansion, WidenedBranchBehindNoLabelOfItsSegmentStillCountsItsNop)
     EXPECT_EQ(defined_segment_size(a.dump, 2), 307);
 }
 
+// The XA measures a displacement from the end address with bit 0 cleared, and an odd target
+// counts as the even address below it: the expansion widens exactly the branches that the
+// short form cannot reach.
 TEST(BranchExpansion, ReachLimitsAtTheBoundary)
 {
     const struct {
         const char* lines;
         std::size_t size;
     } cases[] = {
-        {" BEQ t\n DB ? 254\nt: NOP", 257},   // 254 bytes ahead of the short form's end: short
-        {" BEQ t\n DB ? 255\nt: NOP", 262},   // 255: widened, with the NOP of an even start
-        {"t: DB ? 254\n BEQ t", 256},          // -256: short
-        {"t: DB ? 255\n BEQ t", 260},          // -257: widened, from an odd start
+        {" BEQ t\n DB ? 254\nt: NOP", 257},         // 254 bytes ahead of the short form's end: short
+        {" BEQ t\n DB ? 255\nt: NOP", 258},         // 255 to an odd target, 254 to the even one: short
+        {" BEQ t\n DB ? 256\nt: NOP", 263},         // 256: widened, with the NOP of an even start
+        {" NOP\n BEQ t\n DB ? 253\nt: NOP", 257},   // 253 from an odd end: short
+        {" NOP\n BEQ t\n DB ? 255\nt: NOP", 262},   // 255 from an odd end: widened, no NOP
+        {"t: DB ? 254\n BEQ t", 256},                // -256 from an even end: short
+        {"t: DB ? 255\n BEQ t", 257},                // -257 from an odd end: short
+        {"t: DB ? 256\n BEQ t", 262},                // -258 from an even end: widened, with the NOP
+        {"t: DB ? 257\n BEQ t", 262},                // -258 from an odd end: widened, no NOP
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
@@ -76,29 +84,33 @@ TEST(BranchExpansion, ReachLimitsAtTheBoundary)
     }
     // The short forms at the limits reach exactly.
     EXPECT_EQ(hex_text(first_bytes(assemble_code(" BEQ t\n DB ? 254\nt: NOP", expand), 2)), "F3 7F");
-    Assembled back = assemble_code("t: DB ? 254\n BEQ t", expand);
-    EXPECT_EQ(hex_text({back.code.end() - 2, back.code.end()}), "F3 80");
-    // Without expansion the encoder's reach is the limit: an odd target counts as the even
-    // address below it.
+    for (const char* lines : {"t: DB ? 254\n BEQ t", "t: DB ? 255\n BEQ t"}) {
+        SCOPED_TRACE(lines);
+        Assembled back = assemble_code(lines, expand);
+        EXPECT_EQ(hex_text({back.code.end() - 2, back.code.end()}), "F3 80");
+    }
+    // Without expansion the encoder's reach is the limit.
     EXPECT_EQ(assemble_code(" BEQ t\n DB ? 256\nt: NOP").messages, (Seen{{58, 2}}));
-    EXPECT_EQ(assemble_code("t: DB ? 255\n BEQ t").messages, (Seen{{58, 3}}));
+    EXPECT_EQ(assemble_code("t: DB ? 256\n BEQ t").messages, (Seen{{58, 3}}));
+    EXPECT_TRUE(assemble_code("t: DB ? 255\n BEQ t").messages.empty());
 }
 
 TEST(BranchExpansion, WideningOneBranchCanPushAnotherOutOfReach)
 {
     // The BNE reaches Y exactly, until the BEQ behind it (out of reach of X) widens and moves
-    // Y; the next walk widens the BNE too, which moves the BEQ's jump once more.
-    const char* lines = "X: NOP\n BNE Y\n DB ? 252\n BEQ X\nY: NOP";
+    // Y; the next walk widens the BNE too, which moves the BEQ's jump once more. Both long
+    // forms start even and end with a NOP.
+    const char* lines = "X: NOP\n NOP\n BNE Y\n DB ? 252\n BEQ X\nY: NOP";
     Assembled short_forms = assemble_code(lines);
-    EXPECT_EQ(short_forms.messages, (Seen{{58, 5}}));
+    EXPECT_EQ(short_forms.messages, (Seen{{58, 6}}));
 
     Assembled a = assemble_code(lines, expand);
     EXPECT_TRUE(a.messages.empty());
-    EXPECT_EQ(hex_text(first_bytes(a, 6)), "00 F3 02 D5 00 81");
-    ASSERT_EQ(a.code.size(), 265u);
-    EXPECT_EQ(hex_text({a.code.begin() + 258, a.code.begin() + 264}), "F2 02 D5 FF 7D 00");
-    EXPECT_EQ(listed_label_value(a.listing, "Y"), 264);
-    EXPECT_EQ(defined_segment_size(a.dump, 1), 265);
+    EXPECT_EQ(hex_text(first_bytes(a, 8)), "00 00 F3 02 D5 00 82 00");
+    ASSERT_EQ(a.code.size(), 267u);
+    EXPECT_EQ(hex_text({a.code.begin() + 260, a.code.begin() + 266}), "F2 02 D5 FF 7C 00");
+    EXPECT_EQ(listed_label_value(a.listing, "Y"), 266);
+    EXPECT_EQ(defined_segment_size(a.dump, 1), 267);
 }
 
 TEST(BranchExpansion, TargetsInOtherSegmentsAreNeverWidened)

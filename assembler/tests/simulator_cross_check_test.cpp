@@ -109,8 +109,9 @@ protected:
 
     void run(const std::string& lines, uint32_t asm_flags = 0)
     {
-        Assembled a = assemble_source("S SEGMENT CODE\n" + lines + "\n ENDS\n END\n",
-                                      [&](AsmFileSetStruct& r) { r.asmFlags |= asm_flags; });
+        assembled = assemble_source("S SEGMENT CODE\n" + lines + "\n ENDS\n END\n",
+                                    [&](AsmFileSetStruct& r) { r.asmFlags |= asm_flags; });
+        const Assembled& a = assembled;
         ASSERT_TRUE(a.messages.empty());
         ASSERT_TRUE(a.fixups.empty());
         sim.machine().code.write16(xasim::kVectorReset, 0x8000);  // system mode, bank 0
@@ -121,7 +122,12 @@ protected:
         ASSERT_EQ(stop.reason, xasim::StopReason::Breakpoint) << stop.describe() << "\n" << sim.dump_registers();
     }
 
+    // Runs `program` and checks that its branch, ending at `end` in its short form, was taken;
+    // `widened` tells whether the branch must have taken a long form instead.
+    void expect_taken(const std::string& program, uint32_t asm_flags, uint32_t end, bool widened);
+
     xasim::Simulator sim;
+    Assembled assembled;
 };
 
 TEST_F(Program, ArithmeticOnRegistersAndMemory)
@@ -259,6 +265,105 @@ TEST_F(Program, LongFormsBranchAsTheirShortForms)
             kBranchExpandFlag);
         EXPECT_EQ(sim.reg(0), 5);
         EXPECT_EQ(sim.reg(2), 1);
+    }
+}
+
+// Every relative branch, set up to be taken, with the short forms' displacement at its limits.
+// The XA measures from the end address with bit 0 cleared, so from an odd end the short form
+// reaches 257 bytes back (and 253 ahead).
+const struct {
+    const char* setup;
+    const char* branch;  // up to the target
+    uint32_t length;     // of the short form
+} kTakenBranches[] = {
+    {" CMP R0, R0", " BEQ", 2},
+    {" MOV R0, #1\n CMP R0, #0", " BNE", 2},
+    {"", " BR", 2},
+    {" MOV.b R4L, #0", " JZ", 2},
+    {" MOV.b R4L, #1", " JNZ", 2},
+    {" MOV R1, #2", " DJNZ R1,", 3},
+    {" MOV.b R1L, #2", " DJNZ R1L,", 3},
+    {" MOV.b 20h, #2", " DJNZ.b 20h,", 4},
+    {" MOV R0, #1\n MOV 20h, #2", " CJNE R0, 20h,", 4},
+    {" MOV R0, #1", " CJNE R0, #5,", 5},
+    {" MOV.b R0L, #1", " CJNE R0L, #5,", 4},
+    {" MOV R3, #40h\n MOV [R3], #1", " CJNE [R3], #5,", 5},
+    {" MOV R3, #40h\n MOV.b [R3], #1", " CJNE.b [R3], #5,", 4},
+    {" SETB 22h.0", " JB 22h.0,", 4},
+    {" CLR 22h.0", " JNB 22h.0,", 4},
+    {" SETB 22h.0", " JBC 22h.0,", 4},
+};
+
+std::string org(uint32_t offset)
+{
+    return " ORG " + std::to_string(offset) + "\n";
+}
+
+// A program whose branch ends at `end` (an offset in the segment) and goes back to a label
+// at offset 2. Taken, it sets R2 to 1; falling through, to 2.
+std::string backward_branch(const std::string& setup, const std::string& branch, uint32_t length, uint32_t end)
+{
+    return " BR start\n"
+           "back: MOV R2, #1\n"
+           " BKPT\n"
+           "start:" + setup + "\n" + org(end - length) + branch + " back\n"
+           " MOV R2, #2\n"
+           " BKPT";
+}
+
+// As above, to a label ahead at `target`.
+std::string forward_branch(const std::string& setup, const std::string& branch, uint32_t length, uint32_t end,
+                           uint32_t target)
+{
+    return setup + "\n" + org(end - length) + branch + " ahead\n"
+           " MOV R2, #2\n"
+           " BKPT\n" + org(target) + "ahead: MOV R2, #1\n"
+           " BKPT";
+}
+
+void Program::expect_taken(const std::string& program, uint32_t asm_flags, uint32_t end, bool widened)
+{
+    run(program, asm_flags);
+    EXPECT_EQ(sim.reg(2), 1);
+    ASSERT_GT(assembled.code.size(), end);
+    // MOV R2, #2 follows a short form directly.
+    EXPECT_EQ(assembled.code[end] == 0x99, !widened) << hex_text(assembled.code);
+}
+
+TEST_F(Program, ShortBranchesReachTheirLimitsFromEvenAndOddEnds)
+{
+    constexpr uint32_t kBackTarget = 2;
+    constexpr uint32_t kForwardFrom = 40;
+    for (const auto& b : kTakenBranches) {
+        for (uint32_t odd : {0u, 1u}) {
+            for (uint32_t flags : {0u, kBranchExpandFlag}) {
+                SCOPED_TRACE(std::string(b.branch) + (odd ? ", odd end" : ", even end") +
+                             (flags ? ", branch expansion on" : ""));
+                uint32_t back_end = kBackTarget + 256 + odd;
+                expect_taken(backward_branch(b.setup, b.branch, b.length, back_end), flags, back_end, false);
+                uint32_t forward_end = kForwardFrom + odd;
+                expect_taken(forward_branch(b.setup, b.branch, b.length, forward_end, kForwardFrom + 254), flags,
+                             forward_end, false);
+            }
+        }
+    }
+}
+
+TEST_F(Program, OneWordPastTheLimitsBranchesTakeTheirLongForms)
+{
+    constexpr uint32_t kBackTarget = 2;
+    constexpr uint32_t kForwardFrom = 40;
+    for (const auto& b : kTakenBranches) {
+        if (std::string(b.branch).starts_with(" JBC"))
+            continue;  // no long form
+        for (uint32_t odd : {0u, 1u}) {
+            SCOPED_TRACE(std::string(b.branch) + (odd ? ", odd end" : ", even end"));
+            uint32_t back_end = kBackTarget + 258 + odd;
+            expect_taken(backward_branch(b.setup, b.branch, b.length, back_end), kBranchExpandFlag, back_end, true);
+            uint32_t forward_end = kForwardFrom + odd;
+            expect_taken(forward_branch(b.setup, b.branch, b.length, forward_end, kForwardFrom + 256),
+                         kBranchExpandFlag, forward_end, true);
+        }
     }
 }
 
