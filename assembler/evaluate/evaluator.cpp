@@ -181,6 +181,12 @@ std::optional<int32_t> bit_base(AsmRun& run, const AsmOperand& byte, bool number
     return std::nullopt;
 }
 
+// How many bits the left operand of a bit selection has: a word register 16, a byte 8.
+int bits_of(const AsmOperand& left)
+{
+    return left.space == MEM_REGISTER && !left.byteRegister ? 16 : 8;
+}
+
 AsmOperand bit_selection(AsmRun& run, AsmOperand result, const AsmOperand& left, const AsmOperand& right)
 {
     result.space = MEM_BIT;
@@ -191,7 +197,8 @@ AsmOperand bit_selection(AsmRun& run, AsmOperand result, const AsmOperand& left,
             return result;
         }
         result.bitScaled = 0;
-        append_step(result, 0, wrap(static_cast<uint32_t>(*base) + static_cast<uint32_t>(right.value())));
+        int32_t bit = bit_number_within(run, right.value(), bits_of(left));
+        append_step(result, 0, wrap(static_cast<uint32_t>(*base) + static_cast<uint32_t>(bit)));
         return result;
     }
     if (!left.relocatable) {
@@ -205,7 +212,7 @@ AsmOperand bit_selection(AsmRun& run, AsmOperand result, const AsmOperand& left,
         return result;
     }
     if ((left.bitScaled || left.space == MEM_NUMBER) && right.space == MEM_NUMBER && !right.relocatable) {
-        append_step(result, FIXOP_ADD, right.value());
+        append_step(result, FIXOP_ADD, bit_number_within(run, right.value(), 8));
         return result;
     }
     report_asm_message(run, 16, "");
@@ -213,6 +220,14 @@ AsmOperand bit_selection(AsmRun& run, AsmOperand result, const AsmOperand& left,
 }
 
 }  // namespace
+
+int32_t bit_number_within(AsmRun& run, int32_t number, int bits)
+{
+    if (number >= 0 && number < bits)
+        return number;
+    report_asm_message(run, 26, "");
+    return number & (bits - 1);
+}
 
 int32_t divide_wrapping(int32_t left, int32_t right)
 {

@@ -41,6 +41,10 @@ void operand_stack_clear(AsmRun& run);
 
 AsmOperand asm_expr_unary(AsmRun& run, AsmOperand operand, int op_token);
 AsmOperand asm_expr_binary(AsmRun& run, AsmOperand left, AsmOperand right, int op_token);
+// A bit number within a byte (`bits` 8) or a word register (16). A number past the unit
+// would name a bit of another byte or register: it is message 26, and the number is cut to
+// the unit's bits.
+int32_t bit_number_within(AsmRun& run, int32_t number, int bits);
 // The steps folded into one value, for directives that need a value now.
 AsmOperand expr_fold_steps(AsmRun& run, AsmOperand operand);
 

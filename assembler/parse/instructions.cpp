@@ -45,8 +45,11 @@ int32_t bit_address_of_operand(AsmRun& run, int number, AsmOperand& operand)
 {
     if (!operand.simple)
         report_asm_message(run, 9, "");
-    int32_t base = number * (run.instruction.byte_register ? 8 : 16);
+    int bits = run.instruction.byte_register ? 8 : 16;
+    int32_t base = number * bits;
     bool absolute = !operand.relocatable;
+    if (absolute)
+        operand.set_value(bit_number_within(run, operand.value(), bits));
     if (absolute && !run.grammar.bit_definition)
         return static_cast<int32_t>(static_cast<uint32_t>(base) + static_cast<uint32_t>(operand.value()));
     AsmOperand base_operand;

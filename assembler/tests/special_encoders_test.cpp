@@ -97,6 +97,42 @@ TEST(SpecialEncoders, OperandChecksAndTheirMessages)
     }
 }
 
+// A byte has bits 0-7 and a word register 0-15: a number past them would select a bit of the
+// next byte or register. It is message 26, and the number is cut to the unit's bits.
+TEST(SpecialEncoders, BitNumberPastItsByteOrRegisterIsRefused)
+{
+    const struct {
+        const char* lines;
+        const char* bytes;
+        Seen seen;
+    } cases[] = {
+        {" SETB 21h.8", "08 11 08", {{26, 2}}},
+        {" SETB 21h.7", "08 11 0F", {}},
+        {" CLR 21h.-1", "08 01 0F", {{26, 2}}},
+        {" SETB 400h.8", "08 12 00", {{26, 2}}},
+        {" CLR R1L.8", "08 00 10", {{26, 2}}},
+        {" CLR R1H.7", "08 00 1F", {}},
+        {" CLR R1.16", "08 00 10", {{26, 2}}},
+        {" CLR R1.15", "08 00 1F", {}},
+        {" JB 3Fh.8, t\nt: NOP", "97 81 F8 00 00", {{26, 2}}},
+        {"X EQU R1L\n CLR X.8", "08 00 10", {{26, 3}}},
+        {"W EQU R1\n SETB W.16", "08 10 10", {{26, 3}}},
+        {"F BIT R1L.8\n CLR F", "08 00 10", {{26, 2}}},
+        {"G BIT 21h.9\n CLR G", "08 01 09", {{26, 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Assembled a = assemble_code(c.lines);
+        EXPECT_EQ(hex_text(a.code), c.bytes);
+        EXPECT_EQ(a.messages, c.seen);
+    }
+    // The bit of a relocatable byte is checked the same way.
+    Assembled a = assemble_source(" BDATASEG\nflags: DB ?\n ENDS\n CODESEG\n SETB flags.8\n ENDS\n END\n");
+    EXPECT_EQ(a.messages, (Seen{{26, 5}}));
+    ASSERT_EQ(a.fixups.size(), 1u);
+    EXPECT_EQ(a.fixups[0].steps, "ADD 0, BIT_TO_BYTE, BYTE_TO_BIT, ADD 0, END");
+}
+
 TEST(SpecialEncoders, RegisterListsKeepTheirLength)
 {
     // A register of another set is still entered; one outside the set's eight is not.
