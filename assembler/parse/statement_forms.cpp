@@ -55,15 +55,24 @@ int required_alias(AsmRun& run, const AsmOperand& op, bool& byte_register)
     return 0;
 }
 
-// "[R-offset]": the offset is negated, and one that only fits 16 bits then takes them.
+// "[R-offset]": the offset is negated and sized again, as the sign moves it across the ranges:
+// fits 8 bits though 128 does not, [R-(-128)] needs 16, and [R-40000] fits none.
 int signed_offset(AsmRun& run, AsmOperand& offset, int kind)
 {
     if (!state(run).offset_negative)
         return kind;
     offset = asm_expr_unary(run, offset, T_MINUS);
+    if (offset.relocatable || !offset.defined || !offset.knownBefore)
+        return kind;  // sized 16 bits in both passes, whatever pass 2 finds
     int32_t v = offset.value();
-    if (kind == KIND_OFFSET8 && !offset.relocatable && (v < -128 || v > 127))
+    if (kind == KIND_OFFSET8 && (v < -128 || v > 127))
         return KIND_OFFSET16;
+    if (kind == KIND_OFFSET16 && v == -128)
+        return KIND_OFFSET8;
+    if (v < -32768) {
+        report_asm_message(run, 59, "");  // as the 16-bit offset of a value out of range
+        offset.set_value(0);
+    }
     return kind;
 }
 

@@ -169,4 +169,30 @@ TEST(StatementForms, BothPassesGiveEveryFormTheSameLength)
     EXPECT_EQ(listed, values);
 }
 
+// An offset behind "-" is sized by its negated value: -128 takes the 8-bit form however it is
+// spelled, in every form with an offset. A forward value keeps 16 bits in both passes.
+TEST(StatementForms, OffsetBehindAMinusIsSizedByItsSignedValue)
+{
+    const LineBytes rows[] = {
+        {" MOV R1, [R2-128]", "8C 12 80"},
+        {" MOV R1, [R2+-128]", "8C 12 80"},
+        {" MOV R1, [R2-127]", "8C 12 81"},
+        {" MOV R1, [R2-129]", "8D 12 FF 7F"},
+        {" MOV R1, [R2-(-128)]", "8D 12 00 80"},
+        {" MOV R1, [R2-(-127)]", "8C 12 7F"},
+        {" MOV [R2-128], R1", "8C 1A 80"},
+        {" LEA R1, R2-128", "40 12 80"},
+        {" MOV.b [R2-128], #5", "94 28 80 05"},
+        {" ADDS [R2-128], #1", "AC 21 80"},
+        {" MOV R1, [R2-k]\nk EQU 128", "8D 12 FF 80"},
+        {" MOV R1, [R2-32768]", "8D 12 80 00"},
+    };
+    expect_lines_assemble(rows);
+    // Past -32768 the 16 bits would hold another offset: message 59, and the offset 0, as for
+    // any offset out of range.
+    Assembled a = assemble_code(" MOV R1, [R2-32769]");
+    EXPECT_EQ(a.messages, (Seen{{59, 2}}));
+    EXPECT_EQ(hex_text(a.code), "8D 12 00 00");
+}
+
 }  // namespace
