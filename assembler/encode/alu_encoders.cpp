@@ -86,9 +86,13 @@ void encode_mul(AsmRun& run, RegisterPair r)
     encode_two(run, 0xE6, from_memory(r.rd, r.rs));
 }
 
+// MULU.b: a byte by a byte into the word holding Rd; MULU.w: a word by a word into a register
+// pair, which starts at an even register as MUL's.
 void encode_mulu(AsmRun& run, RegisterPair r)
 {
     agreed_size_bit(run, r);
+    if (!r.rs_byte && r.rd % 2 != 0)
+        encoder_message(run, 16);
     encode_two(run, r.rs_byte ? 0xE0 : 0xE4, from_memory(r.rd, r.rs));
 }
 

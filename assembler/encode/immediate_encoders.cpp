@@ -118,10 +118,12 @@ void encode_multiply_divide(AsmRun& run, bool word_immediate, int rd, uint32_t o
     emit(run, code);
 }
 
+// The word multiplies leave their 32-bit product in a register pair: Rd must be even.
 void encode_mul(AsmRun& run, int rd, bool rd_byte, const AsmOperand& imm, int kind)
 {
     int suffix = size_suffix(run);
-    if ((suffix != SUFFIX_NONE && suffix != SUFFIX_WORD) || rd_byte || operand_kind_width(run, kind) > 3)
+    if ((suffix != SUFFIX_NONE && suffix != SUFFIX_WORD) || !is_even_word(rd, rd_byte) ||
+        operand_kind_width(run, kind) > 3)
         encoder_message(run, 16);
     encode_multiply_divide(run, true, rd, 0x08, imm, FIXUP_RANGE_SIGNED);
 }
@@ -132,7 +134,8 @@ void encode_mulu(AsmRun& run, int rd, bool rd_byte, const AsmOperand& imm, int k
     if (suffix == SUFFIX_NONE)
         suffix = rd_byte ? SUFFIX_BYTE : SUFFIX_WORD;
     int width = operand_kind_width(run, kind);
-    bool fits = (suffix == SUFFIX_BYTE && rd_byte && width <= 2) || (suffix == SUFFIX_WORD && !rd_byte && width <= 3);
+    bool fits = (suffix == SUFFIX_BYTE && rd_byte && width <= 2) ||
+                (suffix == SUFFIX_WORD && is_even_word(rd, rd_byte) && width <= 3);
     if (!fits)
         encoder_message(run, 16);
     encode_multiply_divide(run, suffix != SUFFIX_BYTE, rd, 0x00, imm, FIXUP_RANGE_UNSIGNED);

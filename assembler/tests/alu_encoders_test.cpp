@@ -89,7 +89,9 @@ TEST(AluEncoders, RegisterSizesAndPointersAreChecked)
         {" MOV.b R0, [R1]", 16},
         {" MOV.d R0, [R1]", 16},
         {" MUL R1L, R2", 14},
-        {" MUL R1, R2", 16},
+        {" MUL R1, R2", 16},         // the product fills a register pair
+        {" MULU R1, R2", 16},
+        {" MULU.w R3, R4", 16},
         {" MUL R0, R2L", 15},
         {" DIV R2, R4", 15},
         {" DIVU R2, R1L", 16},

@@ -63,7 +63,7 @@ const LineBytes kSpecialImmediates[] = {
     {" LSR.d R6, #31", "DC 7F"},
     {" MUL R0, #-2", "E9 08 FF FE"},
     {" MUL.w R2, #1000", "E9 28 03 E8"},
-    {" MULU R1, #300", "E9 10 01 2C"},
+    {" MULU R2, #300", "E9 20 01 2C"},
     {" MULU.b R1L, #200", "E8 20 C8"},
     {" DIV R2, #-3", "E8 2B FD"},
     {" DIV.w R2, #100", "E8 2B 64"},
@@ -102,6 +102,9 @@ TEST(ImmediateEncoders, OperandChecksAndTheirMessages)
         {" ASL.d R3L, #2", 16},
         {" RL R1, #16", 403},
         {" MUL R1L, #2", 16},
+        {" MUL R1, #2", 16},        // the product fills a register pair
+        {" MULU R1, #300", 16},
+        {" MULU.w R3, #2", 16},
         {" MULU.b R1, #2", 16},
         {" DIV R1L, #2", 16},
         {" DIV.d R3, #2", 16},

@@ -36,7 +36,7 @@ const char* const kPatterns[] = {
     " ADDS 20h, #-2", " MOVS R3L, #7", " MOVS.b [R2], #-8", " MOVS [R2+], #2", " MOVS [R2+5], #3",
     " MOVS [R2+300], #3", " MOVS 20h, #4", " MUL R0, R2", " MULU R0, R2", " MULU.b R0L, R1L",
     " DIV R2, R1L", " DIV.d R2, R4", " DIVU.b R1L, R2L", " DIVU.w R2, R1L", " DIVU.d R2, R4",
-    " MUL R0, #-2", " MULU R1, #300", " MULU.b R1L, #200", " DIV R2, #-3", " DIV.d R2, #-300",
+    " MUL R0, #-2", " MULU R2, #300", " MULU.b R1L, #200", " DIV R2, #-3", " DIV.d R2, #-300",
     " DIVU.b R1L, #10", " DIVU.w R2, #10", " DIVU.d R2, #1000", " ASL R1L, R2L", " ASL.w R1, R2L",
     " ASL.d R2, R2L", " LSR.w R1, R0L", " ASR.b R1H, R0L", " NORM.d R4, R1L", " ASL.b R1L, #3",
     " LSL.w R1, #15", " ASL.d R2, #20", " ASR.d R4, #17", " LSR.d R6, #31", " RL R1, #3",
