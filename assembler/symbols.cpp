@@ -304,26 +304,6 @@ void mark_symbol_seen(AsmRun& run, std::string_view name)
         symbol->defined_in_pass2 = true;
 }
 
-int32_t symbol_value(AsmRun& run, std::string_view name)
-{
-    AsmSymbol* symbol = run.symbols.lookup(name);
-    if (!symbol) {
-        report_asm_message(run, 300, "");
-        return 0;
-    }
-    return symbol->value;
-}
-
-int32_t symbol_segment(AsmRun& run, std::string_view name)
-{
-    AsmSymbol* symbol = run.symbols.lookup(name);
-    if (!symbol) {
-        report_asm_message(run, 300, "");
-        return 0;
-    }
-    return symbol->segment_id;
-}
-
 int is_internal_name(std::string_view name)
 {
     return !name.empty() && name.front() == '?' ? 1 : 0;

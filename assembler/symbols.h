@@ -124,8 +124,6 @@ AsmSymbol* find_symbol(AsmRun& run, std::string_view name);
 // The register number of a register alias, with its byte-register flag.
 int find_register_symbol(AsmRun& run, std::string_view name, bool& byte_register);
 void mark_symbol_seen(AsmRun& run, std::string_view name);
-int32_t symbol_value(AsmRun& run, std::string_view name);
-int32_t symbol_segment(AsmRun& run, std::string_view name);
 int is_internal_name(std::string_view name);
 void add_public_name(AsmRun& run, std::string_view name, std::string_view block_name);
 // After pass 1: makes every name of a PUBLIC directive public.

@@ -88,9 +88,3 @@ int call_tool_in(const std::filesystem::path& directory, const ToolBinding& bind
         return EXIT_FATAL;
     return static_cast<int>(tool->entry<Entry>()(std::forward<Args>(args)...));
 }
-
-template <typename Entry, typename... Args>
-int call_tool(const ToolBinding& binding, const LoaderReport& report, Args&&... args)
-{
-    return call_tool_in<Entry>(host_directory(), binding, report, std::forward<Args>(args)...);
-}

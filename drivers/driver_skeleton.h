@@ -65,7 +65,6 @@ public:
     void add(int result, unsigned errors, unsigned warnings);
     unsigned errors() const { return errors_; }
     unsigned warnings() const { return warnings_; }
-    bool any_failed() const { return any_failed_; }
     int exit_code() const { return any_failed_ ? DRIVER_STEP_FAILED : DRIVER_OK; }
 
 private:

@@ -46,7 +46,6 @@ public:
     // The call after a fatal message; its answer is kept as the stop flag.
     void fatal_progress();
 
-    void set_fatal() { fatal_ = true; }
     bool stopped() const { return stopped_; }
     unsigned errors() const { return errors_; }
     unsigned warnings() const { return warnings_; }

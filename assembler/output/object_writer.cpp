@@ -412,13 +412,3 @@ void add_line_record(AsmRun& run, const LineRecord& record)
     }
     w.line_records.push_back(record);
 }
-
-void reset_line_record_count(AsmRun& run)
-{
-    run.writer.line_record_count = 0;
-}
-
-void reset_block_depth(AsmRun& run)
-{
-    run.writer.block_depth = 0;
-}

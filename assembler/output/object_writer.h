@@ -93,5 +93,3 @@ void write_line_numbers(AsmRun& run);
 
 void add_source_name(AsmRun& run, std::string_view name);
 void add_line_record(AsmRun& run, const LineRecord& record);
-void reset_line_record_count(AsmRun& run);
-void reset_block_depth(AsmRun& run);

@@ -53,8 +53,6 @@ struct LinkModule {
     std::deque<LinkSymbol> externals;  // in record order; a deque keeps them in place
     std::deque<LinkSymbol> publics;
     FlatMap<uint16_t, LinkSymbol*, IntegerHash> externals_by_index;  // first of each index
-
-    bool is_library_member() const { return input.library != nullptr; }
 };
 
 // The name that messages give a module: the base name of its current name, or of its file

@@ -38,14 +38,3 @@ bool has_directory_part(std::string_view path)
 {
     return path.find_first_of("/\\") != std::string_view::npos;
 }
-
-bool names_equal_nocase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (upper_ascii(a[i]) != upper_ascii(b[i]))
-            return false;
-    }
-    return true;
-}

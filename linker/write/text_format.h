@@ -20,6 +20,3 @@ inline char upper_ascii(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
 }
-
-// True when the two names are equal once each character is upper-cased.
-bool names_equal_nocase(std::string_view a, std::string_view b);
