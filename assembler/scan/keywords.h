@@ -1,8 +1,7 @@
-// The assembler's vocabulary: the sorted keyword table (control words, operand words,
-// mnemonics, directives, space words, segment attributes and operator words), the sorted
-// register table and the words that only compiler-generated sources know. The optimizer keeps
-// the same spellings in the same order. The scanner finds a word in both sorted tables at once
-// through a hash index over their rows, by the hash it computed while upper-casing the word.
+// The assembler's word lookups: the shared XA word table (keywords and registers) and the
+// words that only compiler-generated sources know. The scanner finds a word in both tables of
+// the word table at once through a hash index over their rows, built at compile time, by the
+// hash it computed while upper-casing the word.
 #pragma once
 
 #include <array>
@@ -14,18 +13,9 @@
 
 #include "scan/name_hash.h"
 #include "scan/tokens.h"
+#include "xa_words.h"
 
-struct KeywordEntry {
-    std::string_view spelling;  // upper case
-    int token;
-};
-
-extern const std::span<const KeywordEntry> asm_keyword_table;   // 174 rows
-extern const std::span<const KeywordEntry> asm_register_table;  // 32 rows
-extern const std::span<const KeywordEntry> c_directive_words;   // compared in table order
-
-// The token of an upper-cased word in a sorted table, if it is there.
-std::optional<int> find_keyword(std::span<const KeywordEntry> table, std::string_view word);
+extern const std::span<const XaWord> c_directive_words;  // compared in table order
 
 // A row of the keyword table or of the register table.
 struct AsmWord {
@@ -39,7 +29,7 @@ struct AsmWord {
 // on slot by slot to the first empty one.
 struct WordSlot {
     uint32_t hash = 0;
-    KeywordEntry row{};
+    XaWord row{};
     bool is_register = false;
 };
 constexpr std::size_t kWordSlots = 512;  // more than twice the rows, so searches stay short
@@ -96,4 +86,4 @@ inline std::optional<int> find_register_word(std::string_view word)
 std::optional<int> find_asm_keyword(std::string_view word);
 std::optional<int> find_asm_register(std::string_view word);
 // The same for a short table compared row by row in its order.
-std::optional<int> find_keyword_in_order(std::span<const KeywordEntry> table, std::string_view word);
+std::optional<int> find_keyword_in_order(std::span<const XaWord> table, std::string_view word);

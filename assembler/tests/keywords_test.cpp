@@ -1,7 +1,6 @@
-// The scanner's word lookups must find exactly what the sorted tables hold: every spelling
-// gives its token, and words that are no spelling (a prefix, a longer word, lower case, a
-// first byte no row has) give none. A wrong bucket bound would lose the first or last rows
-// of a letter.
+// The scanner's hashed word lookups must find exactly what the sorted word tables hold: every
+// spelling gives its token, and words that are no spelling (a prefix, a longer word, lower
+// case, a first byte no row has) give none, just as the search by halves says.
 #include "scan/keywords.h"
 
 #include <gtest/gtest.h>
@@ -11,31 +10,32 @@
 
 namespace {
 
-void expect_same_as_table(std::span<const KeywordEntry> table,
-                          std::optional<int> (*lookup)(std::string_view))
+using WordLookup = std::optional<int> (*)(std::string_view);
+
+void expect_same_as_table(std::span<const XaWord> table, WordLookup lookup, WordLookup search)
 {
-    for (const KeywordEntry& row : table) {
+    for (const XaWord& row : table) {
         SCOPED_TRACE(std::string(row.spelling));
         EXPECT_EQ(lookup(row.spelling), row.token);
         std::string longer = std::string(row.spelling) + "X";
-        EXPECT_EQ(lookup(longer), find_keyword(table, longer));
+        EXPECT_EQ(lookup(longer), search(longer));
         std::string shorter(row.spelling.substr(0, row.spelling.size() - 1));
-        EXPECT_EQ(lookup(shorter), find_keyword(table, shorter));
+        EXPECT_EQ(lookup(shorter), search(shorter));
     }
     for (std::string_view word : {"", "mov", "L123", "\x80", "ZZZ", "$", "?", "R16", "R7X"}) {
         SCOPED_TRACE(std::string(word));
-        EXPECT_EQ(lookup(word), find_keyword(table, word));
+        EXPECT_EQ(lookup(word), search(word));
     }
 }
 
 TEST(KeywordLookup, KeywordTableByFirstByte)
 {
-    expect_same_as_table(asm_keyword_table, find_asm_keyword);
+    expect_same_as_table(kXaKeywords, find_asm_keyword, find_xa_keyword);
 }
 
 TEST(KeywordLookup, RegisterTableByFirstByte)
 {
-    expect_same_as_table(asm_register_table, find_asm_register);
+    expect_same_as_table(kXaRegisters, find_asm_register, find_xa_register);
 }
 
 // Every word of up to four characters over the letters and digits a register spelling can

@@ -1,22 +1,28 @@
-// The word tables hold the assembler's spellings in byte order, so that binary search finds
-// every word.
+// The optimizer reads every word of the shared word table: each keyword spelling gives a
+// keyword, spellings the assembler takes as one give the same keyword, and each register
+// spelling gives its register number.
 #include "word_tables.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <map>
+#include <string>
 
-TEST(OptimizerWordTables, HoldTheAssemblersWordsInByteOrder)
+#include "xa_words.h"
+
+TEST(OptimizerWordTables, NameEveryKeywordAsTheAssemblerTokenizesIt)
 {
-    EXPECT_EQ(keyword_table().size(), 174u);
-    EXPECT_EQ(register_table().size(), 32u);
-    auto by_spelling = [](const auto& a, const auto& b) { return a.spelling < b.spelling; };
-    EXPECT_TRUE(std::is_sorted(keyword_table().begin(), keyword_table().end(), by_spelling));
-    EXPECT_TRUE(std::is_sorted(register_table().begin(), register_table().end(), by_spelling));
-    for (const KeywordEntry& e : keyword_table()) {
-        SCOPED_TRACE(e.spelling);
-        EXPECT_EQ(find_keyword(e.spelling), e.keyword);
+    std::map<int, Keyword> keyword_of_token;
+    for (const XaWord& row : kXaKeywords) {
+        SCOPED_TRACE(std::string(row.spelling));
+        std::optional<Keyword> keyword = find_keyword(row.spelling);
+        ASSERT_TRUE(keyword.has_value());
+        auto [known, added] = keyword_of_token.emplace(row.token, *keyword);
+        EXPECT_EQ(known->second, *keyword);  // one token, one keyword
     }
+    EXPECT_EQ(find_keyword("$NOLIST"), Keyword::Control);
+    EXPECT_EQ(find_keyword("MOVE"), std::nullopt);
+    EXPECT_EQ(find_keyword("mov"), std::nullopt);  // the caller upper-cases
 }
 
 TEST(OptimizerWordTables, SomeWordsShareOneMeaning)
@@ -30,20 +36,34 @@ TEST(OptimizerWordTables, SomeWordsShareOneMeaning)
     };
     for (const auto& [a, b] : pairs) {
         SCOPED_TRACE(a);
+        ASSERT_TRUE(find_keyword(a).has_value());
         EXPECT_EQ(find_keyword(a), find_keyword(b));
     }
+    EXPECT_NE(find_keyword("AND"), find_keyword("ANL"));
 }
 
 TEST(OptimizerWordTables, NumbersTheRegisters)
 {
     const std::pair<const char*, RegisterName> cases[] = {
-        {"R0", {0, false}},  {"R15", {15, false}}, {"R0L", {0, true}},
-        {"R0H", {1, true}},  {"R3L", {6, true}},   {"R7H", {15, true}},
+        {"R0", {0, false}},  {"R7", {7, false}},  {"R8", {8, false}},  {"R15", {15, false}},
+        {"R0L", {0, true}},  {"R0H", {1, true}},  {"R3L", {6, true}},  {"R7H", {15, true}},
     };
     for (const auto& [name, reg] : cases) {
         SCOPED_TRACE(name);
         EXPECT_EQ(find_register(name), reg);
     }
     EXPECT_EQ(find_register("R8L"), std::nullopt);
-    EXPECT_EQ(find_keyword("MOVE"), std::nullopt);
+    EXPECT_EQ(find_register("R16"), std::nullopt);
+}
+
+TEST(OptimizerWordTables, GiveEveryRegisterSpellingItsOwnRegister)
+{
+    std::map<std::pair<int, bool>, std::string> seen;
+    for (const XaWord& row : kXaRegisters) {
+        SCOPED_TRACE(std::string(row.spelling));
+        std::optional<RegisterName> reg = find_register(row.spelling);
+        ASSERT_TRUE(reg.has_value());
+        EXPECT_TRUE(seen.emplace(std::pair(reg->number, reg->byte), row.spelling).second);
+    }
+    EXPECT_EQ(seen.size(), 32u);
 }
