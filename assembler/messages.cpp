@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "fatal.h"
-#include "output/listing.h"
 #include "run.h"
 
 namespace {
@@ -237,7 +236,7 @@ void emit_asm_message(AsmRun& run, int number, std::string_view text, long line)
     output.push_back(std::move(message));
 }
 
-void flush_line_messages(AsmRun& run, FlushPoint point)
+void flush_line_messages(AsmRun& run, FlushPoint point, MessageLineWriter write_line)
 {
     if (run.diagnostics.output.empty())
         return;  // the usual case
@@ -246,7 +245,7 @@ void flush_line_messages(AsmRun& run, FlushPoint point)
     for (OutputMessage& message : messages) {
         if (point == FlushPoint::RunEnd && run.stop_requested)
             break;  // the host asked to stop: the rest is neither shown nor counted
-        write_listing_message(run, message.full_line);
+        write_line(run, message.full_line);
         if (message.number == 300 && point == FlushPoint::LineEnd)
             ++run.diagnostics.errors;
         MsgType kind = message.is_error ? MSG_ERROR : MSG_WARNING;
@@ -267,9 +266,4 @@ void hand_over_queued_messages(AsmRun& run)
         d.output.push_back(build_output_message(run, queued.number, queued.text, queued.display_line));
     d.queue.clear();
     d.queue_index.clear();
-}
-
-std::size_t queued_message_count(const AsmRun& run)
-{
-    return run.diagnostics.queue.size();
 }

@@ -68,13 +68,13 @@ enum class FlushPoint {
     RunEnd,     // the driver after pass 2: a progress call follows each message
 };
 
-// Writes every message of the output list to the listing and to the host, counts it and
-// empties the list.
-void flush_line_messages(AsmRun& run, FlushPoint point);
+// Where each message line is written before the host sees it: the listing, behind its line.
+using MessageLineWriter = void (*)(AsmRun& run, std::string_view full_line);
+
+// Writes every message of the output list through `write_line` and to the host, counts it
+// and empties the list.
+void flush_line_messages(AsmRun& run, FlushPoint point, MessageLineWriter write_line);
 
 // Moves what is still queued from pass 1 to the output list, in order and without the
 // one-per-line rule, so that no message of pass 1 is lost when its line never reported.
 void hand_over_queued_messages(AsmRun& run);
-
-// Number of messages still queued from pass 1.
-std::size_t queued_message_count(const AsmRun& run);

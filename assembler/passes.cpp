@@ -125,7 +125,7 @@ void run_passes(AsmRun& run, ParseRoutine parse)
     // Pass 1 messages whose lines never reported in pass 2 are handed over now, in order.
     if (!run.stop_requested && !run.first_pass)
         hand_over_queued_messages(run);
-    flush_line_messages(run, FlushPoint::RunEnd);
+    flush_line_messages(run, FlushPoint::RunEnd, write_listing_message);
     write_module_scope(run, run.module_name, false);
     write_module_end(run, run.display_name);
     if (run.options.symbol_listing)
@@ -166,7 +166,7 @@ void end_run(AsmRun& run)
     check_listing_written(run);
     // What the trailer, the symbol table or the closing reported is handed over too.
     if (!run.first_pass)
-        flush_line_messages(run, FlushPoint::RunEnd);
+        flush_line_messages(run, FlushPoint::RunEnd, write_listing_message);
     progress_call(run, &run.display_name, run.line_number);
     run.source.close();
     run.listing.stream = nullptr;

@@ -9,6 +9,7 @@
 #include "read/library_search.h"
 #include "locate/locator.h"
 #include "write/map_file.h"
+#include "write/memory_map.h"
 #include "read/record_reader.h"
 #include "run.h"
 #include "relocate/scopes.h"
@@ -63,7 +64,8 @@ void between_passes(LinkRun& run, int pass)
         match_symbols(run);
         if (run.params.map_on())
             run.map.start(run);
-        locate_all(run);
+        LocationLayouts layouts = locate_all(run);
+        write_memory_maps(run, layouts);
         relocate_publics(run);
         if (run.params.map_on() && run.params.map_cross_reference())
             write_cross_reference(run);

@@ -4,8 +4,12 @@
 #include "parse/instructions.h"
 #include "messages.h"
 #include "object_format.h"
+#include "output/content_writer.h"
 #include "run.h"
 #include "spaces.h"
+
+// The writer keeps every instruction whole in one record with its fixups.
+static_assert(kMaxInstructionLength <= kLongestInstruction);
 
 int size_suffix(const AsmRun& run)
 {

@@ -19,9 +19,8 @@ int32_t wrap(uint32_t v)
 
 // The record of a leaf, made on top of the operand stack: everything reset, the expected kind
 // of the position kept. Counts the leaves of the expression.
-AsmOperand& push_fresh_leaf(AsmRun& run)
+AsmOperand& push_fresh_leaf(Evaluator& e)
 {
-    Evaluator& e = run.eval;
     ++e.leaf_count;
     int expected = e.current.expectedKind;
     if (e.top_in_current)
@@ -166,12 +165,12 @@ void make_absolute(AsmOperand& result)
 }
 
 // The bit address of byte `b` (the left operand) for the bit selection, if it has one.
-std::optional<int32_t> bit_base(AsmRun& run, const AsmOperand& byte, bool number_bit)
+std::optional<int32_t> bit_base(const AsmOperand& byte, bool number_bit, bool overlap_spaces)
 {
     int32_t b = byte.value();
     uint32_t ub = static_cast<uint32_t>(b);
     bool data_space = byte.space == MEM_DATA || byte.space == MEM_NUMBER ||
-                      (byte.space == MEM_CODE && run.options.overlap_spaces);
+                      (byte.space == MEM_CODE && overlap_spaces);
     if (data_space && (ub & 0xFFFF) >= 0x20 && (ub & 0xFFFF) <= 0x3F && number_bit)
         return wrap((ub & 0xFF0000) + (ub & 0xFFFF) * 8);
     if ((byte.space == MEM_SFR || byte.space == MEM_NUMBER) && b >= 0x400 && b <= 0x43F && number_bit)
@@ -191,7 +190,7 @@ AsmOperand bit_selection(AsmRun& run, AsmOperand result, const AsmOperand& left,
 {
     result.space = MEM_BIT;
     if (!left.relocatable && !right.relocatable) {
-        auto base = bit_base(run, left, right.space == MEM_NUMBER);
+        auto base = bit_base(left, right.space == MEM_NUMBER, run.options.overlap_spaces);
         if (!base) {
             report_asm_message(run, 16, "");
             return result;
@@ -202,7 +201,7 @@ AsmOperand bit_selection(AsmRun& run, AsmOperand result, const AsmOperand& left,
         return result;
     }
     if (!left.relocatable) {
-        auto base = bit_base(run, left, true);
+        auto base = bit_base(left, true, run.options.overlap_spaces);
         if (!base) {
             report_asm_message(run, 16, "");
             return result;
@@ -245,9 +244,8 @@ int32_t remainder_wrapping(int32_t left, int32_t right)
     return left % right;
 }
 
-void operand_push(AsmRun& run, const AsmOperand& operand)
+void operand_push(Evaluator& e, const AsmOperand& operand)
 {
-    Evaluator& e = run.eval;
     if (e.top_in_current)
         e.stack.push_back(e.current);
     e.current = operand;
@@ -278,10 +276,10 @@ void operand_stack_check_empty(AsmRun& run)
         report_asm_message(run, 300, "");
 }
 
-void operand_stack_clear(AsmRun& run)
+void operand_stack_clear(Evaluator& e)
 {
-    run.eval.stack.clear();
-    run.eval.top_in_current = false;
+    e.stack.clear();
+    e.top_in_current = false;
 }
 
 AsmOperand asm_expr_unary(AsmRun& run, AsmOperand operand, int op)
@@ -442,7 +440,7 @@ AsmOperand expr_fold_steps(AsmRun& run, AsmOperand operand)
 
 void expression_start(AsmRun& run)
 {
-    operand_stack_clear(run);
+    operand_stack_clear(run.eval);
     run.eval.leaf_count = 0;
     run.eval.has_operator = false;
     run.eval.leaf_name.clear();
@@ -453,13 +451,13 @@ void expression_start(AsmRun& run)
 
 void push_number_leaf(AsmRun& run, uint32_t value)
 {
-    AsmOperand& leaf = push_fresh_leaf(run);
+    AsmOperand& leaf = push_fresh_leaf(run.eval);
     leaf.stepOperand[0] = wrap(value);
 }
 
 void push_dollar_leaf(AsmRun& run)
 {
-    AsmOperand& leaf = push_fresh_leaf(run);
+    AsmOperand& leaf = push_fresh_leaf(run.eval);
     leaf.stepOperand[0] = wrap(run.location);
     if (run.grammar.statement_kind == SYM_DATA_LABEL)
         leaf.codeRegion = run.grammar.code_region;
@@ -480,7 +478,7 @@ namespace {
 void push_named_leaf(AsmRun& run, std::string_view name, AsmSymbol* symbol)
 {
     run.eval.leaf_name.assign(name);
-    AsmOperand& leaf = push_fresh_leaf(run);
+    AsmOperand& leaf = push_fresh_leaf(run.eval);
     if (!symbol || symbol->kind == SYM_PLACEHOLDER) {
         SymbolDefinition placeholder;
         placeholder.request = SYM_PLACEHOLDER;
@@ -537,7 +535,7 @@ void apply_unary(AsmRun& run, int op_token)
     e.has_operator = true;
     if (!e.top_in_current && e.stack.empty()) {
         AsmOperand operand = operand_pop(run);
-        operand_push(run, asm_expr_unary(run, operand, op_token));
+        operand_push(run.eval, asm_expr_unary(run, operand, op_token));
         return;
     }
     AsmOperand& top = e.top_in_current ? e.current : e.stack.back();
@@ -552,7 +550,7 @@ void apply_binary(AsmRun& run, int op_token)
     if (depth < 2) {
         AsmOperand right = operand_pop(run);
         AsmOperand left = operand_pop(run);
-        operand_push(run, asm_expr_binary(run, left, right, op_token));
+        operand_push(run.eval, asm_expr_binary(run, left, right, op_token));
         return;
     }
     if (e.top_in_current) {

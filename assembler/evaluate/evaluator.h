@@ -33,11 +33,11 @@ struct Evaluator {
     bool has_operator = false;
 };
 
-void operand_push(AsmRun& run, const AsmOperand& operand);
+void operand_push(Evaluator& e, const AsmOperand& operand);
 // The top of the stack; an empty stack is message 300 and gives a neutral absolute 0.
 AsmOperand operand_pop(AsmRun& run);
 void operand_stack_check_empty(AsmRun& run);
-void operand_stack_clear(AsmRun& run);
+void operand_stack_clear(Evaluator& e);
 
 AsmOperand asm_expr_unary(AsmRun& run, AsmOperand operand, int op_token);
 AsmOperand asm_expr_binary(AsmRun& run, AsmOperand left, AsmOperand right, int op_token);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "encode/encoding.h"
 #include "messages.h"
 #include "object_format.h"
 #include "object_record.h"
@@ -135,10 +134,6 @@ void append_piece(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<co
     }
 }
 
-// Instruction bytes with their fixups stay in one record; anything longer than an
-// instruction is data without fixups and is cut at record boundaries.
-constexpr std::size_t kLongestInstruction = kMaxInstructionLength;
-
 }  // namespace
 
 void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<const uint8_t> bytes)
@@ -162,19 +157,6 @@ void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<con
         append_piece(run, segment_id, offset + static_cast<uint32_t>(done), bytes.subspan(done, piece));
         done += piece;
     }
-}
-
-void add_content_value(AsmRun& run, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3,
-                       int32_t segment_id, uint32_t offset, int count)
-{
-    const uint8_t bytes[4] = {b0, b1, b2, b3};
-    if (count >= 1 && count <= 4) {
-        add_content(run, segment_id, offset, std::span<const uint8_t>(bytes, static_cast<std::size_t>(count)));
-        return;
-    }
-    ObjectWriter& w = run.writer;
-    if (object_open(run) && w.content_open && segment_id == w.content_segment)
-        w.content_next_offset = offset + static_cast<uint32_t>(count);
 }
 
 void add_fixup(AsmRun& run, const FixupRequest& request)

@@ -5,10 +5,16 @@
 // names a field only by its byte within the instruction.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 struct AsmRun;
+
+// The longest instruction: bytes handed over in one piece of at most this length stay in one
+// content record with their fixups; longer pieces are data without fixups, cut at record
+// boundaries.
+constexpr std::size_t kLongestInstruction = 10;
 
 // One fixup for the bytes of the next add_content call.
 struct FixupRequest {
@@ -25,9 +31,6 @@ struct FixupRequest {
 };
 
 void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<const uint8_t> bytes);
-// 1 to 4 bytes given by value; other counts add nothing but still advance the offset.
-void add_content_value(AsmRun& run, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3,
-                       int32_t segment_id, uint32_t offset, int count);
 void add_fixup(AsmRun& run, const FixupRequest& request);
 void flush_content(AsmRun& run);
 

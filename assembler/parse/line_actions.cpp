@@ -182,7 +182,7 @@ void error_line(AsmRun& run)
     run.scanner.name_mode = false;
     run.scanner.raw_mode = false;
     run.scanner.c_directive_line = false;
-    operand_stack_clear(run);
+    operand_stack_clear(run.eval);
     body_line_done(run);
 }
 

@@ -23,9 +23,9 @@ void end_of_line_step(AsmRun& run, LineEndKind kind)
         if (!run.diagnostics.queue_index.empty())
             report_asm_message(run, 0, "");
         if (!run.diagnostics.output.empty())
-            flush_line_messages(run, FlushPoint::LineEnd);
+            flush_line_messages(run, FlushPoint::LineEnd, write_listing_message);
     }
-    start_next_line(run);
+    start_next_line(run.scanner);
     run.writer.line_has_fixup = false;
     if (run.line_number % 55 == 0)
         progress_call(run, &run.c_file_name, run.line_number);

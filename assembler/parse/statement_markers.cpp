@@ -140,7 +140,7 @@ void direct_imm_kind(AsmRun& run)
 
 void reclassify(AsmRun& run)
 {
-    operand_push(run, run.eval.current);
+    operand_push(run.eval, run.eval.current);
     expression_end(run);
 }
 

@@ -98,9 +98,8 @@ int size_suffix_dot(AsmRun& run)
     return kNoToken;
 }
 
-int number_action(AsmRun& run, int rule)
+int number_action(Scanner& s, int rule)
 {
-    Scanner& s = run.scanner;
     if (s.raw_mode)
         return T_RAW;
     s.last_was_keyword = false;
@@ -131,16 +130,16 @@ void lex_reset(AsmRun& run)
     input.reset();
 }
 
-int lex_input(AsmRun& run)
+int lex_input(Scanner& scanner)
 {
-    return run.scanner.input.input();
+    return scanner.input.input();
 }
 
 void lex_skip_comment(AsmRun& run, std::string_view terminator)
 {
     std::size_t matched = 0;
     while (matched < terminator.size()) {
-        int c = lex_input(run);
+        int c = lex_input(run.scanner);
         if (c < 0) {
             report_asm_message(run, 62, "");
             return;
@@ -211,9 +210,8 @@ int identifier_token(AsmRun& run, uint32_t hash)
     return T_IDENT;
 }
 
-int keyword_token(AsmRun& run, int token)
+int keyword_token(Scanner& s, int token)
 {
-    Scanner& s = run.scanner;
     s.last_was_keyword = true;
     s.keyword_on_line = true;
     s.bracket_open = false;
@@ -294,7 +292,7 @@ int asm_lookup_keyword(AsmRun& run)
     }
     if (auto word = find_asm_word(s.text, hash)) {
         if (!word->is_register)
-            return keyword_token(run, word->token);
+            return keyword_token(s, word->token);
         s.bracket_open = false;
         s.size_suffix_allowed = false;
         return word->token;
@@ -332,9 +330,8 @@ int asm_size_suffix(AsmRun& run, std::string_view word)
     return size;
 }
 
-void start_next_line(AsmRun& run)
+void start_next_line(Scanner& s)
 {
-    Scanner& s = run.scanner;
     s.size_suffix_allowed = true;
     s.raw_mode = false;
     s.last_was_keyword = false;

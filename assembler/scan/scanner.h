@@ -58,7 +58,7 @@ struct Scanner {
 
 // Start of a pass: the input reads the run's source and holds back while the host asks to stop.
 void lex_reset(AsmRun& run);
-int lex_input(AsmRun& run);
+int lex_input(Scanner& scanner);
 // Reads through `terminator`; the end of input inside is message 62.
 void lex_skip_comment(AsmRun& run, std::string_view terminator);
 
@@ -76,4 +76,4 @@ AsmSymbol* find_value_symbol(AsmRun& run);
 AsmSymbol* lookup_value_symbol(AsmRun& run);
 
 // The per-line flags at the end of each line.
-void start_next_line(AsmRun& run);
+void start_next_line(Scanner& scanner);

@@ -34,7 +34,7 @@ RuleMatch match_general(Scanner& s, bool line_start);
 void set_value(Scanner& s, std::string_view value);
 void set_unquoted_value(Scanner& s, std::string_view text);
 int size_suffix_dot(AsmRun& run);
-int number_action(AsmRun& run, int rule);
+int number_action(Scanner& s, int rule);
 int other_character(AsmRun& run);
 
 // A word: a size suffix behind a dot, raw text, the question mark, or what the word tables and
@@ -103,7 +103,7 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
     }
     if (rule >= R_BINARY && rule <= R_NUMBER) {
         list_token(run);
-        return number_action(run, rule);
+        return number_action(run.scanner, rule);
     }
     switch (rule) {
     case R_HASHLINE:

@@ -250,14 +250,6 @@ bool address_before(const LinkSegment& a, const LinkSegment& b, int space,
     return view_end(a, space, on_chip_limit) < view_end(b, space, on_chip_limit);
 }
 
-void sort_by_address(std::vector<LinkSegment*>& located, int space, uint32_t on_chip_limit)
-{
-    std::stable_sort(located.begin(), located.end(),
-                     [space, on_chip_limit](const LinkSegment* a, const LinkSegment* b) {
-                         return address_before(*a, *b, space, on_chip_limit);
-                     });
-}
-
 namespace {
 
 // Neighbours that are not compared: two BIT segments (they share bytes bit by bit), in the

@@ -4,6 +4,7 @@
 // between neighbours in that order.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,15 @@ void sort_for_location(std::vector<LinkSegment*>& segments);
 bool address_before(const LinkSegment& a, const LinkSegment& b, int space,
                     uint32_t on_chip_limit);
 
-void sort_by_address(std::vector<LinkSegment*>& located, int space, uint32_t on_chip_limit);
+// Sorts placed segments into address order; segments that tie keep their order.
+template <typename Segment>  // LinkSegment or const LinkSegment
+void sort_by_address(std::vector<Segment*>& located, int space, uint32_t on_chip_limit)
+{
+    std::stable_sort(located.begin(), located.end(),
+                     [space, on_chip_limit](const LinkSegment* a, const LinkSegment* b) {
+                         return address_before(*a, *b, space, on_chip_limit);
+                     });
+}
 
 // Removes each segment that an earlier neighbour in address order covers to its end, into
 // `removed` when given. With `report`, a removed real segment gets warning 2 (or 7 when a

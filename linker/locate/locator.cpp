@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "locate/location_order.h"
-#include "write/memory_map.h"
 #include "locate/memory_ranges.h"
 #include "locate/memory_space.h"
 #include "object_format.h"
@@ -81,10 +80,16 @@ int64_t bank_window_last(const LinkRun& run, int space)
     return per_bank(space) ? run.spaces.window(space).last : -1;
 }
 
+// The segments of one space's location step: placed, in address order, and not placed.
+struct SpaceSegments {
+    std::vector<LinkSegment*> located;
+    std::vector<LinkSegment*> not_located;
+};
+
 // The placed segments of one location step while it places more.
 class SpacePlacement {
 public:
-    SpacePlacement(LinkRun& run, int space, SpaceLayout& layout)
+    SpacePlacement(LinkRun& run, int space, SpaceSegments& layout)
         : run_(run), space_(space), layout_(layout),
           located_(space, run.spaces.on_chip_limit(), bank_window_last(run, space),
                    run.params.best_fit())
@@ -161,7 +166,7 @@ private:
 
     LinkRun& run_;
     int space_;
-    SpaceLayout& layout_;
+    SpaceSegments& layout_;
     LocatedList located_;
     std::vector<LinkSegment*> areas_;  // the reserved areas of the overlap mode's shared range
     bool in_order_ = true;
@@ -201,9 +206,22 @@ bool check_placement(LinkRun& run, LinkSegment& s)
     return true;
 }
 
+namespace {
+
+std::vector<LinkSegment> copies_of(const std::vector<LinkSegment*>& segments)
+{
+    std::vector<LinkSegment> copies;
+    copies.reserve(segments.size());
+    for (const LinkSegment* s : segments)
+        copies.push_back(*s);
+    return copies;
+}
+
+}  // namespace
+
 SpaceLayout locate_space(LinkRun& run, int space)
 {
-    SpaceLayout layout;
+    SpaceSegments layout;
     std::vector<LinkSegment*> to_place;
     uint32_t limit = run.spaces.on_chip_limit();
     for (LinkSegment& s : run.segments) {
@@ -231,8 +249,7 @@ SpaceLayout locate_space(LinkRun& run, int space)
         placement.place(*s);
     layout.located = placement.located();
     report_overlaps(run, layout.located, space);
-    map_space(run, space, layout);
-    return layout;
+    return {space, copies_of(layout.located), copies_of(layout.not_located)};
 }
 
 namespace {
@@ -351,12 +368,6 @@ void locate_groups(LinkRun& run, std::list<LinkGroup>& groups, int space)
         locate_group(run, group, space);
 }
 
-void map_all_groups(LinkRun& run)
-{
-    for (int space : {SPACE_CODE, SPACE_DATA, SPACE_XDATA})
-        map_groups(run, run.groups.of_space(space));
-}
-
 void clear_overlap_marks(LinkGroup& group)
 {
     for (LinkSegment* m : group.members) {
@@ -365,20 +376,18 @@ void clear_overlap_marks(LinkGroup& group)
     }
 }
 
-void locate_normal(LinkRun& run)
+void locate_normal(LinkRun& run, std::vector<SpaceLayout>& layouts)
 {
     make_pagezero_groups(run);
     locate_groups(run, run.groups.of_space(SPACE_CODE), EFF_CODE);
     locate_groups(run, run.groups.of_space(SPACE_DATA), EFF_DATA_DIRECT);
     locate_groups(run, run.groups.of_space(SPACE_XDATA), EFF_XDATA);
-    map_all_groups(run);
-    map_segment_detail_head(run);
-    locate_space(run, EFF_XDATA);
+    layouts.push_back(locate_space(run, EFF_XDATA));
     if (any_bit_segment(run))
-        locate_space(run, EFF_BIT);
-    locate_space(run, EFF_DATA_DIRECT);
-    locate_space(run, EFF_DATA);
-    locate_space(run, EFF_CODE);
+        layouts.push_back(locate_space(run, EFF_BIT));
+    layouts.push_back(locate_space(run, EFF_DATA_DIRECT));
+    layouts.push_back(locate_space(run, EFF_DATA));
+    layouts.push_back(locate_space(run, EFF_CODE));
 }
 
 void locate_overlap_group(LinkRun& run, OverlapGroupKind kind, int space)
@@ -410,20 +419,17 @@ void locate_groups_in_shared_range(LinkRun& run)
         locate_group(run, *it, kSpaceOverlap);
 }
 
-void locate_overlapped(LinkRun& run)
+void locate_overlapped(LinkRun& run, std::vector<SpaceLayout>& layouts)
 {
     locate_overlap_group(run, OverlapGroupKind::Data, EFF_DATA_DIRECT);
-    map_segment_detail_head(run);
-    locate_space(run, EFF_XDATA);
+    layouts.push_back(locate_space(run, EFF_XDATA));
     if (any_bit_segment(run))
-        locate_space(run, EFF_BIT);
-    locate_space(run, EFF_DATA_DIRECT);
+        layouts.push_back(locate_space(run, EFF_BIT));
+    layouts.push_back(locate_space(run, EFF_DATA_DIRECT));
     locate_overlap_group(run, OverlapGroupKind::Code, EFF_CODE);
     make_pagezero_groups(run);
     locate_groups_in_shared_range(run);
-    locate_space(run, kSpaceOverlap);
-    map_overlap_listing(run);
-    map_all_groups(run);
+    layouts.push_back(locate_space(run, kSpaceOverlap));
 }
 
 // A segment of a space no record should name is never placed; it is reported like any other
@@ -438,8 +444,9 @@ void report_unknown_spaces(LinkRun& run)
 
 }  // namespace
 
-void locate_all(LinkRun& run)
+LocationLayouts locate_all(LinkRun& run)
 {
+    LocationLayouts layouts;
     run.code_end = uint64_t{run.params.max_address(0)} + 1;
     combine_partial_segments(run);
     apply_attributes(run);
@@ -453,10 +460,12 @@ void locate_all(LinkRun& run)
         make_reserved_areas(run, run.params.code_ranges(), EFF_CODE);
         make_reserved_areas(run, run.params.data_ranges(), EFF_DATA);
     }
-    if (run.params.overlap_code_data())
-        locate_overlapped(run);
+    layouts.overlapped = run.params.overlap_code_data();
+    if (layouts.overlapped)
+        locate_overlapped(run, layouts.spaces);
     else
-        locate_normal(run);
+        locate_normal(run, layouts.spaces);
     report_unknown_spaces(run);
     mark_combined_located(run);
+    return layouts;
 }

@@ -14,14 +14,24 @@
 
 struct LinkRun;
 
-// What one space's location step leaves: its placed segments in address order, and those it
-// could not place (or took out as covered by another).
+// What one space's location step leaves for its memory map: its segments as they stood right
+// after the step, the placed ones in address order, then those it could not place (or took
+// out as covered by another). They are copies, since a later space's step may still mark a
+// segment of this one as overlapping, and the map shows each space as it was placed.
 struct SpaceLayout {
-    std::vector<LinkSegment*> located;
-    std::vector<LinkSegment*> not_located;
+    int space = 0;  // the effective space, or the overlap mode's shared range
+    std::vector<LinkSegment> located;
+    std::vector<LinkSegment> not_located;
 };
 
-void locate_all(LinkRun& run);
+// What location leaves for the memory maps: the layout of each space in the order the spaces
+// were placed, and whether CODE and DATA shared one range.
+struct LocationLayouts {
+    bool overlapped = false;
+    std::vector<SpaceLayout> spaces;
+};
+
+LocationLayouts locate_all(LinkRun& run);
 
 // Places the segments of `space` (an effective space, or the overlap mode's shared range)
 // that are in no group.

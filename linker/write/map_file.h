@@ -2,8 +2,8 @@
 // one paginating writer that cuts lines at the page width (the rest follows on a line of its
 // own after a "-") and starts a new page with a header every page length lines. The sections
 // come in the order of the link: head and input files after pass 4, groups and memory maps
-// during location, the cross reference after it, the symbol table in pass 5 and the messages
-// at the end.
+// from the layouts location leaves, the cross reference after them, the symbol table in
+// pass 5 and the messages at the end.
 //
 // The file is written with CR LF line ends. A page width of 0 means no cutting and a page
 // length of 0 no paging. It is written through an `OutputTarget` and takes its name when the

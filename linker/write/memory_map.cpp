@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <list>
+#include <vector>
 
 #include "locate/location_order.h"
 #include "write/map_file.h"
@@ -80,8 +82,8 @@ std::string byte_to_bit_gap(int64_t from, int64_t bytes, int64_t bits)
 }
 
 // The gap before entry `i`, counted from the end of the last listed entry `last`.
-void gap_line(MapFile& map, int64_t running_end, const std::vector<LinkSegment*>& e, std::size_t i,
-              std::size_t last)
+void gap_line(MapFile& map, int64_t running_end, const std::vector<const LinkSegment*>& e,
+              std::size_t i, std::size_t last)
 {
     const LinkSegment& c = *e[i];
     if (c.kind == SegmentKind::Reserved)
@@ -156,7 +158,7 @@ const char* banner(int kind)
     }
 }
 
-void map_class_code(LinkRun& run, const std::vector<LinkSegment*>& entries)
+void map_class_code(LinkRun& run, const std::vector<const LinkSegment*>& entries)
 {
     MapFile& map = run.map;
     map.print_raw("\nCLASS  CODE\n");
@@ -177,25 +179,15 @@ void map_class_code(LinkRun& run, const std::vector<LinkSegment*>& entries)
     }
 }
 
-}  // namespace
-
+// Whether the map takes the memory maps, groups and segment detail.
 bool map_takes_memory_maps(const LinkRun& run)
 {
     return run.params.map_on() && run.params.map_memory_maps() && run.map.has_file();
 }
 
-std::string segment_line(const LinkSegment& s)
-{
-    std::string name = s.name.substr(0, 60);
-    if (s.is_bit())
-        return format_text(" %06lXH.%01u  %06lXH.%01u  ", hex(map_bit_to_byte(s.address)),
-                           s.address % 8, hex(s.size / 8), s.size % 8) +
-               attributes(s) + "    " + name;
-    return format_text(" %06lXH    %06lXH    ", hex(s.address), hex(s.size)) + attributes(s) +
-           "    " + name;
-}
-
-void map_memory(LinkRun& run, int kind, const std::vector<LinkSegment*>& e)
+// One memory map of `e`: located ones first in address order, then the others. `kind` is
+// kMapCode, kMapData, kMapXdata or kMapCodeData.
+void map_memory(LinkRun& run, int kind, const std::vector<const LinkSegment*>& e)
 {
     if (e.empty())
         return;
@@ -241,20 +233,24 @@ void map_memory(LinkRun& run, int kind, const std::vector<LinkSegment*>& e)
     }
 }
 
-void map_space(LinkRun& run, int space, const SpaceLayout& layout)
+// The memory map of one placed space, for the spaces that have one of their own.
+void map_space(LinkRun& run, const SpaceLayout& layout)
 {
-    if (!map_takes_memory_maps(run) || space == EFF_DATA_DIRECT || space == EFF_BIT)
+    int space = layout.space;
+    if (space == EFF_DATA_DIRECT || space == EFF_BIT)
         return;
     uint32_t limit = run.spaces.on_chip_limit();
-    std::vector<LinkSegment*> entries = layout.located;
-    for (LinkSegment* s : layout.not_located) {
-        if (s->located)
-            entries.push_back(s);
+    std::vector<const LinkSegment*> entries;
+    for (const LinkSegment& s : layout.located)
+        entries.push_back(&s);
+    for (const LinkSegment& s : layout.not_located) {
+        if (s.located)
+            entries.push_back(&s);
     }
     sort_by_address(entries, space, limit);
-    for (LinkSegment* s : layout.not_located) {
-        if (!s->located)
-            entries.push_back(s);
+    for (const LinkSegment& s : layout.not_located) {
+        if (!s.located)
+            entries.push_back(&s);
     }
     switch (space) {
     case EFF_CODE:
@@ -271,7 +267,7 @@ void map_space(LinkRun& run, int space, const SpaceLayout& layout)
     case kSpaceOverlap: {
         auto end = std::find_if(entries.begin(), entries.end(),
                                 [&](const LinkSegment* s) { return s->address >= limit; });
-        map_memory(run, kMapData, std::vector<LinkSegment*>(entries.begin(), end));
+        map_memory(run, kMapData, std::vector<const LinkSegment*>(entries.begin(), end));
         break;
     }
     default:
@@ -279,9 +275,10 @@ void map_space(LinkRun& run, int space, const SpaceLayout& layout)
     }
 }
 
+// One group list.
 void map_groups(LinkRun& run, const std::list<LinkGroup>& groups)
 {
-    if (!map_takes_memory_maps(run) || groups.empty() ||
+    if (groups.empty() ||
         (groups.size() == 1 && !groups.front().named))
         return;
     static const char* const kSpaceNames[] = {"CODE", "DATA", "XDATA"};
@@ -302,8 +299,6 @@ void map_groups(LinkRun& run, const std::list<LinkGroup>& groups)
 
 void map_segment_detail_head(LinkRun& run)
 {
-    if (!map_takes_memory_maps(run))
-        return;
     MapFile& map = run.map;
     map.print("\n");
     map.print("Detailed Map of Segments:\n");
@@ -312,13 +307,13 @@ void map_segment_detail_head(LinkRun& run)
     map.print(" " + std::string(72, '-') + "\n");
 }
 
+// The two CODE/DATA maps of the overlap mode: what stands in the shared range, and what
+// found no place.
 void map_overlap_listing(LinkRun& run)
 {
-    if (!map_takes_memory_maps(run))
-        return;
     uint32_t limit = run.spaces.on_chip_limit();
-    std::vector<LinkSegment*> placed, unplaced;
-    for (LinkSegment& s : run.segments) {
+    std::vector<const LinkSegment*> placed, unplaced;
+    for (const LinkSegment& s : run.segments) {
         if (!s.takes_part())
             continue;
         if (in_space(s, kSpaceOverlapMap, limit))
@@ -331,4 +326,38 @@ void map_overlap_listing(LinkRun& run)
     sort_by_address(placed, kSpaceOverlapMap, limit);
     map_memory(run, kMapCodeData, placed);
     map_memory(run, kMapCodeData, unplaced);
+}
+
+void map_all_groups(LinkRun& run)
+{
+    for (int space : {SPACE_CODE, SPACE_DATA, SPACE_XDATA})
+        map_groups(run, run.groups.of_space(space));
+}
+
+}  // namespace
+
+std::string segment_line(const LinkSegment& s)
+{
+    std::string name = s.name.substr(0, 60);
+    if (s.is_bit())
+        return format_text(" %06lXH.%01u  %06lXH.%01u  ", hex(map_bit_to_byte(s.address)),
+                           s.address % 8, hex(s.size / 8), s.size % 8) +
+               attributes(s) + "    " + name;
+    return format_text(" %06lXH    %06lXH    ", hex(s.address), hex(s.size)) + attributes(s) +
+           "    " + name;
+}
+
+void write_memory_maps(LinkRun& run, const LocationLayouts& layouts)
+{
+    if (!map_takes_memory_maps(run))
+        return;
+    if (!layouts.overlapped)
+        map_all_groups(run);
+    map_segment_detail_head(run);
+    for (const SpaceLayout& layout : layouts.spaces)
+        map_space(run, layout);
+    if (layouts.overlapped) {
+        map_overlap_listing(run);
+        map_all_groups(run);
+    }
 }
