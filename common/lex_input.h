@@ -1,7 +1,8 @@
-// The character input of the assembler's scanner: a read-ahead buffer in front of a block
+// The character input of the assembler's and the C compiler's scanners: a read-ahead buffer in front of a block
 // reader. The scanner matches its rules on a window over the buffer (window), tells how far the
 // match looked (note_read), and takes the matched text as a view (take); code outside the
-// matching, such as comment skipping, reads single characters (input).
+// matching, such as comment skipping, reads single characters (input) and may push them back
+// (unput).
 //
 // The buffer is filled a block at a time, but the scanner still "reads" only as far as its
 // matches look: `seen_` marks that point. While the stop flag is up, nothing past it is read,
@@ -27,8 +28,9 @@ struct LexWindow {
 
 class LexInput {
 public:
-    // Fills `out` with up to `room` characters and returns their count; fewer than `room`
-    // only at the end of the input.
+    // Fills `out` with up to `room` characters and returns their count; 0 only at the end of
+    // the input. A reader may hand over fewer, a line at a time for one, so that the reading
+    // keeps pace with the matching.
     using BlockReader = std::function<std::size_t(char* out, std::size_t room)>;
 
     void set_reader(BlockReader reader) { reader_ = std::move(reader); }
@@ -102,6 +104,20 @@ public:
 
     int last_consumed() const { return last_; }
 
+    // Puts `c` back in front of the unmatched text, so that it is the next character read;
+    // a view from take() is no longer valid afterwards.
+    void unput(char c)
+    {
+        if (start_ == 0) {
+            buffer_.insert(buffer_.begin(), c);
+            ++end_;
+            ++seen_;
+        } else {
+            --start_;
+            buffer_[start_] = c;
+        }
+    }
+
 private:
     static constexpr std::size_t kBlockSize = 64 * 1024;
 
@@ -123,7 +139,7 @@ private:
             std::size_t room = buffer_.size() - end_;
             std::size_t got = reader_ ? reader_(buffer_.data() + end_, room) : 0;
             end_ += got;
-            if (got < room)
+            if (got == 0)
                 at_end_ = true;
         }
     }

@@ -1,0 +1,84 @@
+// The compile run's steps, in order.
+#include "compile.h"
+
+#include "kernel/paths.h"
+#include "parse/placeholder_parser.h"
+#include "run.h"
+#include "scan/scanner.h"
+
+namespace {
+
+// Module names are cut to this many characters.
+constexpr std::size_t kMaxModuleName = 254;
+
+bool required_files_named(const CompileRun& run)
+{
+    return run.params.sourceFile && run.params.asmFile && run.params.debugFile;
+}
+
+bool report_cannot_open(CompileRun& run, std::string_view name)
+{
+    report_diagnostic(run, msg::kCannotOpen, DiagnosticKind::kSyntaxError, MessageArgs(name));
+    return false;
+}
+
+// The source, the assembly output, the temporary code file and the debug side file, in
+// this order; the first that cannot be opened is reported.
+bool open_files(CompileRun& run)
+{
+    CompileFiles& f = run.files;
+    if (!open_source(run, run.source_name))
+        return report_cannot_open(run, run.source_name);
+    f.asm_stream.reset(std::fopen(run.params.asmFile, "w+"));
+    if (!f.asm_stream)
+        return report_cannot_open(run, run.params.asmFile);
+    if (!f.open_temp(run.params.asmFile))
+        return report_cannot_open(run, "temporary");
+    f.debug_stream.reset(std::fopen(run.params.debugFile, "w+b"));
+    if (!f.debug_stream)
+        return report_cannot_open(run, run.params.debugFile);
+    return true;
+}
+
+void close_files(CompileRun& run)
+{
+    run.files.close();
+    run.source.text.close();
+}
+
+void choose_module_name(CompileRun& run)
+{
+    const char* given = run.params.moduleName;
+    if (given && *given)
+        run.module_name = given;
+    else
+        run.module_name = kernel::base_name(run.source_name).substr(0, kMaxModuleName);
+}
+
+}  // namespace
+
+void compile(CompileRun& run)
+{
+    if (!required_files_named(run)) {
+        run.report.mark_fatal();
+        return;
+    }
+    run.source_name = run.params.sourceFile;
+    if (!open_files(run)) {
+        close_files(run);
+        run.report.mark_fatal();
+        return;
+    }
+    choose_module_name(run);
+    run.name_prefix = run.params.codeGenFlags & codegen_flags::kUnderscores ? "_" : "";
+    lex_reset(run);
+    run.diagnostics.scanning = true;
+    parse_unit(run);
+    run.diagnostics.scanning = false;
+    run.heap.free_all();
+    close_files(run);
+    // The last call has nothing after it that could stop the run, so its answer gives 4.
+    report_progress(run, -1);
+    if (run.break_requested)
+        run.report.set_stopped();
+}

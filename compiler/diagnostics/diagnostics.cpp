@@ -1,0 +1,144 @@
+// Filtering, counting, composing and handing over the compiler's messages.
+#include "diagnostics/diagnostics.h"
+
+#include <string_view>
+
+#include "run.h"
+
+namespace {
+
+constexpr std::string_view kEmptyBufferText = " internal - empty buffer !";
+constexpr std::string_view kNotPreprocessedText =
+    "Preprocessing was not performed!You are using preprocessor directives, but option "
+    "\"Run preprocessor\" is not checked!";
+
+bool is_error_kind(DiagnosticKind kind)
+{
+    return kind != DiagnosticKind::kWarning;
+}
+
+// Names the compiler declares itself are never reported as unused.
+bool names_own_declaration(int number, const MessageArgs& args)
+{
+    return number == msg::kUnusedName && args.text2 &&
+           (*args.text2 == "this" || *args.text2 == "_copied" || *args.text2 == "_assigned");
+}
+
+bool exceeds(unsigned count, int32_t limit)
+{
+    return count > 0 && static_cast<long long>(count) > limit;
+}
+
+void send(CompileRun& run, MsgType type, int number, std::string_view text)
+{
+    run.report.send({type, number, &run.current_file_name, current_source_line(run), text});
+}
+
+// An error while no file name is known: the source begins with a directive other than the
+// preprocessor's "#line", so the preprocessor did not run. The run ends here.
+[[noreturn]] void report_not_preprocessed(CompileRun& run, int number)
+{
+    run.report.count_error();
+    send(run, MSG_FATAL, number, kNotPreprocessedText);
+    run.diagnostics.muted = true;
+    run.diagnostics.fatal_sent = true;
+    abort_compile(run);
+}
+
+std::string compose(CompileRun& run, int number, DiagnosticKind kind, const MessageArgs& args)
+{
+    std::string& own = run.diagnostics.own_text;
+    std::string text;
+    if (kind == DiagnosticKind::kInternal)
+        text = !own.empty() || number == msg::kGeneratorInternal
+                   ? own
+                   : " on " + std::to_string(args.extra);
+    else
+        text = message_text(number, args, run.diagnostics.function_name);
+    if (text.empty())
+        text = own;
+    return text.empty() ? std::string(kEmptyBufferText) : text;
+}
+
+// Counts and sends; false when the message is dropped (an ignored warning).
+bool hand_over(CompileRun& run, int number, DiagnosticKind kind, std::string_view text)
+{
+    if (kind == DiagnosticKind::kWarning) {
+        if (run.params.generalFlags & general_flags::kIgnoreWarnings)
+            return false;
+        run.report.count_warning();
+        send(run, MSG_WARNING, number, text);
+        return true;
+    }
+    run.report.count_error();
+    send(run, kind == DiagnosticKind::kInternal ? MSG_INTERNAL : MSG_ERROR, number, text);
+    return true;
+}
+
+// The message that crosses a limit has gone out; everything after it is silent.
+void apply_limits(CompileRun& run, DiagnosticKind kind)
+{
+    DiagnosticState& d = run.diagnostics;
+    switch (kind) {
+    case DiagnosticKind::kWarning:
+        if (exceeds(run.report.warnings(), run.params.maxWarnings))
+            d.muted = true;
+        break;
+    case DiagnosticKind::kError:
+    case DiagnosticKind::kSyntaxError:
+        if (exceeds(run.report.errors(), run.params.maxErrors))
+            d.muted = true;
+        break;
+    case DiagnosticKind::kFatal:
+        d.fatal_sent = true;
+        d.muted = true;
+        abort_compile(run);
+    case DiagnosticKind::kInternal:
+        break;
+    }
+}
+
+void deliver(CompileRun& run, int number, DiagnosticKind kind, const MessageArgs& args)
+{
+    DiagnosticState& d = run.diagnostics;
+    // Internal errors after real errors are their consequences.
+    if (kind == DiagnosticKind::kInternal && run.report.errors() > 0)
+        return;
+    if (names_own_declaration(number, args) || d.muted)
+        return;
+    if (is_error_kind(kind) && d.scanning && run.current_file_name.empty())
+        report_not_preprocessed(run, number);
+    std::string text = compose(run, number, kind, args);
+    if (hand_over(run, number, kind, text))
+        apply_limits(run, kind);
+}
+
+}  // namespace
+
+void report_diagnostic(CompileRun& run, int number, DiagnosticKind kind, const MessageArgs& args)
+{
+    // The reporter's own text serves this one message, however it ends.
+    struct ClearOwnText {
+        std::string& text;
+        ~ClearOwnText() { text.clear(); }
+    } clear{run.diagnostics.own_text};
+    deliver(run, number, kind, args);
+}
+
+void report_own_text(CompileRun& run, int number, DiagnosticKind kind, std::string text)
+{
+    run.diagnostics.own_text = std::move(text);
+    report_diagnostic(run, number, kind);
+}
+
+void abort_compile(CompileRun& run)
+{
+    run.report.end_run();
+}
+
+void check_limits(CompileRun& run)
+{
+    if (exceeds(run.report.errors(), run.params.maxErrors) ||
+        exceeds(run.report.warnings(), run.params.maxWarnings))
+        abort_compile(run);
+}

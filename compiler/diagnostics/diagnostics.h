@@ -1,0 +1,50 @@
+// The one way every check of the compiler reports: report_diagnostic filters, counts, composes
+// and hands the message to the host, enforces the error and warning limits of the record, and
+// ends the run for a fatal message.
+//
+// Once a limit is crossed the run is muted: the message that crossed it still goes out and
+// everything after it is silent. Because muted messages are no longer counted, the checks at
+// each closing brace and at the end of the unit (check_limits) end such a run as failed; a
+// muted run never passes for one with warnings only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "diagnostics/message_table.h"
+
+struct CompileRun;
+
+// Chosen by the reporting check.
+enum class DiagnosticKind {
+    kWarning = 0,
+    kError = 1,
+    kSyntaxError = 2,   // handled as kError
+    kFatal = 3,         // sent as an error; the run ends with 3
+    kInternal = 4,      // a consistency check of our own failed; the compile goes on
+};
+
+struct DiagnosticState {
+    bool muted = false;          // a limit was crossed or a fatal message went out
+    bool fatal_sent = false;     // passed to every progress call
+    // Set while the source is scanned: an error before any file name is known then means
+    // that the preprocessor did not run.
+    bool scanning = false;
+    std::string own_text;        // a text the reporter composed itself (syntax errors, 610)
+    std::string function_name;   // the function whose body is being translated
+};
+
+// Reports `number` of `kind` with `args`; for kind 4, `args.extra` is the place of the failing
+// check. A fatal message does not return.
+void report_diagnostic(CompileRun& run, int number, DiagnosticKind kind,
+                       const MessageArgs& args = {});
+
+// Reports `number` with a text the reporting check composed itself.
+void report_own_text(CompileRun& run, int number, DiagnosticKind kind, std::string text);
+
+// Ends the run through the fatal path: every exit closes the run's files, and the result is 3.
+[[noreturn]] void abort_compile(CompileRun& run);
+
+// The check of a closing brace and of the end of the unit: a count above its limit ends the
+// run.
+void check_limits(CompileRun& run);

@@ -1,0 +1,52 @@
+// Everything one compile run knows, built on the entry's stack from the host's record, so that
+// no call sees another's state and a library need not be unloaded between calls.
+#pragma once
+
+#include <string>
+
+#include "diagnostics/diagnostics.h"
+#include "kernel/reporter.h"
+#include "kernel/tool_entry.h"
+#include "memory/tracked_heap.h"
+#include "parse/parse_state.h"
+#include "records.h"
+#include "scan/scanner.h"
+#include "source/compile_files.h"
+#include "source/source_reader.h"
+
+struct CompileRun {
+    explicit CompileRun(const CompileFileSetStruct& record);
+
+    CompileFileSetStruct params;      // our copy of the host's record
+    kernel::Reporter report;          // counts, forwards to the host, gives the result
+    DiagnosticState diagnostics;
+    TrackedHeap heap;                 // every record of the run; freed when the run goes
+    CompileFiles files;
+    SourceReader source;
+    Scanner scanner;
+    ParseState parse;
+
+    std::string source_name;          // the record's sourceFile
+    std::string current_file_name;    // named by the last "#line" line; the file of messages
+    std::string module_name;
+    std::string name_prefix;          // "_" in front of C names when underscores are asked for
+    bool break_requested = false;     // some progress call answered non-zero
+
+    // What the entry does when the run ends early: the last steps of the fatal path.
+    kernel::EarlyEnd early_end();
+};
+
+// generalFlags and codeGenFlags bits the compiler reads.
+namespace general_flags {
+inline constexpr uint32_t kStrictAnsi = 1u << 0;
+inline constexpr uint32_t kSourceComments = 1u << 1;
+inline constexpr uint32_t kIgnoreWarnings = 1u << 2;
+}  // namespace general_flags
+
+namespace codegen_flags {
+inline constexpr uint32_t kUnderscores = 1u << 1;
+}  // namespace codegen_flags
+
+// One progress call with the run's file, line and fatal flag; a non-zero answer is kept in
+// break_requested.
+void report_progress(CompileRun& run, int percent);

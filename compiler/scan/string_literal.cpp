@@ -1,0 +1,150 @@
+// Escapes, joined lines and the limits of a string literal.
+#include "scan/string_literal.h"
+
+#include "diagnostics/diagnostics.h"
+#include "run.h"
+#include "scan/scanner.h"
+
+namespace {
+
+bool is_octal(int c) { return c >= '0' && c <= '7'; }
+
+int hex_value(int c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+class LiteralReader {
+public:
+    explicit LiteralReader(CompileRun& run) : run_(run) {}
+
+    std::string read()
+    {
+        append(lex_input(run_));   // the opening quote
+        for (;;) {
+            int c = next();
+            if (c == '"') {
+                append(c);
+                return std::move(text_);
+            }
+            if (c == '\\')
+                read_escape();
+            else
+                read_plain(c);
+        }
+    }
+
+private:
+    // The end of the input inside the literal is fatal 500.
+    int next()
+    {
+        int c = lex_input(run_);
+        if (c < 0)
+            report_diagnostic(run_, msg::kQuoteMissing, DiagnosticKind::kFatal);
+        return c;
+    }
+
+    void append(int c)
+    {
+        if (text_.size() >= kMaxStringLiteral)
+            report_diagnostic(run_, msg::kStringTooLong, DiagnosticKind::kFatal);
+        text_ += static_cast<char>(c);
+    }
+
+    void read_plain(int c)
+    {
+        if (c == '\n') {
+            ++run_.source.lines.physical;
+            report_diagnostic(run_, msg::kIllegalCharacter, DiagnosticKind::kError);
+        }
+        append(c);
+    }
+
+    void read_escape()
+    {
+        int c = next();
+        switch (c) {
+        case 'a': append(7); return;
+        case 'b': append(8); return;
+        case 'f': append(12); return;
+        case 'n': append(10); return;
+        case 'r': append(13); return;
+        case 't': append(9); return;
+        case 'v': append(11); return;
+        case 'x': read_hex_escape(); return;
+        case '\n': join_lines(); return;
+        default:
+            if (is_octal(c))
+                read_octal_escape(c);
+            else
+                append(c);   // a quote, a question mark, a backslash or any other character
+        }
+    }
+
+    // One or two hexadecimal digits; none drops the escape after warning 108.
+    void read_hex_escape()
+    {
+        int value = 0;
+        int digits = 0;
+        for (; digits < 2; ++digits) {
+            int c = lex_input(run_);
+            if (c < 0 || hex_value(c) < 0) {
+                if (c >= 0)
+                    lex_unput(run_, static_cast<char>(c));
+                break;
+            }
+            value = value * 16 + hex_value(c);
+        }
+        if (digits == 0)
+            report_diagnostic(run_, msg::kIllegalCharacter, DiagnosticKind::kWarning);
+        else
+            append(value);
+    }
+
+    void read_octal_escape(int first)
+    {
+        int value = first - '0';
+        for (int digits = 1; digits < 3; ++digits) {
+            int c = lex_input(run_);
+            if (!is_octal(c)) {
+                if (c >= 0)
+                    lex_unput(run_, static_cast<char>(c));
+                break;
+            }
+            value = value * 8 + (c - '0');
+        }
+        append(value & 0xFF);
+    }
+
+    // A backslash before a newline joins the lines, and the blanks and line ends after it go.
+    void join_lines()
+    {
+        ++run_.source.lines.physical;
+        for (;;) {
+            int c = lex_input(run_);
+            if (c == '\n')
+                ++run_.source.lines.physical;
+            else if (c != ' ' && c != '\t' && c != '\r') {
+                if (c >= 0)
+                    lex_unput(run_, static_cast<char>(c));
+                return;
+            }
+        }
+    }
+
+    CompileRun& run_;
+    std::string text_;
+};
+
+}  // namespace
+
+std::string read_string_literal(CompileRun& run)
+{
+    return LiteralReader(run).read();
+}
