@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@ struct ScannedToken {
     std::string text;
     bool operator==(const ScannedToken&) const = default;
 };
+
+inline void PrintTo(const ScannedToken& t, std::ostream* out)
+{
+    *out << "{" << t.kind << ", \"" << t.text << "\"}";
+}
 
 class CompileFixture {
 public:
