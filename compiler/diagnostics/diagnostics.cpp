@@ -104,8 +104,15 @@ void deliver(CompileRun& run, int number, DiagnosticKind kind, const MessageArgs
     // Internal errors after real errors are their consequences.
     if (kind == DiagnosticKind::kInternal && run.report.errors() > 0)
         return;
-    if (names_own_declaration(number, args) || d.muted)
+    if (names_own_declaration(number, args))
         return;
+    // A muted run sends nothing more, but a fatal check still ends it: the check that reports
+    // cannot go on.
+    if (d.muted) {
+        if (kind == DiagnosticKind::kFatal)
+            abort_compile(run);
+        return;
+    }
     if (is_error_kind(kind) && d.scanning && run.current_file_name.empty())
         report_not_preprocessed(run, number);
     std::string text = compose(run, number, kind, args);

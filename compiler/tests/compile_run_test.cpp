@@ -1,0 +1,145 @@
+// Whole compile runs through the entry's path: the files a run makes and removes, the limits
+// and the fatal path as the host sees them, and the bracket balance at the end of the input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "compile.h"
+#include "compile_fixture.h"
+#include "kernel/tool_entry.h"
+
+namespace {
+
+constexpr std::string_view kStart = "#line 1 \"a.c\"\n";
+
+std::string with_start(std::string_view body)
+{
+    return std::string(kStart) + std::string(body);
+}
+
+std::vector<std::string> temp_files(const ScratchDir& dir)
+{
+    std::vector<std::string> names = dir.entries();
+    std::erase_if(names, [](const std::string& n) { return n.rfind("nemrath_", 0) != 0; });
+    return names;
+}
+
+TEST(CompileRun, CleanSourceReturns0AndLeavesNoTemporaryFile)
+{
+    CompileFixture f;
+    f.dir.write_text("tmp1.$$$", "someone else's");
+    EXPECT_EQ(f.compile(with_start("int x;\n")), 0);
+    EXPECT_EQ(f.errors, 0u);
+    EXPECT_TRUE(temp_files(f.dir).empty());
+    EXPECT_EQ(f.dir.read_text("tmp1.$$$"), "someone else's");
+}
+
+// A second compile in the same folder, made while the first is running (from its progress
+// call at the end of the input), neither shares nor removes the first one's temporary file.
+CompileFixture* g_outer = nullptr;
+std::vector<std::string> g_seen_during_inner;
+
+int compile_again(char*, long, int, int, int, int, int percent)
+{
+    if (percent == 100 && g_outer) {
+        CompileFixture* outer = std::exchange(g_outer, nullptr);
+        CompileFileSetStruct inner = outer->record();
+        std::string asm2 = (outer->dir / "b.asm").string();
+        std::string dbg2 = (outer->dir / "b.dbg").string();
+        inner.asmFile = asm2.c_str();
+        inner.debugFile = dbg2.c_str();
+        inner.update = nullptr;
+        unsigned e = 0, w = 0;
+        EXPECT_EQ(kernel::run_entry<CompileRun>(inner, &e, &w, compile), 0);
+        g_seen_during_inner = temp_files(outer->dir);
+    }
+    return 0;
+}
+
+TEST(CompileRun, TwoCompilesInOneFolderKeepTheirOwnTemporaryFiles)
+{
+    CompileFixture f;
+    f.record().update = compile_again;
+    g_outer = &f;
+    EXPECT_EQ(f.compile(with_start("int x;\n")), 0);
+    EXPECT_EQ(g_seen_during_inner.size(), 1u);   // the outer run's file, still there
+    EXPECT_TRUE(temp_files(f.dir).empty());
+}
+
+TEST(CompileRun, EveryCallStartsFromAFreshState)
+{
+    CompileFixture f;
+    EXPECT_EQ(f.compile(with_start("/* open")), 3);
+    f.host.messages.clear();
+    EXPECT_EQ(f.compile(with_start("int x;\n")), 0);
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_EQ(f.errors, 0u);
+}
+
+TEST(CompileRun, FatalPathMakesItsProgressCallWithThePercentRead)
+{
+    CompileFixture f;
+    EXPECT_EQ(f.compile(with_start("int x; /* open")), 3);
+    // The end of the input, met inside the comment, and then the fatal path.
+    ASSERT_EQ(f.host.progress.size(), 2u);
+    EXPECT_EQ(f.host.progress[0].fatal_flag, 0);
+    EXPECT_EQ(f.host.progress[1].fatal_flag, 1);
+    EXPECT_EQ(f.host.progress[1].percent, 100);
+    EXPECT_TRUE(temp_files(f.dir).empty());
+}
+
+// Warnings past their limit mute the run; an error after that is neither sent nor counted,
+// so the run must not end as one with warnings only.
+TEST(CompileRun, MutedByWarningsTheRunStillFails)
+{
+    CompileFixture f;
+    f.record().generalFlags = 1;   // strict ANSI: each __data is warning 529
+    f.record().maxWarnings = 2;
+    EXPECT_EQ(f.compile(with_start("__data __data __data __data n\xC1\n")), 3);
+    EXPECT_EQ(f.host.numbers(), (std::vector<int>{529, 529, 529}));
+}
+
+TEST(CompileRun, IgnoredWarningsNeitherReachTheHostNorCount)
+{
+    CompileFixture f;
+    f.record().generalFlags = 1 | 4;
+    EXPECT_EQ(f.compile(with_start("__data x;\n")), 0);
+    EXPECT_TRUE(f.host.messages.empty());
+    EXPECT_EQ(f.warnings, 0u);
+}
+
+const struct {
+    const char* name;
+    std::string_view body;
+    std::vector<int> messages;
+    int result;
+} kBracketCases[] = {
+    {"unclosed parenthesis at file level", "int f(;\n", {112, 102}, 3},
+    {"unclosed square bracket", "{ a[ ; }\n", {116}, 2},
+    {"surplus closing brace", "}\n", {113}, 3},
+    {"unclosed brace", "{\n", {114}, 2},
+    {"balanced", "int f(int a[2]) { ; }\n", {}, 0},
+};
+
+TEST(CompileRun, BracketBalance)
+{
+    for (const auto& c : kBracketCases) {
+        SCOPED_TRACE(c.name);
+        CompileFixture f;
+        EXPECT_EQ(f.compile(with_start(c.body)), c.result);
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
+}
+
+TEST(CompileRun, CannotOpenTheAssemblyOutput)
+{
+    CompileFixture f;
+    std::string bad = (f.dir / "no/such/dir/a.asm").string();
+    f.record().asmFile = bad.c_str();
+    EXPECT_EQ(f.compile(with_start("int x;\n")), 3);
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].text, "cannot open " + bad + " file ");
+    EXPECT_TRUE(f.host.progress.empty());
+}
+
+}  // namespace
