@@ -1,0 +1,24 @@
+#include "library_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "option_set_checks.h"
+
+namespace {
+
+#define OPTION_SET CLibrarySettings
+const GetterRow<CLibrarySettings> kLibraryFields[] = {
+    NUMBER(StripDebug, 1),
+    NUMBER(IncludePublics, 0),
+    NUMBER(ListFile, 0),
+    NUMBER(WarnDuplicates, 0),
+    NUMBER(CaseSensitive, 1),
+};
+#undef OPTION_SET
+
+TEST(LibrarySettings, NewSetIsCaseSensitiveAndStripsDebugInformation)
+{
+    ExpectDefaults<CLibrarySettings>(CLibrarySettings(), kLibraryFields);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Checks shared by the option set tests: a table of each set's fields read through their
+// getters, and what such a table shows about a set's defaults and its field table.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "option_field.h"
+
+using OptionValue = std::variant<std::uint32_t, std::string>;
+
+inline std::ostream& operator<<(std::ostream& out, const OptionValue& value)
+{
+    if (const auto* number = std::get_if<std::uint32_t>(&value))
+        return out << *number;
+    return out << '"' << std::get<std::string>(value) << '"';
+}
+
+// One field as its getter reads it, with the default a new set must give it.
+template <class Set>
+struct GetterRow {
+    std::string_view name;
+    OptionValue (*get)(const Set&);
+    OptionValue default_value;
+};
+
+// Rows of a getter table, written as NUMBER(Field, default) and TEXT(Field, "default") for the
+// set named by OPTION_SET.
+#define NUMBER(Name, value)                                                              \
+    {#Name, [](const OPTION_SET& s) { return OptionValue(std::uint32_t(s.Get##Name())); }, \
+     OptionValue(std::uint32_t(value))}
+#define TEXT(Name, value)                                                     \
+    {#Name, [](const OPTION_SET& s) { return OptionValue(s.Get##Name()); }, \
+     OptionValue(std::string(value))}
+
+template <class Set>
+void ExpectDefaults(const Set& set, std::span<const GetterRow<Set>> rows)
+{
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.get(set), row.default_value);
+    }
+}
+
+// Writes a value of its own through each row of the field table and reads it back through the
+// getter of the same name: a row that names one field but reaches another shows here.
+template <class Set>
+void ExpectFieldRowsReachTheirFields(std::span<const OptionField<Set>> fields,
+                                     std::span<const GetterRow<Set>> rows)
+{
+    ASSERT_EQ(fields.size(), rows.size());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const OptionField<Set>* field = nullptr;
+        for (const auto& candidate : fields)
+            if (candidate.name == row.name)
+                field = &candidate;
+        ASSERT_NE(field, nullptr);
+        Set set;
+        OptionValue written;
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_reference_t<decltype(set.*member)>;
+                if constexpr (std::is_same_v<Value, std::string>) {
+                    set.*member = std::string(row.name) + " text";
+                    written = set.*member;
+                } else {
+                    set.*member = Value(0x5A00 + row.name.size());
+                    written = std::uint32_t(set.*member);
+                }
+            },
+            field->member);
+        EXPECT_EQ(row.get(set), written);
+    }
+}
+
+template <class Set>
+std::vector<std::string_view> OverrideFlagsInFileOrder(std::span<const OptionField<Set>> fields)
+{
+    std::vector<std::string_view> names;
+    for (const auto& field : fields)
+        if (field.override_flag)
+            names.push_back(field.name);
+    return names;
+}
