@@ -1,25 +1,25 @@
 // Reading a range from the text form of the mapping dialogs.
 #include "address_map.h"
 
-#include "scanner_chars.h"
+#include "ascii_chars.h"
 
-using scanner_chars::IsHexDigit;
+using ascii::is_hex_digit;
 
 namespace {
 
 constexpr std::size_t kRangeTextLength = 15;   // 000100H-0001FFH
 
-bool IsSixHexDigits(std::string_view text)
+bool is_six_hex_digits(std::string_view text)
 {
     for (char c : text.substr(0, 6))
-        if (!IsHexDigit(c))
+        if (!is_hex_digit(c))
             return false;
     return true;
 }
 
-bool IsSuffixH(char c) { return c == 'H' || c == 'h'; }
+bool is_suffix_h(char c) { return c == 'H' || c == 'h'; }
 
-std::uint32_t SixDigitValue(std::string_view digits)
+std::uint32_t six_digit_value(std::string_view digits)
 {
     std::uint32_t value = 0;
     for (char c : digits.substr(0, 6))
@@ -31,8 +31,8 @@ std::uint32_t SixDigitValue(std::string_view digits)
 
 std::optional<CNote> CNote::FromText(std::string_view text)
 {
-    if (text.size() != kRangeTextLength || !IsSixHexDigits(text) || !IsSuffixH(text[6]) ||
-        text[7] != '-' || !IsSixHexDigits(text.substr(8)) || !IsSuffixH(text[14]))
+    if (text.size() != kRangeTextLength || !is_six_hex_digits(text) || !is_suffix_h(text[6]) ||
+        text[7] != '-' || !is_six_hex_digits(text.substr(8)) || !is_suffix_h(text[14]))
         return std::nullopt;
-    return CNote(SixDigitValue(text), SixDigitValue(text.substr(8)));
+    return CNote(six_digit_value(text), six_digit_value(text.substr(8)));
 }

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 struct AddressMaxima {
-    std::uint32_t Code = 0xFFFFFF;
-    std::uint32_t Data = 0xFFFFFF;
-    std::uint32_t XData = 0xFFFF;
-    std::uint32_t OnChipData = 0x3FF;
+    std::uint32_t code = 0xFFFFFF;
+    std::uint32_t data = 0xFFFFFF;
+    std::uint32_t xdata = 0xFFFF;
+    std::uint32_t on_chip_data = 0x3FF;
 };

@@ -39,7 +39,7 @@ const std::array<AttrKeyword, 17> kAttrKeywords = {{
     {CTextScanner::ReadKeywordAT, AttrGroup::Address, 0},   // the address follows
 }};
 
-void ApplyKeyword(const AttrKeyword& keyword, CAttr& entry)
+void apply_keyword(const AttrKeyword& keyword, CAttr& entry)
 {
     switch (keyword.group) {
     case AttrGroup::Alignment:
@@ -64,7 +64,7 @@ void ApplyKeyword(const AttrKeyword& keyword, CAttr& entry)
     }
 }
 
-const AttrKeyword* ReadAttrKeyword(const char** cursor)
+const AttrKeyword* read_attr_keyword(const char** cursor)
 {
     for (const AttrKeyword& keyword : kAttrKeywords)
         if (keyword.read(cursor))
@@ -74,26 +74,26 @@ const AttrKeyword* ReadAttrKeyword(const char** cursor)
 
 // The attributes after a name, up to the first place where no keyword stands; false when AT
 // lacks its number.
-bool ReadAttributes(const char** cursor, CAttr& entry)
+bool read_attributes(const char** cursor, CAttr& entry)
 {
-    while (const AttrKeyword* keyword = ReadAttrKeyword(cursor)) {
+    while (const AttrKeyword* keyword = read_attr_keyword(cursor)) {
         if (keyword->group == AttrGroup::Address &&
             !CTextScanner::ReadNumber(cursor, &entry.Address))
             return false;
-        ApplyKeyword(*keyword, entry);
+        apply_keyword(*keyword, entry);
     }
     return true;
 }
 
 // One statement from a place that holds no blank, with the statement end after it. Gives
 // false when the text leaves the syntax, else true and the entry when the statement named one.
-bool ReadStatement(const char** cursor, std::optional<CAttr>& entry)
+bool read_statement(const char** cursor, std::optional<CAttr>& entry)
 {
     const char* name_start = *cursor;
     if (CTextScanner::ReadIdentifier(cursor)) {
         entry.emplace();
         entry->Name.assign(name_start, *cursor);
-        if (!ReadAttributes(cursor, *entry))
+        if (!read_attributes(cursor, *entry))
             return false;
     }
     if (!CTextScanner::ReadStatementEnd(cursor))
@@ -104,13 +104,13 @@ bool ReadStatement(const char** cursor, std::optional<CAttr>& entry)
 
 // Appends the entries of the text to `entries` up to the first place that leaves the syntax;
 // true when the whole text was read.
-bool ParseAttrText(const char* text, std::vector<CAttr>& entries)
+bool parse_attr_text(const char* text, std::vector<CAttr>& entries)
 {
     const char* cursor = text;
     CTextScanner::SkipBlanks(&cursor);
     while (*cursor != '\0') {
         std::optional<CAttr> entry;
-        if (!ReadStatement(&cursor, entry))
+        if (!read_statement(&cursor, entry))
             return false;
         if (entry)
             entries.push_back(*entry);
@@ -122,13 +122,13 @@ bool ParseAttrText(const char* text, std::vector<CAttr>& entries)
 
 CAttrList::CAttrList(std::string text)
 {
-    ParseAttrText(text.c_str(), Entries);
+    parse_attr_text(text.c_str(), Entries);
 }
 
 bool CAttrList::IsValidText(const std::string& text) const
 {
     std::vector<CAttr> ignored;
-    return ParseAttrText(text.c_str(), ignored);
+    return parse_attr_text(text.c_str(), ignored);
 }
 
 bool CAttrList::ValidateText(const std::string& text, UserPrompt& prompt) const

@@ -2,9 +2,9 @@
 #include "common_prj_settings.h"
 
 CCommonPrjSettings::CCommonPrjSettings(const ProjectDefaults& defaults)
-    : LinkerSettings(defaults.Maxima),
-      IncludePath(defaults.IncludePath),
-      LibraryPath(defaults.LibraryPath)
+    : LinkerSettings(defaults.maxima),
+      IncludePath(defaults.include_path),
+      LibraryPath(defaults.library_path)
 {
 }
 

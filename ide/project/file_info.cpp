@@ -4,9 +4,9 @@
 namespace {
 
 // The source's last-write time, with a stored path resolved against the project directory.
-std::uint32_t SourceModifyTime(const std::string& source_file, const ProjectDirs& dirs)
+std::uint32_t source_modify_time(const std::string& source_file, const ProjectDirs& dirs)
 {
-    return GetFileModifyTime(ResolveProjectPath(source_file, dirs.Dir));
+    return GetFileModifyTime(resolve_project_path(source_file, dirs.dir));
 }
 
 }  // namespace
@@ -15,27 +15,27 @@ CFileInfo::CFileInfo(std::string source_file, const ProjectDirs& dirs)
     : SourceFile(std::move(source_file))
 {
     DeriveFileNames(SourceFile, "", dirs);
-    TimeStamp = SourceModifyTime(SourceFile, dirs);
-    IsCppSource = HasExtension(SourceFile, ".cpp");
+    TimeStamp = source_modify_time(SourceFile, dirs);
+    IsCppSource = has_extension(SourceFile, ".cpp");
 }
 
 void CFileInfo::DeriveFileNames(const std::string& source_path, const std::string& object_base,
                                 const ProjectDirs& dirs)
 {
-    const std::string out_dir = WithFinalSeparator(dirs.OutputDir);
-    const PathParts source = SplitPath(source_path);
-    PreprocessedFile = out_dir + source.Name + ".i";
-    DbgFile = out_dir + source.Name + ".dbg";
-    AsmFile = out_dir + source.Name + ".asm";
-    ObjFile = out_dir + (object_base.empty() ? source.Name : object_base) + ".obj";
-    LstFile = out_dir + source.Name + ".lst";
-    OptFile = out_dir + source.Name + ".opt";
+    const std::string out_dir = with_final_separator(dirs.output_dir);
+    const PathParts source = split_path(source_path);
+    PreprocessedFile = out_dir + source.name + ".i";
+    DbgFile = out_dir + source.name + ".dbg";
+    AsmFile = out_dir + source.name + ".asm";
+    ObjFile = out_dir + (object_base.empty() ? source.name : object_base) + ".obj";
+    LstFile = out_dir + source.name + ".lst";
+    OptFile = out_dir + source.name + ".opt";
     // The extensions are compared without regard to case, so that UTIL.CPP, which the build
     // sends to the translator as well, has the C file it must find afterwards.
-    if (EqualsIgnoringCase(source.Ext, ".cpp"))
-        GeneratedCFile = out_dir + source.Name + ".c";
-    else if (EqualsIgnoringCase(source.Ext, ".c"))
-        GeneratedCFile = ResolveProjectPath(source_path, dirs.Dir);
+    if (equals_ignoring_case(source.ext, ".cpp"))
+        GeneratedCFile = out_dir + source.name + ".c";
+    else if (equals_ignoring_case(source.ext, ".c"))
+        GeneratedCFile = resolve_project_path(source_path, dirs.dir);
 }
 
 void CFileInfo::AssignFrom(const CFileInfo& other, const ProjectDirs& dirs)
@@ -46,9 +46,9 @@ void CFileInfo::AssignFrom(const CFileInfo& other, const ProjectDirs& dirs)
     TimeStamp = other.TimeStamp;
 
     // Empty names stand for the source's name; the copy spells it out.
-    const std::string title = SplitPath(SourceFile).Name;
+    const std::string title = split_path(SourceFile).name;
     std::string object_base;
-    if (HasExtension(SourceFile, ".asm")) {
+    if (has_extension(SourceFile, ".asm")) {
         CAssemblerSettings& assembler = LocalSettings.AsmSettings;
         if (assembler.GetObjectFile().empty())
             assembler.SetObjectFile(title);
@@ -66,7 +66,7 @@ void CFileInfo::AssignFrom(const CFileInfo& other, const ProjectDirs& dirs)
         object_base = other.LocalSettings.CompilerSettings.GetObjectFile();
     }
     DeriveFileNames(SourceFile, object_base, dirs);
-    IsCppSource = HasExtension(SourceFile, ".cpp");
+    IsCppSource = has_extension(SourceFile, ".cpp");
 }
 
 bool CFileInfo::IsSourceModified(const ProjectDirs& dirs)
@@ -74,7 +74,7 @@ bool CFileInfo::IsSourceModified(const ProjectDirs& dirs)
     // The stored path is resolved against the project directory; read against whatever
     // directory happened to be current, a changed source could pass as unchanged and a stale
     // object be linked.
-    const std::uint32_t time = SourceModifyTime(SourceFile, dirs);
+    const std::uint32_t time = source_modify_time(SourceFile, dirs);
     if (time == kUnreadableFileTime || time == TimeStamp)
         return false;
     TimeStamp = time;

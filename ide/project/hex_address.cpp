@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t kShortestForm = 7;   // six digits and "h"
 
-char ToUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+char to_upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 }  // namespace
 
@@ -15,7 +15,7 @@ std::string FormatHexAddress(std::string_view hex_text)
 {
     std::string text;
     for (char c : hex_text)
-        text += ToUpper(c);
+        text += to_upper(c);
     text += 'h';
     if (text.size() < kShortestForm)
         text.insert(0, kShortestForm - text.size(), '0');

@@ -45,35 +45,35 @@ struct OptionField {
 };
 
 template <class Set>
-constexpr OptionField<Set> NumberField(std::string_view name, std::int32_t Set::*member,
+constexpr OptionField<Set> number_field(std::string_view name, std::int32_t Set::*member,
                                        std::int32_t default_value)
 {
     return {name, member, std::uint32_t(default_value), {}, false};
 }
 
 template <class Set>
-constexpr OptionField<Set> NumberField(std::string_view name, std::uint32_t Set::*member,
+constexpr OptionField<Set> number_field(std::string_view name, std::uint32_t Set::*member,
                                        std::uint32_t default_value)
 {
     return {name, member, default_value, {}, false};
 }
 
 template <class Set>
-constexpr OptionField<Set> TextField(std::string_view name, std::string Set::*member,
+constexpr OptionField<Set> text_field(std::string_view name, std::string Set::*member,
                                      std::string_view default_value)
 {
     return {name, member, 0, default_value, false};
 }
 
 template <class Set>
-constexpr OptionField<Set> OverrideField(std::string_view name, BOOL Set::*member)
+constexpr OptionField<Set> override_field(std::string_view name, BOOL Set::*member)
 {
     return {name, member, 0, {}, true};
 }
 
 // Gives every field of `set` the default of its row.
 template <class Set>
-void ApplyDefaults(Set& set, std::span<const OptionField<Set>> fields)
+void apply_defaults(Set& set, std::span<const OptionField<Set>> fields)
 {
     for (const OptionField<Set>& field : fields) {
         std::visit(

@@ -7,7 +7,7 @@
 #include "address_maxima.h"
 
 struct ProjectDefaults {
-    std::string IncludePath;
-    std::string LibraryPath;
-    AddressMaxima Maxima;
+    std::string include_path;
+    std::string library_path;
+    AddressMaxima maxima;
 };

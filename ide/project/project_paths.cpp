@@ -1,19 +1,19 @@
 // Reading stored paths: splitting, resolving against the project directory, extension tests.
 #include "project_paths.h"
 
-#include "scanner_chars.h"
+#include "ascii_chars.h"
 
 namespace {
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool is_separator(char c) { return c == '/' || c == '\\'; }
 
 }  // namespace
 
-PathParts SplitPath(std::string_view path)
+PathParts split_path(std::string_view path)
 {
     std::size_t name_start = 0;
     for (std::size_t i = 0; i < path.size(); ++i)
-        if (IsSeparator(path[i]))
+        if (is_separator(path[i]))
             name_start = i + 1;
     std::string_view file_name = path.substr(name_start);
     std::size_t dot = file_name.rfind('.');
@@ -23,7 +23,7 @@ PathParts SplitPath(std::string_view path)
             std::string(file_name.substr(dot))};
 }
 
-std::string ResolveProjectPath(std::string_view stored, std::string_view project_dir)
+std::string resolve_project_path(std::string_view stored, std::string_view project_dir)
 {
     std::string path(stored);
     for (char& c : path)
@@ -31,26 +31,26 @@ std::string ResolveProjectPath(std::string_view stored, std::string_view project
             c = '/';
     if (path.starts_with('/') || project_dir.empty())
         return path;
-    return WithFinalSeparator(project_dir) + path;
+    return with_final_separator(project_dir) + path;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+bool equals_ignoring_case(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (scanner_chars::ToLower(a[i]) != scanner_chars::ToLower(b[i]))
+        if (ascii::to_lower(a[i]) != ascii::to_lower(b[i]))
             return false;
     return true;
 }
 
-bool HasExtension(std::string_view path, std::string_view ext)
+bool has_extension(std::string_view path, std::string_view ext)
 {
     return path.size() >= ext.size() &&
-           EqualsIgnoringCase(path.substr(path.size() - ext.size()), ext);
+           equals_ignoring_case(path.substr(path.size() - ext.size()), ext);
 }
 
-std::string WithFinalSeparator(std::string_view dir)
+std::string with_final_separator(std::string_view dir)
 {
     std::string result(dir);
     if (!result.empty() && result.back() != '/')

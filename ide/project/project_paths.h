@@ -10,31 +10,31 @@
 // The two directories of the open project that a file record needs: the project directory and
 // the output directory of the tools. The project hands them to its records with each call.
 struct ProjectDirs {
-    std::string Dir;
-    std::string OutputDir;
+    std::string dir;
+    std::string output_dir;
 };
 
 // The parts of a path: its directory with the final separator, the name, and the extension
 // from the last "." of the file name on (empty when it has none).
 struct PathParts {
-    std::string Dir;
-    std::string Name;
-    std::string Ext;
+    std::string dir;
+    std::string name;
+    std::string ext;
 };
 
-PathParts SplitPath(std::string_view path);
+PathParts split_path(std::string_view path);
 
 // A stored path as a file is found: an absolute one as it stands, a relative one under the
 // project directory; backslashes become "/". Without a project directory a relative path stays
 // relative, and such a path names no file to the model.
-std::string ResolveProjectPath(std::string_view stored, std::string_view project_dir);
+std::string resolve_project_path(std::string_view stored, std::string_view project_dir);
 
 // True when the two texts are equal but for the case of ASCII letters.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+bool equals_ignoring_case(std::string_view a, std::string_view b);
 
 // True when the path ends in `ext`, compared without regard to case: the kinds of source files
 // are told by their extensions, which Windows-born projects write in either case.
-bool HasExtension(std::string_view path, std::string_view ext);
+bool has_extension(std::string_view path, std::string_view ext);
 
 // The directory with a final "/", ready for a file name to be appended; empty stays empty.
-std::string WithFinalSeparator(std::string_view dir);
+std::string with_final_separator(std::string_view dir);

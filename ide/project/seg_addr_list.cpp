@@ -9,13 +9,13 @@
 
 namespace {
 
-bool ReadSeparator(const char** cursor)
+bool read_separator(const char** cursor)
 {
     return CTextScanner::ReadComma(cursor) || CTextScanner::ReadStatementEnd(cursor);
 }
 
 // After "(": nothing, a start, or a start, "." and an end; then ")".
-bool ReadRange(const char** cursor, CAddr& entry)
+bool read_range(const char** cursor, CAddr& entry)
 {
     std::uint32_t start = 0;
     if (CTextScanner::ReadNumber(cursor, &start)) {
@@ -32,7 +32,7 @@ bool ReadRange(const char** cursor, CAddr& entry)
 }
 
 // One item from a place that holds no blank; none when the text leaves the syntax there.
-std::optional<CAddr> ReadItem(const char** cursor)
+std::optional<CAddr> read_item(const char** cursor)
 {
     CAddr entry;
     const char* name_start = *cursor;
@@ -40,10 +40,10 @@ std::optional<CAddr> ReadItem(const char** cursor)
         entry.Name.assign(name_start, *cursor);
         if (**cursor == '\0')
             return entry;
-        if (CTextScanner::ReadLeftParen(cursor) && !ReadRange(cursor, entry))
+        if (CTextScanner::ReadLeftParen(cursor) && !read_range(cursor, entry))
             return std::nullopt;
     }
-    if (!ReadSeparator(cursor))
+    if (!read_separator(cursor))
         return std::nullopt;
     CTextScanner::SkipBlanks(cursor);
     return entry;
@@ -51,12 +51,12 @@ std::optional<CAddr> ReadItem(const char** cursor)
 
 // Appends the items of the text to `entries` up to the first place that leaves the syntax;
 // true when the whole text was read.
-bool ParseSegmentText(const char* text, std::vector<CAddr>& entries)
+bool parse_segment_text(const char* text, std::vector<CAddr>& entries)
 {
     const char* cursor = text;
     CTextScanner::SkipBlanks(&cursor);
     while (*cursor != '\0') {
-        std::optional<CAddr> entry = ReadItem(&cursor);
+        std::optional<CAddr> entry = read_item(&cursor);
         if (!entry)
             return false;
         entries.push_back(*entry);
@@ -68,13 +68,13 @@ bool ParseSegmentText(const char* text, std::vector<CAddr>& entries)
 
 CSegAddrList::CSegAddrList(std::string text)
 {
-    ParseSegmentText(text.c_str(), Entries);
+    parse_segment_text(text.c_str(), Entries);
 }
 
 bool CSegAddrList::IsValidText(const std::string& text) const
 {
     std::vector<CAddr> ignored;
-    return ParseSegmentText(text.c_str(), ignored);
+    return parse_segment_text(text.c_str(), ignored);
 }
 
 bool CSegAddrList::ValidateText(const std::string& text, UserPrompt& prompt) const

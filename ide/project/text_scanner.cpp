@@ -1,30 +1,30 @@
 // The token readers of the text scanner, all but the number reader.
 #include "text_scanner.h"
 
-#include "scanner_chars.h"
+#include "ascii_chars.h"
 
-using namespace scanner_chars;
+using namespace ascii;
 
 namespace {
 
-bool IsValidCursor(const char** cursor)
+bool is_valid_cursor(const char** cursor)
 {
     return cursor != nullptr && *cursor != nullptr;
 }
 
-const char* PastBlanks(const char* p)
+const char* past_blanks(const char* p)
 {
-    while (IsBlank(*p))
+    while (is_blank(*p))
         ++p;
     return p;
 }
 
-bool IsIdentifierStart(char c) { return IsLetter(c) || c == '_' || c == '?'; }
-bool IsIdentifierPart(char c) { return IsIdentifierStart(c) || IsDigit(c); }
+bool is_identifier_start(char c) { return is_letter(c) || c == '_' || c == '?'; }
+bool is_identifier_part(char c) { return is_identifier_start(c) || is_digit(c); }
 
-bool IsWordCharacter(char c)
+bool is_word_character(char c)
 {
-    if (IsLetter(c) || IsDigit(c))
+    if (is_letter(c) || is_digit(c))
         return true;
     switch (c) {
     case '$': case '%': case '&': case '*': case '(': case ')': case '-':
@@ -37,18 +37,18 @@ bool IsWordCharacter(char c)
 
 // Passes a backslash and the character it escapes. A backslash that ends the text is taken
 // alone: the terminator belongs to no word.
-const char* PastEscape(const char* backslash)
+const char* past_escape(const char* backslash)
 {
     return backslash[1] == '\0' ? backslash + 1 : backslash + 2;
 }
 
 // Passes a quoted part that starts at `quote`: everything up to and including the next double
 // quote, or up to the end of the text when none follows.
-const char* PastQuotedPart(const char* quote)
+const char* past_quoted_part(const char* quote)
 {
     const char* p = quote + 1;
     while (*p != '\0' && *p != '"')
-        p = *p == '\\' ? PastEscape(p) : p + 1;
+        p = *p == '\\' ? past_escape(p) : p + 1;
     return *p == '"' ? p + 1 : p;
 }
 
@@ -56,23 +56,23 @@ const char* PastQuotedPart(const char* quote)
 
 bool CTextScanner::SkipBlanks(const char** cursor)
 {
-    if (!IsValidCursor(cursor))
+    if (!is_valid_cursor(cursor))
         return false;
-    *cursor = PastBlanks(*cursor);
+    *cursor = past_blanks(*cursor);
     return true;
 }
 
 bool CTextScanner::ReadIdentifier(const char** cursor)
 {
-    if (!IsValidCursor(cursor))
+    if (!is_valid_cursor(cursor))
         return false;
-    const char* p = PastBlanks(*cursor);
+    const char* p = past_blanks(*cursor);
     if (*p == '\0')
         return true;  // an empty identifier; the blanks stay for the caller
-    if (!IsIdentifierStart(*p))
+    if (!is_identifier_start(*p))
         return false;
     ++p;
-    while (IsIdentifierPart(*p))
+    while (is_identifier_part(*p))
         ++p;
     *cursor = p;
     return true;
@@ -80,15 +80,15 @@ bool CTextScanner::ReadIdentifier(const char** cursor)
 
 bool CTextScanner::ReadWord(const char** cursor)
 {
-    if (!IsValidCursor(cursor))
+    if (!is_valid_cursor(cursor))
         return false;
-    const char* start = PastBlanks(*cursor);
+    const char* start = past_blanks(*cursor);
     const char* p = start;
-    while (IsWordCharacter(*p)) {
+    while (is_word_character(*p)) {
         if (*p == '"')
-            p = PastQuotedPart(p);
+            p = past_quoted_part(p);
         else if (*p == '\\')
-            p = PastEscape(p);
+            p = past_escape(p);
         else
             ++p;
     }
@@ -100,9 +100,9 @@ bool CTextScanner::ReadWord(const char** cursor)
 
 bool CTextScanner::ReadStatementEnd(const char** cursor)
 {
-    if (!IsValidCursor(cursor))
+    if (!is_valid_cursor(cursor))
         return false;
-    const char* p = PastBlanks(*cursor);
+    const char* p = past_blanks(*cursor);
     switch (*p) {
     case '\0':
         return true;  // the end of the text ends the last statement; the blanks stay
@@ -120,9 +120,9 @@ bool CTextScanner::ReadStatementEnd(const char** cursor)
 
 bool CTextScanner::ReadCharacter(const char** cursor, char wanted)
 {
-    if (!IsValidCursor(cursor))
+    if (!is_valid_cursor(cursor))
         return false;
-    const char* p = PastBlanks(*cursor);
+    const char* p = past_blanks(*cursor);
     if (*p != wanted)
         return false;
     *cursor = p + 1;
@@ -131,17 +131,17 @@ bool CTextScanner::ReadCharacter(const char** cursor, char wanted)
 
 bool CTextScanner::ReadKeyword(const char** cursor, std::string_view keyword)
 {
-    if (!IsValidCursor(cursor))
+    if (!is_valid_cursor(cursor))
         return false;
-    const char* p = PastBlanks(*cursor);
+    const char* p = past_blanks(*cursor);
     for (char k : keyword) {
         // The keyword is in upper case; a terminator never equals one of its letters, so the
         // loop stops there at the latest.
-        if (ToLower(*p) != ToLower(k))
+        if (to_lower(*p) != to_lower(k))
             return false;
         ++p;
     }
-    if (IsLetter(*p))
+    if (is_letter(*p))
         return false;
     *cursor = p;
     return true;

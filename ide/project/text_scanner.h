@@ -31,7 +31,10 @@ public:
     // and the cursor stays where it was.
     static bool ReadStatementEnd(const char** cursor);
     static bool SkipBlanks(const char** cursor);
-    // A number in one of the forms the linker texts allow; `value` may be null.
+    // A number: "0x" and hexadecimal digits, or the longest of the leading-zero octal, decimal
+    // and suffixed (h, d, o, b) forms. `value` may be null; too large a number gives
+    // 0xFFFFFFFF. After "0x" with no digit the answer is false, yet the cursor has passed the
+    // prefix.
     static bool ReadNumber(const char** cursor, std::uint32_t* value);
     static bool ReadMinus(const char** cursor);
     static bool ReadLeftParen(const char** cursor);

@@ -8,9 +8,9 @@
 #include <array>
 #include <limits>
 
-#include "scanner_chars.h"
+#include "ascii_chars.h"
 
-using namespace scanner_chars;
+using namespace ascii;
 
 namespace {
 
@@ -24,15 +24,15 @@ struct NumberForm {
 };
 
 constexpr std::array<NumberForm, 6> kForms = {{
-    {IsOctalDigit, '\0', 8, true},    // 017
-    {IsDigit, '\0', 10, false},       // 19
-    {IsHexDigit, 'h', 16, false},     // 0FFh; the digits may be absent, so "h" alone is 0
-    {IsDigit, 'd', 10, false},        // 12d
-    {IsOctalDigit, 'o', 8, false},    // 17o
-    {IsBinaryDigit, 'b', 2, false},   // 10b
+    {is_octal_digit, '\0', 8, true},    // 017
+    {is_digit, '\0', 10, false},       // 19
+    {is_hex_digit, 'h', 16, false},     // 0FFh; the digits may be absent, so "h" alone is 0
+    {is_digit, 'd', 10, false},        // 12d
+    {is_octal_digit, 'o', 8, false},    // 17o
+    {is_binary_digit, 'b', 2, false},   // 10b
 }};
 
-const char* PastRun(const char* p, bool (*is_digit)(char))
+const char* past_run(const char* p, bool (*is_digit)(char))
 {
     while (is_digit(*p))
         ++p;
@@ -40,48 +40,48 @@ const char* PastRun(const char* p, bool (*is_digit)(char))
 }
 
 // Where the form ends when the text at `s` holds it, else null.
-const char* MeasureForm(const NumberForm& form, const char* s)
+const char* measure_form(const NumberForm& form, const char* s)
 {
     if (form.leading_zero) {
-        if (s[0] != '0' || !IsOctalDigit(s[1]))
+        if (s[0] != '0' || !is_octal_digit(s[1]))
             return nullptr;
-        return PastRun(s + 1, form.is_digit);
+        return past_run(s + 1, form.is_digit);
     }
-    const char* end = PastRun(s, form.is_digit);
+    const char* end = past_run(s, form.is_digit);
     if (form.suffix == '\0')
         return end == s ? nullptr : end;
-    return ToLower(*end) == form.suffix ? end + 1 : nullptr;
+    return to_lower(*end) == form.suffix ? end + 1 : nullptr;
 }
 
-unsigned DigitValue(char c)
+unsigned digit_value(char c)
 {
-    if (IsDigit(c))
+    if (is_digit(c))
         return unsigned(c - '0');
-    return unsigned(ToLower(c) - 'a' + 10);
+    return unsigned(to_lower(c) - 'a' + 10);
 }
 
 // The digits of `base` from `s` on, up to the first character that is not one; a value too
 // large for 32 bits gives the largest 32-bit value.
-std::uint32_t ValueInBase(const char* s, unsigned base)
+std::uint32_t value_in_base(const char* s, unsigned base)
 {
     constexpr std::uint64_t kLargest = std::numeric_limits<std::uint32_t>::max();
     std::uint64_t value = 0;
-    for (const char* p = s; IsHexDigit(*p) && DigitValue(*p) < base; ++p) {
-        value = value * base + DigitValue(*p);
+    for (const char* p = s; is_hex_digit(*p) && digit_value(*p) < base; ++p) {
+        value = value * base + digit_value(*p);
         if (value > kLargest)
             return std::uint32_t(kLargest);
     }
     return std::uint32_t(value);
 }
 
-bool ReadPrefixedHex(const char** cursor, const char* s, std::uint32_t* value)
+bool read_prefixed_hex(const char** cursor, const char* s, std::uint32_t* value)
 {
     const char* digits = s + 2;
-    const char* end = PastRun(digits, IsHexDigit);
+    const char* end = past_run(digits, is_hex_digit);
     // The prefix is passed over even when no digit follows; only the answer tells the failure.
     *cursor = end;
     if (value != nullptr)
-        *value = ValueInBase(digits, 16);
+        *value = value_in_base(digits, 16);
     return end != digits;
 }
 
@@ -93,12 +93,12 @@ bool CTextScanner::ReadNumber(const char** cursor, std::uint32_t* value)
     if (!SkipBlanks(&s))
         return false;
     if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
-        return ReadPrefixedHex(cursor, s, value);
+        return read_prefixed_hex(cursor, s, value);
 
     const NumberForm* taken = nullptr;
     const char* taken_end = nullptr;
     for (const NumberForm& form : kForms) {
-        const char* end = MeasureForm(form, s);
+        const char* end = measure_form(form, s);
         if (end != nullptr && (taken == nullptr || end > taken_end)) {
             taken = &form;
             taken_end = end;
@@ -108,6 +108,6 @@ bool CTextScanner::ReadNumber(const char** cursor, std::uint32_t* value)
         return false;
     *cursor = taken_end;
     if (value != nullptr)
-        *value = ValueInBase(s, taken->base);
+        *value = value_in_base(s, taken->base);
     return true;
 }

@@ -29,7 +29,7 @@ TEST(Note, OtherTextsGiveNoRange)
     }
 }
 
-CCodeMap MapOf(const std::vector<CNote>& ranges)
+CCodeMap map_of(const std::vector<CNote>& ranges)
 {
     CCodeMap map;
     for (const CNote& range : ranges)
@@ -41,18 +41,18 @@ TEST(AddressMap, KeepsRangesInTheOrderEnteredWithoutCheckingThem)
 {
     // Out of order, overlapping and reversed: the dialogs check ranges, the map does not.
     std::vector<CNote> ranges = {{0x8000, 0xFFFF}, {0x0, 0x9000}, {0x300, 0x100}};
-    EXPECT_EQ(MapOf(ranges).GetRanges(), ranges);
+    EXPECT_EQ(map_of(ranges).GetRanges(), ranges);
 }
 
 TEST(AddressMap, AssignmentReplacesTheRangesWithCopiesOfEitherKindOfMap)
 {
-    CCodeMap code = MapOf({{0, 0xFFF}, {0x2000, 0x2FFF}, {0x8000, 0xFFFF}});
+    CCodeMap code = map_of({{0, 0xFFF}, {0x2000, 0x2FFF}, {0x8000, 0xFFFF}});
     CDataMap data;
     data.Add({0x100, 0x1FF});
     data = code;
     EXPECT_EQ(data.GetRanges(), code.GetRanges());
 
-    CCodeMap other = MapOf({{1, 2}});
+    CCodeMap other = map_of({{1, 2}});
     other = data;
     EXPECT_EQ(other.GetRanges(), code.GetRanges());
 

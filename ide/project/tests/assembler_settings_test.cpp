@@ -29,12 +29,12 @@ const GetterRow<CAssemblerSettings> kAssemblerFields[] = {
 
 TEST(AssemblerSettings, NewSetHasEveryDefault)
 {
-    ExpectDefaults<CAssemblerSettings>(CAssemblerSettings(), kAssemblerFields);
+    expect_defaults<CAssemblerSettings>(CAssemblerSettings(), kAssemblerFields);
 }
 
 TEST(AssemblerSettings, FieldTableReachesEachFieldOnce)
 {
-    ExpectFieldRowsReachTheirFields<CAssemblerSettings>(CAssemblerSettings::FieldsInFileOrder(),
+    expect_field_rows_reach_their_fields<CAssemblerSettings>(CAssemblerSettings::FieldsInFileOrder(),
                                                         kAssemblerFields);
 }
 
@@ -44,7 +44,7 @@ TEST(AssemblerSettings, FieldTableMarksTheCategoryOverrideFlags)
     std::vector<std::string_view> expected = {"GeneralOverride", "AdvancedOverride",
                                               "ObjectOverride", "NamesOverride",
                                               "ListingOverride"};
-    EXPECT_EQ(OverrideFlagsInFileOrder(CAssemblerSettings::FieldsInFileOrder()), expected);
+    EXPECT_EQ(override_flags_in_file_order(CAssemblerSettings::FieldsInFileOrder()), expected);
 }
 
 TEST(AssemblerSettings, AssignmentCopiesOverrideFlagsAndTheProjectSetClearsThem)

@@ -17,32 +17,32 @@ void PrintTo(const CAttr& entry, std::ostream* out)
 
 namespace {
 
-CAttr Attr(std::string name)
+CAttr named(std::string name)
 {
     CAttr attr;
     attr.Name = std::move(name);
     return attr;
 }
 
-CAttr Aligned(std::string name, std::int32_t alignment)
+CAttr aligned(std::string name, std::int32_t alignment)
 {
-    CAttr attr = Attr(std::move(name));
+    CAttr attr = named(std::move(name));
     attr.Alignment = alignment;
     attr.Presence = CAttr::kAlignmentGiven;
     return attr;
 }
 
-CAttr Positioned(std::string name, std::int32_t position)
+CAttr positioned(std::string name, std::int32_t position)
 {
-    CAttr attr = Attr(std::move(name));
+    CAttr attr = named(std::move(name));
     attr.Position = position;
     attr.Presence = CAttr::kPositionGiven;
     return attr;
 }
 
-CAttr StackInPageAt(std::string name, std::uint32_t address)
+CAttr stack_in_page_at(std::string name, std::uint32_t address)
 {
-    CAttr attr = Attr(std::move(name));
+    CAttr attr = named(std::move(name));
     attr.Position = CAttr::STACK;
     attr.InPage = CAttr::INPAGE;
     attr.Address = address;
@@ -50,9 +50,9 @@ CAttr StackInPageAt(std::string name, std::uint32_t address)
     return attr;
 }
 
-CAttr SegZeroLast(std::string name)
+CAttr seg_zero_last(std::string name)
 {
-    CAttr attr = Attr(std::move(name));
+    CAttr attr = named(std::move(name));
     attr.ZeroPageKind = CAttr::SEGZERO;
     attr.Position = CAttr::LAST;
     attr.Presence = CAttr::kZeroPageGiven | CAttr::kPositionGiven;
@@ -65,19 +65,19 @@ const struct {
     std::vector<CAttr> entries;   // what the text constructor keeps
 } kAttrTextCases[] = {
     // A later keyword of a group replaces the earlier value; only given groups have their bit.
-    {"X BYTE WORD", true, {Aligned("X", CAttr::WORD)}},
+    {"X BYTE WORD", true, {aligned("X", CAttr::WORD)}},
     {"X AT", false, {}},
     {"X, BYTE", false, {}},                                   // a comma separates nothing here
-    {"A STACK\n\nB SEGPAGE", true, {Positioned("A", CAttr::STACK), Aligned("B", CAttr::SEGPAGE)}},
-    {"BYTE WORD", true, {Aligned("BYTE", CAttr::WORD)}},      // a keyword serves as a name
-    {"?STACK stack inpage at 100h", true, {StackInPageAt("?STACK", 0x100)}},
-    {"S SEGZERO LAST;T PAGE", true, {SegZeroLast("S"), Aligned("T", CAttr::PAGE)}},
-    {"S bit", true, {Aligned("S", CAttr::BIT)}},
-    {"A WORD\r\nB PAGEZERO X", false, {Aligned("A", CAttr::WORD)}},
+    {"A STACK\n\nB SEGPAGE", true, {positioned("A", CAttr::STACK), aligned("B", CAttr::SEGPAGE)}},
+    {"BYTE WORD", true, {aligned("BYTE", CAttr::WORD)}},      // a keyword serves as a name
+    {"?STACK stack inpage at 100h", true, {stack_in_page_at("?STACK", 0x100)}},
+    {"S SEGZERO LAST;T PAGE", true, {seg_zero_last("S"), aligned("T", CAttr::PAGE)}},
+    {"S bit", true, {aligned("S", CAttr::BIT)}},
+    {"A WORD\r\nB PAGEZERO X", false, {aligned("A", CAttr::WORD)}},
     {"A PAGES", false, {}},
     {"\n\n;  \n", true, {}},
     {"", true, {}},
-    {"A\tMEMPAGE   ", true, {Aligned("A", CAttr::MEMPAGE)}},
+    {"A\tMEMPAGE   ", true, {aligned("A", CAttr::MEMPAGE)}},
 };
 
 TEST(AttrList, TextGivesTheStatedEntriesPresenceBitsAndValidity)

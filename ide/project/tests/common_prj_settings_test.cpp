@@ -4,18 +4,18 @@
 
 namespace {
 
-ProjectDefaults InstalledDefaults()
+ProjectDefaults installed_defaults()
 {
     ProjectDefaults defaults;
-    defaults.IncludePath = "/opt/xa/Include";
-    defaults.LibraryPath = "/opt/xa/Lib";
-    defaults.Maxima.XData = 0x7FFF;
+    defaults.include_path = "/opt/xa/Include";
+    defaults.library_path = "/opt/xa/Lib";
+    defaults.maxima.xdata = 0x7FFF;
     return defaults;
 }
 
 TEST(CommonPrjSettings, NewSettingsTakeTheApplicationsFoldersAndMaxima)
 {
-    CCommonPrjSettings settings(InstalledDefaults());
+    CCommonPrjSettings settings(installed_defaults());
     EXPECT_EQ(settings.GetIncludePath(), "/opt/xa/Include");
     EXPECT_EQ(settings.GetLibraryPath(), "/opt/xa/Lib");
     EXPECT_EQ(settings.GetSourceDir(), "");
@@ -27,7 +27,7 @@ TEST(CommonPrjSettings, NewSettingsTakeTheApplicationsFoldersAndMaxima)
 
 TEST(CommonPrjSettings, ClearProjectDataClearsOnlyTheDirectoriesAndMaps)
 {
-    CCommonPrjSettings settings(InstalledDefaults());
+    CCommonPrjSettings settings(installed_defaults());
     settings.SetSourceDir("/p/src");
     settings.SetOutputDir("/p/out");
     settings.SetIncludePath("/p/inc");

@@ -34,12 +34,12 @@ const GetterRow<CCompilerSettings> kCompilerFields[] = {
 
 TEST(CompilerSettings, NewSetHasEveryDefault)
 {
-    ExpectDefaults<CCompilerSettings>(CCompilerSettings(), kCompilerFields);
+    expect_defaults<CCompilerSettings>(CCompilerSettings(), kCompilerFields);
 }
 
 TEST(CompilerSettings, FieldTableReachesEachFieldOnce)
 {
-    ExpectFieldRowsReachTheirFields<CCompilerSettings>(CCompilerSettings::FieldsInFileOrder(),
+    expect_field_rows_reach_their_fields<CCompilerSettings>(CCompilerSettings::FieldsInFileOrder(),
                                                        kCompilerFields);
 }
 
@@ -48,7 +48,7 @@ TEST(CompilerSettings, FieldTableMarksTheCategoryOverrideFlags)
     std::vector<std::string_view> expected = {"GeneralOverride", "ModelOverride",
                                               "CodeGenOverride", "OptOverride",
                                               "ObjectOverride",  "NamesOverride"};
-    EXPECT_EQ(OverrideFlagsInFileOrder(CCompilerSettings::FieldsInFileOrder()), expected);
+    EXPECT_EQ(override_flags_in_file_order(CCompilerSettings::FieldsInFileOrder()), expected);
 }
 
 TEST(CompilerSettings, AssignmentCopiesOverrideFlagsAndTheProjectSetClearsThem)

@@ -94,7 +94,7 @@ TEST(FileInfo, CopyKeepsGivenNamesAndUsesTheGivenObjectName)
     EXPECT_EQ(copy.GetIsCppSource(), 1);
 }
 
-void SetModifyTime(const std::string& path, time_t seconds)
+void set_modify_time(const std::string& path, time_t seconds)
 {
     utimbuf times{seconds, seconds};
     ASSERT_EQ(::utime(path.c_str(), &times), 0);
@@ -106,14 +106,14 @@ TEST(FileInfo, EditedSourceIsModifiedOnceWhereverTheWorkingDirectoryIs)
 {
     ScratchDir project;
     std::string source = project.write_text("src/main.c", "int main;\n");
-    SetModifyTime(source, 1'600'000'000);
+    set_modify_time(source, 1'600'000'000);
     ProjectDirs dirs = {project.path().string(), (project / "CObject").string()};
 
     CFileInfo record("src/main.c", dirs);
     EXPECT_EQ(record.GetTimeStamp(), 1'600'000'000u);
     EXPECT_FALSE(record.IsSourceModified(dirs));
 
-    SetModifyTime(source, 1'600'000'100);
+    set_modify_time(source, 1'600'000'100);
     EXPECT_TRUE(record.IsSourceModified(dirs));
     EXPECT_FALSE(record.IsSourceModified(dirs));
     EXPECT_EQ(record.GetTimeStamp(), 1'600'000'100u);

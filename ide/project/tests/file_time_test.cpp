@@ -7,7 +7,7 @@
 
 namespace {
 
-void SetModifyTime(const std::string& path, time_t seconds)
+void set_modify_time(const std::string& path, time_t seconds)
 {
     utimbuf times{seconds, seconds};
     ASSERT_EQ(::utime(path.c_str(), &times), 0);
@@ -17,7 +17,7 @@ TEST(FileTime, GivesWholeSecondsOrTheUnreadableTime)
 {
     ScratchDir dir;
     std::string path = dir.write_text("main.c", "int x;\n");
-    SetModifyTime(path, 1'000'000'000);
+    set_modify_time(path, 1'000'000'000);
     EXPECT_EQ(GetFileModifyTime(path), 1'000'000'000u);
 
     EXPECT_EQ(GetFileModifyTime((dir / "missing.c").string()), kUnreadableFileTime);
@@ -29,9 +29,9 @@ TEST(FileTime, TimesOutsideTheRangeStayApartFromTheUnreadableTime)
 {
     ScratchDir dir;
     std::string path = dir.write_text("old.c", "");
-    SetModifyTime(path, -5);
+    set_modify_time(path, -5);
     EXPECT_EQ(GetFileModifyTime(path), 0u);
-    SetModifyTime(path, time_t(0x1FFFFFFFF));
+    set_modify_time(path, time_t(0x1FFFFFFFF));
     EXPECT_EQ(GetFileModifyTime(path), kUnreadableFileTime - 1);
 }
 

@@ -18,7 +18,7 @@ const GetterRow<CLibrarySettings> kLibraryFields[] = {
 
 TEST(LibrarySettings, NewSetIsCaseSensitiveAndStripsDebugInformation)
 {
-    ExpectDefaults<CLibrarySettings>(CLibrarySettings(), kLibraryFields);
+    expect_defaults<CLibrarySettings>(CLibrarySettings(), kLibraryFields);
 }
 
 }  // namespace

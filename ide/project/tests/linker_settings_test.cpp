@@ -23,7 +23,7 @@ const GetterRow<CLinkerSettings> kLinkerScalars[] = {
 TEST(LinkerSettings, NewSetHasEveryDefaultAndEmptyMapsAndLists)
 {
     CLinkerSettings set{AddressMaxima{}};
-    ExpectDefaults<CLinkerSettings>(set, kLinkerScalars);
+    expect_defaults<CLinkerSettings>(set, kLinkerScalars);
     EXPECT_EQ(set.GetCodeMap()->GetCount(), 0u);
     EXPECT_EQ(set.GetDataMap()->GetCount(), 0u);
     EXPECT_EQ(set.GetAttrList()->GetCount(), 0u);
@@ -36,10 +36,10 @@ TEST(LinkerSettings, NewSetHasEveryDefaultAndEmptyMapsAndLists)
 TEST(LinkerSettings, MaximaAreTheApplicationsAtConstruction)
 {
     AddressMaxima startup;
-    startup.Code = 0x7FFFF;
-    startup.Data = 0xFFFF;
-    startup.XData = 0xFFF;
-    startup.OnChipData = 0x1FF;
+    startup.code = 0x7FFFF;
+    startup.data = 0xFFFF;
+    startup.xdata = 0xFFF;
+    startup.on_chip_data = 0x1FF;
     CLinkerSettings set(startup);
     EXPECT_EQ(set.GetMaxCode(), 0x7FFFFu);
     EXPECT_EQ(set.GetMaxData(), 0xFFFFu);

@@ -16,7 +16,7 @@ const GetterRow<CMakeSettings> kMakeFields[] = {
 
 TEST(MakeSettings, NewSetBreaksOnErrorsAndRunsTheLinker)
 {
-    ExpectDefaults<CMakeSettings>(CMakeSettings(), kMakeFields);
+    expect_defaults<CMakeSettings>(CMakeSettings(), kMakeFields);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct GetterRow {
      OptionValue(std::string(value))}
 
 template <class Set>
-void ExpectDefaults(const Set& set, std::span<const GetterRow<Set>> rows)
+void expect_defaults(const Set& set, std::span<const GetterRow<Set>> rows)
 {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -51,7 +51,7 @@ void ExpectDefaults(const Set& set, std::span<const GetterRow<Set>> rows)
 // Writes a value of its own through each row of the field table and reads it back through the
 // getter of the same name: a row that names one field but reaches another shows here.
 template <class Set>
-void ExpectFieldRowsReachTheirFields(std::span<const OptionField<Set>> fields,
+void expect_field_rows_reach_their_fields(std::span<const OptionField<Set>> fields,
                                      std::span<const GetterRow<Set>> rows)
 {
     ASSERT_EQ(fields.size(), rows.size());
@@ -81,7 +81,7 @@ void ExpectFieldRowsReachTheirFields(std::span<const OptionField<Set>> fields,
 }
 
 template <class Set>
-std::vector<std::string_view> OverrideFlagsInFileOrder(std::span<const OptionField<Set>> fields)
+std::vector<std::string_view> override_flags_in_file_order(std::span<const OptionField<Set>> fields)
 {
     std::vector<std::string_view> names;
     for (const auto& field : fields)

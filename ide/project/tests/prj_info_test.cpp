@@ -4,12 +4,12 @@
 
 namespace {
 
-ProjectDefaults InstalledDefaults()
+ProjectDefaults installed_defaults()
 {
     return {"/opt/xa/Include", "/opt/xa/Lib", AddressMaxima{}};
 }
 
-void OpenDemoProject(CPrjInfo& project)
+void open_demo_project(CPrjInfo& project)
 {
     project.SetFileName("demo", "prx");
     project.SetPath("/p/demo.prx");
@@ -22,15 +22,15 @@ void OpenDemoProject(CPrjInfo& project)
 
 TEST(PrjInfo, FileNameIsNameDotExtension)
 {
-    CPrjInfo project(InstalledDefaults());
-    OpenDemoProject(project);
+    CPrjInfo project(installed_defaults());
+    open_demo_project(project);
     EXPECT_EQ(project.GetFileName(), "demo.prx");
 }
 
 TEST(PrjInfo, AppendedRecordIsNamedInThisProject)
 {
-    CPrjInfo project(InstalledDefaults());
-    OpenDemoProject(project);
+    CPrjInfo project(installed_defaults());
+    open_demo_project(project);
     CFileInfo record("src/uart.c", ProjectDirs{});   // made before the project's directories
     record.SetIndex(3);
 
@@ -45,8 +45,8 @@ TEST(PrjInfo, AppendedRecordIsNamedInThisProject)
 
 TEST(PrjInfo, NextProjectAfterClosingKeepsTheOptionsButNotTheProjectsOwnData)
 {
-    CPrjInfo project(InstalledDefaults());
-    OpenDemoProject(project);
+    CPrjInfo project(installed_defaults());
+    open_demo_project(project);
     project.AppendFile(CFileInfo("main.c", project.GetDirs()));
     project.Headers.push_back("defs.h");
     project.Objects.push_back("crt0.obj");

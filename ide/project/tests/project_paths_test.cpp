@@ -22,10 +22,10 @@ TEST(ProjectPaths, SplitsDirectoryNameAndExtension)
 {
     for (const auto& c : kSplitCases) {
         SCOPED_TRACE(c.path);
-        PathParts parts = SplitPath(c.path);
-        EXPECT_EQ(parts.Dir, c.dir);
-        EXPECT_EQ(parts.Name, c.name);
-        EXPECT_EQ(parts.Ext, c.ext);
+        PathParts parts = split_path(c.path);
+        EXPECT_EQ(parts.dir, c.dir);
+        EXPECT_EQ(parts.name, c.name);
+        EXPECT_EQ(parts.ext, c.ext);
     }
 }
 
@@ -43,19 +43,19 @@ TEST(ProjectPaths, ResolvesStoredPathsAgainstTheProjectDirectory)
 {
     for (const auto& c : kResolveCases) {
         SCOPED_TRACE(c.stored);
-        EXPECT_EQ(ResolveProjectPath(c.stored, c.project_dir), c.resolved);
+        EXPECT_EQ(resolve_project_path(c.stored, c.project_dir), c.resolved);
     }
 }
 
 TEST(ProjectPaths, ExtensionsAreComparedWithoutRegardToCase)
 {
-    EXPECT_TRUE(HasExtension("boot.asm", ".asm"));
-    EXPECT_TRUE(HasExtension("BOOT.ASM", ".asm"));
-    EXPECT_TRUE(HasExtension("x/Defs.Hpp", ".hpp"));
-    EXPECT_FALSE(HasExtension("main.c", ".cpp"));
-    EXPECT_FALSE(HasExtension("c", ".c"));
-    EXPECT_TRUE(EqualsIgnoringCase(".CpP", ".cpp"));
-    EXPECT_FALSE(EqualsIgnoringCase(".cp", ".cpp"));
+    EXPECT_TRUE(has_extension("boot.asm", ".asm"));
+    EXPECT_TRUE(has_extension("BOOT.ASM", ".asm"));
+    EXPECT_TRUE(has_extension("x/Defs.Hpp", ".hpp"));
+    EXPECT_FALSE(has_extension("main.c", ".cpp"));
+    EXPECT_FALSE(has_extension("c", ".c"));
+    EXPECT_TRUE(equals_ignoring_case(".CpP", ".cpp"));
+    EXPECT_FALSE(equals_ignoring_case(".cp", ".cpp"));
 }
 
 }  // namespace

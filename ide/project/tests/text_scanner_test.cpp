@@ -10,7 +10,7 @@ namespace {
 
 using Reader = bool (*)(const char**);
 
-bool ReadNumberNoValue(const char** cursor) { return CTextScanner::ReadNumber(cursor, nullptr); }
+bool read_number_no_value(const char** cursor) { return CTextScanner::ReadNumber(cursor, nullptr); }
 
 struct NamedReader {
     std::string_view name;
@@ -24,7 +24,7 @@ const std::array<NamedReader, 27> kAllReaders = {{
     {"ReadWord", CTextScanner::ReadWord},
     {"ReadStatementEnd", CTextScanner::ReadStatementEnd},
     {"SkipBlanks", CTextScanner::SkipBlanks},
-    {"ReadNumber", ReadNumberNoValue},
+    {"ReadNumber", read_number_no_value},
     {"ReadMinus", CTextScanner::ReadMinus},
     {"ReadLeftParen", CTextScanner::ReadLeftParen},
     {"ReadRightParen", CTextScanner::ReadRightParen},
