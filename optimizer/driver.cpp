@@ -4,12 +4,13 @@
 #include "driver.h"
 
 #include <fstream>
-#include <new>
+#include <optional>
 
 #include "line_parser.h"
 #include "line_writer.h"
 #include "scanner.h"
-#include "text_input.h"
+#include "kernel/text_source.h"
+#include "kernel/tool_entry.h"
 
 namespace {
 
@@ -88,65 +89,53 @@ void run_pass(OptRun& run, Scanner& scanner, LineWriter& writer, int pass)
         run.report.progress(run.place.input_line, pass);
 }
 
-int run_passes(OptRun& run, std::ostream& output)
+void run_passes(OptRun& run, std::ostream& output)
 {
     Scanner scanner(run.input, run.keep_case, run.report, run.place);
     LineWriter writer(output);
     run_pass(run, scanner, writer, 1);
     if (run.report.stopped())
-        return run.report.result();
+        return;
     run_pass(run, scanner, writer, 2);
     if (run.report.stopped())
-        return run.report.result();
+        return;
     run.registers.clear();
     writer.finish();
     run.report.final_progress();
-    return run.report.result();
 }
 
-// A message that ends the run (or memory running out) lands here: the host hears of it
-// through its progress callback, and the run ends with result 3.
-int fatal_stop(OptRun& run)
+// Memory running out and faults of our own are reported as their messages, which end the
+// run; after any early end the host hears of it through its progress callback, and the run
+// ends with result 3.
+kernel::EarlyEnd early_end(OptRun& run)
 {
-    run.report.fatal_progress();
-    return EXIT_FATAL;
-}
-
-// Memory running out, or a fault of our own, is reported as its message before the stop.
-int fatal_stop_after(OptRun& run, int number)
-{
-    try {
-        run.report.message(number, run.place);
-    } catch (const FatalStop&) {
-    }
-    return fatal_stop(run);
+    kernel::EarlyEnd end;
+    end.out_of_memory = [&run] { run.report.message(msg::kNotEnoughMemory, run.place); };
+    end.internal_fault = [&run] { run.report.message(msg::kInternalError, run.place); };
+    end.after_early_end = [&run] { run.report.fatal_progress(); };
+    return end;
 }
 
 }  // namespace
 
 int optimize_text(OptRun& run, std::ostream& output)
 {
-    try {
-        return run_passes(run, output);
-    } catch (const FatalStop&) {
-        return fatal_stop(run);
-    } catch (const std::bad_alloc&) {
-        return fatal_stop_after(run, kNotEnoughMemory);
-    } catch (...) {
-        return fatal_stop_after(run, kInternalError);
-    }
+    kernel::guarded_run(run.report.kernel(), [&run, &output] { run_passes(run, output); },
+                        early_end(run));
+    return run.report.result();
 }
 
 int optimize(OptRun& run)
 {
-    if (!run.params.inputFile)
-        return EXIT_FATAL;
-    std::optional<std::string> input;
-    try {
-        input = read_text_file(run.params.inputFile);
-    } catch (const std::bad_alloc&) {
-        return fatal_stop_after(run, kNotEnoughMemory);
+    if (!run.params.inputFile) {
+        run.report.kernel().mark_fatal();
+        return run.report.result();
     }
+    std::optional<std::string> input;
+    if (!kernel::guarded_run(run.report.kernel(),
+                             [&run, &input] { input = kernel::read_text_file(run.params.inputFile); },
+                             early_end(run)))
+        return run.report.result();
     if (!input) {
         run.report.fatal_text("Could not open source input file");
         return run.report.result();

@@ -364,7 +364,7 @@ void LineParser::apply_rules(const Instruction& ins)
     if (is_two_operand(ins.mnemonic) && ins.operands.size() == 2)
         text = content_text(ins.operands[1], line_.text);
     if (text && text->size() > kMaxContentText)
-        run_.report.message(kNotEnoughMemory, run_.place);
+        run_.report.message(msg::kNotEnoughMemory, run_.place);
 
     RegisterContents& regs = run_.registers;
     if (run_.switches.redundancy && out_.label.empty()) {
@@ -421,7 +421,7 @@ LineOutcome parse_line(OptRun& run, const ScannedLine& line)
     if (parser.line())
         return out;
     if (run.pass == 2) {
-        run.report.message(kSyntaxError, run.place);
+        run.report.message(msg::kSyntaxError, run.place);
         run.registers.clear();
     }
     if (parser.too_deep())
@@ -438,7 +438,7 @@ void end_of_input(OptRun& run)
     if (run.pass != 2)
         return;
     if (run.module.open_region)
-        run.report.message(kEndOfFileInRegion, *run.module.open_region);
+        run.report.message(msg::kEndOfFileInRegion, *run.module.open_region);
     else if (!run.module.end_seen && run.module.statement_seen)
-        run.report.message(kSyntaxError, run.place);
+        run.report.message(msg::kSyntaxError, run.place);
 }

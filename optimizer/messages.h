@@ -1,14 +1,16 @@
-// The optimizer's messages: one table of numbers, kinds and texts, the place a message
-// reports, the error count, and the two host callbacks. A fatal message ends the run by
-// throwing FatalStop, which only the entry's driver catches.
+// The optimizer's messages: one table of numbers, kinds and texts, and the place a message
+// reports, in front of the run's kernel reporter, which counts, forwards and works out the
+// result. Every message the optimizer sends counts as an error. A fatal message ends the run
+// by throwing FatalStop, which only the driver's entry guard catches.
 #pragma once
 
 #include <string>
 
+#include "kernel/reporter.h"
 #include "tool_contract.h"
 
 // Ends the run from wherever a fatal message was raised; the message is already sent.
-struct FatalStop {};
+using FatalStop = kernel::FatalStop;
 
 // Where the input stands, as the scanner and the line parser keep it.
 struct SourcePlace {
@@ -19,6 +21,7 @@ struct SourcePlace {
     bool in_code_segment = false; // opened by TEXTSEG, CODESEG or CODE0SEG, closed by ENDS
 };
 
+namespace msg {
 inline constexpr int kInternalError = 0;
 inline constexpr int kSyntaxError = 2;
 inline constexpr int kNotEnoughMemory = 3;
@@ -26,6 +29,7 @@ inline constexpr int kUnknown = 4;
 inline constexpr int kEndOfFileInComment = 62;
 inline constexpr int kEndOfFileInRegion = 63;
 inline constexpr int kIllegalCharacter = 70;
+}  // namespace msg
 
 class Reporter {
 public:
@@ -46,19 +50,13 @@ public:
     // The call after a fatal message; its answer is kept as the stop flag.
     void fatal_progress();
 
-    bool stopped() const { return stopped_; }
-    unsigned errors() const { return errors_; }
-    unsigned warnings() const { return warnings_; }
-    int result() const;
+    bool stopped() const { return report_.stopped(); }
+    unsigned errors() const { return report_.errors(); }
+    unsigned warnings() const { return report_.warnings(); }
+    int result() const { return report_.result(); }
+    kernel::Reporter& kernel() { return report_; }
 
 private:
-    int call_update(long line, int pass);
-
-    MsgOutCallback msg_out_;
-    ProgressCallback update_;
+    kernel::Reporter report_;
     std::string input_path_;  // cut to 255 characters
-    unsigned errors_ = 0;
-    unsigned warnings_ = 0;
-    bool stopped_ = false;
-    bool fatal_ = false;
 };

@@ -224,7 +224,7 @@ void Scanner::skip_block_comment()
     std::size_t close = input_.find("*/", pos_ + 2);
     if (close == std::string_view::npos) {
         pos_ = input_.size();
-        report_.message(kEndOfFileInComment, place_);
+        report_.message(msg::kEndOfFileInComment, place_);
         return;
     }
     pos_ = close + 2;
@@ -321,7 +321,7 @@ void Scanner::scan_word(ScannedLine& line)
     for (char& c : word) {
         if (static_cast<unsigned char>(c) > 0x80) {
             c = static_cast<char>(static_cast<unsigned char>(c) - 0x80);
-            report_.message(kIllegalCharacter, place_);
+            report_.message(msg::kIllegalCharacter, place_);
         }
     }
     if (word == "?") {
@@ -371,7 +371,7 @@ void Scanner::scan_quoted(ScannedLine& line)
     for (;;) {
         if (at >= input_.size() || is_line_end(input_[at])) {
             ++pos_;  // an unclosed quote is a character the scanner does not know
-            report_.message(kUnknown, place_);
+            report_.message(msg::kUnknown, place_);
             return;
         }
         if (input_[at] == quote) {
@@ -419,5 +419,5 @@ void Scanner::scan_punct(ScannedLine& line)
         }
     }
     ++pos_;
-    report_.message(kUnknown, place_);
+    report_.message(msg::kUnknown, place_);
 }

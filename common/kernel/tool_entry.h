@@ -5,8 +5,9 @@
 // After an early end the run is fatal and the tool's `after_early_end` closes what is still
 // open and makes its last progress call; the result then comes from the reporter.
 //
-// run_entry is a whole entry for a run object that holds a `kernel::Reporter report` and is
-// built from the host's record: it zeroes the host's counters, builds the run, runs the work
+// run_entry is a whole entry for a run object that holds its reporter as `report` (a
+// `kernel::Reporter`, or a tool's message front that gives it by `kernel()`) and is built from
+// the host's record: it zeroes the host's counters, builds the run, runs the work
 // guarded, writes the counters back and returns the result. A run object may give its early
 // end handling by a member `kernel::EarlyEnd early_end()`:
 //
@@ -39,8 +40,20 @@ bool guarded_run(Reporter& report, const std::function<void()>& work, const Earl
 // Sets the host's two counter words to 0; null words are skipped.
 void clear_counts(unsigned* errors, unsigned* warnings);
 
-template <typename Run, typename Record>
-int run_entry(const Record& record, unsigned* errors, unsigned* warnings, void (*work)(Run&),
+inline Reporter& kernel_reporter(Reporter& report)
+{
+    return report;
+}
+
+template <typename Front>
+Reporter& kernel_reporter(Front& front)
+{
+    return front.kernel();
+}
+
+// `work` is called with the run; what it returns is not used, the reporter has the result.
+template <typename Run, typename Record, typename Work>
+int run_entry(const Record& record, unsigned* errors, unsigned* warnings, Work work,
               ExitCode unbuilt_result = EXIT_FATAL)
 {
     clear_counts(errors, warnings);
@@ -49,9 +62,10 @@ int run_entry(const Record& record, unsigned* errors, unsigned* warnings, void (
         EarlyEnd end;
         if constexpr (requires { run.early_end(); })
             end = run.early_end();
-        guarded_run(run.report, [&run, work] { work(run); }, end);
-        run.report.write_counts(errors, warnings);
-        return run.report.result();
+        Reporter& report = kernel_reporter(run.report);
+        guarded_run(report, [&run, &work] { work(run); }, end);
+        report.write_counts(errors, warnings);
+        return report.result();
     } catch (...) {
         // Not even the run could be built (memory exhausted): nothing to close or count.
         return unbuilt_result;

@@ -145,7 +145,7 @@ TEST(OptimizerScanner, FollowsTheCompilersMarkers)
     // Not in column 1: an unknown character and a number.
     EXPECT_EQ(s.lines[3].marker, Marker::None);
     EXPECT_EQ(s.lines[3].tokens.size(), 1u);
-    EXPECT_EQ(s.message_numbers, std::vector<int>{kUnknown});
+    EXPECT_EQ(s.message_numbers, std::vector<int>{msg::kUnknown});
     EXPECT_EQ(s.place.c_line, 12);
     EXPECT_EQ(s.place.c_file, "");  // forgotten again at @FILE_FINISH
 }
@@ -178,7 +178,7 @@ TEST(OptimizerScanner, ReportsUnknownAndIllegalCharacters)
     Scanned s = scan("A ~ B\nX\xC1Y\n");
     EXPECT_EQ(s.lines[0].text, "A  B");
     EXPECT_EQ(s.lines[1].tokens[0].text, "XAY");
-    EXPECT_EQ(s.message_numbers, (std::vector<int>{kUnknown, kIllegalCharacter}));
+    EXPECT_EQ(s.message_numbers, (std::vector<int>{msg::kUnknown, msg::kIllegalCharacter}));
 }
 
 TEST(OptimizerScanner, EndOfInputInACommentIsReported)
@@ -186,7 +186,7 @@ TEST(OptimizerScanner, EndOfInputInACommentIsReported)
     Scanned s = scan("NOP /* open\nNOP\n");
     ASSERT_EQ(s.lines.size(), 1u);
     EXPECT_FALSE(s.lines[0].has_line_end);
-    EXPECT_EQ(s.message_numbers, std::vector<int>{kEndOfFileInComment});
+    EXPECT_EQ(s.message_numbers, std::vector<int>{msg::kEndOfFileInComment});
 }
 
 TEST(OptimizerScanner, ALineEndsAtACarriageReturnToo)
