@@ -51,7 +51,7 @@ std::string fill(std::string_view pattern, std::string_view argument)
 }  // namespace
 
 Reporter::Reporter(MsgOutCallback msg_out, ProgressCallback update, const char* library_file)
-    : msg_out_(msg_out), update_(update), library_file_(library_file)
+    : report_({msg_out, update}, "HEBROM", {EXIT_ERRORS}), library_file_(library_file)
 {
 }
 
@@ -59,21 +59,21 @@ void Reporter::report(LibMessage number, std::string_view argument)
 {
     const MessageRow& row = find_message(number);
     if (row.kind == MSG_WARNING)
-        ++warnings_;
+        report_.count_warning();
     else if (row.kind == MSG_ERROR)
-        ++errors_;
+        report_.count_error();
     send(row.kind, number, row.text, argument);
 }
 
 void Reporter::fatal(LibMessage number, std::string_view argument)
 {
     report(number, argument);
-    throw LibFatalStop{};
+    report_.end_run();
 }
 
 void Reporter::stop()
 {
-    throw LibFatalStop{};
+    report_.end_run();
 }
 
 void Reporter::out_of_memory()
@@ -84,28 +84,20 @@ void Reporter::out_of_memory()
 void Reporter::send(MsgType kind, int number, std::string_view pattern,
                     std::string_view argument)
 {
-    if (!msg_out_)
-        return;
-    // The host's callback takes writable strings; it gets copies that live for the call.
-    // Making them may fail when memory runs out, and nothing may leave the entry then.
+    // Making the text may fail when memory runs out, and nothing may leave the entry then.
     try {
-        std::string tool = "HEBROM";
         std::string file = library_file_ ? library_file_ : "";
         std::string message = fill(pattern, argument);
-        msg_out_(kind, tool.data(), number, library_file_ ? file.data() : nullptr, -1,
-                 message.data());
+        report_.send({kind, number, library_file_ ? &file : nullptr, -1, message});
     } catch (...) {
     }
 }
 
 int Reporter::call_update(const char* file, long line, int fatal_flag)
 {
-    if (!update_)
-        return 0;
     try {
         std::string name = file ? file : "";
-        return update_(file ? name.data() : nullptr, line, -1, fatal_flag,
-                       static_cast<int>(errors_), static_cast<int>(warnings_), -1);
+        return report_.progress(file ? &name : nullptr, line, -1, fatal_flag);
     } catch (...) {
         return 0;
     }
@@ -129,11 +121,4 @@ void Reporter::progress_fatal()
 bool Reporter::progress_asks_stop(const char* object_file, long records_read)
 {
     return call_update(object_file, records_read, 0) != 0;
-}
-
-ExitCode Reporter::result() const
-{
-    if (errors_ > 0)
-        return EXIT_ERRORS;
-    return warnings_ > 0 ? EXIT_WARNINGS : EXIT_CLEAN;
 }

@@ -1,10 +1,12 @@
-// The librarian's messages and counters. Every message goes to the host as (kind, "HEBROM",
-// number, library file, line -1, text); warnings and errors are counted, fatal messages are
-// not. A fatal stop reports its message and unwinds to the entry as a LibFatalStop.
+// The librarian's message table in front of the run's kernel reporter. Every message goes to
+// the host as (kind, "HEBROM", number, library file, line -1, text); warnings and errors are
+// counted, fatal messages are not. A fatal stop reports its message and unwinds to the entry
+// guard as a LibFatalStop; a run that ends early returns 2.
 #pragma once
 
 #include <string_view>
 
+#include "kernel/reporter.h"
 #include "tool_contract.h"
 
 enum LibMessage : int {
@@ -24,8 +26,8 @@ enum LibMessage : int {
     LIBMSG_NO_PUBLICS = 403,
 };
 
-// Thrown by Reporter::fatal and Reporter::stop; caught only in the entry.
-struct LibFatalStop {};
+// Thrown by Reporter::fatal and Reporter::stop; caught only by the entry guard.
+using LibFatalStop = kernel::FatalStop;
 
 class Reporter {
 public:
@@ -48,19 +50,17 @@ public:
     // The call while a module is added: true when the host asks to stop.
     bool progress_asks_stop(const char* object_file, long records_read);
 
-    unsigned errors() const { return errors_; }
-    unsigned warnings() const { return warnings_; }
-    // 2 with errors, 1 with warnings only, else 0.
-    ExitCode result() const;
+    unsigned errors() const { return report_.errors(); }
+    unsigned warnings() const { return report_.warnings(); }
+    // 2 after an early end or with errors, 1 with warnings only, else 0.
+    ExitCode result() const { return report_.result(); }
+    kernel::Reporter& kernel() { return report_; }
 
 private:
     // Sends `pattern` with "%s" filled; never throws.
     void send(MsgType kind, int number, std::string_view pattern, std::string_view argument);
     int call_update(const char* file, long line, int fatal_flag);
 
-    MsgOutCallback msg_out_;
-    ProgressCallback update_;
+    kernel::Reporter report_;
     const char* library_file_;
-    unsigned errors_ = 0;
-    unsigned warnings_ = 0;
 };

@@ -1,14 +1,10 @@
 // Name keys under the library's case rule.
 #include "names.h"
 
-#include <cctype>
+#include "kernel/paths.h"
 
 std::string NameRule::key(std::string_view name) const
 {
-    std::string key(name);
-    if (!case_sensitive_) {
-        for (char& c : key)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return key;
+    // ASCII case only: no locale may make two names meet that the library keeps apart.
+    return case_sensitive_ ? std::string(name) : kernel::upper_ascii(name);
 }

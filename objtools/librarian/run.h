@@ -2,6 +2,7 @@
 // the flags taken from the record. Built on the entry's stack, so no run sees another's.
 #pragma once
 
+#include "kernel/tool_entry.h"
 #include "messages.h"
 #include "names.h"
 #include "records.h"
@@ -16,6 +17,17 @@ struct LibRun {
           write_list((record.listFlags & 0x01) != 0),
           list_publics((record.listFlags & 0x02) != 0)
     {
+    }
+
+    // Memory running out and faults of our own are reported; after any early end the last
+    // progress call carries the fatal flag.
+    kernel::EarlyEnd early_end()
+    {
+        kernel::EarlyEnd end;
+        end.out_of_memory = [this] { report.out_of_memory(); };
+        end.internal_fault = [this] { report.report(LIBMSG_INTERNAL); };
+        end.after_early_end = [this] { report.progress_fatal(); };
+        return end;
     }
 
     LibFileSetStruct params;      // our copy; the strings and lists stay the host's
