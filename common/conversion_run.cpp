@@ -4,8 +4,7 @@
 #include <cstdio>
 
 ConversionRun::ConversionRun(const ConvFileSetStruct& params, std::string_view tool_tag)
-    : msg_out(params.msgOut),
-      tool_tag(tool_tag),
+    : report({params.msgOut, nullptr}, std::string(tool_tag), {EXIT_ERRORS}),
       has_input(params.inputFile != nullptr),
       has_output(params.outputFile != nullptr),
       input_name(params.inputFile ? params.inputFile : ""),
@@ -15,19 +14,13 @@ ConversionRun::ConversionRun(const ConvFileSetStruct& params, std::string_view t
 
 void report(const ConversionRun& run, MsgType kind, std::string_view text)
 {
-    if (!run.msg_out)
-        return;
-    // The callback takes writable strings; it gets copies, never our own names.
-    std::string tool = run.tool_tag;
-    std::string file = run.input_name;
-    std::string message(text);
-    run.msg_out(kind, tool.data(), -1, run.has_input ? file.data() : nullptr, -1, message.data());
+    run.report.send({kind, -1, run.has_input ? &run.input_name : nullptr, -1, text});
 }
 
 void stop(const ConversionRun& run, MsgType kind, std::string_view text)
 {
     report(run, kind, text);
-    throw ConversionStop{};
+    throw kernel::FatalStop{};
 }
 
 bool open_input(ConversionRun& run)

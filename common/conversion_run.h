@@ -2,7 +2,7 @@
 // a run: our copies of the host's callback and file names, the input opened read-only, the
 // output staged under a temporary name beside it, one record buffer, and the way they report:
 // uncounted, under the tool's tag, with the input file and no number or line. A reported
-// failure ends the run with ConversionStop, which the entry turns into result 2.
+// failure ends the run with the kernel's fatal stop, which the entry guard turns into result 2.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "input_file.h"
+#include "kernel/tool_entry.h"
 #include "object_record.h"
 #include "records.h"
 #include "staged_output.h"
@@ -18,8 +19,7 @@
 struct ConversionRun {
     ConversionRun(const ConvFileSetStruct& params, std::string_view tool_tag);
 
-    MsgOutCallback msg_out;
-    std::string tool_tag;          // "PALLORY", "STRIP"
+    kernel::Reporter report;       // under the tool's tag: "PALLORY", "STRIP"
     bool has_input;
     bool has_output;
     std::string input_name;        // our copies of the host's names
@@ -28,9 +28,6 @@ struct ConversionRun {
     std::optional<StagedOutput> output;  // the temporary that becomes the output
     ObjectRecord record;           // one buffer, grown to the largest record read
 };
-
-// Thrown after a failure has been reported.
-struct ConversionStop {};
 
 void report(const ConversionRun& run, MsgType kind, std::string_view text);
 
@@ -49,19 +46,11 @@ bool open_output(ConversionRun& run);
 bool read_next_record(ConversionRun& run, MsgType kind, std::string_view text);
 
 // The body of a conversion entry: builds the run, does the work, and answers 0, or 2 when the
-// run was stopped. Nothing escapes to the host; the run's files close and its temporary goes
-// when the run is destroyed.
+// run ended early; warnings do not change the result. Nothing escapes to the host; the run's
+// files close and its temporary goes when the run is destroyed.
 template <typename Run>
 ExitCode run_conversion(const ConvFileSetStruct& record, void (*work)(Run&))
 {
-    try {
-        Run run(record);
-        work(run);
-        return EXIT_CLEAN;  // warnings do not change the result
-    } catch (const ConversionStop&) {
-        // already reported
-    } catch (...) {
-        // an unexpected failure ends the run as a failure all the same
-    }
-    return EXIT_ERRORS;
+    return static_cast<ExitCode>(
+        kernel::run_entry<Run>(record, nullptr, nullptr, work, EXIT_ERRORS));
 }

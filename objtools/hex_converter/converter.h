@@ -5,5 +5,5 @@
 
 struct PalloryRun;
 
-// Reports a failure and throws ConversionStop.
+// Reports a failure and ends the run.
 void convert(PalloryRun& run);

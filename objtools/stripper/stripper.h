@@ -7,5 +7,5 @@
 
 struct StripRun;
 
-// Reports a failure and throws ConversionStop.
+// Reports a failure and ends the run.
 void strip(StripRun& run);
