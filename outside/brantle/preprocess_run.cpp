@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "diagnostics.h"
+#include "kernel/tool_entry.h"
 #include "line_rewriter.h"
 #include "mcpp_arguments.h"
 #include "mcpp_call.h"
@@ -15,6 +16,23 @@
 namespace {
 
 constexpr uint32_t kAssemblyTextFlag = 1u << 3;
+
+// mcpp does not number its diagnostics.
+constexpr int kMessageNumber = 0;
+
+// A message under the tag "P"; an empty file name reaches the host as null. A fatal or
+// internal message counts as an error and makes the result 3.
+void report(PreprocessRun& run, MsgType kind, const std::string& file, long line,
+            std::string_view text)
+{
+    run.report.report({kind, kMessageNumber, file.empty() ? nullptr : &file, line, text});
+}
+
+// Something failed inside the preprocessor itself.
+void report_internal_error(PreprocessRun& run)
+{
+    report(run, MSG_INTERNAL, "", 0, "Internal error in the preprocessor");
+}
 
 std::string copy_of(const char* text)
 {
@@ -42,7 +60,7 @@ McppRequest make_request(PreprocessRun& run)
 {
     DefinitionList definitions = split_definitions(run.defines);
     for (const std::string& entry : definitions.rejected)
-        run.report.report(MSG_ERROR, run.source_file, 0,
+        report(run, MSG_ERROR, run.source_file, 0,
                           "Illegal macro name in definition \"" + entry + "\"");
     McppRequest request;
     request.source_file = run.source_file;
@@ -60,24 +78,24 @@ PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
       defines(copy_of(record.defines)),
       include_path(copy_of(record.includePath)),
       assembly(record.sourceKind == 1 || (record.cppFlags & kAssemblyTextFlag) != 0),
-      report(record.msgOut)
+      report({record.msgOut, nullptr}, "P")
 {
 }
 
 void preprocess(PreprocessRun& run)
 {
     if (run.source_file.empty() || !can_read(run.source_file)) {
-        run.report.report(MSG_FATAL, run.source_file, 0, "Can't open source file");
+        report(run, MSG_FATAL, run.source_file, 0, "Can't open source file");
         return;
     }
     if (run.output_file.empty()) {
-        run.report.report(MSG_FATAL, run.source_file, 0, "No output file given");
+        report(run, MSG_FATAL, run.source_file, 0, "No output file given");
         return;
     }
 
     McppOutput mcpp = run_mcpp(mcpp_arguments(make_request(run)));
     if (!mcpp.completed) {  // mcpp broke down on this input; there is no .i file to write
-        run.report.internal_error();
+        report_internal_error(run);
         return;
     }
     std::vector<Diagnostic> diagnostics = parse_diagnostics(mcpp.diagnostics);
@@ -87,28 +105,20 @@ void preprocess(PreprocessRun& run)
 
     DiagnosticContext context{run.assembly, output.mcpp_main_name, run.source_file};
     for (const Diagnostic& d : select_diagnostics(diagnostics, context))
-        run.report.report(d.kind, d.file, d.line, d.text);
+        report(run, d.kind, d.file, d.line, d.text);
 
     if (!write_file(run.output_file, output.text))
-        run.report.report(MSG_FATAL, run.output_file, 0, "Can't write output file");
+        report(run, MSG_FATAL, run.output_file, 0, "Can't write output file");
 }
 
 int preprocess_record(const CppFileSetStruct& record, unsigned* errors, unsigned* warnings)
 {
-    // Copying the record can fail for want of memory too; nothing may escape to the host.
-    try {
-        PreprocessRun run(record);
-        try {
-            preprocess(run);
-        } catch (...) {
-            run.report.internal_error();
-        }
-        if (errors)
-            *errors = run.report.errors();
-        if (warnings)
-            *warnings = run.report.warnings();
-        return run.report.result();
-    } catch (...) {
-        return EXIT_FATAL;
-    }
+    return kernel::run_entry<PreprocessRun>(record, errors, warnings, preprocess);
+}
+
+kernel::EarlyEnd PreprocessRun::early_end()
+{
+    kernel::EarlyEnd end;
+    end.internal_fault = [this] { report_internal_error(*this); };
+    return end;
 }

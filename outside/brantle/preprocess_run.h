@@ -5,7 +5,7 @@
 #include <string>
 
 #include "records.h"
-#include "reporter.h"
+#include "kernel/tool_entry.h"
 
 struct PreprocessRun {
     explicit PreprocessRun(const CppFileSetStruct& record);
@@ -15,7 +15,10 @@ struct PreprocessRun {
     std::string defines;       // "name=value;" entries
     std::string include_path;  // directories separated by ";"
     bool assembly;             // assembler-source mode
-    Reporter report;
+    kernel::Reporter report;   // tag "P"
+
+    // A fault of our own, memory running out included, is an internal message.
+    kernel::EarlyEnd early_end();
 };
 
 // Preprocesses `run.source_file` into `run.output_file`, reporting every message.
