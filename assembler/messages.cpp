@@ -104,7 +104,7 @@ long display_line_for(const AsmRun& run, long line)
 
 [[noreturn]] void stop_for_memory(AsmRun& run, const std::string& file)
 {
-    run.host.message(MSG_FATAL, -1, &file, -1, "Not enough memory");
+    run.report.send({MSG_FATAL, -1, &file, -1, "Not enough memory"});
     fatal_stop();
 }
 
@@ -247,13 +247,13 @@ void flush_line_messages(AsmRun& run, FlushPoint point, MessageLineWriter write_
             break;  // the host asked to stop: the rest is neither shown nor counted
         write_line(run, message.full_line);
         if (message.number == 300 && point == FlushPoint::LineEnd)
-            ++run.diagnostics.errors;
+            run.report.count_error();
         MsgType kind = message.is_error ? MSG_ERROR : MSG_WARNING;
         if (message.is_error)
-            ++run.diagnostics.errors;
+            run.report.count_error();
         else
-            ++run.diagnostics.warnings;
-        run.host.message(kind, message.number, &message.file, message.display_line, message.text);
+            run.report.count_warning();
+        run.report.send({kind, message.number, &message.file, message.display_line, message.text});
         if (point == FlushPoint::RunEnd)
             progress_call(run, &run.display_name, run.line_number);
     }

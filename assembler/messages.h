@@ -33,10 +33,8 @@ struct OutputMessage {
     int number = 0;
 };
 
+// The messages on their way to the host; the run's reporter counts them as they arrive.
 struct Diagnostics {
-    int32_t errors = 0;       // messages handed to the host in this run
-    int32_t warnings = 0;
-
     // The pass-1 queue in report order, and an index from (source line, file) to the queued
     // entries of that line, oldest first, so pass 2 finds a line's message in constant time.
     std::map<uint64_t, QueuedMessage> queue;

@@ -28,9 +28,9 @@ enum class Step { Continue, EndRun };
 // One of the run's files could not be opened: a fatal message, and the run ends.
 Step report_open_failure(AsmRun& run, int number, const std::string* file, const char* text)
 {
-    ++run.diagnostics.errors;
+    run.report.count_error();
     run.open_failed = true;
-    run.host.message(MSG_FATAL, number, file, -1, text);
+    run.report.send({MSG_FATAL, number, file, -1, text});
     return Step::EndRun;
 }
 
@@ -138,9 +138,9 @@ int result_of(const AsmRun& run)
         return EXIT_STOPPED;
     if (run.open_failed)
         return EXIT_FATAL;
-    if (run.diagnostics.errors > 0)
+    if (run.report.errors() > 0)
         return EXIT_ERRORS;
-    if (run.diagnostics.warnings > 0)
+    if (run.report.warnings() > 0)
         return EXIT_WARNINGS;
     return EXIT_CLEAN;
 }
@@ -176,15 +176,14 @@ void end_run(AsmRun& run)
 void write_counts(const AsmRun& run, unsigned* errors, unsigned* warnings)
 {
     if (errors)
-        *errors = static_cast<unsigned>(run.diagnostics.errors);
+        *errors = static_cast<unsigned>(run.report.errors());
     if (warnings)
-        *warnings = static_cast<unsigned>(run.diagnostics.warnings);
+        *warnings = static_cast<unsigned>(run.report.warnings());
 }
 
 int end_after_fatal(AsmRun& run, unsigned* errors, unsigned* warnings)
 {
-    run.stop_requested = run.host.progress(nullptr, -1, -1, -1, run.diagnostics.errors,
-                                           run.diagnostics.warnings, -1) != 0;
+    run.stop_requested = run.report.progress(nullptr, -1, -1, -1) != 0;
     write_counts(run, errors, warnings);
     return EXIT_FATAL;
 }
@@ -193,8 +192,7 @@ int end_after_fatal(AsmRun& run, unsigned* errors, unsigned* warnings)
 
 int progress_call(AsmRun& run, const std::string* file, long line)
 {
-    int answer = run.host.progress(file, line, run.first_pass ? 1 : 2, -1, run.diagnostics.errors,
-                                   run.diagnostics.warnings, -1);
+    int answer = run.report.progress(file, line, run.first_pass ? 1 : 2, -1);
     run.stop_requested = answer != 0;
     return answer;
 }
@@ -234,7 +232,7 @@ int assemble_run(const AsmFileSetStruct& record, unsigned* errors, unsigned* war
         } catch (const AsmFatalStop&) {
             return end_after_fatal(run, errors, warnings);
         } catch (const std::bad_alloc&) {
-            run.host.message(MSG_FATAL, -1, &run.c_file_name, -1, "Not enough memory");
+            run.report.send({MSG_FATAL, -1, &run.c_file_name, -1, "Not enough memory"});
             return end_after_fatal(run, errors, warnings);
         }
         end_run(run);

@@ -55,10 +55,8 @@ RunOptions decode_options(const AsmFileSetStruct& r)
 
 }  // namespace
 
-AsmRun::AsmRun(const AsmFileSetStruct& record)
+AsmRun::AsmRun(const AsmFileSetStruct& record) : report({record.msgOut, record.update}, "A")
 {
-    host.msg_out = record.msgOut;
-    host.update = record.update;
     options = decode_options(record);
     if (record.moduleName)
         module_name = cut(record.moduleName, kModuleNameLimit);

@@ -11,7 +11,8 @@
 #include "encode/branch_expansion.h"
 #include "evaluate/evaluator.h"
 #include "parse/grammar_state.h"
-#include "host.h"
+#include "kernel/reporter.h"
+#include "kernel/text_source.h"
 #include "parse/instructions.h"
 #include "output/listing.h"
 #include "messages.h"
@@ -20,7 +21,6 @@
 #include "records.h"
 #include "scan/scanner.h"
 #include "segments.h"
-#include "scan/source_reader.h"
 #include "spaces.h"
 #include "symbols.h"
 
@@ -57,7 +57,7 @@ struct AsmRun {
     AsmRun(const AsmRun&) = delete;
     AsmRun& operator=(const AsmRun&) = delete;
 
-    HostLink host;
+    kernel::Reporter report;  // tag "A"; counts what reaches the host
     RunOptions options;
 
     bool first_pass = true;
@@ -91,10 +91,10 @@ struct AsmRun {
     ObjectWriter writer;
     Listing listing;
 
-    SourceReader source;
+    kernel::TextSource source;
     OutputFile listing_file;
     OutputFile object_file;
-    FileHandle debug_file;
+    InputFile debug_file;
 };
 
 // Asks the host whether to go on: (file, line, pass 1 or 2, -1, errors, warnings, -1). The

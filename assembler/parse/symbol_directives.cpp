@@ -208,8 +208,8 @@ void list_name(AsmRun& run)
         add_public_name(run, name, g.c_scope_name);
     } else {
         // A name list without EXTRN or PUBLIC in force: an internal error, told at once.
-        ++run.diagnostics.errors;
-        run.host.message(MSG_INTERNAL, -1, &run.asm_source_name, run.line_number, "");
+        run.report.count_error();
+        run.report.send({MSG_INTERNAL, -1, &run.asm_source_name, run.line_number, ""});
     }
 }
 

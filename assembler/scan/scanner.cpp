@@ -57,8 +57,8 @@ RuleMatch match_general(Scanner& s, bool line_start)
 
 [[noreturn]] void token_overflow(AsmRun& run)
 {
-    ++run.diagnostics.errors;
-    run.host.message(MSG_FATAL, -1, nullptr, -1, "Token buffer overflow");
+    run.report.count_error();
+    run.report.send({MSG_FATAL, -1, nullptr, -1, "Token buffer overflow"});
     fatal_stop();
 }
 
