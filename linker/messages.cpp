@@ -110,7 +110,7 @@ MsgType error_kind(int number)
 void Reporter::warning(int number, std::string_view arg1, std::string_view arg2)
 {
     std::string text = warning_text(number, arg1, arg2);
-    ++warnings_;
+    report_.count_warning();
     kept_.push_back(format_text("  WARNING %d: %s\n", number, text.c_str()));
     send(MSG_WARNING, number, kWarningLine, text);
 }
@@ -118,7 +118,7 @@ void Reporter::warning(int number, std::string_view arg1, std::string_view arg2)
 void Reporter::error(int number, std::string_view arg1, std::string_view arg2)
 {
     std::string text = error_text(number, arg1, arg2);
-    ++errors_;
+    report_.count_error();
     kept_.push_back(format_text("  ERROR %d: %s", number, text.c_str()));
     send(error_kind(number), number, kErrorLine, text);
 }
@@ -126,31 +126,26 @@ void Reporter::error(int number, std::string_view arg1, std::string_view arg2)
 void Reporter::fatal(int number, std::string_view arg1, std::string_view arg2)
 {
     error(number, arg1, arg2);
-    throw LinkFatalStop{};
+    report_.end_run();
 }
 
 void Reporter::internal_error()
 {
     std::string text = "Internal error";
-    ++errors_;
+    report_.count_error();
     kept_.push_back("  ERROR 0: " + text);
     send(MSG_INTERNAL, 0, kErrorLine, text);
 }
 
 ExitCode Reporter::result() const
 {
-    if (errors_ != 0)
+    // A fatal stop ends the run before its result is asked; the entry answers 3 for it.
+    if (report_.errors() != 0)
         return EXIT_ERRORS;
-    return warnings_ != 0 ? EXIT_WARNINGS : EXIT_CLEAN;
+    return report_.warnings() != 0 ? EXIT_WARNINGS : EXIT_CLEAN;
 }
 
-void Reporter::send(MsgType kind, int number, long line, std::string& text)
+void Reporter::send(MsgType kind, int number, long line, const std::string& text)
 {
-    if (!msg_out_)
-        return;
-    // The host's callback takes writable strings; it gets our own copies.
-    std::string tool = "L";
-    std::string file = output_file_;
-    msg_out_(kind, tool.data(), number, has_output_file_ ? file.data() : nullptr, line,
-             text.data());
+    report_.send({kind, number, has_output_file_ ? &output_file_ : nullptr, line, text});
 }

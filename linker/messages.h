@@ -11,10 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/reporter.h"
 #include "tool_contract.h"
 
 // The exception of a fatal stop; already reported when it is thrown.
-struct LinkFatalStop {};
+using LinkFatalStop = kernel::FatalStop;
 
 // Warning numbers (the texts are in messages.cpp).
 enum LinkWarning : int {
@@ -63,7 +64,7 @@ class Reporter {
 public:
     // `output_file` is the file argument of every message (may be null).
     Reporter(MsgOutCallback msg_out, const char* output_file)
-        : msg_out_(msg_out), output_file_(output_file ? output_file : "")
+        : report_({msg_out, nullptr}, "L"), output_file_(output_file ? output_file : "")
         , has_output_file_(output_file != nullptr)
     {
     }
@@ -76,8 +77,8 @@ public:
     // 0, since the tables have none), counted as an error.
     void internal_error();
 
-    unsigned errors() const { return errors_; }
-    unsigned warnings() const { return warnings_; }
+    unsigned errors() const { return report_.errors(); }
+    unsigned warnings() const { return report_.warnings(); }
     // The lines kept for the map, in the order given: "  WARNING %d: %s\n" and
     // "  ERROR %d: %s" (the map writer ends the error lines).
     const std::vector<std::string>& kept_messages() const { return kept_; }
@@ -86,12 +87,10 @@ public:
     ExitCode result() const;
 
 private:
-    void send(MsgType kind, int number, long line, std::string& text);
+    void send(MsgType kind, int number, long line, const std::string& text);
 
-    MsgOutCallback msg_out_;
+    kernel::Reporter report_;  // counts and forwards under the tag "L"
     std::string output_file_;
     bool has_output_file_;
-    unsigned errors_ = 0;
-    unsigned warnings_ = 0;
     std::vector<std::string> kept_;
 };
