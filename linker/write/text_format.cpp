@@ -27,14 +27,3 @@ std::string format_text(const char* format, ...)
     va_end(again);
     return text;
 }
-
-std::string_view file_base_name(std::string_view path)
-{
-    std::size_t separator = path.find_last_of("/\\");
-    return separator == std::string_view::npos ? path : path.substr(separator + 1);
-}
-
-bool has_directory_part(std::string_view path)
-{
-    return path.find_first_of("/\\") != std::string_view::npos;
-}
