@@ -1,18 +1,46 @@
-// Output through a temporary in the output's own folder: mkstemp, write, close, rename.
+// Output through a temporary in the output's own folder: create, write, close, rename; the
+// temporary is one of the process's entered temporaries while it exists.
 #include "staged_output.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "temporary_registry.h"
+
 namespace {
+
+// Six characters of letters and digits, as mkstemp draws them.
+std::string random_suffix()
+{
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[6] = {};
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        // Without the kernel's random bytes the clock and the process tell names apart.
+        unsigned long mix = static_cast<unsigned long>(::getpid()) * 2654435761u ^
+                            static_cast<unsigned long>(std::clock());
+        for (unsigned char& b : bytes) {
+            b ^= static_cast<unsigned char>(mix);
+            mix >>= 5;
+        }
+    }
+    std::string suffix;
+    for (unsigned char b : bytes)
+        suffix += kAlphabet[b % (sizeof kAlphabet - 1)];
+    return suffix;
+}
 
 // The process's umask as the kernel reports it; reading it this way does not change it, which
 // calling umask() would, for every thread of the host. A plain read keeps the cost of a new
@@ -62,13 +90,9 @@ bool StagedOutput::open()
     std::filesystem::path folder = target_.parent_path();
     if (folder.empty())
         folder = ".";
-    std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
+    int fd = create_temporary(folder / ("." + target_.filename().string() + "."));
     if (fd < 0)
         return false;
-    temporary_ = name.data();
     ::fchmod(fd, output_mode(target_));
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
@@ -77,6 +101,38 @@ bool StagedOutput::open()
         return false;
     }
     return true;
+}
+
+// Creates a new file of `prefix` and a random suffix, as mkstemp does, but enters its name in
+// the process's temporaries before the file exists: an interrupt at any moment after the file
+// is made finds it there. The descriptor, or -1.
+int StagedOutput::create_temporary(const std::filesystem::path& prefix)
+{
+    std::error_code ec;
+    std::filesystem::path absolute_prefix = std::filesystem::absolute(prefix, ec);
+    if (ec)
+        absolute_prefix = prefix;  // the interrupt's removal then relies on the same folder
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::filesystem::path name = absolute_prefix.string() + random_suffix();
+        slot_ = temporaries::enter(name.c_str());
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            temporary_ = std::move(name);
+            return fd;
+        }
+        int failure = errno;
+        leave_entry();
+        if (failure != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+void StagedOutput::leave_entry()
+{
+    temporaries::leave(slot_);
+    slot_ = temporaries::kNoSlot;
 }
 
 StagedOutput::Commit StagedOutput::commit()
@@ -101,6 +157,7 @@ StagedOutput::Commit StagedOutput::commit()
         return Commit::RenameFailed;
     }
     temporary_.clear();
+    leave_entry();  // only now: the name no longer stands for anything of this run
     return Commit::Done;
 }
 
@@ -127,4 +184,5 @@ void StagedOutput::discard()
         std::filesystem::remove(temporary_, ignored);
         temporary_.clear();
     }
+    leave_entry();
 }

@@ -1,7 +1,8 @@
 // An output file written under a temporary name in the folder of its final name and put in
 // place with one rename only when it is complete. A run that fails leaves neither a partial
 // output nor a stray temporary, a rename never crosses file systems, and a tool whose output
-// is also its input replaces the input only after it has read all of it.
+// is also its input replaces the input only after it has read all of it. While it exists the
+// temporary is entered among the process's temporaries, which an interrupt removes.
 #pragma once
 
 #include <cstdio>
@@ -46,10 +47,13 @@ public:
     const std::filesystem::path& temporary() const { return temporary_; }
 
 private:
+    int create_temporary(const std::filesystem::path& prefix);
     bool exchange_with_target();
+    void leave_entry();
 
     std::filesystem::path target_;
     Replace replace_;
     std::filesystem::path temporary_;
     std::FILE* file_ = nullptr;
+    int slot_ = -1;  // the temporary's entry among the process's temporaries
 };

@@ -1,61 +1,84 @@
-// Opening output files without emptying them, and cutting them to length when they close.
+// Opening the object and listing files through a temporary, and putting them in place.
 #include "output/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
-// Everything behind the current position goes; false when the file cannot be cut.
-bool cut_at_position(std::FILE* file)
+// The file that `path` stands for: the one a symbolic link names, else the path itself.
+std::string file_named_by(const std::string& path)
 {
-    int descriptor = fileno(file);
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0)
-        return false;
-    if (!S_ISREG(status.st_mode))
-        return true;
-    off_t end = ftello(file);
-    if (end < 0)
-        return false;
-    return end == status.st_size || ftruncate(descriptor, end) == 0;
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::canonical(path, ec);
+    return ec ? path : real.string();
 }
 
-// Buffered bytes out, the rest cut off, the file closed; false when a step fails. An older
-// file's tail goes even when writing failed, so that it never passes for part of this output.
-bool finish(std::FILE* file)
+std::FILE* open_directly(const std::string& path)
 {
-    bool written = std::fflush(file) == 0 && !std::ferror(file);
-    bool cut = cut_at_position(file);
-    bool closed = std::fclose(file) == 0;
-    return written && cut && closed;
+    // Write access alone, as "wb" asks for; a device is never emptied.
+    int descriptor = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(descriptor, "w");
+    if (!file)
+        ::close(descriptor);
+    return file;
 }
 
 }  // namespace
 
-void OutputCloser::operator()(std::FILE* file) const
+bool OutputFile::open(const std::string& path)
 {
-    finish(file);
-}
-
-OutputFile open_output(const std::string& path)
-{
-    // Write access alone, as "wb" asks for: a file the user may write but not read is an
-    // output all the same.
-    int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return nullptr;
-    // A stream over a descriptor never empties the file, whatever its mode.
-    std::FILE* file = fdopen(descriptor, "w");
-    if (!file) {
-        close(descriptor);
-        return nullptr;
+    drop();
+    std::string target = file_named_by(path);
+    struct stat info;
+    if (::stat(target.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode))
+            return false;
+        if (!S_ISREG(info.st_mode)) {
+            direct_ = open_directly(target);
+            return direct_ != nullptr;
+        }
+        // The older file is replaced, never written to, but one that may not be written
+        // stays so.
+        if (::access(target.c_str(), W_OK) != 0)
+            return false;
     }
-    return OutputFile(file);
+    staged_.emplace(target, StagedOutput::Replace::Exchange);
+    if (staged_->open())
+        return true;
+    staged_.reset();
+    return false;
 }
 
-bool close_output(OutputFile& file)
+bool OutputFile::close()
 {
-    return finish(file.release());
+    if (direct_) {
+        bool written = std::fflush(direct_) == 0 && !std::ferror(direct_);
+        bool closed = std::fclose(direct_) == 0;
+        direct_ = nullptr;
+        return written && closed;
+    }
+    if (!staged_ || !staged_->file())
+        return true;
+    bool done = staged_->commit() == StagedOutput::Commit::Done;
+    staged_.reset();
+    return done;
+}
+
+void OutputFile::drop()
+{
+    if (direct_) {
+        std::fclose(direct_);
+        direct_ = nullptr;
+    }
+    staged_.reset();  // removes the temporary
 }

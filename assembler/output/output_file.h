@@ -1,28 +1,43 @@
-// The object file and the listing file are written over in place: an existing file is opened
-// without being emptied, and the part behind what the run wrote is cut off when the file is
-// closed. Emptying a file that still has unwritten pages makes the file system write its new
-// contents out as soon as it is closed, and the next run that empties it waits for that; a
-// run that assembles the same source again and again would spend more time waiting than
-// assembling. The file keeps its owner, mode and links as it did when it was emptied, and
-// the bytes it ends up with are the same.
+// The object file and the listing file. A regular file, new or old, is written under a
+// temporary name in its own folder and takes its name only when the run closes it whole, so
+// that an interrupted or stopped run leaves no cut-short object or listing, and an interrupt
+// removes the temporary. The older file of the name is swapped out in one step rather than
+// renamed over or emptied: emptying a file, or renaming over it, that still has unwritten pages
+// makes the file system write the new contents out as soon as they are closed, and a run that
+// assembles the same source again and again would spend more time waiting for that than
+// assembling. A symbolic link is followed and the file it names replaced; the new file keeps
+// the older one's mode. A device or a pipe (/dev/null, a terminal) is written directly.
 #pragma once
 
 #include <cstdio>
-#include <memory>
+#include <optional>
 #include <string>
 
-struct OutputCloser {
-    // Cuts the file at the written end and closes it; a failure here goes unreported (see
-    // close_output for the closing that reports).
-    void operator()(std::FILE* file) const;
+#include "staged_output.h"
+
+class OutputFile {
+public:
+    OutputFile() = default;
+    ~OutputFile() { drop(); }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Opens `path` for writing; false when it cannot be written (a folder, a missing folder,
+    // a file that may not be written).
+    bool open(const std::string& path);
+
+    // The stream while open; null before `open` and after `close` or `drop`.
+    std::FILE* get() const { return staged_ ? staged_->file() : direct_; }
+    explicit operator bool() const { return get() != nullptr; }
+
+    // Writes out what is buffered and puts the file in place of the older one. False when any
+    // of that fails; the older file then stays as it was. Nothing open closes nothing.
+    bool close();
+
+    // Drops what was written; the older file stays as it was.
+    void drop();
+
+private:
+    std::optional<StagedOutput> staged_;
+    std::FILE* direct_ = nullptr;  // a device or pipe
 };
-
-using OutputFile = std::unique_ptr<std::FILE, OutputCloser>;
-
-// Opens `path` for writing, creating it with the usual mode where it does not
-// exist; null where it cannot be opened.
-OutputFile open_output(const std::string& path);
-
-// Writes out what is buffered, cuts the file at its current position (an ordinary file
-// only: a device or pipe has nothing behind) and closes it. False when any of that fails.
-bool close_output(OutputFile& file);

@@ -1,10 +1,13 @@
-// Output files written over in place: what an older file held behind the new bytes is gone
-// however the file is closed, the file stays the same file, and devices are written as before.
+// Output files put in place whole: an older file shows unchanged until the new one is closed
+// and stays when it is dropped, modes and symbolic links are kept, devices are written as
+// before.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,40 +37,46 @@ protected:
     std::string older = std::string(100000, 'x');
 };
 
-TEST_F(OutputFileTest, OlderTailIsCutWhetherClosedOrDropped)
+TEST_F(OutputFileTest, TheFileTakesItsNameWholeWhenClosedAndADroppedOneLeavesTheOlder)
 {
-    for (bool reported : {true, false}) {
-        SCOPED_TRACE(reported ? "closed" : "dropped on the way out");
+    // A run that stops or is interrupted never leaves a cut-short object in the older one's
+    // place, nor a temporary beside it.
+    for (bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "dropped on the way out");
         write_all(file, older);
         {
-            OutputFile out = open_output(file.string());
-            ASSERT_TRUE(out);
+            OutputFile out;
+            ASSERT_TRUE(out.open(file.string()));
             std::fputs("new bytes", out.get());
-            if (reported) {
-                EXPECT_TRUE(close_output(out));
+            std::fflush(out.get());
+            EXPECT_EQ(read_all(file), older);
+            if (closed) {
+                EXPECT_TRUE(out.close());
             }
         }
-        EXPECT_EQ(read_all(file), "new bytes");
+        EXPECT_EQ(read_all(file), closed ? "new bytes" : older);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                std::filesystem::directory_iterator()), 1);
     }
 }
 
-TEST_F(OutputFileTest, MissingFileIsCreatedAndAnExistingOneStaysTheSameFile)
+TEST_F(OutputFileTest, MissingFileIsCreatedAndAnExistingOneKeepsItsModeAndLink)
 {
-    OutputFile created = open_output(file.string());
-    ASSERT_TRUE(created);
+    OutputFile created;
+    ASSERT_TRUE(created.open(file.string()));
     std::fputs("first", created.get());
-    ASSERT_TRUE(close_output(created));
+    ASSERT_TRUE(created.close());
     EXPECT_EQ(read_all(file), "first");
 
     ::chmod(file.c_str(), 0600);
     std::filesystem::path link = dir.path() / "link.obj";
-    std::filesystem::create_hard_link(file, link);
-    OutputFile again = open_output(file.string());
-    ASSERT_TRUE(again);
+    std::filesystem::create_symlink(file, link);
+    OutputFile again;
+    ASSERT_TRUE(again.open(link.string()));
     std::fputs("2nd", again.get());
-    ASSERT_TRUE(close_output(again));
-    EXPECT_EQ(read_all(link), "2nd");
-    EXPECT_EQ(std::filesystem::hard_link_count(file), 2u);
+    ASSERT_TRUE(again.close());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(read_all(file), "2nd");
     EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -77,10 +86,10 @@ TEST_F(OutputFileTest, FileTheUserMayWriteButNotReadIsWrittenOver)
 {
     write_all(file, older);
     ::chmod(file.c_str(), 0200);
-    OutputFile out = open_output(file.string());
-    ASSERT_TRUE(out);
+    OutputFile out;
+    ASSERT_TRUE(out.open(file.string()));
     std::fputs("new", out.get());
-    ASSERT_TRUE(close_output(out));
+    ASSERT_TRUE(out.close());
     ::chmod(file.c_str(), 0600);
     EXPECT_EQ(read_all(file), "new");
 }
@@ -89,31 +98,41 @@ TEST_F(OutputFileTest, LongerOutputOverAShorterFileKeepsEveryByte)
 {
     write_all(file, "short");
     std::string longer(70000, 'y');
-    OutputFile out = open_output(file.string());
-    ASSERT_TRUE(out);
+    OutputFile out;
+    ASSERT_TRUE(out.open(file.string()));
     std::fwrite(longer.data(), 1, longer.size(), out.get());
-    ASSERT_TRUE(close_output(out));
+    ASSERT_TRUE(out.close());
     EXPECT_EQ(read_all(file), longer);
 }
 
 TEST_F(OutputFileTest, DevicesAreWrittenWithoutCutting)
 {
-    OutputFile null_device = open_output("/dev/null");
-    ASSERT_TRUE(null_device);
+    OutputFile null_device;
+    ASSERT_TRUE(null_device.open("/dev/null"));
     std::fputs("gone", null_device.get());
-    EXPECT_TRUE(close_output(null_device));
+    EXPECT_TRUE(null_device.close());
     if (std::filesystem::exists("/dev/full")) {
-        OutputFile full = open_output("/dev/full");
-        ASSERT_TRUE(full);
+        OutputFile full;
+        ASSERT_TRUE(full.open("/dev/full"));
         std::fputs("no room", full.get());
-        EXPECT_FALSE(close_output(full));
+        EXPECT_FALSE(full.close());
     }
 }
 
-TEST_F(OutputFileTest, FolderOrMissingFolderCannotBeOpened)
+TEST_F(OutputFileTest, FolderMissingFolderOrReadOnlyFileCannotBeOpened)
 {
-    EXPECT_FALSE(open_output(dir.path().string()));
-    EXPECT_FALSE(open_output((dir.path() / "no" / "such.obj").string()));
+    write_all(file, older);
+    ::chmod(file.c_str(), 0400);
+    bool root = ::geteuid() == 0;  // root writes where the permissions say no
+    for (const std::filesystem::path& path : {dir.path(), dir.path() / "no" / "such.obj", file}) {
+        if (path == file && root)
+            continue;
+        SCOPED_TRACE(path.string());
+        OutputFile out;
+        EXPECT_FALSE(out.open(path.string()));
+    }
+    ::chmod(file.c_str(), 0600);
+    EXPECT_EQ(read_all(file), older);
 }
 
 }  // namespace

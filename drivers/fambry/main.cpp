@@ -2,6 +2,7 @@
 #include <span>
 
 #include "driver_skeleton.h"
+#include "interrupt_cleanup.h"
 #include "fambry_options.h"
 #include "fambry_run.h"
 
@@ -29,6 +30,7 @@ constexpr DriverTexts kFambryTexts{
 
 int main(int argc, char** argv)
 {
+    remove_temporaries_on_interrupt();
     std::span<char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
     if (std::optional<int> done = start_driver(args, kFambryTexts))
         return *done;

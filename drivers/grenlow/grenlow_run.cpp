@@ -1,7 +1,7 @@
 // Grenlow's pipeline. For a source S with base B (S without ".asm"): B.i from the
 // preprocessor, then B.obj (and B.lst on request) from the assembler; B.i is deleted
 // afterwards, and on a failure B.obj too, so that no stale object looks up to date. The source
-// itself is never deleted.
+// itself is never deleted, and an interrupt removes B.i as well.
 #include "grenlow_run.h"
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include "assembler_record.h"
 #include "console_messages.h"
 #include "driver_skeleton.h"
+#include "temporary_registry.h"
 #include "tool_loader.h"
 
 namespace {
@@ -74,7 +75,11 @@ private:
         record.preprocFile = files.preprocessed.c_str();
         record.listFile = options_.listing ? files.listing.c_str() : nullptr;
 
+        // The .i file is the run's own intermediate: an interrupt removes it with the
+        // temporaries, as the end of this source does.
+        EnteredTemporary preprocessed_entry;
         if (options_.preprocess) {
+            preprocessed_entry.enter(files.preprocessed);
             CppFileSetStruct cpp = make_preprocessor_record(
                 record, files.source.c_str(), files.preprocessed.c_str());
             if (!call_step<PreprocessEntry>(tool_bindings::kPreprocessor, cpp)) {

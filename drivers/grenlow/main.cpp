@@ -7,6 +7,7 @@
 #include "assembler_record.h"
 #include "console_messages.h"
 #include "driver_skeleton.h"
+#include "interrupt_cleanup.h"
 #include "grenlow_options.h"
 #include "grenlow_run.h"
 #include "tool_loader.h"
@@ -42,6 +43,7 @@ constexpr DriverTexts kGrenlowTexts{
 
 int main(int argc, char** argv)
 {
+    remove_temporaries_on_interrupt();
     std::span<char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
     if (std::optional<int> done = start_driver(args, kGrenlowTexts))
         return *done;

@@ -12,6 +12,7 @@
 #include "mcpp_arguments.h"
 #include "mcpp_call.h"
 #include "passed_directives.h"
+#include "staged_output.h"
 
 namespace {
 
@@ -48,12 +49,14 @@ bool can_read(const std::string& path)
     return in.is_open();
 }
 
+// The .i file takes its name only when it is whole; an interrupt leaves no part of it.
 bool write_file(const std::string& path, const std::string& text)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return !out.fail();
+    StagedOutput out(path);
+    if (!out.open())
+        return false;
+    std::fwrite(text.data(), 1, text.size(), out.file());
+    return out.commit() == StagedOutput::Commit::Done;
 }
 
 McppRequest make_request(PreprocessRun& run)

@@ -1,0 +1,79 @@
+// An interrupt while outputs are being written: the temporaries of the run and the entered
+// intermediate files are gone, older outputs stay as they were, and the process ends by the
+// signal. Each case runs in a child process, since the signal ends it.
+#include "interrupt_cleanup.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "scratch_dir.h"
+#include "staged_output.h"
+#include "temporary_registry.h"
+
+namespace {
+
+// Runs `work` in a child with the drivers' handler installed; the child's wait status.
+template <typename Work>
+int status_of_child(Work work)
+{
+    pid_t child = ::fork();
+    if (child == 0) {
+        remove_temporaries_on_interrupt();
+        work();
+        ::_exit(0);  // reached only when the signal did not end the child
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+TEST(InterruptCleanup, TemporariesAndEnteredFilesGoAndTheSignalEndsTheProcess)
+{
+    for (int signal_number : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal_number);
+        ScratchDir dir;
+        dir.write_text("out.obj", "older object");
+        dir.write_text("src.i", "preprocessed");
+        int status = status_of_child([&] {
+            StagedOutput object(dir.path() / "out.obj", StagedOutput::Replace::Exchange);
+            StagedOutput listing(dir.path() / "out.lst");
+            EnteredTemporary preprocessed((dir.path() / "src.i").string());
+            if (!object.open() || !listing.open())
+                ::_exit(1);
+            std::fputs("half an object", object.file());
+            std::fflush(object.file());
+            std::raise(signal_number);
+        });
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.obj"});
+        EXPECT_EQ(dir.read_text("out.obj"), "older object");
+    }
+}
+
+TEST(InterruptCleanup, FilesNoLongerEnteredStay)
+{
+    // An output put in place and an intermediate whose entry was left are the user's files.
+    ScratchDir dir;
+    int status = status_of_child([&] {
+        StagedOutput object(dir.path() / "out.obj");
+        if (!object.open())
+            ::_exit(1);
+        std::fputs("whole object", object.file());
+        if (object.commit() != StagedOutput::Commit::Done)
+            ::_exit(1);
+        EnteredTemporary kept((dir.path() / "kept.i").string());
+        dir.write_text("kept.i", "kept");
+        kept.leave();
+        std::raise(SIGINT);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"kept.i", "out.obj"}));
+    EXPECT_EQ(dir.read_text("out.obj"), "whole object");
+}
+
+}  // namespace
