@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "regular_input.h"
+
 ConversionRun::ConversionRun(const ConvFileSetStruct& params, std::string_view tool_tag)
     : report({params.msgOut, nullptr}, std::string(tool_tag), {EXIT_ERRORS}),
       has_input(params.inputFile != nullptr),
@@ -27,7 +29,7 @@ bool open_input(ConversionRun& run)
 {
     // Read-only: a file the user may not change can still be read.
     if (run.has_input)
-        run.input.reset(std::fopen(run.input_name.c_str(), "rb"));
+        run.input.reset(open_file_input(run.input_name));
     return run.input != nullptr;
 }
 

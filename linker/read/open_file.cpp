@@ -7,11 +7,14 @@
 
 #include <cerrno>
 
+#include "regular_input.h"
 #include "messages.h"
 
 OpenFile open_file_checked(Reporter& report, const std::string& name, const char* mode)
 {
-    OpenFile file(std::fopen(name.c_str(), mode));
+    // An input is a regular file: a pipe or a device would be read until memory is gone.
+    bool reading = mode[0] == 'r';
+    OpenFile file(reading ? open_file_input(name) : std::fopen(name.c_str(), mode));
     struct stat info;
     if (file && fstat(fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode))
         file.close();
@@ -76,10 +79,12 @@ bool read_to_end(std::size_t claimed, std::vector<uint8_t>& bytes, ReadSome read
 
 std::vector<uint8_t> read_file_checked(Reporter& report, const std::string& name)
 {
-    Descriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting for a writer of a FIFO: only a regular file is read, a pipe or a device
+    // being an input that never ends.
+    Descriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
     bool known = fd.get() >= 0 && fstat(fd.get(), &info) == 0;
-    if (fd.get() < 0 || (known && S_ISDIR(info.st_mode)))
+    if (!known || !S_ISREG(info.st_mode))
         report.fatal(ERR_CANNOT_OPEN, name);
     std::size_t claimed =
         known && S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size)

@@ -26,8 +26,9 @@ void read_scope_record(LinkRun& run, LinkModule& module, const ObjectRecord& rec
     std::optional<RecordView::KindAndName> head =
         RecordView(run.report, module, record).kind_and_name();  // the kind is the block type
     if (head && head->kind == BLOCK_MODULE_BEGIN && !head->name.empty()) {
-        std::size_t others = run.module_names.rename(run, module, head->name);
-        for (std::size_t i = 0; i < others; ++i)
+        // One warning for the module whose name others share, however many they are: a module
+        // given a thousand times would otherwise fill the output with half a million lines.
+        if (run.module_names.rename(run, module, head->name) > 0)
             run.report.warning(WARN_MODULE_NAME_NOT_UNIQUE, head->name);
     }
     flush_held_content(run);

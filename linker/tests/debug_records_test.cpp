@@ -124,3 +124,21 @@ TEST(Scopes, TheModuleBeginNamesTheModuleAndTwoOfOneNameWarn)
 }
 
 }  // namespace
+
+namespace {
+
+// Each copy of a module given many times is warned about once, not once for every other copy:
+// a thousand copies made half a million lines.
+TEST(ModuleNames, EachCopyOfARepeatedModuleIsWarnedAboutOnce)
+{
+    constexpr int kCopies = 6;
+    TestLink link;
+    ModuleBuilder m("M");
+    m.segment({.id = 1, .name = "?CODE", .size = 2});
+    for (int i = 0; i < kCopies; ++i)
+        link.add_object("m" + std::to_string(i) + ".obj", m);
+    EXPECT_EQ(link.run(), EXIT_WARNINGS);
+    EXPECT_EQ(link.numbers(), std::vector<int>(kCopies, 3));
+}
+
+}  // namespace

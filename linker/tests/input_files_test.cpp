@@ -129,4 +129,23 @@ TEST(ModuleList, AMissingObjectStopsTheRunBeforeAnythingIsRead)
                                        (link.folder.path() / "b.obj").string() + "'"});
 }
 
+TEST(ModuleList, AnObjectThatIsNoRegularFileIsRefusedAtOnce)
+{
+    // A FIFO without a writer would hold the link for ever, /dev/zero would be read until
+    // memory ran out.
+    ScratchDir dir;
+    std::string fifo = (dir.path() / "fifo.obj").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& name : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(name);
+        TestLink one;
+        one.add_object_name(name);
+        one.record.objectList = one.objects.head();
+        LinkRun listed(one.record);
+        EXPECT_THROW(build_module_list(listed), LinkFatalStop);
+        EXPECT_EQ(listed.report.kept_messages(),
+                  std::vector<std::string>{"  ERROR 2: Cannot open file '" + name + "'"});
+    }
+}
+
 }  // namespace

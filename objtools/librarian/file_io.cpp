@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "regular_input.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,7 +28,7 @@ fs::path real_path_of(const std::string& target)
 
 InputFile::InputFile(Reporter& report, const char* path, LibMessage close_message)
     : report_(report), path_(path), close_message_(close_message),
-      file_(std::fopen(path, "rb"))
+      file_(open_file_input(path))
 {
     if (!file_)
         report_.fatal(LIBMSG_CANNOT_OPEN, path_);

@@ -10,12 +10,13 @@
 #include "name_fix_run.h"
 #include "name_rule.h"
 #include "record_rewriter.h"
+#include "regular_input.h"
 
 namespace {
 
 bool open_files(NameFixRun& run)
 {
-    run.input.reset(std::fopen(run.input_name.c_str(), "rb"));
+    run.input.reset(open_file_input(run.input_name));
     if (!run.input)
         return false;
     run.output.emplace(run.output_name);
