@@ -80,20 +80,12 @@ constexpr MessageRow kMessages[] = {
     {411, "Text found after END directive", nullptr},
     {413, "Word accessable SFR's may not be supported by your XA architecture", nullptr},
     {414, "Data in segment overlap due to use of ORG directive", nullptr},
+    {415, "Control ", " is not supported; the line is ignored"},
     {500, "Not enough memory", nullptr},
 };
 
 constexpr std::size_t kMaxExtraText = 255;
 
-// The file a message of pass 2 names: the C source in C mode, else the file being read.
-const std::string& message_file(const AsmRun& run)
-{
-    if (run.c_mode && run.c_line != 0 && !run.c_file_name.empty())
-        return run.c_file_name;
-    if (!run.current_file.empty())
-        return run.current_file;
-    return run.asm_source_name;
-}
 
 long display_line_for(const AsmRun& run, long line)
 {
@@ -176,6 +168,16 @@ OutputMessage build_output_message(AsmRun& run, int number, std::string_view tex
 }
 
 }  // namespace
+
+// The file a message of pass 2 names: the C source in C mode, else the file being read.
+const std::string& message_file(const AsmRun& run)
+{
+    if (run.c_mode && run.c_line != 0 && !run.c_file_name.empty())
+        return run.c_file_name;
+    if (!run.current_file.empty())
+        return run.current_file;
+    return run.asm_source_name;
+}
 
 std::string message_text(int number, std::string_view extra)
 {

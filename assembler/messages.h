@@ -45,11 +45,16 @@ struct Diagnostics {
 };
 
 constexpr int kFatalMemoryMessage = 500;
+// A "$" control line other than $LIST and $NOLIST: listed and dropped, with this warning.
+constexpr int kUnsupportedControlMessage = 415;
 
 inline bool is_warning_number(int number)
 {
     return number >= 400 && number <= 499;
 }
+
+// The file a message names: the C source in C mode, else the file being read.
+const std::string& message_file(const AsmRun& run);
 
 // The host text of a message: the table's text with the extra text put in its place.
 std::string message_text(int number, std::string_view extra);

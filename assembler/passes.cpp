@@ -45,9 +45,9 @@ Step open_listing(AsmRun& run)
 {
     if (!run.options.listing_requested || !run.options.list_file)
         return Step::Continue;
-    run.listing_file = open_output(*run.options.list_file);
-    if (!run.listing_file)
-        return report_open_failure(run, -1, nullptr, "Could not open listing output file");
+    if (!run.listing_file.open(*run.options.list_file))
+        return report_open_failure(run, -1, &*run.options.list_file,
+                                   "Could not open listing output file");
     run.listing.stream = run.listing_file.get();
     write_listing_title(run);
     return Step::Continue;
@@ -58,9 +58,9 @@ Step write_header_records(AsmRun& run)
 {
     if (!run.options.object_output || !run.options.object_file)
         return Step::Continue;
-    run.object_file = open_output(*run.options.object_file);
-    if (!run.object_file)
-        return report_open_failure(run, -1, nullptr, "Could not open object output file");
+    if (!run.object_file.open(*run.options.object_file))
+        return report_open_failure(run, -1, &*run.options.object_file,
+                                   "Could not open object output file");
     run.writer.stream = run.object_file.get();
     // The records are small; a large buffer writes them out in few calls. The run keeps the
     // buffer until the file is closed.
@@ -76,7 +76,8 @@ Step write_header_records(AsmRun& run)
         // The compiler's side file is only read.
         run.debug_file.reset(std::fopen(run.options.debug_file->c_str(), "rb"));
         if (!run.debug_file)
-            return report_open_failure(run, -1, nullptr, "Could not open C debug info file");
+            return report_open_failure(run, -1, &*run.options.debug_file,
+                                       "Could not open C debug info file");
     }
     write_public_defs(run);
     write_module_scope(run, run.module_name, true);
@@ -91,7 +92,7 @@ void close_object(AsmRun& run)
     if (!run.object_file)
         return;
     run.writer.stream = nullptr;
-    if (!close_output(run.object_file) && !run.writer.write_failed) {
+    if (!run.object_file.close() && !run.writer.write_failed) {
         run.writer.write_failed = true;
         report_asm_message(run, 201, "");
     }
@@ -170,7 +171,7 @@ void end_run(AsmRun& run)
     progress_call(run, &run.display_name, run.line_number);
     run.source.close();
     run.listing.stream = nullptr;
-    run.listing_file.reset();
+    run.listing_file.close();
 }
 
 void write_counts(const AsmRun& run, unsigned* errors, unsigned* warnings)
@@ -181,8 +182,12 @@ void write_counts(const AsmRun& run, unsigned* errors, unsigned* warnings)
         *warnings = static_cast<unsigned>(run.report.warnings());
 }
 
+// A stopped run's object is no result and is dropped, an older one staying as it was; its
+// listing, which shows how far the run came, is put in place.
 int end_after_fatal(AsmRun& run, unsigned* errors, unsigned* warnings)
 {
+    run.listing.stream = nullptr;
+    run.listing_file.close();
     run.stop_requested = run.report.progress(nullptr, -1, -1, -1) != 0;
     write_counts(run, errors, warnings);
     return EXIT_FATAL;

@@ -98,7 +98,8 @@ void read_module_in_pass(LinkRun& run, LinkModule& module, int pass)
 {
     // A library member reads from its library's bytes, which hold other members too, so every
     // module goes on from its own place.
-    RecordSource source{module.input.bytes(), module.position, module.input.library};
+    RecordSource source{module.input.bytes(), module.position, module.input.library,
+                        module.input.name};
     while (read_pass_record(run.report, source, pass, run.read_buffer) == PassRead::Record) {
         if (dispatch_record(run, module, run.read_buffer))
             break;

@@ -3,6 +3,7 @@
 #include "scan/scanner.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "scan/common_tokens.h"
 #include "fatal.h"
@@ -58,8 +59,20 @@ RuleMatch match_general(Scanner& s, bool line_start)
 [[noreturn]] void token_overflow(AsmRun& run)
 {
     run.report.count_error();
-    run.report.send({MSG_FATAL, -1, nullptr, -1, "Token buffer overflow"});
+    // The file and line of the token too long to read, as every other message names them.
+    run.report.send({MSG_FATAL, -1, &message_file(run), run.line_number, "Token buffer overflow"});
     fatal_stop();
+}
+
+// A "$" control line other than $LIST and $NOLIST is dropped, but not silently: a user's
+// "$INCLUDE(body.inc)" would otherwise do nothing without a word (includes are the
+// preprocessor's "#include"). The warning names the control word, "$" and its letters.
+void warn_unsupported_control(AsmRun& run, std::string_view line)
+{
+    std::size_t end = 1;
+    while (end < line.size() && std::isalnum(static_cast<unsigned char>(line[end])))
+        ++end;
+    report_asm_message(run, kUnsupportedControlMessage, line.substr(0, end));
 }
 
 // A value that is no identifier the scanner looked up.

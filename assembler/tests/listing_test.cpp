@@ -93,7 +93,8 @@ const ListingCase kListingCases[] = {
      {kListing | kPaging | kSymbols | kTitle | kDate, 5, "PAGING", "14/12/25"}},
     // Control lines: "$NOLIST" and "$LIST" switch the listing and are not listed themselves
     // (the "$LIST" line ends as an empty line once the listing is on again); the other
-    // control lines are listed and have no effect.
+    // control lines are listed and have no effect but a warning that names the word, so that
+    // a "$INCLUDE" that includes nothing does not go unnoticed.
     {"listing_controls.asm", "listing_controls.lst", {}},
     // The symbol table of every kind of symbol, without and with the line-number column.
     {"listing_symbols.asm", "listing_symbols.lst", {kListing | kSymbols}},

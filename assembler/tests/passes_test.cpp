@@ -56,7 +56,7 @@ TEST(Passes, UnopenableListingEndsTheRunBeforeTheObject)
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_EQ(test.messages[0].kind, MSG_FATAL);
     EXPECT_EQ(test.messages[0].number, -1);
-    EXPECT_EQ(test.messages[0].file, "(null)");
+    EXPECT_EQ(test.messages[0].file, listing);  // named, as an unopenable source is
     EXPECT_EQ(test.messages[0].line, -1);
     EXPECT_EQ(test.messages[0].text, "Could not open listing output file");
     EXPECT_FALSE(std::filesystem::exists(test.path("out.obj")));
@@ -68,6 +68,7 @@ TEST(Passes, UnopenableObjectIsFatal)
     std::string object = test.path("no/such/folder/a.obj");
     EXPECT_EQ(test.assemble("END\n", kParse, [&](AsmFileSetStruct& r) { r.objectFile = object.c_str(); }), 3);
     ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].file, object);
     EXPECT_EQ(test.messages[0].text, "Could not open object output file");
 }
 

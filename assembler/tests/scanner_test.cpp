@@ -284,11 +284,13 @@ TEST_F(ScannerTest, TokenBufferOverflowIsFatal)
 TEST(ScannerRun, TokenBufferOverflowEndsTheRunWithResult3)
 {
     AsmTestRun test;
-    EXPECT_EQ(test.assemble(std::string(2000, 'x') + "\n", asm_parse_routine()), 3);
+    EXPECT_EQ(test.assemble("; a comment\n" + std::string(2000, 'x') + "\n", asm_parse_routine()), 3);
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_EQ(test.messages[0].kind, MSG_FATAL);
     EXPECT_EQ(test.messages[0].number, -1);
-    EXPECT_EQ(test.messages[0].file, "(null)");
+    // Named by its file and line, as the other messages are: the overflow is on line 2.
+    EXPECT_EQ(test.messages[0].file, test.path("a.asm"));
+    EXPECT_EQ(test.messages[0].line, 2);
     EXPECT_EQ(test.messages[0].text, "Token buffer overflow");
     EXPECT_EQ(test.errors, 1u);
     EXPECT_EQ(test.progress.back().line, -1);  // the fatal path's last call

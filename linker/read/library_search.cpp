@@ -36,7 +36,7 @@ void read_library(LinkRun& run, LinkLibrary& library, std::vector<DictionaryName
 {
     library.image = std::make_unique<LibraryImage>();
     if (!library.image->open(library.file.get()) || !bring_in_index(*library.image))
-        run.report.fatal(ERR_READ, "");
+        run.report.fatal(ERR_READ, library.name);
     std::size_t first_name = names.size();
     LibraryHeader header;
     DictionaryFaults faults;
@@ -58,7 +58,7 @@ void read_library(LinkRun& run, LinkLibrary& library, std::vector<DictionaryName
     case LibraryIndexStatus::BadChecksum:
         run.report.fatal(ERR_CHECKSUM);
     case LibraryIndexStatus::ReadFailed:
-        run.report.fatal(ERR_READ, "");
+        run.report.fatal(ERR_READ, library.name);
     }
     // The names read before a damaged one are kept, so the members they name still serve.
     if (faults.bad_public_names)

@@ -60,7 +60,7 @@ PassRead read_pass_record(Reporter& report, RecordSource& source, int pass, Obje
         return PassRead::Record;
     }
     if (source.library && !bring_in_record(*source.library, source.bytes, source.position))
-        report.fatal(ERR_READ, "");
+        report.fatal(ERR_READ, source.file_name);
     if (!record_accepted_in_pass(source.bytes[source.position], pass))
         return PassRead::NotTaken;
 
@@ -72,7 +72,7 @@ PassRead read_pass_record(Reporter& report, RecordSource& source, int pass, Obje
         return PassRead::Record;
     case RecordStatus::End:
     case RecordStatus::Truncated:
-        report.fatal(ERR_READ, "");
+        report.fatal(ERR_READ, source.file_name);
     case RecordStatus::ZeroLength:
     case RecordStatus::BadChecksum:
         break;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "read/library_image.h"
 #include "messages.h"
@@ -32,9 +33,10 @@ struct RecordSource {
     std::span<const uint8_t> bytes;
     std::size_t position = 0;
     LibraryImage* library = nullptr;
+    std::string_view file_name;  // the object or library file, as a failed read names it
 };
 
 // Reads the next record of `source` for `pass` into `record` and moves past it. A short read
-// (error 4; a library that no longer holds the record among them), a length of 0 that leaves
+// (error 4 with the file's name; a library that no longer holds the record among them), a length of 0 that leaves
 // no room for a checksum, and a checksum that does not match (error 6) stop the run.
 PassRead read_pass_record(Reporter& report, RecordSource& source, int pass, ObjectRecord& record);

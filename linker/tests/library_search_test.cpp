@@ -305,7 +305,7 @@ TEST_F(LibrarySearchTest, ALibraryCutDuringTheLinkIsAShortRead)
         EXPECT_EQ(linked_modules(), (Names{"MAIN"}));
         EXPECT_EQ(result, EXIT_FATAL);
         EXPECT_EQ(link.numbers(), (std::vector<int>{15, 4}));
-        EXPECT_TRUE(link.has_message(4, "I/O error in reading file ''"));
+        EXPECT_TRUE(link.has_message(4, "I/O error in reading file '" + path + "'"));
     }
 }
 

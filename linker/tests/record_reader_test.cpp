@@ -50,7 +50,10 @@ TEST(PassFilter, EachTypeGoesToItsPasses)
 // A file's bytes as a module holds them, read from the start.
 class RecordFile {
 public:
-    explicit RecordFile(const std::vector<uint8_t>& bytes) : bytes_(bytes), source_{bytes_} {}
+    explicit RecordFile(const std::vector<uint8_t>& bytes)
+        : bytes_(bytes), source_{bytes_, 0, nullptr, "damaged.obj"}
+    {
+    }
     RecordSource& get() { return source_; }
 
 private:
@@ -93,9 +96,9 @@ TEST(RecordReader, DamagedRecordsStopTheRun)
         {"zero length", {REC_PASSTHROUGH, 0, 0, 0xE7}, 6, "  ERROR 6: Check sum error"},
         {"bad checksum", {REC_PASSTHROUGH, 2, 0, 0x55, 0x00}, 6, "  ERROR 6: Check sum error"},
         {"length past the end", {REC_PASSTHROUGH, 9, 0, 1, 2}, 4,
-         "  ERROR 4: I/O error in reading file ''"},
-        {"type byte alone", {REC_PASSTHROUGH}, 4, "  ERROR 4: I/O error in reading file ''"},
-        {"half a length", {REC_PASSTHROUGH, 3}, 4, "  ERROR 4: I/O error in reading file ''"},
+         "  ERROR 4: I/O error in reading file 'damaged.obj'"},
+        {"type byte alone", {REC_PASSTHROUGH}, 4, "  ERROR 4: I/O error in reading file 'damaged.obj'"},
+        {"half a length", {REC_PASSTHROUGH, 3}, 4, "  ERROR 4: I/O error in reading file 'damaged.obj'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -86,8 +86,10 @@ TEST_F(Harness, UnopenableListingCreatesNoObject)
 {
     std::string source = file("a.asm");
     std::string object = (dir / "a.obj").string();
-    std::string out = run({"-o", object, "-l", (dir / "none" / "a.lst").string(), source});
-    EXPECT_EQ(out, "message 3 A -1 - -1 Could not open listing output file\nresult 3 errors 1 warnings 0\n");
+    std::string listing = (dir / "none" / "a.lst").string();
+    std::string out = run({"-o", object, "-l", listing, source});
+    EXPECT_EQ(out, "message 3 A -1 \"" + listing +
+                       "\" -1 Could not open listing output file\nresult 3 errors 1 warnings 0\n");
     EXPECT_FALSE(std::filesystem::exists(object));
 }
 
