@@ -4,6 +4,7 @@
 // against the real export by the tests.
 #pragma once
 
+#include "convert_err_info.h"
 #include "records.h"
 
 #define XA_TOOL_ENTRY __attribute__((visibility("default")))
@@ -16,6 +17,10 @@ XA_TOOL_ENTRY int AsmOptimizeExported(OptFileSetStruct record, unsigned* errors,
                                       unsigned* warnings);
 XA_TOOL_ENTRY int CppCompExported(CppFileSetStruct record, unsigned* errors, unsigned* warnings);
 XA_TOOL_ENTRY int mainfunc(int argc, char** argv);
+// The outside Embedded C++ translator: `Convert` translates what its arguments name and answers
+// 0 on success; `GetErrInfo` then copies at most `max` message records and answers how many.
+XA_TOOL_ENTRY int Convert(int argc, char** argv);
+XA_TOOL_ENTRY int GetErrInfo(ConvertErrInfo* records, int max);
 }
 
 XA_TOOL_ENTRY ExitCode LinkExported(LinkFileSetStruct record, unsigned int* errors,
@@ -42,3 +47,5 @@ using LinkEntry = decltype(&LinkExported);
 using LibEntry = decltype(&LibExported);
 using ConvEntry = decltype(&StripExported);
 using ConvertProjectEntry = decltype(&ConvertToNewFormat);
+using TranslateEntry = decltype(&Convert);
+using TranslatorInfoEntry = decltype(&GetErrInfo);
