@@ -1,0 +1,71 @@
+// Runs the translator on sources written into a fresh temporary folder, for tests that give a
+// C++ text and look at the tree or the messages.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "translate.h"
+
+namespace ecpp::testing {
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        static int serial = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("convert_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    std::string write(const std::string& name, const std::string& text) const
+    {
+        std::filesystem::path file = path_ / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+        return file.string();
+    }
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Translates `source` as "unit.cpp", with `others` (name, text) beside it.
+inline std::unique_ptr<ConvertRun> translate_text(const std::string& source,
+                                                  const std::map<std::string, std::string>& others = {},
+                                                  std::vector<std::string> extra_args = {})
+{
+    TempFolder folder;
+    for (const auto& [name, text] : others)
+        folder.write(name, text);
+    std::string path = folder.write("unit.cpp", source);
+    std::vector<std::string> args = {"", path, "-O:" + folder.path()};
+    args.insert(args.end(), extra_args.begin(), extra_args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    auto run = std::make_unique<ConvertRun>();
+    translate(*run, static_cast<int>(argv.size()), argv.data());
+    return run;
+}
+
+// The C names of every function and static member of the unit.
+inline std::vector<std::string> encoded_names(const ConvertRun& run)
+{
+    std::vector<std::string> names;
+    for (const auto& function : run.unit.functions)
+        names.push_back(function->encoded_name);
+    for (const auto& decl : run.unit.classes)
+        for (const auto& field : decl->fields)
+            if (field->is_static)
+                names.push_back(field->encoded_name);
+    return names;
+}
+
+}  // namespace ecpp::testing
