@@ -35,13 +35,11 @@ TypePtr combine_basic(const std::vector<std::string>& words)
 {
     auto type = std::make_shared<Type>();
     int longs = 0;
-    bool explicit_int = false;
     type->kind = TypeKind::Int;
     for (const std::string& w : words) {
         if (w == "unsigned") type->sign = Sign::Unsigned;
         else if (w == "signed") type->sign = Sign::Signed;
         else if (w == "long") ++longs;
-        else if (w == "int") explicit_int = true;
         else if (w == "void") type->kind = TypeKind::Void;
         else if (w == "char") type->kind = TypeKind::Char;
         else if (w == "short") type->kind = TypeKind::Short;
@@ -49,7 +47,6 @@ TypePtr combine_basic(const std::vector<std::string>& words)
         else if (w == "double") type->kind = TypeKind::Double;
         else if (w == "bool") type->kind = TypeKind::Bool;
     }
-    (void)explicit_int;
     if (type->kind == TypeKind::Double && longs)
         type->kind = TypeKind::LongDouble;
     else if (longs == 1)
@@ -388,14 +385,11 @@ void Parser::parse_declaration_rest(const DeclSpec& spec)
             }
             auto function = make_function(spec, d, owner);
             Function* raw = function.get();
-            bool outside_class = !d.class_name.empty();
             add_function(std::move(function));
-            if (outside_class && !owner)
-                unit_.functions.back()->owner = nullptr;
             if (!c_header_)
                 unit_.items.push_back({ItemKind::Function, raw->place, {}, nullptr, raw});
             if (peek().is("{") || peek().is(":")) {
-                parse_function_tail(*raw, false);
+                parse_function_tail(*raw);
                 return;
             }
         } else {
@@ -419,10 +413,9 @@ void Parser::parse_declaration_rest(const DeclSpec& spec)
     }
 }
 
-// ": member(arguments), ..." then the body; `in_class` when defined inside its class.
-void Parser::parse_function_tail(Function& function, bool in_class)
+// ": member(arguments), ..." then the body.
+void Parser::parse_function_tail(Function& function)
 {
-    (void)in_class;
     if (accept(":"))
         parse_member_inits(function);
     if (!peek().is("{")) {
@@ -549,7 +542,7 @@ void Parser::parse_member(ClassDecl& decl)
             unit_.functions.push_back(std::move(function));
             decl.methods.push_back(raw);
             if (peek().is("{") || peek().is(":")) {
-                parse_function_tail(*raw, true);
+                parse_function_tail(*raw);
                 return;
             }
         } else {

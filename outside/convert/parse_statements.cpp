@@ -45,9 +45,6 @@ StmtPtr Parser::parse_local_declaration()
     stmt->kind = StmtKind::Decl;
     stmt->place = peek().place;
     DeclSpec spec = parse_decl_specifiers();
-    if (spec.defined_class && spec.defined_class->complete && class_depth_ == 0) {
-        // A class defined in a function: allowed, it names nothing else inside.
-    }
     if (accept(";"))
         return stmt;
     do {

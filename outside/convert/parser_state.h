@@ -74,7 +74,7 @@ private:
     TypePtr parse_suffixes(TypePtr base, Declarator& d, bool allow_arguments, bool outermost);
     void parse_parameters(Declarator& d, std::vector<TypePtr>& types, bool& varargs,
                           bool outermost);
-    void parse_function_tail(Function& function, bool in_class);
+    void parse_function_tail(Function& function);
     void parse_member_inits(Function& function);
     std::unique_ptr<Function> make_function(const DeclSpec& spec, Declarator& d, ClassDecl* owner);
     std::unique_ptr<Variable> make_variable(const DeclSpec& spec, Declarator& d);
