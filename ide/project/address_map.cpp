@@ -36,3 +36,25 @@ std::optional<CNote> CNote::FromText(std::string_view text)
         return std::nullopt;
     return CNote(six_digit_value(text), six_digit_value(text.substr(8)));
 }
+
+void CNote::Serialize(CArchive& ar)
+{
+    ar.SerializeDword(Start);
+    ar.SerializeDword(End);
+}
+
+void CAddressMap::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteDword(static_cast<std::uint32_t>(Ranges.size()));
+        for (CNote& range : Ranges)
+            range.Serialize(ar);
+        return;
+    }
+    const std::uint32_t count = ar.ReadDword();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        CNote range;
+        range.Serialize(ar);
+        Ranges.push_back(range);
+    }
+}

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "archive.h"
+
 // One address range, both ends inclusive.
 class CNote {
 public:
@@ -22,6 +24,9 @@ public:
 
     std::uint32_t GetStart() const { return Start; }
     std::uint32_t GetEnd() const { return End; }
+
+    // Start, then End, each a 32-bit word.
+    void Serialize(CArchive& ar);
 
     bool operator==(const CNote&) const = default;
 
@@ -38,6 +43,9 @@ public:
     std::size_t GetCount() const { return Ranges.size(); }
     void Add(const CNote& range) { Ranges.push_back(range); }
     void RemoveAll() { Ranges.clear(); }
+
+    // The number of ranges, then each range. Loading appends to the ranges the map holds.
+    void Serialize(CArchive& ar);
 
 protected:
     CAddressMap() = default;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "archive.h"
 #include "text_scanner.h"
 #include "user_prompt.h"
 
@@ -35,6 +36,10 @@ struct CAttr {
     std::uint32_t Presence : 5 = 0;
 
     bool operator==(const CAttr&) const = default;
+
+    // Name, alignment, in-page, position, zero-page kind, address, then the presence bits as
+    // five words of 0 or 1: alignment, in-page, position, zero-page kind, address given.
+    void Serialize(CArchive& ar);
 };
 
 class CAttrList : public CTextScanner {
@@ -53,6 +58,10 @@ public:
     std::size_t GetCount() const { return Entries.size(); }
     void Add(const CAttr& entry) { Entries.push_back(entry); }
     void RemoveAll() { Entries.clear(); }
+
+    // The number of entries, then each entry. Loading appends, so callers load into an empty
+    // list.
+    void Serialize(CArchive& ar);
 
 private:
     std::vector<CAttr> Entries;

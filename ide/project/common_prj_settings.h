@@ -6,12 +6,14 @@
 
 #include <string>
 
+#include "archive.h"
 #include "assembler_settings.h"
 #include "compiler_settings.h"
 #include "library_settings.h"
 #include "linker_settings.h"
 #include "make_settings.h"
 #include "project_defaults.h"
+#include "prx_layout.h"
 
 class CCommonPrjSettings {
 public:
@@ -35,6 +37,10 @@ public:
     // What closing a project clears: the source and output directories and the CODE and DATA
     // maps.
     void ClearProjectData();
+
+    // The sections assembler, compiler, librarian, linker, make and directories. The older
+    // layout holds no directories: loading it leaves them as they were.
+    void Serialize(CArchive& ar, PrxLayout layout);
 
 private:
     std::string IncludePath;   // include directories, separated by ";"

@@ -80,3 +80,13 @@ bool CFileInfo::IsSourceModified(const ProjectDirs& dirs)
     TimeStamp = time;
     return true;
 }
+
+void CFileInfo::Serialize(CArchive& ar)
+{
+    ar.SerializeString(SourceFile);
+    if (ar.IsLoading())
+        SourceFile = with_forward_slashes(SourceFile);
+    ar.SerializeDword(TimeStamp);
+    if (!has_extension(SourceFile, ".h") && !has_extension(SourceFile, ".hpp"))
+        LocalSettings.Serialize(ar);
+}

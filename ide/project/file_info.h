@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "archive.h"
 #include "file_time.h"
 #include "loc_file_settings.h"
 #include "option_field.h"
@@ -41,6 +42,10 @@ public:
     // time stamp, which then takes the new time, so a second test answers false until the file
     // changes again. A file that cannot be read answers false.
     bool IsSourceModified(const ProjectDirs& dirs);
+
+    // The source path, the time stamp, and the file's own settings unless the source is a
+    // header (".h", ".hpp", any case), which is written and read without them.
+    void Serialize(CArchive& ar);
 
     const std::string& GetSourceFile() const { return SourceFile; }
     const std::string& GetPreprocessedFile() const { return PreprocessedFile; }

@@ -4,11 +4,22 @@
 // it again brings the file's own values back.
 #pragma once
 
+#include "archive.h"
 #include "assembler_settings.h"
 #include "compiler_settings.h"
+#include "option_archive.h"
 
 class CLocFileSettings {
 public:
     CAssemblerSettings AsmSettings;
     CCompilerSettings CompilerSettings;
+
+    // The assembler set, then the compiler set, each with its override flags.
+    void Serialize(CArchive& ar)
+    {
+        SerializeOptionFields(ar, AsmSettings, CAssemblerSettings::FieldsInFileOrder(),
+                              OverrideFlags::Included);
+        SerializeOptionFields(ar, CompilerSettings, CCompilerSettings::FieldsInFileOrder(),
+                              OverrideFlags::Included);
+    }
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "archive.h"
 #include "common_prj_settings.h"
 #include "file_info.h"
 #include "project_defaults.h"
@@ -48,6 +49,12 @@ public:
     // Empties the file lists and the records and every name and directory. The settings stay:
     // closing a project clears the part of them that belongs to it separately.
     void RemoveAll();
+
+    // The project file's body after its head: the file records, the header, object and library
+    // lists, then the documents and the settings (the older layout has the settings first).
+    // Loading appends each record as AppendFile does, numbered by its place in the file, and
+    // appends to the lists: the caller starts from an empty project.
+    void Serialize(CArchive& ar, PrxLayout layout);
 
     std::vector<std::string> Docs;        // .txt
     std::vector<std::string> Libraries;   // .lib

@@ -25,13 +25,19 @@ PathParts split_path(std::string_view path)
 
 std::string resolve_project_path(std::string_view stored, std::string_view project_dir)
 {
-    std::string path(stored);
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
+    std::string path = with_forward_slashes(stored);
     if (path.starts_with('/') || project_dir.empty())
         return path;
     return with_final_separator(project_dir) + path;
+}
+
+std::string with_forward_slashes(std::string_view path)
+{
+    std::string result(path);
+    for (char& c : result)
+        if (c == '\\')
+            c = '/';
+    return result;
 }
 
 bool equals_ignoring_case(std::string_view a, std::string_view b)
@@ -48,6 +54,15 @@ bool has_extension(std::string_view path, std::string_view ext)
 {
     return path.size() >= ext.size() &&
            equals_ignoring_case(path.substr(path.size() - ext.size()), ext);
+}
+
+std::string replace_project_extension(std::string_view project_path, std::string_view ext)
+{
+    constexpr std::string_view kProjectExtension = ".prx";
+    std::string_view stem = project_path;
+    if (has_extension(project_path, kProjectExtension))
+        stem.remove_suffix(kProjectExtension.size());
+    return std::string(stem) + std::string(ext);
 }
 
 std::string with_final_separator(std::string_view dir)

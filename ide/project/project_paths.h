@@ -29,12 +29,21 @@ PathParts split_path(std::string_view path);
 // relative, and such a path names no file to the model.
 std::string resolve_project_path(std::string_view stored, std::string_view project_dir);
 
+// The path with every backslash turned into "/": projects written on Windows store "\\", and
+// this system keeps "/" in what it stores.
+std::string with_forward_slashes(std::string_view path);
+
 // True when the two texts are equal but for the case of ASCII letters.
 bool equals_ignoring_case(std::string_view a, std::string_view b);
 
 // True when the path ends in `ext`, compared without regard to case: the kinds of source files
 // are told by their extensions, which Windows-born projects write in either case.
 bool has_extension(std::string_view path, std::string_view ext);
+
+// The project file's path with `ext` (".hex", ".abs", ".map", "._xa", ".old") in place of its
+// ".prx" (in any case); a path with another ending gets `ext` appended, so that no name made
+// from it can fall on the project file itself.
+std::string replace_project_extension(std::string_view project_path, std::string_view ext);
 
 // The directory with a final "/", ready for a file name to be appended; empty stays empty.
 std::string with_final_separator(std::string_view dir);

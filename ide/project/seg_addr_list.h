@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "archive.h"
 #include "text_scanner.h"
 #include "user_prompt.h"
 
@@ -18,6 +19,9 @@ struct CAddr {
     std::uint32_t End = 0;
 
     bool operator==(const CAddr&) const = default;
+
+    // Name, start, end.
+    void Serialize(CArchive& ar);
 };
 
 class CSegAddrList : public CTextScanner {
@@ -36,6 +40,10 @@ public:
     std::size_t GetCount() const { return Entries.size(); }
     void Add(const CAddr& entry) { Entries.push_back(entry); }
     void RemoveAll() { Entries.clear(); }
+
+    // The number of entries, then each entry. Loading appends, so callers load into an empty
+    // list.
+    void Serialize(CArchive& ar);
 
 private:
     std::vector<CAddr> Entries;
