@@ -1,0 +1,290 @@
+#include "project_session.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "prx_file.h"
+#include "session_fakes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<char>;
+
+Bytes read_bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_bytes(const fs::path& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void touch(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+}
+
+// A fresh folder per test, a user, an IDE and a session.
+class SessionTest : public ::testing::Test {
+protected:
+    SessionTest() : host(prompt), session({"/x/Include", "/x/Lib", {}}, prompt, host)
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::path(::testing::TempDir()) / "session" / info->name();
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+
+    // A new project "demo" in the test's folder.
+    void new_demo()
+    {
+        host.new_project = NewProjectChoice{"demo", root.string()};
+        session.OnNewProject();
+        ASSERT_TRUE(session.IsOpen());
+    }
+    fs::path demo_file() const { return root / "demo" / "demo.prx"; }
+
+    void add(std::vector<std::string> paths)
+    {
+        host.files_to_add = std::move(paths);
+        session.OnAddToProject();
+    }
+
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> paths;
+        for (const auto& entry : session.GetTree().Entries())
+            paths.push_back(entry.path);
+        return paths;
+    }
+
+    fs::path root;
+    ScriptedPrompt prompt;
+    FakeHost host;
+    ProjectSession session;
+};
+
+TEST(NewProjectLocation, JoinsFolderAndNameWithOneSeparator)
+{
+    EXPECT_EQ(new_project_location("/work", "Demo"), "/work/Demo");
+    EXPECT_EQ(new_project_location("/work/", "Demo"), "/work/Demo");
+    EXPECT_EQ(new_project_location("/", "Demo"), "/Demo");
+}
+
+TEST_F(SessionTest, NewProjectCreatesItsFoldersAndSavesAtOnce)
+{
+    new_demo();
+    EXPECT_TRUE(fs::is_directory(root / "demo" / "CObject"));
+    EXPECT_EQ(DetectProjectFormat(demo_file().string()), kCurrentProjectFormat);
+    EXPECT_FALSE(session.IsModified());
+    EXPECT_EQ(host.title, "demo - Korvantis XA Tools");
+    EXPECT_EQ(host.recent, std::vector<std::string>{demo_file().string()});
+    EXPECT_TRUE(host.tab_shown);
+    EXPECT_EQ(host.open_project, &session.Project());
+    EXPECT_EQ(session.Project().GetHexFile(), (root / "demo" / "demo.hex").string());
+    EXPECT_EQ(session.RootText(), "demo files");
+}
+
+TEST_F(SessionTest, NewProjectInAnExistingFolderIsRefused)
+{
+    fs::create_directories(root / "demo");
+    host.new_project = NewProjectChoice{"demo", root.string()};
+    session.OnNewProject();
+    EXPECT_FALSE(session.IsOpen());
+    ASSERT_EQ(prompt.texts().size(), 1u);
+    EXPECT_EQ(prompt.texts()[0], "Directory " + (root / "demo").string() + " cannot be created!");
+}
+
+TEST_F(SessionTest, AddedFilesAreStoredRelativeWithTheirCase)
+{
+    new_demo();
+    const fs::path dir = root / "demo";
+    touch(dir / "src" / "Main.C");
+    touch(root / "shared" / "util.asm");
+    add({(dir / "src" / "Main.C").string(), (root / "shared" / "util.asm").string(),
+         (dir / "defs.h").string(), (dir / "readme.txt").string(), (dir / "xa.lib").string(),
+         (dir / "notes.doc").string()});
+    const CPrjInfo& project = session.Project();
+    ASSERT_EQ(project.Files.size(), 2u);
+    EXPECT_EQ(project.Files[0].GetSourceFile(), "src/Main.C");
+    EXPECT_EQ(project.Files[1].GetSourceFile(), "../shared/util.asm");
+    EXPECT_EQ(project.Files[1].GetIndex(), 1);
+    EXPECT_EQ(project.Headers, std::vector<std::string>{"defs.h"});
+    EXPECT_EQ(project.Docs, std::vector<std::string>{"readme.txt"});
+    EXPECT_EQ(project.Libraries, std::vector<std::string>{"xa.lib"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"src/Main.C", "../shared/util.asm", "defs.h",
+                                                   "readme.txt", "xa.lib"}));
+    EXPECT_EQ(session.GetTree().GroupItems(FileGroup::Source),
+              (std::vector<std::string>{"../shared/util.asm", "src/Main.C"}));
+    EXPECT_TRUE(session.IsModified());
+}
+
+// Removing a path removes every equal entry, from the project's list and from the tree.
+TEST_F(SessionTest, RemovingAPathRemovesEveryEqualEntry)
+{
+    new_demo();
+    const std::string header = (root / "demo" / "defs.h").string();
+    add({header, header, (root / "demo" / "other.h").string()});
+    host.files_to_remove = std::vector<std::string>{"defs.h"};
+    session.OnRemoveFromProject();
+    EXPECT_EQ(host.offered_for_removal, (std::vector<std::string>{"defs.h", "defs.h", "other.h"}));
+    EXPECT_EQ(session.Project().Headers, std::vector<std::string>{"other.h"});
+    EXPECT_EQ(entries(), std::vector<std::string>{"other.h"});
+}
+
+// A source's tree entry leads to its own record, even where the entry's position and the
+// record's place among the sources differ, and after other files have gone.
+TEST_F(SessionTest, FileSettingsReachTheRecordOfTheTreeEntry)
+{
+    new_demo();
+    const fs::path dir = root / "demo";
+    add({(dir / "defs.h").string(), (dir / "a.c").string(), (dir / "b.c").string(),
+         (dir / "boot.asm").string()});
+    session.RemoveFile("a.c");
+    session.SetModified(false);
+    ASSERT_EQ(entries(), (std::vector<std::string>{"defs.h", "b.c", "boot.asm"}));
+
+    session.OnFileSettings(1);
+    CPrjInfo& project = session.Project();
+    EXPECT_EQ(project.Files[0].GetSourceFile(), "b.c");
+    EXPECT_EQ(project.Files[0].GetIndex(), 0);
+    EXPECT_EQ(project.Files[0].LocalSettings.CompilerSettings.GetMaxErrors(), 7u);
+    EXPECT_EQ(project.Files[1].LocalSettings.CompilerSettings.GetMaxErrors(), 25u);
+    EXPECT_TRUE(session.IsModified());
+
+    session.OnFileSettings(0);   // a header has no settings
+    session.OnFileSettings(2);
+    EXPECT_EQ(host.sheet_pages, (std::vector<FileSheetPage>{FileSheetPage::Compiler,
+                                                            FileSheetPage::Assembler}));
+    EXPECT_EQ(host.sheet_module_names, (std::vector<std::string>{"b", "boot"}));
+
+    session.CompileItem(2);
+    session.CompileItem(0);
+    EXPECT_EQ(host.compiled, std::vector<std::string>{"boot.asm#1"});
+}
+
+TEST_F(SessionTest, CancelAtTheSaveQuestionKeepsTheProjectAndStopsNewAndOpen)
+{
+    new_demo();
+    add({(root / "demo" / "a.c").string()});
+    prompt.answers = {PromptAnswer::Cancel, PromptAnswer::Cancel, PromptAnswer::Cancel};
+    EXPECT_FALSE(session.CloseProject());
+
+    host.new_project = NewProjectChoice{"second", root.string()};
+    session.OnNewProject();
+    EXPECT_FALSE(fs::exists(root / "second"));
+
+    EXPECT_FALSE(session.OpenProject(demo_file().string()));
+    EXPECT_TRUE(session.IsOpen());
+    EXPECT_TRUE(session.IsModified());
+    EXPECT_EQ(session.GetProjectName(), "demo");
+    EXPECT_EQ(entries(), std::vector<std::string>{"a.c"});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>(3, "Save changes to " + demo_file().string() + " ?"));
+}
+
+TEST_F(SessionTest, ClosingEmptiesTheProjectAndSaveThenWritesNothing)
+{
+    new_demo();
+    add({(root / "demo" / "a.c").string()});
+    prompt.answers = {PromptAnswer::No};
+    ASSERT_TRUE(session.CloseProject());
+    EXPECT_FALSE(session.IsOpen());
+    EXPECT_EQ(host.title, "Korvantis XA Tools");
+    EXPECT_EQ(host.open_project, nullptr);
+    EXPECT_TRUE(session.Project().Files.empty());
+
+    const Bytes before = read_bytes(demo_file());
+    EXPECT_FALSE(session.SaveProject());
+    EXPECT_EQ(read_bytes(demo_file()), before);
+}
+
+TEST_F(SessionTest, OpenReadsTheFileAndListsSourcesFirst)
+{
+    new_demo();
+    const fs::path dir = root / "demo";
+    add({(dir / "defs.h").string(), (dir / "a.c").string()});
+    ASSERT_TRUE(session.SaveProject());
+    prompt.answers = {PromptAnswer::No};
+    ASSERT_TRUE(session.CloseProject());
+
+    ASSERT_TRUE(session.OpenProject(demo_file().string()));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a.c", "defs.h"}));
+    EXPECT_EQ(session.Project().Files[0].GetObjFile(), (dir / "CObject" / "a.obj").string());
+    EXPECT_FALSE(session.IsModified());
+    session.OpenItemFile(1);
+    EXPECT_EQ(host.opened_documents, std::vector<std::string>{(dir / "defs.h").string()});
+}
+
+// A cut anywhere in the file, its head included, reads as a damaged file, and the project that
+// was open stays open as it was.
+TEST_F(SessionTest, CutFileGivesTheArchiveMessageAndTheOpenProjectStays)
+{
+    new_demo();
+    add({(root / "demo" / "a.c").string(), (root / "demo" / "defs.h").string()});
+    ASSERT_TRUE(session.SaveProject());
+    const Bytes whole = read_bytes(demo_file());
+    const fs::path cut_file = root / "cut.prx";
+    for (std::size_t cut : {std::size_t{0}, std::size_t{50}, std::size_t{102}, std::size_t{103},
+                            std::size_t{110}, whole.size() / 2, whole.size() - 1}) {
+        SCOPED_TRACE(cut);
+        write_bytes(cut_file, Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut)));
+        prompt.shown.clear();
+        EXPECT_FALSE(session.OpenProject(cut_file.string()));
+        EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+            "The project file format has been changed!You should create your project again!"});
+        EXPECT_TRUE(session.IsOpen());
+        EXPECT_EQ(session.GetProjectFile(), demo_file().string());
+        EXPECT_EQ(session.Project().GetPath(), demo_file().string());
+        EXPECT_EQ(entries(), (std::vector<std::string>{"a.c", "defs.h"}));
+    }
+}
+
+// The save goes through a temporary beside the file. A project file whose name leaves no room
+// for the temporary's longer name can't be saved, as in a folder we may not write: the old
+// file must stay as it was.
+TEST_F(SessionTest, FailedSaveLeavesTheOldFileAndTheModifiedFlag)
+{
+    const std::string name(250, 'n');
+    host.new_project = NewProjectChoice{name, root.string()};
+    session.OnNewProject();
+    ASSERT_TRUE(session.IsOpen());
+    const fs::path file = root / name / (name + ".prx");
+    const Bytes old_file{'o', 'l', 'd'};
+    write_bytes(file, old_file);
+    add({(root / name / "a.c").string()});
+
+    prompt.shown.clear();
+    EXPECT_FALSE(session.SaveProject());
+    EXPECT_TRUE(session.IsModified());
+    EXPECT_EQ(read_bytes(file), old_file);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+        "The project file " + file.string() + " could not be written."});
+}
+
+TEST_F(SessionTest, SaveUnderAFileInPlaceOfAFolderFails)
+{
+    new_demo();
+    fs::remove_all(root / "demo");
+    write_bytes(root / "demo", Bytes{'f'});
+    session.SetModified(true);
+    EXPECT_FALSE(session.SaveProject());
+    EXPECT_TRUE(session.IsModified());
+    EXPECT_EQ(read_bytes(root / "demo"), Bytes{'f'});
+}
+
+TEST_F(SessionTest, UnknownFormatIsNotRead)
+{
+    write_bytes(root / "junk.prx", Bytes{'j', 'u', 'n', 'k', ' ', 'f', 'i', 'l', 'e'});
+    host.open_path = (root / "junk.prx").string();
+    session.OnOpenProject();
+    EXPECT_FALSE(session.IsOpen());
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"This is an unknown project file's format!"});
+}
+
+}  // namespace
