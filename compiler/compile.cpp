@@ -1,6 +1,7 @@
 // The compile run's steps, in order.
 #include "compile.h"
 
+#include "declare/record_freeing.h"
 #include "kernel/paths.h"
 #include "parse/placeholder_parser.h"
 #include "run.h"
@@ -75,6 +76,7 @@ void compile(CompileRun& run)
     run.diagnostics.scanning = true;
     parse_unit(run);
     run.diagnostics.scanning = false;
+    free_all_records(run);
     run.heap.free_all();
     close_files(run);
     // The last call has nothing after it that could stop the run, so its answer gives 4.

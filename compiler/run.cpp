@@ -1,6 +1,7 @@
 // The run object and the last steps of its fatal path.
 #include "run.h"
 
+#include "declare/record_freeing.h"
 #include "source/source_reader.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 void finish_fatal_path(CompileRun& run)
 {
     run.diagnostics.scanning = false;   // nothing said now may end the run a second time
+    free_all_records(run);
     run.heap.free_all();
     if (run.break_requested) {
         report_diagnostic(run, msg::kUserBreak, DiagnosticKind::kSyntaxError);

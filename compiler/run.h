@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "declare/declarations.h"
 #include "diagnostics/diagnostics.h"
 #include "kernel/reporter.h"
 #include "kernel/tool_entry.h"
@@ -25,6 +26,7 @@ struct CompileRun {
     SourceReader source;
     Scanner scanner;
     ParseState parse;
+    Declarations declare;             // the unit's symbol lists and type records
 
     std::string source_name;          // the record's sourceFile
     std::string current_file_name;    // named by the last "#line" line; the file of messages

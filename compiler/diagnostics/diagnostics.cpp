@@ -92,7 +92,11 @@ void apply_limits(CompileRun& run, DiagnosticKind kind)
     case DiagnosticKind::kFatal:
         d.fatal_sent = true;
         d.muted = true;
-        abort_compile(run);
+        // While the records are freed a fatal check only reports: unwinding would leave the
+        // freeing halfway through a list.
+        if (!run.declare.freeing)
+            abort_compile(run);
+        break;
     case DiagnosticKind::kInternal:
         break;
     }
@@ -109,7 +113,7 @@ void deliver(CompileRun& run, int number, DiagnosticKind kind, const MessageArgs
     // A muted run sends nothing more, but a fatal check still ends it: the check that reports
     // cannot go on.
     if (d.muted) {
-        if (kind == DiagnosticKind::kFatal)
+        if (kind == DiagnosticKind::kFatal && !run.declare.freeing)
             abort_compile(run);
         return;
     }

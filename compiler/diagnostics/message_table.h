@@ -31,6 +31,20 @@ struct MessageArgs {
 namespace msg {
 // Numbers the scanner, the source reader, the allocator and the run report.
 inline constexpr int kUnusedName = 1;
+inline constexpr int kSuspiciousPointerConversion = 8;
+inline constexpr int kDifferentSpaces = 16;
+inline constexpr int kUndefinedEnum = 97;
+inline constexpr int kUndefinedStructUnion = 98;
+inline constexpr int kSyntaxNear = 101;
+inline constexpr int kExpressionSyntax = 103;
+inline constexpr int kSemicolonMissing = 115;
+inline constexpr int kFunctionModifierHere = 213;
+inline constexpr int kZeroTypeSize = 244;
+inline constexpr int kDuplicateFunctionDefinition = 245;
+inline constexpr int kRedeclarationMismatch = 253;
+inline constexpr int kBitModifiers = 257;
+inline constexpr int kDuplicateInterrupt = 445;
+inline constexpr int kFarTruncated = 559;
 inline constexpr int kDeclarationSyntax = 102;
 inline constexpr int kIllegalCharacter = 108;
 inline constexpr int kOpenParenMissing = 111;
@@ -45,6 +59,7 @@ inline constexpr int kFatalText = 504;
 inline constexpr int kNullSizeAllocation = 505;
 inline constexpr int kNoMoreMemory = 507;
 inline constexpr int kCascadeErrors = 512;
+inline constexpr int kTypeTooBig = 509;
 inline constexpr int kUserBreak = 528;
 inline constexpr int kNonAnsiKeyword = 529;
 inline constexpr int kCannotOpen = 530;
@@ -53,6 +68,8 @@ inline constexpr int kIllegalCppFileName = 532;
 inline constexpr int kBadAddressExpression = 557;
 inline constexpr int kScannerInternal = 601;
 inline constexpr int kAllocationMisuse = 605;
+inline constexpr int kStorageInternal = 606;
+inline constexpr int kDeclarationInternal = 607;
 inline constexpr int kGeneratorInternal = 610;
 }  // namespace msg
 

@@ -1,0 +1,55 @@
+// Copies and frees of base types.
+#include "declare/base_types.h"
+
+#include "diagnostics/diagnostics.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kPlaceBasicCode = 31;
+
+int qualifier_set(const BaseTypeRec& base)
+{
+    return (base.isConst ? 1 : 0) | (base.isVolatile ? 2 : 0);
+}
+
+BaseTypeRec* shared_basic(CompileRun& run, const BaseTypeRec& base, bool bit_field)
+{
+    auto* detail = static_cast<const BasicTypeRec*>(base.detail);
+    int code = detail && detail->base ? detail->base : base_code::kInt;
+    int modifier = detail && detail->modifier ? detail->modifier : size_modifier::kPlain;
+    int sign = detail && detail->sign ? detail->sign : signedness::kSigned;
+    if (bit_field)
+        code = base_code::kTwoByteInt;
+    BaseTypeRec* shared = run.declare.shared.find(qualifier_set(base), code, modifier, sign);
+    if (shared)
+        return shared;
+    report_diagnostic(run, msg::kStorageInternal, DiagnosticKind::kInternal,
+                      MessageArgs::place(kPlaceBasicCode));
+    return run.declare.shared.plain_int();
+}
+
+}  // namespace
+
+void copy_base_type(CompileRun& run, BaseTypeRec** slot, bool bit_field)
+{
+    const BaseTypeRec* given = *slot;
+    if (!given || given->kind == base_kind::kUnset) {
+        *slot = run.declare.shared.plain_int();
+        return;
+    }
+    if (given->kind == base_kind::kBasic) {
+        *slot = shared_basic(run, *given, bit_field);
+        return;
+    }
+    auto* copy = static_cast<BaseTypeRec*>(tracked_calloc(run, 1, sizeof(BaseTypeRec)));
+    *copy = *given;
+    *slot = copy;
+}
+
+void free_base_type(CompileRun& run, BaseTypeRec*& base)
+{
+    if (base && !run.declare.shared.holds(base))
+        tracked_free(run, base);
+    base = nullptr;
+}

@@ -1,0 +1,60 @@
+// What one compile knows of its declarations: the symbol lists, the declaration context, the
+// running offsets and the table of shared basic base types. Lives in the run object; reset
+// when a unit starts and emptied by free_all_records.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "declare/records.h"
+
+// One shared base type for each combination of qualifiers and basic type; records point here
+// instead of owning a copy of a basic type.
+class SharedBaseTypes {
+public:
+    SharedBaseTypes();
+    SharedBaseTypes(const SharedBaseTypes&) = delete;
+    SharedBaseTypes& operator=(const SharedBaseTypes&) = delete;
+
+    static constexpr int kQualifierSets = 4;   // none, const, volatile, both
+
+    // The record for base codes 1-6 with a modifier and sign in range, or for bit, BYTE and
+    // WORD (whose modifier and sign are ignored); null when a code is out of range.
+    BaseTypeRec* find(int qualifiers, int base, int modifier, int sign);
+    BaseTypeRec* plain_int() { return find(0, base_code::kInt, size_modifier::kPlain, signedness::kSigned); }
+    bool holds(const BaseTypeRec* record) const;
+
+private:
+    static constexpr int kSized = 6 * 3 * 2;     // base 1-6, modifier 1-3, sign 1-2
+    static constexpr int kPerQualifiers = kSized + 3;   // and bit, BYTE, WORD
+    std::array<BaseTypeRec, kQualifierSets * kPerQualifiers> bases_{};
+    std::array<BasicTypeRec, kQualifierSets * kPerQualifiers> details_{};
+};
+
+// The running offsets of the DDATA, DATA, XDATA and BDATA areas.
+struct SpaceOffsets {
+    long ddata = 0;
+    long data = 0;
+    long xdata = 0;
+    long bdata = 0;
+};
+
+struct Declarations {
+    DeclContext* decl_context = nullptr;
+    int local_level = 0;
+    FunctionRec* function_list = nullptr;   // the head is the function being declared
+    SymbolRec* global_symbols = nullptr;
+    SymbolRec* static_symbols = nullptr;
+    TypeNameEntry* type_names = nullptr;
+    FunctionRec* implicit_functions = nullptr;
+    EnumConst* enum_list = nullptr;         // the enumeration list under construction
+    int type_id_counter = 0;
+    long global_data_offset = 0;
+    long frame_offset = 0;
+    SpaceOffsets space_offsets;
+    std::string last_declared_name;
+    bool typedef_mode = false;
+    int bit_position = 0;
+    bool freeing = false;   // free_all_records is at work; its messages do not unwind
+    SharedBaseTypes shared;
+};

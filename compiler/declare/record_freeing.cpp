@@ -1,0 +1,313 @@
+// Freeing of declaration records. Records, names and private base types are tracked blocks;
+// shared basic base types and the tags and typedefs a copied base type points to belong to
+// someone else and are left alone.
+#include "declare/record_freeing.h"
+
+#include <utility>
+
+#include "declare/base_types.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_size.h"
+#include "diagnostics/diagnostics.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kPlaceTagKind = 51;
+
+template <typename T>
+void free_if_set(CompileRun& run, T*& block)
+{
+    if (block)
+        tracked_free(run, block);
+}
+
+void free_members(CompileRun& run, MemberRec*& members)
+{
+    for (MemberRec* m = std::exchange(members, nullptr); m;) {
+        MemberRec* next = m->next;
+        free_if_set(run, m->name);
+        free_base_type(run, m->baseType);
+        free_derivation(run, m->derivation);
+        tracked_free(run, m);
+        m = next;
+    }
+}
+
+void free_tag(CompileRun& run, TypeNameEntry& entry)
+{
+    BaseTypeRec* base = entry.baseType;
+    void* detail = base ? base->detail : nullptr;
+    if (entry.kind == tag_kind::kEnum) {
+        auto* info = static_cast<EnumInfo*>(detail);
+        if (info && !info->constants)
+            report_diagnostic(run, msg::kUndefinedEnum, DiagnosticKind::kWarning,
+                              MessageArgs(entry.name ? entry.name : ""));
+        if (info) {
+            free_enum_constants(run, info->constants);
+            free_if_set(run, info->name);
+            tracked_free(run, info);
+        }
+    } else {
+        auto* info = static_cast<TagInfo*>(detail);
+        if (info && info->size == 0)
+            report_diagnostic(run, msg::kUndefinedStructUnion, DiagnosticKind::kSyntaxError,
+                              MessageArgs(entry.name ? entry.name : ""));
+        if (info) {
+            free_members(run, info->members);
+            free_if_set(run, info->name);
+            tracked_free(run, info);
+        }
+    }
+    if (base)
+        base->detail = nullptr;
+    free_base_type(run, entry.baseType);
+}
+
+// A named, unused object whose size is still 0 is sized once more; still 0, it is 244
+// unless it is extern or an array.
+void check_zero_size(CompileRun& run, SymbolRec& sym)
+{
+    if (sym.size != 0)
+        return;
+    TypeAttr attr = symbol_type_attr(sym);
+    sym.size = type_size(run, attr);
+    sym.typeClass = attr.typeClass;
+    if (sym.size == 0 && sym.storageClass != storage::kExtern &&
+        sym.typeClass != type_class::kArray)
+        report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kSyntaxError,
+                          MessageArgs(sym.name));
+}
+
+void free_globals(CompileRun& run)
+{
+    SymbolRec* list = std::exchange(run.declare.global_symbols, nullptr);
+    for (SymbolRec* s = list; s; s = s->next)
+        if (s->name && s->useCount == 0)
+            check_zero_size(run, *s);
+    free_symbol_list(run, list);
+}
+
+void free_statics(CompileRun& run)
+{
+    SymbolRec* list = std::exchange(run.declare.static_symbols, nullptr);
+    for (SymbolRec* s = list; s; s = s->next) {
+        if (!s->name || s->useCount != 0)
+            continue;
+        if (s->memSpace != space::kSfr)
+            report_diagnostic(run, msg::kUnusedName, DiagnosticKind::kWarning,
+                              MessageArgs("variable", s->name));
+        check_zero_size(run, *s);
+    }
+    free_symbol_list(run, list);
+}
+
+void free_function_list(CompileRun& run, FunctionRec*& head)
+{
+    for (FunctionRec* f = std::exchange(head, nullptr); f;) {
+        FunctionRec* next = f->next;
+        free_function(run, f);
+        f = next;
+    }
+}
+
+void free_type_name_list(CompileRun& run, TypeNameEntry*& head)
+{
+    for (TypeNameEntry* e = std::exchange(head, nullptr); e;) {
+        TypeNameEntry* next = e->next;
+        free_type_name(run, e);
+        e = next;
+    }
+}
+
+void free_params(CompileRun& run, ParamList*& params)
+{
+    if (!params)
+        return;
+    free_if_set(run, params->argTable);
+    free_symbol_list(run, params->first);
+    tracked_free(run, params);
+}
+
+void free_unused_parameters_scope(CompileRun& run, LocalScope*& locals)
+{
+    if (!locals)
+        return;
+    for (SymbolRec* s = locals->variables; s; s = s->next)
+        if (s->name && s->useCount == 0)
+            report_diagnostic(run, msg::kUnusedName, DiagnosticKind::kWarning,
+                              MessageArgs("parameter", s->name));
+    free_symbol_list(run, locals->variables);
+    free_symbol_list(run, locals->closedStatics);
+    free_symbol_list(run, locals->closedExterns);
+    free_type_name_list(run, locals->typeNames);
+    free_labels(run, locals->labels);
+    tracked_free(run, locals);
+}
+
+void free_specifiers(CompileRun& run, DeclSpecifiers*& specifiers)
+{
+    for (DeclSpecifiers* s = std::exchange(specifiers, nullptr); s;) {
+        DeclSpecifiers* outer = s->outer;
+        free_context_base(run, s->baseType);
+        tracked_free(run, s);
+        s = outer;
+    }
+}
+
+}  // namespace
+
+void free_symbol(CompileRun& run, SymbolRec*& sym)
+{
+    if (!sym)
+        return;
+    free_if_set(run, sym->name);
+    free_base_type(run, sym->baseType);
+    free_derivation(run, sym->derivation);
+    if (sym->absolute)
+        free_address(run, sym->addressExpr);
+    tracked_free(run, sym);
+}
+
+void free_symbol_list(CompileRun& run, SymbolRec*& head)
+{
+    for (SymbolRec* s = std::exchange(head, nullptr); s;) {
+        SymbolRec* next = s->next;
+        free_symbol(run, s);
+        s = next;
+    }
+}
+
+void free_address(CompileRun& run, AbsAddress*& address)
+{
+    if (!address)
+        return;
+    free_if_set(run, address->name);
+    tracked_free(run, address);
+}
+
+void free_type_name(CompileRun& run, TypeNameEntry*& entry)
+{
+    if (!entry)
+        return;
+    switch (entry->kind) {
+    case tag_kind::kTypedef:
+        free_base_type(run, entry->baseType);
+        break;
+    case tag_kind::kStruct:
+    case tag_kind::kUnion:
+    case tag_kind::kEnum:
+        free_tag(run, *entry);
+        break;
+    default:
+        report_diagnostic(run, msg::kStorageInternal, DiagnosticKind::kInternal,
+                          MessageArgs::place(kPlaceTagKind));
+        break;
+    }
+    free_if_set(run, entry->name);
+    free_derivation(run, entry->derivation);
+    tracked_free(run, entry);
+}
+
+void free_function(CompileRun& run, FunctionRec*& function)
+{
+    if (!function)
+        return;
+    free_if_set(run, function->name);
+    if (!function->viaTypedef) {
+        free_base_type(run, function->returnBase);
+        free_derivation(run, function->returnDerivation);
+        free_params(run, function->params);
+    }
+    free_unused_parameters_scope(run, function->locals);
+    tracked_free(run, function);
+}
+
+void free_derivation(CompileRun& run, DerivNode*& chain)
+{
+    for (DerivNode* node = std::exchange(chain, nullptr); node;) {
+        DerivNode* next = node->next;
+        free_function(run, node->function);
+        tracked_free(run, node);
+        node = next;
+    }
+}
+
+void free_labels(CompileRun& run, LabelRec*& labels)
+{
+    for (LabelRec* l = std::exchange(labels, nullptr); l;) {
+        LabelRec* next = l->next;
+        free_if_set(run, l->name);
+        free_if_set(run, l->fileName);
+        tracked_free(run, l);
+        l = next;
+    }
+}
+
+void free_func_ref(CompileRun& run, FuncRef*& ref)
+{
+    if (!ref)
+        return;
+    free_if_set(run, ref->lookupName);
+    tracked_free(run, ref);
+}
+
+void free_enum_constants(CompileRun& run, EnumConst*& constants)
+{
+    for (EnumConst* c = std::exchange(constants, nullptr); c;) {
+        EnumConst* next = c->next;
+        free_if_set(run, c->name);
+        tracked_free(run, c);
+        c = next;
+    }
+}
+
+void free_context_base(CompileRun& run, BaseTypeRec*& base)
+{
+    if (!base || run.declare.shared.holds(base)) {
+        base = nullptr;
+        return;
+    }
+    if (base->kind != base_kind::kComplex && base->detail) {
+        auto* detail = static_cast<BasicTypeRec*>(base->detail);
+        tracked_free(run, detail);
+    }
+    tracked_free(run, base);
+}
+
+void free_decl_contexts(CompileRun& run)
+{
+    for (DeclContext* c = std::exchange(run.declare.decl_context, nullptr); c;) {
+        DeclContext* outer = c->outer;
+        free_derivation(run, c->derivation);
+        free_derivation(run, c->arrayFnHead);
+        free_derivation(run, c->pointerHead);
+        // The context's base type may be its specifier set's own: one owner frees it.
+        for (DeclSpecifiers* s = c->specifiers; s; s = s->outer)
+            if (s->baseType == c->baseType)
+                c->baseType = nullptr;
+        free_specifiers(run, c->specifiers);
+        free_context_base(run, c->baseType);
+        free_symbol_list(run, c->params);
+        tracked_free(run, c);
+        c = outer;
+    }
+}
+
+void free_all_records(CompileRun& run)
+{
+    Declarations& d = run.declare;
+    if (d.freeing)
+        return;
+    d.freeing = true;
+    free_enum_constants(run, d.enum_list);
+    free_function_list(run, d.implicit_functions);
+    free_decl_contexts(run);
+    free_globals(run);
+    free_statics(run);
+    free_function_list(run, d.function_list);
+    free_type_name_list(run, d.type_names);
+    run.diagnostics.function_name.clear();
+    run.source.captured.clear();
+    d.freeing = false;
+}

@@ -1,0 +1,33 @@
+// The symbol lists by name space and block level: variables and parameters, functions,
+// labels, tags and typedef names. File-level records hang in the run's lists; the records of
+// a function's blocks hang in its LocalScope.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "declare/records.h"
+
+struct CompileRun;
+
+// Names are told apart by at most this many characters.
+inline constexpr std::size_t kSignificantName = 254;
+
+// Links `record` (a SymbolRec, FunctionRec, LabelRec or TypeNameEntry, by name space) into
+// its list. False when the record was freed instead (a repeated function); the caller must
+// then drop its pointer. A record that is not linked for another reason (a negative level,
+// name space 4, a label outside a body) stays the caller's and gives true.
+bool insert_symbol(CompileRun& run, void* record, int name_space, int level);
+
+// The first visible record of `name`; for name space 3 a FuncRef the caller frees.
+void* lookup_symbol(CompileRun& run, std::string_view name, int name_space, int level, int mode);
+FuncRef* find_function(CompileRun& run, std::string_view name, int level, int mode);
+// Every function record of that name, newest first.
+std::vector<FunctionRec*> functions_named(CompileRun& run, std::string_view name);
+bool unlink_global_symbol(CompileRun& run, SymbolRec* sym);
+bool is_enum_constant(CompileRun& run, std::string_view name);
+
+// The LocalScope of the function at the head of the list, made when missing; null outside
+// any function.
+LocalScope* current_locals(CompileRun& run);
+bool same_name(const char* stored, std::string_view name);

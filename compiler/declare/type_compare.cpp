@@ -1,0 +1,262 @@
+// Two derivation chains are walked side by side; a chain that ends in a typedef name while
+// the other goes on continues with the typedef's own chain. When both have ended, the base
+// types are compared.
+#include "declare/type_compare.h"
+
+#include <cstring>
+
+#include "declare/symbol_table.h"
+#include "diagnostics/diagnostics.h"
+#include "run.h"
+
+namespace {
+
+constexpr uint32_t kOverlapCodeData = 1u << 3;   // codeGenFlags
+constexpr long kPlaceComplexCode = 61;
+
+struct Side {
+    DerivNode* node;
+    BaseTypeRec* base;
+};
+
+bool is_typedef(const BaseTypeRec* base)
+{
+    return base && base->kind == base_kind::kComplex && base->code == complex_code::kTypedefName;
+}
+
+// An ended side whose base is a typedef name goes on with the typedef's chain.
+void resolve_end(Side& side)
+{
+    for (int depth = 0; depth < 1000 && !side.node && is_typedef(side.base); ++depth) {
+        auto* entry = static_cast<TypeNameEntry*>(side.base->detail);
+        if (!entry)
+            return;
+        side.node = entry->derivation;
+        side.base = entry->baseType;
+    }
+}
+
+void warn_suspicious(CompileRun& run)
+{
+    report_diagnostic(run, msg::kSuspiciousPointerConversion, DiagnosticKind::kWarning);
+}
+
+bool functions_differ(CompileRun& run, const FunctionRec* a, const FunctionRec* b)
+{
+    if (!a || !b)
+        return true;
+    return a->interruptVector != b->interruptVector || a->registerBank != b->registerBank ||
+           a->priority != b->priority || (a->saveRegBank & 1) != (b->saveRegBank & 1) ||
+           a->mode != b->mode || params_differ(run, a->params, b->params);
+}
+
+bool pointers_differ(CompileRun& run, const DerivNode& a, const DerivNode& b)
+{
+    if (b.arg == 1 && a.arg != 1)
+        return true;
+    if (b.volatileFlag == 2 && a.volatileFlag != 2)
+        return true;
+    return !spaces_compatible(run, a.memSpace, b.memSpace, false);
+}
+
+// Compares from the current positions up to the first function node or the ends; warning 8
+// for a difference. `checks_pointers` is set for walks that began past the first position.
+bool chains_differ(CompileRun& run, Side& a, Side& b, bool checks_pointers)
+{
+    for (;;) {
+        if (!a.node || !b.node) {
+            resolve_end(a);
+            resolve_end(b);
+        }
+        if (!a.node && !b.node)
+            return false;
+        bool differs = !a.node || !b.node || a.node->kind != b.node->kind;
+        if (!differs && a.node->kind == deriv_kind::kArray)
+            differs = a.node->arg != 0 && b.node->arg != 0 && a.node->arg != b.node->arg;
+        if (!differs && a.node->kind == deriv_kind::kPointer && checks_pointers &&
+            pointers_differ(run, *a.node, *b.node))
+            return true;   // incompatible spaces were warned about as 16 alone
+        if (!differs && a.node->kind == deriv_kind::kFunction)
+            differs = functions_differ(run, a.node->function, b.node->function);
+        if (differs) {
+            warn_suspicious(run);
+            return true;
+        }
+        if (a.node->kind == deriv_kind::kFunction)
+            return false;
+        a.node = a.node->next;
+        b.node = b.node->next;
+        checks_pointers = true;
+    }
+}
+
+int basic_field(const BaseTypeRec* base, int BasicTypeRec::*field, int fallback)
+{
+    auto* detail = static_cast<const BasicTypeRec*>(base->detail);
+    return detail && detail->*field ? detail->*field : fallback;
+}
+
+bool basics_differ(const BaseTypeRec* a, const BaseTypeRec* b)
+{
+    return basic_field(a, &BasicTypeRec::base, base_code::kInt) !=
+               basic_field(b, &BasicTypeRec::base, base_code::kInt) ||
+           basic_field(a, &BasicTypeRec::modifier, size_modifier::kPlain) !=
+               basic_field(b, &BasicTypeRec::modifier, size_modifier::kPlain) ||
+           basic_field(a, &BasicTypeRec::sign, signedness::kSigned) !=
+               basic_field(b, &BasicTypeRec::sign, signedness::kSigned);
+}
+
+bool complexes_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b)
+{
+    if (a->code != b->code)
+        return true;
+    switch (a->code) {
+    case complex_code::kStruct:
+    case complex_code::kUnion: {
+        auto* x = static_cast<const TagInfo*>(a->detail);
+        auto* y = static_cast<const TagInfo*>(b->detail);
+        return !x || !y ? x != y : x->id != y->id || x->level != y->level;
+    }
+    case complex_code::kEnum: {
+        auto* x = static_cast<const EnumInfo*>(a->detail);
+        auto* y = static_cast<const EnumInfo*>(b->detail);
+        return !x || !y ? x != y : x->id != y->id || x->level != y->level;
+    }
+    case complex_code::kTypedefName: {
+        auto* x = static_cast<const TypeNameEntry*>(a->detail);
+        auto* y = static_cast<const TypeNameEntry*>(b->detail);
+        if (!x || !y)
+            return x != y;
+        return !same_name(x->name, y->name ? y->name : "") || x->level != y->level ||
+               x->size != y->size;
+    }
+    default:
+        report_diagnostic(run, msg::kStorageInternal, DiagnosticKind::kInternal,
+                          MessageArgs::place(kPlaceComplexCode));
+        return true;
+    }
+}
+
+bool is_data_area(int s)
+{
+    return s == space::kDataDirect || s == space::kData || s == space::kDataBit;
+}
+
+}  // namespace
+
+int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, DerivNode* deriv_a,
+                 DerivNode* deriv_b, CompareMode mode)
+{
+    if (!base_a || !base_b)
+        return 1;
+    Side a{deriv_a, base_a};
+    Side b{deriv_b, base_b};
+    resolve_end(a);
+    resolve_end(b);
+    bool skipped_first = false;
+    if (a.node && b.node) {
+        auto pointer_or_array = [](const DerivNode* n) {
+            return n->kind == deriv_kind::kPointer || n->kind == deriv_kind::kArray;
+        };
+        bool parameter_match = mode == CompareMode::kParameter && pointer_or_array(a.node) &&
+                               pointer_or_array(b.node);
+        bool pointer_for_array = mode != CompareMode::kRedeclaration &&
+                                 a.node->kind == deriv_kind::kPointer &&
+                                 b.node->kind == deriv_kind::kArray;
+        if (parameter_match || pointer_for_array) {
+            a.node = a.node->next;
+            b.node = b.node->next;
+            skipped_first = true;
+        }
+    }
+    if (chains_differ(run, a, b, skipped_first))
+        return 1;
+    return bases_differ(run, a.base, b.base, mode);
+}
+
+int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, CompareMode mode)
+{
+    if (!a || !b)
+        return 1;
+    bool reports = mode == CompareMode::kExpression || mode == CompareMode::kRedeclaration;
+    bool checks_qualifiers = mode != CompareMode::kParameter;
+    bool differs = false;
+    if (checks_qualifiers && b->isConst && !a->isConst)
+        warn_suspicious(run);
+    if (checks_qualifiers && b->isVolatile && !a->isVolatile)
+        differs = true;
+    if (!differs && a->kind != b->kind)
+        differs = true;
+    if (!differs && a->kind == base_kind::kBasic)
+        differs = basics_differ(a, b);
+    if (!differs && a->kind == base_kind::kComplex)
+        differs = complexes_differ(run, a, b);
+    if (differs && reports)
+        warn_suspicious(run);
+    return differs ? 1 : 0;
+}
+
+int params_differ(CompileRun& run, const ParamList* a, const ParamList* b)
+{
+    if (!a && !b)
+        return 0;
+    if (!a || !b || a->form != b->form || a->count != b->count)
+        return 1;
+    const SymbolRec* x = a->first;
+    const SymbolRec* y = b->first;
+    for (; x && y; x = x->next, y = y->next) {
+        if (x->storageClass != y->storageClass || !spaces_compatible(run, x->memSpace, y->memSpace, true))
+            return 1;
+        if (types_differ(run, x->baseType, y->baseType, x->derivation, y->derivation,
+                         CompareMode::kParameter))
+            return 1;
+    }
+    return x || y ? 1 : 0;
+}
+
+int spaces_compatible(CompileRun& run, int a, int b, bool strict)
+{
+    bool compatible = false;
+    if (strict) {
+        compatible = (a ? a : space::kData) == (b ? b : space::kData);
+    } else {
+        int fallback = run.params.genDataModel == 1 ? space::kDataDirect : space::kData;
+        a = a ? a : fallback;
+        b = b ? b : fallback;
+        bool overlap = run.params.codeGenFlags & kOverlapCodeData;
+        auto shares_data = [overlap](int s) { return is_data_area(s) || (overlap && s == space::kCode); };
+        compatible = a == b || (shares_data(a) && shares_data(b));
+    }
+    if (!compatible)
+        report_diagnostic(run, msg::kDifferentSpaces, DiagnosticKind::kWarning);
+    return compatible ? 1 : 0;
+}
+
+int operand_spaces_compatible(CompileRun& run, int a, int b)
+{
+    constexpr int kBitData = 2, kData = 4, kDirectData = 5, kCode = 7, kOtherData = 12;
+    bool overlap = run.params.codeGenFlags & kOverlapCodeData;
+    auto shares_data = [&](int s) {
+        return s == kBitData || s == kData || s == kDirectData || s == kOtherData ||
+               (overlap && s == kCode);
+    };
+    if (a == b || (shares_data(a) && shares_data(b)))
+        return 1;
+    report_diagnostic(run, msg::kDifferentSpaces, DiagnosticKind::kWarning);
+    return 0;
+}
+
+void check_interrupt_vector(CompileRun& run, const FunctionRec& function)
+{
+    if (function.interruptVector < 0)
+        return;
+    for (const FunctionRec* f = run.declare.function_list; f; f = f->next) {
+        if (f == &function || f->interruptVector != function.interruptVector)
+            continue;
+        if (f->name && function.name && std::strcmp(f->name, function.name) == 0)
+            continue;
+        report_diagnostic(run, msg::kDuplicateInterrupt, DiagnosticKind::kSyntaxError,
+                          MessageArgs(function.name));
+        return;
+    }
+}

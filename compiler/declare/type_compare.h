@@ -1,0 +1,26 @@
+// Comparison of types for redeclarations, parameters and expressions, and the compatibility
+// of memory spaces. Differences that the comparison tolerates are reported as warnings 8
+// ("suspicious pointer conversion") and 16 ("different memory spaces").
+#pragma once
+
+#include "declare/records.h"
+
+struct CompileRun;
+
+enum class CompareMode {
+    kExpression = 0,     // also redeclared functions' parameters' expressions: lenient
+    kParameter = 1,      // a pointer and an array parameter are the same
+    kFunction = 2,       // function redeclarations
+    kRedeclaration = 3,  // a redeclared object: as kExpression, but a pointer is no array
+};
+
+// Nonzero when the types differ.
+int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, DerivNode* deriv_a,
+                 DerivNode* deriv_b, CompareMode mode);
+int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, CompareMode mode);
+int params_differ(CompileRun& run, const ParamList* a, const ParamList* b);
+// 1 when a pointer to space `a` may stand for one to space `b`; else warning 16 and 0.
+int spaces_compatible(CompileRun& run, int a, int b, bool strict);
+int operand_spaces_compatible(CompileRun& run, int a, int b);
+// Another function of another name with the same interrupt vector is 445.
+void check_interrupt_vector(CompileRun& run, const FunctionRec& function);

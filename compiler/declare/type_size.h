@@ -1,0 +1,23 @@
+// Sizes and classes of types, with the distances the code and data models give pointers.
+// A size above 65,536 bytes stops the compile with 509; a bit has size -1.
+#pragma once
+
+#include "declare/records.h"
+
+struct CompileRun;
+
+// What an object is, for effective_distance.
+enum class ObjectKind { kData = 0, kCodeObject = 1, kFunction = 2 };
+
+inline constexpr long kMaxTypeSize = 65536;
+
+// The size of `base` alone; `type_class` receives its class. A base of kind 0 becomes int.
+long base_type_size(CompileRun& run, BaseTypeRec* base, int& type_class);
+// Sets attr.typeClass and gives the size of the whole type.
+long type_size(CompileRun& run, TypeAttr& attr);
+// The dimensions of the leading array nodes multiplied, times the element: a pointer's size
+// at the first pointer node, else `element_size`.
+long array_size(CompileRun& run, long element_size, const TypeAttr& attr);
+long pointer_size(CompileRun& run, int pointer_distance);
+int effective_distance(CompileRun& run, int given, ObjectKind kind);
+int default_data_space(const CompileRun& run);
