@@ -3,7 +3,7 @@
 
 #include "declare/record_freeing.h"
 #include "kernel/paths.h"
-#include "parse/placeholder_parser.h"
+#include "parse/parser.h"
 #include "run.h"
 #include "scan/scanner.h"
 
@@ -74,7 +74,9 @@ void compile(CompileRun& run)
     run.name_prefix = run.params.codeGenFlags & codegen_flags::kUnderscores ? "_" : "";
     lex_reset(run);
     run.diagnostics.scanning = true;
-    parse_unit(run);
+    // A parser that gave up never reached the end of the unit, whose rule checks the limits.
+    if (parse_unit(run) != 0)
+        check_limits(run);
     run.diagnostics.scanning = false;
     free_all_records(run);
     run.heap.free_all();

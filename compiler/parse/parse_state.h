@@ -1,6 +1,19 @@
 // What the parser's actions keep between tokens and the scanner and source reader read.
 #pragma once
 
+#include <array>
+#include <string>
+
 struct ParseState {
-    int block_level = 0;   // 0 outside any declaration, 1 at file level, above 1 in a body
+    int block_level = 0;          // 0 outside any declaration, 1 at file level, above 1 in a body
+    int last_error_site = 0;      // of the last error production that ran
+    int last_error_token = -1;    // lookahead of the last reported syntax error; -1 none
+    int lookahead = -1;           // the token the parser holds
+    // The texts of the last two tokens: a value lives while the next token is scanned.
+    std::array<std::string, 2> token_texts;
+    int next_text = 0;
+    bool in_initializer = false;
 };
+
+// The parser's stack holds at most this many states.
+inline constexpr int kParserStackDepth = 300;

@@ -114,10 +114,12 @@ const struct {
     std::vector<int> messages;
     int result;
 } kBracketCases[] = {
-    {"unclosed parenthesis at file level", "int f(;\n", {112, 102}, 3},
-    {"unclosed square bracket", "{ a[ ; }\n", {116}, 2},
-    {"surplus closing brace", "}\n", {113}, 3},
-    {"unclosed brace", "{\n", {114}, 2},
+    // The parser reports each damaged declaration (101, then 102 from the error production
+    // that absorbs it) before the end of the input shows the imbalance.
+    {"unclosed parenthesis at file level", "int f(;\n", {101, 102, 112, 102}, 3},
+    {"unclosed square bracket", "void f() { a[ ; }\n", {116, 101}, 2},
+    {"surplus closing brace", "int x; }\n", {101, 102, 113}, 3},
+    {"unclosed brace", "void f() {\n", {114}, 2},
     {"balanced", "int f(int a[2]) { ; }\n", {}, 0},
 };
 

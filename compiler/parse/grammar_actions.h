@@ -1,0 +1,148 @@
+// The actions the C grammar calls, one per reduce action. The parser's own actions (unit
+// frame, syntax errors, closing braces, semicolons, blocks, the scanner's context flags) do
+// their work here; the actions that declare, check and translate belong to the declaration,
+// expression and statement stages and stand here as entry points that keep the parse going:
+// they track names and scopes enough for typedef names to be told from identifiers.
+#pragma once
+
+struct CompileRun;
+
+// The value a grammar symbol passes up: a code, a token text or a record.
+struct ParseValue {
+    long code;
+    const char* text;
+    void* node;
+};
+
+// Unit and external declarations.
+void end_of_unit(CompileRun& run);
+void first_line(CompileRun& run);
+void external_declaration_done(CompileRun& run);
+void external_declaration_error(CompileRun& run, int site);
+void declaration_without_specifiers(CompileRun& run);
+void typedef_declaration_end(CompileRun& run);
+long function_head(CompileRun& run);
+void parameters_end(CompileRun& run);
+void function_definition_end(CompileRun& run, long saved_level);
+void declaration_end(CompileRun& run);
+void absolute_declaration_end(CompileRun& run, void* address);
+void at_address_begin(CompileRun& run);
+void typedef_begin(CompileRun& run);
+void decl_require_identifier(CompileRun& run);
+long local_declarations_error(CompileRun& run, int site);
+void* expr_bit_address_constant(CompileRun& run, const char* text);
+void* address_from_tree(CompileRun& run, void* tree);
+void* address_bit_from_tree(CompileRun& run, void* address, void* bit);
+
+// Syntax errors and the parser's punctuation.
+void report_syntax_error(CompileRun& run, int site);
+void closing_brace(CompileRun& run);
+void semicolon(CompileRun& run);
+void flush_deferred_increments(CompileRun& run);
+
+// Specifiers.
+void decl_storage_class(CompileRun& run, long code);
+void decl_type_qualifier(CompileRun& run, long code);
+void decl_type_specifier(CompileRun& run, long code);
+void decl_memory_space(CompileRun& run, long code);
+void decl_function_model(CompileRun& run, long code);
+void decl_nonvolatile(CompileRun& run, long code);
+void decl_distance(CompileRun& run, long code);
+long decl_typedef_name(CompileRun& run, const char* name);
+long type_specifier_seen(CompileRun& run, long code);
+long struct_keyword(CompileRun& run, long code);
+void struct_body_open(CompileRun& run);
+long decl_struct_union(CompileRun& run, long code, const char* name, int has_body);
+long struct_body_end(CompileRun& run, long type);
+void member_declaration_end(CompileRun& run);
+void declare_member(CompileRun& run, bool bit_field, long width);
+void declare_unnamed_bit_field(CompileRun& run, long width);
+long enum_keyword(CompileRun& run);
+void enum_body_open(CompileRun& run);
+void decl_set_name(CompileRun& run, const char* name);
+long decl_enum(CompileRun& run, int has_body, void* constants);
+void* enum_constant_new(CompileRun& run, const char* name, int has_value, long value);
+void* enum_constant_append(CompileRun& run, void* list, void* constant);
+void* enumerator_error(CompileRun& run, int site, void* list, void* constant);
+void decl_second_name(CompileRun& run, const char* name);
+
+// Declarators.
+void decl_name(CompileRun& run, const char* name);
+void declarator_finish(CompileRun& run);
+void pointer_star(CompileRun& run);
+void pointer_apply_distance(CompileRun& run);
+void pointer_distance(CompileRun& run, long code);
+void pointer_memory_space(CompileRun& run, long code);
+void pointer_qualifier(CompileRun& run, long code);
+void array_declarator(CompileRun& run, long dimension, int given);
+void function_declarator(CompileRun& run, long form);
+void function_parameters_close(CompileRun& run, long form);
+void function_attributes_end(CompileRun& run);
+void function_default_mode(CompileRun& run);
+void function_attribute(CompileRun& run, long value, int which);
+long attribute_value(CompileRun& run, void* tree);
+void decl_context_push(CompileRun& run);
+void declarator_close_paren(CompileRun& run);
+void parameter_open_paren(CompileRun& run);
+void parameter_comma(CompileRun& run);
+long parameter_type_list_end(CompileRun& run, long form);
+void parameter_list_error(CompileRun& run, int site);
+void declarator_context_clear(CompileRun& run);
+void declare_list_parameter(CompileRun& run, bool named);
+void identifier_list_name(CompileRun& run, const char* name);
+void identifier_list_error(CompileRun& run, int site, const char* name);
+
+// Init declarators and initializers.
+void check_sfr_needs_address(CompileRun& run);
+void declare_identifier_done(CompileRun& run);
+void declare_with_initializer(CompileRun& run);
+void initialized_declaration(CompileRun& run, void* initializer);
+void declarator_error(CompileRun& run, int site);
+void* init_item(CompileRun& run, void* tree);
+void init_list_new(CompileRun& run);
+void* init_list_prepend(CompileRun& run, void* list, void* item);
+void* init_list_close(CompileRun& run, void* list);
+void* initializer_list_error(CompileRun& run, int site);
+
+// Statements.
+long block_begin(CompileRun& run);
+void block_open(CompileRun& run, long has_declarations);
+long block_end(CompileRun& run, long saved_offset);
+void label_define(CompileRun& run, const char* name);
+void stmt_case(CompileRun& run, long value);
+void stmt_default(CompileRun& run);
+void expression_statement(CompileRun& run, void* tree);
+void* if_condition(CompileRun& run, void* tree);
+void stmt_if_end(CompileRun& run, void* condition);
+void* stmt_else_start(CompileRun& run, void* condition);
+void stmt_else_end(CompileRun& run, void* label);
+void switch_start(CompileRun& run);
+void switch_end(CompileRun& run, void* tree);
+void loop_start(CompileRun& run, int kind);
+void while_end(CompileRun& run, void* tree);
+void do_end(CompileRun& run, void* tree);
+void for_end(CompileRun& run, void* condition, void* step);
+void return_statement(CompileRun& run, void* tree);
+void break_statement(CompileRun& run);
+void continue_statement(CompileRun& run);
+void goto_statement(CompileRun& run, const char* name);
+// Reads the braced block of assembly lines that follows the asm keyword.
+void inline_asm_block(CompileRun& run);
+
+// Expressions.
+void* tree_node(CompileRun& run, long code, void* left, void* right);
+void* tree_conditional_node(CompileRun& run, void* condition, void* when_true, void* when_false);
+void* tree_cast_node(CompileRun& run, void* operand);
+void* tree_check_name(CompileRun& run, void* tree);
+void* tree_member_node(CompileRun& run, long code, void* tree, const char* member);
+void* tree_arg_list(CompileRun& run, void* list, void* argument);
+void* sizeof_type(CompileRun& run);
+void* expr_primary(CompileRun& run, int kind, const char* text);
+const char* string_literal_join(CompileRun& run, const char* first, const char* second);
+long constant_value(CompileRun& run, void* tree);
+void parenthesised_begin(CompileRun& run);
+void* parenthesised_end(CompileRun& run, void* tree);
+void* expression_error_first(CompileRun& run, int site, void* tree);
+void* expression_error(CompileRun& run, int site, void* tree);
+void* operand_error(CompileRun& run, int site, long code, void* tree);
+void* cast_error(CompileRun& run, int site);

@@ -1,0 +1,102 @@
+// The parser's frame: the start-of-unit reset, the token source with its two text buffers,
+// and the two ways the generated parser reports trouble: a syntax error, and its stack of
+// 300 states running out, which is fatal 504 "Parser stack overflow".
+#include "parse/parser.h"
+
+#include "declare/symbol_table.h"
+#include "grammar.hpp"
+#include "run.h"
+#include "scan/scanner.h"
+#include "scan/tokens.h"
+
+namespace {
+
+constexpr std::size_t kNearTextLength = 20;
+
+// What the scanner asks of an identifier: is it a typedef name here, and does an ordinary
+// identifier of a block hide it.
+TypedefLookup find_typedef(CompileRun& run, std::string_view name)
+{
+    int level = run.declare.local_level;
+    TypedefLookup found;
+    found.is_typedef = lookup_symbol(run, name, name_space::kTypedefName, level, 0) != nullptr;
+    found.ordinary_in_block =
+        found.is_typedef && level > 0 &&
+        lookup_symbol(run, name, name_space::kVariable, level, 0) != nullptr;
+    return found;
+}
+
+// ' syntax error near "..."' with the token's text up to its first newline, at most 20
+// characters; empty when the token has no text.
+std::string near_text(const CompileRun& run)
+{
+    std::string_view text = run.scanner.token.text;
+    text = text.substr(0, text.find('\n')).substr(0, kNearTextLength);
+    if (text.empty())
+        return {};
+    return " syntax error near \"" + std::string(text) + "\"";
+}
+
+void syntax_error(CompileRun& run)
+{
+    ParseState& p = run.parse;
+    int token = p.lookahead;
+    if (token > 0 && token == p.last_error_token)
+        return;
+    std::string text = near_text(run);
+    if (!text.empty())
+        report_own_text(run, msg::kSyntaxNear, DiagnosticKind::kError, text);
+    BracketState& brackets = run.source.brackets;
+    if (!brackets.semicolon_seen)
+        report_diagnostic(run, msg::kSemicolonMissing, DiagnosticKind::kSyntaxError);
+    brackets.semicolon_seen = false;
+    p.last_error_token = token;
+}
+
+}  // namespace
+
+void reset_parse_state(CompileRun& run)
+{
+    run.current_file_name.clear();
+    run.diagnostics.own_text.clear();
+    run.source.lines = {};
+    run.source.brackets = {};
+    run.source.captured.clear();
+    ScanContext& context = run.scanner.context;
+    context = ScanContext{.find_typedef = [&run](std::string_view name) {
+        return find_typedef(run, name);
+    }};
+    run.parse = {};
+    run.declare.local_level = 0;
+    run.declare.typedef_mode = false;
+    if (!run.declare.decl_context)
+        run.declare.decl_context =
+            static_cast<DeclContext*>(tracked_calloc(run, 1, sizeof(DeclContext)));
+}
+
+int parse_unit(CompileRun& run)
+{
+    return c_parse(run) == 0 ? 0 : 1;
+}
+
+void parser_error(CompileRun& run, std::string_view message)
+{
+    if (message.empty() || message.starts_with("syntax error") || message.starts_with('S')) {
+        syntax_error(run);
+        return;
+    }
+    report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal,
+                      MessageArgs("Parser stack overflow"));
+}
+
+int parser_token(CompileRun& run, const char*& text)
+{
+    int token = scan_token(run);
+    ParseState& p = run.parse;
+    std::string& slot = p.token_texts[p.next_text];
+    p.next_text ^= 1;
+    slot = run.scanner.token.text;
+    text = slot.c_str();
+    p.lookahead = token;
+    return token;
+}

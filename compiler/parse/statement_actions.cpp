@@ -1,0 +1,87 @@
+// Entry points of the expression and statement stages. Expressions pass their operands up
+// unchanged and statements emit nothing yet; what the parse itself needs is done here: the
+// address-expression flags, the joining of string literals, and the asm statement's block,
+// which is read from the input past the grammar.
+#include "parse/grammar_actions.h"
+
+#include "run.h"
+#include "scan/scanner.h"
+
+void flush_deferred_increments(CompileRun&) {}
+
+void label_define(CompileRun&, const char*) {}
+void stmt_case(CompileRun&, long) {}
+void stmt_default(CompileRun&) {}
+void expression_statement(CompileRun&, void*) {}
+void* if_condition(CompileRun&, void* tree) { return tree; }
+void stmt_if_end(CompileRun&, void*) {}
+void* stmt_else_start(CompileRun&, void*) { return nullptr; }
+void stmt_else_end(CompileRun&, void*) {}
+void switch_start(CompileRun&) {}
+void switch_end(CompileRun&, void*) {}
+void loop_start(CompileRun&, int) {}
+void while_end(CompileRun&, void*) {}
+void do_end(CompileRun&, void*) {}
+void for_end(CompileRun&, void*, void*) {}
+void return_statement(CompileRun&, void*) {}
+void break_statement(CompileRun&) {}
+void continue_statement(CompileRun&) {}
+void goto_statement(CompileRun&, const char*) {}
+
+// Skips to the opening brace and on to its matching closing brace; newlines are counted so
+// that later lines keep their numbers.
+void inline_asm_block(CompileRun& run)
+{
+    int depth = 0;
+    for (int c = lex_input(run); c >= 0; c = lex_input(run)) {
+        if (c == '\n')
+            ++run.source.lines.physical;
+        else if (c == '{')
+            ++depth;
+        else if (c == '}' && depth > 0 && --depth == 0)
+            return;
+    }
+}
+
+void* tree_node(CompileRun&, long, void* left, void*) { return left; }
+void* tree_conditional_node(CompileRun&, void* condition, void*, void*) { return condition; }
+void* tree_check_name(CompileRun&, void* tree) { return tree; }
+void* tree_member_node(CompileRun&, long, void* tree, const char*) { return tree; }
+void* tree_arg_list(CompileRun&, void* list, void*) { return list; }
+void* expr_primary(CompileRun&, int, const char*) { return nullptr; }
+
+const char* string_literal_join(CompileRun&, const char* first, const char*)
+{
+    return first;
+}
+
+long constant_value(CompileRun&, void*) { return 0; }
+
+void parenthesised_begin(CompileRun& run)
+{
+    run.scanner.context.no_bit_address_context = true;
+}
+
+void* parenthesised_end(CompileRun& run, void* tree)
+{
+    run.scanner.context.no_bit_address_context = false;
+    return tree;
+}
+
+void* expression_error_first(CompileRun& run, int site, void* tree)
+{
+    report_syntax_error(run, site);
+    return tree;
+}
+
+void* expression_error(CompileRun& run, int site, void*)
+{
+    report_syntax_error(run, site);
+    return nullptr;
+}
+
+void* operand_error(CompileRun& run, int site, long, void* tree)
+{
+    report_syntax_error(run, site);
+    return tree;
+}
