@@ -131,7 +131,7 @@ TEST_F(CHarness, The26thErrorIsSentAndLaterOnesAreNot)
 
 TEST_F(CHarness, LineDirectiveSetsFileAndLineOfMessages)
 {
-    CHarnessResult r = run({source("#line 1 \"a.c\"\nint\n#line 12 \"b.h\"\nn\xC1\n")});
+    CHarnessResult r = run({source("#line 1 \"a.c\"\nint\n#line 12 \"b.h\"\nn\xC1;\n")});
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].number, 108);
     EXPECT_EQ(r.messages[0].file, "b.h");
