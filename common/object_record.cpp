@@ -43,38 +43,47 @@ uint8_t record_checksum(std::span<const uint8_t> bytes)
 
 RecordBuilder::RecordBuilder(uint8_t type) : bytes_{type, 0, 0} {}
 
+ByteAppender& ByteAppender::name(std::string_view text)
+{
+    text = text.substr(0, 255);
+    u8(static_cast<unsigned>(text.size()));
+    out_.insert(out_.end(), text.begin(), text.end());
+    return *this;
+}
+
 RecordBuilder& RecordBuilder::u8(unsigned value)
 {
-    bytes_.push_back(static_cast<uint8_t>(value));
+    body().u8(value);
     return *this;
 }
 
 RecordBuilder& RecordBuilder::u16(unsigned value)
 {
-    return u8(value).u8(value >> 8);
+    body().u16(value);
+    return *this;
 }
 
 RecordBuilder& RecordBuilder::u24(uint32_t value)
 {
-    return u16(value).u8(value >> 16);
+    body().u24(value);
+    return *this;
 }
 
 RecordBuilder& RecordBuilder::u32(uint32_t value)
 {
-    return u16(value).u16(value >> 16);
+    body().u32(value);
+    return *this;
 }
 
 RecordBuilder& RecordBuilder::bytes(std::span<const uint8_t> data)
 {
-    bytes_.insert(bytes_.end(), data.begin(), data.end());
+    body().bytes(data);
     return *this;
 }
 
 RecordBuilder& RecordBuilder::name(std::string_view text)
 {
-    text = text.substr(0, 255);
-    u8(static_cast<unsigned>(text.size()));
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    body().name(text);
     return *this;
 }
 
@@ -126,6 +135,13 @@ std::string ByteCursor::name()
     std::size_t length = u8();
     auto chars = take(length);
     return std::string(chars.begin(), chars.end());
+}
+
+std::string_view ByteCursor::name_view()
+{
+    std::size_t length = u8();
+    auto chars = take(length);
+    return {reinterpret_cast<const char*>(chars.data()), chars.size()};
 }
 
 std::span<const uint8_t> ByteCursor::take(std::size_t count)

@@ -45,6 +45,34 @@ constexpr std::size_t kMaxRecordLength = 0xFFFF;
 // The negated low byte of the sum of `bytes`.
 uint8_t record_checksum(std::span<const uint8_t> bytes);
 
+// Appends little-endian numbers and counted names to a byte vector the caller owns; the body
+// encoders of the record layouts write through it, into a record being built or into a buffer
+// of items that a writer places later.
+class ByteAppender {
+public:
+    explicit ByteAppender(std::vector<uint8_t>& out) : out_(out) {}
+
+    ByteAppender& u8(unsigned value)
+    {
+        out_.push_back(static_cast<uint8_t>(value));
+        return *this;
+    }
+    ByteAppender& u16(unsigned value) { return u8(value).u8(value >> 8); }
+    ByteAppender& u24(uint32_t value) { return u16(value).u8(value >> 16); }
+    ByteAppender& u32(uint32_t value) { return u16(value).u16(value >> 16); }
+    ByteAppender& bytes(std::span<const uint8_t> data)
+    {
+        out_.insert(out_.end(), data.begin(), data.end());
+        return *this;
+    }
+    ByteAppender& name(std::string_view text);  // length byte + at most 255 characters
+
+    std::size_t size() const { return out_.size(); }
+
+private:
+    std::vector<uint8_t>& out_;
+};
+
 // Builds one record: type, length, body, checksum. Numbers are written little-endian; names
 // are counted strings (a length byte and the characters), cut to their last-resort 255.
 class RecordBuilder {
@@ -58,7 +86,14 @@ public:
     RecordBuilder& bytes(std::span<const uint8_t> data);
     RecordBuilder& name(std::string_view text);  // length byte + at most 255 characters
 
+    // The body as an appender, for the encoders of the record layouts.
+    ByteAppender body() { return ByteAppender(bytes_); }
+    operator ByteAppender() { return body(); }
+
     std::size_t body_size() const { return bytes_.size() - 3; }
+    // Drops the body bytes from `size` on, so a builder can start its next record with the
+    // same head.
+    void cut_body(std::size_t size) { bytes_.resize(3 + size); }
     uint8_t type() const { return bytes_[0]; }
 
     // The finished record: the length field and the checksum filled in. The body must leave
@@ -83,9 +118,11 @@ public:
     uint32_t u24();
     uint32_t u32();
     std::string name();                         // a counted string
+    std::string_view name_view();               // the same, viewing the bytes read
     std::span<const uint8_t> take(std::size_t count);
     void skip(std::size_t count) { take(count); }
     void seek(std::size_t position);
+    void fail() { failed_ = true; }  // for a decoder that finds its item impossible
 
     std::size_t position() const { return pos_; }
     std::size_t remaining() const { return failed_ ? 0 : data_.size() - pos_; }

@@ -3,6 +3,7 @@
 
 #include "locate/memory_space.h"
 #include "object_format.h"
+#include "object_format/segment_records.h"
 #include "read/record_view.h"
 #include "run.h"
 #include "write/text_format.h"
@@ -84,32 +85,12 @@ void add_to_group(LinkRun& run, LinkGroup& group, LinkSegment& segment, uint8_t 
 
 namespace {
 
-struct GroupEntry {
-    std::string name;
-    std::vector<uint16_t> ids;
-};
-
-// One group of the record from its own bytes, which must hold its name and members.
-std::optional<GroupEntry> read_group_entry(std::span<const uint8_t> item, std::size_t name_at)
-{
-    ByteCursor c(item);
-    c.seek(2);
-    uint16_t count = c.u16();
-    c.seek(name_at);
-    GroupEntry entry{c.name(), {}};
-    for (unsigned i = 0; i < count && !c.failed(); ++i)
-        entry.ids.push_back(c.u16());
-    if (c.failed())
-        return std::nullopt;
-    return entry;
-}
-
 void enter_group(LinkRun& run, const LinkModule& module, const GroupEntry& entry)
 {
     LinkGroup group;
     group.name = entry.name;
     group.named = true;
-    for (uint16_t id : entry.ids) {
+    for (uint16_t id : entry.members) {
         LinkSegment* member = nullptr;
         if (segment_address(run, module, id, SegmentLookup{}, &member))
             add_to_group(run, group, *member);
@@ -131,22 +112,20 @@ void enter_group(LinkRun& run, const LinkModule& module, const GroupEntry& entry
 void read_group_record(LinkRun& run, LinkModule& module, const ObjectRecord& record)
 {
     RecordView view(run.report, module, record);
-    ByteCursor head = view.cursor();
-    std::size_t fixed = head.u8();
-    std::size_t name_at = head.u8();  // the per-group fixed length
-    unsigned count = head.u16();
-    if (!view.inside(head))
+    ByteCursor head_cursor = view.cursor();
+    GroupRecordHead head = GroupRecordHead::decode(head_cursor);
+    if (!view.inside(head_cursor))
         return;
-    std::size_t offset = fixed + 1;
-    for (unsigned g = 0; g < count && offset < view.body().size(); ++g) {
+    std::size_t offset = head.first_entry();
+    for (unsigned g = 0; g < head.count && offset < view.body().size(); ++g) {
         ByteCursor length_field = view.cursor(offset);
-        std::size_t length = std::size_t{length_field.u16()} + 2;
+        std::size_t length = GroupEntry::entry_size(length_field);
         if (!view.inside(length_field))
             return;
         std::optional<std::span<const uint8_t>> item = view.sized_item(offset, length);
         if (!item)
             return;
-        std::optional<GroupEntry> entry = read_group_entry(*item, name_at);
+        std::optional<GroupEntry> entry = GroupEntry::decode(*item, head.entry_fixed);
         if (!entry) {
             view.report_overrun();
             return;

@@ -2,6 +2,7 @@
 #include "locate/segments.h"
 
 #include "object_format.h"
+#include "object_format/segment_records.h"
 #include "read/record_view.h"
 #include "run.h"
 #include "write/text_format.h"
@@ -90,28 +91,23 @@ void read_segment_record(LinkRun& run, LinkModule& module, const ObjectRecord& r
         return;
     std::size_t fixed = view.body()[0];
     view.for_each_item(1, [&](ByteCursor& c) {
-        std::size_t start = c.position();
-        LinkSegment s;
-        s.id = c.u16();
-        s.space = c.u8();
-        s.combine = c.u8();
-        s.alignment = c.u8();
-        s.addressing = c.u8();
-        uint8_t in_page = c.u8();
-        s.flags = c.u8();
-        c.skip(1);
-        s.address = c.u24();
-        c.skip(1);
-        s.size = c.u24();
-        c.skip(1);
-        s.placement = c.u8();
-        c.seek(start + fixed);
-        s.name = c.name();
+        SegmentItem item = SegmentItem::decode(c, fixed);
         if (c.failed())
             return;
+        LinkSegment s;
+        s.id = item.id;
+        s.space = item.space;
+        s.combine = item.combine;
+        s.alignment = item.alignment;
+        s.addressing = item.addressing;
+        s.flags = item.flags;
+        s.address = item.address & 0xFFFFFF;  // addresses and sizes are 24 bits wide
+        s.size = item.size & 0xFFFFFF;
+        s.placement = item.placement;
+        s.name = item.name;
         s.module = &module;
         s.effective = effective_space(s.space, s.addressing);
-        s.in_page = in_page_unit_code(in_page, s.pagezero());
+        s.in_page = in_page_unit_code(item.in_page, s.pagezero());
         s.located = !s.relocatable();  // an absolute segment keeps its AT address
         if (s.placement == PLACE_STACK && s.addressing != ADDRESSING_NONE) {
             run.report.warning(WARN_NAMED_14,

@@ -1,6 +1,7 @@
 // Content records and the held content.
 #include "relocate/contents.h"
 
+#include "object_format/content_records.h"
 #include "read/record_view.h"
 #include "run.h"
 #include "locate/segments.h"
@@ -10,11 +11,10 @@ void read_content_record(LinkRun& run, LinkModule& module, const ObjectRecord& r
     flush_held_content(run);
     RecordView view(run.report, module, record);
     ByteCursor c = view.cursor();
-    c.skip(1);  // fixed part length
-    uint16_t segment_id = c.u16();
-    uint32_t offset = c.u32();  // a whole fixed part, so the data start is inside the body
+    ContentBody content = ContentBody::decode(c);  // a whole fixed part, or error 5
     if (!view.inside(c))
         return;
+    uint16_t segment_id = content.segment_id;
     LinkSegment* segment = nullptr;
     std::optional<uint32_t> load_base =
         segment_address(run, module, segment_id, {.exact = true}, &segment);
@@ -24,10 +24,7 @@ void read_content_record(LinkRun& run, LinkModule& module, const ObjectRecord& r
         return;
     HeldContent& held = run.held;
     held.body.assign(view.body().begin(), view.body().end());
-    uint32_t address = (offset + *load_base) & 0xFFFFFF;
-    held.body[3] = static_cast<uint8_t>(address);
-    held.body[4] = static_cast<uint8_t>(address >> 8);
-    held.body[5] = static_cast<uint8_t>(address >> 16);
+    ContentBody::store_address(held.body, (content.offset + *load_base) & 0xFFFFFF);
     held.module = &module;
     held.segment_name = segment->name;
     held.load_base = *load_base;

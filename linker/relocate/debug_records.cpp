@@ -9,6 +9,7 @@
 #include "relocate/contents.h"
 #include "locate/memory_space.h"
 #include "object_format.h"
+#include "object_format/symbol_records.h"
 #include "read/record_view.h"
 #include "run.h"
 #include "locate/segments.h"
@@ -45,45 +46,40 @@ bool relocate_items(LinkRun& run, const LinkModule& module, const ObjectRecord& 
                     std::vector<uint8_t>& body)
 {
     RecordView view(run.report, module, record);
-    uint8_t subtype = body[0];
-    std::size_t fixed = body[1];
+    ByteCursor head_cursor(body);
+    DebugItemsHead head = DebugItemsHead::decode(head_cursor);
     bool ok = true;
     std::string name;  // keeps its room from item to item
-    view.for_each_item(2, [&](ByteCursor& c) {
+    view.for_each_item(DebugItemsHead::kFirstItem, [&](ByteCursor& c) {
         if (!ok) {
             c.seek(body.size());  // a failed lookup ends the walk
             return;
         }
         std::size_t start = c.position();
-        uint16_t segment_id = c.u16();
-        if (subtype == DEBUG_LINES) {
-            uint32_t offset = c.u32();
-            c.seek(start + fixed);
-            if (c.failed() || segment_id == 0)
+        if (head.subtype == DEBUG_LINES) {
+            LineItem line = LineItem::decode(c, head.item_fixed);
+            if (c.failed() || line.segment_id == 0)
                 return;
             std::optional<uint32_t> address =
-                segment_address(run, module, segment_id, {.use_link = true});
+                segment_address(run, module, line.segment_id, {.use_link = true});
             if (!address) {
                 ok = false;
                 return;
             }
-            store_u24(body, start + 2, offset + *address);
+            store_u24(body, start + LineItem::kOffsetAt, line.offset + *address);
             return;
         }
-        uint8_t space = c.u8();
-        uint32_t value = c.u32();
-        c.seek(start + fixed);
-        std::span<const uint8_t> chars = c.take(c.u8());  // a counted name
-        if (c.failed() || segment_id == 0)
+        SymbolItem item = SymbolItem::decode(c, head.item_fixed);
+        if (c.failed() || item.index == 0)
             return;
-        name.assign(chars.begin(), chars.end());
-        std::optional<uint32_t> relocated =
-            relocated_symbol(run, module, subtype, segment_id, space, value, name);
+        name = item.name;
+        std::optional<uint32_t> relocated = relocated_symbol(
+            run, module, head.subtype, item.index, item.space, item.value, name);
         if (!relocated) {
             ok = false;
             return;
         }
-        store_u24(body, start + 3, *relocated);
+        store_u24(body, start + SymbolItem::kValueAt, *relocated);
     });
     return ok;
 }

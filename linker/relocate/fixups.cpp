@@ -7,6 +7,7 @@
 #include "relocate/contents.h"
 #include "relocate/fixup_operations.h"
 #include "object_format.h"
+#include "object_format/content_records.h"
 #include "relocate/patch_types.h"
 #include "read/record_view.h"
 #include "run.h"
@@ -16,40 +17,14 @@
 
 namespace {
 
-// An item's fields before its expression.
-struct FixupHeader {
-    uint8_t fixed_length;
-    uint8_t flags;
-    uint8_t type;
-    uint8_t bias;       // 0: absolute; otherwise a relative word displacement with this bias
-    uint16_t position;  // of the first patched byte within the content body
-    uint16_t reference;
-};
-constexpr std::size_t kItemHeaderSize = 11;
-
-uint16_t u16_at(std::span<const uint8_t> bytes, std::size_t at)
-{
-    return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-uint32_t u32_at(std::span<const uint8_t> bytes, std::size_t at)
-{
-    return u16_at(bytes, at) | uint32_t{u16_at(bytes, at + 2)} << 16;
-}
-
-FixupHeader read_header(std::span<const uint8_t> item)
-{
-    return {item[2], item[3], item[5], item[6], u16_at(item, 7), u16_at(item, 9)};
-}
-
 // One item at work: where it patches, and what its messages say about the place.
-class FixupItem {
+class FixupAtWork {
 public:
-    FixupItem(LinkRun& run, const LinkModule& module, std::span<const uint8_t> item)
-        : run_(run), module_(module), item_(item), header_(read_header(item)),
+    FixupAtWork(LinkRun& run, const LinkModule& module, const FixupItem& item)
+        : run_(run), module_(module), header_(item),
           held_(run.held)
     {
-        patched_address_ = held_.address() + header_.position - uint32_t{kContentDataStart};
+        patched_address_ = held_.address() + header_.patch_position - uint32_t{kContentDataStart};
     }
 
     // False when the rest of the record must be left.
@@ -78,8 +53,7 @@ private:
 
     LinkRun& run_;
     const LinkModule& module_;
-    std::span<const uint8_t> item_;
-    FixupHeader header_;
+    FixupItem header_;
     const HeldContent& held_;
     uint32_t patched_address_;
     uint32_t value_ = 0;
@@ -87,7 +61,7 @@ private:
     const LinkSymbol* external_ = nullptr;
 };
 
-bool FixupItem::apply()
+bool FixupAtWork::apply()
 {
     if (!start_in_range())
         return true;
@@ -100,9 +74,9 @@ bool FixupItem::apply()
 
 // The first patched byte must be a data byte of the content: not in its fixed part, not in
 // or past the checksum.
-bool FixupItem::start_in_range()
+bool FixupAtWork::start_in_range()
 {
-    if (header_.position >= kContentDataStart && header_.position < held_.body.size())
+    if (header_.patch_position >= kContentDataStart && header_.patch_position < held_.body.size())
         return true;
     format_error(format_text("Fixup start position is out of range in module '%s' in segment '%s'",
                              label().c_str(), held_.segment_name.c_str()));
@@ -110,14 +84,14 @@ bool FixupItem::start_in_range()
 }
 
 // The reference's value and the address the program counter has at the patched byte.
-bool FixupItem::reference_value()
+bool FixupAtWork::reference_value()
 {
     program_counter_ = patched_address_;
-    if (header_.reference == kNoReference)
+    if (header_.reference_index == kNoReference)
         return true;
     program_counter_ = patched_address_ - held_.load_base + held_.link_base;
     if (!(header_.flags & FIXUP_FLAG_SEGMENT)) {
-        value_ = external_by_index(run_, module_, header_.reference, &external_);
+        value_ = external_by_index(run_, module_, header_.reference_index, &external_);
         if (external_ && !external_->match) {
             run_.report.error(ERR_UNRESOLVED_REFERENCE,
                               format_text("symbol '%s' %s", external_->name.c_str(),
@@ -127,14 +101,14 @@ bool FixupItem::reference_value()
     }
     LinkSegment* found = nullptr;
     if (header_.flags & FIXUP_FLAG_ADDRESS) {
-        if (!segment_address(run_, module_, header_.reference, {}, &found))
+        if (!segment_address(run_, module_, header_.reference_index, {}, &found))
             return false;
         value_ = found->address;  // the (whole) segment's own address, not a link address
         program_counter_ = patched_address_;
         return true;
     }
     std::optional<uint32_t> address =
-        segment_address(run_, module_, header_.reference, {.use_link = true});
+        segment_address(run_, module_, header_.reference_index, {.use_link = true});
     if (!address)
         return false;
     value_ = *address;
@@ -142,49 +116,49 @@ bool FixupItem::reference_value()
 }
 
 // Applies the steps from the expression's start to its end entry.
-bool FixupItem::evaluate()
+bool FixupAtWork::evaluate()
 {
     auto cannot_terminate = [&] {
         format_error("Fixup record. Cannot terminate evaluation " + place());
         return false;
     };
-    for (std::size_t at = std::size_t{header_.fixed_length} + 3;; ) {
-        if (at >= item_.size())
+    ByteCursor entries(header_.entries);
+    for (;;) {
+        std::size_t left = entries.remaining();
+        if (left == 0)
             return cannot_terminate();
-        uint8_t tag = item_[at];
-        if (tag == FIXUP_TAG_END)
+        FixupEntry entry = FixupEntry::decode(entries);
+        if (entry.tag == FIXUP_TAG_END)
             return true;
-        if (at + 1 >= item_.size())
+        if (left < 2)
             return cannot_terminate();
-        uint8_t operation = item_[at + 1];
-        if (operation == FIXOP_END)
+        if (entry.operation == FIXOP_END)
             return true;
-        if (operation == FIXOP_SIZE) {
+        if (entry.operation == FIXOP_SIZE) {
             size_of_reference();
             return true;
         }
-        if (tag == FIXUP_TAG_UNARY) {
-            take(unary_fixup_op(operation, value_));
-        } else if (tag == FIXUP_TAG_OPERAND) {
-            if (at + 1 + tag > item_.size())
+        if (entry.tag == FIXUP_TAG_UNARY) {
+            take(unary_fixup_op(entry.operation, value_));
+        } else if (entry.tag == FIXUP_TAG_OPERAND) {
+            if (entries.failed())
                 return cannot_terminate();
-            take(binary_fixup_op(operation, value_, u32_at(item_, at + 2)));
+            take(binary_fixup_op(entry.operation, value_, entry.operand));
         } else {
             format_error("Fixup record. Unclear recursive item length " + place());
             return false;
         }
-        at += 1 + tag;
     }
 }
 
 // SIZE: the size in bytes of the referenced segment, or of the shared segment named like the
 // referenced external; 0 after error 10 when there is none.
-void FixupItem::size_of_reference()
+void FixupAtWork::size_of_reference()
 {
     const LinkSegment* segment = nullptr;
-    if (header_.reference != kNoReference && (header_.flags & FIXUP_FLAG_SEGMENT)) {
+    if (header_.reference_index != kNoReference && (header_.flags & FIXUP_FLAG_SEGMENT)) {
         LinkSegment* found = nullptr;
-        if (segment_address(run_, module_, header_.reference, {}, &found))
+        if (segment_address(run_, module_, header_.reference_index, {}, &found))
             segment = found;
     } else if (external_) {
         segment = run_.segments.find_shared(external_->name);
@@ -201,7 +175,7 @@ void FixupItem::size_of_reference()
 }
 
 // The value of one step, with the message its note asks for.
-void FixupItem::take(OperationResult result)
+void FixupAtWork::take(OperationResult result)
 {
     value_ = result.value;
     switch (result.note) {
@@ -221,7 +195,7 @@ void FixupItem::take(OperationResult result)
 
 // A relative fixup stores the distance in words from the byte after the instruction (the
 // patched byte's address plus the bias) to the even target.
-void FixupItem::make_relative()
+void FixupAtWork::make_relative()
 {
     auto target = static_cast<int64_t>(static_cast<int32_t>(value_));
     if (target & 1)
@@ -232,19 +206,19 @@ void FixupItem::make_relative()
 }
 
 // False when the record must be left (an unknown patch type).
-bool FixupItem::patch()
+bool FixupAtWork::patch()
 {
     std::optional<std::size_t> width = patch_width(header_.type);
     if (!width) {
         format_error(": Fixup record, BYTE[6], wrong expression type " + place());
         return false;
     }
-    if (header_.position + *width > held_.body.size()) {
+    if (header_.patch_position + *width > held_.body.size()) {
         format_error(format_text("Fixup end position is out of range in module '%s' in segment '%s'",
                                  label().c_str(), held_.segment_name.c_str()));
         return true;
     }
-    std::span<uint8_t> bytes(run_.held.body.data() + header_.position, *width);
+    std::span<uint8_t> bytes(run_.held.body.data() + header_.patch_position, *width);
     PatchOutcome outcome =
         patch_value(header_.type, header_.flags, header_.bias != 0, value_, bytes);
     if (outcome.offset_missing) {
@@ -271,16 +245,14 @@ void read_fixup_record(LinkRun& run, LinkModule& module, const ObjectRecord& rec
     if (!run.held.held || run.held.module != &module)
         return;
     RecordView view(run.report, module, record);
-    std::span<const uint8_t> body = view.body();
-    for (std::size_t start = 0; start < body.size();) {
-        std::size_t length = body.size() - start < 2 ? 0 : u16_at(body, start);
-        if (length < kItemHeaderSize || length > body.size() - start) {
+    ByteCursor items = view.cursor();
+    while (!items.at_end()) {
+        FixupItem item = FixupItem::decode(items);
+        if (items.failed()) {
             view.report_overrun();
             return;
         }
-        FixupItem item(run, module, body.subspan(start, length));
-        if (!item.apply())
+        if (!FixupAtWork(run, module, item).apply())
             return;
-        start += length;
     }
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "object_format.h"
+#include "object_format/symbol_records.h"
 #include "read/record_view.h"
 #include "run.h"
 #include "write/text_format.h"
@@ -41,16 +42,11 @@ void read_symbol_record(LinkRun& run, LinkModule& module, const ObjectRecord& re
     if (view.body().empty())
         return;  // not even a fixed part: a record without items
     std::size_t fixed = view.body()[0];
-    view.for_each_item(1, [&](ByteCursor& c) {
-        std::size_t start = c.position();
-        uint16_t index = c.u16();
-        uint8_t space = c.u8();
-        uint32_t value = c.u32();
-        uint16_t type_index = c.u16();
-        c.seek(start + fixed);
-        std::span<const uint8_t> name = c.take(c.u8());  // a counted name
+    view.for_each_item(kSymbolRecordFirstItem, [&](ByteCursor& c) {
+        SymbolItem item = SymbolItem::decode(c, fixed);
         if (c.failed())
             return;
+        uint8_t space = item.space;
         if (!known_symbol_space(space)) {
             run.report.error(ERR_OBJECT_FORMAT,
                              kind == SymbolKind::Public
@@ -60,14 +56,14 @@ void read_symbol_record(LinkRun& run, LinkModule& module, const ObjectRecord& re
         // Made in place in the module's list, which never moves what it holds.
         LinkSymbol& symbol = kind == SymbolKind::Public ? module.publics.emplace_back()
                                                         : module.externals.emplace_back();
-        symbol.index = index;
+        symbol.index = item.index;
         symbol.space = space;
-        symbol.type_index = type_index;
-        symbol.name.assign(name.begin(), name.end());
-        symbol.value = kind == SymbolKind::Public ? value : kUnresolvedValue;
+        symbol.type_index = item.type_index;
+        symbol.name = item.name;
+        symbol.value = kind == SymbolKind::Public ? item.value : kUnresolvedValue;
         note_name_length(run, symbol.name);
         if (kind == SymbolKind::External)
-            module.externals_by_index.try_emplace(index, &symbol);
+            module.externals_by_index.try_emplace(item.index, &symbol);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "object_format/content_records.h"
 #include "object_record.h"
 #include "write/text_format.h"
 
@@ -83,12 +84,12 @@ void OutputFile::write_record(uint8_t type, std::span<const uint8_t> body)
 // Only the data of contents reach a hex file; a content without data writes no line.
 void OutputFile::write_hex_content(std::span<const uint8_t> body)
 {
-    constexpr std::size_t kDataStart = 7;
-    if (body.size() < kDataStart)
+    ByteCursor cursor(body);
+    ContentBody content = ContentBody::decode(cursor);
+    if (cursor.failed())
         return;
-    uint32_t address = body[3] | body[4] << 8 | uint32_t(body[5]) << 16;
     hex_lines_.clear();
-    append_hex_data(hex_, address, body.subspan(kDataStart), hex_lines_);
+    append_hex_data(hex_, content.address(), content.data, hex_lines_);
     std::fwrite(hex_lines_.data(), 1, hex_lines_.size(), file_.get());
 }
 

@@ -2,13 +2,10 @@
 #include "converter.h"
 
 #include "messages.h"
+#include "object_format/content_records.h"
 #include "pallory_run.h"
 
 namespace {
-
-// The body of a content record: fixed part length, segment id, the 32-bit address, the data.
-constexpr std::size_t kContentDataOffset = 7;
-constexpr std::size_t kContentAddressOffset = 3;
 
 void open_files(PalloryRun& run)
 {
@@ -28,12 +25,11 @@ void write_lines(PalloryRun& run)
 // A content record whose length leaves no data bytes writes nothing.
 void write_content(PalloryRun& run)
 {
-    if (run.record.length() <= kContentDataOffset)
-        return;
     ByteCursor body(run.record.body());
-    body.seek(kContentAddressOffset);
-    uint32_t address = body.u32();
-    append_hex_data(run.hex, address, run.record.body().subspan(kContentDataOffset), run.lines);
+    ContentBody content = ContentBody::decode(body);
+    if (body.failed() || content.data.empty())
+        return;
+    append_hex_data(run.hex, content.address(), content.data, run.lines);
     write_lines(run);
 }
 

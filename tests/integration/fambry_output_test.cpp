@@ -3,6 +3,7 @@
 // the same hex), stripped files, contents across the 64 KB boundary, and unresolved externals.
 #include <gtest/gtest.h>
 
+#include "module_builder.h"
 #include "tool_contract.h"
 #include "toolchain.h"
 
@@ -130,6 +131,26 @@ TEST_F(FambryOutput, TheRecordFormHoldsTheSameImageAsTheHex)
     sim.load_hex(linked);
     for (uint32_t i = 0; i < 12; ++i)
         EXPECT_EQ(sim.read8(xasim::Space::Code, 0xFFF8 + i), i + 1);
+}
+
+// The linker places a content's offset within 24 bits and keeps the top byte of the offset as
+// the object had it; the hex converter once read all four bytes as the address, so the same
+// link gave the linker's hex at 10h and the converter's at 7F000010h.
+TEST_F(FambryOutput, AContentOffsetWithItsTopByteSetGivesOneHexThroughBothPaths)
+{
+    ModuleBuilder module("HIGH");
+    module.segment({.id = 1, .name = "HSEG", .size = 4}).content(1, 0x7F000010, {1, 2, 3, 4});
+    module.write(tools.path("high.obj"));
+    ProgramRun hex = tools.fambry({"high.obj", "/Fhex", "TO", "high"});
+    ASSERT_EQ(hex.exit_code, 0) << hex.out;
+    ProgramRun record = tools.fambry({"high.obj", "TO", "high"});
+    ASSERT_EQ(record.exit_code, 0) << record.out;
+    ToolCall converted = tools.convert_to_hex("high.abs", "converted.hex");
+    EXPECT_EQ(converted.result, EXIT_CLEAN) << converted.messages;
+
+    const std::string expected = ":0400100001020304E2\r\n:00000001FF\r\n";
+    EXPECT_EQ(tools.text("high.hex"), expected);
+    EXPECT_EQ(tools.text("converted.hex"), expected);
 }
 
 TEST_F(FambryOutput, StrippedFilesKeepTheirImage)
