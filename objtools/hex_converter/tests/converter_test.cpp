@@ -94,10 +94,11 @@ TEST_F(HexConversion, DamagedRecordsWithinTheFileAreSkippedOrWrittenAsTheyStand)
         {"content of a zero length", {REC_CONTENT, 0x00, 0x00}, end},
         {"record of a type nobody knows", RecordBuilder(0x77).u8(200).u8('x').finish(), end},
         {"content with a wrong checksum", bad_checksum, ":01000000AA55\r\n" + end},
-        {"content reaching past the 32-bit address space",
+        // The address is the offset's low 24 bits; the top byte is what the object had.
+        {"content with its offset's top byte set, reaching past the 24-bit address space",
          content_record(1, 0xFFFFFFF8, std::vector<uint8_t>(16, 0x11)),
-         ":02000004FFFFFC\r\n:08FFF800111111111111111179\r\n"
-         ":020000040000FA\r\n:08000000111111111111111170\r\n" + end},
+         ":0200000400FFFB\r\n:08FFF800111111111111111179\r\n"
+         ":020000040100F9\r\n:08000000111111111111111170\r\n" + end},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
