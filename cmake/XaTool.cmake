@@ -14,14 +14,20 @@ function(xa_tool_library target load_name)
     set_target_properties(${target} PROPERTIES LINK_DEPENDS ${entries})
 endfunction()
 
-# xa_test(<target> SOURCES ... LIBS ...): one GoogleTest executable per component, kept out
-# of build/bin so that the installed folder holds only the product.
+# xa_test(<target> SOURCES ... LIBS ... [ENVIRONMENT VAR=value ...]): one GoogleTest executable
+# per component, kept out of build/bin so that the installed folder holds only the product; the
+# environment is set for each of its tests, so plain ctest runs them as intended.
 function(xa_test target)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest_main)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(${target} PRIVATE XA_BIN_DIR="${XA_BIN_DIR}"
                                XA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+    if(ARG_ENVIRONMENT)
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                             PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    else()
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()

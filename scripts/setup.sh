@@ -2,7 +2,7 @@
 # Installs what the build needs on a Debian machine, only where it is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make bison libgtest-dev libmcpp-dev srecord)
+packages=(cmake ninja-build g++ make bison libgtest-dev libmcpp-dev srecord qt6-base-dev)
 
 missing=()
 for pkg in "${packages[@]}"; do

@@ -1,0 +1,90 @@
+// Each entry is the QSettings key "<group>/<entry>". Integers are written as numbers and read
+// back from their text, so a value written by hand into the file reads the same.
+#include "ini_profile.h"
+
+#include <cstdint>
+
+namespace {
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString KeyOf(std::string_view section, std::string_view entry)
+{
+    return ToQString(ProfileGroupName(section)) + '/' + ToQString(entry);
+}
+
+}  // namespace
+
+std::string ProfileGroupName(std::string_view section)
+{
+    std::string group(section);
+    for (char& c : group)
+        if (c == '\\')
+            c = '/';
+    return group;
+}
+
+IniProfile::IniProfile()
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                            "Korvantis", "Orbelle"))
+{
+}
+
+IniProfile::IniProfile(const std::string& file)
+    : settings_(std::make_unique<QSettings>(QString::fromStdString(file), QSettings::IniFormat))
+{
+}
+
+int IniProfile::GetInt(std::string_view section, std::string_view entry, int default_value)
+{
+    QVariant value = settings_->value(KeyOf(section, entry));
+    if (!value.isValid())
+        return default_value;
+    bool ok = false;
+    // Colours are unsigned 32-bit values; they come back as the int with the same bits.
+    qlonglong number = value.toString().trimmed().toLongLong(&ok, 0);
+    return ok ? int(std::uint32_t(number)) : default_value;
+}
+
+std::string IniProfile::GetString(std::string_view section, std::string_view entry,
+                                  std::string_view default_value)
+{
+    QVariant value = settings_->value(KeyOf(section, entry));
+    if (!value.isValid())
+        return std::string(default_value);
+    return value.toString().toStdString();
+}
+
+bool IniProfile::WriteInt(std::string_view section, std::string_view entry, int value)
+{
+    if (!settings_->isWritable())
+        return false;
+    settings_->setValue(KeyOf(section, entry), value);
+    return true;
+}
+
+bool IniProfile::WriteString(std::string_view section, std::string_view entry,
+                             std::string_view value)
+{
+    if (!settings_->isWritable())
+        return false;
+    settings_->setValue(KeyOf(section, entry), ToQString(value));
+    return true;
+}
+
+bool IniProfile::RemoveSection(std::string_view section)
+{
+    if (!settings_->isWritable())
+        return false;
+    settings_->remove(ToQString(ProfileGroupName(section)));
+    return true;
+}
+
+bool IniProfile::Flush()
+{
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}

@@ -1,0 +1,14 @@
+// Event types registered by name, as the IDE's modules use them to reach the main thread: every
+// module that asks for "FILECHANGE" gets the same number, whichever asks first.
+#pragma once
+
+#include <QEvent>
+#include <string_view>
+
+QEvent::Type RegisteredEventType(std::string_view name);
+
+// The event the file-change watcher posts to the main thread.
+inline QEvent::Type FileChangeEventType()
+{
+    return RegisteredEventType("FILECHANGE");
+}

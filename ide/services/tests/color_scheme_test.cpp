@@ -1,0 +1,133 @@
+#include "editor_color_scheme.h"
+
+#include <gtest/gtest.h>
+
+#include "ini_profile.h"
+#include "memory_profile.h"
+#include "scratch_dir.h"
+
+namespace {
+
+TEST(ColorScheme, EditorDefaultsFollowTheTableAndTheDesktop)
+{
+    MemoryProfile profile;
+    CEditorColorScheme scheme(profile);
+    SystemColors dark{Rgb(30, 30, 30), Rgb(220, 220, 220), Rgb(60, 60, 60)};
+    scheme.SetSystemColors(dark);
+    scheme.SetDefaults();
+
+    const struct {
+        std::uint32_t index;
+        const char* name;
+        ColorRef color;
+    } kItems[] = {
+        {0, "White Space", dark.window},
+        {1, "Background", dark.window},
+        {2, "Normal Text", dark.window_text},
+        {3, "Margin Selection", dark.scroll_bar},
+        {4, "Background Selection", Rgb(0, 0, 0)},
+        {5, "Text Selection", Rgb(255, 255, 255)},
+        {7, "Comment", Rgb(0, 170, 85)},
+        {8, "Number", Rgb(128, 0, 0)},
+        {11, "Preprocessor directive", Rgb(0, 0, 255)},
+        {17, "Breakpoint Text", Rgb(255, 0, 0)},
+        {18, "Unknown", Rgb(255, 0, 0)},
+    };
+    for (const auto& item : kItems) {
+        SCOPED_TRACE(item.name);
+        EXPECT_EQ(scheme.GetItemName(item.index), item.name);
+        EXPECT_EQ(scheme.GetColor(item.index), item.color);
+    }
+    EXPECT_EQ(scheme.GetItemCount(), 18u);
+    EXPECT_EQ(Rgb(0, 170, 85), 0x0055AA00u);
+
+    LogFont expected;
+    expected.lfHeight = 10;
+    expected.lfWeight = 400;
+    expected.lfFaceName = "Courier";
+    EXPECT_EQ(scheme.GetFont(), expected);
+}
+
+TEST(ColorScheme, MissingColourStopsTheLoadAndLeavesTheFont)
+{
+    MemoryProfile profile;
+    for (int i = 0; i < 5; ++i)
+        profile.WriteInt("Editor Settings", "Color" + std::to_string(i), 0x10 + i);
+    profile.WriteString("Editor Settings", "FontFace", "Mono");
+    profile.WriteInt("Editor Settings", "FontHeight", 15);
+
+    CEditorColorScheme scheme(profile);
+    EXPECT_FALSE(scheme.Load());
+    for (std::uint32_t i = 0; i < 5; ++i)
+        EXPECT_EQ(scheme.GetColor(i), 0x10 + i);
+    CEditorColorScheme defaults(profile);
+    for (std::uint32_t i = 5; i < 18; ++i)
+        EXPECT_EQ(scheme.GetColor(i), defaults.GetColor(i)) << i;
+    EXPECT_EQ(scheme.GetFont().lfFaceName, "Courier");
+    EXPECT_EQ(scheme.GetFont().lfHeight, 10);
+}
+
+TEST(ColorScheme, FontLoadKeepsWhatTheProfileLacks)
+{
+    const struct {
+        const char* face;     // nullptr: not stored
+        int height;           // -1: not stored
+        bool loaded;
+        const char* face_after;
+        int height_after;
+    } kCases[] = {
+        {"Mono", 15, true, "Mono", 15},
+        {"Mono", -1, false, "Mono", 10},   // a face without height keeps the height
+        {nullptr, 15, false, "Courier", 10},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 12, true, "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", 12},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.face ? c.face : "(no face)");
+        MemoryProfile profile;
+        if (c.face)
+            profile.WriteString("Editor Settings", "FontFace", c.face);
+        if (c.height != -1)
+            profile.WriteInt("Editor Settings", "FontHeight", c.height);
+        CEditorColorScheme scheme(profile);
+        EXPECT_EQ(scheme.LoadFont(), c.loaded);
+        EXPECT_EQ(scheme.GetFont().lfFaceName, c.face_after);
+        EXPECT_EQ(scheme.GetFont().lfHeight, c.height_after);
+    }
+}
+
+TEST(ColorScheme, SaveAndLoadRoundTripThroughAnIniFile)
+{
+    ScratchDir dir;
+    std::string file = (dir / "orbelle.ini").string();
+    {
+        IniProfile profile(file);
+        CEditorColorScheme scheme(profile);
+        scheme.SetColor(6, Rgb(1, 2, 3));
+        LogFont font = scheme.GetFont();
+        font.lfHeight = 21;
+        font.lfWeight = 700;   // not the scheme's to keep
+        font.lfFaceName = "DejaVu Sans Mono";
+        scheme.SetFont(font);
+        EXPECT_EQ(scheme.GetFont().lfWeight, 400);
+        ASSERT_TRUE(scheme.Save());
+        ASSERT_TRUE(profile.Flush());
+    }
+    IniProfile profile(file);
+    EXPECT_EQ(profile.GetInt("Editor Settings", "Color6", 0), int(Rgb(1, 2, 3)));
+    CEditorColorScheme scheme(profile);
+    ASSERT_TRUE(scheme.Load());
+    EXPECT_EQ(scheme.GetColor(6), Rgb(1, 2, 3));
+    EXPECT_EQ(scheme.GetFont().lfFaceName, "DejaVu Sans Mono");
+    EXPECT_EQ(scheme.GetFont().lfHeight, 21);
+}
+
+TEST(ColorScheme, SaveStopsAtTheFirstFailedWrite)
+{
+    MemoryProfile profile;
+    CEditorColorScheme scheme(profile);
+    profile.SetWritable(false);
+    EXPECT_FALSE(scheme.Save());
+    EXPECT_EQ(profile.EntryCount(), 0u);
+}
+
+}  // namespace
