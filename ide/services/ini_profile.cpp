@@ -55,6 +55,9 @@ std::string IniProfile::GetString(std::string_view section, std::string_view ent
     QVariant value = settings_->value(KeyOf(section, entry));
     if (!value.isValid())
         return std::string(default_value);
+    // An unquoted text with commas, as a hand-edited file may hold, reads as a list of texts.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(',').toStdString();
     return value.toString().toStdString();
 }
 

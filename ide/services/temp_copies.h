@@ -3,8 +3,8 @@
 // saved so that the tools read it; afterwards each copy goes back over its file, so the file on
 // disk holds its last saved text again while the editor keeps the edited text, still modified.
 //
-// The list is filled on the main thread before the run and restored after it; the build's
-// commands are disabled meanwhile, so no two threads use it at once.
+// All of it runs on the main thread, as the watcher's control does: the build's completion is
+// queued there before it restores and deletes the copies.
 #pragma once
 
 #include <string>
@@ -33,8 +33,8 @@ public:
                                UserPrompt& prompt);
     // Puts every copy back over its file, and removes the files that did not exist before the
     // run. Each restored document takes the restored file's write time, so the watcher asks no
-    // question about it. A copy that cannot be put back is reported and kept. The prompt may be
-    // called from the thread that calls this. False when something could not be restored.
+    // question about it. A copy that cannot be put back is reported and kept. False when
+    // something could not be restored.
     bool RestoreFromTempCopies(DocumentRegistry& documents, UserPrompt& prompt);
     // Deletes the copies that were put back and forgets them; a copy not yet put back stays on
     // disk and in the list, since it holds the only saved text of its file. False when a

@@ -66,6 +66,16 @@ TEST(Profile, IniFileKeepsEntriesBetweenRunsWithBackslashSectionsAsGroups)
     EXPECT_EQ(again.GetString("CrystalEdit\\Find", "Whole Word", ""), "1");
 }
 
+TEST(Profile, TextsWithCommasReadBackWhole)
+{
+    ScratchDir dir;
+    std::string file = dir.write_text("orbelle.ini", "[Find]\nHand=a,b,c\n");
+    IniProfile profile(file);
+    EXPECT_EQ(profile.GetString("Find", "Hand", ""), "a,b,c");
+    profile.WriteString("Find", "Written", "x,y");
+    EXPECT_EQ(profile.GetString("Find", "Written", ""), "x,y");
+}
+
 TEST(Profile, ColoursAboveTheSignedRangeReadBackWithTheirBits)
 {
     ScratchDir dir;
