@@ -8,7 +8,7 @@ namespace {
 constexpr ColorRef kMissingColor = 0xFF000000;
 constexpr int kMissingHeight = -1;
 
-std::string CutFaceName(std::string face)
+std::string cut_face_name(std::string face)
 {
     if (face.size() > LogFont::kMaxFaceName)
         face.resize(LogFont::kMaxFaceName);
@@ -29,7 +29,7 @@ std::string CColorScheme::GetItemName(std::uint32_t) const
 
 ColorRef CColorScheme::GetDefaultColor(std::uint32_t) const
 {
-    return Rgb(255, 0, 0);
+    return rgb(255, 0, 0);
 }
 
 ColorRef CColorScheme::GetColor(std::uint32_t index) const
@@ -56,10 +56,10 @@ void CColorScheme::SetDefaults()
 void CColorScheme::SetFont(const LogFont& font)
 {
     font_.lfHeight = font.lfHeight;
-    font_.lfFaceName = CutFaceName(font.lfFaceName);
+    font_.lfFaceName = cut_face_name(font.lfFaceName);
 }
 
-std::string CColorScheme::ColorKey(std::uint32_t index)
+std::string CColorScheme::color_key(std::uint32_t index)
 {
     return "Color" + std::to_string(index);
 }
@@ -77,7 +77,7 @@ bool CColorScheme::Save()
 bool CColorScheme::LoadColors()
 {
     for (std::uint32_t i = 0; i < colors_.size(); ++i) {
-        ColorRef color = ColorRef(profile_.GetInt(section_, ColorKey(i), int(kMissingColor)));
+        ColorRef color = ColorRef(profile_.GetInt(section_, color_key(i), int(kMissingColor)));
         if (color == kMissingColor)
             return false;
         colors_[i] = color;
@@ -88,7 +88,7 @@ bool CColorScheme::LoadColors()
 bool CColorScheme::SaveColors()
 {
     for (std::uint32_t i = 0; i < colors_.size(); ++i)
-        if (!profile_.WriteInt(section_, ColorKey(i), int(colors_[i])))
+        if (!profile_.WriteInt(section_, color_key(i), int(colors_[i])))
             return false;
     return true;
 }
@@ -98,7 +98,7 @@ bool CColorScheme::LoadFont()
     std::string face = profile_.GetString(section_, "FontFace", "");
     if (face.empty())
         return false;
-    font_.lfFaceName = CutFaceName(std::move(face));
+    font_.lfFaceName = cut_face_name(std::move(face));
     int height = profile_.GetInt(section_, "FontHeight", kMissingHeight);
     if (height == kMissingHeight)
         return false;

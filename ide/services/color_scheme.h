@@ -12,7 +12,7 @@
 // A colour as the profile stores it: red in the low byte, then green, then blue, top byte 0.
 using ColorRef = std::uint32_t;
 
-constexpr ColorRef Rgb(unsigned red, unsigned green, unsigned blue)
+constexpr ColorRef rgb(unsigned red, unsigned green, unsigned blue)
 {
     return ColorRef(red & 0xFF) | ColorRef(green & 0xFF) << 8 | ColorRef(blue & 0xFF) << 16;
 }
@@ -71,7 +71,7 @@ public:
     bool SaveFont();
 
 private:
-    static std::string ColorKey(std::uint32_t index);
+    static std::string color_key(std::uint32_t index);
 
     LogFont font_;
     Profile& profile_;

@@ -8,9 +8,9 @@
 // The desktop colours the editor's defaults follow. Until the shell hands in its palette the
 // usual light desktop stands in.
 struct SystemColors {
-    ColorRef window = Rgb(255, 255, 255);
-    ColorRef window_text = Rgb(0, 0, 0);
-    ColorRef scroll_bar = Rgb(200, 200, 200);
+    ColorRef window = rgb(255, 255, 255);
+    ColorRef window_text = rgb(0, 0, 0);
+    ColorRef scroll_bar = rgb(200, 200, 200);
 };
 
 class CEditorColorScheme : public CColorScheme {

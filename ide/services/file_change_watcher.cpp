@@ -42,7 +42,7 @@ public:
 
     bool event(QEvent* event) override
     {
-        if (event->type() != FileChangeEventType())
+        if (event->type() != file_change_event_type())
             return QObject::event(event);
         on_change_();
         return true;
@@ -56,7 +56,7 @@ enum class WaitResult { Changed, Woken, TimedOut, Failed };
 
 // Reads every pending inotify event; which file changed does not matter, since the main thread
 // checks every document.
-bool DrainEvents(int inotify_fd)
+bool drain_events(int inotify_fd)
 {
     alignas(inotify_event) char buffer[4096];
     for (;;) {
@@ -69,7 +69,7 @@ bool DrainEvents(int inotify_fd)
 
 // Waits up to `timeout_ms` (-1: no limit) for a change or the wake; the wake wins when both
 // are there.
-WaitResult WaitForChange(int inotify_fd, int wake_fd, int timeout_ms)
+WaitResult wait_for_change(int inotify_fd, int wake_fd, int timeout_ms)
 {
     pollfd fds[2] = {{wake_fd, POLLIN, 0}, {inotify_fd, POLLIN, 0}};
     int ready = ::poll(fds, 2, timeout_ms);
@@ -81,17 +81,17 @@ WaitResult WaitForChange(int inotify_fd, int wake_fd, int timeout_ms)
         return WaitResult::Woken;
     if ((fds[1].revents & POLLIN) == 0)
         return WaitResult::Failed;
-    return DrainEvents(inotify_fd) ? WaitResult::Changed : WaitResult::Failed;
+    return drain_events(inotify_fd) ? WaitResult::Changed : WaitResult::Failed;
 }
 
-int MillisecondsUntil(std::chrono::steady_clock::time_point deadline)
+int milliseconds_until(std::chrono::steady_clock::time_point deadline)
 {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     return left.count() < 0 ? 0 : int(left.count());
 }
 
-std::string UnreadableFileText(const std::string& path, int error)
+std::string unreadable_file_text(const std::string& path, int error)
 {
     if (error == ENOENT || error == ENOTDIR)
         return path + " was not found.";
@@ -142,12 +142,12 @@ void CFileChangeWatcher::Stop()
 
 void CFileChangeWatcher::AddFile(const std::string& path)
 {
-    AddDirectory(SplitPath(path).Dir);
+    AddDirectory(split_path(path).dir);
 }
 
 bool CFileChangeWatcher::AddDirectory(const std::string& dir)
 {
-    std::string key = WithFinalSeparator(dir);
+    std::string key = with_final_separator(dir);
     if (key.empty())
         return false;
     {
@@ -167,12 +167,12 @@ bool CFileChangeWatcher::AddDirectory(const std::string& dir)
 
 void CFileChangeWatcher::RemoveFile(const std::string& path)
 {
-    RemoveDirectory(SplitPath(path).Dir);
+    RemoveDirectory(split_path(path).dir);
 }
 
 bool CFileChangeWatcher::RemoveDirectory(const std::string& dir)
 {
-    std::string key = WithFinalSeparator(dir);
+    std::string key = with_final_separator(dir);
     {
         std::lock_guard lock(mutex_);
         for (std::size_t i = 0; i < m_astrDirs.size(); ++i) {
@@ -192,7 +192,7 @@ bool CFileChangeWatcher::RemoveDirectory(const std::string& dir)
 
 unsigned CFileChangeWatcher::GetDirectoryUses(const std::string& dir) const
 {
-    std::string key = WithFinalSeparator(dir);
+    std::string key = with_final_separator(dir);
     std::lock_guard lock(mutex_);
     for (std::size_t i = 0; i < m_astrDirs.size(); ++i)
         if (m_astrDirs[i] == key)
@@ -225,13 +225,13 @@ int CFileChangeWatcher::WatchUntilStopped(int inotify_fd)
         return kNoDirectory;
     watching_ = true;
     for (;;) {
-        WaitResult result = WaitForChange(inotify_fd, wake_fd_, -1);
+        WaitResult result = wait_for_change(inotify_fd, wake_fd_, -1);
         if (result == WaitResult::TimedOut)
             continue;   // a signal cut the wait short
         bool changed = result == WaitResult::Changed;
         auto burst_end = std::chrono::steady_clock::now() + kBurstWindow;
         while (result == WaitResult::Changed)
-            result = WaitForChange(inotify_fd, wake_fd_, MillisecondsUntil(burst_end));
+            result = wait_for_change(inotify_fd, wake_fd_, milliseconds_until(burst_end));
         if (result == WaitResult::Failed) {
             int failure = errno;
             std::lock_guard lock(mutex_);
@@ -272,7 +272,7 @@ int CFileChangeWatcher::AddWatches(int inotify_fd)
 
 void CFileChangeWatcher::PostFileChange()
 {
-    QCoreApplication::postEvent(receiver_.get(), new QEvent(FileChangeEventType()));
+    QCoreApplication::postEvent(receiver_.get(), new QEvent(file_change_event_type()));
 }
 
 void CFileChangeWatcher::CheckDocuments()
@@ -336,7 +336,7 @@ void CFileChangeWatcher::CheckDocument(IdeDocument& document)
 void CFileChangeWatcher::ReportUnreadableOnce(const std::string& path, int error)
 {
     if (unreadable_paths_.insert(path).second)
-        prompt_.Show(UnreadableFileText(path, error), PromptIcon::Exclamation, PromptButtons::Ok);
+        prompt_.Show(unreadable_file_text(path, error), PromptIcon::Exclamation, PromptButtons::Ok);
 }
 
 // Reloading without a question is only for documents without unsaved changes; a modified

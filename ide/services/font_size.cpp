@@ -21,7 +21,7 @@ int MulDiv(int number, int numerator, int denominator)
     return int(quotient);
 }
 
-std::string PointSizeText(int height, int pixels_per_inch)
+std::string point_size_text(int height, int pixels_per_inch)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%2d", MulDiv(height, 72, pixels_per_inch));

@@ -10,4 +10,4 @@ int MulDiv(int number, int numerator, int denominator);
 
 // The point size of a font `height` pixels high on a screen of `pixels_per_inch`, as the size
 // lists show it: right-aligned in two places (" 8", "12").
-std::string PointSizeText(int height, int pixels_per_inch);
+std::string point_size_text(int height, int pixels_per_inch);

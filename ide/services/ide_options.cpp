@@ -9,12 +9,12 @@ constexpr int kAutoReloadBit = 2;
 constexpr int kPromptBeforeSaveBit = 4;
 constexpr int kSaveBeforeToolsBit = 8;
 
-int SizeOrDefault(int stored)
+int size_or_default(int stored)
 {
     return stored == 0 ? 4 : stored;
 }
 
-std::string FolderOrDefault(std::string stored, const std::string& default_dir)
+std::string folder_or_default(std::string stored, const std::string& default_dir)
 {
     return stored.empty() ? default_dir : stored;
 }
@@ -24,11 +24,11 @@ std::string FolderOrDefault(std::string stored, const std::string& default_dir)
 void CIdeOptions::Load(Profile& profile, const std::string& default_include_dir,
                        const std::string& default_lib_dir)
 {
-    m_nIndentSize = SizeOrDefault(profile.GetInt("Options", "Indent size", 0));
-    m_nTabSize = SizeOrDefault(profile.GetInt("Options", "Tab size", 0));
+    m_nIndentSize = size_or_default(profile.GetInt("Options", "Indent size", 0));
+    m_nTabSize = size_or_default(profile.GetInt("Options", "Tab size", 0));
     m_strIncludeDir =
-        FolderOrDefault(profile.GetString("Directories", "Include", ""), default_include_dir);
-    m_strLibDir = FolderOrDefault(profile.GetString("Directories", "Libs", ""), default_lib_dir);
+        folder_or_default(profile.GetString("Directories", "Include", ""), default_include_dir);
+    m_strLibDir = folder_or_default(profile.GetString("Directories", "Libs", ""), default_lib_dir);
     int flags = profile.GetInt("Options", "AllOptions", 0);
     if (flags != 0) {
         m_bAutoReload = (flags & kAutoReloadBit) != 0;

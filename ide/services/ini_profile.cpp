@@ -6,19 +6,19 @@
 
 namespace {
 
-QString ToQString(std::string_view text)
+QString to_qstring(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString KeyOf(std::string_view section, std::string_view entry)
+QString key_of(std::string_view section, std::string_view entry)
 {
-    return ToQString(ProfileGroupName(section)) + '/' + ToQString(entry);
+    return to_qstring(profile_group_name(section)) + '/' + to_qstring(entry);
 }
 
 }  // namespace
 
-std::string ProfileGroupName(std::string_view section)
+std::string profile_group_name(std::string_view section)
 {
     std::string group(section);
     for (char& c : group)
@@ -40,7 +40,7 @@ IniProfile::IniProfile(const std::string& file)
 
 int IniProfile::GetInt(std::string_view section, std::string_view entry, int default_value)
 {
-    QVariant value = settings_->value(KeyOf(section, entry));
+    QVariant value = settings_->value(key_of(section, entry));
     if (!value.isValid())
         return default_value;
     bool ok = false;
@@ -52,7 +52,7 @@ int IniProfile::GetInt(std::string_view section, std::string_view entry, int def
 std::string IniProfile::GetString(std::string_view section, std::string_view entry,
                                   std::string_view default_value)
 {
-    QVariant value = settings_->value(KeyOf(section, entry));
+    QVariant value = settings_->value(key_of(section, entry));
     if (!value.isValid())
         return std::string(default_value);
     // An unquoted text with commas, as a hand-edited file may hold, reads as a list of texts.
@@ -65,7 +65,7 @@ bool IniProfile::WriteInt(std::string_view section, std::string_view entry, int 
 {
     if (!settings_->isWritable())
         return false;
-    settings_->setValue(KeyOf(section, entry), value);
+    settings_->setValue(key_of(section, entry), value);
     return true;
 }
 
@@ -74,7 +74,7 @@ bool IniProfile::WriteString(std::string_view section, std::string_view entry,
 {
     if (!settings_->isWritable())
         return false;
-    settings_->setValue(KeyOf(section, entry), ToQString(value));
+    settings_->setValue(key_of(section, entry), to_qstring(value));
     return true;
 }
 
@@ -82,7 +82,7 @@ bool IniProfile::RemoveSection(std::string_view section)
 {
     if (!settings_->isWritable())
         return false;
-    settings_->remove(ToQString(ProfileGroupName(section)));
+    settings_->remove(to_qstring(profile_group_name(section)));
     return true;
 }
 

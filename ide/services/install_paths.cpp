@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-std::string InstallDirOf(std::string_view program_path)
+std::string install_dir_of(std::string_view program_path)
 {
     std::size_t last = program_path.rfind('/');
     if (last == std::string_view::npos)
@@ -18,14 +18,14 @@ std::string InstallDirOf(std::string_view program_path)
     return std::string(folder.substr(0, parent_end + 1));
 }
 
-std::string ReadInstallDir()
+std::string read_install_dir()
 {
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? "" : InstallDirOf(program.string());
+    return error ? "" : install_dir_of(program.string());
 }
 
-std::string DefaultToolDir(const std::string& install_dir, bool include)
+std::string default_tool_dir(const std::string& install_dir, bool include)
 {
     if (install_dir.empty())
         return "";
@@ -42,7 +42,7 @@ std::string DefaultToolDir(const std::string& install_dir, bool include)
     return install_dir + candidates.front();
 }
 
-std::string HelpFilePath(const std::string& install_dir)
+std::string help_file_path(const std::string& install_dir)
 {
     return install_dir + "Help/Orbelle.hlp";
 }

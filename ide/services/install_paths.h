@@ -9,16 +9,16 @@
 // The parent of the folder of the program file `program_path`, with a final "/": "/opt/k/" for
 // "/opt/k/bin/orbelle". The root has no parent and stays "/". Empty when the path names no
 // folder.
-std::string InstallDirOf(std::string_view program_path);
+std::string install_dir_of(std::string_view program_path);
 
 // The installation directory of the running program, read from /proc/self/exe; empty when that
 // cannot be read.
-std::string ReadInstallDir();
+std::string read_install_dir();
 
 // The default Include (`include` true) or Lib folder under `install_dir`: the first of the usual
 // spellings that exists ("Include", "include"; "Lib", "lib/xa", "lib"), else "Include" or "Lib".
 // Empty when the installation directory is unknown.
-std::string DefaultToolDir(const std::string& install_dir, bool include);
+std::string default_tool_dir(const std::string& install_dir, bool include);
 
 // The help file under the installation directory.
-std::string HelpFilePath(const std::string& install_dir);
+std::string help_file_path(const std::string& install_dir);

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-std::string MemoryProfile::KeyOf(std::string_view section, std::string_view entry)
+std::string MemoryProfile::key_of(std::string_view section, std::string_view entry)
 {
-    return ProfileGroupName(section) + '/' + std::string(entry);
+    return profile_group_name(section) + '/' + std::string(entry);
 }
 
 int MemoryProfile::GetInt(std::string_view section, std::string_view entry, int default_value)
 {
-    auto found = entries_.find(KeyOf(section, entry));
+    auto found = entries_.find(key_of(section, entry));
     if (found == entries_.end())
         return default_value;
     const char* text = found->second.c_str();
@@ -28,7 +28,7 @@ int MemoryProfile::GetInt(std::string_view section, std::string_view entry, int 
 std::string MemoryProfile::GetString(std::string_view section, std::string_view entry,
                                      std::string_view default_value)
 {
-    auto found = entries_.find(KeyOf(section, entry));
+    auto found = entries_.find(key_of(section, entry));
     return found == entries_.end() ? std::string(default_value) : found->second;
 }
 
@@ -42,7 +42,7 @@ bool MemoryProfile::WriteString(std::string_view section, std::string_view entry
 {
     if (!writable_)
         return false;
-    entries_[KeyOf(section, entry)] = std::string(value);
+    entries_[key_of(section, entry)] = std::string(value);
     return true;
 }
 
@@ -50,12 +50,12 @@ bool MemoryProfile::RemoveSection(std::string_view section)
 {
     if (!writable_)
         return false;
-    std::string prefix = ProfileGroupName(section) + '/';
+    std::string prefix = profile_group_name(section) + '/';
     std::erase_if(entries_, [&](const auto& entry) { return entry.first.starts_with(prefix); });
     return true;
 }
 
 bool MemoryProfile::Has(std::string_view section, std::string_view entry) const
 {
-    return entries_.contains(KeyOf(section, entry));
+    return entries_.contains(key_of(section, entry));
 }

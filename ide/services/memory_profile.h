@@ -22,7 +22,7 @@ public:
     std::size_t EntryCount() const { return entries_.size(); }
 
 private:
-    static std::string KeyOf(std::string_view section, std::string_view entry);
+    static std::string key_of(std::string_view section, std::string_view entry);
 
     std::map<std::string, std::string, std::less<>> entries_;
     bool writable_ = true;

@@ -24,4 +24,4 @@ public:
 };
 
 // The section's name as a group of nested names: backslashes become "/".
-std::string ProfileGroupName(std::string_view section);
+std::string profile_group_name(std::string_view section);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kSection = "RecentProjectList";
 
-std::string EntryName(std::size_t index)
+std::string entry_name(std::size_t index)
 {
     return "Project" + std::to_string(index + 1);
 }
@@ -35,7 +35,7 @@ void RecentProjectList::ReadList(Profile& profile)
 {
     entries_.clear();
     for (std::size_t i = 0; i < kSize; ++i) {
-        std::string path = profile.GetString(kSection, EntryName(i), "");
+        std::string path = profile.GetString(kSection, entry_name(i), "");
         if (!path.empty() && std::find(entries_.begin(), entries_.end(), path) == entries_.end())
             entries_.push_back(path);
     }
@@ -45,6 +45,6 @@ bool RecentProjectList::WriteList(Profile& profile) const
 {
     bool written = profile.RemoveSection(kSection);
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        written &= profile.WriteString(kSection, EntryName(i), entries_[i]);
+        written &= profile.WriteString(kSection, entry_name(i), entries_[i]);
     return written;
 }

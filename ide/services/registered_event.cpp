@@ -21,7 +21,7 @@ EventTypeTable& Table()
 
 }  // namespace
 
-QEvent::Type RegisteredEventType(std::string_view name)
+QEvent::Type registered_event_type(std::string_view name)
 {
     EventTypeTable& table = Table();
     std::lock_guard lock(table.mutex);

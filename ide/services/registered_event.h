@@ -5,10 +5,10 @@
 #include <QEvent>
 #include <string_view>
 
-QEvent::Type RegisteredEventType(std::string_view name);
+QEvent::Type registered_event_type(std::string_view name);
 
 // The event the file-change watcher posts to the main thread.
-inline QEvent::Type FileChangeEventType()
+inline QEvent::Type file_change_event_type()
 {
-    return RegisteredEventType("FILECHANGE");
+    return registered_event_type("FILECHANGE");
 }

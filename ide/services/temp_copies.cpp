@@ -14,7 +14,7 @@ namespace {
 
 // The restored file's time becomes the document's, so the watcher's next check finds nothing
 // changed and asks no question about the tools' run.
-void TakeRestoredWriteTime(DocumentRegistry& documents, const std::string& path)
+void take_restored_write_time(DocumentRegistry& documents, const std::string& path)
 {
     std::optional<FileWriteTime> time = GetFileWriteTime(path);
     if (!time)
@@ -24,7 +24,7 @@ void TakeRestoredWriteTime(DocumentRegistry& documents, const std::string& path)
             document->SetStoredWriteTime(*time);
 }
 
-std::string RestoreFailureText(const TempCopy& entry)
+std::string restore_failure_text(const TempCopy& entry)
 {
     if (entry.copy.empty())
         return "Can't remove " + entry.original + ", which did not exist before the tools ran.";
@@ -33,10 +33,10 @@ std::string RestoreFailureText(const TempCopy& entry)
 
 }  // namespace
 
-std::string TempCopyPath(const std::string& path)
+std::string temp_copy_path(const std::string& path)
 {
-    PathParts parts = SplitPath(path);
-    return parts.Dir + parts.Name + "__temp" + parts.Ext;
+    PathParts parts = split_path(path);
+    return parts.dir + parts.name + "__temp" + parts.ext;
 }
 
 bool TempCopies::SaveDocumentsForTools(DocumentRegistry& documents, const CIdeOptions& options,
@@ -68,7 +68,7 @@ bool TempCopies::CopyAndSave(IdeDocument& document, UserPrompt& prompt)
     // A file gone from disk has no last saved text to keep: it is saved without a copy, and
     // removed again when the copies are restored.
     if (fs::exists(entry.original, error) || error) {
-        entry.copy = TempCopyPath(entry.original);
+        entry.copy = temp_copy_path(entry.original);
         if (!fs::copy_file(entry.original, entry.copy, fs::copy_options::none, error)) {
             prompt.Show("Can't create temporary file for " + entry.original + "?",
                         PromptIcon::Question, PromptButtons::Ok);
@@ -89,10 +89,10 @@ bool TempCopies::RestoreFromTempCopies(DocumentRegistry& documents, UserPrompt& 
         if (entry.restored)
             continue;
         if (Restore(entry)) {
-            TakeRestoredWriteTime(documents, entry.original);
+            take_restored_write_time(documents, entry.original);
         } else {
             all_restored = false;
-            prompt.Show(RestoreFailureText(entry), PromptIcon::Exclamation, PromptButtons::Ok);
+            prompt.Show(restore_failure_text(entry), PromptIcon::Exclamation, PromptButtons::Ok);
         }
     }
     return all_restored;

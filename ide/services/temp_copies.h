@@ -52,4 +52,4 @@ private:
 };
 
 // "/p/main.c" → "/p/main__temp.c".
-std::string TempCopyPath(const std::string& path);
+std::string temp_copy_path(const std::string& path);

@@ -12,7 +12,7 @@ TEST(ColorScheme, EditorDefaultsFollowTheTableAndTheDesktop)
 {
     MemoryProfile profile;
     CEditorColorScheme scheme(profile);
-    SystemColors dark{Rgb(30, 30, 30), Rgb(220, 220, 220), Rgb(60, 60, 60)};
+    SystemColors dark{rgb(30, 30, 30), rgb(220, 220, 220), rgb(60, 60, 60)};
     scheme.SetSystemColors(dark);
     scheme.SetDefaults();
 
@@ -25,13 +25,13 @@ TEST(ColorScheme, EditorDefaultsFollowTheTableAndTheDesktop)
         {1, "Background", dark.window},
         {2, "Normal Text", dark.window_text},
         {3, "Margin Selection", dark.scroll_bar},
-        {4, "Background Selection", Rgb(0, 0, 0)},
-        {5, "Text Selection", Rgb(255, 255, 255)},
-        {7, "Comment", Rgb(0, 170, 85)},
-        {8, "Number", Rgb(128, 0, 0)},
-        {11, "Preprocessor directive", Rgb(0, 0, 255)},
-        {17, "Breakpoint Text", Rgb(255, 0, 0)},
-        {18, "Unknown", Rgb(255, 0, 0)},
+        {4, "Background Selection", rgb(0, 0, 0)},
+        {5, "Text Selection", rgb(255, 255, 255)},
+        {7, "Comment", rgb(0, 170, 85)},
+        {8, "Number", rgb(128, 0, 0)},
+        {11, "Preprocessor directive", rgb(0, 0, 255)},
+        {17, "Breakpoint Text", rgb(255, 0, 0)},
+        {18, "Unknown", rgb(255, 0, 0)},
     };
     for (const auto& item : kItems) {
         SCOPED_TRACE(item.name);
@@ -39,7 +39,7 @@ TEST(ColorScheme, EditorDefaultsFollowTheTableAndTheDesktop)
         EXPECT_EQ(scheme.GetColor(item.index), item.color);
     }
     EXPECT_EQ(scheme.GetItemCount(), 18u);
-    EXPECT_EQ(Rgb(0, 170, 85), 0x0055AA00u);
+    EXPECT_EQ(rgb(0, 170, 85), 0x0055AA00u);
 
     LogFont expected;
     expected.lfHeight = 10;
@@ -102,7 +102,7 @@ TEST(ColorScheme, SaveAndLoadRoundTripThroughAnIniFile)
     {
         IniProfile profile(file);
         CEditorColorScheme scheme(profile);
-        scheme.SetColor(6, Rgb(1, 2, 3));
+        scheme.SetColor(6, rgb(1, 2, 3));
         LogFont font = scheme.GetFont();
         font.lfHeight = 21;
         font.lfWeight = 700;   // not the scheme's to keep
@@ -113,10 +113,10 @@ TEST(ColorScheme, SaveAndLoadRoundTripThroughAnIniFile)
         ASSERT_TRUE(profile.Flush());
     }
     IniProfile profile(file);
-    EXPECT_EQ(profile.GetInt("Editor Settings", "Color6", 0), int(Rgb(1, 2, 3)));
+    EXPECT_EQ(profile.GetInt("Editor Settings", "Color6", 0), int(rgb(1, 2, 3)));
     CEditorColorScheme scheme(profile);
     ASSERT_TRUE(scheme.Load());
-    EXPECT_EQ(scheme.GetColor(6), Rgb(1, 2, 3));
+    EXPECT_EQ(scheme.GetColor(6), rgb(1, 2, 3));
     EXPECT_EQ(scheme.GetFont().lfFaceName, "DejaVu Sans Mono");
     EXPECT_EQ(scheme.GetFont().lfHeight, 21);
 }

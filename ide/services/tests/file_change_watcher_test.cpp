@@ -26,7 +26,7 @@ public:
     int checks = 0;
 };
 
-void AppendTo(const std::string& path, const std::string& text)
+void append_to(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary | std::ios::app) << text;
 }
@@ -43,13 +43,13 @@ struct WatcherTest : testing::Test {
     {
         FakeDocument& document = registry.Open(dir.write_text(name, text));
         watcher.AddFile(document.GetPathName());
-        EXPECT_TRUE(DeliverEventsUntil([&] { return watcher.IsWatching(); }));
+        EXPECT_TRUE(deliver_events_until([&] { return watcher.IsWatching(); }));
         return document;
     }
 
     std::size_t WaitForQuestions(std::size_t count)
     {
-        DeliverEventsUntil([&] { return prompt.shown.size() >= count; });
+        deliver_events_until([&] { return prompt.shown.size() >= count; });
         return prompt.shown.size();
     }
 
@@ -57,17 +57,17 @@ struct WatcherTest : testing::Test {
     FakeRegistry registry;
     CIdeOptions options;
     RecordingPrompt prompt{PromptAnswer::No};
-    CountingWatcher watcher{(TestApplication(), registry), options, prompt};
+    CountingWatcher watcher{(test_application(), registry), options, prompt};
 };
 
 TEST_F(WatcherTest, AnInPlaceAppendAsksOnce)
 {
     FakeDocument& document = OpenWatched("main.c", "int a;\n");
-    AppendTo(document.GetPathName(), "int b;\n");
+    append_to(document.GetPathName(), "int b;\n");
     ASSERT_EQ(WaitForQuestions(1), 1u);
     EXPECT_EQ(prompt.shown[0].text, document.GetPathName() + kChanged);
     EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::YesNo);
-    DeliverEventsFor(300ms);   // the write and its close are one burst
+    deliver_events_for(300ms);   // the write and its close are one burst
     EXPECT_EQ(watcher.checks, 1);
     EXPECT_EQ(prompt.shown.size(), 1u);
 }
@@ -78,7 +78,7 @@ TEST_F(WatcherTest, AReplaceByRenameAsksOnce)
     std::string replacement = dir.write_text("main.c.new", "int a, b;\n");
     std::filesystem::rename(replacement, document.GetPathName());
     ASSERT_EQ(WaitForQuestions(1), 1u);
-    DeliverEventsFor(300ms);
+    deliver_events_for(300ms);
     EXPECT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(watcher.checks, 1);
 }
@@ -88,7 +88,7 @@ TEST_F(WatcherTest, TheIdesOwnSaveAsksNothing)
     FakeDocument& document = OpenWatched("main.c", "int a;\n");
     document.Edit("int b;\n");
     document.DoFileSave();
-    ASSERT_TRUE(DeliverEventsUntil([&] { return watcher.checks >= 1; }));
+    ASSERT_TRUE(deliver_events_until([&] { return watcher.checks >= 1; }));
     EXPECT_TRUE(prompt.shown.empty());
 }
 
@@ -96,13 +96,13 @@ TEST_F(WatcherTest, NoKeepsTheTextAndALaterChangeAsksAgain)
 {
     FakeDocument& document = OpenWatched("main.c", "int a;\n");
     document.Edit("int mine;\n");
-    AppendTo(document.GetPathName(), "int b;\n");
+    append_to(document.GetPathName(), "int b;\n");
     ASSERT_EQ(WaitForQuestions(1), 1u);
     EXPECT_EQ(prompt.shown[0].text, document.GetPathName() + kChangedModified);
     EXPECT_EQ(document.text, "int a;\nint mine;\n");
     EXPECT_EQ(document.reloads, 0);
 
-    AppendTo(document.GetPathName(), "int c;\n");
+    append_to(document.GetPathName(), "int c;\n");
     EXPECT_EQ(WaitForQuestions(2), 2u);
     EXPECT_EQ(document.reloads, 0);
 }
@@ -121,7 +121,7 @@ TEST_F(WatcherTest, DocumentsOfOneFolderShareItsWatch)
     watcher.RemoveFile(second.GetPathName());
     EXPECT_EQ(watcher.GetDirectoryUses(folder), 0u);
     // With no folder left the thread ends by itself.
-    EXPECT_TRUE(DeliverEventsUntil([&] { return !watcher.IsRunning(); }));
+    EXPECT_TRUE(deliver_events_until([&] { return !watcher.IsRunning(); }));
     EXPECT_EQ(watcher.GetLastExitCode(), CFileChangeWatcher::kNoDirectory);
 }
 
@@ -151,7 +151,7 @@ TEST_F(WatcherTest, AFolderThatCannotBeWatchedIsShownOnceByTheMainThread)
     EXPECT_EQ(watcher.GetLastExitCode(), CFileChangeWatcher::kNoDirectory);
 
     watcher.Start();   // the same failure again
-    DeliverEventsUntil([&] { return watcher.checks >= 2; });
+    deliver_events_until([&] { return watcher.checks >= 2; });
     EXPECT_EQ(prompt.shown.size(), 1u);
 }
 

@@ -27,12 +27,12 @@ TEST(FontSize, MulDivRoundsHalvesAwayFromZero)
     }
 }
 
-TEST(FontSize, PointSizeTextIsTwoPlacesWide)
+TEST(FontSize, point_size_textIsTwoPlacesWide)
 {
-    EXPECT_EQ(PointSizeText(10, 96), " 8");
-    EXPECT_EQ(PointSizeText(16, 96), "12");
-    EXPECT_EQ(PointSizeText(96, 96), "72");
-    EXPECT_EQ(PointSizeText(200, 96), "150");
+    EXPECT_EQ(point_size_text(10, 96), " 8");
+    EXPECT_EQ(point_size_text(16, 96), "12");
+    EXPECT_EQ(point_size_text(96, 96), "72");
+    EXPECT_EQ(point_size_text(200, 96), "150");
 }
 
 }  // namespace

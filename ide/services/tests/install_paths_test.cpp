@@ -20,30 +20,30 @@ TEST(InstallPaths, InstallDirIsTheParentOfTheProgramsFolder)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.program);
-        EXPECT_EQ(InstallDirOf(c.program), c.install);
+        EXPECT_EQ(install_dir_of(c.program), c.install);
     }
-    EXPECT_EQ(HelpFilePath("/opt/k/"), "/opt/k/Help/Orbelle.hlp");
-    EXPECT_TRUE(ReadInstallDir().ends_with('/'));
+    EXPECT_EQ(help_file_path("/opt/k/"), "/opt/k/Help/Orbelle.hlp");
+    EXPECT_TRUE(read_install_dir().ends_with('/'));
 }
 
 TEST(InstallPaths, ToolDirsTakeTheFirstFolderThatExists)
 {
     ScratchDir dir;
     std::string install = dir.path().string() + "/";
-    EXPECT_EQ(DefaultToolDir(install, true), install + "Include");
-    EXPECT_EQ(DefaultToolDir(install, false), install + "Lib");
+    EXPECT_EQ(default_tool_dir(install, true), install + "Include");
+    EXPECT_EQ(default_tool_dir(install, false), install + "Lib");
 
     std::filesystem::create_directories(dir / "include");
     std::filesystem::create_directories(dir / "lib/xa");
-    EXPECT_EQ(DefaultToolDir(install, true), install + "include");
-    EXPECT_EQ(DefaultToolDir(install, false), install + "lib/xa");
+    EXPECT_EQ(default_tool_dir(install, true), install + "include");
+    EXPECT_EQ(default_tool_dir(install, false), install + "lib/xa");
 
     std::filesystem::create_directories(dir / "Include");
     std::filesystem::create_directories(dir / "Lib");
-    EXPECT_EQ(DefaultToolDir(install, true), install + "Include");
-    EXPECT_EQ(DefaultToolDir(install, false), install + "Lib");
+    EXPECT_EQ(default_tool_dir(install, true), install + "Include");
+    EXPECT_EQ(default_tool_dir(install, false), install + "Lib");
 
-    EXPECT_EQ(DefaultToolDir("", true), "");
+    EXPECT_EQ(default_tool_dir("", true), "");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <functional>
 #include <thread>
 
-inline QCoreApplication& TestApplication()
+inline QCoreApplication& test_application()
 {
     static int argc = 1;
     static char name[] = "ide_services_tests";
@@ -17,10 +17,10 @@ inline QCoreApplication& TestApplication()
 }
 
 // Delivers events until `done` holds or `limit` has passed; true when it held.
-inline bool DeliverEventsUntil(const std::function<bool()>& done,
+inline bool deliver_events_until(const std::function<bool()>& done,
                                std::chrono::milliseconds limit = std::chrono::seconds(4))
 {
-    TestApplication();
+    test_application();
     auto deadline = std::chrono::steady_clock::now() + limit;
     for (;;) {
         QCoreApplication::processEvents();
@@ -33,7 +33,7 @@ inline bool DeliverEventsUntil(const std::function<bool()>& done,
 }
 
 // Delivers the events that arrive within `span`, for checking that nothing more follows.
-inline void DeliverEventsFor(std::chrono::milliseconds span)
+inline void deliver_events_for(std::chrono::milliseconds span)
 {
-    DeliverEventsUntil([] { return false; }, span);
+    deliver_events_until([] { return false; }, span);
 }

@@ -25,15 +25,15 @@ struct TempCopiesTest : testing::Test {
     FakeRegistry registry;
     CIdeOptions options;
     RecordingPrompt prompt{PromptAnswer::Yes};
-    CFileChangeWatcher watcher{(TestApplication(), registry), options, prompt};
+    CFileChangeWatcher watcher{(test_application(), registry), options, prompt};
     TempCopies copies{watcher};
 };
 
-TEST(TempCopyPath, PutsTheMarkBeforeTheExtension)
+TEST(temp_copy_path, PutsTheMarkBeforeTheExtension)
 {
-    EXPECT_EQ(TempCopyPath("/p/main.c"), "/p/main__temp.c");
-    EXPECT_EQ(TempCopyPath("/p/a.b/make"), "/p/a.b/make__temp");
-    EXPECT_EQ(TempCopyPath("/p/x.tar.gz"), "/p/x.tar__temp.gz");
+    EXPECT_EQ(temp_copy_path("/p/main.c"), "/p/main__temp.c");
+    EXPECT_EQ(temp_copy_path("/p/a.b/make"), "/p/a.b/make__temp");
+    EXPECT_EQ(temp_copy_path("/p/x.tar.gz"), "/p/x.tar__temp.gz");
 }
 
 TEST_F(TempCopiesTest, ToolsReadTheEditedTextAndTheFileGetsItsSavedTextBack)
@@ -121,7 +121,7 @@ TEST_F(TempCopiesTest, AFailedRestoreKeepsItsCopyUntilItIsPutBack)
     EXPECT_FALSE(copies.RestoreFromTempCopies(registry, prompt));
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, "Can't restore " + main.GetPathName() + " from " +
-                                        TempCopyPath(main.GetPathName()) + ". The copy is kept.");
+                                        temp_copy_path(main.GetPathName()) + ". The copy is kept.");
     EXPECT_TRUE(copies.DeleteTempCopies());
     EXPECT_EQ(dir.read_text("main__temp.c"), "saved");
     EXPECT_FALSE(std::filesystem::exists(dir / "other__temp.c"));
