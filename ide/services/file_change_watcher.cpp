@@ -120,10 +120,10 @@ CFileChangeWatcher::~CFileChangeWatcher()
 void CFileChangeWatcher::Start()
 {
     Stop();
+    // Reading the eventfd clears a wake left by the last Stop; with none left it fails, and the
+    // wake is clear as well.
     std::uint64_t pending = 0;
-    if (::read(wake_fd_, &pending, sizeof pending) < 0) {
-        // Nothing was pending: the wake is clear already.
-    }
+    [[maybe_unused]] ssize_t cleared = ::read(wake_fd_, &pending, sizeof pending);
     running_ = true;
     exit_code_ = kChanged;
     thread_ = std::thread(&CFileChangeWatcher::ThreadFunction, this);
@@ -133,10 +133,9 @@ void CFileChangeWatcher::Stop()
 {
     if (!thread_.joinable())
         return;
+    // The write fails only when the counter is full, that is when a wake is pending already.
     std::uint64_t one = 1;
-    if (::write(wake_fd_, &one, sizeof one) < 0) {
-        // The counter is full only when a wake is pending already, which serves as well.
-    }
+    [[maybe_unused]] ssize_t woken = ::write(wake_fd_, &one, sizeof one);
     thread_.join();
 }
 
