@@ -27,7 +27,7 @@ TEST(FontSize, MulDivRoundsHalvesAwayFromZero)
     }
 }
 
-TEST(FontSize, point_size_textIsTwoPlacesWide)
+TEST(FontSize, PointSizeTextIsTwoPlacesWide)
 {
     EXPECT_EQ(point_size_text(10, 96), " 8");
     EXPECT_EQ(point_size_text(16, 96), "12");

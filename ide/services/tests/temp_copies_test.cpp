@@ -29,7 +29,7 @@ struct TempCopiesTest : testing::Test {
     TempCopies copies{watcher};
 };
 
-TEST(temp_copy_path, PutsTheMarkBeforeTheExtension)
+TEST(TempCopyPath, PutsTheMarkBeforeTheExtension)
 {
     EXPECT_EQ(temp_copy_path("/p/main.c"), "/p/main__temp.c");
     EXPECT_EQ(temp_copy_path("/p/a.b/make"), "/p/a.b/make__temp");
