@@ -9,6 +9,8 @@
 #include "kernel/reporter.h"
 #include "kernel/tool_entry.h"
 #include "memory/tracked_heap.h"
+#include "output/assembly_text.h"
+#include "output/init_records.h"
 #include "parse/parse_state.h"
 #include "records.h"
 #include "scan/scanner.h"
@@ -27,6 +29,9 @@ struct CompileRun {
     Scanner scanner;
     ParseState parse;
     Declarations declare;             // the unit's symbol lists and type records
+    AssemblyText output;              // the functions' code and the assembly file
+    UnitInitializers initializers;    // initial values, strings and run-time routines
+    int next_label = 0;               // the number of the next code label
 
     std::string source_name;          // the record's sourceFile
     std::string current_file_name;    // named by the last "#line" line; the file of messages
@@ -45,9 +50,19 @@ inline constexpr uint32_t kSourceComments = 1u << 1;
 inline constexpr uint32_t kIgnoreWarnings = 1u << 2;
 }  // namespace general_flags
 
+// modelFlags bits the compiler reads.
+namespace model_flags {
+inline constexpr uint32_t kViaAssembler = 1u << 5;   // the output is a plain assembler source
+}  // namespace model_flags
+
 namespace codegen_flags {
 inline constexpr uint32_t kUnderscores = 1u << 1;
 }  // namespace codegen_flags
+
+inline bool via_assembler(const CompileRun& run)
+{
+    return (run.params.modelFlags & model_flags::kViaAssembler) != 0;
+}
 
 // One progress call with the run's file, line and fatal flag; a non-zero answer is kept in
 // break_requested.

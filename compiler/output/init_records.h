@@ -1,0 +1,42 @@
+// The unit's initial values as module output receives them: one block per initialized object
+// (its values in order, then the zero bytes that complete it), the string constants that are
+// objects of their own, and the run-time routines the code calls. Blocks and strings are kept
+// oldest first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One initial value of 1, 2 or 4 bytes, written low byte first.
+struct InitValue {
+    int size;
+    long value;
+};
+
+struct InitBlock {
+    std::string target;   // the object's name as the code names it, prefix included
+    int space = 0;        // the memory space of the object
+    bool bit = false;           // a bit variable: the value is its first entry
+    bool code_image = false;    // the constant image of an automatic aggregate
+    bool in_function = false;   // a static local
+    bool partial = false;       // fewer values than the object holds
+    long capacity = 0;          // the object's size in bytes
+    long trailing_zeros = 0;    // zero bytes after the values
+    int label_number = 0;       // a code image's "?LI" number
+    std::vector<InitValue> values;
+};
+
+struct StringConstant {
+    int number;          // the label is "?CS_" and the number
+    int space;           // the memory space the string is stored in
+    long count;          // references; negative when the string was copied into an array
+    std::string text;    // the characters between the quotes, escapes replaced
+};
+
+struct UnitInitializers {
+    std::vector<InitBlock> global_blocks;
+    std::vector<InitBlock> static_blocks;
+    std::vector<InitBlock> code_blocks;   // constant images
+    std::vector<StringConstant> strings;
+    std::vector<std::string> used_routines;   // run-time routines, in first-use order
+};
