@@ -8,71 +8,12 @@
 
 namespace {
 
-constexpr uint8_t kDictionaryFixedPart = 2;   // entry fixed length and entry count
-constexpr uint8_t kEntryFixedLength = 8;      // entry byte holding the module name length
 constexpr std::size_t kVersionTextOffset = 8;
 
-uint16_t u16_at(std::span<const uint8_t> bytes, std::size_t at)
+// The body of a whole record: behind its type and length, before its checksum.
+std::span<const uint8_t> record_body(std::span<const uint8_t> record)
 {
-    return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-std::string_view view_at(std::span<const uint8_t> bytes, std::size_t at, std::size_t length)
-{
-    return std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, length);
-}
-
-void append_u16(std::vector<uint8_t>& out, unsigned value)
-{
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void append_name(std::vector<uint8_t>& out, std::string_view name)
-{
-    assert(name.size() <= 255);
-    out.push_back(static_cast<uint8_t>(name.size()));
-    out.insert(out.end(), name.begin(), name.end());
-}
-
-// Reads the public names of an entry from `at` up to `entry_end`.
-void read_public_names(std::span<const uint8_t> record, std::size_t at, std::size_t entry_end,
-                       DictionaryEntryView& entry, DictionaryFaults& faults)
-{
-    while (at < entry_end) {
-        std::size_t length = record[at];
-        if (length == 0 || at + 1 + length > entry_end) {
-            faults.bad_public_names = true;
-            return;
-        }
-        entry.publics.push_back(view_at(record, at + 1, length));
-        at += 1 + length;
-    }
-}
-
-// Reads the entry at `at`, which ends before `end`. False when the entry itself cannot be
-// read (it runs past the record or has no room for its fixed part and name).
-bool read_entry(std::span<const uint8_t> record, std::size_t at, std::size_t end,
-                uint8_t fixed_length, DictionaryEntryView& entry, std::size_t& entry_end,
-                DictionaryFaults& faults)
-{
-    if (at + 2 > end)
-        return false;
-    entry_end = at + 2 + u16_at(record, at);
-    std::size_t name_at = at + fixed_length + 1;
-    if (entry_end > end || name_at > entry_end)
-        return false;
-    std::size_t name_length = record[at + fixed_length];
-    if (name_at + name_length > entry_end)
-        return false;
-    entry.position = from_library_position({u16_at(record, at + 2), u16_at(record, at + 4)});
-    entry.public_count = u16_at(record, at + 6);
-    entry.module_name = view_at(record, name_at, name_length);
-    entry.publics.clear();
-    read_public_names(record, name_at + name_length, entry_end, entry, faults);
-    if (entry.public_count != entry.publics.size())
-        faults.inconsistent = true;
-    return true;
+    return record.subspan(3, record.size() - 4);
 }
 
 // Walks the dictionary area record by record, calling `take(record)` for each; the status of
@@ -123,60 +64,33 @@ LibraryIndexStatus walk_library(std::span<const uint8_t> file, LibraryHeader& he
 
 }  // namespace
 
-LibraryPosition to_library_position(uint32_t position)
-{
-    assert(position <= kMaxLibraryPosition);
-    return {static_cast<uint16_t>(position / kLibraryBlockSize),
-            static_cast<uint16_t>(position % kLibraryBlockSize)};
-}
-
-uint32_t from_library_position(LibraryPosition stored)
-{
-    return uint32_t(stored.block) * kLibraryBlockSize + stored.offset;
-}
-
 std::vector<uint8_t> library_header_record(const LibraryHeader& header)
 {
-    LibraryPosition at = to_library_position(header.dictionary_position);
-    return RecordBuilder(REC_LIB_HEADER)
-        .u8(6)
-        .u16(header.module_count)
-        .u16(at.block)
-        .u16(at.offset)
-        .finish();
+    RecordBuilder rec(REC_LIB_HEADER);
+    header.encode(rec);
+    return rec.finish();
 }
 
 bool parse_library_header(std::span<const uint8_t> record, LibraryHeader& out)
 {
     if (record.size() < kLibHeaderSize || record[0] != REC_LIB_HEADER)
         return false;
-    out.module_count = u16_at(record, 4);
-    out.dictionary_position = from_library_position({u16_at(record, 6), u16_at(record, 8)});
-    return true;
+    ByteCursor body(record_body(record));
+    out = LibraryHeader::decode(body);
+    return !body.failed();
 }
 
 std::size_t dictionary_entry_size(const LibraryDictionaryEntry& entry)
 {
-    std::size_t size = 2 + 7 + entry.module_name.size();
-    for (const std::string& name : entry.publics)
-        size += 1 + name.size();
-    return size;
+    return entry.encoded_size();
 }
 
 std::vector<uint8_t> encode_dictionary_entry(const LibraryDictionaryEntry& entry)
 {
-    std::size_t size = dictionary_entry_size(entry);
-    assert(size <= kMaxDictionaryEntrySize);
+    assert(entry.encoded_size() <= kMaxDictionaryEntrySize);
     std::vector<uint8_t> out;
-    out.reserve(size);
-    LibraryPosition at = to_library_position(entry.position);
-    append_u16(out, static_cast<unsigned>(size - 2));
-    append_u16(out, at.block);
-    append_u16(out, at.offset);
-    append_u16(out, static_cast<unsigned>(entry.publics.size()));
-    append_name(out, entry.module_name);
-    for (const std::string& name : entry.publics)
-        append_name(out, name);
+    out.reserve(entry.encoded_size());
+    entry.encode(ByteAppender(out));
     return out;
 }
 
@@ -184,9 +98,11 @@ std::vector<uint8_t> dictionary_record(std::span<const LibraryDictionaryEntry> e
 {
     assert(entries.size() <= kMaxDictionaryEntries);
     RecordBuilder rec(REC_LIB_DICTIONARY);
-    rec.u8(kDictionaryFixedPart).u8(kEntryFixedLength).u8(static_cast<unsigned>(entries.size()));
-    for (const LibraryDictionaryEntry& entry : entries)
-        rec.bytes(encode_dictionary_entry(entry));
+    DictionaryHead{.count = static_cast<uint8_t>(entries.size())}.encode(rec);
+    for (const LibraryDictionaryEntry& entry : entries) {
+        assert(entry.encoded_size() <= kMaxDictionaryEntrySize);
+        entry.encode(rec);
+    }
     return rec.finish();
 }
 
@@ -197,30 +113,31 @@ uint8_t visit_dictionary_record(std::span<const uint8_t> record, DictionaryFault
         faults.inconsistent = true;
         return 0;
     }
-    uint8_t fixed_part = record[3];
-    uint8_t fixed_length = record[4];
-    uint8_t stored_count = record[5];
-    if (fixed_part != kDictionaryFixedPart || fixed_length != kEntryFixedLength)
+    ByteCursor body(record_body(record));
+    DictionaryHead head = DictionaryHead::decode(body);
+    if (head.fixed != DictionaryHead::kFixedLength ||
+        head.entry_fixed != DictionaryHead::kEntryFixedLength)
         faults.inconsistent = true;
-    if (fixed_length < kEntryFixedLength)
-        return stored_count;  // the position and the public count would overlap the name
-    std::size_t at = 3 + fixed_part + 1;
-    std::size_t end = record.size() - 1;  // the checksum
+    if (head.entry_fixed < DictionaryHead::kEntryFixedLength)
+        return head.count;  // the position and the public count would overlap the name
+    body.seek(head.first_entry());
     std::size_t taken = 0;
     DictionaryEntryView entry;
-    while (taken < stored_count && at < end) {
-        std::size_t entry_end = 0;
-        if (!read_entry(record, at, end, fixed_length, entry, entry_end, faults)) {
+    while (taken < head.count && !body.failed() && !body.at_end()) {
+        DictionaryEntryView::decode(body, head.entry_fixed, entry);
+        if (body.failed()) {
             faults.inconsistent = true;
-            return stored_count;
+            return head.count;
         }
+        faults.bad_public_names |= !entry.names_fit;
+        if (entry.public_count != entry.publics.size())
+            faults.inconsistent = true;
         visit(entry);
         ++taken;
-        at = entry_end;
     }
-    if (taken != stored_count || at != end)
+    if (taken != head.count || body.failed() || !body.at_end())
         faults.inconsistent = true;
-    return stored_count;
+    return head.count;
 }
 
 DictionaryRecord parse_dictionary_record(std::span<const uint8_t> record, DictionaryFaults& faults)
@@ -244,7 +161,8 @@ RecordStatus next_record(std::span<const uint8_t> data, std::size_t& pos,
         return RecordStatus::End;
     if (data.size() - pos < 3)
         return RecordStatus::Truncated;
-    std::size_t length = u16_at(data, pos + 1);
+    ByteCursor length_field(data.subspan(pos + 1, 2));
+    std::size_t length = length_field.u16();
     if (length == 0)
         return RecordStatus::ZeroLength;
     if (data.size() - pos - 3 < length)

@@ -16,24 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "object_format/library_records.h"
 #include "object_record.h"
-
-enum LibraryRecordType : uint8_t {
-    REC_LIB_MODULE_LOCATIONS = 0x26,  // not written; no reader here accepts it
-    REC_LIB_MODULE_NAMES = 0x28,      // not written; no reader here accepts it
-    REC_LIB_DICTIONARY = 0x2B,
-    REC_LIB_HEADER = 0x2C,
-};
 
 // Sizes of the fixed records of a library.
 constexpr std::size_t kLibHeaderSize = 11;
 constexpr std::size_t kLibVersionSize = 35;
 constexpr std::size_t kEmptyDictionarySize = 7;
 constexpr std::size_t kEmptyLibrarySize = kLibHeaderSize + kLibVersionSize + kEmptyDictionarySize;
-
-// A byte position is stored as a 16-bit block of 128 bytes and a 16-bit offset.
-constexpr uint32_t kLibraryBlockSize = 128;
-constexpr uint32_t kMaxLibraryPosition = 0xFFFF * kLibraryBlockSize + (kLibraryBlockSize - 1);
 
 // A dictionary record's entry count is one byte.
 constexpr std::size_t kMaxDictionaryEntries = 255;
@@ -44,35 +34,11 @@ constexpr std::size_t kMaxDictionaryRecordSize = 0xFFFF + 3;
 // The member count in the header is 16 bits.
 constexpr std::size_t kMaxLibraryMembers = 0xFFFF;
 
-struct LibraryPosition {
-    uint16_t block = 0;
-    uint16_t offset = 0;
-};
-
-// Writers store block = position / 128 and offset = position mod 128; `position` must not
-// exceed kMaxLibraryPosition.
-LibraryPosition to_library_position(uint32_t position);
-// Readers take the full 16-bit offset: block × 128 + offset.
-uint32_t from_library_position(LibraryPosition stored);
-
-struct LibraryHeader {
-    uint16_t module_count = 0;
-    uint32_t dictionary_position = 0;
-};
-
 // The 11-byte header record.
 std::vector<uint8_t> library_header_record(const LibraryHeader& header);
 // Reads a whole header record (type, length, body, checksum). False when it is not a
 // library header: another type, or too short to hold the count and the position.
 bool parse_library_header(std::span<const uint8_t> record, LibraryHeader& out);
-
-// One member as the dictionary names it.
-struct LibraryDictionaryEntry {
-    uint32_t position = 0;              // of the member's first record
-    uint16_t public_count = 0;          // as stored
-    std::string module_name;
-    std::vector<std::string> publics;   // in stored order
-};
 
 // The bytes of an entry, its 2-byte length field included. The caller keeps the name within
 // 255 characters and the entry within kMaxDictionaryEntrySize.
@@ -108,14 +74,6 @@ struct DictionaryFaults {
 // are taken while the stored count is not used up and the next entry starts before the
 // checksum byte.
 DictionaryRecord parse_dictionary_record(std::span<const uint8_t> record, DictionaryFaults& faults);
-
-// An entry as it stands in a dictionary record: its texts are views into the record.
-struct DictionaryEntryView {
-    uint32_t position = 0;
-    uint16_t public_count = 0;
-    std::string_view module_name;
-    std::vector<std::string_view> publics;  // in stored order
-};
 
 // Called for each entry of a dictionary, in file order, while it is read.
 using DictionaryVisitor = std::function<void(const DictionaryEntryView&)>;

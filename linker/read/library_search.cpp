@@ -21,7 +21,8 @@ bool bring_in_index(LibraryImage& image)
         return false;
     if (bytes.size() < kRecordHead)
         return true;
-    std::size_t header_size = kRecordHead + (bytes[1] | bytes[2] << 8);
+    ByteCursor length_field(bytes.subspan(1, 2));
+    std::size_t header_size = kRecordHead + length_field.u16();
     if (!image.ensure(0, header_size))
         return false;
     LibraryHeader header;

@@ -5,12 +5,6 @@
 
 namespace {
 
-// Record types that only libraries hold; the library search reads them in pass 8.
-constexpr uint8_t kLibModuleLocationsType = 0x26;
-constexpr uint8_t kLibModuleNamesType = 0x28;
-constexpr uint8_t kLibDictionaryType = 0x2B;
-constexpr uint8_t kLibHeaderType = 0x2C;
-
 // Brings in the record of a library image that starts at `position`: its type and length, then
 // as many bytes as the length claims. False when the library no longer holds them.
 bool bring_in_record(LibraryImage& library, std::span<const uint8_t> bytes, std::size_t position)
@@ -20,7 +14,8 @@ bool bring_in_record(LibraryImage& library, std::span<const uint8_t> bytes, std:
         return false;
     if (bytes.size() - position < kRecordHead)
         return true;  // cut short; the record's reading says so
-    std::size_t length = bytes[position + 1] | bytes[position + 2] << 8;
+    ByteCursor length_field(bytes.subspan(position + 1, 2));
+    std::size_t length = length_field.u16();
     return library.ensure(position, kRecordHead + length);
 }
 
@@ -41,10 +36,11 @@ bool record_accepted_in_pass(uint8_t type, int pass)
     case REC_TYPE_DEF: return pass == 5;
     case REC_MODULE_END: return pass == 6;
     case REC_PASSTHROUGH: return pass >= 0 && pass <= kLastModulePass;
-    case kLibHeaderType:
-    case kLibModuleNamesType:
-    case kLibModuleLocationsType:
-    case kLibDictionaryType: return pass == kLibraryPass;
+    // Record types that only libraries hold; the library search reads them in the last pass.
+    case REC_LIB_HEADER:
+    case REC_LIB_MODULE_NAMES:
+    case REC_LIB_MODULE_LOCATIONS:
+    case REC_LIB_DICTIONARY: return pass == kLibraryPass;
     // Version, source names, file starts and the types no tool writes go to whichever pass
     // meets them; the dispatcher refuses the ones it does not know.
     default: return pass >= 0 && pass <= kLibraryPass;

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 
 #include "messages.h"
 #include "read/modules.h"
@@ -70,15 +69,6 @@ public:
         }
         return body_.subspan(start, length);
     }
-
-    // The head that module headers and scope records share: body byte 0 the length of the
-    // fixed part, byte 1 a kind, and the counted name right after the fixed part.
-    struct KindAndName {
-        uint8_t kind;
-        std::string name;
-    };
-    // That head; nothing, after reporting the overrun, when it runs past the record.
-    std::optional<KindAndName> kind_and_name();
 
     // Error 5 for an item running past this record, naming the module.
     void report_overrun();

@@ -3,6 +3,7 @@
 
 #include "relocate/contents.h"
 #include "object_format.h"
+#include "object_format/module_records.h"
 #include "read/record_view.h"
 #include "run.h"
 
@@ -23,15 +24,18 @@ std::size_t ModuleNames::rename(const LinkRun& run, LinkModule& module, const st
 
 void read_scope_record(LinkRun& run, LinkModule& module, const ObjectRecord& record)
 {
-    std::optional<RecordView::KindAndName> head =
-        RecordView(run.report, module, record).kind_and_name();  // the kind is the block type
-    if (head && head->kind == BLOCK_MODULE_BEGIN && !head->name.empty()) {
+    RecordView view(run.report, module, record);
+    ByteCursor body = view.cursor();
+    ScopeBody scope = ScopeBody::decode(body);
+    bool whole = view.inside(body);
+    if (whole && scope.block_type == BLOCK_MODULE_BEGIN && !scope.name.empty()) {
         // One warning for the module whose name others share, however many they are: a module
         // given a thousand times would otherwise fill the output with half a million lines.
-        if (run.module_names.rename(run, module, head->name) > 0)
-            run.report.warning(WARN_MODULE_NAME_NOT_UNIQUE, head->name);
+        std::string name(scope.name);
+        if (run.module_names.rename(run, module, name) > 0)
+            run.report.warning(WARN_MODULE_NAME_NOT_UNIQUE, name);
     }
     flush_held_content(run);
-    if (head && run.params.abs_debug_info())
+    if (whole && run.params.abs_debug_info())
         run.output.write_record(REC_SCOPE, record.body());
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "object_format.h"
+#include "object_format/module_records.h"
 #include "object_format/symbol_records.h"
 #include "read/record_view.h"
 #include "run.h"
@@ -12,12 +13,13 @@
 
 void read_module_header(LinkRun& run, LinkModule& module, const ObjectRecord& record)
 {
-    std::optional<RecordView::KindAndName> head =
-        RecordView(run.report, module, record).kind_and_name();
-    if (!head)
+    RecordView view(run.report, module, record);
+    ByteCursor body = view.cursor();
+    ModuleHeaderBody head = ModuleHeaderBody::decode(body);
+    if (!view.inside(body))
         return;
-    module.name = std::move(head->name);
-    module.is_assembly = head->kind == MODULE_KIND_ASM;
+    module.name = head.name;
+    module.is_assembly = head.kind == MODULE_KIND_ASM;
 }
 
 namespace {

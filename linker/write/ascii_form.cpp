@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "object_format.h"
+#include "object_format/content_records.h"
+#include "object_format/module_records.h"
+#include "object_format/symbol_records.h"
 #include "object_record.h"
 #include "write/text_format.h"
 
@@ -24,35 +27,31 @@ std::string hex_bytes(std::span<const uint8_t> bytes)
 void module_header_lines(std::span<const uint8_t> body, std::vector<std::string>& lines)
 {
     ByteCursor c(body);
-    c.seek(2);
-    std::string name = c.name();
+    ModuleHeaderBody header = ModuleHeaderBody::decode(c);
     if (!c.failed())
-        lines.push_back(format_text("MB%s,%02X", kProcessorTag, unsigned(name.size())) + name +
-                        ".");
+        lines.push_back(format_text("MB%s,%02X", kProcessorTag, unsigned(header.name.size())) +
+                        std::string(header.name) + ".");
 }
 
 void content_lines(std::span<const uint8_t> body, std::vector<std::string>& lines)
 {
     ByteCursor c(body);
-    c.seek(3);
-    uint32_t address = c.u24();
-    c.skip(1);
+    ContentBody content = ContentBody::decode(c);
     if (c.failed())
         return;
-    lines.push_back(format_text("ASP,%06X.", address));
-    lines.push_back("LD" + hex_bytes(body.subspan(c.position())) + ".");
+    lines.push_back(format_text("ASP,%06X.", content.address()));
+    lines.push_back("LD" + hex_bytes(content.data) + ".");
 }
 
 void scope_lines(AsciiState& state, std::span<const uint8_t> body, std::vector<std::string>& lines)
 {
     static constexpr char kBlockLetters[] = {'M', 'F', 'B'};
     ByteCursor c(body);
-    uint8_t fixed = c.u8();
-    uint8_t block_type = c.u8();
-    c.seek(std::size_t{fixed} + 1);
-    std::string name = c.name();
+    ScopeBody scope = ScopeBody::decode(c);
     if (c.failed())
         return;
+    uint8_t block_type = scope.block_type;
+    std::string name(scope.name);
     if (block_type <= BLOCK_BEGIN_UNNAMED) {
         unsigned number = state.scopes++;
         state.open_scope[block_type] = number;
@@ -65,44 +64,51 @@ void scope_lines(AsciiState& state, std::span<const uint8_t> body, std::vector<s
     }
 }
 
+// The lines of a line-number item, numbered `counter`; only the address bits of the offset
+// and the low 16 bits of the line are shown.
+void line_number_lines(const LineItem& item, unsigned long counter,
+                       std::vector<std::string>& lines)
+{
+    lines.push_back(format_text("NN%06lX,%04X.", counter, item.line & 0xFFFF));
+    lines.push_back(format_text("ATN%06lX,0.", counter));
+    lines.push_back(format_text("ASN%06lX,%lX.", counter,
+                                static_cast<unsigned long>(item.offset & 0xFFFFFF)));
+}
+
+// The lines of a symbol item of `kind` (I public, N local), numbered `counter`; only the
+// low 24 bits of the value are shown.
+void symbol_lines(const SymbolItem& item, char kind, unsigned long counter,
+                  std::vector<std::string>& lines)
+{
+    lines.push_back(format_text("N%c%06lX,%02X", kind, counter, unsigned(item.name.size())) +
+                    std::string(item.name) + ".");
+    lines.push_back(format_text("AT%c%06lX,%1X,0,%02X.", kind, counter, item.space,
+                                item.type_index));
+    lines.push_back(format_text("AS%c%06lX,%lX.", kind, counter,
+                                static_cast<unsigned long>(item.value & 0xFFFFFF)));
+}
+
 void debug_lines(AsciiState& state, std::span<const uint8_t> body, std::vector<std::string>& lines)
 {
     ByteCursor c(body);
-    uint8_t subtype = c.u8();
-    std::size_t fixed = c.u8();
-    if (c.failed() || subtype > DEBUG_LINES)
+    DebugItemsHead head = DebugItemsHead::decode(c);
+    if (c.failed() || head.subtype > DEBUG_LINES)
         return;
-    bool is_public = subtype == DEBUG_PUBLICS || subtype == DEBUG_SEGMENTS;
+    bool is_public = head.subtype == DEBUG_PUBLICS || head.subtype == DEBUG_SEGMENTS;
     const char kind = is_public ? 'I' : 'N';
     unsigned long& counter = is_public ? state.public_items : state.local_items;
     while (!c.failed() && c.position() < body.size()) {
         std::size_t start = c.position();
-        if (subtype == DEBUG_LINES) {
-            c.skip(2);
-            uint32_t address = c.u24();
-            c.skip(1);
-            uint32_t line = c.u32();
-            c.seek(start + fixed);
+        if (head.subtype == DEBUG_LINES) {
+            LineItem item = LineItem::decode(c, head.item_fixed);
             if (c.failed())
                 return;
-            lines.push_back(format_text("NN%06lX,%04X.", counter, line & 0xFFFF));
-            lines.push_back(format_text("ATN%06lX,0.", counter));
-            lines.push_back(format_text("ASN%06lX,%lX.", counter, static_cast<unsigned long>(address)));
+            line_number_lines(item, counter, lines);
         } else {
-            c.skip(2);
-            uint8_t space = c.u8();
-            uint32_t value = c.u24();
-            c.skip(1);
-            uint16_t type_index = c.u16();
-            c.seek(start + fixed);
-            std::string name = c.name();
+            SymbolItem item = SymbolItem::decode(c, head.item_fixed);
             if (c.failed())
                 return;
-            lines.push_back(format_text("N%c%06lX,%02X", kind, counter, unsigned(name.size())) +
-                            name + ".");
-            lines.push_back(format_text("AT%c%06lX,%1X,0,%02X.", kind, counter, space, type_index));
-            lines.push_back(format_text("AS%c%06lX,%lX.", kind, counter,
-                                        static_cast<unsigned long>(value)));
+            symbol_lines(item, kind, counter, lines);
         }
         ++counter;
         if (c.position() <= start)

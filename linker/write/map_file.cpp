@@ -5,6 +5,7 @@
 
 #include "messages.h"
 #include "object_format.h"
+#include "object_format/symbol_records.h"
 #include "object_record.h"
 #include "run.h"
 #include "write/text_format.h"
@@ -307,7 +308,9 @@ void append_line_number_line(std::string& line, uint32_t address, uint16_t numbe
 
 void MapFile::symbol_items(std::span<const uint8_t> body, const LinkModule& module)
 {
-    if (!started_ || body.size() < 2)
+    ByteCursor c(body);
+    DebugItemsHead head = DebugItemsHead::decode(c);
+    if (!started_ || c.failed())
         return;
     if (symbol_heading_pending_) {
         symbol_heading_pending_ = false;
@@ -323,32 +326,20 @@ void MapFile::symbol_items(std::span<const uint8_t> body, const LinkModule& modu
         print("Module: " + module.name);
         print("\n");
     }
-    uint8_t subtype = body[0];
-    std::size_t fixed = body[1];
-    ByteCursor c(body);
-    c.seek(2);
     while (!c.failed() && c.position() < body.size()) {
         std::size_t start = c.position();
-        c.skip(2);
         item_.clear();
-        if (subtype == DEBUG_LINES) {
-            uint32_t address = c.u24();
-            c.skip(1);
-            uint16_t line = c.u16();
-            c.seek(start + fixed);
+        if (head.subtype == DEBUG_LINES) {
+            LineItem item = LineItem::decode(c, head.item_fixed);
             if (c.failed())
                 return;
-            append_line_number_line(item_, address, line);
+            append_line_number_line(item_, item.offset & 0xFFFFFF,
+                                    static_cast<uint16_t>(item.line));
         } else {
-            uint8_t space = c.u8();
-            uint32_t value = c.u24();
-            c.seek(start + fixed);
-            std::span<const uint8_t> name = c.take(c.u8());  // a counted name, as name() reads it
+            SymbolItem item = SymbolItem::decode(c, head.item_fixed);
             if (c.failed())
                 return;
-            append_symbol_line(item_, subtype, space, value,
-                               std::string_view(reinterpret_cast<const char*>(name.data()),
-                                                name.size()));
+            append_symbol_line(item_, head.subtype, item.space, item.value & 0xFFFFFF, item.name);
         }
         print(item_);
         if (c.position() <= start)

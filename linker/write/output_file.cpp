@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "object_format/content_records.h"
+#include "object_format/module_records.h"
 #include "object_record.h"
 #include "write/text_format.h"
 
@@ -27,18 +28,17 @@ std::string_view counted_name(const std::string& name)
 
 std::vector<uint8_t> head_body(const std::string& name)
 {
-    std::string_view shown = counted_name(name);
-    std::vector<uint8_t> body = {1, MODULE_KIND_ABSOLUTE, static_cast<uint8_t>(shown.size())};
-    body.insert(body.end(), shown.begin(), shown.end());
+    std::vector<uint8_t> body;
+    ModuleHeaderBody{.kind = MODULE_KIND_ABSOLUTE, .name = counted_name(name)}.encode(
+        ByteAppender(body));
     return body;
 }
 
+// The body of the version record that every file of the tool chain carries.
 std::vector<uint8_t> version_body()
 {
-    std::vector<uint8_t> body = {1, 1, kVersionLevel, 'A',
-                                 static_cast<uint8_t>(kVersionText.size())};
-    body.insert(body.end(), kVersionText.begin(), kVersionText.end());
-    return body;
+    std::vector<uint8_t> record = version_record();
+    return std::vector<uint8_t>(record.begin() + 3, record.end() - 1);  // no head, no checksum
 }
 
 }  // namespace
@@ -99,9 +99,8 @@ void OutputFile::write_end()
         return;
     switch (form_) {
     case OutputForm::Absolute: {
-        std::string_view shown = counted_name(name_);
-        std::vector<uint8_t> body = {static_cast<uint8_t>(shown.size())};
-        body.insert(body.end(), shown.begin(), shown.end());
+        std::vector<uint8_t> body;
+        ModuleEndBody{counted_name(name_)}.encode(ByteAppender(body));
         write_record(REC_MODULE_END, body);
         break;
     }

@@ -6,6 +6,8 @@
 #include "file_io.h"
 #include "library_format.h"
 #include "object_format.h"
+#include "object_format/module_records.h"
+#include "object_format/symbol_records.h"
 
 namespace {
 
@@ -13,16 +15,15 @@ namespace {
 // record is too short for what it claims.
 bool read_scope(const ObjectRecord& record, bool& module_begin, std::string& name)
 {
-    std::span<const uint8_t> body = record.body();
-    if (body.size() < 2)
+    if (record.body().size() < 2)  // no block type
         return false;
-    module_begin = body[1] == BLOCK_MODULE_BEGIN;
+    ByteCursor body(record.body());
+    ScopeBody scope = ScopeBody::decode(body);
+    module_begin = scope.block_type == BLOCK_MODULE_BEGIN;
     if (!module_begin)
         return true;
-    ByteCursor cursor(body);
-    cursor.skip(3);  // fixed part length, block type, origin
-    name = cursor.name();
-    return !cursor.failed();
+    name = scope.name;
+    return !body.failed();
 }
 
 // Appends the names of a public definition record: after the fixed part length, items of
@@ -33,11 +34,10 @@ bool read_publics(const ObjectRecord& record, std::vector<std::string>& names)
     ByteCursor cursor(record.body());
     std::size_t fixed_part = cursor.u8();
     while (!cursor.failed() && !cursor.at_end()) {
-        cursor.skip(fixed_part);
-        std::string name = cursor.name();
-        if (cursor.failed() || name.empty())
+        SymbolItem item = SymbolItem::decode(cursor, fixed_part);
+        if (cursor.failed() || item.name.empty())
             return false;
-        names.push_back(std::move(name));
+        names.emplace_back(item.name);
     }
     return !cursor.failed();
 }
