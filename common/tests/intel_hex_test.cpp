@@ -82,7 +82,7 @@ TEST(HexLines, EveryLineSumsToZero)
         SCOPED_TRACE(line);
         unsigned sum = 0;
         for (std::size_t i = 0; i + 1 < line.size(); i += 2)
-            sum += std::stoul(line.substr(i, 2), nullptr, 16);
+            sum += static_cast<unsigned>(std::stoul(line.substr(i, 2), nullptr, 16));
         EXPECT_EQ(sum % 256, 0u);
         for (char ch : line)
             EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(ch)) || (ch >= 'A' && ch <= 'F'));

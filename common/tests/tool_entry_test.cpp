@@ -19,8 +19,8 @@ struct Record {
 // A run as a tool would build it. Its early end throws, as closing a run may; the wrapper
 // must drop that.
 struct TestRun {
-    explicit TestRun(const Record& record)
-        : report({record.msg_out, nullptr}, "T"), record(record)
+    explicit TestRun(const Record& given)
+        : report({given.msg_out, nullptr}, "T"), record(given)
     {
     }
 

@@ -353,13 +353,13 @@ function_attribute_list
     | PRIORITY attribute_value            { function_attribute(run, $2.code, 2); }
     | SAVEREGBANK                         { function_attribute(run, 0, 4); }
     | SAVEREGS                            { function_attribute(run, 0, 3); }
-    | function_mode                       { function_attribute(run, 0, $1.code); }
+    | function_mode                       { function_attribute(run, 0, static_cast<int>($1.code)); }
     | INTERRUPT attribute_value function_attribute_list   { function_attribute(run, $2.code, 0); }
     | USING attribute_value function_attribute_list       { function_attribute(run, $2.code, 1); }
     | PRIORITY attribute_value function_attribute_list    { function_attribute(run, $2.code, 2); }
     | SAVEREGBANK function_attribute_list                 { function_attribute(run, 0, 4); }
     | SAVEREGS function_attribute_list                    { function_attribute(run, 0, 3); }
-    | function_mode function_attribute_list               { function_attribute(run, 0, $1.code); }
+    | function_mode function_attribute_list               { function_attribute(run, 0, static_cast<int>($1.code)); }
     | error function_attribute_list       { report_syntax_error(run, 16); }
     ;
 function_mode

@@ -19,9 +19,9 @@ namespace {
 // The names derived from one source.
 struct SourceFiles {
     SourceFiles() = default;
-    explicit SourceFiles(const std::string& source)
-        : source(source),
-          base(source.substr(0, source.size() - 4)),
+    explicit SourceFiles(const std::string& path)
+        : source(path),
+          base(path.substr(0, path.size() - 4)),
           object(base + ".obj"),
           listing(base + ".lst"),
           preprocessed(base + ".i")

@@ -97,7 +97,7 @@ TEST_F(DamagedObjects, AnyChangedByteIsHandled)
     offsets.push_back(good.size());
     for (std::size_t r = 0; r + 1 < offsets.size(); ++r) {
         for (std::size_t at = offsets[r]; at < offsets[r + 1] - 1; ++at) {
-            for (uint8_t value : {0x00, 0x80, 0xFF}) {
+            for (uint8_t value : std::initializer_list<uint8_t>{0x00, 0x80, 0xFF}) {
                 SCOPED_TRACE(testing::Message() << "byte " << at << " = " << int(value));
                 std::vector<uint8_t> bytes = good;
                 bytes[at] = value;

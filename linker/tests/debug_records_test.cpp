@@ -81,7 +81,7 @@ TEST(DebugRecords, TheFlagsChooseWhatReachesTheOutput)
         link.record.absFlags = c.abs_flags;
         ModuleBuilder m("M");
         m.segment({.id = 1, .name = "?CODE", .size = 4});
-        for (uint8_t subtype : {0, 1, 2})
+        for (uint8_t subtype : std::initializer_list<uint8_t>{0, 1, 2})
             m.body_record(RecordBuilder(REC_DEBUG_ITEMS).u8(subtype).u8(9)
                               .u16(1).u8(0).u32(0).u16(0).name("s").finish());
         m.body_record(RecordBuilder(REC_DEBUG_ITEMS).u8(DEBUG_LINES).u8(10)

@@ -41,18 +41,18 @@ protected:
 TEST_F(LibraryImageTest, APartAskedForHoldsTheFilesBytes)
 {
     // Parts within a block, across blocks, running past the end, and the whole file.
-    const std::vector<uint8_t> file = patterned_bytes(200001);
-    open(file);
+    const std::vector<uint8_t> bytes = patterned_bytes(200001);
+    open(bytes);
     const struct {
         std::size_t position, count;
     } parts[] = {{10, 20}, {4090, 10}, {100000, 20000}, {199990, 1000}, {0, 200001}};
     for (const auto& p : parts) {
         SCOPED_TRACE(testing::Message() << p.position << " + " << p.count);
         ASSERT_TRUE(image.ensure(p.position, p.count));
-        EXPECT_TRUE(holds(image, file, p.position,
-                          std::min(p.position + p.count, file.size())));
+        EXPECT_TRUE(holds(image, bytes, p.position,
+                          std::min(p.position + p.count, bytes.size())));
     }
-    EXPECT_TRUE(image.ensure(file.size(), 10));  // nothing lies there to bring in
+    EXPECT_TRUE(image.ensure(bytes.size(), 10));  // nothing lies there to bring in
 }
 
 TEST_F(LibraryImageTest, AnEmptyFileIsAnEmptyImage)
@@ -67,16 +67,16 @@ TEST_F(LibraryImageTest, AnEmptyFileIsAnEmptyImage)
 // where a mapping of the file would have faulted.
 TEST_F(LibraryImageTest, ACutFileKeepsWhatWasBroughtInAndRefusesTheRest)
 {
-    const std::vector<uint8_t> file = patterned_bytes(200000);
-    open(file);
+    const std::vector<uint8_t> bytes = patterned_bytes(200000);
+    open(bytes);
     ASSERT_TRUE(image.ensure(0, 4000));
     std::filesystem::resize_file(path, 6000);
-    EXPECT_TRUE(holds(image, file, 0, 4000));
+    EXPECT_TRUE(holds(image, bytes, 0, 4000));
     EXPECT_TRUE(image.ensure(100, 3900));    // brought in already
     EXPECT_FALSE(image.ensure(5000, 1000));  // the file lost the end of that block
     EXPECT_FALSE(image.ensure(150000, 10));
     std::filesystem::resize_file(path, 0);
-    EXPECT_TRUE(holds(image, file, 0, 4000));
+    EXPECT_TRUE(holds(image, bytes, 0, 4000));
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ TEST_F(LocatedListTest, SegmentsPlacedInTheMiddleAndTakenOutKeepEveryGapFindable
 {
     std::mt19937 random(7);
     for (int i = 0; i < 300; ++i) {
-        place(static_cast<uint32_t>(random() % 100000) * 8, 1 + random() % 40);
+        place(static_cast<uint32_t>(random() % 100000) * 8,
+              static_cast<uint32_t>(1 + random() % 40));
         if (i % 5 == 4)
             take_out(random() % plain_.size());
     }
@@ -160,9 +161,9 @@ TEST_F(LocatedListTest, AlignedSearchesSkipGapsTheRaisedBottomLeavesTooNarrow)
     std::mt19937 random(11);
     uint32_t address = 1;
     for (int i = 0; i < 400; ++i) {
-        uint32_t size = 1 + random() % (i % 10 == 0 ? 300 : 9);
+        uint32_t size = static_cast<uint32_t>(1 + random() % (i % 10 == 0 ? 300 : 9));
         place(address, size);
-        address += size + random() % (i % 10 == 5 ? 600 : 6);
+        address += size + static_cast<uint32_t>(random() % (i % 10 == 5 ? 600 : 6));
         if (i % 6 == 5)
             take_out(random() % plain_.size());
     }

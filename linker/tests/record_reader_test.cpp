@@ -118,7 +118,7 @@ TEST(RecordReader, TheChecksumCoversEveryByteOfLongRecords)
         SCOPED_TRACE(length);
         RecordBuilder builder(REC_PASSTHROUGH);
         for (std::size_t i = 0; i < length; ++i)
-            builder.u8(random() % 4 == 0 ? 0xFF : random());
+            builder.u8(random() % 4 == 0 ? 0xFFu : static_cast<unsigned>(random()));
         std::vector<uint8_t> bytes = builder.finish();
         RecordFile good(bytes);
         Reporter report(nullptr, nullptr);

@@ -394,7 +394,7 @@ TEST(PlacementOrder, EveryKindOfSegmentAtOnce)
     std::mt19937 random(7);
     for (uint8_t placement = 0; placement < 4; ++placement) {
         for (uint8_t space = 0; space < 3; ++space) {
-            for (uint8_t effective : {0, 1, 2, 3, 5}) {
+            for (uint8_t effective : std::initializer_list<uint8_t>{0, 1, 2, 3, 5}) {
                 for (int flags : {SEGFLAG_RELOCATABLE + 0, SEGFLAG_RELOCATABLE | SEGFLAG_PAGEZERO}) {
                     for (int copy = 0; copy < 3; ++copy) {
                         uint16_t position =
