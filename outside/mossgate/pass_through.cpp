@@ -1,0 +1,55 @@
+// Copying a previous-format project to its ".old" name.
+#include "pass_through.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "project_paths.h"
+#include "staged_output.h"
+
+namespace {
+
+bool is_previous_format(const std::vector<char>& bytes)
+{
+    // Byte 0, the signature's length, is not examined: only "212" decides.
+    return bytes.size() >= 4 && bytes[1] == '2' && bytes[2] == '1' && bytes[3] == '2';
+}
+
+bool write_staged(const std::string& path, const std::vector<char>& bytes)
+{
+    StagedOutput output(path);
+    if (!output.open())
+        return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), output.file()) != bytes.size()) {
+        output.discard();
+        return false;
+    }
+    return output.commit() == StagedOutput::Commit::Done;
+}
+
+}  // namespace
+
+int pass_through(const std::string& project_path, std::ostream& errors)
+{
+    std::ifstream in(project_path, std::ios::binary);
+    std::vector<char> bytes;
+    if (in)
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (!in.is_open() || in.bad()) {
+        errors << "mossgate: cannot read " << project_path << "\n";
+        return kUnreadable;
+    }
+    if (!is_previous_format(bytes)) {
+        errors << "mossgate: " << project_path << " is not an old project file\n";
+        return kNotPreviousFormat;
+    }
+    const std::string result_path = replace_project_extension(project_path, ".old");
+    if (!write_staged(result_path, bytes)) {
+        errors << "mossgate: cannot write " << result_path << "\n";
+        return kCantWrite;
+    }
+    return kPassedThrough;
+}
