@@ -2,51 +2,57 @@
 #include "absolute_builder.h"
 
 #include "module_builder.h"
+#include "object_format/content_records.h"
+#include "object_format/module_records.h"
+#include "object_format/symbol_records.h"
+#include "object_format/type_records.h"
 
 std::vector<uint8_t> content_record(uint16_t segment_id, uint32_t address,
                                     const std::vector<uint8_t>& data)
 {
-    return RecordBuilder(REC_CONTENT).u8(6).u16(segment_id).u32(address).bytes(data).finish();
+    RecordBuilder rec(REC_CONTENT);
+    ContentBody{.segment_id = segment_id, .offset = address, .data = data}.encode(rec);
+    return rec.finish();
 }
 
 std::vector<uint8_t> scope_record(uint8_t block_type, std::string_view name, uint8_t origin)
 {
-    return RecordBuilder(REC_SCOPE).u8(2).u8(block_type).u8(origin).name(name).finish();
+    RecordBuilder rec(REC_SCOPE);
+    ScopeBody{.block_type = block_type, .origin = origin, .name = name}.encode(rec);
+    return rec.finish();
 }
 
 std::vector<uint8_t> debug_symbols_record(uint8_t subtype,
                                           const std::vector<DebugSymbolSpec>& items)
 {
     RecordBuilder rec(REC_DEBUG_ITEMS);
-    rec.u8(subtype).u8(9);
-    for (const DebugSymbolSpec& item : items)
-        rec.u16(item.segment_id).u8(item.space).u32(item.value).u16(item.type_index).name(item.name);
+    DebugItemsHead{.subtype = subtype, .item_fixed = SymbolItem::kFixedLength}.encode(rec);
+    for (const DebugSymbolSpec& item : items) {
+        SymbolItem{.index = item.segment_id, .space = item.space, .value = item.value,
+                   .type_index = item.type_index, .name = item.name}
+            .encode(rec);
+    }
     return rec.finish();
 }
 
 std::vector<uint8_t> debug_lines_record(const std::vector<DebugLineSpec>& items)
 {
     RecordBuilder rec(REC_DEBUG_ITEMS);
-    rec.u8(DEBUG_LINES).u8(10);
+    DebugItemsHead{.subtype = DEBUG_LINES, .item_fixed = LineItem::kFixedLength}.encode(rec);
     for (const DebugLineSpec& item : items)
-        rec.u16(item.segment_id).u32(item.offset).u32(item.line);
+        LineItem{.segment_id = item.segment_id, .offset = item.offset, .line = item.line}.encode(rec);
     return rec.finish();
 }
 
 std::vector<uint8_t> type_def_record(const TypeDefSpec& spec)
 {
-    RecordBuilder rec(REC_TYPE_DEF);
-    rec.u8(0);  // the item length, filled in below
-    rec.u8(6).u16(spec.type_index).u16(spec.second_word).u8(spec.kind);
-    rec.u8(static_cast<unsigned>(spec.members.size())).name(spec.name).bytes(spec.after_name);
+    TypeItem item{.type_index = spec.type_index, .second_word = spec.second_word,
+                  .kind = spec.kind, .name = spec.name, .after_name = spec.after_name, .members = {}};
     for (const TypeMemberSpec& member : spec.members)
-        rec.bytes(member.fixed).name(member.name);
-    std::vector<uint8_t> raw = rec.finish();
-    // The item length is the body length without the checksum, less one.
-    raw[3] = static_cast<uint8_t>(raw.size() - 4 - 1);
-    raw.back() = 0;
-    raw.back() = record_checksum(raw);
-    return raw;
+        item.members.push_back({member.fixed, member.name});
+    RecordBuilder rec(REC_TYPE_DEF);
+    item.encode(rec);
+    return rec.finish();
 }
 
 AbsoluteFileBuilder::AbsoluteFileBuilder(std::string output_name) : name_(std::move(output_name))
@@ -68,13 +74,12 @@ AbsoluteFileBuilder& AbsoluteFileBuilder::content(uint32_t address,
 
 std::vector<uint8_t> AbsoluteFileBuilder::bytes() const
 {
-    std::vector<uint8_t> out =
-        RecordBuilder(REC_MODULE_HEADER).u8(1).u8(MODULE_KIND_ABSOLUTE).name(name_).finish();
+    std::vector<uint8_t> out = module_header_record(MODULE_KIND_ABSOLUTE, name_);
     std::vector<uint8_t> version = version_record();
     out.insert(out.end(), version.begin(), version.end());
     for (const auto& raw : records_)
         out.insert(out.end(), raw.begin(), raw.end());
-    std::vector<uint8_t> end = RecordBuilder(REC_MODULE_END).name(name_).finish();
+    std::vector<uint8_t> end = module_end_record(name_);
     out.insert(out.end(), end.begin(), end.end());
     return out;
 }

@@ -5,6 +5,12 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "absolute_builder.h"
+#include "object_format/content_records.h"
+#include "object_format/module_records.h"
+#include "object_format/segment_records.h"
+#include "object_format/symbol_records.h"
+
 namespace {
 
 void append(std::vector<uint8_t>& out, const std::vector<uint8_t>& more)
@@ -15,15 +21,50 @@ void append(std::vector<uint8_t>& out, const std::vector<uint8_t>& more)
 std::vector<uint8_t> symbol_item(uint16_t first, uint8_t space, uint32_t value,
                                  const std::string& name)
 {
-    RecordBuilder item(0);  // used only as a byte buffer; its frame is dropped
-    item.u16(first).u8(space).u32(value).u16(0).name(name);
-    std::vector<uint8_t> raw = item.finish();
-    return std::vector<uint8_t>(raw.begin() + 3, raw.end() - 1);
+    std::vector<uint8_t> item;
+    SymbolItem{.index = first, .space = space, .value = value, .name = name}.encode(
+        ByteAppender(item));
+    return item;
 }
 
-std::vector<uint8_t> scope_record(uint8_t block_type, const std::string& name)
+// A symbol record's body: the fixed part length, then the items.
+std::vector<uint8_t> symbol_record(uint8_t type, const std::vector<std::vector<uint8_t>>& items)
 {
-    return RecordBuilder(REC_SCOPE).u8(2).u8(block_type).u8(ORIGIN_ASSEMBLY).name(name).finish();
+    RecordBuilder rec(type);
+    rec.u8(SymbolItem::kFixedLength);
+    for (const auto& item : items)
+        rec.bytes(item);
+    return rec.finish();
+}
+
+std::vector<uint8_t> segment_record(const std::vector<SegmentSpec>& segments)
+{
+    RecordBuilder rec(REC_SEGMENT_DEF);
+    rec.u8(SegmentItem::kFixedLength);
+    for (const SegmentSpec& s : segments) {
+        SegmentItem{.id = s.id, .space = s.space, .combine = s.combine,
+                    .alignment = s.alignment, .addressing = s.addressing,
+                    .in_page = s.in_page, .flags = s.flags, .address = s.address,
+                    .size = s.size, .placement = s.placement, .name = s.name}
+            .encode(rec);
+    }
+    return rec.finish();
+}
+
+std::vector<uint8_t> group_record(const std::vector<std::vector<uint8_t>>& entries)
+{
+    RecordBuilder rec(REC_GROUP_DEF);
+    GroupRecordHead{.count = static_cast<uint16_t>(entries.size())}.encode(rec);
+    for (const auto& entry : entries)
+        rec.bytes(entry);
+    return rec.finish();
+}
+
+std::vector<uint8_t> module_scope_record(uint8_t block_type, const std::string& name)
+{
+    RecordBuilder rec(REC_SCOPE);
+    ScopeBody{.block_type = block_type, .origin = ORIGIN_ASSEMBLY, .name = name}.encode(rec);
+    return rec.finish();
 }
 
 }  // namespace
@@ -42,17 +83,7 @@ ModuleBuilder& ModuleBuilder::segment(const SegmentSpec& s)
 ModuleBuilder& ModuleBuilder::group(const std::string& name, const std::vector<uint16_t>& members)
 {
     std::vector<uint8_t> entry;
-    unsigned length = static_cast<unsigned>(name.size() + 2 * members.size() + 3);
-    entry.push_back(static_cast<uint8_t>(length));
-    entry.push_back(static_cast<uint8_t>(length >> 8));
-    entry.push_back(static_cast<uint8_t>(members.size()));
-    entry.push_back(static_cast<uint8_t>(members.size() >> 8));
-    entry.push_back(static_cast<uint8_t>(name.size()));
-    entry.insert(entry.end(), name.begin(), name.end());
-    for (uint16_t id : members) {
-        entry.push_back(static_cast<uint8_t>(id));
-        entry.push_back(static_cast<uint8_t>(id >> 8));
-    }
+    GroupEntry{name, members}.encode(ByteAppender(entry));
     groups_.push_back(entry);
     return *this;
 }
@@ -74,9 +105,7 @@ ModuleBuilder& ModuleBuilder::content(uint16_t segment_id, uint32_t offset,
                                       const std::vector<uint8_t>& data,
                                       const std::vector<FixupSpec>& fixups)
 {
-    RecordBuilder rec(REC_CONTENT);
-    rec.u8(6).u16(segment_id).u32(offset).bytes(data);
-    body_.push_back(rec.finish());
+    body_.push_back(content_record(segment_id, offset, data));
     if (!fixups.empty())
         body_.push_back(fixup_record(fixups));
     return *this;
@@ -97,40 +126,22 @@ ModuleBuilder& ModuleBuilder::version(std::vector<uint8_t> raw)
 std::vector<uint8_t> ModuleBuilder::bytes() const
 {
     std::vector<uint8_t> out;
-    append(out, RecordBuilder(REC_MODULE_HEADER).u8(1).u8(kind_).name(name_).finish());
+    append(out, module_header_record(kind_, name_));
     append(out, version_);
-    if (!segments_.empty()) {
-        RecordBuilder rec(REC_SEGMENT_DEF);
-        rec.u8(18);
-        for (const SegmentSpec& s : segments_) {
-            rec.u16(s.id).u8(s.space).u8(s.combine).u8(s.alignment).u8(s.addressing);
-            rec.u8(s.in_page).u8(s.flags).u8(0).u32(s.address).u32(s.size).u8(s.placement);
-            rec.name(s.name);
-        }
-        append(out, rec.finish());
-    }
-    if (!groups_.empty()) {
-        RecordBuilder rec(REC_GROUP_DEF);
-        rec.u8(3).u8(4).u16(static_cast<unsigned>(groups_.size()));
-        for (const auto& g : groups_)
-            rec.bytes(g);
-        append(out, rec.finish());
-    }
+    if (!segments_.empty())
+        append(out, segment_record(segments_));
+    if (!groups_.empty())
+        append(out, group_record(groups_));
     for (auto [type, items] : {std::pair{REC_EXTERNAL_DEF, &externals_},
                                std::pair{REC_PUBLIC_DEF, &publics_}}) {
-        if (items->empty())
-            continue;
-        RecordBuilder rec(type);
-        rec.u8(9);
-        for (const auto& item : *items)
-            rec.bytes(item);
-        append(out, rec.finish());
+        if (!items->empty())
+            append(out, symbol_record(type, *items));
     }
-    append(out, scope_record(BLOCK_MODULE_BEGIN, name_));
+    append(out, module_scope_record(BLOCK_MODULE_BEGIN, name_));
     for (const auto& rec : body_)
         append(out, rec);
-    append(out, scope_record(BLOCK_MODULE_END, name_));
-    append(out, RecordBuilder(REC_MODULE_END).name(name_).finish());
+    append(out, module_scope_record(BLOCK_MODULE_END, name_));
+    append(out, module_end_record(name_));
     return out;
 }
 
@@ -141,23 +152,33 @@ void ModuleBuilder::write(const std::filesystem::path& path) const
 
 std::vector<uint8_t> fixup_item(const FixupSpec& f)
 {
-    std::vector<uint8_t> item = {0, 0, 8, f.flags, 0, f.type, f.bias,
-                                 static_cast<uint8_t>(f.position),
-                                 static_cast<uint8_t>(f.position >> 8),
-                                 static_cast<uint8_t>(f.reference),
-                                 static_cast<uint8_t>(f.reference >> 8)};
+    std::vector<uint8_t> item;
+    ByteAppender out(item);
+    FixupItem{.flags = f.flags, .type = f.type, .bias = f.bias, .patch_position = f.position,
+              .reference_index = f.reference, .entries = {}}
+        .encode_head(out);
     for (const FixupStep& step : f.steps) {
-        item.push_back(step.operand ? FIXUP_TAG_OPERAND : FIXUP_TAG_UNARY);
-        item.push_back(step.operation);
-        if (step.operand) {
-            for (int shift = 0; shift < 32; shift += 8)
-                item.push_back(static_cast<uint8_t>(*step.operand >> shift));
-        }
+        FixupEntry{.tag = step.operand ? FIXUP_TAG_OPERAND : FIXUP_TAG_UNARY,
+                   .operation = step.operation, .operand = step.operand.value_or(0)}
+            .encode(out);
     }
-    item.push_back(FIXUP_TAG_END);
-    item[0] = static_cast<uint8_t>(item.size());
-    item[1] = static_cast<uint8_t>(item.size() >> 8);
+    FixupEntry{.tag = FIXUP_TAG_END}.encode(out);
+    FixupItem::store_length(item);
     return item;
+}
+
+std::vector<uint8_t> module_header_record(uint8_t kind, std::string_view name)
+{
+    RecordBuilder rec(REC_MODULE_HEADER);
+    ModuleHeaderBody{.kind = kind, .name = name}.encode(rec);
+    return rec.finish();
+}
+
+std::vector<uint8_t> module_end_record(std::string_view name)
+{
+    RecordBuilder rec(REC_MODULE_END);
+    ModuleEndBody{name}.encode(rec);
+    return rec.finish();
 }
 
 std::vector<uint8_t> fixup_record(const std::vector<FixupSpec>& fixups)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "object_format.h"
@@ -72,6 +73,10 @@ private:
     std::vector<std::vector<uint8_t>> publics_;
     std::vector<std::vector<uint8_t>> body_;
 };
+
+// The module header and the module end, as both builders write them.
+std::vector<uint8_t> module_header_record(uint8_t kind, std::string_view name);
+std::vector<uint8_t> module_end_record(std::string_view name);
 
 // A fixup record holding the given items (exposed for tests that build damaged ones).
 std::vector<uint8_t> fixup_record(const std::vector<FixupSpec>& fixups);

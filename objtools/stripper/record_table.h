@@ -6,9 +6,6 @@
 
 #include <cstdint>
 
-// 0x2C, the first record of a library, which the stripper refuses.
-constexpr uint8_t kLibraryHeaderType = 0x2C;
-
 // Whether the table has a row for `type`; the stripper warns about each record it has not.
 bool is_known_record(uint8_t type);
 

@@ -1,14 +1,13 @@
 // The stripper's steps: open, find the module header, copy, put the result in place.
 #include "stripper.h"
 
+#include "library_format.h"
 #include "messages.h"
+#include "object_format/module_records.h"
 #include "record_table.h"
 #include "strip_run.h"
 
 namespace {
-
-// The module header's body: fixed part length, then the module's kind.
-constexpr std::size_t kModuleKindOffset = 1;
 
 void open_source(StripRun& run)
 {
@@ -29,14 +28,13 @@ void find_module_header(StripRun& run)
     for (;;) {
         if (!next_record(run))
             stop(run, MSG_FATAL, strip_text::kWrongFormat);
-        if (run.record.type == kLibraryHeaderType)
+        if (run.record.type == REC_LIB_HEADER)
             stop(run, MSG_FATAL, strip_text::kLibraryRefused);
         if (run.record.type == REC_MODULE_HEADER)
             break;
     }
-    std::span<const uint8_t> body = run.record.body();
-    run.absolute_module =
-        body.size() > kModuleKindOffset && body[kModuleKindOffset] == MODULE_KIND_ABSOLUTE;
+    ByteCursor body(run.record.body());
+    run.absolute_module = ModuleHeaderBody::decode(body).kind == MODULE_KIND_ABSOLUTE;
 }
 
 void open_temporary(StripRun& run)

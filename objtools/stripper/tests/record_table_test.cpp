@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "library_format.h"
 #include "object_record.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST(RecordTable, KeepsByModuleKind)
         {REC_DEBUG_ITEMS, true, false, false},    {REC_TYPE_DEF, true, false, false},
         {REC_COMMENT, true, false, false},        {REC_FILE_START, true, false, false},
         {REC_GROUP_DEF, false, true, false},      {REC_PASSTHROUGH, false, true, false},
-        {0x00, false, true, false},               {kLibraryHeaderType, false, true, false},
+        {0x00, false, true, false},               {REC_LIB_HEADER, false, true, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "type 0x" << std::hex << int(row.type));
