@@ -8,6 +8,10 @@
 
 #include "library_format.h"
 #include "object_format.h"
+#include "object_format/content_records.h"
+#include "object_format/module_records.h"
+#include "object_format/segment_records.h"
+#include "object_format/symbol_records.h"
 #include "object_record.h"
 
 namespace {
@@ -30,9 +34,9 @@ std::string hex_bytes(std::span<const uint8_t> bytes)
     return text;
 }
 
-std::string quoted(const std::string& name)
+std::string quoted(std::string_view name)
 {
-    return "\"" + name + "\"";
+    return "\"" + std::string(name) + "\"";
 }
 
 const char* record_name(uint8_t type)
@@ -121,12 +125,10 @@ void note_leftover(ByteCursor& c, Lines& out)
 
 void decode_module_header(ByteCursor c, Lines& out)
 {
-    unsigned fixed = c.u8();
-    unsigned kind = c.u8();
-    c.seek(fixed + 1);
-    std::string name = c.name();
+    ModuleHeaderBody header = ModuleHeaderBody::decode(c);
     const char* kinds[] = {"?", "absolute", "assembly", "C"};
-    out.back() += " kind " + std::to_string(kind) + " (" + code_name(kinds, kind) + ") name " + quoted(name);
+    out.back() += " kind " + std::to_string(header.kind) + " (" + code_name(kinds, header.kind) +
+                  ") name " + quoted(header.name);
     note_leftover(c, out);
 }
 
@@ -151,23 +153,15 @@ void decode_segments(ByteCursor c, Lines& out)
 {
     unsigned fixed = c.u8();
     while (!c.at_end() && !c.failed()) {
-        std::size_t start = c.position();
-        unsigned id = c.u16();
-        unsigned space = c.u8(), combine = c.u8(), alignment = c.u8(), addressing = c.u8();
-        unsigned in_page = c.u8(), flags = c.u8();
-        c.u8();
-        uint32_t address = c.u32(), size = c.u32();
-        unsigned placement = c.u8();
-        c.seek(start + fixed);
-        std::string name = c.name();
-        std::string flag_text = std::string(flags & SEGFLAG_RELOCATABLE ? "relocatable" : "absolute") +
-                                (flags & SEGFLAG_PAGEZERO ? ",PAGEZERO" : "");
-        out.push_back("  segment " + std::to_string(id) + " " + quoted(name) + " space " +
-                      code_name(kSpaces, space) + " combine " + code_name(kCombines, combine) +
-                      " align " + code_name(kAlignments, alignment) + " addressing " +
-                      code_name(kAddressings, addressing) + " in_page " + code_name(kInPages, in_page) +
-                      " flags " + flag_text + " address " + hex(address, 6) + " size " +
-                      std::to_string(size) + " placement " + code_name(kPlacements, placement));
+        SegmentItem s = SegmentItem::decode(c, fixed);
+        std::string flag_text = std::string(s.flags & SEGFLAG_RELOCATABLE ? "relocatable" : "absolute") +
+                                (s.flags & SEGFLAG_PAGEZERO ? ",PAGEZERO" : "");
+        out.push_back("  segment " + std::to_string(s.id) + " " + quoted(s.name) + " space " +
+                      code_name(kSpaces, s.space) + " combine " + code_name(kCombines, s.combine) +
+                      " align " + code_name(kAlignments, s.alignment) + " addressing " +
+                      code_name(kAddressings, s.addressing) + " in_page " + code_name(kInPages, s.in_page) +
+                      " flags " + flag_text + " address " + hex(s.address, 6) + " size " +
+                      std::to_string(s.size) + " placement " + code_name(kPlacements, s.placement));
     }
     note_leftover(c, out);
 }
@@ -194,16 +188,11 @@ void decode_symbols(ByteCursor c, Lines& out, bool external)
 {
     unsigned fixed = c.u8();
     while (!c.at_end() && !c.failed()) {
-        std::size_t start = c.position();
-        unsigned index = c.u16();
-        unsigned space = c.u8();
-        uint32_t value = c.u32();
-        unsigned type_index = c.u16();
-        c.seek(start + fixed);
-        std::string name = c.name();
-        out.push_back(std::string(external ? "  external " : "  public ") + quoted(name) +
-                      (external ? " index " : " segment ") + std::to_string(index) + " space " +
-                      symbol_space(space) + " value " + hex(value, 8) + " type " + std::to_string(type_index));
+        SymbolItem s = SymbolItem::decode(c, fixed);
+        out.push_back(std::string(external ? "  external " : "  public ") + quoted(s.name) +
+                      (external ? " index " : " segment ") + std::to_string(s.index) + " space " +
+                      symbol_space(s.space) + " value " + hex(s.value, 8) + " type " +
+                      std::to_string(s.type_index));
     }
     note_leftover(c, out);
 }
@@ -221,45 +210,36 @@ void decode_scope(ByteCursor c, Lines& out)
 
 void decode_file_start(ByteCursor c, Lines& out)
 {
-    c.seek(c.u8() + 1);
-    out.back() += " name " + quoted(c.name());
+    out.back() += " name " + quoted(FileStartBody::decode(c).name);
     note_leftover(c, out);
 }
 
 void decode_debug_items(ByteCursor c, Lines& out)
 {
-    unsigned subtype = c.u8();
-    unsigned fixed = c.u8();
+    DebugItemsHead head = DebugItemsHead::decode(c);
     const char* subtypes[] = {"locals", "publics", "segments", "lines"};
-    out.back() += " " + code_name(subtypes, subtype);
+    out.back() += " " + code_name(subtypes, head.subtype);
     while (!c.at_end() && !c.failed()) {
-        std::size_t start = c.position();
-        unsigned segment = c.u16();
-        if (subtype == DEBUG_LINES) {
-            uint32_t offset = c.u32(), line = c.u32();
-            out.push_back("  line " + std::to_string(line) + " segment " + std::to_string(segment) +
-                          " offset " + hex(offset, 8));
-            c.seek(start + fixed);
+        if (head.subtype == DEBUG_LINES) {
+            LineItem item = LineItem::decode(c, head.item_fixed);
+            out.push_back("  line " + std::to_string(item.line) + " segment " +
+                          std::to_string(item.segment_id) + " offset " + hex(item.offset, 8));
             continue;
         }
-        unsigned space = c.u8();
-        uint32_t value = c.u32();
-        unsigned type_index = c.u16();
-        c.seek(start + fixed);
-        out.push_back("  symbol " + quoted(c.name()) + " segment " + std::to_string(segment) + " space " +
-                      symbol_space(space) + " value " + hex(value, 8) + " type " + std::to_string(type_index));
+        SymbolItem s = SymbolItem::decode(c, head.item_fixed);
+        out.push_back("  symbol " + quoted(s.name) + " segment " + std::to_string(s.index) + " space " +
+                      symbol_space(s.space) + " value " + hex(s.value, 8) + " type " +
+                      std::to_string(s.type_index));
     }
     note_leftover(c, out);
 }
 
 void decode_content(ByteCursor c, Lines& out)
 {
-    c.u8();
-    unsigned segment = c.u16();
-    uint32_t offset = c.u32();
-    auto data = c.take(c.remaining());
-    out.back() += " segment " + std::to_string(segment) + " offset " + hex(offset, 8) + " bytes " +
-                  std::to_string(data.size());
+    ContentBody content = ContentBody::decode(c);
+    std::span<const uint8_t> data = content.data;
+    out.back() += " segment " + std::to_string(content.segment_id) + " offset " +
+                  hex(content.offset, 8) + " bytes " + std::to_string(data.size());
     for (std::size_t i = 0; i < data.size(); i += 16)
         out.push_back("  " + hex(static_cast<uint32_t>(i), 4) + ": " + hex_bytes(data.subspan(i, std::min<std::size_t>(16, data.size() - i))));
     note_leftover(c, out);
@@ -316,7 +296,7 @@ void decode_fixups(ByteCursor c, Lines& out)
 
 void decode_module_end(ByteCursor c, Lines& out)
 {
-    out.back() += " name " + quoted(c.name());
+    out.back() += " name " + quoted(ModuleEndBody::decode(c).name);
     note_leftover(c, out);
 }
 
