@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "library_format.h"
@@ -168,17 +169,26 @@ void decode_segments(ByteCursor c, Lines& out)
 
 void decode_groups(ByteCursor c, Lines& out)
 {
-    unsigned fixed = c.u8();
-    unsigned per_group = c.u8();
-    unsigned count = c.u16();
-    out.back() += " groups " + std::to_string(count) + " (fixed " + std::to_string(fixed) + "/" +
-                  std::to_string(per_group) + ")";
-    for (unsigned g = 0; g < count && !c.failed(); ++g) {
-        unsigned length = c.u16();
-        unsigned members = c.u16();
-        std::string line = "  group " + quoted(c.name()) + " length " + std::to_string(length) + " members";
-        for (unsigned m = 0; m < members; ++m)
-            line += " " + std::to_string(c.u16());
+    GroupRecordHead head = GroupRecordHead::decode(c);
+    out.back() += " groups " + std::to_string(head.count) + " (fixed " + std::to_string(head.fixed) +
+                  "/" + std::to_string(head.entry_fixed) + ")";
+    c.seek(head.first_entry());
+    for (unsigned g = 0; g < head.count && !c.failed(); ++g) {
+        std::size_t start = c.position();
+        std::size_t size = GroupEntry::entry_size(c);
+        c.seek(start);
+        std::span<const uint8_t> entry = c.take(size);
+        std::optional<GroupEntry> group;
+        if (!c.failed())
+            group = GroupEntry::decode(entry, head.entry_fixed);
+        if (!group) {
+            c.fail();
+            break;
+        }
+        std::string line = "  group " + quoted(group->name) + " length " + std::to_string(size - 2) +
+                           " members";
+        for (uint16_t member : group->members)
+            line += " " + std::to_string(member);
         out.push_back(line);
     }
     note_leftover(c, out);
@@ -199,12 +209,11 @@ void decode_symbols(ByteCursor c, Lines& out, bool external)
 
 void decode_scope(ByteCursor c, Lines& out)
 {
-    unsigned fixed = c.u8();
-    unsigned type = c.u8();
-    unsigned origin = c.u8();
-    c.seek(fixed + 1);
-    std::string name = c.name();
-    out.back() += " " + code_name(kBlockTypes, type) + " origin " + (origin == ORIGIN_C ? "C" : origin == ORIGIN_ASSEMBLY ? "assembly" : std::to_string(origin)) + " name " + quoted(name);
+    ScopeBody scope = ScopeBody::decode(c);
+    unsigned origin = scope.origin;
+    out.back() += " " + code_name(kBlockTypes, scope.block_type) + " origin " +
+                  (origin == ORIGIN_C ? "C" : origin == ORIGIN_ASSEMBLY ? "assembly" : std::to_string(origin)) +
+                  " name " + quoted(scope.name);
     note_leftover(c, out);
 }
 
@@ -245,25 +254,29 @@ void decode_content(ByteCursor c, Lines& out)
     note_leftover(c, out);
 }
 
-std::string fixup_entries(ByteCursor& c, std::size_t end)
+// The entries as text; `cut` tells whether the last one ran past the item.
+std::string fixup_entries(std::span<const uint8_t> entries, bool& cut)
 {
+    ByteCursor c(entries);
     std::string text;
-    while (c.position() < end && !c.failed()) {
-        unsigned tag = c.u8();
+    while (!c.at_end()) {
         if (!text.empty())
             text += ", ";
-        if (tag == FIXUP_TAG_END) {
+        FixupEntry entry = FixupEntry::decode(c);
+        if (entry.tag == FIXUP_TAG_END) {
             text += "END";
-        } else if (tag == FIXUP_TAG_UNARY) {
-            text += fixop_name(c.u8());
-        } else if (tag == FIXUP_TAG_OPERAND) {
-            unsigned op = c.u8();
-            text += fixop_name(op) + " " + hex(c.u32(), 8);
+        } else if (entry.tag == FIXUP_TAG_UNARY) {
+            text += fixop_name(entry.operation);
+        } else if (entry.tag == FIXUP_TAG_OPERAND) {
+            text += fixop_name(entry.operation) + " " + hex(entry.operand, 8);
         } else {
-            text += "tag" + std::to_string(tag) + "?";
+            text += "tag" + std::to_string(entry.tag) + "?";
             break;
         }
+        if (c.failed())
+            break;
     }
+    cut = c.failed();
     return text;
 }
 
@@ -271,25 +284,21 @@ void decode_fixups(ByteCursor c, Lines& out)
 {
     while (!c.at_end() && !c.failed()) {
         std::size_t start = c.position();
-        unsigned length = c.u16();
-        unsigned fixed = c.u8();
-        unsigned flags = c.u8();
-        c.u8();
-        unsigned type = c.u8();
-        unsigned bias = c.u8();
-        unsigned patch = c.u16();
-        unsigned reference = c.u16();
-        c.seek(start + fixed + 3);
-        if (length < fixed + 3)
-            length = static_cast<unsigned>(fixed + 3);
-        std::string entries = fixup_entries(c, start + length);
-        std::string ref = (flags & FIXUP_FLAG_SEGMENT) ? "segment " : "external ";
-        out.push_back("  fixup length " + std::to_string(length) + " " + ref + std::to_string(reference) +
-                      " range " + std::to_string((flags >> FIXUP_RANGE_SHIFT) & 3) +
-                      ((flags & FIXUP_FLAG_ADDRESS) ? " address" : "") + " type " +
-                      code_name(kPatchTypes, type) + " bias " + std::to_string(bias) + " patch " +
-                      std::to_string(patch) + ": " + entries);
-        c.seek(start + length);
+        FixupItem item = FixupItem::decode(c);
+        if (c.failed())
+            break;
+        bool cut = false;
+        std::string entries = fixup_entries(item.entries, cut);
+        std::string ref = (item.flags & FIXUP_FLAG_SEGMENT) ? "segment " : "external ";
+        out.push_back("  fixup length " + std::to_string(c.position() - start) + " " + ref +
+                      std::to_string(item.reference_index) + " range " +
+                      std::to_string((item.flags >> FIXUP_RANGE_SHIFT) & 3) +
+                      ((item.flags & FIXUP_FLAG_ADDRESS) ? " address" : "") + " type " +
+                      code_name(kPatchTypes, item.type) + " bias " + std::to_string(item.bias) +
+                      " patch " + std::to_string(item.patch_position) + ": " +
+                      entries);
+        if (cut)
+            c.fail();
     }
     note_leftover(c, out);
 }
