@@ -54,6 +54,18 @@ struct AsmFileSetStruct {
 };
 static_assert(field_count<AsmFileSetStruct>() == 39);
 
+// Bits of `asmFlags`.
+enum AsmFlagBits : uint32_t {
+    ASM_RUN_PREPROCESSOR = 1u << 0,
+    ASM_CASE_SENSITIVE = 1u << 1,
+    ASM_NOP_ELIMINATION = 1u << 2,
+    ASM_OVERLAP = 1u << 3,
+    ASM_WORD_SFR = 1u << 4,
+    ASM_SOURCE_PRIORITY = 1u << 5,
+    ASM_BRANCH_EXPANDING = 1u << 6,
+    ASM_COMPILED_INPUT = 1u << 7,
+};
+
 // C compiler (Nemrath), 44 words.
 struct CompileFileSetStruct {
     MsgOutCallback msgOut;

@@ -31,6 +31,11 @@ std::optional<LoadedTool> LoadedTool::open(const ToolBinding& binding,
     return LoadedTool(handle, entry);
 }
 
+void* LoadedTool::find_symbol(const char* name) const
+{
+    return dlsym(handle_, name);
+}
+
 LoadedTool::~LoadedTool()
 {
     if (handle_)

@@ -33,6 +33,11 @@ inline constexpr ToolBinding kHexConverter{"pallory", "Pallory.so", kPalloryExpo
 inline constexpr ToolBinding kNameFixer{"dravik", "Dravik.so", "mainfunc"};
 inline constexpr ToolBinding kProjectConverter{"tobrand", "Tobrand.so", kConvertToNewFormatName};
 
+// The Embedded C++ translator has a second entry, "GetErrInfo", looked up after "Convert" has
+// run; it is left out of kAll, whose members export one entry each.
+inline constexpr ToolBinding kTranslator{"convert", "Convert.so", "Convert"};
+inline constexpr const char* kTranslatorInfoEntryName = "GetErrInfo";
+
 inline constexpr ToolBinding kAll[] = {kCompiler, kPreprocessor, kOptimizer, kAssembler,
                                        kLibrarian, kLinker, kStripper, kHexConverter,
                                        kNameFixer, kProjectConverter};
@@ -70,8 +75,16 @@ public:
         return reinterpret_cast<Entry>(entry_);
     }
 
+    // Another export of the same library, of type `Function`; null when it has none.
+    template <typename Function>
+    Function lookup(const char* name) const
+    {
+        return reinterpret_cast<Function>(find_symbol(name));
+    }
+
 private:
     LoadedTool(void* handle, void* entry) : handle_(handle), entry_(entry) {}
+    void* find_symbol(const char* name) const;
 
     void* handle_;
     void* entry_;

@@ -1,8 +1,7 @@
 // Filling Grenlow's records from its options.
 #include "assembler_record.h"
 
-#include <cstdio>
-
+#include "predefined_macros.h"
 #include "targets.h"
 
 namespace {
@@ -12,35 +11,6 @@ constexpr uint32_t kObjectWritten = 0x0E;  // write it (bit 3) with debug and li
 constexpr uint32_t kListingBase = 0x2A;
 constexpr uint32_t kListingWritten = 1u << 2;
 constexpr uint32_t kDefaultRadix = 10;
-
-const char* chip_macro(int chip)
-{
-    switch (chip) {
-    case CHIP_XAS3: return "__XAS3__=1;";
-    case CHIP_XAH4: return "__XAH4__=1;";
-    default: return "__XAG3__=1;";
-    }
-}
-
-const char* code_model_macro(int code_model)
-{
-    switch (code_model) {
-    case CODE_SMALL: return "__CODESMALL__=1;";
-    case CODE_HUGE: return "__CODEHUGE__=1;";
-    default: return "__CODELARGE__=1;";
-    }
-}
-
-const char* data_model_macro(int data_model)
-{
-    switch (data_model) {
-    case DATA_TINY: return "__DATATINY__=1;";
-    case DATA_SMALL: return "__DATASMALL__=1;";
-    case DATA_LARGE: return "__DATALARGE__=1;";
-    case DATA_HUGE: return "__DATAHUGE__=1;";
-    default: return "__DATAMEDIUM__=1;";
-    }
-}
 
 uint32_t asm_flags(const GrenlowOptions& options)
 {
@@ -75,11 +45,7 @@ std::string predefines(const GrenlowOptions& options)
 
 std::string grenlow_predefined_macros(int chip, int code_model, int data_model)
 {
-    char versions[64];
-    std::snprintf(versions, sizeof versions, "__GRENLOW__=%x;__KORVANTIS__=%x;",
-                  kToolVersionValue, kToolVersionValue);
-    return std::string(versions) + "__XA__=1;" + chip_macro(chip) + code_model_macro(code_model) +
-           data_model_macro(data_model);
+    return tool_predefined_macros("__GRENLOW__", chip) + memory_model_macros(code_model, data_model);
 }
 
 GrenlowAssemblerRecord::GrenlowAssemblerRecord(const GrenlowOptions& options,

@@ -33,14 +33,3 @@ std::string grenlow_predefined_macros(int chip, int code_model, int data_model);
 // definitions and include path, and the flags for assembly text.
 CppFileSetStruct make_preprocessor_record(const AsmFileSetStruct& assembler, const char* source,
                                           const char* output);
-
-// Bits of `asmFlags`.
-enum AsmFlagBits : uint32_t {
-    ASM_RUN_PREPROCESSOR = 1u << 0,
-    ASM_CASE_SENSITIVE = 1u << 1,
-    ASM_NOP_ELIMINATION = 1u << 2,
-    ASM_OVERLAP = 1u << 3,
-    ASM_WORD_SFR = 1u << 4,
-    ASM_SOURCE_PRIORITY = 1u << 5,
-    ASM_BRANCH_EXPANDING = 1u << 6,
-};
