@@ -1,0 +1,129 @@
+// Filling the assembler's and its preprocessor's records for an assembly source.
+#include "assembler_record.h"
+
+#include "define_string.h"
+#include "option_codes.h"
+#include "predefined_macros.h"
+#include "segment_names.h"
+#include "settings_choice.h"
+
+namespace {
+
+using Settings = CAssemblerSettings;
+
+constexpr uint32_t kDefaultRadix = 10;
+
+uint32_t bit(BOOL flag, unsigned position)
+{
+    return flag ? 1u << position : 0u;
+}
+
+// Bit 7 (compiler output) stays clear: this is hand-written assembly.
+uint32_t asm_flags(const Settings& general, const Settings& advanced)
+{
+    return bit(advanced.GetMacroPreprocessor(), 0) | bit(general.GetCaseSensitive(), 1) |
+           bit(general.GetNopElimination(), 2) | bit(advanced.GetOverlapCodeData(), 3) |
+           bit(advanced.GetWordAccessSfr(), 4) | bit(advanced.GetSourceOptionsPriority(), 5) |
+           bit(general.GetBranchExpand(), 6);
+}
+
+uint32_t object_flags(const Settings& object)
+{
+    return bit(object.GetAutoDependency(), 0) | bit(object.GetDebugInfo(), 1) |
+           bit(object.GetLineDebugInfo(), 2) | bit(object.GetGenerateObject(), 3);
+}
+
+// Bits 0 and 4 (date and title) are always set; the date word stays null, so the assembler
+// takes no date, and the title word carries the page's title.
+uint32_t listing_flags(const Settings& listing)
+{
+    return 1u | bit(listing.GetPageBreak(), 1) | bit(listing.GetGenerateListing(), 2) |
+           bit(listing.GetListSymbols(), 3) | 1u << 4 | bit(listing.GetListXref(), 5);
+}
+
+// Only a file's own Names page gives segment names; without it the fixed names hold, whatever
+// the project's Names page says.
+SegmentNames segment_names(const Settings& own)
+{
+    if (!own.GetNamesOverride())
+        return default_segment_names();
+    return {own.GetTextSeg(),  own.GetCodeSeg(),  own.GetDataSeg(), own.GetDDataSeg(),
+            own.GetXDataSeg(), own.GetBDataSeg(), own.GetBitSeg(),  own.GetBssSeg()};
+}
+
+void fill_segment_names(AsmFileSetStruct& r, const Settings& own, std::string_view module,
+                        RecordStorage& storage)
+{
+    SegmentNames segments = segment_names(own);
+    add_huge_model_suffixes(segments, r.codeModel, r.dataModel, module);
+    r.textSegName = storage.keep(segments.text);
+    r.codeSegName = storage.keep(segments.code);
+    r.dataSegName = storage.keep(segments.data);
+    r.ddataSegName = storage.keep(segments.ddata);
+    r.xdataSegName = storage.keep(segments.xdata);
+    r.bdataSegName = storage.keep(segments.bdata);
+    r.bitSegName = storage.keep(segments.bit);
+    r.bssSegName = storage.keep(segments.bss);
+}
+
+}  // namespace
+
+AsmFileSetStruct fill_assembler_record(const CCommonPrjSettings& project,
+                                       const CLocFileSettings& file,
+                                       const HostCallbacks& callbacks, RecordStorage& storage)
+{
+    const Settings& own = file.AsmSettings;
+    const Settings& common = project.AsmSettings;
+    const Settings& general = chosen_set(&Settings::GetGeneralOverride, own, common);
+    const Settings& advanced = chosen_set(&Settings::GetAdvancedOverride, own, common);
+    const Settings& listing = chosen_set(&Settings::GetListingOverride, own, common);
+    const Settings& object = chosen_set(&Settings::GetObjectOverride, own, common);
+    const Settings& names = chosen_set(&Settings::GetNamesOverride, own, common);
+
+    AsmFileSetStruct r{};
+    r.msgOut = callbacks.msgOut;
+    r.update = callbacks.update;
+    r.asmFlags = asm_flags(general, advanced);
+    // The chip macro comes from the project's compiler set, as for a C source.
+    r.predefines = storage.keep(tool_predefined_macros(
+        "__GRENLOW__", chip_code(project.CompilerSettings.GetChip())));
+    r.includePath = storage.keep(project.GetIncludePath());
+    r.codeModel = code_model_code(general.GetCodeModel());
+    r.dataModel = data_model_code(general.GetDataModel());
+    r.registerCount =
+        static_cast<uint32_t>(register_count(advanced.GetRegisters())) | kDefaultRadix << 8;
+    r.chip = chip_code(general.GetChip());
+    r.objectFlags = object_flags(object);
+    r.listingFlags = listing_flags(listing);
+    r.listTitle = storage.keep(listing.GetListTitle());
+    r.pageWidth = static_cast<int32_t>(listing.GetPageWidth() & 0xFF);
+    r.pageLength = static_cast<int32_t>(listing.GetPageLength());
+    r.moduleName = storage.keep(names.GetModuleName());
+    fill_segment_names(r, own, names.GetModuleName(), storage);
+    return r;
+}
+
+CppFileSetStruct fill_asm_preprocessor_record(const AsmFileSetStruct& assembler,
+                                              const CCommonPrjSettings& project,
+                                              const CLocFileSettings& file,
+                                              RecordStorage& storage)
+{
+    constexpr uint32_t kCppCaseSensitive = 1u << 1;
+    constexpr uint32_t kCppSourcePriority = 1u << 2;
+    constexpr uint32_t kCppAssemblyText = 1u << 3;
+    const Settings& general =
+        chosen_set(&Settings::GetGeneralOverride, file.AsmSettings, project.AsmSettings);
+
+    CppFileSetStruct cpp{};
+    cpp.msgOut = assembler.msgOut;
+    cpp.update = assembler.update;
+    cpp.cppFlags = kCppAssemblyText |
+                   ((assembler.asmFlags & ASM_CASE_SENSITIVE) ? kCppCaseSensitive : 0u) |
+                   ((assembler.asmFlags & ASM_SOURCE_PRIORITY) ? kCppSourcePriority : 0u);
+    cpp.defines = storage.keep(define_string(
+        assembler.predefines ? assembler.predefines : "", code_model_code(general.GetCodeModel()),
+        data_model_code(general.GetDataModel()), general.GetDefines()));
+    cpp.includePath = assembler.includePath ? storage.keep(assembler.includePath) : nullptr;
+    cpp.sourceKind = 1;
+    return cpp;
+}
