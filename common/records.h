@@ -271,3 +271,11 @@ struct CppFileSetStruct {
     int32_t sourceKind;       // 0 C source, 1 assembly source
 };
 static_assert(field_count<CppFileSetStruct>() == 10);
+
+// Bits of `cppFlags`.
+enum CppFlagBits : uint32_t {
+    CPP_STRICT_ANSI = 1u << 0,
+    CPP_CASE_SENSITIVE = 1u << 1,
+    CPP_SOURCE_PRIORITY = 1u << 2,
+    CPP_ASSEMBLY_TEXT = 1u << 3,
+};

@@ -84,20 +84,16 @@ GrenlowAssemblerRecord::GrenlowAssemblerRecord(const GrenlowOptions& options,
 CppFileSetStruct make_preprocessor_record(const AsmFileSetStruct& assembler, const char* source,
                                           const char* output)
 {
-    constexpr uint32_t kCaseSensitive = 1u << 1;
-    constexpr uint32_t kSourcePriority = 1u << 2;
-    constexpr uint32_t kAssemblyText = 1u << 3;
-
     CppFileSetStruct cpp{};
     cpp.msgOut = assembler.msgOut;
     cpp.update = assembler.update;
     cpp.sourceFile = source;
     cpp.outputFile = output;
-    cpp.cppFlags = kAssemblyText;
+    cpp.cppFlags = CPP_ASSEMBLY_TEXT;
     if (assembler.asmFlags & ASM_CASE_SENSITIVE)
-        cpp.cppFlags |= kCaseSensitive;
+        cpp.cppFlags |= CPP_CASE_SENSITIVE;
     if (assembler.asmFlags & ASM_SOURCE_PRIORITY)
-        cpp.cppFlags |= kSourcePriority;
+        cpp.cppFlags |= CPP_SOURCE_PRIORITY;
     cpp.defines = assembler.predefines;
     cpp.includePath = assembler.includePath;
     cpp.sourceKind = 1;

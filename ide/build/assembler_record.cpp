@@ -2,6 +2,7 @@
 #include "assembler_record.h"
 
 #include "define_string.h"
+#include "flag_bits.h"
 #include "option_codes.h"
 #include "predefined_macros.h"
 #include "segment_names.h"
@@ -13,11 +14,6 @@ using Settings = CAssemblerSettings;
 
 constexpr uint32_t kDefaultRadix = 10;
 
-uint32_t bit(BOOL flag, unsigned position)
-{
-    return flag ? 1u << position : 0u;
-}
-
 // Bit 7 (compiler output) stays clear: this is hand-written assembly.
 uint32_t asm_flags(const Settings& general, const Settings& advanced)
 {
@@ -25,12 +21,6 @@ uint32_t asm_flags(const Settings& general, const Settings& advanced)
            bit(general.GetNopElimination(), 2) | bit(advanced.GetOverlapCodeData(), 3) |
            bit(advanced.GetWordAccessSfr(), 4) | bit(advanced.GetSourceOptionsPriority(), 5) |
            bit(general.GetBranchExpand(), 6);
-}
-
-uint32_t object_flags(const Settings& object)
-{
-    return bit(object.GetAutoDependency(), 0) | bit(object.GetDebugInfo(), 1) |
-           bit(object.GetLineDebugInfo(), 2) | bit(object.GetGenerateObject(), 3);
 }
 
 // Bits 0 and 4 (date and title) are always set; the date word stays null, so the assembler
@@ -56,14 +46,7 @@ void fill_segment_names(AsmFileSetStruct& r, const Settings& own, std::string_vi
 {
     SegmentNames segments = segment_names(own);
     add_huge_model_suffixes(segments, r.codeModel, r.dataModel, module);
-    r.textSegName = storage.keep(segments.text);
-    r.codeSegName = storage.keep(segments.code);
-    r.dataSegName = storage.keep(segments.data);
-    r.ddataSegName = storage.keep(segments.ddata);
-    r.xdataSegName = storage.keep(segments.xdata);
-    r.bdataSegName = storage.keep(segments.bdata);
-    r.bitSegName = storage.keep(segments.bit);
-    r.bssSegName = storage.keep(segments.bss);
+    store_segment_names(r, segments, storage);
 }
 
 }  // namespace
@@ -108,18 +91,15 @@ CppFileSetStruct fill_asm_preprocessor_record(const AsmFileSetStruct& assembler,
                                               const CLocFileSettings& file,
                                               RecordStorage& storage)
 {
-    constexpr uint32_t kCppCaseSensitive = 1u << 1;
-    constexpr uint32_t kCppSourcePriority = 1u << 2;
-    constexpr uint32_t kCppAssemblyText = 1u << 3;
     const Settings& general =
         chosen_set(&Settings::GetGeneralOverride, file.AsmSettings, project.AsmSettings);
 
     CppFileSetStruct cpp{};
     cpp.msgOut = assembler.msgOut;
     cpp.update = assembler.update;
-    cpp.cppFlags = kCppAssemblyText |
-                   ((assembler.asmFlags & ASM_CASE_SENSITIVE) ? kCppCaseSensitive : 0u) |
-                   ((assembler.asmFlags & ASM_SOURCE_PRIORITY) ? kCppSourcePriority : 0u);
+    cpp.cppFlags = CPP_ASSEMBLY_TEXT |
+                   ((assembler.asmFlags & ASM_CASE_SENSITIVE) ? CPP_CASE_SENSITIVE : 0u) |
+                   ((assembler.asmFlags & ASM_SOURCE_PRIORITY) ? CPP_SOURCE_PRIORITY : 0u);
     cpp.defines = storage.keep(define_string(
         assembler.predefines ? assembler.predefines : "", code_model_code(general.GetCodeModel()),
         data_model_code(general.GetDataModel()), general.GetDefines()));

@@ -15,10 +15,6 @@ constexpr uint32_t kCompiledListingFlags = 0x1F;
 constexpr int32_t kCompiledPageWidth = 25;
 constexpr int32_t kCompiledPageLength = 80;
 
-constexpr uint32_t kCppStrictAnsi = 1u << 0;
-constexpr uint32_t kCppCaseSensitive = 1u << 1;
-constexpr uint32_t kCppSourcePriority = 1u << 2;
-
 uint32_t copied_bit(uint32_t from, uint32_t from_bit, uint32_t to_bit)
 {
     return (from & from_bit) ? to_bit : 0u;
@@ -61,9 +57,9 @@ CppFileSetStruct fill_c_preprocessor_record(const CompileFileSetStruct& compiler
     CppFileSetStruct cpp{};
     cpp.msgOut = compiler.msgOut;
     cpp.update = compiler.update;
-    cpp.cppFlags = kCppCaseSensitive |
-                   copied_bit(compiler.generalFlags, GENERAL_STRICT_ANSI, kCppStrictAnsi) |
-                   copied_bit(compiler.generalFlags, GENERAL_SOURCE_PRIORITY, kCppSourcePriority);
+    cpp.cppFlags = CPP_CASE_SENSITIVE |
+                   copied_bit(compiler.generalFlags, GENERAL_STRICT_ANSI, CPP_STRICT_ANSI) |
+                   copied_bit(compiler.generalFlags, GENERAL_SOURCE_PRIORITY, CPP_SOURCE_PRIORITY);
     cpp.defines = storage.keep(define_string(
         compiler.predefines ? compiler.predefines : "", code_model_code(model.GetCodeModel()),
         data_model_code(model.GetDataModel()), general.GetDefines()));

@@ -1,6 +1,7 @@
 // Filling the compiler's record from the option sets.
 #include "compiler_record.h"
 
+#include "flag_bits.h"
 #include "option_codes.h"
 #include "predefined_macros.h"
 #include "segment_names.h"
@@ -10,11 +11,6 @@
 namespace {
 
 using Settings = CCompilerSettings;
-
-uint32_t bit(BOOL flag, unsigned position)
-{
-    return flag ? 1u << position : 0u;
-}
 
 uint32_t general_flags(const Settings& general)
 {
@@ -55,12 +51,6 @@ uint32_t optimize_flags(const Settings& optimization)
            bit(optimization.GetNopElimination(), 4);
 }
 
-uint32_t object_flags(const Settings& object)
-{
-    return bit(object.GetAutoDependency(), 0) | bit(object.GetDebugInfo(), 1) |
-           bit(object.GetLineDebugInfo(), 2) | bit(object.GetGenerateObject(), 3);
-}
-
 SegmentNames segment_names(const Settings& names)
 {
     return {names.GetTextSeg(),  names.GetCodeSeg(),  names.GetDataSeg(),
@@ -72,14 +62,7 @@ void fill_segment_names(CompileFileSetStruct& r, const Settings& names, RecordSt
 {
     SegmentNames segments = segment_names(names);
     add_huge_model_suffixes(segments, r.genCodeModel, r.genDataModel, names.GetModuleName());
-    r.textSegName = storage.keep(segments.text);
-    r.codeSegName = storage.keep(segments.code);
-    r.dataSegName = storage.keep(segments.data);
-    r.ddataSegName = storage.keep(segments.ddata);
-    r.xdataSegName = storage.keep(segments.xdata);
-    r.bdataSegName = storage.keep(segments.bdata);
-    r.bitSegName = storage.keep(segments.bit);
-    r.bssSegName = storage.keep(segments.bss);
+    store_segment_names(r, segments, storage);
     r.farCodeSegName = storage.keep(names.GetFarCodeSeg());
     r.farDataSegName = storage.keep(names.GetFarDataSeg());
     r.initSegName = storage.keep(kSegInit);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "record_lists.h"
+
 struct SegmentNames {
     std::string text;
     std::string code;
@@ -25,3 +27,18 @@ SegmentNames default_segment_names();
 // those of data, direct data, bit-addressable data, bit and bss. `module` may be empty.
 void add_huge_model_suffixes(SegmentNames& names, int code_model_code, int data_model_code,
                              std::string_view module);
+
+// Keeps the eight names in `storage` and points the record's words at them; the compiler's and
+// the assembler's records name these words alike.
+template <typename Record>
+void store_segment_names(Record& r, const SegmentNames& names, RecordStorage& storage)
+{
+    r.textSegName = storage.keep(names.text);
+    r.codeSegName = storage.keep(names.code);
+    r.dataSegName = storage.keep(names.data);
+    r.ddataSegName = storage.keep(names.ddata);
+    r.xdataSegName = storage.keep(names.xdata);
+    r.bdataSegName = storage.keep(names.bdata);
+    r.bitSegName = storage.keep(names.bit);
+    r.bssSegName = storage.keep(names.bss);
+}
