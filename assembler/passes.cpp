@@ -227,7 +227,6 @@ int assemble_run(const AsmFileSetStruct& record, unsigned* errors, unsigned* war
 {
     try {
         AsmRun run(record);
-        alloc_record_buffers(run);
         if (!run.options.source_file) {
             write_counts(run, errors, warnings);
             return EXIT_FATAL;

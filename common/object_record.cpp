@@ -89,13 +89,19 @@ RecordBuilder& RecordBuilder::name(std::string_view text)
 
 std::vector<uint8_t> RecordBuilder::finish() const
 {
-    std::vector<uint8_t> record = bytes_;
+    RecordBuilder copy = *this;
+    std::span<const uint8_t> record = copy.finish_in_place();
+    return {record.begin(), record.end()};
+}
+
+std::span<const uint8_t> RecordBuilder::finish_in_place()
+{
     std::size_t length = body_size() + 1;  // the checksum belongs to the length
     assert(length <= kMaxRecordLength);
-    record[1] = static_cast<uint8_t>(length);
-    record[2] = static_cast<uint8_t>(length >> 8);
-    record.push_back(record_checksum(record));
-    return record;
+    bytes_[1] = static_cast<uint8_t>(length);
+    bytes_[2] = static_cast<uint8_t>(length >> 8);
+    bytes_.push_back(record_checksum(bytes_));
+    return bytes_;
 }
 
 std::vector<uint8_t> version_record()

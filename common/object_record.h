@@ -99,6 +99,10 @@ public:
     // The finished record: the length field and the checksum filled in. The body must leave
     // room for the checksum within the 16-bit length.
     std::vector<uint8_t> finish() const;
+    // The same, finished within the builder's own bytes, for a writer that reuses one builder
+    // record after record: the view lasts until the builder changes, and `cut_body` then
+    // drops the checksum with the body.
+    std::span<const uint8_t> finish_in_place();
 
 private:
     std::vector<uint8_t> bytes_;

@@ -7,6 +7,7 @@
 
 #include "messages.h"
 #include "object_format.h"
+#include "object_format/content_records.h"
 #include "object_record.h"
 #include "run.h"
 
@@ -17,118 +18,103 @@ bool object_open(const AsmRun& run)
     return run.writer.stream != nullptr;
 }
 
-// Little-endian item bytes, appended to a buffer.
-struct Bytes {
-    std::vector<uint8_t>& v;
-    Bytes& u8(uint32_t x)
-    {
-        v.push_back(static_cast<uint8_t>(x));
-        return *this;
-    }
-    Bytes& u16(uint32_t x) { return u8(x).u8(x >> 8); }
-    Bytes& u32(uint32_t x) { return u16(x).u16(x >> 16); }
-};
-
-}  // namespace
-
-namespace {
-
-void put_u16(uint8_t* at, std::size_t value)
-{
-    at[0] = static_cast<uint8_t>(value);
-    at[1] = static_cast<uint8_t>(value >> 8);
-}
-
-void put_u32(uint8_t* at, uint32_t value)
-{
-    put_u16(at, value & 0xFFFF);
-    put_u16(at + 2, value >> 16);
-}
-
 void clear_pending_fixups(AsmRun& run)
 {
     run.writer.pending_fixups.clear();
     run.writer.pending_fixup_bytes.clear();
 }
 
-// Finishes a record held in place in `buffer` with `fill` bytes and writes it.
-void write_held_record(AsmRun& run, uint8_t* buffer, std::size_t fill)
+// Bytes the held content record has, its frame counted; a record not yet open counts the
+// head its first piece will stand behind.
+std::size_t content_fill(const ObjectWriter& w)
 {
-    put_u16(buffer + 1, fill - 2);  // the body and the checksum
-    buffer[fill] = record_checksum({buffer, fill});
-    write_object_record(run, {buffer, fill + 1});
+    return 3 + (w.content_open ? w.content.body_size() : ContentBody::kDataStart);
 }
 
-// Appends the fixup item of `request` to `out`.
+bool is_operand_operation(int32_t op)
+{
+    return op == FIXOP_ADD || op == FIXOP_SUB || (op >= FIXOP_AND && op <= FIXOP_XOR) ||
+           (op >= FIXOP_MUL && op <= 46);
+}
+
+bool is_unary_operation(int32_t op)
+{
+    return (op >= FIXOP_KEEP && op <= FIXOP_OFFSET) || (op >= FIXOP_NOT && op <= FIXOP_BIT_TO_BYTE);
+}
+
+// The expression entry of operation `op`; an operation the list cannot hold ends it.
+FixupEntry fixup_entry(int32_t op, uint32_t operand)
+{
+    uint8_t operation = static_cast<uint8_t>(op);
+    if (is_operand_operation(op))
+        return {FIXUP_TAG_OPERAND, operation, operand};
+    if (is_unary_operation(op))
+        return {FIXUP_TAG_UNARY, operation, 0};
+    return {FIXUP_TAG_END, 0, 0};
+}
+
+FixupItem fixup_head(const FixupRequest& request)
+{
+    FixupItem head;
+    head.flags = static_cast<uint8_t>((request.segment_relative ? FIXUP_FLAG_SEGMENT : 0) |
+                                      (request.range_mode & 3) << FIXUP_RANGE_SHIFT |
+                                      (request.address_flag ? FIXUP_FLAG_ADDRESS : 0));
+    head.type = request.type;
+    head.bias = request.bias;
+    head.reference_index = static_cast<uint16_t>(request.reference);
+    return head;  // the patch position is known once the bytes are placed
+}
+
+// Appends the fixup item of `request` to `out`, its patch position still 0.
 void encode_fixup_item(const FixupRequest& request, std::vector<uint8_t>& out)
 {
     std::size_t start = out.size();
-    Bytes item{out};
-    uint32_t flags = (request.segment_relative ? FIXUP_FLAG_SEGMENT : 0) |
-                     (static_cast<uint32_t>(request.range_mode & 3) << FIXUP_RANGE_SHIFT) |
-                     (request.address_flag ? FIXUP_FLAG_ADDRESS : 0);
-    item.u16(0).u8(8).u8(flags).u8(0).u8(request.type).u8(request.bias);
-    item.u16(0);  // patch position, known once the bytes are placed
-    item.u16(static_cast<uint32_t>(request.reference));
+    ByteAppender item(out);
+    fixup_head(request).encode_head(item);
     for (std::size_t i = 0; i < request.operations.size(); ++i) {
         int32_t op = request.operations[i];
         uint32_t operand = i < request.operands.size() ? static_cast<uint32_t>(request.operands[i]) : 0;
         if (i == 0 && request.bit_flag && op == FIXOP_ADD)
             operand *= 8;
-        bool with_operand = op == FIXOP_ADD || op == FIXOP_SUB || (op >= FIXOP_AND && op <= FIXOP_XOR) ||
-                            (op >= 32 && op <= 46);
-        bool unary = (op >= FIXOP_KEEP && op <= FIXOP_OFFSET) || (op >= FIXOP_NOT && op <= FIXOP_BIT_TO_BYTE);
-        if (with_operand)
-            item.u8(FIXUP_TAG_OPERAND).u8(static_cast<uint32_t>(op)).u32(operand);
-        else if (unary)
-            item.u8(FIXUP_TAG_UNARY).u8(static_cast<uint32_t>(op));
-        else
-            item.u8(FIXUP_TAG_END);
+        fixup_entry(op, operand).encode(item);
         if (i == 0 && request.bit_flag)
-            item.u8(FIXUP_TAG_UNARY).u8(FIXOP_BIT_TO_BYTE);
+            FixupEntry{FIXUP_TAG_UNARY, FIXOP_BIT_TO_BYTE, 0}.encode(item);
     }
-    put_u16(out.data() + start, out.size() - start);
+    FixupItem::store_length(std::span(out).subspan(start));
 }
 
-// Places the fixups added for the bytes that now start at buffer position `first_byte`.
+// Places the fixups added for the bytes that now start at content body position `first_byte`.
 void place_pending_fixups(AsmRun& run, std::size_t first_byte)
 {
     ObjectWriter& w = run.writer;
     for (const auto& pending : w.pending_fixups) {
-        uint8_t* item = w.pending_fixup_bytes.data() + pending.start;
-        // The patch position counts from the record body, in which the data begin at 7.
-        std::size_t position = first_byte - 3 + static_cast<std::size_t>(pending.byte_index);
-        put_u16(item + 7, position);
-        if (w.fixup_fill + pending.size + 1 > kRecordBufferSize) {
+        auto item = std::span(w.pending_fixup_bytes).subspan(pending.start, pending.size);
+        FixupItem::store_patch_position(item, static_cast<uint16_t>(first_byte + static_cast<std::size_t>(pending.byte_index)));
+        if (3 + w.fixups.body_size() + item.size() + 1 > kRecordSizeLimit) {
             report_asm_message(run, 300, "Fixup record overflow");
             continue;
         }
-        std::copy(item, item + pending.size, w.fixup_buffer.get() + w.fixup_fill);
-        w.fixup_fill += pending.size;
+        w.fixups.bytes(item);
     }
     clear_pending_fixups(run);
-    if (w.fixup_fill > kRecordSplitFill)
+    if (3 + w.fixups.body_size() > kRecordSplitFill)
         w.flush_pending = true;
 }
 
 void append_piece(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<const uint8_t> bytes)
 {
     ObjectWriter& w = run.writer;
-    uint8_t* buffer = w.content_buffer.get();
     if (!w.content_open) {
         w.content_open = true;
         w.content_segment = segment_id;
-        buffer[0] = REC_CONTENT;
-        buffer[3] = 6;
-        put_u16(buffer + 4, static_cast<uint32_t>(segment_id));
-        put_u32(buffer + 6, offset);
+        w.content.cut_body(0);
+        ContentBody{static_cast<uint16_t>(segment_id), offset, {}}.encode(w.content);
     }
-    std::size_t first_byte = w.content_fill;
-    std::copy(bytes.begin(), bytes.end(), buffer + w.content_fill);
-    w.content_fill += bytes.size();
+    std::size_t first_byte = w.content.body_size();
+    w.content.bytes(bytes);
     w.content_next_offset = offset + static_cast<uint32_t>(bytes.size());
     place_pending_fixups(run, first_byte);
-    if (w.content_fill > kRecordSplitFill || w.flush_pending) {
+    if (content_fill(w) > kRecordSplitFill || w.flush_pending) {
         flush_content(run);
         w.flush_pending = false;
     }
@@ -152,7 +138,7 @@ void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<con
     clear_pending_fixups(run);
     std::size_t done = 0;
     while (done < bytes.size()) {
-        std::size_t room = kRecordSplitFill + 1 - w.content_fill;
+        std::size_t room = kRecordSplitFill + 1 - content_fill(w);
         std::size_t piece = std::min(room, bytes.size() - done);
         append_piece(run, segment_id, offset + static_cast<uint32_t>(done), bytes.subspan(done, piece));
         done += piece;
@@ -175,23 +161,12 @@ void flush_content(AsmRun& run)
 {
     ObjectWriter& w = run.writer;
     // Fixup items go out only behind the content record they patch.
-    if (w.content_open && w.content_fill > kContentDataFill && object_open(run)) {
-        write_held_record(run, w.content_buffer.get(), w.content_fill);
-        if (w.fixup_fill > kFixupItemsFill) {
-            w.fixup_buffer[0] = REC_FIXUP;
-            write_held_record(run, w.fixup_buffer.get(), w.fixup_fill);
-        }
+    if (w.content_open && w.content.body_size() > ContentBody::kDataStart && object_open(run)) {
+        write_object_record(run, w.content.finish_in_place());
+        if (w.fixups.body_size() > 0)
+            write_object_record(run, w.fixups.finish_in_place());
     }
     w.content_open = false;
-    w.content_fill = kContentDataFill;
-    w.fixup_fill = kFixupItemsFill;
+    w.content.cut_body(0);
+    w.fixups.cut_body(0);
 }
-
-void alloc_record_buffers(AsmRun& run)
-{
-    run.writer.content_buffer = asm_calloc(run, kRecordBufferSize, 1);
-    run.writer.fixup_buffer = asm_calloc(run, kRecordBufferSize, 1);
-    run.writer.content_fill = kContentDataFill;
-    run.writer.fixup_fill = kFixupItemsFill;
-}
-

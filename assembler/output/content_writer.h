@@ -34,6 +34,3 @@ void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<con
 void add_fixup(AsmRun& run, const FixupRequest& request);
 void flush_content(AsmRun& run);
 
-// The content and fixup buffers, empty.
-void alloc_record_buffers(AsmRun& run);
-

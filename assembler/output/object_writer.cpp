@@ -1,14 +1,16 @@
-// Object module records, field by field, little-endian.
+// Object module records: each body is encoded by its layout's struct, straight into the
+// record being built, so no item passes through a buffer of its own.
 #include "output/object_writer.h"
 
-#include <algorithm>
-#include <array>
 #include <cassert>
 
 #include "output/content_writer.h"
 #include "messages.h"
 #include "names.h"
 #include "object_format.h"
+#include "object_format/module_records.h"
+#include "object_format/segment_records.h"
+#include "object_format/symbol_records.h"
 #include "object_record.h"
 #include "run.h"
 #include "segments.h"
@@ -20,94 +22,68 @@ namespace {
 constexpr std::size_t kMaxName = 255;
 constexpr std::size_t kLargestGroupRecord = 4095;
 
-// Little-endian item bytes.
-struct Bytes {
-    std::vector<uint8_t> v;
-    Bytes& u8(uint32_t x)
-    {
-        v.push_back(static_cast<uint8_t>(x));
-        return *this;
-    }
-    Bytes& u16(uint32_t x) { return u8(x).u8(x >> 8); }
-    Bytes& u32(uint32_t x) { return u16(x).u16(x >> 16); }
-    Bytes& name(std::string_view text)
-    {
-        text = text.substr(0, kMaxName);
-        u8(static_cast<uint32_t>(text.size()));
-        v.insert(v.end(), text.begin(), text.end());
-        return *this;
-    }
-};
-
-void write_record(AsmRun& run, uint8_t type, std::span<const uint8_t> body)
-{
-    RecordBuilder builder(type);
-    builder.bytes(body);
-    write_object_record(run, builder.finish());
-}
-
-// Collects items behind a fixed header and writes a record whenever the buffer has passed
-// the split fill, so that items never straddle records. The record is built in place: it
-// passes the split fill by one item at most, and an item is a name and a few fields, so the
-// record buffer's size holds it.
-class SplitRecordWriter {
-public:
-    SplitRecordWriter(AsmRun& run, uint8_t type, std::initializer_list<uint8_t> fixed) : run_(run)
-    {
-        record_[0] = type;  // then the length, filled in when written
-        fill_ = 3;
-        for (uint8_t byte : fixed)
-            record_[fill_++] = byte;
-        header_ = fill_;
-    }
-    void add(const Bytes& item) { add(std::span<const uint8_t>(item.v)); }
-    void add(std::span<const uint8_t> item)
-    {
-        assert(fill_ + item.size() < record_.size());
-        std::copy(item.begin(), item.end(), record_.begin() + static_cast<std::ptrdiff_t>(fill_));
-        fill_ += item.size();
-        if (fill_ > kRecordSplitFill)
-            emit();
-    }
-    void finish()
-    {
-        if (fill_ > header_)
-            emit();
-    }
-
-private:
-    void emit()
-    {
-        std::size_t length = fill_ - 3 + 1;  // the body and the checksum
-        record_[1] = static_cast<uint8_t>(length);
-        record_[2] = static_cast<uint8_t>(length >> 8);
-        record_[fill_] = record_checksum({record_.data(), fill_});
-        write_object_record(run_, {record_.data(), fill_ + 1});
-        fill_ = header_;
-    }
-
-    AsmRun& run_;
-    std::array<uint8_t, kRecordBufferSize> record_;
-    std::size_t fill_ = 0;
-    std::size_t header_ = 0;
-};
-
 bool object_open(const AsmRun& run)
 {
     return run.writer.stream != nullptr;
 }
 
-void put_u16(uint8_t* at, uint32_t value)
+// Writes the record `builder` holds; the builder can then start its next record.
+void write_record(AsmRun& run, RecordBuilder& builder)
 {
-    at[0] = static_cast<uint8_t>(value);
-    at[1] = static_cast<uint8_t>(value >> 8);
+    write_object_record(run, builder.finish_in_place());
 }
 
-void put_u32(uint8_t* at, uint32_t value)
-{
-    put_u16(at, value & 0xFFFF);
-    put_u16(at + 2, value >> 16);
-}
+// Encodes items behind the head every record of a series starts with, and writes the record
+// whenever it has passed the split fill, so that items never straddle records. One builder
+// serves the whole series.
+class SplitRecordWriter {
+public:
+    // A series whose records start with the fixed part length alone.
+    SplitRecordWriter(AsmRun& run, uint8_t type, uint8_t fixed_length) : run_(run), record_(type)
+    {
+        record_.u8(fixed_length);
+        head_size_ = record_.body_size();
+    }
+    SplitRecordWriter(AsmRun& run, const DebugItemsHead& head) : run_(run), record_(REC_DEBUG_ITEMS)
+    {
+        head.encode(record_);
+        head_size_ = record_.body_size();
+    }
+    // `item` is anything with an `encode(ByteAppender)`.
+    template <typename Item>
+    void add(const Item& item)
+    {
+        item.encode(record_);
+        split_if_full();
+    }
+    void add_name(std::string_view name)
+    {
+        record_.name(name);
+        split_if_full();
+    }
+    void finish()
+    {
+        if (record_.body_size() > head_size_)
+            emit();
+    }
+
+private:
+    void split_if_full()
+    {
+        assert(3 + record_.body_size() < kRecordSizeLimit);
+        if (3 + record_.body_size() > kRecordSplitFill)
+            emit();
+    }
+    void emit()
+    {
+        write_record(run_, record_);
+        record_.cut_body(head_size_);
+    }
+
+    AsmRun& run_;
+    RecordBuilder record_;
+    std::size_t head_size_ = 0;
+};
 
 uint8_t origin(const AsmRun& run)
 {
@@ -137,9 +113,10 @@ void write_module_header(AsmRun& run, std::string_view name)
 {
     if (!object_open(run))
         return;
-    Bytes body;
-    body.u8(1).u8(run.c_mode ? MODULE_KIND_C : MODULE_KIND_ASM).name(record_name(run, name, true));
-    write_record(run, REC_MODULE_HEADER, body.v);
+    std::string cut_name = record_name(run, name, true);
+    RecordBuilder record(REC_MODULE_HEADER);
+    ModuleHeaderBody{run.c_mode ? MODULE_KIND_C : MODULE_KIND_ASM, cut_name}.encode(record);
+    write_record(run, record);
 }
 
 void write_version(AsmRun& run)
@@ -151,31 +128,45 @@ void write_version(AsmRun& run)
 void write_source_names(AsmRun& run)
 {
     if (object_open(run)) {
-        SplitRecordWriter records(run, REC_SOURCE_NAMES, {0});
+        SplitRecordWriter records(run, REC_SOURCE_NAMES, kSourceNamesFixedPart);
         const auto& names = run.writer.source_names;
         for (auto it = names.rbegin(); it != names.rend(); ++it)
-            records.add(Bytes().name(*it));
+            records.add_name(*it);
         records.finish();
     }
     run.writer.source_names.clear();
     run.writer.source_name_set.clear();
 }
 
+namespace {
+
+SegmentItem segment_item(const SegmentDesc& seg)
+{
+    SegmentItem item;
+    item.id = static_cast<uint16_t>(seg.segment_id);
+    item.space = static_cast<uint8_t>(seg.space);
+    item.combine = static_cast<uint8_t>(seg.combine);
+    item.alignment = static_cast<uint8_t>(seg.alignment);
+    item.addressing = static_cast<uint8_t>(seg.addressing);
+    item.in_page = static_cast<uint8_t>(seg.in_page);
+    item.flags = static_cast<uint8_t>((seg.relocatable == 1 ? SEGFLAG_RELOCATABLE : 0) |
+                                      (seg.page_zero == 1 ? SEGFLAG_PAGEZERO : 0));
+    item.address = seg.relocatable == 0 ? seg.address : 0;
+    item.size = seg.size;
+    item.placement = static_cast<uint8_t>(seg.placement);
+    item.name = seg.name;
+    return item;
+}
+
+}  // namespace
+
 void write_segment_defs(AsmRun& run)
 {
     if (!object_open(run))
         return;
-    SplitRecordWriter records(run, REC_SEGMENT_DEF, {18});
-    for (const auto& seg : run.segments.list) {
-        uint8_t flags = (seg->relocatable == 1 ? SEGFLAG_RELOCATABLE : 0) |
-                        (seg->page_zero == 1 ? SEGFLAG_PAGEZERO : 0);
-        Bytes item;
-        item.u16(seg->segment_id).u8(seg->space).u8(seg->combine).u8(seg->alignment);
-        item.u8(seg->addressing).u8(seg->in_page).u8(flags).u8(0);
-        item.u32(seg->relocatable == 0 ? seg->address : 0).u32(seg->size).u8(seg->placement);
-        item.name(seg->name);
-        records.add(item);
-    }
+    SplitRecordWriter records(run, REC_SEGMENT_DEF, SegmentItem::kFixedLength);
+    for (const auto& seg : run.segments.list)
+        records.add(segment_item(*seg));
     records.finish();
 }
 
@@ -184,48 +175,53 @@ void write_group_defs(AsmRun& run)
     if (!object_open(run))
         return;
     // The linker reads one group record per module, so every group must fit into it.
-    Bytes entries;
-    unsigned count = 0;
+    std::vector<GroupEntry> entries;
     std::size_t fill = 3 + 4;  // frame, fixed part lengths and the group count
     for (const GroupDesc& group : run.segments.groups) {
         if (group.name.empty() || group.members.empty())
             continue;
-        std::string name = cut(group.name, kMaxName);
-        Bytes entry;
-        entry.u16(static_cast<uint32_t>(name.size() + 2 * group.members.size() + 3));
-        entry.u16(static_cast<uint32_t>(group.members.size())).name(name);
-        for (uint16_t id : group.members)
-            entry.u16(id);
-        if (fill + entry.v.size() + 1 > kLargestGroupRecord) {
+        GroupEntry entry{group.name, group.members};
+        if (fill + entry.encoded_size() + 1 > kLargestGroupRecord) {
+            std::string name = cut(group.name, kMaxName);
             report_asm_message(run, 300, "Group " + name + " does not fit into the group record");
             continue;
         }
-        entries.v.insert(entries.v.end(), entry.v.begin(), entry.v.end());
-        fill += entry.v.size();
-        ++count;
+        fill += entry.encoded_size();
+        entries.push_back(std::move(entry));
     }
-    if (count == 0)
+    if (entries.empty())
         return;
-    Bytes body;
-    body.u8(3).u8(4).u16(count);
-    body.v.insert(body.v.end(), entries.v.begin(), entries.v.end());
-    write_record(run, REC_GROUP_DEF, body.v);
+    RecordBuilder record(REC_GROUP_DEF);
+    GroupRecordHead head;
+    head.count = static_cast<uint16_t>(entries.size());
+    head.encode(record);
+    for (const GroupEntry& entry : entries)
+        entry.encode(record);
+    write_record(run, record);
 }
+
+namespace {
+
+// The item of `s` in a public, external or debug symbol record; it views the symbol's name.
+SymbolItem symbol_item(const AsmSymbol& s, uint8_t space, uint16_t type_index)
+{
+    return {static_cast<uint16_t>(s.segment_id), space, static_cast<uint32_t>(s.value),
+            type_index, s.name};
+}
+
+}  // namespace
 
 void write_external_defs(AsmRun& run)
 {
     if (!object_open(run))
         return;
-    SplitRecordWriter records(run, REC_EXTERNAL_DEF, {9});
+    SplitRecordWriter records(run, REC_EXTERNAL_DEF, SymbolItem::kFixedLength);
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
         if (s.scope != SCOPE_EXTERNAL || !s.referenced)
             return;
         if (run.c_mode && !is_internal_name(s.name))
             return;
-        Bytes item;
-        item.u16(static_cast<uint32_t>(s.segment_id)).u8(static_cast<uint32_t>(s.space));
-        item.u32(static_cast<uint32_t>(s.value)).u16(0).name(s.name);
-        records.add(item);
+        records.add(symbol_item(s, static_cast<uint8_t>(s.space), 0));
     });
     records.finish();
 }
@@ -234,22 +230,18 @@ void write_public_defs(AsmRun& run)
 {
     if (!object_open(run))
         return;
-    SplitRecordWriter records(run, REC_PUBLIC_DEF, {9});
-    Bytes item;
+    SplitRecordWriter records(run, REC_PUBLIC_DEF, SymbolItem::kFixedLength);
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
         if (s.scope != SCOPE_PUBLIC)
             return;
         if (run.c_mode && !is_internal_name(s.name))
             return;
-        uint32_t space = static_cast<uint32_t>(s.space);
+        uint8_t space = static_cast<uint8_t>(s.space);
         if (s.space == MEM_REGISTER)
             space = SYMSPACE_NONE;
         else if (s.kind == SYM_SEGMENT && s.space == MEM_BIT)
             space = SYMSPACE_DATA;
-        item.v.clear();
-        item.u16(static_cast<uint32_t>(s.segment_id)).u8(space);
-        item.u32(static_cast<uint32_t>(s.value)).u16(0).name(s.name);
-        records.add(item);
+        records.add(symbol_item(s, space, 0));
     });
     records.finish();
 }
@@ -258,47 +250,55 @@ void write_module_scope(AsmRun& run, std::string_view name, bool begin)
 {
     if (!object_open(run))
         return;
-    Bytes body;
-    body.u8(2).u8(begin ? BLOCK_MODULE_BEGIN : BLOCK_MODULE_END).u8(origin(run));
-    body.name(record_name(run, name, true));
-    write_record(run, REC_SCOPE, body.v);
+    std::string cut_name = record_name(run, name, true);
+    RecordBuilder record(REC_SCOPE);
+    ScopeBody{begin ? BLOCK_MODULE_BEGIN : BLOCK_MODULE_END, origin(run), cut_name}.encode(record);
+    write_record(run, record);
 }
 
 void write_module_end(AsmRun& run, std::string_view name)
 {
     if (!object_open(run))
         return;
-    Bytes body;
-    body.name(record_name(run, name, true));
-    write_record(run, REC_MODULE_END, body.v);
+    std::string cut_name = record_name(run, name, true);
+    RecordBuilder record(REC_MODULE_END);
+    ModuleEndBody{cut_name}.encode(record);
+    write_record(run, record);
 }
+
+namespace {
+
+uint8_t block_type(BlockRecordKind kind, std::string_view name)
+{
+    if (kind == BLOCK_START)
+        return name.empty() ? BLOCK_BEGIN_UNNAMED : BLOCK_BEGIN;
+    return name.empty() ? BLOCK_END_UNNAMED : BLOCK_END;
+}
+
+}  // namespace
 
 void write_block_record(AsmRun& run, BlockRecordKind kind, std::string_view name)
 {
     flush_content(run);
     write_line_numbers(run);
-    Bytes body;
-    uint8_t type = REC_SCOPE;
-    switch (kind) {
-    case BLOCK_FILE_START:
-        type = REC_FILE_START;
-        body.u8(0).name(record_name(run, name, true));
-        break;
-    case BLOCK_FILE_FINISH:
+    if (kind == BLOCK_FILE_FINISH)
         return;
-    case BLOCK_START:
+    if (kind == BLOCK_START)
         ++run.writer.block_depth;
-        body.u8(2).u8(name.empty() ? BLOCK_BEGIN_UNNAMED : BLOCK_BEGIN).u8(origin(run));
-        body.name(record_name(run, name, true));
-        break;
-    case BLOCK_FINISH:
+    else if (kind == BLOCK_FINISH)
         --run.writer.block_depth;
-        body.u8(2).u8(name.empty() ? BLOCK_END_UNNAMED : BLOCK_END).u8(origin(run));
-        body.name(record_name(run, name, true));
-        break;
+    std::string cut_name = record_name(run, name, true);
+    if (!run.options.debug_info || !object_open(run))
+        return;
+    if (kind == BLOCK_FILE_START) {
+        RecordBuilder record(REC_FILE_START);
+        FileStartBody{cut_name}.encode(record);
+        write_record(run, record);
+        return;
     }
-    if (run.options.debug_info && object_open(run))
-        write_record(run, type, body.v);
+    RecordBuilder record(REC_SCOPE);
+    ScopeBody{block_type(kind, name), origin(run), cut_name}.encode(record);
+    write_record(run, record);
 }
 
 namespace {
@@ -328,41 +328,29 @@ bool is_local_debug_symbol(const AsmSymbol& s)
            s.kind != SYM_SET_REGISTER && s.kind != SYM_SEGMENT;
 }
 
-// The debug item of a symbol, in `item` (whose room is used again for the next one).
-const Bytes& symbol_item(Bytes& item, const AsmSymbol& s, uint16_t type_index)
-{
-    item.v.clear();
-    item.u16(static_cast<uint32_t>(s.segment_id)).u8(static_cast<uint32_t>(s.space));
-    item.u32(static_cast<uint32_t>(s.value)).u16(type_index).name(s.name);
-    return item;
-}
-
 }  // namespace
 
 void write_asm_debug_items(AsmRun& run)
 {
     if (!object_open(run) || !run.options.debug_info || run.c_mode)
         return;
-    Bytes item;
-    SplitRecordWriter locals(run, REC_DEBUG_ITEMS, {DEBUG_LOCALS, 9});
+    SplitRecordWriter locals(run, {DEBUG_LOCALS, SymbolItem::kFixedLength});
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
         if (is_local_debug_symbol(s))
-            locals.add(symbol_item(item, s, local_type_index(s)));
+            locals.add(symbol_item(s, static_cast<uint8_t>(s.space), local_type_index(s)));
     });
     locals.finish();
-    SplitRecordWriter publics(run, REC_DEBUG_ITEMS, {DEBUG_PUBLICS, 9});
+    SplitRecordWriter publics(run, {DEBUG_PUBLICS, SymbolItem::kFixedLength});
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
         if (s.scope == SCOPE_PUBLIC && s.kind != SYM_SEGMENT)
-            publics.add(symbol_item(item, s, 0));
+            publics.add(symbol_item(s, static_cast<uint8_t>(s.space), 0));
     });
     publics.finish();
-    SplitRecordWriter segments(run, REC_DEBUG_ITEMS, {DEBUG_SEGMENTS, 9});
+    SplitRecordWriter segments(run, {DEBUG_SEGMENTS, SymbolItem::kFixedLength});
     for (const auto& seg : run.segments.list) {
-        item.v.clear();
-        item.u16(static_cast<uint32_t>(seg->segment_id));
-        item.u8(static_cast<uint32_t>(segment_symbol_space(*seg))).u32(seg->address).u16(0);
-        item.name(seg->name);
-        segments.add(item);
+        uint8_t space = static_cast<uint8_t>(segment_symbol_space(*seg));
+        segments.add(SymbolItem{static_cast<uint16_t>(seg->segment_id), space,
+                                seg->address, 0, seg->name});
     }
     segments.finish();
 }
@@ -378,18 +366,15 @@ void write_line_numbers(AsmRun& run)
     };
     if (!object_open(run) || (run.c_mode && run.writer.block_depth == 0))
         return give_back();
-    SplitRecordWriter lines(run, REC_DEBUG_ITEMS, {DEBUG_LINES, 10});
+    SplitRecordWriter lines(run, {DEBUG_LINES, LineItem::kFixedLength});
     for (std::size_t i = 0; i < records.size(); ++i) {
         const LineRecord& r = records[i];
         // Of lines that produced no code between them only the last one names the address.
         if (i + 1 < records.size() && records[i + 1].segment_id == r.segment_id &&
             records[i + 1].offset == r.offset)
             continue;
-        uint8_t item[10];
-        put_u16(item, static_cast<uint32_t>(r.segment_id));
-        put_u32(item + 2, r.offset);
-        put_u32(item + 6, static_cast<uint32_t>(r.line));
-        lines.add(item);
+        lines.add(LineItem{static_cast<uint16_t>(r.segment_id), r.offset,
+                           static_cast<uint32_t>(r.line)});
     }
     lines.finish();
     give_back();

@@ -13,16 +13,14 @@
 #include <memory>
 #include <vector>
 
-#include "allocation.h"
+#include "object_record.h"
 
 struct AsmRun;
 
-// A record whose buffer has passed this many bytes is written before another item is added;
-// every record therefore stays below 4096 bytes.
+// A record that has passed this many bytes, its frame counted, is written before another item
+// is added; every record therefore stays below kRecordSizeLimit bytes.
 constexpr std::size_t kRecordSplitFill = 3796;
-constexpr std::size_t kRecordBufferSize = 4096;
-constexpr std::size_t kContentDataFill = 10;  // where a content record's data begin
-constexpr std::size_t kFixupItemsFill = 3;    // where a fixup record's items begin
+constexpr std::size_t kRecordSizeLimit = 4096;
 
 struct LineRecord {
     int32_t line = 0;
@@ -40,16 +38,15 @@ struct ObjectWriter {
     // that a small object touches only the part it uses.
     std::unique_ptr<char[]> stream_buffer;
 
-    // The content record being collected in place (frame, fixed part, segment and offset
-    // first, data from byte 10), its segment and the offset the next byte must have to join
-    // it; and behind it the fixup record of the held content (items from byte 3).
-    AsmBlock content_buffer;
-    std::size_t content_fill = kContentDataFill;
+    // The content record being collected in place (its body's head first, then the data),
+    // its segment and the offset the next byte must have to join it; and behind it the fixup
+    // record of the held content. Both builders are reused record after record, so their
+    // room is allocated once.
+    RecordBuilder content{REC_CONTENT};
     bool content_open = false;
     int32_t content_segment = 0;
     uint32_t content_next_offset = 0;
-    AsmBlock fixup_buffer;
-    std::size_t fixup_fill = kFixupItemsFill;
+    RecordBuilder fixups{REC_FIXUP};
     // The fixup items added before the bytes they patch, one after another in one buffer
     // (each with a placeholder patch position), and where each begins.
     struct PendingFixup {

@@ -17,7 +17,6 @@ class Writer : public ::testing::Test {
 protected:
     Writer() : run(AsmFileSetStruct{})
     {
-        alloc_record_buffers(run);
         file = std::tmpfile();
         run.writer.stream = file;
         run.first_pass = false;

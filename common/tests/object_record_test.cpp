@@ -58,6 +58,23 @@ TEST(ObjectRecord, BuilderWritesLittleEndianFieldsAndCountedNames)
     EXPECT_EQ(record_checksum(rec), 0);
 }
 
+// A builder reused record after record: each finished record matches what a fresh builder
+// gives, so neither the checksum of the one before nor its length field leaks into the next.
+TEST(ObjectRecord, BuilderFinishedInPlaceStartsTheNextRecordFromItsHead)
+{
+    RecordBuilder reused(REC_DEBUG_ITEMS);
+    reused.u8(4).u8(10);
+    const std::vector<std::vector<uint8_t>> items = {{1, 2, 3}, {0xFF}, {9, 8, 7, 6, 5}};
+    for (const auto& item : items) {
+        RecordBuilder fresh(REC_DEBUG_ITEMS);
+        fresh.u8(4).u8(10).bytes(item);
+        reused.bytes(item);
+        std::span<const uint8_t> record = reused.finish_in_place();
+        EXPECT_EQ(std::vector<uint8_t>(record.begin(), record.end()), fresh.finish());
+        reused.cut_body(2);
+    }
+}
+
 TEST(ObjectRecord, NamesAreCutTo255Characters)
 {
     RecordBuilder b(REC_SCOPE);
