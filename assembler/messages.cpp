@@ -10,11 +10,13 @@
 namespace {
 
 // One row of the message table: the text is `before` + extra text + `after` when the message
-// takes the extra text, else `before` alone.
+// takes the extra text, else `before` alone. A row that adds its extra text after a dash
+// stands alone when there is none, and is `before`, " - " and the extra text otherwise.
 struct MessageRow {
     int number;
     const char* before;
-    const char* after;  // null: the extra text is not used
+    const char* after;        // null: the extra text is not used, or follows a dash
+    bool dash_extra = false;  // the extra text, when there is one, follows " - "
 };
 
 constexpr MessageRow kMessages[] = {
@@ -23,7 +25,7 @@ constexpr MessageRow kMessages[] = {
     {3, "Duplicate NAME directive", nullptr},
     {4, "Redefinition of ", ""},
     {6, "Variable ", " of register type in the expression"},
-    {7, "Expression is not defined", nullptr},
+    {7, "Expression is not defined", nullptr, true},  // the first undefined name
     {8, "Type of operation under relocatable expression is not valid", nullptr},
     {9, "Expression is not simple relocatable", nullptr},
     {10, "No such base", nullptr},
@@ -60,6 +62,7 @@ constexpr MessageRow kMessages[] = {
     {66, "Relocatable expression not allowed in this context", nullptr},
     {67, "Code overlap due to branch expansion", nullptr},
     {68, "Segment size overflowed", nullptr},
+    {100, "Syntax error", nullptr, true},  // what the parser met, when it says
     {113, "Label out of segment", nullptr},
     {114, "Illegal character", nullptr},
     {115, "External symbol not allowed in this context", nullptr},
@@ -181,8 +184,6 @@ const std::string& message_file(const AsmRun& run)
 
 std::string message_text(int number, std::string_view extra)
 {
-    if (number == 100)
-        return extra.empty() ? "Syntax error" : "Syntax error - " + std::string(extra);
     if (number == 101)
         return "Syntax error, unrecognized token: '" + std::string(extra) + "'";
     if (number == 300)
@@ -190,6 +191,8 @@ std::string message_text(int number, std::string_view extra)
     for (const MessageRow& row : kMessages) {
         if (row.number != number)
             continue;
+        if (row.dash_extra)
+            return extra.empty() ? row.before : row.before + std::string(" - ") + std::string(extra);
         if (!row.after)
             return row.before;
         return row.before + std::string(extra) + row.after;

@@ -444,6 +444,7 @@ void expression_start(AsmRun& run)
     run.eval.leaf_count = 0;
     run.eval.has_operator = false;
     run.eval.leaf_name.clear();
+    run.eval.undefined_name.clear();
     // The current operand keeps the kind its position expects; the rest of it is the top of
     // the stack from the first leaf on, and nothing reads it before.
     run.scanner.expression_mode = true;
@@ -484,6 +485,8 @@ void push_named_leaf(AsmRun& run, std::string_view name, AsmSymbol* symbol)
         placeholder.request = SYM_PLACEHOLDER;
         placeholder.name = name;
         define_symbol(run, placeholder);
+        if (run.eval.undefined_name.empty())
+            run.eval.undefined_name.assign(name);
         leaf.defined = 0;
         leaf.stepOp[0] = 0;
         return;
@@ -587,7 +590,7 @@ void expression_end(AsmRun& run)
     if (!result.defined) {
         result.knownBefore = 0;
         if (!run.first_pass)
-            report_asm_message(run, 7, "");
+            report_asm_message(run, 7, e.undefined_name);
     }
     e.size_class = 3;
     if (result.registerSymbol)

@@ -31,6 +31,8 @@ struct Evaluator {
     std::string leaf_name;
     int leaf_count = 0;
     bool has_operator = false;
+    // The first name of the expression being read that is not defined, for message 7.
+    std::string undefined_name;
 };
 
 void operand_push(Evaluator& e, const AsmOperand& operand);

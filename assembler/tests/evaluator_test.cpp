@@ -269,7 +269,44 @@ TEST_F(Evaluation, UndefinedNamesBecomePlaceholders)
     EXPECT_EQ(placeholder->kind, SYM_PLACEHOLDER);
     push_symbol_leaf(run, "LATER");
     expression_end(run);
-    EXPECT_EQ(reported(), std::vector<int>{7});  // pass 2: "Expression is not defined"
+    ASSERT_EQ(run.diagnostics.output.size(), 1u);
+    EXPECT_EQ(run.diagnostics.output[0].number, 7);
+    EXPECT_EQ(run.diagnostics.output[0].text, "Expression is not defined - LATER");
+}
+
+// Message 7 names the first name of its own expression that is not defined, so that a user
+// can tell which of several names is unknown. The rows run one after another on one run: a
+// name left over from an earlier expression would show in a later row.
+TEST_F(Evaluation, AnUndefinedExpressionNamesItsFirstUnknownName)
+{
+    label("KNOWN", 1, 4, 1);
+    label("ALSO", 1, 6, 1);
+    const struct {
+        std::vector<std::string> names;  // added up in this order
+        std::string text;                // what message 7 says, "" for no message
+    } cases[] = {
+        {{"KNOWN", "MISSING"}, "Expression is not defined - MISSING"},
+        {{"MISSING", "KNOWN"}, "Expression is not defined - MISSING"},
+        {{"KNOWN", "ALSO"}, ""},
+        {{"KNOWN", "FIRST", "SECOND"}, "Expression is not defined - FIRST"},
+        {{"ALSO", "SECOND"}, "Expression is not defined - SECOND"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        expression_start(run);
+        push_symbol_leaf(run, c.names[0]);
+        for (std::size_t i = 1; i < c.names.size(); ++i) {
+            push_symbol_leaf(run, c.names[i]);
+            apply_binary(run, T_PLUS);
+        }
+        expression_end(run);
+        std::vector<std::string> texts;
+        for (const auto& m : run.diagnostics.output)
+            texts.push_back(m.text);
+        run.diagnostics.output.clear();
+        EXPECT_EQ(texts, c.text.empty() ? std::vector<std::string>{}
+                                        : std::vector<std::string>{c.text});
+    }
 }
 
 TEST_F(Evaluation, FoldingComputesTheStepsOrRefuses)

@@ -23,6 +23,8 @@ TEST(MessageText, FollowsTheTableLetterForLetter)
         {20, "", "'DBIT' directibe allowed only on bit-addressable segments"},
         {28, "", "Ambigouos space of direct address in the expression"},
         {63, "S", "Segment S must be predefined"},
+        {7, "", "Expression is not defined"},
+        {7, "COUNT", "Expression is not defined - COUNT"},
         {100, "", "Syntax error"},
         {100, " near 'FOOBAR'", "Syntax error -  near 'FOOBAR'"},
         {101, "@", "Syntax error, unrecognized token: '@'"},

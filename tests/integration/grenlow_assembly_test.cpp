@@ -173,7 +173,7 @@ TEST_F(GrenlowAssembly, AssemblyErrorsAreReportedAtTheirSourceLinesAndEndTheRun)
         const char* source;
         const char* message;
     } kCases[] = {
-        {"src/undefined.asm", "ERROR(A:7):src/undefined.asm(3):Expression is not defined\n"},
+        {"src/undefined.asm", "ERROR(A:7):src/undefined.asm(3):Expression is not defined - missing\n"},
         {"src/include_error.asm", "ERROR(A:100):src/broken.inc(5):Syntax error -  near 'MOV'\n"},
     };
     for (const auto& c : kCases) {
@@ -210,7 +210,7 @@ TEST_F(GrenlowAssembly, UnknownDirectiveLinesAreReportedWhereTheyStand)
     for (const char* message :
          {"WARNING(P:0):src/passed.asm(5):Unknown #directive \"title\"\n",
           "ERROR(A:100):src/passed.asm(5):Syntax error -  near '#'\n",
-          "ERROR(A:7):src/passed.asm(7):Expression is not defined\n"}) {
+          "ERROR(A:7):src/passed.asm(7):Expression is not defined - missing\n"}) {
         SCOPED_TRACE(message);
         EXPECT_NE(run.out.find(message), std::string::npos) << run.out;
     }
