@@ -35,8 +35,8 @@ bool run_link(LinkRun& run)
 }
 
 // After an early end: close what is still open; the libraries quietly, since the run is
-// stopping anyway, and the map with its messages. The output is withdrawn: a stopped link
-// leaves no image, neither a part of its own nor an older one of the same name.
+// stopping anyway, and the map with its messages. The output is withdrawn: a stopped link puts
+// nothing in place, and an older image of the same name is left as it was.
 void close_after_stop(LinkRun& run)
 {
     try {

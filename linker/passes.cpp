@@ -80,6 +80,12 @@ void between_passes(LinkRun& run, int pass)
 
 void link(LinkRun& run)
 {
+    build_image(run);
+    place_output(run);
+}
+
+void build_image(LinkRun& run)
+{
     check_command_line(run);
     run.output.open(run.report, run.params.output_file());
     build_module_list(run);
@@ -91,7 +97,14 @@ void link(LinkRun& run)
     }
     close_libraries(run);
     run.map.finish(run);
-    run.output.close(run.report);
+}
+
+void place_output(LinkRun& run)
+{
+    if (run.report.result() <= EXIT_WARNINGS)
+        run.output.close(run.report);
+    else
+        run.output.withdraw();
 }
 
 void read_module_in_pass(LinkRun& run, LinkModule& module, int pass)

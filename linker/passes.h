@@ -9,8 +9,17 @@
 
 struct LinkRun;
 
-// The whole link after the entry has set the run up: output head, module list, passes.
+// The whole link after the entry has set the run up: `build_image`, then `place_output`.
 void link(LinkRun& run);
+
+// The link up to the output's place: output head, module list, passes, the map written. The
+// image is left staged, not yet in place.
+void build_image(LinkRun& run);
+
+// Puts the staged image in place when the link ended with warnings at most. A link with errors
+// withdraws it and leaves an older file of the output's name as it was, byte for byte: make
+// must not take a broken image for an up-to-date one.
+void place_output(LinkRun& run);
 
 // Reads `module` in `pass` from where the previous pass stopped, dispatching each record,
 // until a record of a later pass or the module end.

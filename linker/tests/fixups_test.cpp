@@ -73,9 +73,9 @@ void run_patch_cases(const std::vector<PatchCase>& cases)
         SCOPED_TRACE(c.what);
         TestLink link;
         link.add_object("m.obj", patched({c.fixup}));
-        link.run();
+        link.run_reading_image();
         EXPECT_EQ(link.numbers(), c.numbers);
-        std::vector<Content> out = contents_of(read_file(link.output_path()));
+        std::vector<Content> out = contents_of(link.image);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].address, kContentAt);
         std::vector<uint8_t> expected = kData;
@@ -169,10 +169,10 @@ TEST(Fixups, PatchesOutsideTheDataAreErrorFiveAndSkipped)
         SCOPED_TRACE(c.what);
         TestLink link;
         link.add_object("m.obj", patched({c.bad, good}));
-        EXPECT_EQ(link.run(), EXIT_ERRORS);
+        EXPECT_EQ(link.run_reading_image(), EXIT_ERRORS);
         EXPECT_EQ(link.numbers(), std::vector<int>{5});
         EXPECT_TRUE(link.has_message(5, c.text));
-        std::vector<Content> out = contents_of(read_file(link.output_path()));
+        std::vector<Content> out = contents_of(link.image);
         ASSERT_EQ(out.size(), 1u);
         std::vector<uint8_t> expected = kData;
         expected.back() = 0x55;
@@ -242,7 +242,7 @@ TEST(Fixups, ReferencesAndTheirValues)
                        .reference = c.reference, .steps = c.steps}});
         link.add_object("other.obj", other);
         link.add_object("m.obj", m);
-        link.run();
+        link.run_reading_image();
         // Every link reports the externals that stay open; the cases look at the rest.
         std::vector<std::string> texts;
         for (const CapturedMessage& msg : link.host.messages) {
@@ -250,7 +250,7 @@ TEST(Fixups, ReferencesAndTheirValues)
                 texts.push_back(msg.text);
         }
         EXPECT_EQ(texts, c.texts);
-        std::vector<Content> out = contents_of(read_file(link.output_path()));
+        std::vector<Content> out = contents_of(link.image);
         ASSERT_EQ(out.size(), 1u);
         uint32_t word = out[0].data[0] | out[0].data[1] << 8 | out[0].data[2] << 16 |
                         uint32_t(out[0].data[3]) << 24;
@@ -340,12 +340,12 @@ TEST(Fixups, DamagedItemsAndTheirMessages)
         ModuleBuilder m = patched({});
         m.body_record(fixup_record_of({c.item, good}));
         link.add_object("m.obj", m);
-        link.run();
+        link.run_reading_image();
         std::vector<std::string> texts;
         for (const CapturedMessage& msg : link.host.messages)
             texts.push_back(msg.text);
         EXPECT_EQ(texts, c.texts);
-        std::vector<Content> out = contents_of(read_file(link.output_path()));
+        std::vector<Content> out = contents_of(link.image);
         ASSERT_EQ(out.size(), 1u);
         std::vector<uint8_t> expected = kData;
         std::copy(c.data.begin(), c.data.end(), expected.begin());
@@ -369,9 +369,9 @@ TEST(Fixups, FixupsWithoutTheirContentAreIgnored)
         .content(5, 0, {3, 4}, {spec(FIXUP_BYTE, 1)})
         .content(1, 2, {5, 6});
     link.add_object("m.obj", m);
-    link.run();
+    link.run_reading_image();
     EXPECT_TRUE(link.has_message(10, "Cannot find segment reference to segment id 5 in module 'M'"));
-    std::vector<Content> out = contents_of(read_file(link.output_path()));
+    std::vector<Content> out = contents_of(link.image);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].address, kContentAt + 2);
     EXPECT_EQ(out[0].data, (std::vector<uint8_t>{5, 6}));
@@ -393,9 +393,9 @@ TEST(Fixups, ABranchFromCodeWithALinkAddressCountsFromTheLinkAddress)
                   {.flags = FIXUP_FLAG_SEGMENT, .type = FIXUP_WORD, .position = 9,
                    .reference = 1, .steps = {}}});
     link.add_object("m.obj", m);
-    link.run();
+    link.run_reading_image();
     EXPECT_TRUE(link.host.messages.empty()) << link.host.messages[0].text;
-    std::vector<Content> out = contents_of(read_file(link.output_path()));
+    std::vector<Content> out = contents_of(link.image);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].address, kContentAt);
     EXPECT_EQ(std::vector<uint8_t>(out[0].data.begin(), out[0].data.begin() + 4),

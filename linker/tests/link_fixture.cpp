@@ -91,10 +91,15 @@ int TestLink::run_through_library()
 int TestLink::run_and_inspect(const std::function<void(const LinkRun&)>& inspect)
 {
     finish_record();
+    image.clear();
     LinkRun run(record);
     int result = EXIT_FATAL;
     try {
-        link(run);
+        build_image(run);
+        std::filesystem::path staged = run.output.flush_staged();
+        if (!staged.empty())
+            image = read_file(staged);
+        place_output(run);
         result = run.report.result();
     } catch (const LinkFatalStop&) {
     }
@@ -102,6 +107,11 @@ int TestLink::run_and_inspect(const std::function<void(const LinkRun&)>& inspect
     warnings = run.report.warnings();
     inspect(run);
     return result;
+}
+
+int TestLink::run_reading_image()
+{
+    return run_and_inspect([](const LinkRun&) {});
 }
 
 bool TestLink::has_message(int number, const std::string& text) const

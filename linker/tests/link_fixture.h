@@ -39,8 +39,12 @@ public:
     // Links through warbeck.so, loaded with the hosts' loader from the build's bin folder.
     int run_through_library();
     // Links through the core and lets `inspect` look at the run before it goes; the result
-    // is that of the run, 3 after a fatal stop.
+    // is that of the run, 3 after a fatal stop. `image` keeps what the output holds just
+    // before it is put in place or withdrawn, so that the image of a link with errors, which
+    // leaves no file, can still be looked at; it stays empty after a fatal stop.
     int run_and_inspect(const std::function<void(const LinkRun&)>& inspect);
+    // `run_and_inspect` without an inspection: the link and its `image`.
+    int run_reading_image();
 
     std::vector<int> numbers() const { return host.numbers(); }
     bool has_message(int number, const std::string& text) const;
@@ -58,6 +62,7 @@ public:
     // what another process might do meanwhile.
     std::function<void(const CapturedMessage&)> on_message;
     std::vector<std::string> loader_reports;
+    std::vector<uint8_t> image;  // the staged output of the last `run_and_inspect`
 
 private:
     void finish_record();

@@ -142,9 +142,9 @@ TEST(LinkHost, WarningsAloneGiveResultOne)
 // An older image of the output's name, longer than any output of these tests.
 const std::vector<uint8_t> kOlderImage(4000, 0xEE);
 
-// A link that stops leaves no output: neither the part it wrote nor an older file of the
-// output's name, which make or a script would take for this link's image, nor a temporary.
-TEST(LinkHost, AFatalStopLeavesNoOutputNotEvenAnOlderOne)
+// A link that stops puts nothing in place: an older file of the output's name, which make or a
+// script would otherwise find in its place, is left byte for byte, and no temporary is left.
+TEST(LinkHost, AFatalStopLeavesAnOlderImageAsItWas)
 {
     const struct {
         const char* what;
@@ -181,28 +181,85 @@ TEST(LinkHost, AFatalStopLeavesNoOutputNotEvenAnOlderOne)
          {"start.obj", "x.lib"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TestLink link;
-        write_file(link.output_path(), kOlderImage);
-        c.set_up(link);
-        EXPECT_EQ(link.run_through_library(), EXIT_FATAL);
-        EXPECT_FALSE(std::filesystem::exists(link.output_path()));
-        EXPECT_EQ(link.folder.entries(), c.inputs);
+        for (bool older : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (older ? ", older image" : ", no older image"));
+            TestLink link;
+            if (older)
+                write_file(link.output_path(), kOlderImage);
+            c.set_up(link);
+            EXPECT_EQ(link.run_through_library(), EXIT_FATAL);
+            std::vector<std::string> expected = c.inputs;
+            if (older) {
+                EXPECT_EQ(read_file(link.output_path()), kOlderImage);
+                expected.push_back("out.abs");
+                std::sort(expected.begin(), expected.end());
+            }
+            EXPECT_EQ(link.folder.entries(), expected);
+        }
     }
 }
 
-// An error that does not stop the link still gives the image, in place of an older one and
-// with nothing of it left over.
-TEST(LinkHost, AnErrorThatIsNotFatalStillLeavesTheOutput)
+// Only a link that ends with warnings at most puts its image in place. One with errors that
+// did not stop it builds its image all the same, but withdraws it: an older file of the name
+// stays byte for byte, so make still sees its target out of date, and without one no file of
+// the name appears.
+TEST(LinkHost, OnlyALinkWithoutErrorsPutsItsImageInPlace)
 {
-    TestLink link;
-    write_file(link.output_path(), kOlderImage);
-    link.add_object("start.obj", caller("START", "main"));
-    EXPECT_EQ(link.run_through_library(), EXIT_ERRORS);
-    EXPECT_EQ(link.numbers(), std::vector<int>{16});
-    EXPECT_EQ(record_types_of(read_file(link.output_path())),
-              (std::vector<uint8_t>{REC_MODULE_HEADER, REC_VERSION, REC_MODULE_END}));
-    EXPECT_EQ(link.folder.entries(), (std::vector<std::string>{"out.abs", "start.obj"}));
+    const struct {
+        const char* what;
+        std::function<void(TestLink&)> set_up;
+        int result;
+        std::vector<int> numbers;
+        bool placed;
+    } cases[] = {
+        {"clean",
+         [](TestLink& l) {
+             l.add_object("start.obj", caller("START", "main"));
+             l.add_object("main.obj", definer("MAIN", "main"));
+         },
+         EXIT_CLEAN, {}, true},
+        {"warning only",
+         [](TestLink& l) {
+             l.add_object("start.obj", caller("START", "main"));
+             l.add_object("main.obj", definer("MAIN", "main"));
+             ModuleBuilder stack("S");
+             stack.segment({.id = 1, .name = "S", .space = SPACE_DATA,
+                            .addressing = ADDRESSING_DIRECT, .size = 8,
+                            .placement = PLACE_STACK});
+             l.add_object("stack.obj", stack);
+         },
+         EXIT_WARNINGS, {14}, true},
+        {"unresolved external",
+         [](TestLink& l) { l.add_object("start.obj", caller("START", "main")); },
+         EXIT_ERRORS, {16}, false},
+    };
+    for (const auto& c : cases) {
+        for (bool older : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (older ? ", older image" : ", no older image"));
+            TestLink link;
+            if (older)
+                write_file(link.output_path(), kOlderImage);
+            c.set_up(link);
+            EXPECT_EQ(link.run_reading_image(), c.result);
+            EXPECT_EQ(link.numbers(), c.numbers);
+            // The image is whole whether or not it is placed.
+            std::vector<uint8_t> types = record_types_of(link.image);
+            ASSERT_FALSE(types.empty());
+            EXPECT_EQ(types.front(), REC_MODULE_HEADER);
+            EXPECT_EQ(types.back(), REC_MODULE_END);
+            if (c.placed)
+                EXPECT_EQ(read_file(link.output_path()), link.image);
+            else if (older)
+                EXPECT_EQ(read_file(link.output_path()), kOlderImage);
+            else
+                EXPECT_FALSE(std::filesystem::exists(link.output_path()));
+            std::vector<std::string> names = link.folder.entries();
+            EXPECT_EQ(std::count(names.begin(), names.end(), "out.abs"), c.placed || older);
+            EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                                    [](const std::string& n) { return n.starts_with("."); }),
+                      0);  // no temporary
+        }
+    }
 }
 
 // The inputs are read whole before the output takes their name, so an output named like one

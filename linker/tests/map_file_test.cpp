@@ -195,8 +195,8 @@ TEST(MapSections, MessagesOnlyWithTheMemoryMapFlagAndOnlyWhenThereAreAny)
     }
 }
 
-// A stopped link withdraws its output but still puts its map in place of an older one, whole
-// and ending with the messages that tell why it stopped.
+// A stopped link withdraws its output, leaving an older image as it was, but still puts its
+// map in place of an older one, whole and ending with the messages that tell why it stopped.
 TEST(MapSections, AStopAfterLocationLeavesTheMessages)
 {
     TestLink link;
@@ -217,12 +217,12 @@ TEST(MapSections, AStopAfterLocationLeavesTheMessages)
         "\r\nMessages:\r\n\r\n  ERROR 5: Wrong object file format. Unknown record type 37 in "
         "module M\r\n"));
     EXPECT_EQ(text.find(std::string(100, 'x')), std::string::npos);  // nothing of the old map
-    EXPECT_FALSE(std::filesystem::exists(link.output_path()));
+    EXPECT_EQ(read_file(link.output_path()), std::vector<uint8_t>(100, 0xEE));
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(link.folder.path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"m.obj", "out.map"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"m.obj", "out.abs", "out.map"}));
 }
 
 TEST(MapSections, AMapThatCannotBeClosedStopsTheRunOnce)

@@ -102,7 +102,9 @@ TEST(HexForm, ContentsWithoutAPlacedSegmentAreDropped)
             kept = run.report.kept_messages();
         }), EXIT_ERRORS);
         EXPECT_EQ(kept, std::vector<std::string>{c.kept});
-        EXPECT_EQ(text_of(link.output_path()), ":00000001FF\r\n");
+        // The errors withdraw the image: it is looked at as it stood before.
+        EXPECT_EQ(std::string(link.image.begin(), link.image.end()), ":00000001FF\r\n");
+        EXPECT_FALSE(std::filesystem::exists(link.output_path()));
     }
 }
 

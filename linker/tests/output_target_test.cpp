@@ -1,5 +1,5 @@
 // The output and the map's target: a file takes its name only when it is complete, a
-// withdrawn one leaves nothing of its name, the files that may not be written are error 2, and
+// withdrawn one leaves an older file of its name as it was, the files that may not be written are error 2, and
 // devices and symbolic links are written where they lead.
 #include "write/output_target.h"
 
@@ -57,21 +57,36 @@ TEST(OutputTarget, TheFileTakesItsNameWhenCommittedWithExactlyWhatWasWritten)
     }
 }
 
-TEST(OutputTarget, AWithdrawnFileLeavesNothingOfItsName)
+TEST(OutputTarget, AWithdrawnFileLeavesAnOlderOneAsItWasAndNoTemporary)
 {
+    // What was written is seen in the temporary until the withdrawal, then nothing of it is
+    // left; an older file keeps every byte and its mode.
     for (bool older : {false, true}) {
         SCOPED_TRACE(older);
         ScratchDir folder;
         fs::path path = folder.path() / "out.hex";
-        if (older)
+        if (older) {
             write_file(path, patterned_bytes(300));
+            ::chmod(path.c_str(), 0640);
+        }
         Reporter report(nullptr, nullptr);
         OutputTarget target;
         target.open(report, path.string());
         put(target, patterned_bytes(50));
+        fs::path staged = target.flush_staged();
+        EXPECT_EQ(staged.parent_path(), folder.path());
+        EXPECT_EQ(read_file(staged), patterned_bytes(50));
         target.withdraw();
         EXPECT_FALSE(target);
-        EXPECT_TRUE(folder.entries().empty());
+        EXPECT_TRUE(target.flush_staged().empty());
+        if (older) {
+            EXPECT_EQ(read_file(path), patterned_bytes(300));
+            EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+            EXPECT_EQ(folder.entries(), std::vector<std::string>{"out.hex"});
+        } else {
+            EXPECT_TRUE(folder.entries().empty());
+        }
     }
 }
 
@@ -122,6 +137,7 @@ TEST(OutputTarget, ADeviceIsWrittenDirectlyAndNeverReplaced)
         OutputTarget target;
         target.open(report, "/dev/null");
         put(target, patterned_bytes(100));
+        EXPECT_TRUE(target.flush_staged().empty());  // nothing staged to look at
         if (withdraw)
             target.withdraw();
         else

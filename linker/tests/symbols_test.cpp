@@ -257,10 +257,14 @@ TEST(SymbolLink, UnknownSpacesGoOnWithResultTwo)
     user.segment({.id = 1, .name = "?CODE", .size = 2}).external(1, 9, "f");
     link.add_object("odd.obj", odd);
     link.add_object("user.obj", user);
-    EXPECT_EQ(link.run(), EXIT_ERRORS);
+    EXPECT_EQ(link.run_reading_image(), EXIT_ERRORS);
     EXPECT_EQ(link.numbers(), (std::vector<int>{5, 5}));
     EXPECT_EQ(link.host.messages[0].kind, MSG_FATAL);
-    EXPECT_EQ(record_types_of(read_file(link.output_path())).back(), REC_MODULE_END);
+    // The image was written to its end before the errors withdrew it.
+    std::vector<uint8_t> types = record_types_of(link.image);
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.back(), REC_MODULE_END);
+    EXPECT_FALSE(std::filesystem::exists(link.output_path()));
 }
 
 }  // namespace

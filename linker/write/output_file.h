@@ -4,8 +4,9 @@
 // end closes the image. Hex lines come from the same unit the hex converter uses, so a hex
 // file written here and one converted from the record form are the same file.
 //
-// The file is written through an `OutputTarget`: it takes the output's name only when the run
-// ends without a fatal stop, and a stopped run leaves no file of that name at all.
+// The file is written through an `OutputTarget`: it takes the output's name only when the link
+// ends with warnings at most; a link with errors, or one that stopped, leaves an older file of
+// that name as it was.
 #pragma once
 
 #include <cstdint>
@@ -34,13 +35,16 @@ public:
     // The end of the output: a module end record, or the text forms' end line.
     void write_end();
 
-    // Closes the file and puts it in place; a failure is error 3 and the run goes on, with no
-    // file of the output's name left.
+    // Closes the file and puts it in place; a failure is error 3 and the run goes on, with an
+    // older file of the output's name left as it was.
     void close(Reporter& report);
 
-    // After a fatal stop: drops what was written and removes an older file of the output's
-    // name, so that nothing can be taken for this link's image.
+    // After errors or a stop: drops what was written and leaves an older file of the output's
+    // name as it was, so that nothing new can be taken for this link's image.
     void withdraw();
+
+    // The temporary that holds the image written so far, flushed; empty when nothing is staged.
+    std::filesystem::path flush_staged() { return file_.flush_staged(); }
 
 private:
     void write_text(const std::string& text);

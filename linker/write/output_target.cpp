@@ -21,12 +21,6 @@ std::string file_named_by(const std::string& name, struct stat& link_info)
     return ec ? name : real.string();
 }
 
-bool is_regular_file(const std::string& path)
-{
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 }  // namespace
 
 void OutputTarget::open(Reporter& report, const std::string& name)
@@ -58,10 +52,7 @@ bool OutputTarget::commit()
         return direct_.close();
     if (!staged_ || !staged_->file())
         return true;
-    if (staged_->commit() == StagedOutput::Commit::Done)
-        return true;
-    remove_older();
-    return false;
+    return staged_->commit() == StagedOutput::Commit::Done;
 }
 
 void OutputTarget::withdraw()
@@ -73,11 +64,12 @@ void OutputTarget::withdraw()
     if (!staged_ || !staged_->file())
         return;
     staged_->discard();
-    remove_older();
 }
 
-void OutputTarget::remove_older()
+std::filesystem::path OutputTarget::flush_staged()
 {
-    if (is_regular_file(path_))
-        ::unlink(path_.c_str());
+    if (!staged_ || !staged_->file())
+        return {};
+    std::fflush(staged_->file());
+    return staged_->temporary();
 }

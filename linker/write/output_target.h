@@ -1,12 +1,14 @@
 // Where the output file and the map go. A regular file, new or old, is written under a
 // temporary name in its own folder and put in place in one step when its writer is done: no
 // reader ever sees half a file or the tail of an old one, and an input of the same name has
-// been read whole before it is replaced. A run that stops withdraws its output, so that no
-// file of the name can pass for its result. A device or a pipe (a terminal, /dev/null) has
+// been read whole before it is replaced. A run that fails withdraws its output and leaves an
+// older file of the name as it was: a failed link puts nothing new in place, so make sees its
+// target as out of date and links again. A device or a pipe (a terminal, /dev/null) has
 // nothing that could be put in its place and is written directly.
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -27,16 +29,19 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
     // Puts what was written in place of the file of the name. False when writing, closing or
-    // putting it in place failed; then no file of the name is left either, since what it
-    // holds is not what this run wrote. Nothing open commits nothing and succeeds.
+    // putting it in place failed; then the older file of the name is left as it was. Nothing
+    // open commits nothing and succeeds.
     bool commit();
 
-    // Drops what was written and removes the older file of the name. Nothing open removes
-    // nothing: a name that was never opened for this run is no output of it.
+    // Drops what was written; the older file of the name is left as it was, byte for byte.
     void withdraw();
 
+    // Flushes what was written so far and gives the temporary that holds it, so that the
+    // image can be looked at before it is put in place or withdrawn; empty when nothing is
+    // staged (a device, or nothing open).
+    std::filesystem::path flush_staged();
+
 private:
-    void remove_older();
 
     std::string path_;  // the file written: the name, or the file a symbolic link names
     std::optional<StagedOutput> staged_;

@@ -120,24 +120,45 @@ TEST_F(FambryLink, ALibraryGivesExactlyTheNeededMemberAndTheSameHex)
     EXPECT_EQ(hex.find("EEEE"), std::string::npos);  // C was not taken
 }
 
-TEST_F(FambryLink, AnUnresolvedExternalFailsTheStep)
+TEST_F(FambryLink, AnUnresolvedExternalFailsTheStepAndLeavesNoImage)
 {
     // Two externals stay open (error 16), and each fixup that refers to one says so (17). The
-    // errors do not stop the link, so the hex file is written all the same.
+    // errors do not stop the link, but its image is not put in place.
     ProgramRun run = fambry({"a.obj", "/Fhex"});
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_NE(run.out.find("a - 4 error[s],0 warning[s].\n"), std::string::npos) << run.out;
-    EXPECT_TRUE(text_of(dir.path() / "a.hex").ends_with(":00000001FF\r\n"));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.obj", "b.obj", "c.obj"}));
 }
 
-TEST_F(FambryLink, AStoppedLinkLeavesNoImageOfItsNameForMakeToFind)
+TEST_F(FambryLink, ALinkWithErrorsLeavesTheGoodImageOfAnEarlierLink)
+{
+    // A make rule takes the newest image as up to date: a link that fails must not replace
+    // the good one of an earlier run. Its map still tells why it failed.
+    ProgramRun good = fambry({"a.obj", "b.obj", "/Fhex", "/Lprint"});
+    ASSERT_EQ(good.exit_code, 0) << good.out << good.err;
+    std::vector<uint8_t> image = read_file(dir.path() / "a.hex");
+    ASSERT_FALSE(image.empty());
+
+    ProgramRun broken = fambry({"a.obj", "/Fhex", "/Lprint"});
+    EXPECT_EQ(broken.exit_code, 2) << broken.out << broken.err;
+    EXPECT_EQ(read_file(dir.path() / "a.hex"), image);
+    std::string map = text_of(dir.path() / "a.map");
+    EXPECT_NE(map.find("  ERROR 16: Unresolved external symbol 'sub' in file 'A'"),
+              std::string::npos) << map;
+    EXPECT_EQ(dir.entries(),
+              (std::vector<std::string>{"a.hex", "a.map", "a.obj", "b.obj", "c.obj"}));
+}
+
+TEST_F(FambryLink, AStoppedLinkLeavesAnOlderImageAsItWasAndPutsNothingInPlace)
 {
     // An image of an earlier link stands where this one would go; the link stops at a missing
-    // object and takes the old image away, so nothing passes for its result.
-    write_file(dir.path() / "a.hex", std::vector<uint8_t>(500, 'x'));
+    // object, puts nothing of its own in place and leaves the old image byte for byte.
+    const std::vector<uint8_t> older(500, 'x');
+    write_file(dir.path() / "a.hex", older);
     ProgramRun run = fambry({"a.obj", "missing.obj", "/Fhex"});
     EXPECT_EQ(run.exit_code, 2) << run.out << run.err;
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.obj", "b.obj", "c.obj"}));
+    EXPECT_EQ(read_file(dir.path() / "a.hex"), older);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a.hex", "a.obj", "b.obj", "c.obj"}));
 
     // The next link that succeeds writes the image again.
     ProgramRun again = fambry({"a.obj", "b.obj", "/Fhex"});
