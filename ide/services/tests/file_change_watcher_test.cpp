@@ -148,6 +148,8 @@ TEST_F(WatcherTest, AFolderThatCannotBeWatchedIsShownOnceByTheMainThread)
     EXPECT_EQ(prompt.shown[0].text,
               "ThreadFunction Last Error\n" + missing + ": " + std::strerror(ENOENT));
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Information);
+    // The thread posts its error before it ends and sets its exit code.
+    ASSERT_TRUE(deliver_events_until([&] { return !watcher.IsRunning(); }));
     EXPECT_EQ(watcher.GetLastExitCode(), CFileChangeWatcher::kNoDirectory);
 
     watcher.Start();   // the same failure again
