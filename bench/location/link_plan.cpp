@@ -22,7 +22,7 @@ constexpr uint32_t kOverlapSizeDivisor = 32;
 class Chooser {
 public:
     explicit Chooser(uint32_t seed) : random_(seed) {}
-    uint32_t below(uint32_t n) { return random_() % n; }
+    uint32_t below(uint32_t n) { return static_cast<uint32_t>(random_() % n); }
     uint32_t between(uint32_t low, uint32_t high) { return low + below(high - low + 1); }
     template <typename T>
     T pick(std::initializer_list<T> from)

@@ -14,7 +14,7 @@ std::string size_text(double bytes)
 
 std::string mib(long kib)
 {
-    return fixed(kib / 1024.0, 1);
+    return fixed(static_cast<double>(kib) / 1024.0, 1);
 }
 
 }  // namespace
@@ -53,7 +53,8 @@ void Report::row(const Row& r)
                 r.ours.runs);
     if (r.lines > 0)
         std::printf("  %-34s lines per second: ours %.0f, reference %.0f\n", "",
-                    r.lines / r.ours.seconds, r.lines / r.reference.seconds);
+                    static_cast<double>(r.lines) / r.ours.seconds,
+                    static_cast<double>(r.lines) / r.reference.seconds);
     std::fflush(stdout);
 }
 

@@ -25,7 +25,10 @@ struct Row {
         reference = pair.reference;
     }
     double ratio() const { return ours.seconds / reference.seconds; }
-    double peak_per_input() const { return ours.peak_kib * 1024.0 / input_bytes; }
+    double peak_per_input() const
+    {
+        return static_cast<double>(ours.peak_kib) * 1024.0 / input_bytes;
+    }
 };
 
 struct Verdict {

@@ -51,7 +51,7 @@ void apply_keyword(const AttrKeyword& keyword, CAttr& entry)
         entry.Presence |= CAttr::kInPageGiven;
         break;
     case AttrGroup::ZeroPage:
-        entry.ZeroPageKind = keyword.code;
+        entry.ZeroPageKind = keyword.code & 1u;
         entry.Presence |= CAttr::kZeroPageGiven;
         break;
     case AttrGroup::Position:

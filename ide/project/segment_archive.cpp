@@ -57,7 +57,7 @@ void CAttr::Serialize(CArchive& ar)
     for (std::uint32_t bit : kPresenceInFileOrder)
         if (ar.ReadDword() & 1)
             presence |= bit;
-    Presence = presence;
+    Presence = presence & 0x1Fu;
 }
 
 void CSegAddrList::Serialize(CArchive& ar) { serialize_entries(ar, Entries); }

@@ -11,8 +11,8 @@
 #include "staged_output.h"
 
 struct NameFixRun {
-    NameFixRun(std::string input, std::string output)
-        : input_name(std::move(input)), output_name(std::move(output))
+    NameFixRun(std::string input_path, std::string output_path)
+        : input_name(std::move(input_path)), output_name(std::move(output_path))
     {
     }
 

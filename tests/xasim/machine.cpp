@@ -8,7 +8,7 @@ uint32_t Machine::read_direct(uint16_t address, int size)
 {
     address &= 0x7FF;
     if (size == 2)
-        address &= ~1u;
+        address = static_cast<uint16_t>(address & ~1u);
     if (address < kSfrBase)
         return read_data(segment(kSfrDs) | address, size);
     if (size == 1)
@@ -20,7 +20,7 @@ void Machine::write_direct(uint16_t address, int size, uint32_t value)
 {
     address &= 0x7FF;
     if (size == 2)
-        address &= ~1u;
+        address = static_cast<uint16_t>(address & ~1u);
     if (address < kSfrBase) {
         write_data(segment(kSfrDs) | address, size, value);
         return;

@@ -278,8 +278,8 @@ TEST_F(FlowTest, RetiIntoUserModeTakesTheReturnFromTheSystemStack)
 
 TEST_F(FlowTest, JzAndJnzTestTheAccumulator)
 {
-    for (uint8_t a : {0, 1}) {
-        for (uint8_t opcode : {0xEC, 0xEE}) {
+    for (uint8_t a : std::initializer_list<uint8_t>{0, 1}) {
+        for (uint8_t opcode : std::initializer_list<uint8_t>{0xEC, 0xEE}) {
             SCOPED_TRACE(testing::Message() << "opcode " << std::hex << int{opcode} << " A=" << int{a});
             load({opcode, 0x01, BKPT, 0x00, BKPT});  // 0104h: taken
             m().set_reg8(8, a);

@@ -103,7 +103,7 @@ TEST(DecodeTable, DecodesEveryStackForm)
     };
     const auto& table = xa_decode_table();
     for (const auto& op : kOperations) {
-        for (uint8_t flags : {0x00, 0x08, 0x40, 0x48}) {  // S (word) and H (upper half)
+        for (uint8_t flags : std::initializer_list<uint8_t>{0x00, 0x08, 0x40, 0x48}) {  // S (word) and H (upper half)
             const uint8_t first = static_cast<uint8_t>(op.list_byte | flags);
             SCOPED_TRACE(testing::Message() << op.mnemonic << " " << std::hex << int{first});
             const DecodeSlot& slot = table.slot(first, 0xA5);
@@ -112,7 +112,7 @@ TEST(DecodeTable, DecodesEveryStackForm)
             EXPECT_EQ(slot.length, 2);
             EXPECT_EQ(slot.size, (flags & 0x08) ? 2 : 1);
         }
-        for (uint8_t first : {0x87, 0x8F}) {
+        for (uint8_t first : std::initializer_list<uint8_t>{0x87, 0x8F}) {
             const uint8_t second = static_cast<uint8_t>(op.direct_op | 0x07);
             SCOPED_TRACE(testing::Message() << op.mnemonic << " " << std::hex << int{first} << " "
                                             << int{second});
