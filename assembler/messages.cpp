@@ -99,7 +99,7 @@ long display_line_for(const AsmRun& run, long line)
 
 [[noreturn]] void stop_for_memory(AsmRun& run, const std::string& file)
 {
-    run.report.send({MSG_FATAL, -1, &file, -1, "Not enough memory"});
+    run.report.send({MSG_FATAL, msg::kUnnumbered, &file, -1, "Not enough memory"});
     fatal_stop();
 }
 
@@ -184,9 +184,9 @@ const std::string& message_file(const AsmRun& run)
 
 std::string message_text(int number, std::string_view extra)
 {
-    if (number == 101)
+    if (number == msg::kUnrecognizedToken)
         return "Syntax error, unrecognized token: '" + std::string(extra) + "'";
-    if (number == 300)
+    if (number == msg::kInternal)
         return std::string(extra);
     for (const MessageRow& row : kMessages) {
         if (row.number != number)
@@ -203,14 +203,14 @@ std::string message_text(int number, std::string_view extra)
 void report_asm_message(AsmRun& run, int number, std::string_view text)
 {
     if (run.first_pass) {
-        if (number == kFatalMemoryMessage)
+        if (number == msg::kNotEnoughMemory)
             stop_for_memory(run, run.c_file_name);
-        if (number == 0 || run.stop_requested)
+        if (number == msg::kLineEnd || run.stop_requested)
             return;
         queue_message(run, number, text);
         return;
     }
-    if (number == 0 && run.diagnostics.queue_index.empty())
+    if (number == msg::kLineEnd && run.diagnostics.queue_index.empty())
         return;  // a line end with nothing queued: the usual case
     QueuedMessage queued;
     if (take_queued_message(run, queued)) {
@@ -222,9 +222,9 @@ void report_asm_message(AsmRun& run, int number, std::string_view text)
 
 void emit_asm_message(AsmRun& run, int number, std::string_view text, long line)
 {
-    if (number == 0)
+    if (number == msg::kLineEnd)
         return;
-    if (number == kFatalMemoryMessage)
+    if (number == msg::kNotEnoughMemory)
         stop_for_memory(run, message_file(run));
     OutputMessage message = build_output_message(run, number, text, line);
     std::vector<OutputMessage>& output = run.diagnostics.output;
@@ -251,7 +251,7 @@ void flush_line_messages(AsmRun& run, FlushPoint point, MessageLineWriter write_
         if (point == FlushPoint::RunEnd && run.stop_requested)
             break;  // the host asked to stop: the rest is neither shown nor counted
         write_line(run, message.full_line);
-        if (message.number == 300 && point == FlushPoint::LineEnd)
+        if (message.number == msg::kInternal && point == FlushPoint::LineEnd)
             run.report.count_error();
         MsgType kind = message.is_error ? MSG_ERROR : MSG_WARNING;
         if (message.is_error)

@@ -44,9 +44,84 @@ struct Diagnostics {
     std::vector<OutputMessage> output;  // the front is the head
 };
 
-constexpr int kFatalMemoryMessage = 500;
+// The assembler's message numbers, named after what each message says. 1 to 399 are errors,
+// 400 to 499 warnings, 500 is fatal.
+namespace msg {
+
+inline constexpr int kLineEnd = 0;  // the grammar's end-of-line call, not a message
+inline constexpr int kUnnumbered = -1;  // a fatal or internal message without a number
+inline constexpr int kSourceNotOpened = 2;  // the source could not be opened (fatal)
+
+inline constexpr int kVariableNotPredefined = 1;
+inline constexpr int kDuplicateSymbol = 2;
+inline constexpr int kDuplicateName = 3;
+inline constexpr int kRedefinition = 4;
+inline constexpr int kRegisterInExpression = 6;
+inline constexpr int kExpressionUndefined = 7;
+inline constexpr int kRelocatableOperationInvalid = 8;
+inline constexpr int kNotSimpleRelocatable = 9;
+inline constexpr int kNoSuchBase = 10;
+inline constexpr int kConstantMalformed = 11;
+inline constexpr int kNameTooLong = 12;
+inline constexpr int kSegmentTooLong = 13;
+inline constexpr int kOperandSizesDiffer = 14;
+inline constexpr int kNoSuchRange = 15;
+inline constexpr int kWrongOperands = 16;
+inline constexpr int kRegisterSetsMixed = 17;
+inline constexpr int kRegisterTwiceInList = 18;
+inline constexpr int kNotPreviouslyDefined = 19;
+inline constexpr int kDbitOutsideBitSegment = 20;
+inline constexpr int kNotRegisterType = 21;
+inline constexpr int kDivisionByZero = 23;
+inline constexpr int kInstructionOutsideCode = 24;
+inline constexpr int kControlMisplaced = 25;
+inline constexpr int kBitAddressOutOfRange = 26;
+inline constexpr int kConstantTooBig = 27;
+inline constexpr int kDirectSpaceAmbiguous = 28;
+inline constexpr int kSegmentAddressOverflow = 29;
+inline constexpr int kUpperRegistersDisabled = 30;
+inline constexpr int kSegmentRedefinitionIllegal = 31;
+inline constexpr int kSegmentDefinitionIllegal = 32;
+inline constexpr int kEndsMismatch = 33;
+inline constexpr int kBranchOutOfRange = 58;
+inline constexpr int kDataOffsetOutOfRange = 59;
+inline constexpr int kDirectiveNotAllowedInC = 60;
+inline constexpr int kInitializationOutsideCode = 61;
+inline constexpr int kEndOfFileInComment = 62;
+inline constexpr int kSegmentNotPredefined = 63;
+inline constexpr int kSegmentAlreadyGrouped = 64;
+inline constexpr int kGroupSpaceMismatch = 65;
+inline constexpr int kRelocatableNotAllowed = 66;
+inline constexpr int kBranchExpansionOverlap = 67;
+inline constexpr int kSegmentSizeOverflowed = 68;
+inline constexpr int kSyntaxError = 100;
+inline constexpr int kUnrecognizedToken = 101;
+inline constexpr int kLabelOutsideSegment = 113;
+inline constexpr int kIllegalCharacter = 114;
+inline constexpr int kExternalNotAllowed = 115;
+inline constexpr int kWrongChecksum = 200;
+inline constexpr int kWriteError = 201;
+inline constexpr int kReadError = 202;
+inline constexpr int kInternal = 300;  // the extra text is the whole message
+inline constexpr int kDataBiggerThanByte = 400;
+inline constexpr int kRangeUndefined = 401;
+inline constexpr int kRangeWithoutEffect = 402;
+inline constexpr int kExpressionOutOfRange = 403;
+inline constexpr int kAbsoluteSegmentOddStart = 404;
+inline constexpr int kOperationTypeAmbiguous = 405;
+inline constexpr int kBranchAddressOdd = 406;
+inline constexpr int kOffsetExpected = 407;
+inline constexpr int kLabelAlignmentTooLarge = 408;
+inline constexpr int kAlignmentNotPowerOfTwo = 409;
+inline constexpr int kEndMissing = 410;
+inline constexpr int kTextAfterEnd = 411;
+inline constexpr int kWordSfrUnsupported = 413;
+inline constexpr int kOrgDataOverlap = 414;
 // A "$" control line other than $LIST and $NOLIST: listed and dropped, with this warning.
-constexpr int kUnsupportedControlMessage = 415;
+inline constexpr int kControlUnsupported = 415;
+inline constexpr int kNotEnoughMemory = 500;
+
+}  // namespace msg
 
 inline bool is_warning_number(int number)
 {

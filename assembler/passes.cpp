@@ -2,11 +2,9 @@
 // the trailer records, the last messages, closing and the result.
 #include "passes.h"
 
-#include <new>
-
 #include "encode/branch_expansion.h"
 #include "output/content_writer.h"
-#include "fatal.h"
+#include "kernel/tool_entry.h"
 #include "output/listing.h"
 #include "messages.h"
 #include "names.h"
@@ -46,7 +44,7 @@ Step open_listing(AsmRun& run)
     if (!run.options.listing_requested || !run.options.list_file)
         return Step::Continue;
     if (!run.listing_file.open(*run.options.list_file))
-        return report_open_failure(run, -1, &*run.options.list_file,
+        return report_open_failure(run, msg::kUnnumbered, &*run.options.list_file,
                                    "Could not open listing output file");
     run.listing.stream = run.listing_file.get();
     write_listing_title(run);
@@ -59,7 +57,7 @@ Step write_header_records(AsmRun& run)
     if (!run.options.object_output || !run.options.object_file)
         return Step::Continue;
     if (!run.object_file.open(*run.options.object_file))
-        return report_open_failure(run, -1, &*run.options.object_file,
+        return report_open_failure(run, msg::kUnnumbered, &*run.options.object_file,
                                    "Could not open object output file");
     run.writer.stream = run.object_file.get();
     // The records are small; a large buffer writes them out in few calls. The run keeps the
@@ -76,7 +74,7 @@ Step write_header_records(AsmRun& run)
         // The compiler's side file is only read.
         run.debug_file.reset(std::fopen(run.options.debug_file->c_str(), "rb"));
         if (!run.debug_file)
-            return report_open_failure(run, -1, &*run.options.debug_file,
+            return report_open_failure(run, msg::kUnnumbered, &*run.options.debug_file,
                                        "Could not open C debug info file");
     }
     write_public_defs(run);
@@ -94,7 +92,7 @@ void close_object(AsmRun& run)
     run.writer.stream = nullptr;
     if (!run.object_file.close() && !run.writer.write_failed) {
         run.writer.write_failed = true;
-        report_asm_message(run, 201, "");
+        report_asm_message(run, msg::kWriteError, "");
     }
 }
 
@@ -133,17 +131,14 @@ void run_passes(AsmRun& run, ParseRoutine parse)
         list_symbol_table(run);
 }
 
-int result_of(const AsmRun& run)
+// The host's last answer comes first: a stopped run ends with 4 even when one of its files could
+// not be opened, and only then does an open failure make the run fatal.
+void settle_result(AsmRun& run)
 {
     if (run.stop_requested)
-        return EXIT_STOPPED;
-    if (run.open_failed)
-        return EXIT_FATAL;
-    if (run.report.errors() > 0)
-        return EXIT_ERRORS;
-    if (run.report.warnings() > 0)
-        return EXIT_WARNINGS;
-    return EXIT_CLEAN;
+        run.report.set_stopped();
+    else if (run.open_failed)
+        run.report.mark_fatal();
 }
 
 // Opens the source and runs both passes; the end of the run follows in either case.
@@ -154,7 +149,8 @@ void assemble(AsmRun& run, ParseRoutine parse)
     if (run.module_name.empty())
         run.module_name = cut(base_name(path), kModuleNameLimit);
     if (!run.source.open(path)) {
-        report_open_failure(run, 2, &run.asm_source_name, "Could not open source input file");
+        report_open_failure(run, msg::kSourceNotOpened, &run.asm_source_name,
+                            "Could not open source input file");
         return;
     }
     run_passes(run, parse);
@@ -174,23 +170,17 @@ void end_run(AsmRun& run)
     run.listing_file.close();
 }
 
-void write_counts(const AsmRun& run, unsigned* errors, unsigned* warnings)
+// Opens the source, runs both passes and ends the run; what the reporter holds then is the
+// result. Without a source name nothing is called at all.
+void assemble_all(AsmRun& run, ParseRoutine parse)
 {
-    if (errors)
-        *errors = static_cast<unsigned>(run.report.errors());
-    if (warnings)
-        *warnings = static_cast<unsigned>(run.report.warnings());
-}
-
-// A stopped run's object is no result and is dropped, an older one staying as it was; its
-// listing, which shows how far the run came, is put in place.
-int end_after_fatal(AsmRun& run, unsigned* errors, unsigned* warnings)
-{
-    run.listing.stream = nullptr;
-    run.listing_file.close();
-    run.stop_requested = run.report.progress(nullptr, -1, -1, -1) != 0;
-    write_counts(run, errors, warnings);
-    return EXIT_FATAL;
+    if (!run.options.source_file) {
+        run.report.mark_fatal();
+        return;
+    }
+    assemble(run, parse);
+    end_run(run);
+    settle_result(run);
 }
 
 }  // namespace
@@ -222,32 +212,25 @@ void reset_pass_state(AsmRun& run)
     s.suffix_pending = s.bracket_open = s.keyword_on_line = s.last_was_keyword = false;
 }
 
+// A stopped run's object is no result and is dropped when the run goes, an older one staying
+// as it was; its listing, which shows how far the run came, is put in place.
+kernel::EarlyEnd AsmRun::early_end()
+{
+    kernel::EarlyEnd end;
+    end.out_of_memory = [this] {
+        report.send({MSG_FATAL, msg::kUnnumbered, &c_file_name, -1, "Not enough memory"});
+    };
+    end.after_early_end = [this] {
+        listing.stream = nullptr;
+        listing_file.close();
+        report.progress(nullptr, -1, -1, -1);
+    };
+    return end;
+}
+
 int assemble_run(const AsmFileSetStruct& record, unsigned* errors, unsigned* warnings,
                  ParseRoutine parse)
 {
-    try {
-        AsmRun run(record);
-        if (!run.options.source_file) {
-            write_counts(run, errors, warnings);
-            return EXIT_FATAL;
-        }
-        try {
-            assemble(run, parse);
-        } catch (const AsmFatalStop&) {
-            return end_after_fatal(run, errors, warnings);
-        } catch (const std::bad_alloc&) {
-            run.report.send({MSG_FATAL, -1, &run.c_file_name, -1, "Not enough memory"});
-            return end_after_fatal(run, errors, warnings);
-        }
-        end_run(run);
-        write_counts(run, errors, warnings);
-        return result_of(run);
-    } catch (...) {
-        // Nothing may escape to the host; the run's files were closed by unwinding.
-        if (errors)
-            *errors = 0;
-        if (warnings)
-            *warnings = 0;
-        return EXIT_FATAL;
-    }
+    return kernel::run_entry<AsmRun>(record, errors, warnings,
+                                     [parse](AsmRun& run) { assemble_all(run, parse); });
 }

@@ -13,6 +13,7 @@
 #include "parse/grammar_state.h"
 #include "kernel/reporter.h"
 #include "kernel/text_source.h"
+#include "kernel/tool_entry.h"
 #include "parse/instructions.h"
 #include "output/listing.h"
 #include "messages.h"
@@ -56,6 +57,10 @@ struct AsmRun {
     explicit AsmRun(const AsmFileSetStruct& record);
     AsmRun(const AsmRun&) = delete;
     AsmRun& operator=(const AsmRun&) = delete;
+
+    // How the entry ends a run that stopped early: memory running out is reported as the
+    // assembler words it, the listing is put in place and the host gets its last progress call.
+    kernel::EarlyEnd early_end();
 
     kernel::Reporter report;  // tag "A"; counts what reaches the host
     RunOptions options;

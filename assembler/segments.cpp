@@ -57,7 +57,7 @@ void add_segment_size(AsmRun& run, int32_t id, uint32_t count)
 void check_segment_redefinition(AsmRun& run, const SegmentDesc& fresh, const SegmentDesc& old)
 {
     if (fresh.name != old.name) {
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return;
     }
     // The attributes in the order they are compared; the first difference is reported.
@@ -68,7 +68,7 @@ void check_segment_redefinition(AsmRun& run, const SegmentDesc& fresh, const Seg
     };
     for (auto field : compared) {
         if (fresh.*field != kNotGiven && fresh.*field != old.*field) {
-            report_asm_message(run, 31, fresh.name);
+            report_asm_message(run, msg::kSegmentRedefinitionIllegal, fresh.name);
             return;
         }
     }
@@ -139,7 +139,7 @@ int32_t alignment_for_exponent(int32_t e)
 void apply_segment_defaults(AsmRun& run, SegmentDesc& desc)
 {
     if (desc.space == kNotGiven) {
-        report_asm_message(run, 32, desc.name);
+        report_asm_message(run, msg::kSegmentDefinitionIllegal, desc.name);
         desc.space = MEM_CODE;
     }
     SegmentDesc d = defaults_for(run, desc);
@@ -193,7 +193,7 @@ std::string asm_default_segment_name(AsmRun& run, int token)
     case T_BSSSEG:
         return named(o.data_model == 5 ? o.data_seg_name : o.bss_seg_name);
     default:
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return "ERROR";
     }
 }
@@ -249,13 +249,13 @@ void add_group_member(AsmRun& run, std::string_view group_name, std::string_view
 {
     SegmentDesc* segment = run.segments.find(segment_name);
     if (!segment) {
-        report_asm_message(run, 63, segment_name);
+        report_asm_message(run, msg::kSegmentNotPredefined, segment_name);
         return;
     }
     GroupDesc* group = find_group(run, group_name);
     const GroupDesc* owner = group_of_segment(run, segment->segment_id);
     if (owner && owner != group) {
-        report_asm_message(run, 64, segment_name);
+        report_asm_message(run, msg::kSegmentAlreadyGrouped, segment_name);
         return;
     }
     if (!group || owner == group)
@@ -263,7 +263,7 @@ void add_group_member(AsmRun& run, std::string_view group_name, std::string_view
     if (group->space == kNotGiven) {
         group->space = segment->space;
     } else if (!space_fits_group(run, group->space, segment->space)) {
-        report_asm_message(run, 65, segment_name);
+        report_asm_message(run, msg::kGroupSpaceMismatch, segment_name);
         return;
     }
     group->members.push_back(static_cast<uint16_t>(segment->segment_id));

@@ -134,7 +134,7 @@ void define_address(AsmRun& run, AsmSymbol& s, const SymbolDefinition& def)
         uint32_t added = static_cast<uint32_t>(base->value) * (def.bit_scaled ? 8u : 1u);
         s.value = static_cast<int32_t>(static_cast<uint32_t>(s.value) + added);
         if (base->scope == SCOPE_EXTERNAL)
-            report_asm_message(run, 115, def.base_name);
+            report_asm_message(run, msg::kExternalNotAllowed, def.base_name);
     }
     s.def_line = def.line;
     s.referenced = true;
@@ -205,7 +205,7 @@ void define_by_request(AsmRun& run, AsmSymbol& s, const SymbolDefinition& def, b
         break;
     case SYM_SEGMENT_REF:
         if (s.kind != SYM_SEGMENT)
-            report_asm_message(run, 1, def.name);
+            report_asm_message(run, msg::kVariableNotPredefined, def.name);
         if (s.segment_id == -1)
             s.segment_id = def.segment_id;
         s.def_line = def.line;
@@ -249,7 +249,7 @@ bool is_known_request(int32_t request)
 AsmSymbol* define_symbol(AsmRun& run, const SymbolDefinition& def)
 {
     if (!is_known_request(def.request)) {
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return nullptr;
     }
     AsmSymbol* found = find_symbol(run, def.name);
@@ -257,18 +257,18 @@ AsmSymbol* define_symbol(AsmRun& run, const SymbolDefinition& def)
     bool redefining_set = false;
     if (defined && def.request == SYM_EXTERNAL) {
         if (found->kind != SYM_EXTERNAL || found->space != def.space)
-            report_asm_message(run, 2, def.name);
+            report_asm_message(run, msg::kDuplicateSymbol, def.name);
         return found;
     }
     if (defined && def.request != SYM_PUBLIC_REQUEST && def.request != SYM_SEGMENT_REF) {
         redefining_set = is_set_kind(def.request) && is_set_kind(found->kind);
         if (!redefining_set) {
-            report_asm_message(run, 2, def.name);
+            report_asm_message(run, msg::kDuplicateSymbol, def.name);
             return found;
         }
     }
     if (!defined && (def.request == SYM_PUBLIC_REQUEST || def.request == SYM_SEGMENT_REF)) {
-        report_asm_message(run, 1, def.name);
+        report_asm_message(run, msg::kVariableNotPredefined, def.name);
         return nullptr;
     }
     bool is_new = found == nullptr;
@@ -287,11 +287,11 @@ int find_register_symbol(AsmRun& run, std::string_view name, bool& byte_register
 {
     AsmSymbol* symbol = find_symbol(run, name);
     if (!symbol) {
-        report_asm_message(run, 1, name);
+        report_asm_message(run, msg::kVariableNotPredefined, name);
         return 0;
     }
     if (symbol->kind != SYM_EQU_REGISTER && symbol->kind != SYM_SET_REGISTER) {
-        report_asm_message(run, 21, name);
+        report_asm_message(run, msg::kNotRegisterType, name);
         return 0;
     }
     byte_register = symbol->byte_register;
@@ -312,7 +312,7 @@ int is_internal_name(std::string_view name)
 void add_public_name(AsmRun& run, std::string_view name, std::string_view block_name)
 {
     if (!run.symbols.public_keys.insert(run.symbols.key(name)).second) {
-        report_asm_message(run, 4, name);
+        report_asm_message(run, msg::kRedefinition, name);
         return;
     }
     run.symbols.public_names.push_back(

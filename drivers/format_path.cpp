@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kernel/paths.h"
+
 namespace {
 
 constexpr int kDefaultPathRoom = 260;
@@ -33,20 +35,21 @@ SplitPath split_path(const std::string& full)
     return parts;
 }
 
-std::optional<std::string> full_path(const std::string& path)
+// The full form of `path`, or nothing when it cannot be made absolute (an empty path, or a
+// relative one while the current directory is gone): the full form is then still relative.
+std::optional<std::string> absolute_form(const char* path)
 {
-    std::error_code ec;
-    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    if (ec)
+    std::string full = kernel::full_path(path);
+    if (full.empty() || full.front() != '/')
         return std::nullopt;
-    return absolute.lexically_normal().string();
+    return full;
 }
 
 std::string base_directory(const char* base)
 {
     std::string dir;
     if (base) {
-        dir = full_path(base).value_or(base);
+        dir = absolute_form(base).value_or(base);
     } else {
         std::error_code ec;
         dir = std::filesystem::current_path(ec).string();
@@ -125,7 +128,7 @@ std::optional<std::string> format_path(const char* path, const char* base, int s
     if (!path || flags == 0)
         return std::nullopt;
     std::size_t room = size > 0 ? static_cast<std::size_t>(size) : kDefaultPathRoom;
-    std::optional<std::string> full = full_path(path);
+    std::optional<std::string> full = absolute_form(path);
     if (!full)  // shown as given when it cannot be made absolute
         return std::string(path).substr(0, room - 1);
 

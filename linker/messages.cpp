@@ -55,6 +55,8 @@ const MessageRow kErrors[] = {
 
 constexpr long kWarningLine = 95;
 constexpr long kErrorLine = 177;
+// The number of the internal message; neither table has a row for it.
+constexpr int kInternalErrorNumber = 0;
 
 // Puts the arguments into the "%s" places of `format`, in order; a third place stays empty.
 std::string fill_placeholders(const char* format, std::string_view arg1, std::string_view arg2)
@@ -133,8 +135,8 @@ void Reporter::internal_error()
 {
     std::string text = "Internal error";
     report_.count_error();
-    kept_.push_back("  ERROR 0: " + text);
-    send(MSG_INTERNAL, 0, kErrorLine, text);
+    kept_.push_back("  ERROR " + std::to_string(kInternalErrorNumber) + ": " + text);
+    send(MSG_INTERNAL, kInternalErrorNumber, kErrorLine, text);
 }
 
 ExitCode Reporter::result() const

@@ -47,7 +47,7 @@ uint32_t from_memory(int reg, int pointer)
 
 void wrong_mnemonic(AsmRun& run)
 {
-    encoder_message(run, 16);
+    encoder_message(run, msg::kWrongOperands);
 }
 
 // Both registers of one size, with a size suffix that fits them (message 14 otherwise).
@@ -58,7 +58,7 @@ int agreed_size_bit(AsmRun& run, RegisterPair r)
                 (suffix == SUFFIX_NONE || (suffix == SUFFIX_BYTE && r.rd_byte) ||
                  (suffix == SUFFIX_WORD && !r.rd_byte));
     if (!fits)
-        encoder_message(run, 14);
+        encoder_message(run, msg::kOperandSizesDiffer);
     return r.rd_byte ? 0 : 1;
 }
 
@@ -79,9 +79,9 @@ void encode_two(AsmRun& run, uint32_t byte0, uint32_t byte1)
 void encode_mul(AsmRun& run, RegisterPair r)
 {
     if (r.rs_byte)
-        encoder_message(run, 15);
+        encoder_message(run, msg::kNoSuchRange);
     if (r.rd % 2 != 0)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     agreed_size_bit(run, r);
     encode_two(run, 0xE6, from_memory(r.rd, r.rs));
 }
@@ -92,7 +92,7 @@ void encode_mulu(AsmRun& run, RegisterPair r)
 {
     agreed_size_bit(run, r);
     if (!r.rs_byte && r.rd % 2 != 0)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     encode_two(run, r.rs_byte ? 0xE0 : 0xE4, from_memory(r.rd, r.rs));
 }
 
@@ -103,7 +103,7 @@ void encode_div(AsmRun& run, RegisterPair r)
     bool word_form = !double_size && size_suffix(run) != SUFFIX_BYTE && !r.rd_byte && r.rs_byte;
     bool double_form = double_size && is_even_word(r.rd, r.rd_byte) && !r.rs_byte;
     if (!word_form && !double_form)
-        encoder_message(run, 15);
+        encoder_message(run, msg::kNoSuchRange);
     encode_two(run, double_size ? 0xEF : 0xE7, from_memory(r.rd, r.rs));
 }
 
@@ -114,7 +114,7 @@ void encode_divu(AsmRun& run, RegisterPair r)
                 (suffix == SUFFIX_WORD && !r.rd_byte && r.rs_byte) ||
                 (suffix == SUFFIX_DOUBLE && is_even_word(r.rd, r.rd_byte) && !r.rs_byte);
     if (!fits)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     uint32_t byte0 = suffix == SUFFIX_BYTE ? 0xE1 : suffix == SUFFIX_DOUBLE ? 0xED : 0xE5;
     encode_two(run, byte0, from_memory(r.rd, r.rs));
 }
@@ -123,26 +123,26 @@ void encode_divu(AsmRun& run, RegisterPair r)
 void encode_shift_by_register(AsmRun& run, uint8_t base, RegisterPair r)
 {
     if (!r.rs_byte)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     uint8_t size_bits = 0;
     switch (size_suffix(run)) {
     case SUFFIX_BYTE:
         if (!r.rd_byte)
-            encoder_message(run, 16);
+            encoder_message(run, msg::kWrongOperands);
         break;
     case SUFFIX_WORD:
         if (r.rd_byte)
-            encoder_message(run, 16);
+            encoder_message(run, msg::kWrongOperands);
         size_bits = 0x08;
         break;
     case SUFFIX_DOUBLE:
         if (!is_even_word(r.rd, r.rd_byte))
-            encoder_message(run, 15);
+            encoder_message(run, msg::kNoSuchRange);
         size_bits = 0x0C;
         break;
     default:
         if (!r.rd_byte)
-            encoder_message(run, 15);
+            encoder_message(run, msg::kNoSuchRange);
         break;
     }
     encode_two(run, base | size_bits, from_memory(r.rd, r.rs));

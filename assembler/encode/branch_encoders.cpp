@@ -62,7 +62,7 @@ void short_test_over_jump(MachineCode& code, uint32_t opcode)
 void check_no_suffix(AsmRun& run)
 {
     if (size_suffix(run) != SUFFIX_NONE)
-        encoder_message(run, 15);
+        encoder_message(run, msg::kNoSuchRange);
 }
 
 // The 24-bit address of FJMP and FCALL: bits 8-15, 0-7, 16-23.
@@ -70,7 +70,7 @@ void add_far_address(AsmRun& run, MachineCode& code, const AsmOperand& target)
 {
     uint32_t address = field_value(run, target, 1, FIXUP_ADDR24, FIXUP_RANGE_UNSIGNED);
     if (!target.relocatable && (address & 1)) {
-        encoder_message(run, 406);
+        encoder_message(run, msg::kBranchAddressOdd);
         address &= ~1u;
     }
     code.add(address >> 8);
@@ -93,7 +93,7 @@ void check_compare_width(AsmRun& run, int imm_kind, bool word)
 {
     int width = operand_kind_width(run, imm_kind);
     if ((!word && width == 3) || width == 4)
-        encoder_message(run, 403);
+        encoder_message(run, msg::kExpressionOutOfRange);
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void encode_conditional_branch(AsmRun& run, int mnemonic, const AsmOperand& targ
         if (r.token == mnemonic)
             row = &r;
     if (!row) {
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return;
     }
     MachineCode code;
@@ -139,7 +139,7 @@ void encode_jump(AsmRun& run, int mnemonic, const AsmOperand& target)
         add_far_address(run, code, target);
         break;
     default:
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return;
     }
     emit(run, code);
@@ -156,7 +156,7 @@ void encode_widened_br(AsmRun& run, const AsmOperand& target)
 void encode_jump_indirect(AsmRun& run, int mnemonic, int rs, bool rs_byte)
 {
     if (mnemonic != T_JMP && mnemonic != T_CALL)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     pointer_rule(run, rs, rs_byte);
     MachineCode code;
     code.add(mnemonic == T_CALL ? 0xC6 : 0xD6);
@@ -167,7 +167,7 @@ void encode_jump_indirect(AsmRun& run, int mnemonic, int rs, bool rs_byte)
 void encode_jump_double_indirect(AsmRun& run, int mnemonic, int rs, bool rs_byte)
 {
     if (mnemonic != T_JMP)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     pointer_rule(run, rs, rs_byte);
     MachineCode code;
     code.add(0xD6);
@@ -178,7 +178,7 @@ void encode_jump_double_indirect(AsmRun& run, int mnemonic, int rs, bool rs_byte
 void encode_jump_accumulator(AsmRun& run, int mnemonic)
 {
     if (mnemonic != T_JMP)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     MachineCode code;
     code.add(0xD6);
     code.add(0x46);
@@ -189,7 +189,7 @@ void encode_bit_branch(AsmRun& run, int mnemonic, const AsmOperand& bit, int32_t
                        const AsmOperand& target, bool widened)
 {
     if (widened && mnemonic == T_JBC) {
-        report_asm_message(run, 300, "");  // clearing the bit has no opposite test
+        report_asm_message(run, msg::kInternal, "");  // clearing the bit has no opposite test
         widened = false;
     }
     uint8_t test = bit_test_code(mnemonic);
@@ -231,7 +231,7 @@ void encode_djnz_direct(AsmRun& run, const AsmOperand& direct, const AsmOperand&
 {
     int suffix = size_suffix(run);
     if (suffix == SUFFIX_DOUBLE)
-        encoder_message(run, 15);
+        encoder_message(run, msg::kNoSuchRange);
     int s = suffix == SUFFIX_BYTE ? 0 : 1;
     sfr_word_access(run, direct, suffix == SUFFIX_WORD);
     MachineCode code;
@@ -302,7 +302,7 @@ void encode_cjne_indirect(AsmRun& run, int rd, bool rd_byte, const AsmOperand& i
     pointer_rule(run, rd, rd_byte);
     int suffix = size_suffix(run);
     if (suffix == SUFFIX_DOUBLE)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     int s = suffix == SUFFIX_BYTE ? 0 : 1;
     check_compare_width(run, imm_kind, s == 1);
     MachineCode code;

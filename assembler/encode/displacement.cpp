@@ -91,7 +91,7 @@ void add_displacement(AsmRun& run, MachineCode& code, const AsmOperand& target, 
     if (same_segment_displacement(run, reach, length, target, d, out_of_range)) {
         add_field(code, reach, static_cast<uint32_t>(d) & mask);
         if (out_of_range)
-            encoder_message(run, 58);
+            encoder_message(run, msg::kBranchOutOfRange);
         return;
     }
     if (target.relocatable) {
@@ -101,7 +101,7 @@ void add_displacement(AsmRun& run, MachineCode& code, const AsmOperand& target, 
         return;
     }
     if (!target.simple)
-        encoder_message(run, 9);
+        encoder_message(run, msg::kNotSimpleRelocatable);
     add_field(code, reach, static_cast<uint32_t>(branch_displacement(run, length, target)) & mask);
 }
 
@@ -115,11 +115,11 @@ void add_long_form_jump(AsmRun& run, MachineCode& code, const AsmOperand& target
         return;
     }
     if (!same_segment_displacement(run, Reach::Long, end_offset, target, d, out_of_range)) {
-        encoder_message(run, 300);
+        encoder_message(run, msg::kInternal);
         code.add_word(0);
         return;
     }
     code.add_word(static_cast<uint32_t>(d) & 0xFFFF);
     if (out_of_range)
-        encoder_message(run, 58);
+        encoder_message(run, msg::kBranchOutOfRange);
 }

@@ -28,7 +28,7 @@ uint32_t field_value(AsmRun& run, const AsmOperand& operand, int byte_index, uin
     if (run.first_pass)
         return 0;  // pass 1 writes no bytes
     if (!operand.simple)
-        report_asm_message(run, 9, "");
+        report_asm_message(run, msg::kNotSimpleRelocatable, "");
     if (!operand.relocatable)
         return static_cast<uint32_t>(operand.value());
     add_operand_fixup(run, operand, byte_index, type, range_mode, bias);
@@ -40,7 +40,7 @@ uint32_t bit_field(AsmRun& run, const AsmOperand& bit, int32_t address, int byte
     if (bit.relocatable)
         return field_value(run, bit, byte_index, FIXUP_BIT10, FIXUP_RANGE_UNSIGNED) & 0x3FF;
     if (!run.first_pass && !bit.simple)
-        report_asm_message(run, 9, "");
+        report_asm_message(run, msg::kNotSimpleRelocatable, "");
     return static_cast<uint32_t>(address) & 0x3FF;
 }
 
@@ -50,14 +50,14 @@ int register_size_bit(AsmRun& run, bool byte_register)
     bool fits = suffix == SUFFIX_NONE || (suffix == SUFFIX_BYTE && byte_register) ||
                 (suffix == SUFFIX_WORD && !byte_register);
     if (!fits)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     return byte_register ? 0 : 1;
 }
 
 void pointer_rule(AsmRun& run, int number, bool byte_register)
 {
     if (byte_register || number > 7)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
 }
 
 int memory_size_bit(AsmRun& run)
@@ -66,7 +66,7 @@ int memory_size_bit(AsmRun& run)
     case SUFFIX_BYTE:
         return 0;
     case SUFFIX_DOUBLE:
-        encoder_message(run, 15);
+        encoder_message(run, msg::kNoSuchRange);
         return 1;
     default:
         return 1;
@@ -80,7 +80,7 @@ void sfr_word_access(AsmRun& run, const AsmOperand& direct, bool word)
     int32_t v = direct.value();
     bool sfr = direct.space == MEM_SFR || (!direct.relocatable && v >= 0x400 && v <= 0x7FF);
     if (sfr)
-        encoder_message(run, 413);
+        encoder_message(run, msg::kWordSfrUnsupported);
 }
 
 void emit(AsmRun& run, const MachineCode& code)

@@ -75,7 +75,7 @@ void encode_nibble(AsmRun& run, const NibbleRow& row, int rd, bool rd_byte, cons
     int suffix = size_suffix(run);
     bool fits = suffix == SUFFIX_NONE || (suffix == SUFFIX_BYTE) == rd_byte;
     if (operand_kind_width(run, kind) != 1 || !fits)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     MachineCode code;
     code.add(row.byte0 | (rd_byte ? 0 : 0x08));
     code.add(static_cast<uint32_t>(rd << 4) | nibble(run, imm, row.range_mode));
@@ -98,7 +98,7 @@ void encode_shift(AsmRun& run, const ShiftRow& row, int rd, bool rd_byte, const 
     default: break;  // a shift needs its size suffix
     }
     if (!fits)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     uint32_t count = five_bits ? field_value(run, imm, 1, FIXUP_FIVE_BITS, FIXUP_RANGE_UNSIGNED) & 0x1F
                                : nibble(run, imm, FIXUP_RANGE_UNSIGNED);
     MachineCode code;
@@ -124,7 +124,7 @@ void encode_mul(AsmRun& run, int rd, bool rd_byte, const AsmOperand& imm, int ki
     int suffix = size_suffix(run);
     if ((suffix != SUFFIX_NONE && suffix != SUFFIX_WORD) || !is_even_word(rd, rd_byte) ||
         operand_kind_width(run, kind) > 3)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     encode_multiply_divide(run, true, rd, 0x08, imm, FIXUP_RANGE_SIGNED);
 }
 
@@ -137,7 +137,7 @@ void encode_mulu(AsmRun& run, int rd, bool rd_byte, const AsmOperand& imm, int k
     bool fits = (suffix == SUFFIX_BYTE && rd_byte && width <= 2) ||
                 (suffix == SUFFIX_WORD && is_even_word(rd, rd_byte) && width <= 3);
     if (!fits)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     encode_multiply_divide(run, suffix != SUFFIX_BYTE, rd, 0x00, imm, FIXUP_RANGE_UNSIGNED);
 }
 
@@ -149,7 +149,7 @@ void encode_div(AsmRun& run, int rd, bool rd_byte, const AsmOperand& imm, int ki
     bool fits = double_size ? is_even_word(rd, rd_byte) && width <= 3
                             : suffix != SUFFIX_BYTE && !rd_byte && width <= 2;
     if (!fits)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     encode_multiply_divide(run, double_size, rd, double_size ? 0x09 : 0x0B, imm, FIXUP_RANGE_SIGNED);
 }
 
@@ -160,7 +160,7 @@ void encode_divu(AsmRun& run, int rd, bool rd_byte, const AsmOperand& imm, int k
     bool fits = (suffix == SUFFIX_BYTE && rd_byte && width <= 2) || (suffix == SUFFIX_WORD && !rd_byte && width <= 2) ||
                 (suffix == SUFFIX_DOUBLE && is_even_word(rd, rd_byte) && width <= 3);
     if (!fits)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     bool double_size = suffix == SUFFIX_DOUBLE;
     bool word_dividend = suffix == SUFFIX_WORD || (suffix == SUFFIX_NONE && !rd_byte);
     encode_multiply_divide(run, double_size, rd, word_dividend && !double_size ? 0x03 : 0x01, imm,
@@ -172,7 +172,7 @@ int nibble_memory_size_bit(AsmRun& run, int kind)
 {
     int suffix = size_suffix(run);
     if (operand_kind_width(run, kind) != 1 || suffix == SUFFIX_DOUBLE)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     return suffix == SUFFIX_BYTE ? 0 : 1;
 }
 
@@ -183,7 +183,7 @@ int alu_memory_size_bit(AsmRun& run, int kind)
     int suffix = size_suffix(run);
     bool byte_kind = is_byte_kind(kind);
     if (suffix == SUFFIX_DOUBLE || (suffix == SUFFIX_BYTE && !byte_kind))
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     return suffix == SUFFIX_BYTE || (suffix == SUFFIX_NONE && byte_kind) ? 0 : 1;
 }
 
@@ -221,7 +221,7 @@ void encode_register_immediate(AsmRun& run, int mnemonic, int rd, bool rd_byte, 
     case T_MULU: encode_mulu(run, rd, rd_byte, imm, kind); break;
     case T_DIV: encode_div(run, rd, rd_byte, imm, kind); break;
     case T_DIVU: encode_divu(run, rd, rd_byte, imm, kind); break;
-    default: encoder_message(run, 16); break;
+    default: encoder_message(run, msg::kWrongOperands); break;
     }
 }
 
@@ -231,7 +231,7 @@ void encode_memory_immediate(AsmRun& run, int mnemonic, const MemoryDestination&
     auto alu = alu_code(mnemonic);
     bool nibble_form = mnemonic == T_ADDS || mnemonic == T_MOVS;
     if (!alu && !nibble_form) {
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
         return;
     }
     bool direct = destination.form == MemoryForm::Direct;

@@ -25,7 +25,7 @@ void check_usp_operands(AsmRun& run, int mnemonic, bool byte_register)
 {
     int suffix = size_suffix(run);
     if (mnemonic != T_MOV || byte_register || (suffix != SUFFIX_NONE && suffix != SUFFIX_WORD))
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
 }
 
 // The one-register operations: the low nibble of byte 1.
@@ -75,7 +75,7 @@ void encode_move_to_usp(AsmRun& run, int mnemonic, int rs, bool rs_byte)
 void encode_movc_accumulator(AsmRun& run, int mnemonic, int base)
 {
     if (mnemonic != T_MOVC) {
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
         return;
     }
     encode_two(run, 0x90, base == T_DPTR ? 0x4E : 0x4C);
@@ -88,7 +88,7 @@ void encode_one_register(AsmRun& run, int mnemonic, int rd, bool rd_byte)
         if (r.token == mnemonic)
             row = &r;
     if (!row) {
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return;
     }
     int suffix = size_suffix(run);
@@ -96,10 +96,10 @@ void encode_one_register(AsmRun& run, int mnemonic, int rd, bool rd_byte)
     if (mnemonic == T_DA) {
         // Decimal adjustment exists for bytes only.
         if (!rd_byte || (suffix != SUFFIX_NONE && suffix != SUFFIX_BYTE))
-            encoder_message(run, 16);
+            encoder_message(run, msg::kWrongOperands);
     } else {
         if ((suffix == SUFFIX_BYTE && !rd_byte) || (suffix == SUFFIX_WORD && rd_byte) || suffix == SUFFIX_DOUBLE)
-            encoder_message(run, 16);
+            encoder_message(run, msg::kWrongOperands);
         size_bit = !rd_byte || suffix == SUFFIX_WORD ? 1 : 0;
     }
     encode_two(run, 0x90 | size_bit << 3, static_cast<uint32_t>(rd << 4) | row->operation);
@@ -108,7 +108,7 @@ void encode_one_register(AsmRun& run, int mnemonic, int rd, bool rd_byte)
 void encode_trap(AsmRun& run, const AsmOperand& number, int kind)
 {
     if (operand_kind_width(run, kind) != 1)
-        encoder_message(run, 403);
+        encoder_message(run, msg::kExpressionOutOfRange);
     uint32_t vector = field_value(run, number, 1, FIXUP_NIBBLE, FIXUP_RANGE_UNSIGNED) & 0x0F;
     encode_two(run, 0xD6, 0x30 | vector);
 }
@@ -118,9 +118,9 @@ void encode_lea(AsmRun& run, int rd, bool rd_byte, int rs, bool rs_byte, const A
     // Both register fields of either form are three bits wide.
     int suffix = size_suffix(run);
     if ((suffix != SUFFIX_NONE && suffix != SUFFIX_WORD) || rd_byte || rs_byte || rd > 7 || rs > 7)
-        encoder_message(run, 16);
+        encoder_message(run, msg::kWrongOperands);
     if (operand_kind_width(run, offset_kind) > 3)
-        encoder_message(run, 403);
+        encoder_message(run, msg::kExpressionOutOfRange);
     MachineCode code;
     code.add(offset_kind == KIND_OFFSET8 ? 0x40 : 0x48);
     code.add(static_cast<uint32_t>((rd & 7) << 4 | (rs & 7)));
@@ -132,12 +132,12 @@ void encode_stack_direct(AsmRun& run, int mnemonic, const AsmOperand& direct)
 {
     const StackRow* row = stack_row(mnemonic);
     if (!row) {
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return;
     }
     int suffix = size_suffix(run);
     if (suffix != SUFFIX_BYTE && suffix != SUFFIX_WORD)
-        encoder_message(run, 15);
+        encoder_message(run, msg::kNoSuchRange);
     uint32_t d = field_value(run, direct, 1, FIXUP_DIRECT11, FIXUP_RANGE_UNSIGNED);
     MachineCode code;
     code.add(suffix == SUFFIX_BYTE ? 0x87 : 0x8F);
@@ -158,7 +158,7 @@ void encode_stack_list(AsmRun& run, int mnemonic, int list_kind, uint8_t mask)
     default: row = nullptr; break;
     }
     if (!row) {
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return;
     }
     encode_two(run, row->list_byte0 | set_bits, mask);
@@ -167,7 +167,7 @@ void encode_stack_list(AsmRun& run, int mnemonic, int list_kind, uint8_t mask)
 void encode_bit_instruction(AsmRun& run, BitOperation operation, const AsmOperand& bit, int32_t address)
 {
     if (size_suffix(run) != SUFFIX_NONE)
-        encoder_message(run, 402);
+        encoder_message(run, msg::kRangeWithoutEffect);
     uint32_t b = bit_field(run, bit, address, 1);
     MachineCode code;
     code.add(0x08);

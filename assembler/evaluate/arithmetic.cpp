@@ -16,7 +16,7 @@ int log2_floor(AsmRun& run, int32_t n)
     }
     bool power = (static_cast<uint32_t>(n) & (static_cast<uint32_t>(n) - 1)) == 0;
     if (!power && run.first_pass)
-        report_asm_message(run, 409, "");
+        report_asm_message(run, msg::kAlignmentNotPowerOfTwo, "");
     return halvings;
 }
 

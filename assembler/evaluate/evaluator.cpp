@@ -149,7 +149,7 @@ int combined_space(AsmRun& run, int left, int right, int op)
         return additive ? right : MEM_NUMBER;
     if (right == MEM_NUMBER)
         return additive ? left : MEM_NUMBER;
-    report_asm_message(run, 405, "");
+    report_asm_message(run, msg::kOperationTypeAmbiguous, "");
     return left;  // unset by the rules; the left operand's space is kept
 }
 
@@ -192,7 +192,7 @@ AsmOperand bit_selection(AsmRun& run, AsmOperand result, const AsmOperand& left,
     if (!left.relocatable && !right.relocatable) {
         auto base = bit_base(left, right.space == MEM_NUMBER, run.options.overlap_spaces);
         if (!base) {
-            report_asm_message(run, 16, "");
+            report_asm_message(run, msg::kWrongOperands, "");
             return result;
         }
         result.bitScaled = 0;
@@ -203,7 +203,7 @@ AsmOperand bit_selection(AsmRun& run, AsmOperand result, const AsmOperand& left,
     if (!left.relocatable) {
         auto base = bit_base(left, true, run.options.overlap_spaces);
         if (!base) {
-            report_asm_message(run, 16, "");
+            report_asm_message(run, msg::kWrongOperands, "");
             return result;
         }
         result.bitScaled = 0;
@@ -214,7 +214,7 @@ AsmOperand bit_selection(AsmRun& run, AsmOperand result, const AsmOperand& left,
         append_step(result, FIXOP_ADD, bit_number_within(run, right.value(), 8));
         return result;
     }
-    report_asm_message(run, 16, "");
+    report_asm_message(run, msg::kWrongOperands, "");
     return result;
 }
 
@@ -224,7 +224,7 @@ int32_t bit_number_within(AsmRun& run, int32_t number, int bits)
 {
     if (number >= 0 && number < bits)
         return number;
-    report_asm_message(run, 26, "");
+    report_asm_message(run, msg::kBitAddressOutOfRange, "");
     return number & (bits - 1);
 }
 
@@ -260,7 +260,7 @@ AsmOperand operand_pop(AsmRun& run)
         return e.current;
     }
     if (e.stack.empty()) {
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         AsmOperand neutral;
         neutral.stepOp[0] = FIXOP_ADD;
         return neutral;
@@ -273,7 +273,7 @@ AsmOperand operand_pop(AsmRun& run)
 void operand_stack_check_empty(AsmRun& run)
 {
     if (run.eval.top_in_current || !run.eval.stack.empty())
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
 }
 
 void operand_stack_clear(Evaluator& e)
@@ -285,7 +285,7 @@ void operand_stack_clear(Evaluator& e)
 AsmOperand asm_expr_unary(AsmRun& run, AsmOperand operand, int op)
 {
     if (operand.registerSymbol)
-        report_asm_message(run, 6, "");
+        report_asm_message(run, msg::kRegisterInExpression, "");
     if (operand.relocatable) {
         if (operand.stepCount >= kMaxSteps) {
             operand.simple = 0;
@@ -294,14 +294,14 @@ AsmOperand asm_expr_unary(AsmRun& run, AsmOperand operand, int op)
         if (op == T_OP_SIZE) {
             bool sized = (operand.segmentSymbol || !operand.segmentRelative) && operand.stepCount == 1;
             if (!sized) {
-                report_asm_message(run, 16, "");
+                report_asm_message(run, msg::kWrongOperands, "");
                 return operand;
             }
             operand.space = MEM_NUMBER;
         }
         int code = op == T_MINUS ? FIXOP_NEG : fixop_of(op);
         if (code < 0 || op == T_DOT || op == T_PLUS) {
-            report_asm_message(run, 300, "");
+            report_asm_message(run, msg::kInternal, "");
             return operand;
         }
         if (op == T_OP_SEG)
@@ -319,10 +319,10 @@ AsmOperand asm_expr_unary(AsmRun& run, AsmOperand operand, int op)
     case T_MINUS: v = 0u - v; break;
     case T_OP_NOT: v = ~v; break;
     case T_OP_SIZE:
-        report_asm_message(run, 16, "");
+        report_asm_message(run, msg::kWrongOperands, "");
         return operand;
     default:
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return operand;
     }
     operand.set_value(wrap(v));
@@ -354,13 +354,13 @@ AsmOperand asm_expr_binary(AsmRun& run, AsmOperand left, AsmOperand right, int o
         other = left.value();
     }
     if (op != T_DOT && (left.registerSymbol || right.registerSymbol))
-        report_asm_message(run, 6, "");
+        report_asm_message(run, msg::kRegisterInExpression, "");
     if (left.defined && right.defined)
         result.space = combined_space(run, left.space, right.space, op);
     bool both = left.relocatable && right.relocatable;
     bool either = left.relocatable || right.relocatable;
     if (either && is_comparison_or_arithmetic(op))
-        report_asm_message(run, 8, "");
+        report_asm_message(run, msg::kRelocatableOperationInvalid, "");
     if (op == T_DOT)
         return bit_selection(run, result, left, right);
     if (op == T_PLUS && (both || (left.relocatable && left.stepCount >= kMaxSteps) ||
@@ -378,14 +378,14 @@ AsmOperand asm_expr_binary(AsmRun& run, AsmOperand left, AsmOperand right, int o
     }
     int32_t l = left.value(), r = right.value();
     if ((op == T_SLASH || op == T_OP_MOD) && !right.relocatable && r == 0) {
-        report_asm_message(run, 23, "");
+        report_asm_message(run, msg::kDivisionByZero, "");
         if (!either)
             append_step(result, 0, 0);
         return result;
     }
     int32_t value = 0;
     if (!absolute_result(op, l, r, value)) {
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return result;
     }
     if (!either || both)
@@ -426,7 +426,7 @@ AsmOperand expr_fold_steps(AsmRun& run, AsmOperand operand)
         case FIXOP_SHL: acc <<= (ux & 31); break;
         case FIXOP_SHR: acc = static_cast<uint32_t>(wrap(acc) >> (ux & 31)); break;
         default:
-            report_asm_message(run, 9, "");
+            report_asm_message(run, msg::kNotSimpleRelocatable, "");
             break;
         }
     }
@@ -463,7 +463,7 @@ void push_dollar_leaf(AsmRun& run)
     if (run.grammar.statement_kind == SYM_DATA_LABEL)
         leaf.codeRegion = run.grammar.code_region;
     if (!run.current_segment || run.current_space == MEM_NONE) {
-        report_asm_message(run, 16, "");
+        report_asm_message(run, msg::kWrongOperands, "");
         return;
     }
     leaf.space = run.current_space;
@@ -586,11 +586,11 @@ void expression_end(AsmRun& run)
     operand_stack_check_empty(run);
     int expected = result.expectedKind;
     if (result.registerSymbol && expected != KIND_VALUE && expected != KIND_DIRECT && expected != KIND_BIT)
-        report_asm_message(run, 6, "");
+        report_asm_message(run, msg::kRegisterInExpression, "");
     if (!result.defined) {
         result.knownBefore = 0;
         if (!run.first_pass)
-            report_asm_message(run, 7, e.undefined_name);
+            report_asm_message(run, msg::kExpressionUndefined, e.undefined_name);
     }
     e.size_class = 3;
     if (result.registerSymbol)

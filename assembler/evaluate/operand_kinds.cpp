@@ -53,28 +53,28 @@ void classify_direct(AsmRun& run, AsmOperand& op, bool overlap)
                      (op.space == MEM_NUMBER && offset < 0x400);
     if (data_like) {
         if (!in_range(v, 0, 0xFFFFFF)) {
-            report_asm_message(run, 403, "");
+            report_asm_message(run, msg::kExpressionOutOfRange, "");
             v = masked(v, 0xFFFFF);
             op.set_value(v);
         }
         if ((static_cast<uint32_t>(v) & 0xFFFF) < 0x400) {
             if (v / 0x10000 >= 1)
-                report_asm_message(run, 407, "");
+                report_asm_message(run, msg::kOffsetExpected, "");
         } else {
-            report_asm_message(run, 16, "");
+            report_asm_message(run, msg::kWrongOperands, "");
         }
         return;
     }
     if (op.space == MEM_NUMBER && !(offset >= 0x400 && offset <= 0x7FF)) {
-        report_asm_message(run, 16, "");
+        report_asm_message(run, msg::kWrongOperands, "");
         return;
     }
     if (op.space != MEM_SFR && op.space != MEM_NUMBER) {
-        report_asm_message(run, 16, "");
+        report_asm_message(run, msg::kWrongOperands, "");
         return;
     }
     if (!in_range(v, 0x400, 0x7FF)) {
-        report_asm_message(run, 403, "");
+        report_asm_message(run, msg::kExpressionOutOfRange, "");
         op.set_value(masked(v, 0x7FF));
     }
 }
@@ -104,7 +104,9 @@ int classify_operand(AsmRun& run, int expected_kind, AsmOperand& op, int& size_c
     size_class = 3;
     if (expected_kind >= KIND_DIRECT && expected_kind <= KIND_OFFSET16) {
         if ((!run.first_pass || op.knownBefore) && !space_fits(expected_kind, op.space, overlap))
-            report_asm_message(run, expected_kind == KIND_DIRECT ? 28 : 16, "");
+            report_asm_message(run, expected_kind == KIND_DIRECT ? msg::kDirectSpaceAmbiguous
+                                                                 : msg::kWrongOperands,
+                               "");
     }
     switch (expected_kind) {
     case KIND_VALUE:
@@ -119,9 +121,9 @@ int classify_operand(AsmRun& run, int expected_kind, AsmOperand& op, int& size_c
         if (known_absolute) {
             if ((static_cast<uint32_t>(v) & 0xFFFF) < 0x400) {
                 if (v / 0x10000 >= 1)
-                    report_asm_message(run, 407, "");
+                    report_asm_message(run, msg::kOffsetExpected, "");
             } else {
-                report_asm_message(run, 403, "");
+                report_asm_message(run, msg::kExpressionOutOfRange, "");
                 op.set_value(masked(v, 0x3FF));
             }
         }
@@ -130,11 +132,11 @@ int classify_operand(AsmRun& run, int expected_kind, AsmOperand& op, int& size_c
         if (known_absolute) {
             size_class = size_class_of(expected_kind, v);
             if (!in_range(v, 0, 0xFFFFFF)) {
-                report_asm_message(run, 403, "");
+                report_asm_message(run, msg::kExpressionOutOfRange, "");
                 v = masked(v, 0xFFFFFF);
             }
             if (v & 1) {
-                report_asm_message(run, 406, "");
+                report_asm_message(run, msg::kBranchAddressOdd, "");
                 v = masked(v, ~1u);
             }
             op.set_value(v);
@@ -155,7 +157,7 @@ int classify_operand(AsmRun& run, int expected_kind, AsmOperand& op, int& size_c
         if (in_range(v, -128, 127))
             return KIND_OFFSET8;
         if (!in_range(v, -32768, 65535)) {
-            report_asm_message(run, 59, "");
+            report_asm_message(run, msg::kDataOffsetOutOfRange, "");
             op.set_value(0);
         }
         return KIND_OFFSET16;
@@ -164,7 +166,7 @@ int classify_operand(AsmRun& run, int expected_kind, AsmOperand& op, int& size_c
         if (known_absolute) {
             bool fits = expected_kind == KIND_OFFSET8 ? in_range(v, -128, 127) : in_range(v, -32768, 65535);
             if (!fits) {
-                report_asm_message(run, 59, "");
+                report_asm_message(run, msg::kDataOffsetOutOfRange, "");
                 op.set_value(0);
             }
         }
@@ -177,13 +179,13 @@ int classify_operand(AsmRun& run, int expected_kind, AsmOperand& op, int& size_c
         if (known_absolute) {
             size_class = size_class_of(expected_kind, v);
             if (!in_range(v, r.low, r.high)) {
-                report_asm_message(run, 403, "");
+                report_asm_message(run, msg::kExpressionOutOfRange, "");
                 op.set_value(masked(v, r.mask));
             }
         }
         return expected_kind;
     }
-    report_asm_message(run, 300, "");
+    report_asm_message(run, msg::kInternal, "");
     return expected_kind;
 }
 

@@ -91,7 +91,7 @@ void place_pending_fixups(AsmRun& run, std::size_t first_byte)
         auto item = std::span(w.pending_fixup_bytes).subspan(pending.start, pending.size);
         FixupItem::store_patch_position(item, static_cast<uint16_t>(first_byte + static_cast<std::size_t>(pending.byte_index)));
         if (3 + w.fixups.body_size() + item.size() + 1 > kRecordSizeLimit) {
-            report_asm_message(run, 300, "Fixup record overflow");
+            report_asm_message(run, msg::kInternal, "Fixup record overflow");
             continue;
         }
         w.fixups.bytes(item);

@@ -43,7 +43,7 @@ void write_listing_raw(AsmRun& run, std::string_view text)
     if (std::fwrite(text.data(), 1, text.size(), l.stream) == text.size() || l.write_failed)
         return;
     l.write_failed = true;
-    report_asm_message(run, 201, "To List File");
+    report_asm_message(run, msg::kWriteError, "To List File");
 }
 
 void write_counted_line(AsmRun& run, std::string_view text)
@@ -199,6 +199,6 @@ void check_listing_written(AsmRun& run)
         return;
     if (std::fflush(l.stream) != 0 || std::ferror(l.stream)) {
         l.write_failed = true;
-        report_asm_message(run, 201, "To List File");
+        report_asm_message(run, msg::kWriteError, "To List File");
     }
 }

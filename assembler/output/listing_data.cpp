@@ -88,7 +88,7 @@ void list_data_items(AsmRun& run, int directive)
     }
     int blanks = blanks_after_digits(directive);
     if (items.empty() || blanks < 0) {
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         l.line.clear();
         l.data_text.clear();
         return give_back();

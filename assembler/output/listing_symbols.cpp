@@ -30,7 +30,7 @@ char space_letter(AsmRun& run, const AsmSymbol& s)
     static const char kLetters[] = "CDXBS";
     if (s.space >= 0 && s.space <= 4)
         return kLetters[s.space];
-    report_asm_message(run, 300, s.name);
+    report_asm_message(run, msg::kInternal, s.name);
     return ' ';
 }
 

@@ -95,7 +95,7 @@ uint8_t origin(const AsmRun& run)
 std::string record_name(AsmRun& run, std::string_view name, bool report)
 {
     if (name.size() > kMaxName && report)
-        report_asm_message(run, 12, name);
+        report_asm_message(run, msg::kNameTooLong, name);
     return cut(name, kMaxName);
 }
 
@@ -105,7 +105,7 @@ void write_object_record(AsmRun& run, std::span<const uint8_t> record)
         return;
     if (std::fwrite(record.data(), 1, record.size(), run.writer.stream) != record.size()) {
         run.writer.write_failed = true;
-        report_asm_message(run, 201, "");
+        report_asm_message(run, msg::kWriteError, "");
     }
 }
 
@@ -183,7 +183,7 @@ void write_group_defs(AsmRun& run)
         GroupEntry entry{group.name, group.members};
         if (fill + entry.encoded_size() + 1 > kLargestGroupRecord) {
             std::string name = cut(group.name, kMaxName);
-            report_asm_message(run, 300, "Group " + name + " does not fit into the group record");
+            report_asm_message(run, msg::kInternal, "Group " + name + " does not fit into the group record");
             continue;
         }
         fill += entry.encoded_size();

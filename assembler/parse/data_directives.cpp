@@ -57,7 +57,7 @@ void check_range(AsmRun& run, int directive, int32_t value)
     else if (directive == T_DW)
         fits = value >= -32768 && value <= 65535;
     if (!fits)
-        report_asm_message(run, 403, "");
+        report_asm_message(run, msg::kExpressionOutOfRange, "");
 }
 
 // One item of the current directive: pass 1 counts it, pass 2 writes and lists it.
@@ -66,12 +66,12 @@ void encode_item(AsmRun& run, const AsmOperand& op)
     int directive = run.grammar.data_directive;
     const DataForm* form = form_of(directive);
     if (!form) {
-        report_asm_message(run, 300, "");
+        report_asm_message(run, msg::kInternal, "");
         return;
     }
     if (!run.first_pass) {
         if (!op.simple)
-            report_asm_message(run, 9, "");
+            report_asm_message(run, msg::kNotSimpleRelocatable, "");
         uint32_t value = 0;
         if (op.relocatable)
             add_operand_fixup(run, op, 0, form->fixup, 0);
@@ -143,5 +143,5 @@ void data_values_done(AsmRun& run)
 void data_check(AsmRun& run)
 {
     if (!run.first_pass && run.current_space != MEM_CODE)
-        report_asm_message(run, 61, "");
+        report_asm_message(run, msg::kInitializationOutsideCode, "");
 }

@@ -23,7 +23,7 @@ int read_register(AsmRun& run, int token)
     }
     if (token >= T_R8 && token <= T_R15) {
         if (!run.options.registers_16)
-            report_asm_message(run, 30, "");
+            report_asm_message(run, msg::kUpperRegistersDisabled, "");
         s.byte_register = false;
         return s.register_number = token - T_R8 + 8;
     }
@@ -44,7 +44,7 @@ int read_register(AsmRun& run, int token)
 int32_t bit_address_of_operand(AsmRun& run, int number, AsmOperand& operand)
 {
     if (!operand.simple)
-        report_asm_message(run, 9, "");
+        report_asm_message(run, msg::kNotSimpleRelocatable, "");
     int bits = run.instruction.byte_register ? 8 : 16;
     int32_t base = number * bits;
     bool absolute = !operand.relocatable;
@@ -99,7 +99,7 @@ void encode_no_operand(AsmRun& run, int mnemonic)
     case T_RETI: emit_instruction(run, kReti); break;
     case T_RESET: emit_instruction(run, kReset); break;
     case T_BKPT: emit_instruction(run, kBkpt); break;
-    default: report_asm_message(run, 16, ""); break;
+    default: report_asm_message(run, msg::kWrongOperands, ""); break;
     }
 }
 

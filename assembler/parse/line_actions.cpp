@@ -79,7 +79,7 @@ void code_label_reached(AsmRun& run, AsmSymbol* symbol)
     label_position_reached(run);
     AsmSymbol* label = label_of_line(run, symbol);
     if (label && static_cast<uint32_t>(label->value) != run.location)
-        report_asm_message(run, 67, "");
+        report_asm_message(run, msg::kBranchExpansionOverlap, "");
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void code_label_reached(AsmRun& run, AsmSymbol* symbol)
 void define_label(AsmRun& run)
 {
     if (!run.current_segment || run.current_space == MEM_NONE) {
-        report_asm_message(run, 113, "");
+        report_asm_message(run, msg::kLabelOutsideSegment, "");
         return;
     }
     GrammarState& g = run.grammar;
@@ -146,7 +146,7 @@ void instruction_done(AsmRun& run)
     if (run.first_pass)
         return;
     if (run.current_space != MEM_CODE)
-        report_asm_message(run, 24, "");
+        report_asm_message(run, msg::kInstructionOutsideCode, "");
     if (!run.c_mode && run.current_segment) {
         uint32_t offset = run.location - static_cast<uint32_t>(run.instruction.length);
         add_line_record(run, {static_cast<int32_t>(run.line_number), run.current_segment->segment_id,
@@ -194,7 +194,7 @@ void end_directive(AsmRun& run)
 void missing_end(AsmRun& run)
 {
     if (run.first_pass)
-        report_asm_message(run, 410, "");
+        report_asm_message(run, msg::kEndMissing, "");
     run.scanner.repeat_end_of_input = true;  // the module rule reads the end once more
 }
 
@@ -208,7 +208,7 @@ void c_directive_kind(AsmRun& run)
             return;
         }
     }
-    report_asm_message(run, 300, "Unknown C directive");
+    report_asm_message(run, msg::kInternal, "Unknown C directive");
 }
 
 void append_directive_word(AsmRun& run)
@@ -358,7 +358,7 @@ void asm_parse_error(AsmRun& run, std::string_view text)
 {
     run.scanner.name_mode = false;
     if (text != "Syntax error") {
-        report_asm_message(run, 300, text);
+        report_asm_message(run, msg::kInternal, text);
         return;
     }
     std::string_view token = run.scanner.text;
@@ -368,5 +368,5 @@ void asm_parse_error(AsmRun& run, std::string_view text)
     std::string near;
     if (count > 0)
         near = " near '" + std::string(token.substr(0, count)) + "'";
-    report_asm_message(run, 100, near);
+    report_asm_message(run, msg::kSyntaxError, near);
 }

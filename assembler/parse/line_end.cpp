@@ -21,7 +21,7 @@ void end_of_line_step(AsmRun& run, LineEndKind kind)
         // Most lines have no message queued from pass 1 and none to hand over: that is seen
         // here without a call.
         if (!run.diagnostics.queue_index.empty())
-            report_asm_message(run, 0, "");
+            report_asm_message(run, msg::kLineEnd, "");
         if (!run.diagnostics.output.empty())
             flush_line_messages(run, FlushPoint::LineEnd, write_listing_message);
     }

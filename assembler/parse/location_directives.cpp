@@ -52,7 +52,7 @@ void label_becomes_data(AsmRun& run)
 void advance_location(AsmRun& run, uint64_t size)
 {
     if (run.location + size > location_limit(run)) {
-        report_asm_message(run, 13, "");
+        report_asm_message(run, msg::kSegmentTooLong, "");
         return;
     }
     run.location = static_cast<uint32_t>(run.location + size);
@@ -73,16 +73,16 @@ int64_t reservation_count(AsmRun& run, bool bits)
     const AsmOperand& op = run.eval.current;
     int64_t count = op.value();
     if (count <= 0 && !(bits && count == 0)) {
-        report_asm_message(run, 403, "");
+        report_asm_message(run, msg::kExpressionOutOfRange, "");
         count = 0;
     }
     if (run.first_pass) {
         if (!op.defined || !op.simple)
-            report_asm_message(run, 19, "");
+            report_asm_message(run, msg::kNotPreviouslyDefined, "");
         else if (op.relocatable)
-            report_asm_message(run, 66, "");
+            report_asm_message(run, msg::kRelocatableNotAllowed, "");
         else if (bits && run.current_space != MEM_BIT)
-            report_asm_message(run, 20, "");
+            report_asm_message(run, msg::kDbitOutsideBitSegment, "");
     }
     return count;
 }
@@ -93,11 +93,11 @@ void org_directive(AsmRun& run)
 {
     const AsmOperand& op = run.eval.current;
     if (!op.simple) {
-        report_asm_message(run, 9, "");
+        report_asm_message(run, msg::kNotSimpleRelocatable, "");
         return;
     }
     if (!op.defined) {
-        report_asm_message(run, 19, "");
+        report_asm_message(run, msg::kNotPreviouslyDefined, "");
         return;
     }
     if (!run.first_pass)
@@ -106,7 +106,9 @@ void org_directive(AsmRun& run)
     run.location = in_bits(run) ? target * 8 : target;
     record_org(run, run.location);
     if (run.current_segment && run.location < run.current_segment->size)
-        report_asm_message(run, run.first_pass ? 414 : 67, "");
+        report_asm_message(run,
+                           run.first_pass ? msg::kOrgDataOverlap : msg::kBranchExpansionOverlap,
+                           "");
 }
 
 void align_directive(AsmRun& run)
@@ -114,13 +116,13 @@ void align_directive(AsmRun& run)
     const AsmOperand& op = run.eval.current;
     int exponent = -1;
     if (!op.simple || op.stepCount > 1) {
-        report_asm_message(run, 9, "");
+        report_asm_message(run, msg::kNotSimpleRelocatable, "");
     } else if (!op.defined) {
-        report_asm_message(run, 19, "");
+        report_asm_message(run, msg::kNotPreviouslyDefined, "");
     } else {
         exponent = log2_floor(run, op.value());
         if (exponent > kMaxAlignExponent) {
-            report_asm_message(run, 403, "");  // beyond the 24-bit address space
+            report_asm_message(run, msg::kExpressionOutOfRange, "");  // beyond the 24-bit address space
         } else {
             uint64_t aligned = in_bits(run) ? align_up_bits(run.location, exponent) : align_up(run.location, exponent);
             advance_location(run, aligned - run.location);
@@ -128,7 +130,7 @@ void align_directive(AsmRun& run)
     }
     if (run.first_pass && exponent >= 0 && run.current_segment &&
         exponent > allowed_exponent(run.current_segment->alignment))
-        report_asm_message(run, 408, "");
+        report_asm_message(run, msg::kLabelAlignmentTooLarge, "");
 }
 
 void reserve_start(AsmRun& run)

@@ -68,7 +68,7 @@ uint32_t largest_size(int32_t in_page)
 SegmentDesc* define_segment(AsmRun& run, std::unique_ptr<SegmentDesc> desc)
 {
     if (!check_segment_attributes(run, *desc))
-        report_asm_message(run, 32, desc->name);
+        report_asm_message(run, msg::kSegmentDefinitionIllegal, desc->name);
     desc->segment_id = static_cast<int32_t>(run.segments.list.size()) + 1;
     apply_segment_defaults(run, *desc);
     SegmentDesc* segment = append_segment(run, std::move(desc));
@@ -130,18 +130,18 @@ void segment_align(AsmRun& run)
 {
     const AsmOperand& op = run.eval.current;
     if (!op.simple || op.stepCount > 1) {
-        report_asm_message(run, 9, "");
+        report_asm_message(run, msg::kNotSimpleRelocatable, "");
         return;
     }
     if (!op.defined) {
-        report_asm_message(run, 19, "");
+        report_asm_message(run, msg::kNotPreviouslyDefined, "");
         return;
     }
     if (!run.first_pass)
         return;
     int exponent = log2_floor(run, op.value());
     if (exponent > kMaxAlignExponent) {
-        report_asm_message(run, 403, "");  // beyond the 24-bit address space
+        report_asm_message(run, msg::kExpressionOutOfRange, "");  // beyond the 24-bit address space
         return;
     }
     if (SegmentDesc* d = run.grammar.pending_segment.get())
@@ -155,7 +155,7 @@ void segment_open(AsmRun& run)
     g.last_label = nullptr;
     std::unique_ptr<SegmentDesc> fresh = std::move(g.pending_segment);
     if (g.inline_section) {
-        report_asm_message(run, 60, "");
+        report_asm_message(run, msg::kDirectiveNotAllowedInC, "");
         return;
     }
     SegmentDesc* segment = run.segments.find(g.segment_name);
@@ -177,13 +177,13 @@ void ends_line(AsmRun& run, bool named)
     SegmentDesc* segment = run.current_segment;
     if (named && segment) {
         if (segment->name.empty())
-            report_asm_message(run, 300, "");
+            report_asm_message(run, msg::kInternal, "");
         else if (segment->name != run.scanner.value)
-            report_asm_message(run, 33, run.scanner.value);
+            report_asm_message(run, msg::kEndsMismatch, run.scanner.value);
     }
     run.current_space = MEM_NONE;
     if (segment && segment->size > largest_size(segment->in_page))
-        report_asm_message(run, 68, "");
+        report_asm_message(run, msg::kSegmentSizeOverflowed, "");
 }
 
 void segment_close(AsmRun& run)

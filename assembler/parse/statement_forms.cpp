@@ -38,7 +38,7 @@ bool alias_register(AsmRun& run, const AsmOperand& op, const std::string& name, 
     if (!op.registerSymbol)
         return false;
     if (!run.first_pass && !op.knownBefore)
-        report_asm_message(run, 1, name);
+        report_asm_message(run, msg::kVariableNotPredefined, name);
     (first ? r.rd : r.rs) = op.value();
     (first ? r.rd_byte : r.rs_byte) = op.byteRegister != 0;
     return true;
@@ -51,7 +51,7 @@ int required_alias(AsmRun& run, const AsmOperand& op, bool& byte_register)
     byte_register = op.byteRegister != 0;
     if (op.registerSymbol)
         return op.value();
-    report_asm_message(run, 16, "");
+    report_asm_message(run, msg::kWrongOperands, "");
     return 0;
 }
 
@@ -70,7 +70,7 @@ int signed_offset(AsmRun& run, AsmOperand& offset, int kind)
     if (kind == KIND_OFFSET16 && v == -128)
         return KIND_OFFSET8;
     if (v < -32768) {
-        report_asm_message(run, 59, "");  // as the 16-bit offset of a value out of range
+        report_asm_message(run, msg::kDataOffsetOutOfRange, "");  // as the 16-bit offset of a value out of range
         offset.set_value(0);
     }
     return kind;
@@ -133,7 +133,7 @@ bool widened(AsmRun& run, const AsmOperand& target)
 void push_alias(AsmRun& run, const AsmOperand& alias)
 {
     if (!run.first_pass && !alias.knownBefore)
-        report_asm_message(run, 1, run.eval.plain_name);
+        report_asm_message(run, msg::kVariableNotPredefined, run.eval.plain_name);
     list_start(run);
     list_register(run, alias.value(), alias.byteRegister != 0);
     stack_list_form(run);
@@ -342,14 +342,14 @@ void movc_accumulator_form(AsmRun& run, int base)
 void register_bit_from_carry_form(AsmRun& run)
 {
     if (mnemonic(run) != T_MOV)
-        report_asm_message(run, 16, "");
+        report_asm_message(run, msg::kWrongOperands, "");
     encode_bit_instruction(run, BIT_MOV_FROM_C, current(run), state(run).bit_address);
 }
 
 void bit_from_carry_form(AsmRun& run)
 {
     if (mnemonic(run) != T_MOV)
-        report_asm_message(run, 16, "");
+        report_asm_message(run, msg::kWrongOperands, "");
     encode_bit_instruction(run, BIT_MOV_FROM_C, current(run), current(run).value());
 }
 
@@ -392,14 +392,14 @@ void stack_list_form(AsmRun& run)
     case SUFFIX_NONE: break;
     case SUFFIX_WORD:
         if (!words)
-            report_asm_message(run, 16, "");
+            report_asm_message(run, msg::kWrongOperands, "");
         break;
     case SUFFIX_BYTE:
         if (words)
-            report_asm_message(run, 16, "");
+            report_asm_message(run, msg::kWrongOperands, "");
         break;
     default:
-        report_asm_message(run, 15, "");
+        report_asm_message(run, msg::kNoSuchRange, "");
         break;
     }
     encode_stack_list(run, s.mnemonic, kind, s.list_mask);
@@ -481,7 +481,7 @@ void cjne_direct_form(AsmRun& run, int rd)
     InstructionState& s = state(run);
     // There is no compare of two registers: an alias in the direct position is no address.
     if (s.first_operand.registerSymbol)
-        report_asm_message(run, 16, "");
+        report_asm_message(run, msg::kWrongOperands, "");
     const AsmOperand& target = current(run);
     bool widen = widened(run, target);
     encode_cjne_direct(run, rd, s.byte_register, s.first_operand, target, widen);

@@ -210,7 +210,7 @@ int cjne_symbol(AsmRun& run)
         s.register_number = symbol->listed_value;
         s.byte_register = symbol->byte_register;
     } else if (symbol || !run.first_pass) {
-        report_asm_message(run, 16, "");
+        report_asm_message(run, msg::kWrongOperands, "");
     }
     return s.register_number;
 }
@@ -229,7 +229,7 @@ void list_register(AsmRun& run, int number, bool byte_register)
     if (s.list_kind == LIST_NONE)
         s.list_kind = kind;
     else if (s.list_kind != kind)
-        report_asm_message(run, 17, "");
+        report_asm_message(run, msg::kRegisterSetsMixed, "");
     // The mask numbers the registers within the list's own set.
     bool upper_set = s.list_kind == LIST_HIGH_WORDS || s.list_kind == LIST_HIGH_BYTES;
     int bit = upper_set ? number - 8 : number;
@@ -237,6 +237,6 @@ void list_register(AsmRun& run, int number, bool byte_register)
         return;
     auto flag = static_cast<uint8_t>(1u << bit);
     if (s.list_mask & flag)
-        report_asm_message(run, 18, "");
+        report_asm_message(run, msg::kRegisterTwiceInList, "");
     s.list_mask |= flag;
 }

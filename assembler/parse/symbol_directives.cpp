@@ -40,16 +40,16 @@ void define_in_pass(AsmRun& run, const SymbolDefinition& def, bool set)
 void check_equate_expression(AsmRun& run, bool set, const AsmOperand& op)
 {
     if (!op.simple)
-        report_asm_message(run, 9, "");
+        report_asm_message(run, msg::kNotSimpleRelocatable, "");
     if (set) {
         if (op.simple && !op.defined)
-            report_asm_message(run, 19, "");
+            report_asm_message(run, msg::kNotPreviouslyDefined, "");
         return;
     }
     if (op.relocatable && !op.segmentRelative)
-        report_asm_message(run, 9, "");  // based on an external symbol
+        report_asm_message(run, msg::kNotSimpleRelocatable, "");  // based on an external symbol
     else if (!op.defined)
-        report_asm_message(run, 19, "");
+        report_asm_message(run, msg::kNotPreviouslyDefined, "");
 }
 
 }  // namespace
@@ -74,9 +74,9 @@ void define_equate(AsmRun& run, bool set, EquateForm form)
         check_equate_expression(run, set, op);
     } else {
         if (!op.simple)
-            report_asm_message(run, 9, "");
+            report_asm_message(run, msg::kNotSimpleRelocatable, "");
         else if (!set && op.relocatable && !op.segmentRelative)
-            report_asm_message(run, 9, "");
+            report_asm_message(run, msg::kNotSimpleRelocatable, "");
     }
     AsmOperand folded = expr_fold_steps(run, op);
     SymbolDefinition def = definition(run, set ? SYM_SET_NUMBER : SYM_EQU_NUMBER);
@@ -110,11 +110,11 @@ void define_address_equate(AsmRun& run, int space_token)
             form = &f;
     int32_t value = op.value();
     if (!op.simple)
-        report_asm_message(run, 9, "");
+        report_asm_message(run, msg::kNotSimpleRelocatable, "");
     else if (!op.defined)
-        report_asm_message(run, 19, "");
+        report_asm_message(run, msg::kNotPreviouslyDefined, "");
     else if (value < form->low || value > form->high)
-        report_asm_message(run, 403, "");
+        report_asm_message(run, msg::kExpressionOutOfRange, "");
     SymbolDefinition def = definition(run, form->kind);
     def.space = form->space;
     def.value = def.number = value;
@@ -165,7 +165,7 @@ void define_bit(AsmRun& run)
 void extrn_start(AsmRun& run)
 {
     if (run.grammar.inline_section) {
-        report_asm_message(run, 60, "");
+        report_asm_message(run, msg::kDirectiveNotAllowedInC, "");
         return;
     }
     if (run.first_pass)
@@ -175,7 +175,7 @@ void extrn_start(AsmRun& run)
 void public_start(AsmRun& run)
 {
     if (run.grammar.inline_section) {
-        report_asm_message(run, 60, "");
+        report_asm_message(run, msg::kDirectiveNotAllowedInC, "");
         return;
     }
     if (run.first_pass)
@@ -209,7 +209,8 @@ void list_name(AsmRun& run)
     } else {
         // A name list without EXTRN or PUBLIC in force: an internal error, told at once.
         run.report.count_error();
-        run.report.send({MSG_INTERNAL, -1, &run.asm_source_name, run.line_number, ""});
+        run.report.send(
+            {MSG_INTERNAL, msg::kUnnumbered, &run.asm_source_name, run.line_number, ""});
     }
 }
 

@@ -22,7 +22,7 @@ int digit_value(char c)
 uint32_t convert(AsmRun& run, std::string_view digits, uint32_t radix, std::size_t longest)
 {
     if (digits.size() > longest) {
-        report_asm_message(run, 27, "");
+        report_asm_message(run, msg::kConstantTooBig, "");
         return 0;
     }
     uint32_t value = 0;
@@ -30,7 +30,7 @@ uint32_t convert(AsmRun& run, std::string_view digits, uint32_t radix, std::size
     for (std::size_t i = digits.size(); i-- > 0;) {
         int d = digit_value(digits[i]);
         if (d < 0 || static_cast<uint32_t>(d) >= radix)
-            report_asm_message(run, 11, digits);
+            report_asm_message(run, msg::kConstantMalformed, digits);
         else
             value += static_cast<uint32_t>(d) * weight;
         weight *= radix;

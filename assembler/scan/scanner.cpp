@@ -60,7 +60,8 @@ RuleMatch match_general(Scanner& s, bool line_start)
 {
     run.report.count_error();
     // The file and line of the token too long to read, as every other message names them.
-    run.report.send({MSG_FATAL, -1, &message_file(run), run.line_number, "Token buffer overflow"});
+    run.report.send({MSG_FATAL, msg::kUnnumbered, &message_file(run), run.line_number,
+                     "Token buffer overflow"});
     fatal_stop();
 }
 
@@ -72,7 +73,7 @@ void warn_unsupported_control(AsmRun& run, std::string_view line)
     std::size_t end = 1;
     while (end < line.size() && std::isalnum(static_cast<unsigned char>(line[end])))
         ++end;
-    report_asm_message(run, kUnsupportedControlMessage, line.substr(0, end));
+    report_asm_message(run, msg::kControlUnsupported, line.substr(0, end));
 }
 
 // A value that is no identifier the scanner looked up.
@@ -107,7 +108,7 @@ int size_suffix_dot(AsmRun& run)
     }
     if (!s.last_was_keyword)
         return T_DOT;
-    report_asm_message(run, 300, "");
+    report_asm_message(run, msg::kInternal, "");
     return kNoToken;
 }
 
@@ -129,7 +130,7 @@ int other_character(AsmRun& run)
     Scanner& s = run.scanner;
     if (s.raw_mode)
         return T_RAW;
-    report_asm_message(run, 101, s.text);
+    report_asm_message(run, msg::kUnrecognizedToken, s.text);
     return static_cast<unsigned char>(s.text[0]);
 }
 
@@ -154,7 +155,7 @@ void lex_skip_comment(AsmRun& run, std::string_view terminator)
     while (matched < terminator.size()) {
         int c = lex_input(run.scanner);
         if (c < 0) {
-            report_asm_message(run, 62, "");
+            report_asm_message(run, msg::kEndOfFileInComment, "");
             return;
         }
         if (c == static_cast<unsigned char>(terminator[matched]))
@@ -183,7 +184,7 @@ int asm_next_token(AsmRun& run)
     // Behind END every line reads as an empty one: its tokens are reported and dropped (their
     // text stays in the line's listing), and only its line end reaches the grammar.
     while (s.end_seen && token != T_NEWLINE && token != T_EOF) {
-        report_asm_message(run, 411, "");
+        report_asm_message(run, msg::kTextAfterEnd, "");
         token = asm_scan_token(run);
     }
     if (token == T_EOF) {
@@ -247,7 +248,7 @@ void fold_high_bytes(AsmRun& run)
         unsigned char byte = static_cast<unsigned char>(c);
         if (byte > 0x80) {
             c = static_cast<char>(byte - 0x80);
-            report_asm_message(run, 114, s.edited_word);
+            report_asm_message(run, msg::kIllegalCharacter, s.edited_word);
         }
     }
     s.text = s.edited_word;
@@ -338,7 +339,7 @@ int asm_size_suffix(AsmRun& run, std::string_view word)
         }
     }
     if (size == 0)
-        report_asm_message(run, 15, word);
+        report_asm_message(run, msg::kNoSuchRange, word);
     run.scanner.operation_size = size;
     return size;
 }

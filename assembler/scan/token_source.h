@@ -120,7 +120,7 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
         return T_NEWLINE;
     case R_AT:
         if (!run.c_mode) {
-            report_asm_message(run, 101, "@");
+            report_asm_message(run, msg::kUnrecognizedToken, "@");
             return kNoToken;
         }
         if (s.raw_mode)

@@ -173,6 +173,30 @@ TEST(Passes, StopAnswerEndsTheRunWithResult4)
     EXPECT_EQ(test.progress[1].pass, 1);
 }
 
+// The host's answer to the last progress call is heeded before an open failure: a run that
+// could not open its source but is told to stop ends with 4, not 3.
+TEST(Passes, StopAnswerWinsOverAnUnopenableSource)
+{
+    AsmTestRun test;
+    test.stop_at_progress_call = 1;
+    EXPECT_EQ(test.run(test.record(test.path("missing.asm")), kParse), 4);
+    EXPECT_EQ(test.errors, 1u);
+    ASSERT_EQ(test.progress.size(), 1u);
+}
+
+// A fatal stop stays a failure whatever the host answers to the run's last progress call, which
+// names neither a line nor a pass.
+TEST(Passes, FatalStopEndsWith3WhateverTheLastAnswer)
+{
+    AsmTestRun test;
+    test.stop_at_progress_call = 1;
+    EXPECT_EQ(test.assemble(std::string(1100, 'a') + "\n", kParse), 3);
+    ASSERT_EQ(test.progress.size(), 1u);
+    EXPECT_EQ(test.progress[0].line, -1);
+    EXPECT_EQ(test.progress[0].pass, -1);
+    EXPECT_GE(test.errors, 1u);
+}
+
 TEST(Passes, WriteFailureOfTheObjectIsAnErrorNeverACleanResult)
 {
     if (!std::filesystem::exists("/dev/full"))

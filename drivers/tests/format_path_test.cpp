@@ -52,6 +52,14 @@ TEST(FormatPath, RelativePathsAreTakenFromTheCurrentDirectory)
     EXPECT_EQ(format_path("src/A.c", nullptr, 0, 0x64), "src/A.c");
 }
 
+// An empty path has no full form; it comes back as given rather than as the way from the base
+// to the current directory.
+TEST(FormatPath, PathWithoutFullFormIsGivenBackAsItStands)
+{
+    EXPECT_EQ(format_path("", kBase, 260, 0x64), "");
+    EXPECT_EQ(format_path("", kBase, 260, 0x10), "");
+}
+
 TEST(FormatPath, CompactsLongDirectoriesWithDots)
 {
     // Absolute directory of 31 characters plus "x.c": 34 characters into a room of 30.
