@@ -150,7 +150,10 @@ struct ObjectRecord {
         return raw.size() < 4 ? std::span<const uint8_t>{}
                               : std::span<const uint8_t>(raw).subspan(3, raw.size() - 4);
     }
-    uint16_t length() const { return raw.size() < 3 ? 0 : raw[1] | raw[2] << 8; }
+    uint16_t length() const
+    {
+        return raw.size() < 3 ? 0 : static_cast<uint16_t>(raw[1] | raw[2] << 8);
+    }
     bool checksum_ok() const;
 };
 
