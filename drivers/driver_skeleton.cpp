@@ -75,6 +75,13 @@ std::string to_lower(std::string_view text)
     return out;
 }
 
+void append_include_path(std::string& include_path, std::string_view path)
+{
+    if (!include_path.empty() && !include_path.ends_with(';'))
+        include_path += ';';
+    include_path += path;
+}
+
 bool ends_with_nocase(std::string_view text, std::string_view ending)
 {
     return text.size() >= ending.size() &&

@@ -57,6 +57,9 @@ std::optional<std::string> parse_arguments(std::span<char* const> args, Argument
 int wrong_parameter(std::string_view arg);
 
 std::string to_lower(std::string_view text);
+
+// Appends `path` to the ";"-separated `include_path` without doubling a separator.
+void append_include_path(std::string& include_path, std::string_view path);
 bool ends_with_nocase(std::string_view text, std::string_view ending);
 
 // Adds up the counters of every tool step and remembers whether any step failed.

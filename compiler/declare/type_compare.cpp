@@ -174,6 +174,18 @@ int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, Deri
     return bases_differ(run, a.base, b.base, mode);
 }
 
+bool redeclaration_agrees(CompileRun& run, const SymbolRec& earlier, BaseTypeRec* base,
+                          DerivNode* derivation, int mem_space)
+{
+    bool agrees = earlier.memSpace == mem_space &&
+                  types_differ(run, earlier.baseType, base, earlier.derivation, derivation,
+                               CompareMode::kRedeclaration) == 0;
+    if (!agrees)
+        report_diagnostic(run, msg::kRedeclarationMismatch, DiagnosticKind::kError,
+                          earlier.name ? MessageArgs(earlier.name) : MessageArgs());
+    return agrees;
+}
+
 int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, CompareMode mode)
 {
     if (!a || !b)

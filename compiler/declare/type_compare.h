@@ -17,6 +17,12 @@ enum class CompareMode {
 // Nonzero when the types differ.
 int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, DerivNode* deriv_a,
                  DerivNode* deriv_b, CompareMode mode);
+// A global or extern object declared again with `base` and `derivation` in `mem_space`: true
+// when the new declaration agrees with `earlier` (its type under the redeclaration rule, where
+// a pointer is no array, and its memory space); otherwise reports 253 "Type mismatch in
+// redeclaration of ..." with the name and gives false.
+bool redeclaration_agrees(CompileRun& run, const SymbolRec& earlier, BaseTypeRec* base,
+                          DerivNode* derivation, int mem_space);
 int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, CompareMode mode);
 int params_differ(CompileRun& run, const ParamList* a, const ParamList* b);
 // 1 when a pointer to space `a` may stand for one to space `b`; else warning 16 and 0.

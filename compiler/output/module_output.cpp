@@ -3,6 +3,7 @@
 #include "output/module_output.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
@@ -138,4 +139,16 @@ void write_module(CompileRun& run)
         asm_file_finish(run, run.current_file_name.c_str());
     }
     asm_end(run);
+}
+
+void write_assembly_file(CompileRun& run)
+{
+    write_module(run);
+    std::FILE* out = run.files.asm_stream.get();
+    if (!out)
+        return;
+    // Write errors on the output are not reported: the assembler finds the damage.
+    const std::string& text = run.output.assembly;
+    std::fwrite(text.data(), 1, text.size(), out);
+    std::fflush(out);
 }

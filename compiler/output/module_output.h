@@ -12,6 +12,8 @@ struct CompileRun;
 struct InitBlock;
 
 void write_module(CompileRun& run);
+// The end of a unit the parser accepted: the module's text, written to the assembly output.
+void write_assembly_file(CompileRun& run);
 
 // The four data areas in the order they are written.
 inline constexpr int kDataAreas[] = {space::kDataDirect, space::kData, space::kXdata, space::kDataBit};

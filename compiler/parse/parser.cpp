@@ -5,6 +5,7 @@
 
 #include "declare/symbol_table.h"
 #include "grammar.hpp"
+#include "output/module_output.h"
 #include "run.h"
 #include "scan/scanner.h"
 #include "scan/tokens.h"
@@ -76,7 +77,16 @@ void reset_parse_state(CompileRun& run)
 
 int parse_unit(CompileRun& run)
 {
-    return c_parse(run) == 0 ? 0 : 1;
+    if (c_parse(run) == 0) {
+        // The unit's last rule has been reduced: the module is written.
+        write_assembly_file(run);
+        return 0;
+    }
+    // The parser gave up. It may have done so on an error it had nothing to show for (a token
+    // without text after a semicolon): the run must still end with errors, not as a success.
+    if (run.report.errors() == 0)
+        report_own_text(run, msg::kSyntaxNear, DiagnosticKind::kError, " syntax error");
+    return 1;
 }
 
 void parser_error(CompileRun& run, std::string_view message)

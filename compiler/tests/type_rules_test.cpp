@@ -161,6 +161,28 @@ TEST_F(TypeRules, PointerAndArrayDifferOnlyInRedeclarations)
                            CompareMode::kExpression), 0);
 }
 
+// "char v[4];" then "extern char *v;": the check reports 253 with the name, after the
+// chains' own warning 8; the same type again, or a different space, is judged as well.
+TEST_F(TypeRules, RedeclarationCheckReports253)
+{
+    BaseTypeRec* c = basic(base_code::kChar);
+    SymbolRec* earlier = symbol(run(), "v", storage::kNone);
+    earlier->baseType = c;
+    earlier->derivation = node(deriv_kind::kArray, 4);
+
+    EXPECT_TRUE(redeclaration_agrees(run(), *earlier, c, node(deriv_kind::kArray, 4), 0));
+    EXPECT_TRUE(f.host.messages.empty());
+
+    EXPECT_FALSE(redeclaration_agrees(run(), *earlier, c, node(deriv_kind::kPointer), 0));
+    ASSERT_EQ(f.host.numbers(), (std::vector<int>{8, 253}));
+    EXPECT_EQ(f.host.messages.back().text, "Type mismatch in redeclaration of v ");
+    EXPECT_EQ(f.host.messages.back().kind, MSG_ERROR);
+
+    EXPECT_FALSE(redeclaration_agrees(run(), *earlier, c, node(deriv_kind::kArray, 4),
+                                      space::kCode));
+    EXPECT_EQ(f.host.numbers().back(), 253);
+}
+
 TEST_F(TypeRules, SpaceCompatibility)
 {
     EXPECT_EQ(spaces_compatible(run(), space::kData, space::kDataDirect, false), 1);

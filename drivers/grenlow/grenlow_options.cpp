@@ -89,13 +89,6 @@ bool is_assembly_source(std::string_view name)
     return name.size() >= 4 && name[name.size() - 4] == '.' && ends_with_nocase(name, "asm");
 }
 
-void append_include_path(std::string& include_path, std::string_view path)
-{
-    if (!include_path.empty() && !include_path.ends_with(';'))
-        include_path += ';';
-    include_path += path;
-}
-
 GrenlowParse parse_grenlow_arguments(std::span<char* const> args)
 {
     GrenlowOptions options;

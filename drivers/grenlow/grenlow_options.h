@@ -39,6 +39,3 @@ GrenlowParse parse_grenlow_arguments(std::span<char* const> args);
 
 // An assembly source: "." fourth from last, then "asm" in any case.
 bool is_assembly_source(std::string_view name);
-
-// Appends `path` to the ";"-separated `include_path` without doubling a separator.
-void append_include_path(std::string& include_path, std::string_view path);
