@@ -35,10 +35,12 @@ void gen_runtime_externs(CompileRun& run)
         asm_at_address_symbol(run, p.space, p.name, &at);
     }
     run.name_prefix = prefix;
+    // The routines' declarations start a line of their own: the last processor symbol's line
+    // has no line end.
     std::vector<std::string>& routines = run.initializers.used_routines;
     for (std::size_t i = 0; i < routines.size(); ++i) {
         if (i % kRoutinesPerLine == 0)
-            asm_put(run, i == 0 ? "EXTRN\tCODE\t(" : ")\nEXTRN\tCODE\t(");
+            asm_put(run, i == 0 ? "\nEXTRN\tCODE\t(" : ")\nEXTRN\tCODE\t(");
         else
             asm_put(run, ", ");
         asm_put(run, routines[i]);
