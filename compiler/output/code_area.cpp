@@ -46,14 +46,18 @@ void write_code_strings(CompileRun& run, SectionSegment& segment)
     }
 }
 
+// An object of even size starts on an even address: `capacity` is the object's whole size,
+// its trailing zeros included. The pad before a file-level object has an empty line before it.
 void write_code_blocks(CompileRun& run, SectionSegment& segment, const std::vector<InitBlock>& blocks,
-                       long& counter)
+                       bool file_level, long& counter)
 {
     for (const InitBlock& b : blocks) {
         if (b.code_image || b.target.empty() || b.space != space::kCode)
             continue;
         segment.open();
-        if (counter % 2 == 1 && (b.capacity + b.trailing_zeros) % 2 == 0) {
+        if (counter % 2 == 1 && b.capacity % 2 == 0) {
+            if (file_level)
+                asm_newline(run);
             write_pad_byte(run);
             ++counter;
         }
@@ -103,8 +107,13 @@ void write_zero_filled_code(CompileRun& run, SectionSegment& segment, long& coun
     }
 }
 
+// The images are copied whole into the frame, so the first starts on an even address.
 void write_constant_images(CompileRun& run, SectionSegment& segment, long& counter)
 {
+    if (counter % 2 == 1) {
+        write_pad_byte(run);
+        ++counter;
+    }
     for (const InitBlock& b : run.initializers.code_blocks) {
         segment.open();
         if (counter % 2 == 1 && b.capacity % 2 == 0) {
@@ -123,8 +132,8 @@ void write_code_area(CompileRun& run)
     SectionSegment segment(run, segment_kind::kConstants);
     long counter = 0;
     write_code_strings(run, segment);
-    write_code_blocks(run, segment, run.initializers.global_blocks, counter);
-    write_code_blocks(run, segment, run.initializers.static_blocks, counter);
+    write_code_blocks(run, segment, run.initializers.global_blocks, true, counter);
+    write_code_blocks(run, segment, run.initializers.static_blocks, false, counter);
     write_zero_filled_code(run, segment, counter);
     write_constant_images(run, segment, counter);
     if (counter % 2 == 1)

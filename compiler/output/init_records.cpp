@@ -14,14 +14,17 @@ namespace {
 
 constexpr long kMaxShortCount = 255;      // held in the low byte of the header word
 constexpr long kMaxRecordCount = 0xfffe;  // the largest even count of the count word
+// " global memory size is too big": an object whose initial bytes one record cannot hold.
+constexpr int kGlobalMemoryTooBig = 258;
 
 const char* area_tag(int area) { return area == space::kXdata ? "30" : "20"; }
 
-// The header of a copy record; false when the count does not fit, which is reported.
+// The header of a copy record; false when the count does not fit the count word, which is
+// reported as an error: the object is refused rather than given a wrong count.
 bool write_copy_header(CompileRun& run, int area, long count, const std::string& name)
 {
     if (count > kMaxRecordCount) {
-        report_diagnostic(run, msg::kStorageInternal, DiagnosticKind::kInternal, MessageArgs::place(6729));
+        report_diagnostic(run, kGlobalMemoryTooBig, DiagnosticKind::kError);
         return false;
     }
     if (count <= kMaxShortCount) {
@@ -54,7 +57,8 @@ void write_string_record(CompileRun& run, SectionSegment& segment, const StringC
 {
     segment.open();
     long length = static_cast<long>(s.text.size()) + 1;   // the characters and the closing zero
-    write_copy_header(run, area, round_up_even(length), "?CS_" + std::to_string(s.number));
+    if (!write_copy_header(run, area, round_up_even(length), "?CS_" + std::to_string(s.number)))
+        return;
     for (long i = 0; i < length; ++i) {
         if (i % 10 == 0)
             asm_put(run, "\n\tDB\t");

@@ -108,6 +108,8 @@ TEST(AsmWriter, FixedAddressSegmentsAndAddresses)
     char base[] = "buf";
     AbsAddress named_bit{base, 2, 5};
     AbsAddress named{base, -1, -1};
+    AbsAddress named_bit_only{base, -1, 1};
+    AbsAddress named_far{base, 0x21234, -1};
     const struct { const char* name; int space; AbsAddress* address; long size; const char* text; } kCases[] = {
         {"direct byte", space::kDataDirect, &word_at, 1, "\n\nS\tSEGMENT\tDATA DIRECTADDRESSABLE BYTE AT 0001234h"},
         {"direct word", space::kDataDirect, &word_at, 2, "\n\nS\tSEGMENT\tDATA DIRECTADDRESSABLE WORD AT 0001234h"},
@@ -119,6 +121,9 @@ TEST(AsmWriter, FixedAddressSegmentsAndAddresses)
         {"unknown", 9, &word_at, 1, "\n\nS\tSEGMENT\tUNDEF! AT 0001234h"},
         {"named bit", space::kBit, &named_bit, -1, "\n\nS\tSEGMENT\tDATA BITADDRESSABLE BIT AT ( _buf + 0000002h ).5"},
         {"named", space::kData, &named, 2, "\n\nS\tSEGMENT\tDATA WORD AT _buf"},
+        {"named bit without address", space::kBit, &named_bit_only, -1,
+         "\n\nS\tSEGMENT\tDATA BITADDRESSABLE BIT AT ( _buf ).1"},
+        {"named xdata", space::kXdata, &named_far, 2, "\n\nS\tSEGMENT\tXDATA WORD AT _buf + 01234h"},
         {"no address", space::kData, nullptr, 2, ""},
     };
     for (const auto& c : kCases) {
@@ -259,6 +264,21 @@ TEST(AsmWriter, HeaderSegmentLinesByModel)
         {2, 3, 1u << 12, {"?TEXT_uart\tSEGMENT CODE WORD ALIGN 2 PAGEZERO PUBLIC",
                           "?BSS\tSEGMENT DATA WORD ALIGN 1 PAGEZERO PUBLIC"}},
         {4, 2, 1u << 12, {"?TEXT_uart\tSEGMENT CODE WORD ALIGN 2 INSEGPAGE PUBLIC"}},
+        {5, 3, 1u << 12, {"?CODE\tSEGMENT CODE WORD ALIGN 1 INSEGPAGE PUBLIC",
+                          "?TEXT_uart\tSEGMENT CODE WORD ALIGN 2 PUBLIC",
+                          "?INIT\tSEGMENT CODE WORD ALIGN 1 INSEGPAGE PUBLIC",
+                          "?BIT\tSEGMENT DATA BITADDRESSABLE BIT ALIGN 1 PAGEZERO PUBLIC",
+                          "?BDATA\tSEGMENT DATA BITADDRESSABLE WORD ALIGN 1 PAGEZERO PUBLIC",
+                          "?DDATA\tSEGMENT DATA DIRECTADDRESSABLE WORD ALIGN 1 PAGEZERO PUBLIC",
+                          "?BSS\tSEGMENT DATA WORD ALIGN 1 PAGEZERO PUBLIC",
+                          "?DATA\tSEGMENT DATA WORD ALIGN 1 PAGEZERO PUBLIC"}},
+        {4, 4, 0, {"?BIT\tSEGMENT DATA BITADDRESSABLE BIT ALIGN 1 PAGEZERO PUBLIC",
+                   "?BDATA\tSEGMENT DATA BITADDRESSABLE WORD ALIGN 1 PAGEZERO PUBLIC"}},
+        {2, 5, 0, {"?DATA\tSEGMENT DATA WORD ALIGN 1 INSEGPAGE PUBLIC",
+                   "?XDATA\tSEGMENT XDATA WORD ALIGN 1 PAGEZERO PUBLIC"}},
+        {2, 1, 0, {"?BIT\tSEGMENT DATA BITADDRESSABLE BIT ALIGN 1 PAGEZERO PUBLIC",
+                   "?BDATA\tSEGMENT DATA BITADDRESSABLE WORD ALIGN 1 PAGEZERO PUBLIC",
+                   "?DDATA\tSEGMENT DATA DIRECTADDRESSABLE WORD ALIGN 1 PAGEZERO PUBLIC"}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.code << "/" << c.data);

@@ -88,4 +88,93 @@ TEST(ModuleOutput, ElevenRoutinesTakeTwoLines)
                         "EXTRN\tCODE\t(?r10)\n"), std::string::npos) << text;
 }
 
+// The copy record's header: the tag of the area, the count in the header word up to 255 and in
+// a word of its own above; a count no record can hold refuses the object with an error.
+TEST(ModuleOutput, CopyRecordHeaders)
+{
+    const struct {
+        const char* name;
+        int space;
+        long size;
+        const char* header;
+    } kCases[] = {
+        {"data, odd size", space::kData, 3, "\n\tDW\t2004h\n\tDW\tOFFSET _v\n\tDB\t1\n\tDB\t0\n\tDB\t0\n\tDB\t0"},
+        {"xdata", space::kXdata, 2, "\n\tDW\t3002h\n\tDW\tOFFSET _v\n\tDB\t1\n\tDB\t0"},
+        {"direct data", space::kDataDirect, 1, "\n\tDW\t2002h\n\tDW\tOFFSET _v\n\tDB\t1\n\tDB\t0"},
+        {"bit-addressable", space::kDataBit, 2, "\n\tDW\t2002h\n\tDW\tOFFSET _v\n\tDB\t1\n\tDB\t0"},
+        {"255 bytes", space::kData, 255, "\n\tDW\t2000h\n\tDW\t0100h\n\tDW\tOFFSET _v\n\tDB\t1"},
+        {"300 bytes", space::kData, 300, "\n\tDW\t2000h\n\tDW\t012ch\n\tDW\tOFFSET _v\n\tDB\t1"},
+        {"65534 bytes", space::kData, 65534, "\n\tDW\t2000h\n\tDW\t0fffeh\n\tDW\tOFFSET _v\n\tDB\t1"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ModuleFixture unit(2, 3);
+        unit.global("v", c.size, c.space, 1);
+        unit.init_block(unit.run.initializers.global_blocks, "_v", c.space, c.size, {{1, 1}});
+        std::string text = unit.write();
+        EXPECT_NE(text.find(std::string("\n?INIT\tSEGMENT\n") + c.header), std::string::npos) << text;
+        EXPECT_EQ(unit.run.report.errors(), 0u);
+    }
+
+    ModuleFixture unit(2, 3);
+    unit.global("huge", 65536, space::kData, 1);
+    unit.init_block(unit.run.initializers.global_blocks, "_huge", space::kData, 65536, {{1, 1}});
+    unit.global("x", 2, space::kData, 1);
+    unit.init_block(unit.run.initializers.global_blocks, "_x", space::kData, 2, {{2, 5}});
+    std::string text = unit.write();
+    EXPECT_EQ(unit.run.report.errors(), 1u);
+    EXPECT_EQ(text.find("OFFSET _huge"), std::string::npos);
+    EXPECT_NE(text.find("\n?INIT\tSEGMENT\n\n\tDW\t2002h\n\tDW\tOFFSET _x\n\tDW\t5\n"), std::string::npos)
+        << text;
+}
+
+// Strings copied into an array in place are neither stored nor copied; static locals are
+// stored and copied under their function's name and number, in the order they were closed.
+TEST(ModuleOutput, StringsAndStaticLocalsInTheDataArea)
+{
+    ModuleFixture unit(2, 3);
+    unit.run.initializers.strings = {{1, space::kData, 1, "ab"}, {2, space::kData, -1, "gone"}};
+    unit.static_local("f", "n", 1, space::kData, 1, 1);
+    unit.init_block(unit.run.initializers.static_blocks, "_n_f_1", space::kData, 1, {{1, 7}})
+        .in_function = true;
+    std::string text = unit.write();
+    EXPECT_NE(text.find("\n?DATA\tSEGMENT\n\n_n_f_1:\n\tDB ?\t1\n\n\tDB ?\t1\n?CS_1:\n\tDB ?\t4"
+                        "\n\tENDS"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n\tDW\t2002h\n\tDW\tOFFSET _n_f_1\n\tDB\t7\n\tDB\t0"
+                        "\n\tDW\t2004h\n\tDW\tOFFSET ?CS_1\n\tDB\t97, 98, 0\n\tDB\t0\n\tENDS"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("?CS_2"), std::string::npos);
+}
+
+// The constant area: an even-sized CODE object after an odd one gets its pad byte first, also
+// when only part of it is initialized; a zero-filled one gets DB lines of ten, and a constant
+// image its trailing zeros.
+TEST(ModuleOutput, ConstantAreaObjectsAndImages)
+{
+    ModuleFixture unit;
+    UnitInitializers& init = unit.run.initializers;
+    unit.global("odd", 1, space::kCode, 1);
+    unit.init_block(init.global_blocks, "_odd", space::kCode, 1, {{1, 3}});
+    unit.global("pair", 2, space::kCode, 1);
+    unit.init_block(init.global_blocks, "_pair", space::kCode, 2, {{2, 258}});
+    unit.global("odd2", 1, space::kCode, 1);
+    unit.init_block(init.global_blocks, "_odd2", space::kCode, 1, {{1, 4}});
+    unit.global("ints", 4, space::kCode, 1);
+    unit.init_block(init.global_blocks, "_ints", space::kCode, 4, {{1, 5}});
+    unit.global("zeros", 11, space::kCode, 0);
+    InitBlock& image = unit.init_block(init.code_blocks, "", space::kCode, 5, {{2, 7}, {1, 1}});
+    image.code_image = true;
+    image.label_number = 4;
+    std::string text = unit.write();
+    EXPECT_NE(text.find("\n?CODE\tSEGMENT\n\n_odd:\n\tDB\t3\n\n\tDB\t0\n_pair:\n\tDW\t258"
+                        "\n_odd2:\n\tDB\t4\n\n\tDB\t0\n_ints:\n\tDB\t5\n\tDB\t0\n\tDB\t0\n\tDB\t0"
+                        "\n_zeros:\n\tDB\t0, 0, 0, 0, 0, 0, 0, 0, 0, 0\n\tDB\t0"
+                        "\n\tDB\t0\n?LI4:\n\tDW\t7\n\tDB\t1\n\tDB\t0\n\tDB\t0\n\tDB\t0\n\tENDS"),
+              std::string::npos)
+        << text;
+}
+
 }  // namespace
