@@ -4,9 +4,9 @@
 // sibling blocks give each object its initial bytes at its own address.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -162,31 +162,34 @@ TEST(ModuleAssembly, EveryModelGivesAModuleTheAssemblerTakes)
 // Where a label of the listing stands: its segment and its offset in it.
 using Place = std::pair<std::string, uint32_t>;
 
-// The labels of the data segments with their offsets, as the assembler's listing shows them:
-// a label line is followed by the line that holds the label's address.
+// The labels of the data segments with their offsets, as the assembler's listing shows them.
+// A listing line is an address (8 hexadecimal digits, or blanks), the code, the line number in
+// columns 25-30, five blanks and the source line. A label line is followed by the line that
+// holds the label's address.
 std::map<Place, std::string> labels_of(const std::string& listing)
 {
-    static const std::regex kLine(R"(^([0-9A-F]{8})?\s.*?\d+     (.*)$)");
-    static const std::regex kSegment(R"(^(\S+)\s+SEGMENT\b.*)");
-    static const std::regex kLabel(R"(^([?_A-Za-z0-9]+):\s*$)");
+    constexpr std::size_t kSourceColumn = 36;
+    constexpr std::size_t kLastNumberColumn = 30;
     std::map<Place, std::string> labels;
     std::istringstream lines(listing);
     std::string segment;
     std::vector<std::string> pending;
     for (std::string line; std::getline(lines, line);) {
-        std::smatch m;
-        if (!std::regex_match(line, m, kLine))
+        if (line.size() < kSourceColumn || !std::isdigit(static_cast<unsigned char>(line[kLastNumberColumn])))
             continue;
-        std::string source = m[2];
-        std::smatch part;
-        if (std::regex_match(source, part, kSegment))
-            segment = part[1];
-        else if (std::regex_match(source, part, kLabel))
-            pending.push_back(part[1]);
-        else if (m[1].matched && !pending.empty()) {
-            // A pad byte may stand between a label and its object only when it comes before
-            // the label, so the label takes the address of the next line.
-            uint32_t address = static_cast<uint32_t>(std::stoul(m[1], nullptr, 16));
+        std::string source = line.substr(kSourceColumn);
+        std::istringstream words(source);
+        std::string first, second;
+        words >> first >> second;
+        bool has_address = std::isxdigit(static_cast<unsigned char>(line[0])) != 0;
+        if (second == "SEGMENT") {
+            segment = first;
+        } else if (second.empty() && first.size() > 1 && first.back() == ':' && source[0] != ' ') {
+            pending.push_back(first.substr(0, first.size() - 1));
+        } else if (has_address && !pending.empty()) {
+            // A pad byte stands before a label, never between it and its object, so the
+            // label takes the address of the next line that has one.
+            uint32_t address = static_cast<uint32_t>(std::stoul(line.substr(0, 8), nullptr, 16));
             for (const std::string& name : pending)
                 labels[{segment, address}] = name;
             pending.clear();

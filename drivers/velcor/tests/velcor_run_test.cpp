@@ -123,7 +123,6 @@ TEST_F(VelcorRunTest, CompileErrorStopsTheRunWithItsLineAndTotals)
 {
     write("bad.c", "int ok;\nint broken\nint after;\n");
     write("never.c", "int x;\n");
-    write("bad.obj", "stale");
     Outcome outcome = run({"bad.c", "never.c"});
 
     EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
