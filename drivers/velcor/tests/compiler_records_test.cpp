@@ -157,7 +157,8 @@ TEST(VelcorRecords, HugeModelsNameSegmentsAfterEachModule)
 {
     VelcorRecords records(options_of({"/Ccm:h", "/Cdm:h"}), msg_out, update);
     const CompileFileSetStruct& c = records.compile();
-    records.set_source(velcor_source_files("x/mod.c", "/work"));
+    VelcorSourceFiles mod = velcor_source_files("x/mod.c", "/work");
+    records.set_source(mod);
     EXPECT_EQ(text(c.codeSegName), "?CODE_mod");
     EXPECT_EQ(text(c.dataSegName), "?DATA_mod");
     EXPECT_EQ(text(c.ddataSegName), "?DDATA_mod");
@@ -166,17 +167,18 @@ TEST(VelcorRecords, HugeModelsNameSegmentsAfterEachModule)
     EXPECT_EQ(text(c.bssSegName), "?BSS_mod");
     EXPECT_EQ(text(c.xdataSegName), "?XDATA");
     EXPECT_EQ(text(c.textSegName), "?TEXT");
-    AsmFileSetStruct a = records.assembler_record(velcor_source_files("x/mod.c", "/work"));
+    AsmFileSetStruct a = records.assembler_record(mod);
     EXPECT_EQ(text(a.codeSegName), "?CODE_mod");
     EXPECT_EQ(text(a.bssSegName), "?BSS_mod");
 
-    records.set_source(velcor_source_files("y.c", "/work"));
+    VelcorSourceFiles y = velcor_source_files("y.c", "/work");
+    records.set_source(y);
     EXPECT_EQ(text(c.codeSegName), "?CODE_y");
     EXPECT_EQ(text(c.dataSegName), "?DATA_y");
 
     // Only the huge model of each kind renames its segments.
     VelcorRecords code_only(options_of({"/Ccm:h"}), msg_out, update);
-    code_only.set_source(velcor_source_files("y.c", "/work"));
+    code_only.set_source(y);
     EXPECT_EQ(text(code_only.compile().codeSegName), "?CODE_y");
     EXPECT_EQ(text(code_only.compile().dataSegName), "?DATA");
 }
@@ -200,7 +202,8 @@ TEST(VelcorRecords, PreprocessorRecordOfASource)
 TEST(VelcorRecords, OptimizerRecordOfASource)
 {
     VelcorRecords records(options_of({"/Aoverlap", "/Asfr16", "/Gspri"}), msg_out, update);
-    OptFileSetStruct opt = records.optimizer_record(velcor_source_files("prog.c", "/work"));
+    VelcorSourceFiles files = velcor_source_files("prog.c", "/work");
+    OptFileSetStruct opt = records.optimizer_record(files);
     EXPECT_EQ(text(opt.inputFile), "/work/prog.asm");
     EXPECT_EQ(text(opt.outputFile), "/work/prog.opt");
     EXPECT_EQ(opt.asmFlags, (1u << 1) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 7));
