@@ -24,6 +24,12 @@ function(xa_test target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(${target} PRIVATE XA_BIN_DIR="${XA_BIN_DIR}"
                                XA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    # The preprocessing library is not instrumented and compares names with memcmp over a fixed
+    # length that can run past the end of its own buffer although the bytes before the first
+    # difference lie inside; the sanitizer then counts only the bytes the compare really needs.
+    if(XA_SANITIZE)
+        list(APPEND ARG_ENVIRONMENT "ASAN_OPTIONS=strict_memcmp=0")
+    endif()
     if(ARG_ENVIRONMENT)
         gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
                              PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")

@@ -156,9 +156,9 @@ TEST_F(VelcorRunTest, SourceLineAddsUpTheWarningsOfEveryTool)
 
 TEST_F(VelcorRunTest, DefinitionsReachThePreprocessor)
 {
-    write("cond.c", "#if defined(LEN) && defined(__VELCOR__) && defined(__CODEHUGE__)\n"
-                    "char area[LEN];\n#else\nthis does not compile\n#endif\n");
-    Outcome outcome = run({"/DLEN=3", "/Ccm:h", "cond.c"});
+    write("cond.c", "#if defined(SIZE) && defined(__VELCOR__) && defined(__CODEHUGE__)\n"
+                    "char area[SIZE];\n#else\nthis does not compile\n#endif\n");
+    Outcome outcome = run({"/DSIZE=3", "/Ccm:h", "cond.c"});
     EXPECT_EQ(outcome.exit_code, DRIVER_OK) << outcome.out;
 }
 
