@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "qt_printing.h"
 #include "find_command.h"
 #include "find_in_views.h"
 #include "memory_profile.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "qt_printing.h"
 #include "regexp.h"
 
 namespace {

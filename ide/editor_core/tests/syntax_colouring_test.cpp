@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "qt_printing.h"
 #include "syntax_colouring.h"
 
 void PrintTo(const ColorBlock& block, std::ostream* out)

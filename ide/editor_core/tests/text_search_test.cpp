@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "qt_printing.h"
 #include "memory_text_view.h"
 #include "search_flags.h"
 #include "search_text.h"
