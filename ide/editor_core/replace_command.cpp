@@ -112,7 +112,7 @@ void ReplaceCommand::AdjustBlock(int matched_length, int replaced_length)
             bound->x += replaced_length - matched_length;
 }
 
-// One replacement and the search behind it; false when the replacement failed.
+// One replacement and the search behind it; a refused replacement ends the search.
 void ReplaceCommand::replace_and_find_next()
 {
     int replaced_length = 0;

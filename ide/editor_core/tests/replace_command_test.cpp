@@ -40,6 +40,9 @@ const ReplaceAllCase kReplaceAllCases[] = {
      false, "bbb bbb a a"},
     {"shorter replacements move it too", "aa aa aa", {0, 0}, {5, 0}, "aa", "a", false,
      "a a aa"},
+    // The entered "\t" is two characters but matches one: the end moves by the real lengths.
+    {"escaped plain text in a selection", "x\ty\tz", {0, 0}, {4, 0}, "\\t", "<>", false,
+     "x<>y<>z"},
     {"a match running past the selection stays", "abc abc", {0, 0}, {6, 0}, "abc", "X", false,
      "X abc"},
     {"selection over lines", "ab\nab\nab", {1, 0}, {2, 2}, "ab", "c", false, "ab\nc\nc"},

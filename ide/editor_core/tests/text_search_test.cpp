@@ -49,6 +49,9 @@ const SearchCase kSearchCases[] = {
     {"lower case finds capitals", "x\nMiXeD", "mixed", {0, 0}, 0, false, {0, 1}, 5},
     {"expression ignoring case keeps its lower-case range", "12 ABC", "[a-c]+", {0, 0}, kRe,
      false, {3, 0}, 3},
+    // Case is ignored by the expression's option: the pattern is not put in capitals, which
+    // would turn the digit class into its opposite.
+    {"digit class with case ignored", "ab12", "\\d+", {0, 0}, kRe, false, {2, 0}, 2},
     {"expression with case", "ABC abc", "[a-c]+", {0, 0}, kRe | kCase, false, {4, 0}, 3},
     {"empty match counts as length 0", "abcx", "x*", {0, 0}, kRe, false, {0, 0}, 0},
     {"character set forwards", "a (b]", "[]", {0, 0}, kFindAnyChar, false, {4, 0}, 1},
