@@ -40,6 +40,8 @@ PREFIX ?= /usr/local
 install: build
 	@install -d $(PREFIX)/bin
 	@install -m 755 $(BUILD)/bin/* $(PREFIX)/bin/
+	@install -d $(PREFIX)/lib/xa
+	@install -m 644 $(BUILD)/lib/xac*.lib $(BUILD)/lib/xac0*.obj $(PREFIX)/lib/xa/
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZE_BUILD)
