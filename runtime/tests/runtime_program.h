@@ -1,0 +1,48 @@
+// Test support for the run-time library: an assembly test program built as a C program is
+// built - assembled for one memory model, linked behind that model's start-up object and with
+// its library - and run on the simulator, which collects what it writes to the test output SFR.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "scratch_dir.h"
+#include "simulator.h"
+
+// A data-model letter (t, s, m, l, h) and a code-model letter (s, l).
+struct MemoryModel {
+    char data;
+    char code;
+
+    std::string letters() const { return std::string{data, code}; }
+    // Return addresses are one word in page-zero mode, two words otherwise.
+    int return_address_size() const { return code == 's' && (data == 't' || data == 's') ? 2 : 4; }
+};
+
+inline constexpr MemoryModel kAllModels[] = {
+    {'t', 's'}, {'t', 'l'}, {'s', 's'}, {'s', 'l'}, {'m', 's'},
+    {'m', 'l'}, {'l', 's'}, {'l', 'l'}, {'h', 's'}, {'h', 'l'},
+};
+
+struct ProgramResult {
+    std::string build_log;   // the assembler's and the linker's output when a step failed
+    bool built = false;
+    xasim::StopInfo stop;
+    std::string output;
+};
+
+class RuntimeProgram {
+public:
+    // Builds `source` (assembly; it may include the library's "xa_regs.inc" and "model.inc")
+    // for `model` and runs it for at most `step_limit` instructions.
+    ProgramResult run(const MemoryModel& model, std::string_view source,
+                      uint64_t step_limit = 2'000'000);
+
+private:
+    ScratchDir dir_;
+};
+
+// The head every test program shares: the console SFR, main's PSW (system mode, bank 0) and
+// the library's model definitions.
+std::string test_program_head();
