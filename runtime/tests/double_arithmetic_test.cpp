@@ -121,6 +121,121 @@ TEST_P(DoubleArithmeticTest, AdditionAndSubtractionMatchTheHost)
         expect_binary(GetParam(), c, operand_rows(seed++, 400));
 }
 
+TEST_P(DoubleArithmeticTest, MultiplicationAndDivisionMatchTheHost)
+{
+    const BinaryCase cases[] = {
+        {"?c_dmul", [](double x, double y) { return x * y; }},
+        {"?c_ddiv", [](double x, double y) { return x / y; }},
+        {"?c_divr", [](double x, double y) { return y / x; }},
+        {"?c_neg", [](double x, double) { return -x; }},
+    };
+    unsigned seed = 60;
+    for (const BinaryCase& c : cases)
+        expect_binary(GetParam(), c, operand_rows(seed++, 250));
+}
+
+// The result code in R0L and the flags of an unsigned comparison: C for less, Z for equal; a
+// NaN compares as greater and unequal.
+TEST_P(DoubleArithmeticTest, ComparisonGivesCodeAndFlags)
+{
+    const std::vector<DoublePair> rows = operand_rows(70, 400);
+    DoubleRun run = call_double_routine(GetParam(), "?c_dcmp", rows);
+    ASSERT_TRUE(run.program.built) << run.program.build_log;
+    ASSERT_EQ(run.results.size(), rows.size()) << run.program.stop.describe();
+    int failures = 0;
+    for (std::size_t i = 0; i < rows.size() && failures < 10; ++i) {
+        const double x = value(rows[i].x), y = value(rows[i].y);
+        const uint8_t code = x < y ? 0 : x == y ? 1 : 2;
+        const DoubleResult& got = run.results[i];
+        const bool ok = (got.value & 0xFF) == code && got.value >> 16 == rows[i].x >> 16 &&
+                        static_cast<bool>(got.flags & 0x80) == (code == 0) &&
+                        static_cast<bool>(got.flags & 0x01) == (code == 1) && got.r6_kept;
+        if (!ok) {
+            ++failures;
+            ADD_FAILURE() << std::hex << rows[i].x << ", " << rows[i].y << ": code "
+                          << (got.value & 0xFF) << " flags " << int{got.flags} << ", want code "
+                          << int{code};
+        }
+    }
+}
+
+struct ConversionCase {
+    const char* routine;
+    std::function<uint64_t(uint64_t)> convert;  // from X as the routine reads it, to R3:R2:R1:R0
+};
+
+uint64_t float_bits(float f) { return std::bit_cast<uint32_t>(f); }
+float float_value(uint64_t b) { return std::bit_cast<float>(static_cast<uint32_t>(b)); }
+
+// What a float, long or int result looks like in R3:R2 (the upper half of the group).
+uint64_t in_upper_half(uint64_t v) { return v << 32; }
+
+uint64_t truncated(double d)
+{
+    if (std::isnan(d) || std::fabs(d) >= 4294967296.0)
+        return 0x80000000u;
+    return static_cast<uint32_t>(static_cast<int64_t>(std::trunc(d)));
+}
+
+bool same_conversion(const char* routine, uint64_t got, uint64_t want)
+{
+    const std::string name = routine;
+    if (name == "?c_dtof")  // the float result in R3:R2; R1:R0 carry nothing
+        return std::isnan(float_value(want >> 32)) ? std::isnan(float_value(got >> 32))
+                                                   : got >> 32 == want >> 32;
+    if (name.starts_with("?c_dto"))
+        return got >> 32 == want >> 32;
+    return same_double(got, want);
+}
+
+// Each routine reads only its source's bytes: the others hold noise.
+TEST_P(DoubleArithmeticTest, ConversionsMatchTheHost)
+{
+    const ConversionCase cases[] = {
+        {"?c_ftod", [](uint64_t x) { return bits(static_cast<double>(float_value(x >> 32))); }},
+        {"?c_dtof", [](uint64_t x) { return in_upper_half(float_bits(static_cast<float>(value(x)))); }},
+        {"?c_sitod", [](uint64_t x) { return bits(static_cast<double>(static_cast<int16_t>(x))); }},
+        {"?c_uitod", [](uint64_t x) { return bits(static_cast<double>(static_cast<uint16_t>(x))); }},
+        {"?c_ltod", [](uint64_t x) { return bits(static_cast<double>(static_cast<int32_t>(x))); }},
+        {"?c_ultod", [](uint64_t x) { return bits(static_cast<double>(static_cast<uint32_t>(x))); }},
+        {"?c_dtosi", [](uint64_t x) { return in_upper_half(truncated(value(x))); }},
+        {"?c_dtoui", [](uint64_t x) { return in_upper_half(truncated(value(x))); }},
+        {"?c_dtol", [](uint64_t x) { return in_upper_half(truncated(value(x))); }},
+        {"?c_dtoul", [](uint64_t x) { return in_upper_half(truncated(value(x))); }},
+    };
+    std::vector<DoublePair> rows;
+    for (uint64_t x : special_values())
+        rows.push_back({x, 0});
+    for (double d : {0.5, -0.99, 1.5, -2.5, 123456.78, 2147483647.9, -2147483648.0,
+                     4294967295.5, 4294967296.0, -4294967296.0, 1e300, 1e-300, 0x1p-149,
+                     0x1p-150, 0x1.8p-150, 3.4028235677973366e38, 3.4028236e38, 0x1.000001p0})
+        rows.push_back({bits(d), 0});
+    for (uint32_t f : {0u, 0x80000000u, 0x7F800000u, 0xFF800000u, 0x7FC00000u, 1u, 0x807FFFFFu,
+                       0x3F800000u, 0x7F7FFFFFu})
+        rows.push_back({uint64_t{f} << 32 | 0x1234, 0});
+    std::mt19937_64 random(80);
+    for (int i = 0; i < 200; ++i) {
+        const double magnitude = std::ldexp(static_cast<double>(random() % 1000000007) / 1e9,
+                                            static_cast<int>(random() % 40) - 4);
+        rows.push_back({bits(random() % 3 == 0 ? -magnitude : magnitude), 0});
+        rows.push_back({random_bits(random), 0});
+    }
+    for (const ConversionCase& c : cases) {
+        DoubleRun run = call_double_routine(GetParam(), c.routine, rows);
+        ASSERT_TRUE(run.program.built) << run.program.build_log;
+        ASSERT_EQ(run.results.size(), rows.size()) << c.routine << run.program.stop.describe();
+        int failures = 0;
+        for (std::size_t i = 0; i < rows.size() && failures < 10; ++i) {
+            const uint64_t want = c.convert(rows[i].x);
+            if (!same_conversion(c.routine, run.results[i].value, want) || !run.results[i].r6_kept) {
+                ++failures;
+                ADD_FAILURE() << c.routine << std::hex << " " << rows[i].x << ": got "
+                              << run.results[i].value << ", want " << want;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, DoubleArithmeticTest,
                          ::testing::Values(MemoryModel{'s', 's'}, MemoryModel{'l', 'l'}),
                          [](const auto& test) { return test.param.letters(); });
