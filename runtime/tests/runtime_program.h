@@ -38,6 +38,8 @@ public:
     // for `model` and runs it for at most `step_limit` instructions.
     ProgramResult run(const MemoryModel& model, std::string_view source,
                       uint64_t step_limit = 2'000'000);
+    // The linker's map of the last program built.
+    std::string map() const { return dir_.read_text("prog.map"); }
 
 private:
     ScratchDir dir_;
