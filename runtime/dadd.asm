@@ -170,8 +170,8 @@ done:           ADD     R7,#FRAME
                 POP     R4,R5,R6
                 RET
 
-; The registers and the words at B_WORDS change places; R4 to R6 are kept. The frame lies
-; above the return address and the saved R6, hence the offsets grow by its size.
+; The registers and the words at B_WORDS change places; R4 to R6 are kept. Inside this
+; subroutine the frame lies above its return address and the saved R6.
 exchange:       PUSH    R6
                 LEA     R6,R7+B_WORDS+RETURN_SIZE+2
                 XCH     R0,[R6]

@@ -3,8 +3,7 @@
 ; ?c_fcmp: compares R3:R2 (left) with R1:R0 (right). R0L gets the result code: 0 left less,
 ; 1 equal, 2 left greater; the flags are then those of CMP.b R0L,#1, that is those of an
 ; unsigned comparison of left with right (C set for less, Z for equal). The two zeros are
-; equal; a NaN on either side compares as greater and unequal. R2 to R6 are kept, R1 is
-; changed.
+; equal; a NaN on either side compares as greater and unequal. R1 to R6 are kept.
 
 #include "xa_regs.inc"
 #include "model.inc"
