@@ -80,6 +80,7 @@ clear_byte:     MOV.b   [R3+],#0
 clear_done:     CLR     R3SEG
                 SUB     R5,#1
                 BNE     clear_next
+                MOV.b   ES,#0
 
 ; The bit segment: its bytes from the one that holds its first bit, one byte more than its
 ; size for a first bit inside a byte.
