@@ -6,10 +6,14 @@
 
 #include <cstdio>
 #include <deque>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "debug_info/debug_info.h"
+#include "debug_info/side_file_buffers.h"
+#include "debug_info/type_records.h"
 #include "debug_info/type_numbers.h"
 #include "host_capture.h"
 #include "module_fixture.h"
@@ -279,6 +283,331 @@ TEST(DebugSideFile, ReferenceUnitByteForByte)
     EXPECT_EQ(unit.run().output.code, "@DEBUG_BLOCK 10\n@DEBUG_BLOCK 11\n");
     EXPECT_EQ(f.params->argTable[0], 3);
     EXPECT_TRUE(unit.reported().empty());
+}
+
+TEST(DebugSideFile, BasicTypesHaveFixedNumbers)
+{
+    using namespace base_code;
+    using size_modifier::kShort, size_modifier::kPlain, size_modifier::kLong;
+    constexpr int kNoModifier = size_modifier::kNone;
+    const struct { int base, modifier, sign, number; } kCases[] = {
+        {kChar, kPlain, signedness::kSigned, 1},  {kChar, kPlain, signedness::kUnsigned, 2},
+        {kByte, kNoModifier, 0, 2},                     {kInt, kShort, signedness::kSigned, 3},
+        {kInt, kPlain, signedness::kUnsigned, 4}, {kWord, kNoModifier, 0, 4},
+        {kTwoByteInt, kPlain, signedness::kUnsigned, 4},
+        {kInt, kLong, signedness::kSigned, 5},    {kInt, kLong, signedness::kUnsigned, 6},
+        {kFloat, kPlain, 0, 7},                   {kVoid, kPlain, 0, 8},
+        {kBit, kNoModifier, 0, 10},                     {kDouble, kLong, 0, 11},
+        {kNone, kNoModifier, 0, 3},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.base << " " << c.modifier << " " << c.sign);
+        BasicTypeRec basic{c.base, c.modifier, c.sign};
+        EXPECT_EQ(dbg_basic_type_index(&basic), c.number);
+    }
+}
+
+// Names follow the underscore option, as the assembly text names them; without it the
+// assembler would find none of them.
+TEST(DebugSideFile, NamesCarryTheUnitsPrefixOnlyWhenUnderscoresAreOn)
+{
+    for (const char* prefix : {"_", ""}) {
+        SCOPED_TRACE(prefix);
+        DebugUnit unit;
+        unit.run().name_prefix = prefix;
+        unit.public_object("c", unit.character(), 1);
+        unit.external("e", unit.integer(), 2);
+        unit.function("g", storage::kExtern).refCount = 1;
+        dbg_write_module(unit.run());
+        std::vector<std::string> names;
+        for (const DebugSideEntry& e : unit.entries()) {
+            ByteCursor c(std::span<const uint8_t>(e.record).subspan(3));
+            if (e.record[0] == REC_DEBUG_ITEMS)
+                c.skip(1);
+            c.skip(1 + 9);
+            names.push_back(c.name());
+        }
+        std::string p = prefix;
+        EXPECT_EQ(names, (std::vector<std::string>{p + "c", p + "c", p + "e", p + "g"}));
+    }
+}
+
+TEST(DebugSideFile, BlockRecordsNeedDebugInformationNoErrorAndTheAssemblersCMode)
+{
+    const struct { const char* what; uint32_t object_flags; uint32_t model_flags; bool error; } kCases[] = {
+        {"no debug information", 0, 0, false},
+        {"an error counted", kDebugInformation, 0, true},
+        {"through the assembler as a plain source", kDebugInformation, model_flags::kViaAssembler, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        DebugUnit unit;
+        unit.run().params.objectFlags = c.object_flags;
+        unit.run().params.modelFlags = c.model_flags;
+        if (c.error)
+            unit.run().report.count_error();
+        SymbolRec& a = unit.local("a", unit.integer(), 2, storage::kAuto, 1);
+        FunctionRec& f = unit.defining("f", {&a});
+        f.locals->variables = &unit.local("i", unit.integer(), 2, storage::kAuto, 2);
+        dbg_write_block(unit.run(), 2);
+        dbg_write_function(unit.run(), 0);
+        EXPECT_TRUE(unit.entries().empty());
+        EXPECT_EQ(unit.run().output.code, "");
+        // The module's records are written whenever the side file is open.
+        f.storageClass = storage::kPublic;
+        dbg_write_module(unit.run());
+        EXPECT_EQ(unit.tags(), (std::vector<uint32_t>{DEBUG_TAG_TYPES, DEBUG_TAG_PUBLICS, DEBUG_TAG_MODULE_ITEMS}));
+    }
+}
+
+TEST(DebugSideFile, BlockWithoutItemsWritesNothingAndKeepsItsNumber)
+{
+    DebugUnit unit;
+    FunctionRec& f = unit.defining("f", {});
+    f.locals->variables = &unit.local("outer", unit.integer(), 2, storage::kAuto, 2);
+    dbg_write_block(unit.run(), 3);   // a block of level 3 declares nothing
+    dbg_write_block(unit.run(), 2);
+    EXPECT_EQ(unit.tags(), std::vector<uint32_t>{10});
+    EXPECT_EQ(unit.run().output.code, "@DEBUG_BLOCK 10\n");
+}
+
+TEST(DebugSideFile, BlockNumbersPastTheLimitWarnAndGoOn)
+{
+    DebugUnit unit;
+    FunctionRec& f = unit.defining("f", {});
+    f.locals->variables = &unit.local("i", unit.integer(), 2, storage::kAuto, 2);
+    unit.run().debug_info.block_number = 65535;
+    dbg_write_block(unit.run(), 2);
+    dbg_write_block(unit.run(), 2);
+    EXPECT_EQ(unit.tags(), (std::vector<uint32_t>{65535, 65536}));
+    EXPECT_EQ(unit.run().output.code, "@DEBUG_BLOCK 65535\n@DEBUG_BLOCK 65536\n");
+    EXPECT_EQ(unit.reported(), std::vector<int>{msg::kDebugInformationOverflow});
+}
+
+// The value of a block item: its offset, read back from the block record.
+std::vector<std::pair<int, long>> block_items(DebugUnit& unit)
+{
+    std::vector<std::pair<int, long>> items;
+    for (const DebugSideEntry& e : unit.entries()) {
+        if (e.debug_tag < DEBUG_TAG_FIRST_BLOCK)
+            continue;
+        ByteCursor c(std::span<const uint8_t>(e.record).subspan(5, e.record.size() - 6));
+        while (!c.at_end()) {
+            int segment = c.u16();
+            c.skip(1);
+            long value = static_cast<long>(c.u32());
+            c.skip(2);
+            c.name();
+            items.emplace_back(segment, value);
+        }
+    }
+    return items;
+}
+
+TEST(DebugSideFile, ParametersAreCountedFromTheFrameBaseBehindTheReturnAddress)
+{
+    const struct { int code_model, data_model; long value; } kCases[] = {
+        {2, 1, 6 + 2}, {2, 2, 6 + 2}, {2, 3, 6 + 4}, {4, 2, 6 + 4}, {5, 5, 6 + 4},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.code_model << " " << c.data_model);
+        DebugUnit unit(c.code_model, c.data_model);
+        SymbolRec& a = unit.local("a", unit.integer(), 2, storage::kAuto, 1);
+        a.endOffset = 4;   // the second parameter's two bytes
+        unit.defining("f", {&a});
+        dbg_write_function(unit.run(), 4);
+        EXPECT_EQ(block_items(unit), (std::vector<std::pair<int, long>>{{0, c.value}}));
+    }
+}
+
+TEST(DebugSideFile, StaticLocalsTakeRunningOffsetsByTheirBlockSegment)
+{
+    DebugUnit unit;
+    FunctionRec& f = unit.defining("f", {});
+    SymbolRec& c1 = unit.local("c1", unit.character(), 1, storage::kStatic, 2);
+    SymbolRec& w = unit.local("w", unit.integer(), 2, storage::kStatic, 2);       // made even
+    SymbolRec& init = unit.local("init", unit.integer(), 2, storage::kStatic, 2);
+    init.initialized = 1;                                                           // code 9
+    SymbolRec& flag = unit.local("flag", unit.basic(base_code::kBit), -1, storage::kStatic, 2);
+    flag.memSpace = space::kBit;                                                    // code 5
+    SymbolRec& b1 = unit.local("b1", unit.character(), 1, storage::kStatic, 2);
+    b1.memSpace = space::kDataBit;                                                  // code 6
+    SymbolRec& b2 = unit.local("b2", unit.character(), 1, storage::kStatic, 2);
+    b2.memSpace = space::kDataBit;
+    SymbolRec& ext = unit.local("ext", unit.integer(), 2, storage::kExtern, 2);     // not here
+    c1.next = &w;
+    w.next = &init;
+    init.next = &flag;
+    flag.next = &b1;
+    b1.next = &b2;
+    b2.next = &ext;
+    f.locals->variables = &c1;
+    dbg_write_block(unit.run(), 2);
+    // The next block goes on from the offsets this one left.
+    f.locals->variables = nullptr;
+    f.locals->closedStatics = &unit.local("later", unit.character(), 1, storage::kStatic, 2);
+    dbg_write_block(unit.run(), 2);
+    EXPECT_EQ(block_items(unit), (std::vector<std::pair<int, long>>{
+                                     {8, 0}, {8, 2}, {9, 0}, {5, 0}, {6, 0}, {6, 8}, {8, 4}}));
+}
+
+// The type records of one declaration, in file order, as (index, kind, size) triples.
+std::vector<std::tuple<int, int, int>> type_items(DebugUnit& unit)
+{
+    std::vector<std::tuple<int, int, int>> items;
+    for (const DebugSideEntry& e : unit.entries()) {
+        if (e.debug_tag != DEBUG_TAG_TYPES)
+            continue;
+        ByteCursor c(std::span<const uint8_t>(e.record).subspan(3, e.record.size() - 4));
+        while (!c.at_end()) {
+            std::size_t length = c.u8();
+            ByteCursor item(c.take(length));
+            item.skip(1);
+            int16_t index = static_cast<int16_t>(item.u16());
+            int size = item.u16();
+            items.emplace_back(index, item.u8(), size);
+        }
+    }
+    return items;
+}
+
+TEST(DebugSideFile, BitFieldsShareOneRecordBeforeTheirStruct)
+{
+    DebugUnit unit;
+    TagInfo& s = unit.tag("flags", tag_kind::kStruct, 4);
+    BaseTypeRec* two_byte = unit.basic(base_code::kTwoByteInt);
+    MemberRec& low = unit.member(s, "low", two_byte, 2, 2);
+    low.isBitField = 1;
+    low.bitWidth = 3;
+    MemberRec& filler = unit.member(s, "0pad", two_byte, 2, 2);
+    filler.isBitField = 1;
+    filler.bitOffset = 3;
+    filler.bitWidth = 5;
+    unit.member(s, "n", unit.integer(), 2, 4);
+    dbg_write_module(unit.run());
+    dbg_flush_types(unit.run());
+    std::vector<DebugSideEntry> entries = unit.entries();
+    ASSERT_EQ(entries.size(), 2u);
+    // Members newest first: n, the filler (-2), low (-3); the bit fields' record holds both.
+    EXPECT_EQ(type_items(unit), (std::vector<std::tuple<int, int, int>>{
+                                    {-2, type_def_kind::kBitField, 2}, {-3, type_def_kind::kBitField, 2},
+                                    {-1, type_def_kind::kStruct, 4}}));
+    const std::vector<uint8_t> bit_fields = {
+        0x20, 0x20, 0x00,
+        0x0D, 0x06, 0xFE, 0xFF, 0x02, 0x00, 0x08, 0x01, 0x00, 0x04, 0x03, 0x00, 0x03, 0x05,   // no name
+        0x10, 0x06, 0xFD, 0xFF, 0x02, 0x00, 0x08, 0x01, 0x03, 'l', 'o', 'w', 0x04, 0x03, 0x00, 0x00, 0x03,
+        0x1A,
+    };
+    EXPECT_EQ(entries[0].record, bit_fields);
+}
+
+TEST(DebugSideFile, AggregateTooBigForItsRecordWarnsAndHasNoRecord)
+{
+    // Names adding up to 3701 characters; and short names, so many that the item would pass
+    // the record's room all the same.
+    const struct { const char* what; int members; std::size_t name_length; } kCases[] = {
+        {"long names", 1, 3701},
+        {"many members", 700, 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        DebugUnit unit;
+        TagInfo& s = unit.tag("big", tag_kind::kStruct, 2);
+        for (int i = 0; i < c.members; ++i)
+            unit.member(s, std::string(c.name_length, 'm').c_str(), unit.character(), 1, i + 1);
+        EXPECT_EQ(dbg_struct_record(unit.run(), s, false), debug_type::kOverflowedAggregate);
+        EXPECT_EQ(unit.reported(), std::vector<int>{msg::kDebugInformationOverflow});
+        dbg_flush_types(unit.run());
+        EXPECT_TRUE(type_items(unit).empty());
+    }
+}
+
+TEST(DebugSideFile, FullBuffersSplitIntoRecordsThatFitTheMerge)
+{
+    DebugUnit unit;
+    for (int i = 0; i < 400; ++i)
+        unit.public_object(("object_" + std::to_string(1000 + i)).c_str(), unit.integer(), 2);
+    dbg_write_module(unit.run());
+    std::size_t items = 0;
+    int records = 0;
+    for (const DebugSideEntry& e : unit.entries()) {
+        EXPECT_LE(e.record.size(), kDebugRecordRoom);
+        EXPECT_EQ(record_checksum(e.record), 0);
+        if (e.debug_tag == DEBUG_TAG_PUBLICS) {
+            ++records;
+            items += (e.record.size() - 5) / (10 + 12);
+        }
+    }
+    EXPECT_GT(records, 1);
+    EXPECT_EQ(items, 400u);
+}
+
+TEST(DebugSideFile, FunctionTypesByTheirParameterLists)
+{
+    DebugUnit unit;
+    unit.function("old", storage::kPublic);                          // no parameter list
+    FunctionRec& none = unit.function("none", storage::kPublic);     // "(void)"
+    ParamList empty{};
+    none.params = &empty;
+    SymbolRec& a = unit.local("a", unit.integer(), 2, storage::kAuto, 1);
+    FunctionRec& untracked = unit.function("untracked", storage::kPublic);
+    ParamList list{2, 3, 1, nullptr, 2, &a};                        // debug was off at its definition
+    untracked.params = &list;
+    dbg_write_module(unit.run());
+    EXPECT_EQ(type_items(unit), (std::vector<std::tuple<int, int, int>>{{-1, type_def_kind::kFunction, 0}}));
+    std::vector<int> types;
+    for (const DebugSideEntry& e : unit.entries()) {
+        if (e.debug_tag != DEBUG_TAG_PUBLICS)
+            continue;
+        ByteCursor c(std::span<const uint8_t>(e.record).subspan(4, e.record.size() - 5));
+        while (!c.at_end()) {
+            c.skip(7);
+            types.push_back(static_cast<int16_t>(c.u16()));
+            c.name();
+        }
+    }
+    EXPECT_EQ(types, (std::vector<int>{-1, 0, 0}));
+}
+
+TEST(DebugSideFile, PointersAreFourBytesOnlyWhenFar)
+{
+    const struct { int data_model; int distance; unsigned size; } kCases[] = {
+        {2, distance::kNone, 2}, {4, distance::kNone, 4}, {2, distance::kFar, 2}, {4, distance::kNear, 2},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.data_model << " " << c.distance);
+        DebugUnit unit(2, c.data_model);
+        DerivNode& node = unit.pointer_node(space::kData);
+        dbg_type_index(unit.run(), c.distance, space::kXdata, unit.character(), &node, false);
+        dbg_flush_types(unit.run());
+        std::vector<DebugSideEntry> entries = unit.entries();
+        ASSERT_EQ(entries.size(), 1u);
+        // Behind the item's head and empty name: 5, the target's space (XDATA), the size.
+        const std::vector<uint8_t>& r = entries[0].record;
+        EXPECT_EQ(r[3 + 9], 5);
+        EXPECT_EQ(r[3 + 10], 2);
+        EXPECT_EQ(r[3 + 11], c.size);
+        EXPECT_TRUE(unit.reported().empty());   // the declaration gave its warnings already
+    }
+}
+
+// Through the assembler as a plain source nothing merges the side file, so the text declares
+// the module's publics itself.
+TEST(DebugSideFile, PlainAssemblerSourceDeclaresThePublics)
+{
+    ModuleFixture unit;
+    unit.run.params.modelFlags = model_flags::kViaAssembler;
+    unit.global("x", 2, space::kData, 0);
+    unit.declare_function("main", storage::kNone, 0);
+    unit.declare_function("putchar", storage::kExtern, 1);
+    unit.run.output.code = "\n?TEXT\tSEGMENT\n_main:\n\tRET\n\tENDS\n";
+    std::string text = unit.write();
+    EXPECT_NE(text.find("PUBLIC\t_x\nPUBLIC\t_main\n\nEND"), std::string::npos) << text;
+    EXPECT_EQ(text.find("PUBLIC\t_putchar"), std::string::npos);
+
+    ModuleFixture c_mode;
+    c_mode.global("x", 2, space::kData, 0);
+    EXPECT_EQ(c_mode.write().find("PUBLIC\t"), std::string::npos);
 }
 
 }  // namespace
