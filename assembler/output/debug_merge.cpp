@@ -211,7 +211,9 @@ void merge_dbg_module_items(AsmRun& run)
 
 void merge_dbg_block(AsmRun& run, uint32_t number)
 {
-    if (!run.options.debug_info || !can_merge(run))
+    // The tags below the first block are the module's records, which stand in the header;
+    // a block line naming one must not copy them among the code.
+    if (!run.options.debug_info || !can_merge(run) || number < DEBUG_TAG_FIRST_BLOCK)
         return;
     DebugMerge& m = run.merge;
     long start = m.last_block != 0 && number > m.last_block ? m.block_resume : 0;

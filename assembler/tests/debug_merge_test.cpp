@@ -322,6 +322,14 @@ TEST_F(Merge, ABlockLineTakesOnlyItsOwnBlockWhicheverCameBefore)
     ASSERT_EQ(again.assemble(side_file_bytes(unit_entries()), true, twice.c_str()), 0);
     EXPECT_EQ(local_names(again.records_of(REC_DEBUG_ITEMS)),
               (std::vector<std::string>{"a", "b", "c", "d", "b"}));
+
+    // A number below the first block names no block: the module's records stay in the header.
+    MergedUnit module_tag;
+    std::string publics = std::string(kSource);
+    publics.insert(publics.find("\tENDS"), "@DEBUG_BLOCK 3\n@DEBUG_BLOCK 5\n");
+    ASSERT_EQ(module_tag.assemble(side_file_bytes(unit_entries()), true, publics.c_str()), 0);
+    EXPECT_EQ(module_tag.records_of(REC_PUBLIC_DEF).size(), 2u);
+    EXPECT_EQ(module_tag.records_of(REC_TYPE_DEF).size(), 2u);
 }
 
 }  // namespace
