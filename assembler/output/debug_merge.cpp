@@ -8,6 +8,7 @@
 // record it belongs to.
 #include "output/debug_merge.h"
 
+#include <optional>
 #include <vector>
 
 #include "messages.h"
@@ -49,37 +50,34 @@ struct ItemPlace {
     std::string_view name;
 };
 
-// Calls `visit` for every symbol item of a public, external or debug-items record. False,
-// before any visit, when an item does not lie wholly within the record or its fixed part is
-// too short to hold the fields `needed_fixed` says will be patched.
-template <typename Visit>
-bool for_each_item(const std::vector<uint8_t>& record, std::size_t needed_fixed, Visit visit)
+// The symbol items of a public, external or debug-items record; nothing when an item does not
+// lie wholly within the record or its fixed part is too short to hold the fields that
+// `needed_fixed` says will be patched.
+std::optional<std::vector<ItemPlace>> symbol_items(const std::vector<uint8_t>& record, std::size_t needed_fixed)
 {
     if (record.size() < 4)
-        return false;
+        return std::nullopt;
     const std::size_t body = 3;
     const std::size_t end = record.size() - 1;  // the checksum is no item's
     bool debug_items = record[0] == REC_DEBUG_ITEMS;
     std::size_t first = body + (debug_items ? kItemsAfterDebugHead : kItemsAfterFixed);
     if (first > end)
-        return false;
+        return std::nullopt;
     std::size_t fixed = debug_items ? record[body + 1] : record[body];
     if (fixed < needed_fixed)
-        return false;
+        return std::nullopt;
     std::vector<ItemPlace> items;
     for (std::size_t at = first; at < end;) {
         if (fixed + 1 > end - at)
-            return false;
+            return std::nullopt;
         std::size_t length = record[at + fixed];
         if (length > end - at - fixed - 1)
-            return false;
+            return std::nullopt;
         const char* name = reinterpret_cast<const char*>(record.data() + at + fixed + 1);
         items.push_back({at, std::string_view(name, length)});
         at += fixed + 1 + length;
     }
-    for (const ItemPlace& item : items)
-        visit(item);
-    return true;
+    return items;
 }
 
 void put_u16(std::vector<uint8_t>& record, std::size_t at, uint32_t value)
@@ -118,10 +116,10 @@ Patch patch_for(uint8_t type, Patch wanted)
 bool patch_record(AsmRun& run, std::vector<uint8_t>& record, Patch patch)
 {
     std::size_t needed = patch == Patch::ExternalIndex ? kSegmentFieldEnd : kValueFieldEnd;
-    std::vector<ItemPlace> items;
-    if (!for_each_item(record, needed, [&](const ItemPlace& item) { items.push_back(item); }))
+    std::optional<std::vector<ItemPlace>> items = symbol_items(record, needed);
+    if (!items)
         return false;
-    for (const ItemPlace& item : items) {
+    for (const ItemPlace& item : *items) {
         const AsmSymbol* s = known_symbol(run, item.name);
         put_u16(record, item.start, s ? static_cast<uint32_t>(s->segment_id) : 0);
         if (patch == Patch::SegmentAndValue)
@@ -232,9 +230,9 @@ void note_side_file_publics(AsmRun& run)
     while (read_side_entry(run.debug_file.get(), kMergeRecordLimit, entry) == SideEntryStatus::Ok) {
         if (entry.debug_tag != DEBUG_TAG_PUBLICS || entry.record[0] != REC_PUBLIC_DEF)
             continue;
-        for_each_item(entry.record, 0, [&](const ItemPlace& item) {
-            run.merge.public_keys.insert(run.symbols.key(item.name));
-        });
+        if (auto items = symbol_items(entry.record, 0))
+            for (const ItemPlace& item : *items)
+                run.merge.public_keys.insert(run.symbols.key(item.name));
     }
 }
 
