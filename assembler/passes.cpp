@@ -4,6 +4,7 @@
 
 #include "encode/branch_expansion.h"
 #include "output/content_writer.h"
+#include "output/debug_merge.h"
 #include "kernel/tool_entry.h"
 #include "output/listing.h"
 #include "messages.h"
@@ -77,8 +78,15 @@ Step write_header_records(AsmRun& run)
             return report_open_failure(run, msg::kUnnumbered, &*run.options.debug_file,
                                        "Could not open C debug info file");
     }
+    // The C module's own names reach the module only through the side file, each group of
+    // them right behind the assembler's records of its kind.
+    merge_dbg_externals(run);
+    note_side_file_publics(run);
     write_public_defs(run);
+    merge_dbg_publics(run);
     write_module_scope(run, run.module_name, true);
+    merge_dbg_types(run);
+    merge_dbg_module_items(run);
     write_asm_debug_items(run);
     return Step::Continue;
 }

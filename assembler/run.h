@@ -15,6 +15,7 @@
 #include "kernel/text_source.h"
 #include "kernel/tool_entry.h"
 #include "parse/instructions.h"
+#include "output/debug_merge.h"
 #include "output/listing.h"
 #include "messages.h"
 #include "output/object_writer.h"
@@ -100,6 +101,7 @@ struct AsmRun {
     OutputFile listing_file;
     OutputFile object_file;
     InputFile debug_file;
+    DebugMerge merge;                // reading the C debug side file into the object
 };
 
 // Asks the host whether to go on: (file, line, pass 1 or 2, -1, errors, warnings, -1). The

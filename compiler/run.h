@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "debug_info/side_file_buffers.h"
 #include "declare/declarations.h"
 #include "diagnostics/diagnostics.h"
 #include "kernel/reporter.h"
@@ -31,6 +32,7 @@ struct CompileRun {
     Declarations declare;             // the unit's symbol lists and type records
     AssemblyText output;              // the functions' code and the assembly file
     UnitInitializers initializers;    // initial values, strings and run-time routines
+    DebugSideWriter debug_info;       // the debug side file's records being collected
     int next_label = 0;               // the number of the next code label
 
     std::string source_name;          // the record's sourceFile

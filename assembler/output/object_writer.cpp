@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "output/content_writer.h"
+#include "output/debug_merge.h"
 #include "messages.h"
 #include "names.h"
 #include "object_format.h"
@@ -234,7 +235,10 @@ void write_public_defs(AsmRun& run)
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
         if (s.scope != SCOPE_PUBLIC)
             return;
-        if (run.c_mode && !is_internal_name(s.name))
+        // In C mode the C program's publics come from the side file; what a PUBLIC line of
+        // the compiler's text names besides them (its "?" names, the stack and heap lengths
+        // of the unit with main) is written here, or nothing would make it public.
+        if (run.c_mode && side_file_names_public(run, s.name))
             return;
         uint8_t space = static_cast<uint8_t>(s.space);
         if (s.space == MEM_REGISTER)

@@ -293,8 +293,10 @@ void c_line_marker(AsmRun& run)
 
 void debug_block(AsmRun& run)
 {
-    // The number names the side-file records of the block; reading them in is the merge's.
-    (void)asm_convert_decimal(run, run.scanner.value);
+    // The side file's records of the block go into the module where its code stands.
+    uint32_t number = asm_convert_decimal(run, run.scanner.value);
+    if (!run.first_pass)
+        merge_dbg_block(run, number);
 }
 
 void inline_section(AsmRun& run, bool on)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "debug_info/debug_info.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
 #include "output/asm_print.h"
@@ -138,7 +139,10 @@ void write_module(CompileRun& run)
     } else {
         asm_file_finish(run, run.current_file_name.c_str());
     }
+    write_public_lines(run);
     asm_end(run);
+    // The side file relies on the storage classes given above.
+    dbg_write_module(run);
 }
 
 void write_assembly_file(CompileRun& run)

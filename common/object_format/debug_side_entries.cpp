@@ -1,0 +1,38 @@
+// Side-file entries: the tag, then the record frame as the object module has it.
+#include "object_format/debug_side_entries.h"
+
+namespace {
+
+constexpr std::size_t kTagSize = 4;
+constexpr std::size_t kRecordHead = 3;  // type and length
+
+}  // namespace
+
+bool write_side_entry(std::FILE* file, uint32_t tag, std::span<const uint8_t> record)
+{
+    const uint8_t tag_bytes[kTagSize] = {static_cast<uint8_t>(tag), static_cast<uint8_t>(tag >> 8),
+                                         static_cast<uint8_t>(tag >> 16), static_cast<uint8_t>(tag >> 24)};
+    return std::fwrite(tag_bytes, 1, kTagSize, file) == kTagSize &&
+           std::fwrite(record.data(), 1, record.size(), file) == record.size();
+}
+
+SideEntryStatus read_side_entry(std::FILE* file, std::size_t max_record, DebugSideEntry& out)
+{
+    uint8_t tag[kTagSize];
+    std::size_t got = std::fread(tag, 1, kTagSize, file);
+    if (got == 0)
+        return SideEntryStatus::End;
+    if (got < kTagSize)
+        return SideEntryStatus::Cut;
+    out.debug_tag = tag[0] | tag[1] << 8 | uint32_t(tag[2]) << 16 | uint32_t(tag[3]) << 24;
+    out.record.resize(kRecordHead);
+    if (std::fread(out.record.data(), 1, kRecordHead, file) < kRecordHead)
+        return SideEntryStatus::Cut;
+    std::size_t length = static_cast<std::size_t>(out.record[1] | out.record[2] << 8);
+    if (kRecordHead + length > max_record)
+        return SideEntryStatus::TooLong;
+    out.record.resize(kRecordHead + length);
+    if (std::fread(out.record.data() + kRecordHead, 1, length, file) < length)
+        return SideEntryStatus::Cut;
+    return SideEntryStatus::Ok;
+}
