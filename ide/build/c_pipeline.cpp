@@ -25,7 +25,9 @@ public:
 
     int Run()
     {
-        if (Translated)
+        // The translator's C file is the build's own; a record that names no such file
+        // compiles its source, which is never the pipeline's to remove.
+        if (Translated && Names.c_source != Names.source)
             Made.Add(Names.c_source);
         CompileFileSetStruct compiler =
             fill_compiler_record(Settings, File.LocalSettings, kIdeCallbacks, Storage);
@@ -77,7 +79,7 @@ private:
         cpp.outputFile = Names.preprocessed.c_str();
         Made.Add(Names.preprocessed);
         const int result = call_counted_tool<PreprocessEntry>(Build, tool_bindings::kPreprocessor, cpp);
-        if (!is_failure(result) && Translated)
+        if (!is_failure(result) && Translated && Names.c_source != Names.source)
             Made.Remove(Names.c_source);
         return result;
     }

@@ -30,7 +30,8 @@ int CompileEcppFile(BuildContext& build, CFileInfo& file)
                 include_argument(project.Settings.GetIncludePath()),
                 "-O:" + full_output_dir(project), "-NOHASH", "-CCNOPREPROCESS"});
     if (!translated) {
-        remove_file(names.c_source);
+        if (names.c_source != names.source)
+            remove_file(names.c_source);
         remove_file(names.object);
         return 1;
     }
