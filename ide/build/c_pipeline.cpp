@@ -1,0 +1,153 @@
+// The steps of the C pipeline.
+#include "c_pipeline.h"
+
+#include "assembler_record.h"
+#include "compiled_source_records.h"
+#include "compiler_record.h"
+#include "made_files.h"
+#include "tool_step.h"
+
+namespace {
+
+constexpr uint32_t kGeneralRunPreprocessor = 1u << 3;
+constexpr uint32_t kModelViaAssembler = 1u << 5;
+
+class CPipeline {
+public:
+    CPipeline(BuildContext& build, CFileInfo& file, bool translated)
+        : Build(build),
+          File(file),
+          Settings(build.GetProject().Settings),
+          Names(source_names(file, build.GetDirs())),
+          Translated(translated)
+    {
+    }
+
+    int Run()
+    {
+        // The translator's C file is the build's own; a record that names no such file
+        // compiles its source, which is never the pipeline's to remove.
+        if (Translated && Names.c_source != Names.source)
+            Made.Add(Names.c_source);
+        CompileFileSetStruct compiler =
+            fill_compiler_record(Settings, File.LocalSettings, kIdeCallbacks, Storage);
+        Build.CompiledModels = ModelCodes{compiler.genCodeModel, compiler.genDataModel};
+        compiler.spare43 = File.GetIsCppSource() ? 1 : 0;
+
+        std::string compiler_source = Names.c_source;
+        if (compiler.generalFlags & kGeneralRunPreprocessor) {
+            const int result = Preprocess(compiler);
+            if (is_failure(result))
+                return Fail(result);
+            compiler_source = Names.preprocessed;
+        }
+        int result = Compile(compiler, compiler_source);
+        if (is_failure(result))
+            return Fail(result);
+
+        std::string assembly_source = Names.assembly;
+        if (compiler.optimizeFlags & OPTIMIZE_BASIC) {
+            result = Optimize(compiler);
+            if (is_failure(result))
+                return Fail(result);
+            assembly_source = Names.optimized;
+        }
+        result = (compiler.modelFlags & kModelViaAssembler)
+                     ? AssembleAsAssemblySource(assembly_source)
+                     : Assemble(compiler, assembly_source);
+        if (is_failure(result))
+            return Fail(result);
+        // Without the preprocessor the translator's C file is the one the compiler read.
+        Made.Keep(Names.c_source);
+        Made.RemoveAll();
+        return result;
+    }
+
+private:
+    int Fail(int result)
+    {
+        Made.RemoveAll();
+        remove_file(Names.object);
+        return result;
+    }
+
+    int Preprocess(const CompileFileSetStruct& compiler)
+    {
+        CppFileSetStruct cpp =
+            fill_c_preprocessor_record(compiler, Settings, File.LocalSettings, Storage);
+        cpp.sourceFile = Names.c_source.c_str();
+        cpp.outputFile = Names.preprocessed.c_str();
+        Made.Add(Names.preprocessed);
+        const int result = call_counted_tool<PreprocessEntry>(Build, tool_bindings::kPreprocessor, cpp);
+        if (!is_failure(result) && Translated && Names.c_source != Names.source)
+            Made.Remove(Names.c_source);
+        return result;
+    }
+
+    int Compile(CompileFileSetStruct& compiler, const std::string& source)
+    {
+        // The macros and include directories were the preprocessor's; the compiler reads
+        // neither.
+        compiler.predefines = nullptr;
+        compiler.includePath = nullptr;
+        compiler.sourceFile = source.c_str();
+        compiler.asmFile = Names.assembly.c_str();
+        compiler.debugFile = Names.debug.c_str();
+        Made.Add(Names.assembly);
+        Made.Add(Names.debug);
+        return call_counted_tool<CompileEntry>(Build, tool_bindings::kCompiler, compiler);
+    }
+
+    int Optimize(const CompileFileSetStruct& compiler)
+    {
+        OptFileSetStruct opt = fill_optimizer_record(compiler);
+        opt.inputFile = Names.assembly.c_str();
+        opt.outputFile = Names.optimized.c_str();
+        Made.Add(Names.optimized);
+        return call_counted_tool<OptimizeEntry>(Build, tool_bindings::kOptimizer, opt);
+    }
+
+    int Assemble(const CompileFileSetStruct& compiler, const std::string& source)
+    {
+        AsmFileSetStruct assembler = fill_compiled_assembler_record(compiler, Storage);
+        assembler.sourceFile = source.c_str();
+        assembler.objectFile = Names.object.c_str();
+        assembler.listFile = Names.listing.c_str();
+        assembler.debugFile = Names.debug.c_str();
+        return call_counted_tool<AsmCompileEntry>(Build, tool_bindings::kAssembler, assembler);
+    }
+
+    // "Compile via assembler": the compiled text is assembled as an assembly source with the
+    // file's assembler sets and no C debug file. It is compiler output, so it is not
+    // preprocessed again.
+    int AssembleAsAssemblySource(const std::string& source)
+    {
+        AsmFileSetStruct assembler =
+            fill_assembler_record(Settings, File.LocalSettings, kIdeCallbacks, Storage);
+        assembler.asmFlags &= ~ASM_RUN_PREPROCESSOR;
+        assembler.sourceFile = source.c_str();
+        assembler.objectFile = Names.object.c_str();
+        assembler.listFile = Names.listing.c_str();
+        return call_counted_tool<AsmCompileEntry>(Build, tool_bindings::kAssembler, assembler);
+    }
+
+    BuildContext& Build;
+    CFileInfo& File;
+    const CCommonPrjSettings& Settings;
+    SourceNames Names;
+    bool Translated;
+    RecordStorage Storage;
+    MadeFiles Made;
+};
+
+}  // namespace
+
+int CompileCFile(BuildContext& build, CFileInfo& file)
+{
+    return CPipeline(build, file, false).Run();
+}
+
+int CompileTranslatedCFile(BuildContext& build, CFileInfo& file)
+{
+    return CPipeline(build, file, true).Run();
+}

@@ -1,0 +1,49 @@
+// The assembler stand-in ("quissel"): writes the object file and the listing.
+#include "fake_call.h"
+#include "tool_entries.h"
+
+int AsmCompileExported(AsmFileSetStruct r, unsigned* errors, unsigned* warnings)
+{
+    RecordLog log;
+    log.Callback("msgOut", reinterpret_cast<const void*>(r.msgOut));
+    log.Callback("update", reinterpret_cast<const void*>(r.update));
+    log.Text("sourceFile", r.sourceFile);
+    log.Text("objectFile", r.objectFile);
+    log.Text("listFile", r.listFile);
+    log.Number("spare5", static_cast<uint32_t>(r.spare5));
+    log.Text("preprocFile", r.preprocFile);
+    log.Text("debugFile", r.debugFile);
+    log.Number("asmFlags", r.asmFlags);
+    log.Text("predefines", r.predefines);
+    log.Text("includePath", r.includePath);
+    log.Number("codeModel", static_cast<uint32_t>(r.codeModel));
+    log.Number("dataModel", static_cast<uint32_t>(r.dataModel));
+    log.Number("registerCount", r.registerCount);
+    log.Number("chip", static_cast<uint32_t>(r.chip));
+    log.Number("objectFlags", r.objectFlags);
+    log.Number("listingFlags", r.listingFlags);
+    log.Text("listTitle", r.listTitle);
+    log.Text("dateText", r.dateText);
+    log.Number("pageWidth", static_cast<uint32_t>(r.pageWidth));
+    log.Number("pageLength", static_cast<uint32_t>(r.pageLength));
+    log.Text("moduleName", r.moduleName);
+    log.Text("textSegName", r.textSegName);
+    log.Text("codeSegName", r.codeSegName);
+    log.Text("dataSegName", r.dataSegName);
+    log.Text("ddataSegName", r.ddataSegName);
+    log.Text("xdataSegName", r.xdataSegName);
+    log.Text("bdataSegName", r.bdataSegName);
+    log.Text("bitSegName", r.bitSegName);
+    log.Text("bssSegName", r.bssSegName);
+    log.Text("farCodeSegName", r.farCodeSegName);
+    log.Text("farDataSegName", r.farDataSegName);
+    log.Text("initSegName", r.initSegName);
+    log.Text("stackSegName", r.stackSegName);
+    log.Text("heapSegName", r.heapSegName);
+    log.Text("farHeapSegName", r.farHeapSegName);
+    log.Number("optimizeFlags", r.optimizeFlags);
+    log.Number("spare37", static_cast<uint32_t>(r.spare37));
+    log.Number("reserved38", static_cast<uint32_t>(r.reserved38));
+    FakeCall call("quissel", log);
+    return call.Finish(r.msgOut, "A", r.update, {r.objectFile, r.listFile}, errors, warnings);
+}
