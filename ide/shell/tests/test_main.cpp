@@ -1,0 +1,12 @@
+// The tests' main: one QApplication for the whole run, made before any test and ended before
+// the program's static objects, as Qt's GUI objects need.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
