@@ -5,6 +5,12 @@
 #include <QSplitter>
 #include <algorithm>
 
+namespace {
+
+constexpr int kEvenShare = 1000;
+
+}  // namespace
+
 CChildFrame::CChildFrame(ShellDocument& document, const DocumentTemplate& tmpl,
                          std::function<bool(CChildFrame*)> may_close)
     : document_(document), template_(tmpl), may_close_(std::move(may_close))
@@ -72,7 +78,10 @@ void CChildFrame::SetSplit(int rows, int columns)
             delete panes->widget(panes->count() - 1);
         while (panes->count() < columns)
             panes->addWidget(MakeView());
+        // A new split shares the room evenly; the splitter scales these shares to its size.
+        panes->setSizes(QList<int>(columns, kEvenShare));
     }
+    rows_->setSizes(QList<int>(rows, kEvenShare));
 }
 
 void CChildFrame::ToggleSplit()

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -35,6 +36,9 @@ CDebugListCtrl::CDebugListCtrl(QWidget* parent, int id, int width) : QTableWidge
     setHorizontalHeader(new ArrowCursorHeader(this));
     setHorizontalHeaderLabels({"Variable", "Value"});
     verticalHeader()->hide();
+    // No frame: the columns share the list's whole width, so nothing lies beyond the view.
+    setFrameShape(QFrame::NoFrame);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setShowGrid(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -55,6 +59,7 @@ void CDebugListCtrl::SetColumns(int width)
     laying_out_ = true;
     horizontalHeader()->resizeSection(0, widths.variable);
     horizontalHeader()->resizeSection(1, widths.value);
+    horizontalScrollBar()->setValue(0);
     laying_out_ = false;
 }
 

@@ -118,6 +118,7 @@ void CMainFrame::CreateToolbars()
             if (action->icon().isNull())
                 action->setIcon(toolbar_icon(id, *style()));
             action->setToolTip(tool_tip_of(id));
+            action->setIconVisibleInMenu(false);   // menus show check marks, not pictures
             bar->addAction(action);
         }
         bar->setVisible(resource.visible);
@@ -203,10 +204,12 @@ void CMainFrame::SaveBarState()
 void CMainFrame::ShowWithPlacement(const QRect& work_area)
 {
     const PlacementChoice choice = ChoosePlacement(LoadPlacement(host_.GetProfile()), work_area);
-    if (choice.rect)
+    if (choice.rect) {
         setGeometry(*choice.rect);
-    else
+    } else {
         resize(work_area.size() * 9 / 10);
+        move(work_area.center() - rect().center());
+    }
     if (choice.maximised)
         showMaximized();
     else
