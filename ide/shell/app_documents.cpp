@@ -90,8 +90,9 @@ void CIdeApp::ForgetDocument(ShellDocument* document)
     if (!document->GetPathName().empty())
         m_fileWatcher.RemoveFile(document->GetPathName());
     // Its views are gone with their frame; the document goes once the event that closed the
-    // frame is through.
-    found->release()->deleteLater();
+    // frame is through, or at once when the program ends and no event follows.
+    if (!shutting_down_)
+        found->release()->deleteLater();
     documents_.erase(found);
 }
 

@@ -29,6 +29,7 @@ CIdeApp::~CIdeApp()
 {
     m_fileWatcher.Stop();
     // The windows go before the documents their views show.
+    shutting_down_ = true;
     frame_.reset();
     documents_.clear();
 }

@@ -128,4 +128,5 @@ private:
     SplashTiming splash_timing_;
     std::unique_ptr<QPrinter> printer_;
     bool closing_without_questions_ = false;
+    bool shutting_down_ = false;
 };

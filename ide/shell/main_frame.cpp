@@ -76,7 +76,10 @@ QWidget* make_output_placeholder(QWidget* parent)
 }  // namespace
 
 CMainFrame::CMainFrame(FrameHost& host)
-    : host_(host), router_([this] { return Route(); }), base_title_(kProductTitle)
+    : host_(host),
+      router_([this] { return Route(); }),
+      signal_guard_(std::make_unique<QObject>()),
+      base_title_(kProductTitle)
 {
     setObjectName(QString::number(res::kMainMenu));
     setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
@@ -86,7 +89,7 @@ CMainFrame::CMainFrame(FrameHost& host)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
-    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] {
+    connect(mdi_, &QMdiArea::subWindowActivated, signal_guard_.get(), [this] {
         UpdateFrameMenu();
         UpdateTitle();
     });
@@ -101,7 +104,12 @@ CMainFrame::CMainFrame(FrameHost& host)
     idle_ = std::make_unique<IdlePass>([this] { OnIdle(); });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The editor windows and the MDI area go with the base window, after this object has
+    // stopped being a frame; what they signal then must not reach it.
+    signal_guard_.reset();
+}
 
 void CMainFrame::CreateToolbars()
 {
@@ -229,7 +237,7 @@ CChildFrame* CMainFrame::ActiveChildFrame() const
 void CMainFrame::AddChildFrame(CChildFrame* frame)
 {
     mdi_->addSubWindow(frame);
-    connect(frame, &QObject::destroyed, this, [this] {
+    connect(frame, &QObject::destroyed, signal_guard_.get(), [this] {
         UpdateFrameMenu();
         UpdateTitle();
     });

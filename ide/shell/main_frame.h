@@ -120,6 +120,8 @@ private:
 
     FrameHost& host_;
     CommandRouter router_;
+    // The receiver of the signals of the frame's own children, gone before they are.
+    std::unique_ptr<QObject> signal_guard_;
     CommandMap commands_;
     std::unique_ptr<ActionRegistry> actions_;
     QMdiArea* mdi_;
