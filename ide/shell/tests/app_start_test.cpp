@@ -1,12 +1,15 @@
 #include "ide_app.h"
 
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 #include "child_frame.h"
 #include "command_ids.h"
 #include "scratch_dir.h"
 #include "shell_test_app.h"
+#include "window_placement.h"
 #include "workspace_bar.h"
 
 TEST(AppStart, SplashClosesOnTheFirstIdlePassAfter2000ms)
@@ -122,4 +125,60 @@ TEST(AppStart, ExitKeepsOptionsSchemeAndRecentProjects)
     StartedIde again(profile);
     EXPECT_EQ(again.app->RecentProjects().GetEntries(),
               std::vector<std::string>{"/p/demo.prx"});
+}
+
+TEST(AppStart, SavedPlacementOffTheScreenIsIgnoredButMaximisedKept)
+{
+    MemoryProfile profile;
+    SavePlacement(profile, {QRect(5000, 4000, 640, 480), true});
+    StartedIde ide(profile);
+    EXPECT_TRUE(ide.frame().isMaximized());
+    EXPECT_NE(ide.frame().normalGeometry(), QRect(5000, 4000, 640, 480));
+
+    MemoryProfile on_screen;
+    SavePlacement(on_screen, {QRect(40, 30, 640, 480), false});
+    StartedIde again(on_screen);
+    EXPECT_FALSE(again.frame().isMaximized());
+    EXPECT_EQ(again.frame().geometry(), QRect(40, 30, 640, 480));
+}
+
+TEST(AppStart, KeysAndTheIdlePassDriveTheCommands)
+{
+    MemoryProfile profile;
+    StartedIde ide(profile);
+    QApplication::setActiveWindow(&ide.frame());
+    QAction* save = ide.frame().Actions().Find(cmd::kFileSave);
+    ASSERT_NE(save, nullptr);
+    QApplication::processEvents();   // the idle pass
+    EXPECT_FALSE(save->isEnabled());
+
+    // Ctrl+N makes a document; the idle pass after it enables the Save button.
+    QTest::keyClick(&ide.frame(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(ide.app->GetDocuments().size(), 1u);
+    QApplication::processEvents();   // the idle pass
+    EXPECT_TRUE(save->isEnabled());
+
+    // F1 anywhere says that there is no help file.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>{"No help file is installed."});
+}
+
+TEST(AppStart, DroppedFilesOpenByTheirKind)
+{
+    ScratchDir dir;
+    const std::string source = dir.write_text("io.asm", "; io\n");
+    const std::string project = dir.write_text("demo.prx", "not a project");
+    MemoryProfile profile;
+    StartedIde ide(profile);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(project)),
+                  QUrl::fromLocalFile(QString::fromStdString(source))});
+    // A drop comes after the window accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&ide.frame(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&ide.frame(), &drop);
+    ASSERT_EQ(ide.app->GetDocuments().size(), 1u);   // the project file is not a document
+    EXPECT_EQ(ide.app->GetDocuments()[0]->GetPathName(), source);
 }
