@@ -84,6 +84,8 @@ CMainFrame::CMainFrame(FrameHost& host)
     setObjectName(QString::number(res::kMainMenu));
     setWindowIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
     setAcceptDrops(true);
+    // A right click on the bars' area opens no menu of the window's own.
+    setContextMenuPolicy(Qt::NoContextMenu);
     actions_ = std::make_unique<ActionRegistry>(this, router_);
     mdi_ = new QMdiArea(this);
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
