@@ -2,7 +2,8 @@
 # Installs what the build needs on a Debian machine, only where it is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make bison libgtest-dev libmcpp-dev srecord qt6-base-dev)
+packages=(cmake ninja-build g++ make bison libgtest-dev libmcpp-dev srecord qt6-base-dev
+          libqscintilla2-qt6-dev xvfb xauth)
 
 missing=()
 for pkg in "${packages[@]}"; do

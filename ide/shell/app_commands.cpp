@@ -1,0 +1,129 @@
+// The commands the application handles: About, New, Open, Print Setup, Save All, Close All, the
+// recent projects and the project commands of the File and Project menus.
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <fstream>
+
+#include "about_dialog.h"
+#include "child_frame.h"
+#include "command_ids.h"
+#include "ide_app.h"
+
+namespace {
+
+// The open dialog's filters: the program's list of source, listing, object and library files.
+constexpr const char* kOpenFileFilter =
+    "C/C++ Files (*.cpp *.c *.h *.hpp);;Assembly Files (*.asm *.inc);;Text Files (*.txt);;"
+    "Listing (*.lst *.m*);;Object Files (*.obj);;Libraries(*.lib);;All Files (*)";
+
+constexpr std::size_t kRecentDisplayLength = 30;
+
+// A recent project's menu text: its number and its path, shortened at the front to fit.
+QString recent_entry_text(std::size_t index, const std::string& path)
+{
+    std::string shown = path;
+    if (shown.size() > kRecentDisplayLength)
+        shown = "..." + shown.substr(shown.size() - (kRecentDisplayLength - 3));
+    return QString("&%1 %2").arg(index + 1).arg(QString::fromStdString(shown));
+}
+
+}  // namespace
+
+void CIdeApp::RegisterCommands()
+{
+    commands_.On(cmd::kAppAbout, [this] { OnAppAbout(); });
+    commands_.On(cmd::kFileNew, [this] { NewDocument(); });
+    commands_.On(cmd::kFileOpen, [this] { OnFileOpen(); });
+    commands_.On(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
+    commands_.On(cmd::kFileSaveAll, [this] { OnFileSaveAll(); },
+                 [this](CommandUi& ui) { ui.Enable(!documents_.empty()); });
+    commands_.On(cmd::kWindowCloseAll, [this] { OnFileCloseAll(); });
+    commands_.On(cmd::kAppExit, [this] { frame_->close(); });
+    commands_.On(cmd::kWindowNew, [this] {
+        if (CChildFrame* frame = frame_->ActiveChildFrame())
+            AddFrame(frame->Document());
+    }, [this](CommandUi& ui) { ui.Enable(frame_->ActiveChildFrame() != nullptr); });
+    commands_.OnRange(cmd::kRecentProjectFirst, cmd::kRecentProjectLast,
+                      [this](int id) { OnOpenRecentProject(id); },
+                      [this](CommandUi& ui) {
+                          ui.Enable(!recent_projects_.GetEntries().empty());
+                      });
+    RegisterProjectCommands();
+}
+
+void CIdeApp::RegisterProjectCommands()
+{
+    auto project_open = [this](CommandUi& ui) { ui.Enable(IsProjectOpen()); };
+    commands_.On(cmd::kFileOpenProject, [this] { session_->OnOpenProject(); });
+    commands_.On(cmd::kFileNewProject, [this] { session_->OnNewProject(); });
+    commands_.On(cmd::kFileSaveProject, [this] { session_->SaveProject(); }, project_open);
+    commands_.On(cmd::kFileCloseProject, [this] { OnCloseProject(); }, project_open);
+    commands_.On(cmd::kProjectAdd, [this] { session_->OnAddToProject(); }, project_open);
+    commands_.On(cmd::kProjectRemove, [this] { session_->OnRemoveFromProject(); }, project_open);
+}
+
+void CIdeApp::OnAppAbout()
+{
+    CAboutDlg about(frame_.get());
+    about.exec();
+}
+
+void CIdeApp::OnFileOpen()
+{
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(frame_.get(), "Open", QString(), kOpenFileFilter);
+    for (const QString& path : paths)
+        OpenDocumentFile(path.toStdString());
+}
+
+void CIdeApp::OnFilePrintSetup()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>();
+    QPageSetupDialog dialog(printer_.get(), frame_.get());
+    dialog.exec();
+}
+
+void CIdeApp::OnFileSaveAll()
+{
+    // The project is saved whatever the user answered for the documents.
+    SaveAllDocuments();
+    session_->SaveProject();
+}
+
+void CIdeApp::FillRecentProjects(QMenu* popup)
+{
+    popup->clear();
+    const std::vector<std::string>& entries = recent_projects_.GetEntries();
+    if (entries.empty()) {
+        QAction* none = popup->addAction("Recent Project");
+        none->setData(cmd::kRecentProjectFirst);
+        none->setEnabled(false);
+        return;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QAction* entry = popup->addAction(recent_entry_text(i, entries[i]));
+        const int id = cmd::kRecentProjectFirst + int(i);
+        entry->setData(id);
+        entry->setToolTip(QString::fromStdString(entries[i]));
+        connect(entry, &QAction::triggered, this, [this, id] { frame_->Router().Execute(id); });
+    }
+}
+
+void CIdeApp::OnOpenRecentProject(int id)
+{
+    const std::size_t index = std::size_t(id - cmd::kRecentProjectFirst);
+    if (index >= recent_projects_.GetEntries().size())
+        return;
+    const std::string path = recent_projects_.GetEntries()[index];
+    if (!session_->OpenProject(path) && !std::ifstream(path)) {
+        // Only a project that can no longer be read leaves the list; one the user kept from
+        // opening (Cancel at the save question) stays.
+        const auto& entries = recent_projects_.GetEntries();
+        if (index < entries.size() && entries[index] == path)
+            recent_projects_.Remove(index);
+    }
+}

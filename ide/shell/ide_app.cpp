@@ -1,0 +1,143 @@
+// Start-up and exit of the IDE and the services the other windows call.
+#include "ide_app.h"
+
+#include <QApplication>
+#include <QPrinter>
+
+#include "document_saving.h"
+#include "install_paths.h"
+#include "message_box_prompt.h"
+#include "plain_text_document.h"
+#include "shell_project_host.h"
+#include "splash_dialog.h"
+#include "start_file.h"
+#include "workspace_bar.h"
+
+CIdeApp::CIdeApp(Profile& profile, UserPrompt& prompt, std::string install_dir, TickClock clock)
+    : profile_(profile),
+      prompt_(prompt),
+      install_dir_(std::move(install_dir)),
+      clock_(std::move(clock)),
+      color_scheme_(profile),
+      template_(plain_text_template(prompt)),
+      m_fileWatcher(*this, options_, prompt),
+      temp_copies_(m_fileWatcher)
+{
+}
+
+CIdeApp::~CIdeApp()
+{
+    m_fileWatcher.Stop();
+    // The windows go before the documents their views show.
+    shutting_down_ = true;
+    frame_.reset();
+    documents_.clear();
+}
+
+bool CIdeApp::InitInstance(const QStringList& arguments, const QRect& work_area)
+{
+    recent_projects_.ReadList(profile_);
+    color_scheme_.Load();
+    options_.Load(profile_, GetDefaultToolDir(true), GetDefaultToolDir(false));
+    maxima_ = AddressMaxima{};
+    project_host_ = std::make_unique<ShellProjectHost>(*this);
+    session_ = std::make_unique<ProjectSession>(
+        ProjectDefaults{GetDefaultToolDir(true), GetDefaultToolDir(false), maxima_}, prompt_,
+        *project_host_);
+    RegisterCommands();
+    frame_ = std::make_unique<CMainFrame>(*this);
+    frame_->LoadBarState();
+    if (auto* box_prompt = dynamic_cast<MessageBoxPrompt*>(&prompt_))
+        box_prompt->SetParent(frame_.get());
+    ShowSplash();
+    // The start file is opened before the window shows, as the framework opens it.
+    OpenStartFile(arguments);
+    frame_->ShowWithPlacement(work_area);
+    return true;
+}
+
+void CIdeApp::ShowSplash()
+{
+    // The time is taken first: showing the window may already run an idle pass.
+    splash_timing_.Start(clock_());
+    splash_ = new CSplashDlg(frame_.get());
+    splash_->ShowSplash();
+}
+
+void CIdeApp::OpenStartFile(const QStringList& arguments)
+{
+    const StartFile file = ClassifyStartFile(arguments);
+    switch (file.kind) {
+    case StartFileKind::Project:
+        session_->OpenProject(file.path);
+        break;
+    case StartFileKind::Document:
+        OpenDocumentFile(file.path);
+        break;
+    case StartFileKind::None:
+        break;
+    }
+}
+
+void CIdeApp::OpenDroppedFile(const std::string& path)
+{
+    OpenStartFile({QString(), QString::fromStdString(path)});
+}
+
+void CIdeApp::OnIdle()
+{
+    if (splash_ && splash_timing_.IsDue(clock_())) {
+        // The pass may run inside an event of the splash window itself, so it goes later.
+        splash_->hide();
+        splash_->deleteLater();
+        splash_ = nullptr;
+        frame_->update();
+    }
+}
+
+void CIdeApp::ExitInstance()
+{
+    color_scheme_.Save();
+    options_.Save(profile_);
+    recent_projects_.WriteList(profile_);
+}
+
+CCommonPrjSettings* CIdeApp::GetPrjSettings()
+{
+    return m_pPrjInfo ? &m_pPrjInfo->Settings : nullptr;
+}
+
+bool CIdeApp::SaveAllDocuments()
+{
+    return ::SaveAllDocuments(*this, options_, prompt_);
+}
+
+bool CIdeApp::SaveDocumentsForTools()
+{
+    return temp_copies_.SaveDocumentsForTools(*this, options_, prompt_);
+}
+
+bool CIdeApp::RestoreFromTempCopies()
+{
+    return temp_copies_.RestoreFromTempCopies(*this, prompt_);
+}
+
+bool CIdeApp::DeleteTempCopies()
+{
+    return temp_copies_.DeleteTempCopies();
+}
+
+void CIdeApp::AddToRecentProjectList(const std::string& path)
+{
+    recent_projects_.Add(path);
+}
+
+std::string CIdeApp::GetDefaultToolDir(bool include) const
+{
+    return default_tool_dir(install_dir_, include);
+}
+
+bool CIdeApp::IsProjectOpen() const
+{
+    return session_ && session_->IsOpen();
+}

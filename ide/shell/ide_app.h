@@ -1,0 +1,132 @@
+// The application object: it starts the IDE (profile, options, colour scheme, document
+// template, main window, splash window, the file named on the command line), owns what lives
+// as long as the program (options, colour scheme, file-change watcher, recent projects, the
+// temporary copies, the project session, the open documents), and offers the save-all,
+// close-all and temporary-copy services that the build commands use around a tool run.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QStringList>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "address_maxima.h"
+#include "command_map.h"
+#include "editor_color_scheme.h"
+#include "file_change_watcher.h"
+#include "ide_options.h"
+#include "main_frame.h"
+#include "project_session.h"
+#include "recent_project_list.h"
+#include "shell_document.h"
+#include "splash_timing.h"
+#include "temp_copies.h"
+
+class CChildFrame;
+class CSplashDlg;
+class QPrinter;
+class ShellProjectHost;
+
+class CIdeApp : public QObject, public FrameHost, public DocumentRegistry {
+    Q_OBJECT
+public:
+    // `install_dir` is the folder above the program's own, with a final "/".
+    CIdeApp(Profile& profile, UserPrompt& prompt, std::string install_dir,
+            TickClock clock = steady_tick_clock());
+    ~CIdeApp() override;
+
+    // Starts the IDE; false ends the program. `arguments` are the program's, its name first.
+    bool InitInstance(const QStringList& arguments, const QRect& work_area);
+    // Saves the colour scheme, the options and the recent projects.
+    void ExitInstance();
+    // The editor windows come from `tmpl` (the editor's document and view).
+    void SetDocumentTemplate(DocumentTemplate tmpl) { template_ = std::move(tmpl); }
+
+    // Services.
+    CIdeOptions* GetOptions() { return &options_; }
+    CEditorColorScheme* GetColorScheme() { return &color_scheme_; }
+    CCommonPrjSettings* GetPrjSettings();
+    bool SaveAllDocuments();
+    bool SaveDocumentsForTools();
+    bool RestoreFromTempCopies();
+    bool DeleteTempCopies();
+    void AddToRecentProjectList(const std::string& path);
+    const RecentProjectList& RecentProjects() const { return recent_projects_; }
+    std::string GetInstallDir() const { return install_dir_; }
+    std::string GetDefaultToolDir(bool include) const;
+    const AddressMaxima& Maxima() const { return maxima_; }
+
+    CMainFrame* MainFrame() const { return frame_.get(); }
+    ProjectSession& Session() { return *session_; }
+    bool IsSplashShown() const { return splash_ != nullptr; }
+
+    // Documents.
+    ShellDocument* OpenDocumentFile(const std::string& path);
+    ShellDocument* NewDocument();
+    // Closes every document at once, asking nothing.
+    void CloseAllDocumentsNow();
+    std::vector<IdeDocument*> GetDocuments() override;
+    std::vector<CChildFrame*> FramesOf(const ShellDocument& document) const;
+
+    // Commands the application handles.
+    void OnAppAbout();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnFileSaveAll();
+    void OnFileCloseAll();
+    void OnOpenRecentProject(int id);
+    // Closes the project (File/Close Project); every question first.
+    void OnCloseProject();
+
+    // FrameHost
+    const CommandMap& AppCommands() const override { return commands_; }
+    Profile& GetProfile() override { return profile_; }
+    UserPrompt& Prompt() override { return prompt_; }
+    bool CloseProjectAndDocuments() override;
+    void FillRecentProjects(QMenu* popup) override;
+    bool IsProjectOpen() const override;
+    void OnIdle() override;
+    void OpenDroppedFile(const std::string& path) override;
+
+    // Called by the project session while it closes the project or opens another.
+    void CloseAllDocumentsForProject();
+    // The open project's record, set and cleared by the project session.
+    CPrjInfo* m_pPrjInfo = nullptr;
+
+private:
+    void RegisterCommands();
+    void RegisterProjectCommands();
+    void OpenStartFile(const QStringList& arguments);
+    void AddFrame(ShellDocument& document);
+    bool MayCloseFrame(CChildFrame* frame);
+    void ForgetDocument(ShellDocument* document);
+    void ShowSplash();
+
+    Profile& profile_;
+    UserPrompt& prompt_;
+    std::string install_dir_;
+    TickClock clock_;
+    CEditorColorScheme color_scheme_;
+    CIdeOptions options_;
+    RecentProjectList recent_projects_;
+    AddressMaxima maxima_;
+    DocumentTemplate template_;
+    std::vector<std::unique_ptr<ShellDocument>> documents_;
+
+public:
+    CFileChangeWatcher m_fileWatcher;
+
+private:
+    TempCopies temp_copies_;
+    std::unique_ptr<ShellProjectHost> project_host_;
+    std::unique_ptr<ProjectSession> session_;
+    CommandMap commands_;
+    std::unique_ptr<CMainFrame> frame_;
+    CSplashDlg* splash_ = nullptr;
+    SplashTiming splash_timing_;
+    std::unique_ptr<QPrinter> printer_;
+    bool closing_without_questions_ = false;
+    bool shutting_down_ = false;
+};

@@ -1,0 +1,34 @@
+// Orbelle, the IDE: the application object over Qt's, on the user's profile.
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "ide_app.h"
+#include "ini_profile.h"
+#include "install_paths.h"
+#include "message_box_prompt.h"
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Korvantis");
+    QApplication::setApplicationName("Orbelle");
+    QApplication::setApplicationDisplayName(kProductTitle);
+    const QStringList arguments = QApplication::arguments();
+
+    IniProfile profile;
+    MessageBoxPrompt prompt;
+    CIdeApp app(profile, prompt, read_install_dir());
+    const QScreen* screen = QApplication::primaryScreen();
+    const QRect work_area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (!app.InitInstance(arguments, work_area))
+        return 1;
+    // For checking that the program starts and ends cleanly: it closes its window once the
+    // start-up has settled.
+    if (arguments.contains("-quit-when-ready"))
+        QTimer::singleShot(0, app.MainFrame(), [&app] { app.MainFrame()->close(); });
+    const int code = application.exec();
+    app.ExitInstance();
+    profile.Flush();
+    return code;
+}

@@ -1,0 +1,164 @@
+// The main window's commands: the road a command takes, the View toggles, the help commands,
+// the window commands, and the switch of the menus in and out of debug mode.
+#include <QApplication>
+#include <QDockWidget>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QToolBar>
+
+#include "child_frame.h"
+#include "command_ids.h"
+#include "debug_bars.h"
+#include "main_frame.h"
+#include "menu_builder.h"
+#include "workspace_bar.h"
+
+namespace {
+
+constexpr const char* kNoHelpText = "No help file is installed.";
+
+bool focus_inside(const QWidget* bar)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && bar && (bar == focus || bar->isAncestorOf(focus));
+}
+
+}  // namespace
+
+std::vector<const CommandMap*> CMainFrame::Route() const
+{
+    std::vector<const CommandMap*> route;
+    for (const auto& [bar, commands] : bar_commands_)
+        if (focus_inside(bar))
+            route.push_back(commands);
+    if (CChildFrame* frame = ActiveChildFrame()) {
+        if (auto* view = dynamic_cast<ShellView*>(frame->ActivePane()))
+            route.push_back(view->Commands());
+        route.push_back(frame->Document().Commands());
+    }
+    route.push_back(&commands_);
+    route.push_back(&host_.AppCommands());
+    return route;
+}
+
+void CMainFrame::RegisterCommands()
+{
+    RegisterBarToggles();
+    RegisterHelpCommands();
+    RegisterDebugCommands();
+    auto always_checked = [](CommandUi& ui) { ui.SetCheck(true); };
+    commands_.On(cmd::kWindowList, [] {});
+    commands_.On(cmd::kBarCaptions, [] {}, always_checked);
+    commands_.On(cmd::kGradientCaptions, [] {}, always_checked);
+    auto with_child = [this](CommandUi& ui) { ui.Enable(ActiveChildFrame() != nullptr); };
+    commands_.On(cmd::kWindowSplit, [this] { ActiveChildFrame()->ToggleSplit(); }, with_child);
+    commands_.On(cmd::kWindowCascade, [this] { mdi_->cascadeSubWindows(); }, with_child);
+    commands_.On(cmd::kWindowTileHorz, [this] { mdi_->tileSubWindows(); }, with_child);
+    commands_.On(cmd::kWindowArrange, [this] { mdi_->tileSubWindows(); }, with_child);
+    commands_.On(cmd::kNextPane, [this] { focusNextChild(); }, with_child);
+    commands_.On(cmd::kPreviousPane, [this] { focusPreviousChild(); }, with_child);
+}
+
+void CMainFrame::RegisterBarToggles()
+{
+    struct Toggle {
+        int id;
+        QWidget* bar;
+        bool lay_out;   // the frame lays itself out at once afterwards
+    };
+    const Toggle toggles[] = {
+        {cmd::kViewWorkspace, workspace_, true},
+        {cmd::kViewOutput, output_, true},
+        {cmd::kViewBuildBar, toolbars_.at(cmd::kViewBuildBar), false},
+        {cmd::kViewStandardBar, toolbars_.at(cmd::kViewStandardBar), false},
+        {cmd::kViewEditBar, toolbars_.at(cmd::kViewEditBar), false},
+        {cmd::kViewDebugBar, toolbars_.at(cmd::kViewDebugBar), false},
+        {cmd::kViewWatch, watch_, false},
+        {cmd::kViewWatchBar, watch_, false},
+        {cmd::kViewMemory, memory_, false},
+        {cmd::kViewVariables, variables_, false},
+        {cmd::kViewStack, stack_, false},
+    };
+    for (const Toggle& toggle : toggles) {
+        QWidget* bar = toggle.bar;
+        const bool lay_out = toggle.lay_out;
+        commands_.On(toggle.id, [this, bar, lay_out] { ToggleBar(bar, lay_out); },
+                     [this, bar](CommandUi& ui) { ui.SetCheck(bar->isVisibleTo(this)); });
+    }
+}
+
+void CMainFrame::ToggleBar(QWidget* bar, bool lay_out)
+{
+    bar->setVisible(!bar->isVisibleTo(this));
+    if (lay_out && layout())
+        layout()->activate();
+}
+
+void CMainFrame::RegisterHelpCommands()
+{
+    // There is no help viewer: every help command says so.
+    auto no_help = [this] {
+        host_.Prompt().Show(kNoHelpText, PromptIcon::Information, PromptButtons::Ok);
+    };
+    for (int id : {cmd::kHelpFinder, cmd::kHelpIndex, cmd::kHelpContents, cmd::kHelpSearch,
+                   cmd::kContextHelp})
+        commands_.On(id, no_help);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, no_help);
+}
+
+void CMainFrame::RegisterDebugCommands()
+{
+    commands_.On(cmd::kBuildStartDebug, [this] { OnBuildStartDebug(); },
+                 [](CommandUi& ui) { ui.Enable(false); });
+    auto in_debug_mode = [this](CommandUi& ui) { ui.Enable(debug_mode_); };
+    commands_.On(cmd::kDebugStopDebug, [this] { OnDebugStopDebug(); }, in_debug_mode);
+    for (int id : {cmd::kDebugStepInto, cmd::kDebugStepOver, cmd::kDebugStepOut, cmd::kDebugGo,
+                   cmd::kDebugRunToCursor, cmd::kDebugInsertBreakpoint,
+                   cmd::kDebugEnableBreakpoint, cmd::kDebugRestart})
+        commands_.On(id, [] {}, in_debug_mode);
+}
+
+void CMainFrame::InstallMenu(int resource)
+{
+    menu_resource_ = resource;
+    setMenuBar(build_menu_bar(resource, *actions_,
+                              [this](QMenu* popup) { host_.FillRecentProjects(popup); }));
+}
+
+bool CMainFrame::HasDocumentMenu() const
+{
+    // A document menu has Edit second, and Edit starts with Undo.
+    const QList<QAction*> popups = menuBar()->actions();
+    if (popups.size() < 2 || !popups[1]->menu() || popups[1]->menu()->actions().isEmpty())
+        return false;
+    return command_id_of(popups[1]->menu()->actions().front()) == cmd::kEditUndo;
+}
+
+void CMainFrame::UpdateFrameMenu()
+{
+    const bool document = !mdi_->subWindowList().isEmpty();
+    const int wanted = debug_mode_ ? (document ? res::kDebugDocMenu : res::kDebugMenu)
+                                   : (document ? res::kDocumentMenu : res::kMainMenu);
+    if (wanted != menu_resource_)
+        InstallMenu(wanted);
+}
+
+void CMainFrame::OnBuildStartDebug()
+{
+    debug_mode_ = true;
+    InstallMenu(HasDocumentMenu() ? res::kDebugDocMenu : res::kDebugMenu);
+}
+
+void CMainFrame::OnDebugStopDebug()
+{
+    debug_mode_ = false;
+    InstallMenu(HasDocumentMenu() ? res::kDocumentMenu : res::kMainMenu);
+    output_->show();
+    for (QWidget* bar : {static_cast<QWidget*>(variables_), static_cast<QWidget*>(memory_),
+                         static_cast<QWidget*>(toolbars_.at(cmd::kViewDebugBar)),
+                         static_cast<QWidget*>(watch_), static_cast<QWidget*>(stack_)})
+        bar->hide();
+}

@@ -1,0 +1,188 @@
+// The gallery: starts the IDE's real windows over small fixtures and photographs the whole
+// screen at each step, for a person to look at. Run under a virtual X server by the
+// screenshots script; the pictures go to the folder named first on the command line.
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "about_dialog.h"
+#include "child_frame.h"
+#include "command_ids.h"
+#include "ide_app.h"
+#include "memory_profile.h"
+#include "workspace_bar.h"
+
+namespace {
+
+// Answers every question with OK and forgets it.
+class QuietPrompt : public UserPrompt {
+public:
+    PromptAnswer Show(std::string_view, PromptIcon, PromptButtons buttons) override
+    {
+        return buttons == PromptButtons::YesNoCancel ? PromptAnswer::No : PromptAnswer::Ok;
+    }
+};
+
+class Gallery {
+public:
+    explicit Gallery(QString folder) : folder_(std::move(folder)) { QDir().mkpath(folder_); }
+
+    void Shoot(const char* name)
+    {
+        QTest::qWait(400);   // let the X server draw what changed
+        const QString path = folder_ + "/shell-" + name + ".png";
+        QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+        std::printf("%s\n", path.toLocal8Bit().constData());
+    }
+
+private:
+    QString folder_;
+};
+
+// The project tree as a small project shows it.
+void fill_project_tree(CMainFrame& frame)
+{
+    CWorkspaceBar* bar = frame.WorkspaceBar();
+    QTreeWidget* tree = bar->FileView();
+    auto* root = new QTreeWidgetItem(tree, {"hello files"});
+    QFont bold = root->font(0);
+    bold.setBold(true);
+    root->setFont(0, bold);
+    const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
+        {"Source Files", {"console.asm", "main.c", "startup.asm"}},
+        {"Header Files", {"console.h"}},
+        {"Binary Files", {"xacsl.lib"}},
+        {"Docs", {"readme.txt"}},
+    };
+    for (const auto& [group, files] : groups) {
+        auto* folder = new QTreeWidgetItem(root, {group});
+        folder->setIcon(0, tree->style()->standardIcon(QStyle::SP_DirIcon));
+        for (const char* file : files) {
+            auto* item = new QTreeWidgetItem(folder, {file});
+            item->setIcon(0, tree->style()->standardIcon(QStyle::SP_FileIcon));
+        }
+    }
+    tree->expandAll();
+    bar->ShowProjectTab(true);
+    tree->setEnabled(true);
+    frame.SetBaseTitle("hello - Korvantis XA Tools");
+}
+
+std::string write_fixture_source(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "main.c").string();
+    std::ofstream(path) << "#include \"console.h\"\n\n"
+                           "/* Prints a greeting on the simulator's console. */\n"
+                           "int main(void)\n{\n    console_init();\n"
+                           "    console_puts(\"Hello, XA!\\n\");\n    for (;;)\n        ;\n}\n";
+    return path;
+}
+
+// Opens the menu bar's popup `index` as a click would.
+QMenu* open_menu(CMainFrame& frame, int index)
+{
+    QAction* title = frame.menuBar()->actions().at(index);
+    frame.menuBar()->setActiveAction(title);
+    return title->menu();
+}
+
+void close_menus(CMainFrame& frame)
+{
+    for (QAction* title : frame.menuBar()->actions())
+        if (title->menu())
+            title->menu()->hide();
+    frame.menuBar()->setActiveAction(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: orbelle_gallery <folder for the pictures>\n");
+        return 1;
+    }
+    Gallery gallery(argv[1]);
+    MemoryProfile profile;
+    QuietPrompt prompt;
+    std::uint64_t now = 0;
+    CIdeApp app(profile, prompt, "/opt/korvantis/", [&now] { return now; });
+    const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (!app.InitInstance({"orbelle"}, work_area))
+        return 1;
+    CMainFrame& frame = *app.MainFrame();
+    gallery.Shoot("splash");
+
+    now = 5000;
+    app.OnIdle();
+    gallery.Shoot("first-start");
+
+    QMenu* file = open_menu(frame, 0);
+    QTest::qWait(100);
+    file->setActiveAction(file->actions().at(0));
+    gallery.Shoot("file-menu");
+    close_menus(frame);
+
+    open_menu(frame, 1);
+    gallery.Shoot("view-menu");
+    close_menus(frame);
+
+    // A project, a source split in four panes, and every bar shown.
+    fill_project_tree(frame);
+    const std::string source =
+        write_fixture_source(std::filesystem::temp_directory_path() / "orbelle-gallery");
+    app.OpenDocumentFile(source);
+    frame.ActiveChildFrame()->SetSplit(2, 2);
+    frame.ActiveChildFrame()->showMaximized();
+    for (int id : {cmd::kViewDebugBar, cmd::kViewWatch, cmd::kViewMemory, cmd::kViewVariables,
+                   cmd::kViewStack})
+        frame.Router().Execute(id);
+    gallery.Shoot("all-bars");
+
+    QTreeWidget* tree = frame.WorkspaceBar()->FileView();
+    QTreeWidgetItem* main_c = tree->topLevelItem(0)->child(0)->child(1);
+    const QPoint at = tree->visualItemRect(main_c).center();
+    QMenu* context = frame.WorkspaceBar()->ContextMenuAt(at);
+    context->popup(tree->viewport()->mapToGlobal(at));
+    gallery.Shoot("tree-menu");
+    delete context;
+
+    frame.OnBuildStartDebug();
+    QMenu* debug = open_menu(frame, 5);
+    QTest::qWait(100);
+    debug->setActiveAction(debug->actions().at(0));
+    gallery.Shoot("debug-menu");
+    close_menus(frame);
+
+    QMenu* view = open_menu(frame, 2);
+    QTest::qWait(100);
+    for (QAction* item : view->actions())
+        if (item->text() == "Debug Windows")
+            view->setActiveAction(item), item->menu()->popup(
+                                             view->mapToGlobal(view->actionGeometry(item).topRight()));
+    gallery.Shoot("debug-view-menu");
+    close_menus(frame);
+    frame.OnDebugStopDebug();
+
+    CAboutDlg about(&frame);
+    about.show();
+    gallery.Shoot("about");
+    about.hide();
+
+    app.CloseAllDocumentsNow();
+    frame.close();
+    app.ExitInstance();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include "memory_profile.h"
+
+TEST(WindowPlacement, SavedRectangleIsUsedOnlyWhileItMeetsTheWorkArea)
+{
+    const QRect work_area(0, 0, 1280, 800);
+    const struct {
+        const char* name;
+        std::optional<WindowPlacement> saved;
+        std::optional<QRect> rect;
+        bool maximised;
+    } cases[] = {
+        {"nothing saved", std::nullopt, std::nullopt, false},
+        {"on the screen", WindowPlacement{QRect(100, 50, 900, 600), false},
+         QRect(100, 50, 900, 600), false},
+        {"partly on the screen", WindowPlacement{QRect(1200, 700, 900, 600), false},
+         QRect(1200, 700, 900, 600), false},
+        {"off the screen", WindowPlacement{QRect(3000, 100, 900, 600), false}, std::nullopt,
+         false},
+        {"off the screen, maximised", WindowPlacement{QRect(-2000, -900, 900, 600), true},
+         std::nullopt, true},
+        {"maximised", WindowPlacement{QRect(10, 10, 900, 600), true}, QRect(10, 10, 900, 600),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlacementChoice choice = ChoosePlacement(c.saved, work_area);
+        EXPECT_EQ(choice.rect, c.rect);
+        EXPECT_EQ(choice.maximised, c.maximised);
+    }
+}
+
+TEST(WindowPlacement, RoundTripsThroughTheProfile)
+{
+    MemoryProfile profile;
+    EXPECT_FALSE(LoadPlacement(profile));
+    SavePlacement(profile, {QRect(-20, 30, 700, 500), true});
+    const std::optional<WindowPlacement> loaded = LoadPlacement(profile);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->normal, QRect(-20, 30, 700, 500));
+    EXPECT_TRUE(loaded->maximised);
+    EXPECT_TRUE(profile.Has("Settings\\Placement", "Width"));
+}

@@ -1,0 +1,44 @@
+#include "window_placement.h"
+
+namespace {
+
+constexpr int kShowNormal = 1;
+constexpr int kShowMaximized = 3;
+
+}  // namespace
+
+void SavePlacement(Profile& profile, const WindowPlacement& placement)
+{
+    profile.WriteInt(kPlacementSection, "Left", placement.normal.left());
+    profile.WriteInt(kPlacementSection, "Top", placement.normal.top());
+    profile.WriteInt(kPlacementSection, "Width", placement.normal.width());
+    profile.WriteInt(kPlacementSection, "Height", placement.normal.height());
+    profile.WriteInt(kPlacementSection, "ShowCmd",
+                     placement.maximised ? kShowMaximized : kShowNormal);
+}
+
+std::optional<WindowPlacement> LoadPlacement(Profile& profile)
+{
+    const int width = profile.GetInt(kPlacementSection, "Width", 0);
+    const int height = profile.GetInt(kPlacementSection, "Height", 0);
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    WindowPlacement placement;
+    placement.normal = QRect(profile.GetInt(kPlacementSection, "Left", 0),
+                             profile.GetInt(kPlacementSection, "Top", 0), width, height);
+    placement.maximised =
+        profile.GetInt(kPlacementSection, "ShowCmd", kShowNormal) == kShowMaximized;
+    return placement;
+}
+
+PlacementChoice ChoosePlacement(const std::optional<WindowPlacement>& saved,
+                                const QRect& work_area)
+{
+    PlacementChoice choice;
+    if (!saved)
+        return choice;
+    choice.maximised = saved->maximised;
+    if (saved->normal.intersects(work_area))
+        choice.rect = saved->normal;
+    return choice;
+}

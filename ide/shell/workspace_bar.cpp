@@ -1,0 +1,119 @@
+#include "workspace_bar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "frame_button.h"
+#include "menu_resources.h"
+
+namespace {
+
+constexpr int kFileViewId = 4;
+constexpr int kTabWindowId = 1;
+
+std::optional<FileGroup> group_named(const QString& text)
+{
+    for (FileGroup group : kAllFileGroups)
+        if (text.toStdString() == group_text(group))
+            return group;
+    return std::nullopt;
+}
+
+void add_context_items(QMenu* menu, const MenuItem& popup, const CommandRouter& router)
+{
+    for (const MenuItem& item : popup.items) {
+        if (item.IsSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(QString::fromStdString(item.text));
+        action->setData(item.id);
+        const CommandUi ui = router.QueryUi(item.id);
+        action->setEnabled(ui.enabled);
+        const int id = item.id;
+        QObject::connect(action, &QAction::triggered, menu, [&router, id] { router.Execute(id); });
+    }
+}
+
+}  // namespace
+
+QMenu* build_context_menu(int resource, const CommandRouter& router, QWidget* parent)
+{
+    const MenuResource& menu = menu_resource(resource);
+    if (menu.empty())
+        return nullptr;
+    auto* popup = new QMenu(parent);
+    popup->setObjectName(QString::number(resource));
+    add_context_items(popup, menu.front(), router);
+    return popup;
+}
+
+CWorkspaceBar::CWorkspaceBar(QWidget* parent, const CommandRouter& router)
+    : QDockWidget("Project", parent), router_(router)
+{
+    stack_ = new QStackedWidget(this);
+    placeholder_ = new CFrameButton(stack_);
+    tabs_ = new QTabWidget(stack_);
+    tabs_->setObjectName(QString::number(kTabWindowId));
+    tabs_->setTabPosition(QTabWidget::South);
+    file_view_ = new QTreeWidget(tabs_);
+    file_view_->setObjectName(QString::number(kFileViewId));
+    file_view_->setHeaderHidden(true);
+    file_view_->setRootIsDecorated(true);
+    file_view_->setDragEnabled(false);
+    file_view_->setEnabled(false);   // the project tree enables itself when a project opens
+    file_view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(file_view_, &QTreeWidget::customContextMenuRequested, this,
+            &CWorkspaceBar::OnTreeContextMenu);
+    tabs_->addTab(file_view_, style()->standardIcon(QStyle::SP_FileDialogListView), "FileView");
+    stack_->addWidget(placeholder_);
+    stack_->addWidget(tabs_);
+    setWidget(stack_);
+    ShowProjectTab(false);
+}
+
+void CWorkspaceBar::ShowProjectTab(bool shown)
+{
+    stack_->setCurrentWidget(shown ? static_cast<QWidget*>(tabs_) : placeholder_);
+}
+
+bool CWorkspaceBar::IsProjectTabShown() const
+{
+    return stack_->currentWidget() == tabs_;
+}
+
+ClickedTreeItem CWorkspaceBar::Classify(const QTreeWidgetItem* item)
+{
+    if (!item)
+        return {};
+    const QTreeWidgetItem* parent = item->parent();
+    if (!parent)
+        return {TreeItemKind::Root, std::nullopt};
+    if (!parent->parent() && group_named(item->text(0)))
+        return {TreeItemKind::Group, std::nullopt};
+    return {TreeItemKind::File, group_named(parent->text(0))};
+}
+
+QMenu* CWorkspaceBar::ContextMenuAt(const QPoint& position)
+{
+    QTreeWidgetItem* item = file_view_->itemAt(position);
+    if (item)
+        file_view_->setCurrentItem(item);
+    const bool project_open = IsProjectTabShown() && file_view_->isEnabled();
+    const int resource = TreeContextMenu(project_open, tabs_->currentIndex() == 0, Classify(item));
+    return resource == 0 ? nullptr : build_context_menu(resource, router_, this);
+}
+
+void CWorkspaceBar::OnTreeContextMenu(const QPoint& position)
+{
+    QMenu* menu = ContextMenuAt(position);
+    if (!menu)
+        return;
+    menu->exec(file_view_->viewport()->mapToGlobal(position));
+    file_view_->setFocus();
+    delete menu;
+}
