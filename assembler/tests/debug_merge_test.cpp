@@ -235,7 +235,7 @@ TEST_F(Merge, CutSideFileReportsOnceAndKeepsWhatCameBefore)
 {
     std::vector<uint8_t> bytes = side_file_bytes(unit_entries());
     // Cut inside the last record (the externals): every operation meets the cut.
-    bytes.resize(bytes.size() - 3);
+    bytes.erase(bytes.end() - 3, bytes.end());
     assemble(bytes);
     EXPECT_EQ(numbers(), std::vector<int>{msg::kReadError});
     EXPECT_EQ(records_of(REC_EXTERNAL_DEF).size(), 1u);

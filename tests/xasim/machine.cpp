@@ -72,10 +72,11 @@ constexpr int kPsw51BankShift = 3;  // RS1 RS0 are bits 4-3 here, 13-12 in PSW
 
 bool odd_parity(uint8_t value)
 {
-    value ^= value >> 4;
-    value ^= value >> 2;
-    value ^= value >> 1;
-    return value & 1;
+    unsigned bits = value;
+    bits ^= bits >> 4;
+    bits ^= bits >> 2;
+    bits ^= bits >> 1;
+    return (bits & 1) != 0;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ std::string upper_registers_line(const Machine& m)
     if (!used)
         return "";
     std::string text;
-    char cell[16];
+    char cell[32];  // room for any int the format could be handed
     for (int n = 8; n < Machine::kWordRegisters; ++n) {
         std::snprintf(cell, sizeof cell, "%sR%d=%04X", n == 8 ? "" : " ", n, m.word_register(n));
         text += cell;
