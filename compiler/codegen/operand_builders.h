@@ -29,9 +29,9 @@ OperandDesc* constant_operand(CompileRun& run, const LiteralValue* lit, bool str
 // A new heap descriptor for the address of a function.
 OperandDesc* function_operand(CompileRun& run, const FunctionRec& function);
 // A new heap descriptor for a variable of `type` (its reference's cast type or type).
-// `function_name` names the function being compiled, for the names of static locals.
+// `function` is the function being compiled (null outside one), for the names of static locals.
 OperandDesc* variable_operand(CompileRun& run, const SymbolRec& sym, const TypeAttr& type,
-                              const char* function_name);
+                              const FunctionRec* function);
 
 // The literal a folded constant stands for; false (an internal error) for a type no literal has.
 bool operand_to_literal(CompileRun& run, LiteralValue& lit, const OperandDesc& d);

@@ -104,6 +104,10 @@ void set_const_word(OperandDesc& d, uint32_t value);   // the high word is left 
 void set_const_float(OperandDesc& d, float value);
 void set_const_double(OperandDesc& d, double value);
 
+// A double cut towards zero and taken modulo 2^32: the bits a 32-bit conversion keeps, also
+// for values out of range (0 for infinities and NaN).
+uint32_t double_to_word(double value);
+
 // Sizes of the fixed-size codes; any other code leaves `size` as it is.
 void type_code_size(OperandType code, int32_t& size);
 // The size of a code, or the code itself when it has no fixed size.
