@@ -54,7 +54,7 @@ std::string static_object_name(const CompileRun& run, const SymbolRec& sym, cons
 {
     // A static local carries its function's name and its number, so that locals of the same
     // name in different blocks and functions stay apart.
-    if (sym.level > 1 && function && function->name)
+    if (sym.storageClass == storage::kStatic && sym.level > 1 && function && function->name)
         return static_local_name(run, sym, *function);
     return run.name_prefix + cut_name(sym.name);
 }
