@@ -137,9 +137,10 @@ void load_xdata(CompileRun& run, const LoadTexts& x, int words)
 void load_code(CompileRun& run, const OperandDesc& s, const LoadTexts& x)
 {
     bool cs_loaded = open_code_access(run, s, x.t);
-    int words = words_of(s.size);
-    for (int i = 0; i < words; ++i)
-        asm_printf(run, words == 4 && i == 3 ? "\tMOVC\t%s,[%s]\n" : "\tMOVC\t%s,[%s+]\n", x.dest(i), "r6");
+    // MOVC reads only through a post-incremented pointer; r6 is scratch, so the last
+    // increment does no harm.
+    for (int i = 0; i < words_of(s.size); ++i)
+        asm_printf(run, "\tMOVC\t%s,[%s+]\n", x.dest(i), "r6");
     close_code_access(run, cs_loaded);
 }
 

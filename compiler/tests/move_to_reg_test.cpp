@@ -123,7 +123,7 @@ const LoadCase kLoads[] = {
     {"CODE word, huge model", named(ak::kCode, ot::kInt, x_name), reg_operand(ot::kInt, 105),
      "\tMOV.b\t?C_CS,# SEG _x\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tMOVC\tr4,[r6+]\n\tCLR\t?C_R6SEG\n", 5},
     {"CODE double", named(ak::kCode, ot::kDouble, x_name), reg_operand(ot::kDouble, 401),
-     "\tMOV\tr6,# OFFSET _x\n\tMOVC\tr0,[r6+]\n\tMOVC\tr1,[r6+]\n\tMOVC\tr2,[r6+]\n\tMOVC\tr3,[r6]\n"},
+     "\tMOV\tr6,# OFFSET _x\n\tMOVC\tr0,[r6+]\n\tMOVC\tr1,[r6+]\n\tMOVC\tr2,[r6+]\n\tMOVC\tr3,[r6+]\n"},
     {"local word", framed(ak::kLocal, ot::kInt, 4), reg_operand(ot::kInt, 105), "\tMOV\tr4,[r7+6]\n"},
     {"local long", framed(ak::kLocal, ot::kLong, 4), reg_operand(ot::kLong, 203),
      "\tMOV\tr4,[r7+6]\n\tMOV\tr5,[r7+6+2]\n"},
