@@ -21,6 +21,12 @@ long pointee_size(CompileRun& run, const TypeAttr& type);
 // when it has one, else its type.
 void operand_type_from(CompileRun& run, OperandDesc& d, const TypeAttr& type);
 
+// Retypes `d` for `type` after the type of its expression changed. When the value is still
+// `pending` (`d` holds its address), `d` stays that address and only its pointee type, size
+// and space follow the new type. A bit-field `member` gives its width and position.
+void operand_refresh_from(CompileRun& run, OperandDesc& d, const TypeAttr& type, bool pending,
+                          const MemberRec* member);
+
 // A new heap descriptor for a literal; null for a literal the operand cannot hold. A value
 // out of its type's range is error 301 and null when `strict`, else a constant 0. A string's
 // descriptor is the address of the string object numbered `string_number`.

@@ -191,3 +191,22 @@ void operand_type_from(CompileRun& run, OperandDesc& d, const TypeAttr& given)
         break;
     }
 }
+
+void operand_refresh_from(CompileRun& run, OperandDesc& d, const TypeAttr& type, bool pending,
+                          const MemberRec* member)
+{
+    OperandDesc address = d;
+    operand_type_from(run, d, type);
+    if (pending) {
+        OperandDesc value = d;
+        d = address;
+        d.pointeeType = value.typeCode;
+        d.pointeeSize = value.size;
+        bool array = type_class_of(run, type_attr_resolve(type)) == type_class::kArray;
+        d.space = space_to_operand_space(run, array ? pointee_space(run, type) : type_space(run, type));
+    }
+    if (member && member->isBitField) {
+        d.bitWidth = member->bitWidth;
+        d.bitPos = member->bitOffset;
+    }
+}

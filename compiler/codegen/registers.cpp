@@ -32,6 +32,8 @@ int reg_shift(RegisterNumber r)
 // The state over the register's bits: its bit 0 for a byte, both bits once per word.
 uint32_t state_pattern(RegisterNumber r, int state)
 {
+    if (reg_bits(r) == 0)
+        return 0;   // not a register
     uint32_t two = static_cast<uint32_t>(state & 3);
     uint32_t per_word = two | two << 2 | two << 4 | two << 6;
     uint32_t pattern = is_byte_reg(r) ? static_cast<uint32_t>(state & 1) : per_word;

@@ -399,6 +399,41 @@ TEST_F(Builders, PointersArraysBitsAndBitStructures)
     EXPECT_TRUE(r.numbers().empty());
 }
 
+TEST_F(Builders, RefreshKeepsAPendingAddress)
+{
+    // The address of a structure member in a register, still to be fetched: only what it
+    // points to follows the member's type.
+    OperandDesc d{};
+    register_operand(d, 105);
+    d.typeCode = ot::kNearPointer;
+    d.pointeeType = ot::kStruct;
+    d.pointeeSize = 6;
+    d.displacement = 4;
+    MemberRec field{};
+    field.isBitField = 1;
+    field.bitOffset = 3;
+    field.bitWidth = 5;
+    TypeAttr unsigned_field{space::kXdata, 0, 0, 2, 0, unsigned_basic(base_code::kTwoByteInt), nullptr};
+    operand_refresh_from(r.run, d, unsigned_field, true, &field);
+    EXPECT_EQ(d.typeCode, ot::kNearPointer);
+    EXPECT_EQ(d.size, 2);
+    EXPECT_EQ(d.addrKind, addr_kind::kRegister);
+    EXPECT_EQ(d.reg, 105);
+    EXPECT_EQ(d.displacement, 4);
+    EXPECT_EQ(d.pointeeType, ot::kUnsignedField);
+    EXPECT_EQ(d.pointeeSize, 2);
+    EXPECT_EQ(d.space, operand_space::kXdata);
+    EXPECT_EQ(d.bitWidth, 5);
+    EXPECT_EQ(d.bitPos, 3);
+
+    // A value already fetched takes the new type itself.
+    operand_refresh_from(r.run, d, {space::kData, 0, 0, 4, 0, basic(kInt, kLongMod), nullptr}, false, nullptr);
+    EXPECT_EQ(d.typeCode, ot::kLong);
+    EXPECT_EQ(d.size, 4);
+    EXPECT_EQ(d.reg, 105);
+    EXPECT_TRUE(r.numbers().empty());
+}
+
 TEST_F(Builders, FunctionAddresses)
 {
     r.run.name_prefix = "_";
