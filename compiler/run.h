@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "codegen/codegen_state.h"
 #include "declare/declarations.h"
 #include "diagnostics/diagnostics.h"
 #include "kernel/reporter.h"
@@ -31,6 +32,7 @@ struct CompileRun {
     Declarations declare;             // the unit's symbol lists and type records
     AssemblyText output;              // the functions' code and the assembly file
     UnitInitializers initializers;    // initial values, strings and run-time routines
+    CodeGenState codegen;             // registers in use and the frame of the current function
     int next_label = 0;               // the number of the next code label
 
     std::string source_name;          // the record's sourceFile
