@@ -282,9 +282,11 @@ void decl_set_name(CompileRun& run, const char* name)
         copy_declarator_name(current_context(run).name, name);
 }
 
-void decl_second_name(CompileRun& run, const char* name)
+const char* decl_second_name(CompileRun& run, const char* name)
 {
-    copy_declarator_name(current_context(run).nameBuffer, name);
+    DeclContext& c = current_context(run);
+    copy_declarator_name(c.nameBuffer, name);
+    return c.nameBuffer;
 }
 
 // The name read inside the parentheses belongs to the declarator around them.

@@ -150,6 +150,7 @@ SymbolRec* global_variable(CompileRun& run, const char* name, bool has_init)
 {
     Declarations& d = run.declare;
     SymbolRec* sym = symbol_from_context(run, name, 0);
+    sym->initialized = has_init ? 1 : 0;
     sym->nonvolatile = current_context(run).nonvolatile;
     check_sfr_derivation(run, sym->derivation);
     check_global_class(run, *sym);
@@ -178,6 +179,7 @@ SymbolRec* local_variable(CompileRun& run, const char* name, bool has_init)
 {
     Declarations& d = run.declare;
     SymbolRec* sym = symbol_from_context(run, name, d.local_level);
+    sym->initialized = has_init ? 1 : 0;
     check_sfr_derivation(run, sym->derivation);
     default_pointer_spaces(run, sym->derivation);
     if (sym->memSpace == space::kNone)

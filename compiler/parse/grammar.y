@@ -283,8 +283,8 @@ enumerator_list
     ;
 enumerator
     : IDENTIFIER                          { $$.node = enum_constant_new(run, $1.text, 0, 0); }
-    | IDENTIFIER { decl_second_name(run, $1.text); } '=' constant_expression
-                                          { $$.node = enum_constant_new(run, $1.text, 1, $4.code); }
+    | IDENTIFIER { $$.text = decl_second_name(run, $1.text); } '=' constant_expression
+                                          { $$.node = enum_constant_new(run, $2.text, 1, $4.code); }
     ;
 
 declarator

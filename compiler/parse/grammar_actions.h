@@ -64,7 +64,9 @@ long decl_enum(CompileRun& run, int has_body, void* constants);
 void* enum_constant_new(CompileRun& run, const char* name, int has_value, long value);
 void* enum_constant_append(CompileRun& run, void* list, void* constant);
 void* enumerator_error(CompileRun& run, int site, void* list, void* constant);
-void decl_second_name(CompileRun& run, const char* name);
+// Keeps an enumeration constant's name while its value is read; the copy it returns lives
+// until the next one.
+const char* decl_second_name(CompileRun& run, const char* name);
 
 // Declarators.
 void decl_name(CompileRun& run, const char* name);
