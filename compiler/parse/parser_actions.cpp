@@ -7,7 +7,6 @@
 
 #include "declare/record_freeing.h"
 #include "declare/tags.h"
-#include "output/module_output.h"
 #include "declare/symbol_table.h"
 #include "run.h"
 
@@ -37,7 +36,6 @@ void end_of_unit(CompileRun& run)
     // The end of the unit checks the limits as a closing brace does: a run muted by a limit
     // has dropped what came after it, so it cannot end as if nothing had.
     check_limits(run);
-    write_module(run);
 }
 
 void first_line(CompileRun& run)
