@@ -16,6 +16,17 @@ const struct {
     int number;
     std::string_view text;
 } kMessages[] = {
+    {"enum q x;", 99, " enum q must be previously defined"},
+    {"sfr int x = 1 _at_ 1030;", 201, " variable in SFR space cannot be initializated"},
+    {"nonvolatile nonvolatile int x;", 206, " twice \"nonvolatile\" keyword appearance"},
+    {"char * xdata code p;", 218, " twice XA memory specifier appearance"},
+    {"sfr int *p _at_ 1030;", 239, " SFR space must be only for basic types "},
+    {"int f(void) = 1;", 249, " function declaration may not be initialized"},
+    {"int f(int a) int a; { }", 251, " mismatch of new and old style parameter declaration"},
+    {"int f(a) int b; { }", 262, " b is not a parameter"},
+    {"int f(a) int a; int a; { }", 263, " a duplicate parameter declaration"},
+    {"int x = 1; int x = 2;", 368, "x is initialized more then once"},
+    {"void f(void) { static sfr int x; }", 526, "Cannot used SFR space for local variable"},
     {"static extern int x;", 217, " twice storage class appearance"},
     {"struct s { int a; }; struct s int x;", 219, " more type specifiers after complex one"},
     {"int void x;", 220, " not only \"void\" specifier"},

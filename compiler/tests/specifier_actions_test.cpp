@@ -76,4 +76,14 @@ TEST_F(SpecifierActions, MemberOutsideAStructure)
     EXPECT_EQ(f.host.numbers(), std::vector<int>{272});
 }
 
+TEST_F(SpecifierActions, UnnamedMemberThatIsNoBitField)
+{
+    struct_keyword(run(), complex_code::kStruct);
+    decl_struct_union(run(), complex_code::kStruct, "s", 1);
+    decl_type_specifier(run(), 11);
+    declare_member(run(), false, 0);
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{274});
+    EXPECT_EQ(f.host.messages[0].text, " struct/union member name missing");
+}
+
 }  // namespace
