@@ -79,13 +79,10 @@ SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name
     BaseTypeRec* new_base = specifier_base(run);
     copy_base_type(run, &new_base, false);
     int new_space = c.specifiers ? c.specifiers->memSpace : space::kNone;
-    bool differ = types_differ(run, old.baseType, new_base, old.derivation, finished_derivation(run),
-                               CompareMode::kRedeclaration) != 0;
+    bool agrees = redeclaration_agrees(run, old, new_base, finished_derivation(run), new_space);
     free_base_type(run, new_base);
-    if (differ || old.memSpace != new_space) {
-        report_diagnostic(run, msg::kRedeclarationMismatch, DiagnosticKind::kError, MessageArgs(name));
+    if (!agrees)
         return nullptr;
-    }
     if (old.initialized && has_init) {
         report_diagnostic(run, msg::kInitializedTwice, DiagnosticKind::kError, MessageArgs(name));
         return nullptr;
