@@ -19,11 +19,16 @@ void clear_declarator_context(CompileRun& run)
     run.scanner.context.declarator_context = false;
 }
 
-// The parameters the function declarator collected become the defined function's.
+// The parameters the function declarator collected become the defined function's. A body
+// after a declarator that declares no function is a declaration syntax error.
 void take_declared_parameters(CompileRun& run, FunctionRec& f)
 {
     DerivNode* derivation = run.declare.decl_context ? run.declare.decl_context->arrayFnHead : nullptr;
-    if (!derivation || derivation->kind != deriv_kind::kFunction || !derivation->function)
+    if (!derivation || derivation->kind != deriv_kind::kFunction) {
+        report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kSyntaxError);
+        return;
+    }
+    if (!derivation->function)
         return;
     f.params = std::exchange(derivation->function->params, nullptr);
     f.prototype = derivation->function->prototype;
