@@ -81,6 +81,20 @@ bool is_function_type(const BaseTypeRec* base, const DerivNode* derivation)
     return typedef_entry(base) && typedef_class(base, type_class::kUnknown) == type_class::kFunction;
 }
 
+int pointer_target_space(CompileRun& run, const SymbolRec& sym)
+{
+    TypeAttr attr = symbol_type_attr(sym);
+    type_size(run, attr);
+    if (attr.typeClass == type_class::kArray)
+        return array_symbol_space(run, sym);
+    if (attr.typeClass != type_class::kPointer)
+        return space::kNone;
+    const DerivNode* node = sym.derivation;
+    while (node && node->kind == deriv_kind::kArray)
+        node = node->next;
+    return node && node->next ? node->next->memSpace : sym.memSpace;
+}
+
 void set_symbol_space(CompileRun& run, SymbolRec& sym, int memory_space)
 {
     write_space(run, symbol_type_attr(sym), sym.memSpace, memory_space);

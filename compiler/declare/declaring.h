@@ -29,6 +29,9 @@ SymbolRec* symbol_from_context(CompileRun& run, const char* name, int level);
 void default_pointer_spaces(CompileRun& run, DerivNode* derivation);
 // The class behind a chain of typedef names without derivation.
 int typedef_class(const BaseTypeRec* base, int type_class);
+// For a pointer symbol the space of what it points to (after leading arrays), for an array
+// the space of its elements, else 0.
+int pointer_target_space(CompileRun& run, const SymbolRec& sym);
 void set_symbol_space(CompileRun& run, SymbolRec& sym, int memory_space);
 void set_type_name_space(CompileRun& run, TypeNameEntry& entry, int memory_space);
 // Whether the declared type, typedef names looked through, is a function.

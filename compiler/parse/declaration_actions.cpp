@@ -127,6 +127,11 @@ void function_declarator(CompileRun& run, long form)
     bool only_void = list->count == 1 && !list->first->name && !list->first->derivation &&
                      list->first->size == 0;
     f->prototype = list->style == 2 ? (only_void ? 1 : 2) : 0;
+    if (only_void) {
+        // "(void)" names no parameter.
+        free_symbol_list(run, list->first);
+        list->count = 0;
+    }
     f->params = list;
 }
 

@@ -183,6 +183,16 @@ TEST_F(Declarations, ParametersOfAPrototypeAreCollectedLastFirst)
     EXPECT_EQ(last->next->storageClass, storage::kAuto);
 }
 
+TEST_F(Declarations, VoidListNamesNoParameter)
+{
+    parse("int h(void) { return 0; }");
+    FunctionRec* h = run_->declare.function_list;
+    ASSERT_TRUE(h && h->params);
+    EXPECT_EQ(h->params->count, 0);
+    EXPECT_EQ(h->params->first, nullptr);
+    EXPECT_EQ(h->prototype, 1);
+}
+
 TEST_F(Declarations, OldStyleParametersTakeTheirTypes)
 {
     parse("int add(a, b) int a; long b; { return 0; }");
