@@ -55,18 +55,26 @@ std::string_view keyword_text(long code)
     }
 }
 
+int base_of(long code)
+{
+    switch (code) {
+    case spec::kBit: return base_code::kBit;
+    case spec::kByte: return base_code::kByte;
+    case spec::kWord: return base_code::kWord;
+    case spec::kChar: return base_code::kChar;
+    default: return base_code::kInt;
+    }
+}
+
 // Whether the combination rule of `code` holds for `b`; when it does, `code` is recorded.
 bool apply_basic_specifier(BasicTypeRec& b, long code)
 {
     switch (code) {
-    case spec::kBit: case spec::kByte: case spec::kWord: case spec::kChar: case spec::kInt: {
+    case spec::kBit: case spec::kByte: case spec::kWord: case spec::kChar: case spec::kInt:
         if (b.base != base_code::kNone)
             return false;
-        static constexpr int kBases[] = {0, 0, base_code::kBit, base_code::kByte, base_code::kWord};
-        b.base = code <= spec::kWord ? kBases[code]
-                                     : (code == spec::kChar ? base_code::kChar : base_code::kInt);
+        b.base = base_of(code);
         return true;
-    }
     case spec::kShort:
     case spec::kLong:
         if (b.modifier != size_modifier::kNone)
