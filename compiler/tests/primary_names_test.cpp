@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
+#include "declare/memory_spaces.h"
+#include "declare/symbol_table.h"
+#include "expr/enum_store.h"
 #include "expr/expressions.h"
 #include "parse/parser.h"
 
@@ -42,8 +45,30 @@ TEST_F(PrimaryNames, EnumerationConstantNeedingAnIntIsAnInt)
         expr_free(run, node);
     }
     // The enumeration object itself stays one byte.
-    auto* v = static_cast<SymbolRec*>(run.declare.global_symbols);
+    auto* v = static_cast<SymbolRec*>(lookup_symbol(run, "v", name_space::kVariable, 0, 0));
     EXPECT_EQ(v->size, 1);
+}
+
+// The one-byte enumeration object cannot hold every constant of its type.
+TEST_F(PrimaryNames, StoringAnIntConstantIntoAByteEnumerationWarns)
+{
+    CompileRun& run = parse("enum e { SMALL = 100, BIG = 300 } v; int i;");
+    auto symbol = [&](const char* name) {
+        return symbol_type_attr(*static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, 0, 0)));
+    };
+    TypeAttr v = symbol("v");
+    TypeAttr i = symbol("i");
+    ExprNode* small = identifier_node(run, "SMALL");
+    ExprNode* big = identifier_node(run, "BIG");
+    check_enum_store(run, v, *small);
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+    check_enum_store(run, i, *big);
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+    check_enum_store(run, v, *big);
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{13});
+    EXPECT_EQ(f.host.messages[0].text, " conversion may lose significant digit");
+    expr_free(run, small);
+    expr_free(run, big);
 }
 
 TEST_F(PrimaryNames, EnumsAsIntMakesEveryConstantAnInt)
