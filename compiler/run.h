@@ -5,6 +5,7 @@
 #include <string>
 
 #include "debug_info/side_file_buffers.h"
+#include "codegen/codegen_state.h"
 #include "declare/declarations.h"
 #include "diagnostics/diagnostics.h"
 #include "kernel/reporter.h"
@@ -33,6 +34,7 @@ struct CompileRun {
     AssemblyText output;              // the functions' code and the assembly file
     UnitInitializers initializers;    // initial values, strings and run-time routines
     DebugSideWriter debug_info;       // the debug side file's records being collected
+    CodeGenState codegen;             // registers in use and the frame of the current function
     int next_label = 0;               // the number of the next code label
 
     std::string source_name;          // the record's sourceFile

@@ -9,6 +9,7 @@
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
 #include "diagnostics/diagnostics.h"
+#include "expr/expressions.h"
 #include "run.h"
 
 namespace {
@@ -306,6 +307,7 @@ void free_all_records(CompileRun& run)
     free_globals(run);
     free_statics(run);
     free_function_list(run, d.function_list);
+    expr_list_free_all(run, run.parse.expressions.string_constants);
     free_type_name_list(run, d.type_names);
     run.diagnostics.function_name.clear();
     run.source.captured.clear();

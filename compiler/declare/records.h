@@ -298,6 +298,15 @@ struct FuncRef {
     FunctionRec* function;
 };
 
+struct ExprNode;
+
+// A brace-enclosed initializer: an expression, or a list of items in `children`.
+struct InitNode {
+    ExprNode* expr;
+    InitNode* next;       // the next item at the same level
+    InitNode* children;   // the first item of a nested brace list
+};
+
 struct DeclSpecifiers {
     int memSpace;
     BaseTypeRec* baseType;

@@ -283,8 +283,8 @@ enumerator_list
     ;
 enumerator
     : IDENTIFIER                          { $$.node = enum_constant_new(run, $1.text, 0, 0); }
-    | IDENTIFIER { decl_second_name(run, $1.text); } '=' constant_expression
-                                          { $$.node = enum_constant_new(run, $1.text, 1, $4.code); }
+    | IDENTIFIER { $$.text = decl_second_name(run, $1.text); } '=' constant_expression
+                                          { $$.node = enum_constant_new(run, $2.text, 1, $4.code); }
     ;
 
 declarator
@@ -425,7 +425,7 @@ type_name
     ;
 
 init_declarator_list
-    : init_declarator
+    : init_declarator                                      { check_sfr_needs_address(run); }
     | init_declarator_list list_comma init_declarator      { check_sfr_needs_address(run); }
     | init_declarator_list list_comma error                { report_syntax_error(run, 7); }
     | error                                                { report_syntax_error(run, 6); }
@@ -685,12 +685,12 @@ primary_expression
     | HEX_CONSTANT                                         { $$.node = expr_primary(run, 4, $1.text); }
     | CHAR_CONSTANT                                        { $$.node = expr_primary(run, 5, $1.text); }
     | FLOAT_CONSTANT                                       { $$.node = expr_primary(run, 6, $1.text); }
-    | string_literals                                      { $$.node = expr_primary(run, 7, $1.text); }
+    | string_literals                                      { $$.node = expr_string_primary(run, $1.node); }
     | '(' { parenthesised_begin(run); } expression ')'     { $$.node = parenthesised_end(run, $3.node); }
     ;
 string_literals
-    : STRING_LITERAL
-    | string_literals STRING_LITERAL                       { $$.text = string_literal_join(run, $1.text, $2.text); }
+    : STRING_LITERAL                                       { $$.node = string_token_from_text(run, $1.text); }
+    | string_literals STRING_LITERAL                       { $$.node = string_literal_join(run, $1.node, string_token_from_text(run, $2.text)); }
     | string_literals error                                { report_syntax_error(run, 74); }
     ;
 

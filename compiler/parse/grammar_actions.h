@@ -64,7 +64,9 @@ long decl_enum(CompileRun& run, int has_body, void* constants);
 void* enum_constant_new(CompileRun& run, const char* name, int has_value, long value);
 void* enum_constant_append(CompileRun& run, void* list, void* constant);
 void* enumerator_error(CompileRun& run, int site, void* list, void* constant);
-void decl_second_name(CompileRun& run, const char* name);
+// Keeps an enumeration constant's name while its value is read; the copy it returns lives
+// until the next one.
+const char* decl_second_name(CompileRun& run, const char* name);
 
 // Declarators.
 void decl_name(CompileRun& run, const char* name);
@@ -78,6 +80,8 @@ void array_declarator(CompileRun& run, long dimension, int given);
 void function_declarator(CompileRun& run, long form);
 void function_parameters_close(CompileRun& run, long form);
 void function_attributes_end(CompileRun& run);
+// Declares or defines the function of the current declarator (kind 1 or 2); 1 when declared.
+int function_declaration(CompileRun& run, int kind);
 void function_default_mode(CompileRun& run);
 void function_attribute(CompileRun& run, long value, int which);
 long attribute_value(CompileRun& run, void* tree);
@@ -138,7 +142,10 @@ void* tree_member_node(CompileRun& run, long code, void* tree, const char* membe
 void* tree_arg_list(CompileRun& run, void* list, void* argument);
 void* sizeof_type(CompileRun& run);
 void* expr_primary(CompileRun& run, int kind, const char* text);
-const char* string_literal_join(CompileRun& run, const char* first, const char* second);
+// A string constant from the token or the joined tokens of string_literals.
+void* expr_string_primary(CompileRun& run, void* token);
+void* string_token_from_text(CompileRun& run, const char* text);
+void* string_literal_join(CompileRun& run, void* first, void* second);
 long constant_value(CompileRun& run, void* tree);
 void parenthesised_begin(CompileRun& run);
 void* parenthesised_end(CompileRun& run, void* tree);

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "expr/expr_node.h"
+
 struct ParseState {
     int block_level = 0;          // 0 outside any declaration, 1 at file level, above 1 in a body
     int last_error_site = 0;      // of the last error production that ran
@@ -13,6 +15,7 @@ struct ParseState {
     std::array<std::string, 2> token_texts;
     int next_text = 0;
     bool in_initializer = false;
+    ExprState expressions;        // the unit's string constants and the address flag
 };
 
 // The parser's stack holds at most this many states.

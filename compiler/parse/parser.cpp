@@ -3,6 +3,7 @@
 // 300 states running out, which is fatal 504 "Parser stack overflow".
 #include "parse/parser.h"
 
+#include "declare/decl_context.h"
 #include "declare/symbol_table.h"
 #include "grammar.hpp"
 #include "output/module_output.h"
@@ -71,8 +72,7 @@ void reset_parse_state(CompileRun& run)
     run.declare.local_level = 0;
     run.declare.typedef_mode = false;
     if (!run.declare.decl_context)
-        run.declare.decl_context =
-            static_cast<DeclContext*>(tracked_calloc(run, 1, sizeof(DeclContext)));
+        decl_context_create(run);
 }
 
 int parse_unit(CompileRun& run)

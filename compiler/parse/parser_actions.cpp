@@ -3,7 +3,10 @@
 // the checks at each closing brace and semicolon, and the block levels.
 #include "parse/grammar_actions.h"
 
+#include <utility>
+
 #include "declare/record_freeing.h"
+#include "declare/tags.h"
 #include "declare/symbol_table.h"
 #include "run.h"
 
@@ -14,6 +17,21 @@ constexpr int kFirstExpressionSite = 31;
 void clear_declarator_context(CompileRun& run)
 {
     run.scanner.context.declarator_context = false;
+}
+
+// The parameters the function declarator collected become the defined function's. A body
+// after a declarator that declares no function is a declaration syntax error.
+void take_declared_parameters(CompileRun& run, FunctionRec& f)
+{
+    DerivNode* derivation = run.declare.decl_context ? run.declare.decl_context->arrayFnHead : nullptr;
+    if (!derivation || derivation->kind != deriv_kind::kFunction) {
+        report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kSyntaxError);
+        return;
+    }
+    if (!derivation->function)
+        return;
+    f.params = std::exchange(derivation->function->params, nullptr);
+    f.prototype = derivation->function->prototype;
 }
 
 }  // namespace
@@ -66,7 +84,7 @@ long local_declarations_error(CompileRun& run, int site)
 
 void closing_brace(CompileRun& run)
 {
-    free_enum_constants(run, run.declare.enum_list);
+    enum_list_clear(run);
     flush_deferred_increments(run);
     if (run.break_requested)
         abort_compile(run);
@@ -75,7 +93,7 @@ void closing_brace(CompileRun& run)
 
 void semicolon(CompileRun& run)
 {
-    free_enum_constants(run, run.declare.enum_list);
+    enum_list_clear(run);
     clear_declarator_context(run);
 }
 
@@ -86,11 +104,12 @@ long function_head(CompileRun& run)
     f->name = tracked_strdup(run, run.declare.decl_context->name);
     f->kind = function_kind::kDefinition;
     f->interruptVector = f->registerBank = f->priority = f->mode = -1;
+    take_declared_parameters(run, *f);
     if (insert_symbol(run, f, name_space::kFunction, 0))
         run.diagnostics.function_name = f->name;
     ++run.parse.block_level;
     run.declare.local_level = 1;
-    free_enum_constants(run, run.declare.enum_list);
+    enum_list_clear(run);
     declaration_end(run);
     run.source.brackets.semicolon_seen = true;
     return saved;
@@ -98,7 +117,7 @@ long function_head(CompileRun& run)
 
 void parameters_end(CompileRun& run)
 {
-    free_enum_constants(run, run.declare.enum_list);
+    enum_list_clear(run);
 }
 
 void function_definition_end(CompileRun& run, long saved_level)
@@ -114,13 +133,13 @@ long block_begin(CompileRun& run)
     ++run.parse.block_level;
     run.declare.local_level = std::max(run.declare.local_level, 1) + 1;
     clear_declarator_context(run);
-    free_enum_constants(run, run.declare.enum_list);
+    enum_list_clear(run);
     return run.declare.frame_offset;
 }
 
 void block_open(CompileRun& run, long)
 {
-    free_enum_constants(run, run.declare.enum_list);
+    enum_list_clear(run);
 }
 
 namespace {

@@ -1,9 +1,12 @@
-// Entry points of the expression and statement stages. Expressions pass their operands up
+// Entry points of the expression and statement stages. Operators pass their left operand up
 // unchanged and statements emit nothing yet; what the parse itself needs is done here: the
-// address-expression flags, the joining of string literals, and the asm statement's block,
-// which is read from the input past the grammar.
+// address-expression flags, the string tokens, and the asm statement's block, which is read
+// from the input past the grammar.
 #include "parse/grammar_actions.h"
 
+#include <cstring>
+
+#include "expr/expressions.h"
 #include "run.h"
 #include "scan/scanner.h"
 
@@ -48,14 +51,15 @@ void* tree_conditional_node(CompileRun&, void* condition, void*, void*) { return
 void* tree_check_name(CompileRun&, void* tree) { return tree; }
 void* tree_member_node(CompileRun&, long, void* tree, const char*) { return tree; }
 void* tree_arg_list(CompileRun&, void* list, void*) { return list; }
-void* expr_primary(CompileRun&, int, const char*) { return nullptr; }
-
-const char* string_literal_join(CompileRun&, const char* first, const char*)
+// A string token's text may hold a NUL written as an escape: its length is the token
+// text's, read from the parser's slot that holds it.
+void* string_token_from_text(CompileRun& run, const char* text)
 {
-    return first;
+    for (const std::string& slot : run.parse.token_texts)
+        if (slot.c_str() == text)
+            return string_token_new(run, text, static_cast<long>(slot.size()));
+    return string_token_new(run, text ? text : "", text ? static_cast<long>(std::strlen(text)) : 0);
 }
-
-long constant_value(CompileRun&, void*) { return 0; }
 
 void parenthesised_begin(CompileRun& run)
 {
@@ -85,3 +89,4 @@ void* operand_error(CompileRun& run, int site, long, void* tree)
     report_syntax_error(run, site);
     return tree;
 }
+

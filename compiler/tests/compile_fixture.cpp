@@ -15,6 +15,9 @@ CompileFixture::CompileFixture()
     record_.debugFile = debug_.c_str();
     record_.maxErrors = 25;
     record_.maxWarnings = 100;
+    // The small code model and the medium data model, where near and far pointers both exist.
+    record_.genCodeModel = 2;
+    record_.genDataModel = 3;
 }
 
 std::string CompileFixture::write_source(std::string_view text, std::string_view name)

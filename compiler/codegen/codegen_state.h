@@ -1,0 +1,15 @@
+// What the code generator keeps between the instructions of one function: the registers in
+// use, the bytes pushed since the frame was set up, the distance from the frame to the
+// parameters, and the label that names the frame's size.
+#pragma once
+
+#include <cstdint>
+
+struct CodeGenState {
+    // Two bits per word register (R_k owns bits 2k and 2k+1, its low byte the lower one); a
+    // set bit is a register in use.
+    uint32_t reg_mask = 0;
+    long push_depth = 0;      // bytes pushed since the frame was reserved
+    long entry_offset = 0;    // return address, hidden pointer and saved registers
+    int frame_size_label = 0; // number of the function's ?FS label
+};

@@ -1,0 +1,21 @@
+// Operations on two constants, computed while compiling. The caller prepares `result` with
+// the result's type and size; the folded value goes into its constant. A failed check is an
+// internal error (610) and leaves `result` as it was.
+#pragma once
+
+#include "codegen/gen_op.h"
+#include "codegen/operand_desc.h"
+
+struct CompileRun;
+
+// Operations 1 to 12. Integer results wrap to their type's width, sign-extended for the
+// signed types; an integer division by zero gives the left operand.
+void const_math_op(CompileRun& run, GenOp op, const OperandDesc& left, const OperandDesc& right,
+                   OperandDesc& result);
+// Logical not (15, of the left operand) and the relations 16 to 27; the result is an int 1 or 0.
+void const_rel_op(CompileRun& run, GenOp op, const OperandDesc& left, const OperandDesc& right,
+                  OperandDesc& result);
+
+// The 32-bit word of an integer constant of `type` cut to the type's width: sign-extended for
+// int, zero-extended for unsigned int; long and unsigned long as they are.
+uint32_t narrowed_word(OperandType type, uint32_t word);

@@ -1,0 +1,15 @@
+// The instruction emitters: each writes the XA lines of one step for the operation-level
+// generators. They take the caller's descriptors by pointer and may normalise them; a failed
+// check is internal error 610 and prints nothing of the step.
+#pragma once
+
+#include "codegen/operand_desc.h"
+
+struct CompileRun;
+
+// Loads `source` into `destination`, a register (kind 16) or the carry (kind 18) of the same
+// size.
+void gen_move_to_reg(CompileRun& run, OperandDesc* source, OperandDesc* destination);
+// The address of `object` into `result`, a register (kind 16); for a named object the result
+// becomes an address immediate (kind 9) and nothing is printed.
+void gen_address(CompileRun& run, OperandDesc* object, OperandDesc* result);

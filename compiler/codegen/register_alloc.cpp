@@ -1,0 +1,97 @@
+// Taking registers for temporaries, the registers of a call's result, and the segment-select
+// bits of pointer registers. The allocation orders prefer the registers that calls and the
+// run-time routines leave alone, and hand out R0 and R1, which carry results, last.
+#include "codegen/gen_error.h"
+#include "codegen/registers.h"
+#include "output/asm_print.h"
+
+namespace {
+
+constexpr RegisterNumber kByteOrder[] = {13, 9, 15, 11, 14, 10, 16, 12, 5, 7, 6, 8, 4, 3, 2, 1};
+constexpr RegisterNumber kWordOrder[] = {115, 113, 111, 109, 116, 114, 112, 110,
+                                         107, 105, 103, 108, 106, 104, 102, 101};
+constexpr RegisterNumber kDoubleOrder[] = {208, 207, 206, 205, 204, 203, 202, 201};
+constexpr RegisterNumber kQuadOrder[] = {404, 403, 402, 401};
+
+template <std::size_t N>
+RegisterNumber first_free(const CompileRun& run, const RegisterNumber (&order)[N])
+{
+    for (RegisterNumber r : order)
+        if (reg_is_free(run, r))
+            return r;
+    return reg::kNone;
+}
+
+// The next register of `width` taken, kNone when none is free; false for a width no register has.
+bool take_register(CompileRun& run, int width, RegisterNumber& taken)
+{
+    switch (width) {
+    case 1: taken = first_free(run, kByteOrder); break;
+    case 2: taken = first_free(run, kWordOrder); break;
+    case 4: taken = first_free(run, kDoubleOrder); break;
+    case 8: taken = first_free(run, kQuadOrder); break;
+    default: return false;
+    }
+    if (taken == reg::kNone)
+        gen_error(run, " (gen_reg_alloc) No free register for relocation\n");
+    else
+        reg_set_state(run, taken, 3);
+    return true;
+}
+
+const char* seg_select_bit(RegisterNumber r)
+{
+    switch (r) {
+    case 101: case 201: return "?C_R0SEG";
+    case 102: return "?C_R1SEG";
+    case 103: case 202: return "?C_R2SEG";
+    case 104: return "?C_R3SEG";
+    case 105: case 203: return "?C_R4SEG";
+    case 106: return "?C_R5SEG";
+    case 107: return "?C_R6SEG";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+OperandDesc gen_reg_alloc(CompileRun& run, const OperandDesc& d)
+{
+    OperandDesc placed = d;
+    int width = d.typeCode == operand_type::kStruct ? 2 : d.size;   // a structure: its address
+    RegisterNumber taken = reg::kNone;
+    if (take_register(run, width, taken))
+        placed.reg = taken;
+    placed.addrKind = addr_kind::kRegister;
+    std::fill(std::begin(placed.constValue), std::end(placed.constValue), uint8_t{0});
+    placed.name = nullptr;
+    placed.displacement = 0;
+    placed.frameOffset = 0;
+    return placed;
+}
+
+OperandDesc take_call_result(const OperandDesc& d)
+{
+    OperandDesc result = d;
+    if (d.addrKind != addr_kind::kCallResult && d.addrKind != addr_kind::kCallResultThroughR0)
+        return result;
+    result.addrKind = addr_kind::kRegister;
+    if (d.typeCode == operand_type::kStruct) {
+        result.reg = reg::kR0;   // the structure's address
+        result.space = d.addrKind == addr_kind::kCallResultThroughR0 ? 4 : 12;
+        return result;
+    }
+    switch (d.size) {
+    case 1: result.reg = reg::kR0L; break;
+    case 4: result.reg = reg::kR0R1; break;
+    case 8: result.reg = reg::kR0R3; break;
+    default: result.reg = reg::kR0; break;
+    }
+    return result;
+}
+
+void gen_seg_select(CompileRun& run, int set, RegisterNumber r)
+{
+    if (const char* bit = seg_select_bit(r))
+        asm_printf(run, "\t%s\t%s\n", set != 0 ? "SETB" : "CLR", bit);
+}

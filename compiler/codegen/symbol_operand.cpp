@@ -1,0 +1,106 @@
+// Descriptors of named functions and variables. Objects with static storage are reached by
+// their assembler names and live in the operand space of their memory space; automatic
+// objects and parameters are reached through their place in the frame.
+#include <string>
+
+#include "codegen/gen_error.h"
+#include "codegen/operand_builders.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_size.h"
+#include "memory/tracked_heap.h"
+#include "output/module_output.h"
+#include "run.h"
+
+namespace {
+
+namespace ot = operand_type;
+
+constexpr std::size_t kNameCut = 254;
+
+OperandDesc* new_operand(CompileRun& run)
+{
+    return static_cast<OperandDesc*>(tracked_calloc(run, 1, sizeof(OperandDesc)));
+}
+
+std::string cut_name(const char* name)
+{
+    return std::string(name).substr(0, kNameCut);
+}
+
+bool has_static_storage(const SymbolRec& sym)
+{
+    return sym.level < 1 || sym.storageClass == storage::kStatic || sym.storageClass == storage::kExtern;
+}
+
+void place_static_object(CompileRun& run, OperandDesc& d, const SymbolRec& sym, const TypeAttr& type)
+{
+    int cls = type_class_of(run, type);
+    int object = space::kNone;
+    // A bit has no operand space of its own; it is a bit variable below.
+    if (d.typeCode != ot::kBit) {
+        object = type_space(run, type);
+        d.addrKind = space_to_operand_space(run, object);
+        if (cls == type_class::kPointer)
+            d.space = space_to_operand_space(run, pointee_space(run, type));
+        if (cls == type_class::kArray) {
+            d.addrKind = addr_kind::kAddressOfName;
+            d.space = space_to_operand_space(run, pointee_space(run, type));
+        }
+    }
+    d.fixedPlace = sym.absolute != 0 || object == space::kSfr || sym.memSpace == space::kSfr ? 1 : 0;
+}
+
+std::string static_object_name(const CompileRun& run, const SymbolRec& sym, const FunctionRec* function)
+{
+    // A static local carries its function's name and its number, so that locals of the same
+    // name in different blocks and functions stay apart.
+    if (sym.storageClass == storage::kStatic && sym.level > 1 && function && function->name)
+        return static_local_name(run, sym, *function);
+    return run.name_prefix + cut_name(sym.name);
+}
+
+void place_frame_object(CompileRun& run, OperandDesc& d, const SymbolRec& sym, const TypeAttr& type)
+{
+    bool in_block = sym.level > 1;
+    d.frameOffset = static_cast<int32_t>(sym.endOffset - sym.size);
+    d.addrKind = in_block ? addr_kind::kLocal : addr_kind::kParameter;
+    int cls = type_class_of(run, type);
+    if (cls == type_class::kPointer || cls == type_class::kArray)
+        d.space = space_to_operand_space(run, pointee_space(run, type));
+    if (cls == type_class::kArray && in_block)
+        d.addrKind = addr_kind::kAddressOfLocal;
+}
+
+}  // namespace
+
+OperandDesc* function_operand(CompileRun& run, const FunctionRec& function)
+{
+    bool far = effective_distance(run, function.distance, ObjectKind::kFunction) == distance::kFar;
+    OperandDesc* d = new_operand(run);
+    d->typeCode = far ? ot::kFarPointer : ot::kNearPointer;
+    d->size = far ? 4 : 2;
+    d->pointeeType = ot::kFunction;
+    d->addrKind = addr_kind::kAddressOfName;
+    d->space = operand_space::kCode;
+    if (function.name)
+        d->name = tracked_strdup(run, run.name_prefix + cut_name(function.name));
+    return d;
+}
+
+OperandDesc* variable_operand(CompileRun& run, const SymbolRec& sym, const TypeAttr& type,
+                              const FunctionRec* function)
+{
+    OperandDesc* d = new_operand(run);
+    operand_type_from(run, *d, type);
+    if (has_static_storage(sym)) {
+        place_static_object(run, *d, sym, type);
+        if (sym.name)
+            d->name = tracked_strdup(run, static_object_name(run, sym, function));
+    } else {
+        place_frame_object(run, *d, sym, type);
+    }
+    // A bit, and a structure of bits (negative size), is reached as a bit variable.
+    if (d->typeCode == ot::kBit || (d->typeCode == ot::kStruct && sym.size < 0))
+        d->addrKind = addr_kind::kBitVariable;
+    return d;
+}

@@ -1,0 +1,28 @@
+// Declarators: the name, and the derivation from the declared object towards its base type.
+// Array and function parts are collected in source order on one chain, pointers on another;
+// declarator_finish puts the pointers, last written first, behind the array and function
+// parts, so `int *a[3]` derives array(3) -> pointer -> int.
+#pragma once
+
+#include "declare/records.h"
+
+struct CompileRun;
+
+// A declarator is done with: its unclaimed nodes are freed, its name becomes the last
+// declared name, and distance and function model are cleared.
+void declarator_reset(CompileRun& run);
+// An abandoned declarator: as declarator_reset, keeping distance and function model.
+void declarator_discard(CompileRun& run);
+// At the end of a parenthesised declarator read in a nested context: the name and the
+// nodes move out to the enclosing declarator.
+void declarator_lift(CompileRun& run);
+// A zeroed node at the end of the array and function chain.
+DerivNode* deriv_append(CompileRun& run);
+void declarator_default_distance(CompileRun& run);
+// The finished derivation, which the caller now owns; the context keeps no node.
+DerivNode* take_derivation(CompileRun& run);
+// The finished derivation the context holds (still owned by it).
+DerivNode* finished_derivation(CompileRun& run);
+
+// Copies at most one buffer's worth of `name` into `buffer`.
+void copy_declarator_name(char (&buffer)[kDeclNameSize], const char* name);

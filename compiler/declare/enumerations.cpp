@@ -1,0 +1,187 @@
+// enum specifiers and their constants. The constants are collected newest first while the
+// body is read; the finished list becomes the enumeration's EnumInfo.constants.
+#include "declare/decl_context.h"
+#include "declare/declaration_messages.h"
+#include "declare/record_freeing.h"
+#include "declare/symbol_table.h"
+#include "declare/tags.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kMinEnumValue = -32768;
+constexpr long kMaxEnumValue = 32767;
+
+void check_range(CompileRun& run, long value)
+{
+    if (value < kMinEnumValue || value > kMaxEnumValue)
+        report_diagnostic(run, msg::kEnumValueRange, DiagnosticKind::kError);
+}
+
+EnumInfo* enum_info(const TypeNameEntry* entry)
+{
+    return entry && entry->baseType ? static_cast<EnumInfo*>(entry->baseType->detail) : nullptr;
+}
+
+TypeNameEntry* new_enum_tag(CompileRun& run, const char* name)
+{
+    Declarations& d = run.declare;
+    auto* info = static_cast<EnumInfo*>(tracked_calloc(run, 1, sizeof(EnumInfo)));
+    info->level = tag_level(run);
+    info->id = --d.type_id_counter;
+    auto* entry = static_cast<TypeNameEntry*>(tracked_calloc(run, 1, sizeof(TypeNameEntry)));
+    entry->kind = tag_kind::kEnum;
+    if (name && *name) {
+        info->name = tracked_strdup(run, name);
+        entry->name = tracked_strdup(run, name);
+    }
+    entry->id = info->id;
+    entry->level = info->level;
+    entry->baseType = static_cast<BaseTypeRec*>(tracked_calloc(run, 1, sizeof(BaseTypeRec)));
+    *entry->baseType = {0, 0, base_kind::kComplex, complex_code::kEnum, info};
+    insert_symbol(run, entry, name_space::kTag, d.local_level);
+    return entry;
+}
+
+TypeNameEntry* visible_tag(CompileRun& run, const char* name)
+{
+    if (!name || !*name)
+        return nullptr;
+    return static_cast<TypeNameEntry*>(
+        lookup_symbol(run, name, name_space::kTag, run.declare.local_level, 0));
+}
+
+// The tag an enumeration with a body declares; null when it is refused.
+TypeNameEntry* tag_with_body(CompileRun& run, const char* name, EnumConst*& constants)
+{
+    TypeNameEntry* found = visible_tag(run, name);
+    if (!found)
+        return new_enum_tag(run, name);
+    bool this_level = found->level == tag_level(run);
+    if (found->kind != tag_kind::kEnum) {
+        report_diagnostic(run, msg::kDuplicateEnumTag, DiagnosticKind::kError, MessageArgs(name));
+        if (this_level) {
+            free_enum_constants(run, constants);
+            return nullptr;
+        }
+        // A structure or union tag of an outer block stays as it is; the enumeration gets a
+        // tag of its own.
+        return new_enum_tag(run, name);
+    }
+    EnumInfo* info = enum_info(found);
+    if (this_level && info && info->constants) {
+        report_diagnostic(run, msg::kDuplicateEnumTag, DiagnosticKind::kError, MessageArgs(name));
+        free_enum_constants(run, constants);
+        return nullptr;
+    }
+    if (!info) {
+        free_enum_constants(run, constants);
+        return nullptr;
+    }
+    return found;
+}
+
+TypeNameEntry* tag_without_body(CompileRun& run, const char* name)
+{
+    TypeNameEntry* found = visible_tag(run, name);
+    if (found && found->kind == tag_kind::kEnum) {
+        if (enum_info(found))
+            return found;
+        report_diagnostic(run, msg::kDuplicateEnumTag, DiagnosticKind::kError, MessageArgs(name));
+        return nullptr;
+    }
+    report_diagnostic(run, msg::kEnumMustBeDefined, DiagnosticKind::kError, MessageArgs(name));
+    return new_enum_tag(run, name);
+}
+
+// Whether `name` is already taken in the scope an enumeration constant enters.
+bool name_taken(CompileRun& run, const EnumConst* list, const char* name)
+{
+    for (const EnumConst* c = list; c; c = c->next)
+        if (same_name(c->name, name))
+            return true;
+    int level = tag_level(run);
+    if (auto* t = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, level, 0));
+        t && t->level == level)
+        return true;
+    if (auto* s = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, level, 0));
+        s && (s->level == level || (s->level == 1 && level == 2)))
+        return true;
+    FuncRef* ref = find_function(run, name, run.declare.local_level, 1);
+    bool function = ref && ref->function && ref->function->level == run.declare.local_level;
+    free_func_ref(run, ref);
+    return function || is_enum_constant(run, name);
+}
+
+}  // namespace
+
+void enum_list_clear(CompileRun& run)
+{
+    run.declare.enum_list = nullptr;
+}
+
+long decl_enum(CompileRun& run, int has_body, void* constants_list)
+{
+    auto* constants = static_cast<EnumConst*>(constants_list);
+    DeclContext& c = current_context(run);
+    BaseTypeRec* base = specifier_base(run);
+    abort_if_null(run, base);
+    std::string name = c.name;
+    c.name[0] = '\0';
+    if (base->kind != base_kind::kUnset || base->code != 0) {
+        report_diagnostic(run, msg::kTooManyTypes, DiagnosticKind::kError);
+        free_enum_constants(run, constants);
+        return 0;
+    }
+    TypeNameEntry* tag = nullptr;
+    if (has_body) {
+        tag = tag_with_body(run, name.c_str(), constants);
+        if (tag && constants) {
+            EnumInfo* info = enum_info(tag);
+            free_enum_constants(run, info->constants);
+            info->constants = constants;
+        }
+    } else if (name.empty()) {
+        free_enum_constants(run, constants);
+    } else {
+        tag = tag_without_body(run, name.c_str());
+    }
+    if (!tag)
+        return 0;
+    *base = {base->isConst, base->isVolatile, base_kind::kComplex, complex_code::kEnum, enum_info(tag)};
+    return complex_code::kEnum;
+}
+
+void* enum_constant_new(CompileRun& run, const char* name, int has_value, long value)
+{
+    if (!name || !*name)
+        return nullptr;
+    auto* constant = static_cast<EnumConst*>(tracked_calloc(run, 1, sizeof(EnumConst)));
+    constant->name = tracked_strdup(run, name);
+    if (has_value) {
+        constant->explicitValue = 1;
+        check_range(run, value);
+        constant->value = static_cast<int>(value);
+    }
+    return constant;
+}
+
+void* enum_constant_append(CompileRun& run, void* list_value, void* constant_value)
+{
+    auto* list = static_cast<EnumConst*>(list_value);
+    auto* constant = static_cast<EnumConst*>(constant_value);
+    if (!constant)
+        return list;
+    if (name_taken(run, list, constant->name))
+        report_diagnostic(run, msg::kEnumNameRepeated, DiagnosticKind::kError,
+                          MessageArgs(constant->name));
+    if (!constant->explicitValue) {
+        long value = list ? static_cast<long>(list->value) + 1 : 0;
+        check_range(run, value);
+        constant->value = static_cast<int>(value);
+    }
+    constant->next = list;
+    run.declare.enum_list = constant;
+    return constant;
+}

@@ -1,0 +1,70 @@
+// Initializer lists as the parser reads them: each item an expression or a nested brace
+// list. Items are collected newest first and put in source order when their brace closes.
+#include "declare/declaration_messages.h"
+#include "expr/expressions.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+// At file level an initial value must be known when the module is written: a constant, or
+// the address of a named object.
+bool file_level_value(const OperandDesc& d)
+{
+    if (d.addrKind == addr_kind::kConstant || d.addrKind == addr_kind::kAddressOfName)
+        return true;
+    return d.name && d.typeCode >= operand_type::kNearPointer &&
+           d.typeCode <= operand_type::kFarPointerNoSpace;
+}
+
+InitNode* new_init_node(CompileRun& run)
+{
+    return static_cast<InitNode*>(tracked_calloc(run, 1, sizeof(InitNode)));
+}
+
+}  // namespace
+
+void* init_item(CompileRun& run, void* tree)
+{
+    auto* expr = static_cast<ExprNode*>(tree);
+    if (!expr)
+        return nullptr;
+    if (!expr->operand) {
+        expr_free(run, expr);
+        return nullptr;
+    }
+    if (run.declare.local_level == 0 && !file_level_value(*expr->operand)) {
+        report_diagnostic(run, msg::kIllegalBracketing, DiagnosticKind::kError);
+        expr_free(run, expr);
+        return nullptr;
+    }
+    InitNode* item = new_init_node(run);
+    item->expr = expr;
+    return item;
+}
+
+void init_list_new(CompileRun&) {}
+
+void* init_list_prepend(CompileRun&, void* list, void* item_value)
+{
+    auto* item = static_cast<InitNode*>(item_value);
+    if (!item)
+        return list;
+    item->next = static_cast<InitNode*>(list);
+    return item;
+}
+
+void* init_list_close(CompileRun& run, void* items_value)
+{
+    InitNode* items = static_cast<InitNode*>(items_value);
+    InitNode* in_order = nullptr;
+    while (items) {
+        InitNode* next = items->next;
+        items->next = in_order;
+        in_order = items;
+        items = next;
+    }
+    InitNode* list = new_init_node(run);
+    list->children = in_order;
+    return list;
+}

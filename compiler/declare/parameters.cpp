@@ -1,0 +1,153 @@
+// Parameters: of a prototype's parameter type list, of an old-style identifier list, and the
+// declarations after an old-style head that give the listed names their types. A parameter
+// list is collected in the enclosing context, newest first.
+#include "declare/decl_context.h"
+#include "declare/declaration_messages.h"
+#include "declare/declarators.h"
+#include "declare/declaring.h"
+#include "declare/memory_spaces.h"
+#include "declare/record_freeing.h"
+#include "declare/symbol_table.h"
+#include "declare/type_size.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kPlaceParameterClass = 121;
+constexpr long kPlaceNoEnclosing = 122;
+constexpr long kPlaceUnnamed = 123;
+
+void internal_stop(CompileRun& run, long place)
+{
+    report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
+                      MessageArgs::place(place));
+    abort_compile(run);
+}
+
+DeclContext& enclosing_context(CompileRun& run)
+{
+    DeclContext& c = current_context(run);
+    if (!c.outer)
+        internal_stop(run, kPlaceNoEnclosing);
+    return *c.outer;
+}
+
+bool listed(const SymbolRec* params, const char* name)
+{
+    for (const SymbolRec* p = params; p; p = p->next)
+        if (p->name && same_name(p->name, name))
+            return true;
+    return false;
+}
+
+long parameter_size(CompileRun& run, const SymbolRec& sym, TypeAttr& attr)
+{
+    long size = type_size(run, attr);
+    const DerivNode* first = sym.derivation;
+    if (!first)
+        return size;
+    int ignored = 0;
+    switch (first->kind) {
+    case deriv_kind::kPointer:
+        return pointer_size(run, pointee_distance(run, attr));
+    case deriv_kind::kArray:
+        return base_type_size(run, sym.baseType, ignored) != 0 ? pointer_size(run, type_distance(run, attr)) : 0;
+    default:
+        return pointer_size(run, sym.distance);
+    }
+}
+
+bool is_void_base(const BaseTypeRec* base)
+{
+    return base && base->kind == base_kind::kBasic && base->detail &&
+           static_cast<const BasicTypeRec*>(base->detail)->base == base_code::kVoid;
+}
+
+}  // namespace
+
+SymbolRec* parameter_record(CompileRun& run)
+{
+    DeclContext& c = current_context(run);
+    SymbolRec* sym = symbol_from_context(run, c.name, 1);
+    switch (sym->storageClass) {
+    case storage::kNone: sym->storageClass = storage::kAuto; break;
+    case storage::kAuto: case storage::kRegister: break;
+    case storage::kStatic: case storage::kExtern:
+        report_diagnostic(run, msg::kParameterStaticExtern, DiagnosticKind::kError);
+        break;
+    default: internal_stop(run, kPlaceParameterClass);
+    }
+    TypeAttr attr = symbol_type_attr(*sym);
+    if (declared_object_space(run, attr, false) != space::kNone)
+        report_diagnostic(run, msg::kSpaceNotAllowed, DiagnosticKind::kWarning, MessageArgs("parameters"));
+    int base_class = 0;
+    if (base_type_size(run, sym->baseType, base_class) == -1)
+        report_diagnostic(run, msg::kBitParameter, DiagnosticKind::kError);
+    sym->size = parameter_size(run, *sym, attr);
+    sym->typeClass = attr.typeClass;
+    if (!sym->name && !sym->derivation && is_void_base(sym->baseType) && sym->size == 0)
+        return sym;   // the "(void)" of an empty list
+    if (sym->size == 0)
+        report_diagnostic(run, msg::kZeroParameterSize, DiagnosticKind::kError);
+    if (record_distance(run, sym, name_space::kVariable) != distance::kNone) {
+        report_diagnostic(run, msg::kNoDistanceQualifier, DiagnosticKind::kWarning,
+                          MessageArgs("parameter of function"));
+        set_record_distance(run, sym, name_space::kVariable, distance::kNone);
+    }
+    return sym;
+}
+
+void declare_list_parameter(CompileRun& run, bool named)
+{
+    DeclContext& c = current_context(run);
+    DeclContext& outer = enclosing_context(run);
+    abort_if_null(run, specifier_base(run));
+    if (named && c.name[0] == '\0')
+        internal_stop(run, kPlaceUnnamed);
+    if (named && listed(outer.params, c.name)) {
+        report_diagnostic(run, msg::kParameterRepeated, DiagnosticKind::kError, MessageArgs(c.name));
+    } else {
+        SymbolRec* sym = parameter_record(run);
+        sym->next = outer.params;
+        outer.params = sym;
+    }
+    declarator_reset(run);
+    decl_reset(run);
+}
+
+void identifier_list_name(CompileRun& run, const char* name)
+{
+    DeclContext& outer = enclosing_context(run);
+    if (listed(outer.params, name)) {
+        report_diagnostic(run, msg::kParameterRepeated, DiagnosticKind::kError, MessageArgs(name));
+        return;
+    }
+    auto* sym = static_cast<SymbolRec*>(tracked_calloc(run, 1, sizeof(SymbolRec)));
+    sym->name = tracked_strdup(run, name);
+    sym->next = outer.params;
+    outer.params = sym;
+}
+
+void old_style_parameter(CompileRun& run, const char* name)
+{
+    if (auto* t = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, 2, 0));
+        t && t->level == 2)
+        report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
+    auto* listed_parameter = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kParameter, 1, 0));
+    if (!listed_parameter)
+        report_diagnostic(run, msg::kNotAParameter, DiagnosticKind::kError, MessageArgs(name));
+    else if (listed_parameter->baseType)
+        report_diagnostic(run, msg::kDuplicateParameterDeclaration, DiagnosticKind::kError, MessageArgs(name));
+    SymbolRec* typed = parameter_record(run);
+    if (!listed_parameter || listed_parameter->baseType) {
+        free_symbol(run, typed);
+        return;
+    }
+    SymbolRec* next = listed_parameter->next;
+    char* old_name = listed_parameter->name;
+    tracked_free(run, old_name);
+    *listed_parameter = *typed;
+    listed_parameter->next = next;
+    tracked_free(run, typed);
+}

@@ -1,0 +1,257 @@
+// The specifier actions: storage class, qualifiers, XA memory space, distance, function
+// model, nonvolatile and the type specifiers, each recorded on the current context or its
+// innermost specifier set. A repeated or conflicting specifier is reported and the first one
+// stays in force.
+#include <string_view>
+
+#include "declare/decl_context.h"
+#include "declare/declaration_messages.h"
+#include "declare/record_freeing.h"
+#include "declare/symbol_table.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kPlaceSpecifierSpace = 81;
+constexpr long kPlaceTypedefName = 82;
+
+// Type specifier codes as the grammar passes them.
+namespace spec {
+constexpr long kVoid = 1;
+constexpr long kBit = 2;
+constexpr long kByte = 3;
+constexpr long kWord = 4;
+constexpr long kChar = 9;
+constexpr long kShort = 10;
+constexpr long kInt = 11;
+constexpr long kLong = 12;
+constexpr long kFloat = 13;
+constexpr long kDouble = 14;
+constexpr long kSigned = 15;
+constexpr long kUnsigned = 16;
+}  // namespace spec
+
+// A specifier was read: the declaration is no longer one that a missing semicolon ended.
+void specifier_read(CompileRun& run)
+{
+    run.source.brackets.semicolon_seen = false;
+}
+
+std::string_view keyword_text(long code)
+{
+    switch (code) {
+    case spec::kBit: return "BIT";
+    case spec::kByte: return "BYTE";
+    case spec::kWord: return "WORD";
+    case spec::kChar: return "char";
+    case spec::kShort: return "short";
+    case spec::kInt: return "int";
+    case spec::kLong: return "long";
+    case spec::kFloat: return "float";
+    case spec::kDouble: return "double";
+    case spec::kSigned: return "signed";
+    default: return "unsigned";
+    }
+}
+
+int base_of(long code)
+{
+    switch (code) {
+    case spec::kBit: return base_code::kBit;
+    case spec::kByte: return base_code::kByte;
+    case spec::kWord: return base_code::kWord;
+    case spec::kChar: return base_code::kChar;
+    default: return base_code::kInt;
+    }
+}
+
+// Whether the combination rule of `code` holds for `b`; when it does, `code` is recorded.
+bool apply_basic_specifier(BasicTypeRec& b, long code)
+{
+    switch (code) {
+    case spec::kBit: case spec::kByte: case spec::kWord: case spec::kChar: case spec::kInt:
+        if (b.base != base_code::kNone)
+            return false;
+        b.base = base_of(code);
+        return true;
+    case spec::kShort:
+    case spec::kLong:
+        if (b.modifier != size_modifier::kNone)
+            return false;
+        b.modifier = code == spec::kShort ? size_modifier::kShort : size_modifier::kLong;
+        return true;
+    case spec::kFloat:
+    case spec::kDouble:
+        if (b.base != base_code::kNone || b.sign != signedness::kNone)
+            return false;
+        b.base = code == spec::kFloat ? base_code::kFloat : base_code::kDouble;
+        return true;
+    default:   // signed, unsigned
+        if (b.base == base_code::kFloat || b.base == base_code::kDouble || b.sign != signedness::kNone)
+            return false;
+        b.sign = code == spec::kSigned ? signedness::kSigned : signedness::kUnsigned;
+        return true;
+    }
+}
+
+void basic_specifier(CompileRun& run, BasicTypeRec& b, long code)
+{
+    if (code == spec::kVoid) {
+        if (b.base || b.modifier || b.sign)
+            report_diagnostic(run, msg::kNotOnlyVoid, DiagnosticKind::kError);
+        else
+            b.base = base_code::kVoid;
+        return;
+    }
+    bool known = (code >= spec::kBit && code <= spec::kWord) || (code >= spec::kChar && code <= spec::kUnsigned);
+    if (!known) {
+        report_diagnostic(run, msg::kIllegalTypeSpecifier, DiagnosticKind::kError);
+        return;
+    }
+    if (!apply_basic_specifier(b, code))
+        report_diagnostic(run, msg::kNonPermittedCombination, DiagnosticKind::kError,
+                          MessageArgs(keyword_text(code)));
+}
+
+// The base loses what it was given: a refused complex type leaves no half-made record.
+void clear_base(CompileRun& run, BaseTypeRec& base)
+{
+    if (base.kind == base_kind::kBasic && base.detail) {
+        auto* detail = static_cast<BasicTypeRec*>(base.detail);
+        tracked_free(run, detail);
+    }
+    base = {};
+}
+
+}  // namespace
+
+void decl_storage_class(CompileRun& run, long code)
+{
+    DeclContext& c = current_context(run);
+    if (c.storageClass != storage::kNone)
+        report_diagnostic(run, msg::kTwiceStorageClass, DiagnosticKind::kError);
+    else
+        c.storageClass = static_cast<int>(code);
+    specifier_read(run);
+}
+
+void decl_type_qualifier(CompileRun& run, long code)
+{
+    BaseTypeRec* base = specifier_base(run);
+    abort_if_null(run, base);
+    if (code == 1) {
+        if (base->isConst)
+            report_diagnostic(run, msg::kTwiceTypeQualifier, DiagnosticKind::kError);
+        base->isConst = 1;
+    } else if (code == 2) {
+        if (base->isVolatile)
+            report_diagnostic(run, msg::kTwiceTypeQualifier, DiagnosticKind::kError);
+        base->isVolatile = 2;
+    } else {
+        abort_compile(run);
+    }
+    specifier_read(run);
+}
+
+void decl_function_model(CompileRun& run, long code)
+{
+    DeclContext& c = current_context(run);
+    if (c.functionModel != 0)
+        report_diagnostic(run, msg::kTwiceSizeQualifier, DiagnosticKind::kError);
+    c.functionModel = static_cast<int>(code);
+    specifier_read(run);
+}
+
+void decl_nonvolatile(CompileRun& run, long code)
+{
+    DeclContext& c = current_context(run);
+    if (c.nonvolatile != 0)
+        report_diagnostic(run, msg::kTwiceNonvolatile, DiagnosticKind::kError);
+    c.nonvolatile = static_cast<int>(code);
+    specifier_read(run);
+}
+
+void decl_memory_space(CompileRun& run, long code)
+{
+    DeclContext* c = run.declare.decl_context;
+    if (!c || !c->specifiers) {
+        report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
+                          MessageArgs::place(kPlaceSpecifierSpace));
+        return;
+    }
+    if (c->specifiers->memSpace != space::kNone)
+        report_diagnostic(run, msg::kTwiceMemorySpace, DiagnosticKind::kError);
+    else
+        c->specifiers->memSpace = static_cast<int>(code);
+    specifier_read(run);
+}
+
+void decl_distance(CompileRun& run, long code)
+{
+    current_context(run).distance = static_cast<int>(code);
+    specifier_read(run);
+}
+
+void decl_type_specifier(CompileRun& run, long code)
+{
+    specifier_read(run);
+    // 0 is what a refused struct, union, enum or typedef name passes on: already reported.
+    if (code == 0)
+        return;
+    BaseTypeRec* base = specifier_base(run);
+    abort_if_null(run, base);
+    bool complex_code = code >= complex_code::kStruct && code <= complex_code::kTypedefName;
+    if (base->kind == base_kind::kUnset && !complex_code) {
+        base->kind = base_kind::kBasic;
+        base->detail = tracked_calloc(run, 1, sizeof(BasicTypeRec));
+    }
+    if (complex_code) {
+        if (base->kind != base_kind::kComplex || base->code != code)
+            report_diagnostic(run, msg::kSpecifierAfterBasic, DiagnosticKind::kError);
+        return;
+    }
+    if (base->kind != base_kind::kBasic) {
+        report_diagnostic(run, msg::kSpecifierAfterComplex, DiagnosticKind::kError);
+        return;
+    }
+    basic_specifier(run, *static_cast<BasicTypeRec*>(base->detail), code);
+}
+
+long decl_typedef_name(CompileRun& run, const char* name)
+{
+    if (!name || !*name) {
+        report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
+                          MessageArgs::place(kPlaceTypedefName));
+        abort_compile(run);
+    }
+    BaseTypeRec* base = specifier_base(run);
+    abort_if_null(run, base);
+    auto* entry = static_cast<TypeNameEntry*>(
+        lookup_symbol(run, name, name_space::kTypedefName, run.declare.local_level, 0));
+    if (!entry) {
+        report_diagnostic(run, msg::kTypeNameNotFound, DiagnosticKind::kError, MessageArgs(name));
+        return 0;
+    }
+    if (base->kind != base_kind::kUnset && base->kind != base_kind::kComplex) {
+        report_diagnostic(run, msg::kTooManyTypesForComplex, DiagnosticKind::kError);
+        clear_base(run, *base);
+        return 0;
+    }
+    if (base->code != 0) {
+        report_diagnostic(run, msg::kTooManyTypes, DiagnosticKind::kError);
+        clear_base(run, *base);
+        return 0;
+    }
+    base->kind = base_kind::kComplex;
+    base->code = complex_code::kTypedefName;
+    base->detail = entry;
+    return type_specifier_seen(run, complex_code::kTypedefName);
+}
+
+void decl_require_identifier(CompileRun& run)
+{
+    BaseTypeRec* base = specifier_base(run);
+    if (base && base->kind == base_kind::kBasic)
+        report_diagnostic(run, msg::kNeedIdentifier, DiagnosticKind::kError);
+}

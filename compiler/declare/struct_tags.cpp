@@ -1,0 +1,123 @@
+// struct and union specifiers. A tag is a TypeNameEntry in the tag name space whose private
+// base type points to the TagInfo; every base type of that structure shares the TagInfo, so
+// completing the tag completes every object declared with it.
+#include "declare/decl_context.h"
+#include "declare/declaration_messages.h"
+#include "declare/record_freeing.h"
+#include "declare/symbol_table.h"
+#include "declare/tags.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kPlaceStructEnd = 91;
+
+TagInfo* tag_info(TypeNameEntry* entry)
+{
+    return entry && entry->baseType ? static_cast<TagInfo*>(entry->baseType->detail) : nullptr;
+}
+
+int entry_code(const TypeNameEntry* entry)
+{
+    return entry && entry->baseType ? entry->baseType->code : 0;
+}
+
+// A new tag: its TagInfo and its entry, inserted at the current level. The entry holds its
+// own copy of the name, since the entry and the TagInfo are freed apart.
+TagInfo* new_struct_tag(CompileRun& run, int code, const char* name, int level)
+{
+    Declarations& d = run.declare;
+    auto* info = static_cast<TagInfo*>(tracked_calloc(run, 1, sizeof(TagInfo)));
+    info->level = level;
+    info->id = --d.type_id_counter;
+    auto* entry = static_cast<TypeNameEntry*>(tracked_calloc(run, 1, sizeof(TypeNameEntry)));
+    entry->kind = code == complex_code::kUnion ? tag_kind::kUnion : tag_kind::kStruct;
+    if (name && *name) {
+        info->name = tracked_strdup(run, name);
+        entry->name = tracked_strdup(run, name);
+    }
+    entry->id = info->id;
+    entry->level = level;
+    entry->baseType = static_cast<BaseTypeRec*>(tracked_calloc(run, 1, sizeof(BaseTypeRec)));
+    *entry->baseType = {0, 0, base_kind::kComplex, code, info};
+    insert_symbol(run, entry, name_space::kTag, d.local_level);
+    return info;
+}
+
+void push_member_specifiers(CompileRun& run)
+{
+    DeclContext& c = current_context(run);
+    auto* inner = static_cast<DeclSpecifiers*>(tracked_calloc(run, 1, sizeof(DeclSpecifiers)));
+    inner->baseType = static_cast<BaseTypeRec*>(tracked_calloc(run, 1, sizeof(BaseTypeRec)));
+    inner->outer = c.specifiers;
+    c.specifiers = inner;
+}
+
+TagInfo* tag_with_body(CompileRun& run, int code, const char* name)
+{
+    int level = tag_level(run);
+    if (!name || !*name)
+        return new_struct_tag(run, code, name, level);
+    auto* found = static_cast<TypeNameEntry*>(
+        lookup_symbol(run, name, name_space::kTag, run.declare.local_level, 0));
+    if (found && found->level == level) {
+        TagInfo* info = tag_info(found);
+        if (entry_code(found) == code && info && info->size == 0 && !info->members)
+            return info;
+        report_diagnostic(run, msg::kDuplicateTag, DiagnosticKind::kError, MessageArgs(name));
+    }
+    return new_struct_tag(run, code, name, level);
+}
+
+TagInfo* tag_without_body(CompileRun& run, int code, const char* name)
+{
+    auto* found = static_cast<TypeNameEntry*>(
+        lookup_symbol(run, name, name_space::kTag, run.declare.local_level, 0));
+    if (found && entry_code(found) == code)
+        return tag_info(found);
+    if (found)
+        report_diagnostic(run, msg::kDuplicateTag, DiagnosticKind::kError, MessageArgs(name));
+    // A tag named before its body: level 0, completed by a body of the same level.
+    return new_struct_tag(run, code, name, 0);
+}
+
+}  // namespace
+
+int tag_level(const CompileRun& run)
+{
+    return run.declare.local_level == 1 ? 2 : run.declare.local_level;
+}
+
+long decl_struct_union(CompileRun& run, long code, const char* name, int has_body)
+{
+    BaseTypeRec* base = specifier_base(run);
+    abort_if_null(run, base);
+    if (base->kind != base_kind::kUnset || base->code != 0) {
+        report_diagnostic(run, msg::kTooManyTypes, DiagnosticKind::kError);
+        return 0;
+    }
+    if (!has_body && (!name || !*name))
+        return 0;
+    int tag_code = static_cast<int>(code);
+    TagInfo* info = has_body ? tag_with_body(run, tag_code, name) : tag_without_body(run, tag_code, name);
+    *base = {base->isConst, base->isVolatile, base_kind::kComplex, tag_code, info};
+    if (has_body)
+        push_member_specifiers(run);
+    run.declare.bit_position = 0;
+    return code;
+}
+
+void decl_struct_end(CompileRun& run)
+{
+    DeclContext& c = current_context(run);
+    DeclSpecifiers* inner = c.specifiers;
+    if (!inner || !inner->outer) {
+        report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
+                          MessageArgs::place(kPlaceStructEnd));
+        return;
+    }
+    c.specifiers = inner->outer;
+    free_context_base(run, inner->baseType);
+    tracked_free(run, inner);
+}

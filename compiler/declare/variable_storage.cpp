@@ -1,0 +1,203 @@
+// Global and local variables: the storage-class and memory-space rules, the size, and the
+// place in the file's data area or the function's frame. The running offsets count each
+// object at its even-rounded storage size; the symbol keeps the size of its type.
+#include "declare/decl_context.h"
+#include "declare/alignment.h"
+#include "declare/declaration_messages.h"
+#include "declare/declaring.h"
+#include "declare/fixed_address_checks.h"
+#include "declare/memory_spaces.h"
+#include "declare/symbol_table.h"
+#include "declare/type_size.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kPlaceGlobalClass = 111;
+constexpr long kPlaceLocalClass = 112;
+constexpr long kPlaceLocalFunction = 113;
+constexpr long kAreaLimit = 65537;
+constexpr uint32_t kSfrAsStatic = 1u << 6;
+
+void internal_stop(CompileRun& run, long place)
+{
+    report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
+                      MessageArgs::place(place));
+    abort_compile(run);
+}
+
+bool is_bit_base(const BaseTypeRec* base)
+{
+    if (!base || base->kind != base_kind::kBasic || !base->detail)
+        return false;
+    return static_cast<const BasicTypeRec*>(base->detail)->base == base_code::kBit;
+}
+
+long element_size(CompileRun& run, const SymbolRec& sym)
+{
+    int ignored = 0;
+    return base_type_size(run, sym.baseType, ignored);
+}
+
+// Size 0 is a type to be completed later only for these objects.
+bool zero_size_allowed(CompileRun& run, const SymbolRec& sym, bool has_init, bool aggregate_ok)
+{
+    if (aggregate_ok && sym.typeClass == type_class::kAggregate)
+        return true;
+    if (sym.typeClass != type_class::kArray)
+        return false;
+    return sym.storageClass == storage::kExtern || (has_init && element_size(run, sym) != 0);
+}
+
+// Rounds a copy of the size where the object needs a word, and reserves it.
+void reserve(CompileRun& run, SymbolRec& sym, long& offset, int level, int limit_message)
+{
+    long storage_size = sym.size;
+    align_storage_offset(run, offset, storage_size, level, sym.baseType, sym.derivation);
+    offset += storage_size;
+    if (offset >= kAreaLimit)
+        report_diagnostic(run, limit_message, DiagnosticKind::kError);
+    sym.endOffset = offset;
+}
+
+void size_symbol(CompileRun& run, SymbolRec& sym)
+{
+    TypeAttr attr = symbol_type_attr(sym);
+    sym.size = type_size(run, attr);
+    sym.typeClass = attr.typeClass;
+}
+
+void check_global_class(CompileRun& run, SymbolRec& sym)
+{
+    if (sym.memSpace == space::kSfr && (run.params.modelFlags & kSfrAsStatic))
+        sym.storageClass = storage::kStatic;
+    switch (sym.storageClass) {
+    case storage::kAuto:
+    case storage::kRegister:
+        report_diagnostic(run, msg::kGlobalAutoRegister, DiagnosticKind::kError);
+        break;
+    case storage::kStatic:
+        sym.staticNumber = ++run.next_label;
+        break;
+    case storage::kNone:
+    case storage::kExtern:
+        break;
+    default:
+        internal_stop(run, kPlaceGlobalClass);
+    }
+}
+
+void give_global_spaces(CompileRun& run, SymbolRec& sym)
+{
+    if (sym.memSpace == space::kNone && is_function_type(sym.baseType, sym.derivation))
+        sym.memSpace = space::kCode;
+    if (sym.typeClass != type_class::kPointer)
+        return;
+    default_pointer_spaces(run, sym.derivation);
+    if (sym.derivation && sym.derivation->next && sym.memSpace == space::kNone)
+        sym.memSpace = default_data_space(run);
+}
+
+void check_local_class(CompileRun& run, SymbolRec& sym, bool has_init)
+{
+    switch (sym.storageClass) {
+    case storage::kNone:
+        sym.storageClass = storage::kAuto;
+        break;
+    case storage::kStatic:
+        sym.staticNumber = ++run.next_label;
+        break;
+    case storage::kExtern:
+        if (has_init)
+            report_diagnostic(run, msg::kExternInitialized, DiagnosticKind::kError);
+        break;
+    case storage::kAuto:
+    case storage::kRegister:
+        break;
+    default:
+        internal_stop(run, kPlaceLocalClass);
+    }
+}
+
+void check_local_space(CompileRun& run, SymbolRec& sym)
+{
+    bool kept_in_frame = sym.storageClass == storage::kAuto || sym.storageClass == storage::kRegister;
+    if (kept_in_frame && sym.memSpace != default_data_space(run)) {
+        report_diagnostic(run, msg::kSpaceNotAllowed, DiagnosticKind::kError, MessageArgs("local variable"));
+        sym.memSpace = default_data_space(run);
+    } else if (!kept_in_frame && sym.memSpace == space::kSfr) {
+        report_diagnostic(run, msg::kSfrLocal, DiagnosticKind::kError);
+    }
+    if (!is_bit_base(sym.baseType))
+        return;
+    if (!kept_in_frame && sym.derivation)
+        report_diagnostic(run, msg::kBitModifiers, DiagnosticKind::kError);
+    else if (kept_in_frame)
+        report_diagnostic(run, msg::kBitInLocalArea, DiagnosticKind::kError);
+}
+
+void clear_local_distance(CompileRun& run, SymbolRec& sym, const char* what)
+{
+    if (record_distance(run, &sym, name_space::kVariable) == distance::kNone)
+        return;
+    report_diagnostic(run, msg::kNoDistanceQualifier, DiagnosticKind::kWarning, MessageArgs(what));
+    set_record_distance(run, &sym, name_space::kVariable, distance::kNone);
+}
+
+}  // namespace
+
+SymbolRec* global_variable(CompileRun& run, const char* name, bool has_init)
+{
+    Declarations& d = run.declare;
+    SymbolRec* sym = symbol_from_context(run, name, 0);
+    sym->initialized = has_init ? 1 : 0;
+    sym->nonvolatile = current_context(run).nonvolatile;
+    check_sfr_derivation(run, sym->derivation);
+    check_global_class(run, *sym);
+    if (sym->memSpace == space::kSfr) {
+        TypeAttr attr = symbol_type_attr(*sym);
+        if (type_class_of(run, attr) != type_class::kBasic)
+            report_diagnostic(run, msg::kSfrNotBasic, DiagnosticKind::kError);
+        if (has_init)
+            report_diagnostic(run, msg::kSfrInitialized, DiagnosticKind::kError);
+    }
+    size_symbol(run, *sym);
+    give_global_spaces(run, *sym);
+    if (sym->size == 0 && !zero_size_allowed(run, *sym, has_init, true))
+        report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kError, MessageArgs(name));
+    if (sym->memSpace != space::kSfr && sym->storageClass != storage::kExtern && sym->size >= 1)
+        reserve(run, *sym, d.global_data_offset, 0, msg::kGlobalMemoryTooBig);
+    ObjectKind kind = symbol_object_space(run, *sym) == space::kCode ? ObjectKind::kCodeObject
+                                                                      : ObjectKind::kData;
+    int given = record_distance(run, sym, name_space::kVariable);
+    set_record_distance(run, sym, name_space::kVariable, effective_distance(run, given, kind));
+    insert_symbol(run, sym, name_space::kVariable, 0);
+    return sym;
+}
+
+SymbolRec* local_variable(CompileRun& run, const char* name, bool has_init)
+{
+    Declarations& d = run.declare;
+    SymbolRec* sym = symbol_from_context(run, name, d.local_level);
+    sym->initialized = has_init ? 1 : 0;
+    check_sfr_derivation(run, sym->derivation);
+    default_pointer_spaces(run, sym->derivation);
+    if (sym->memSpace == space::kNone)
+        sym->memSpace = is_function_type(sym->baseType, sym->derivation) ? space::kCode
+                                                                          : default_data_space(run);
+    check_local_class(run, *sym, has_init);
+    check_local_space(run, *sym);
+    if (sym->derivation && sym->derivation->kind == deriv_kind::kFunction)
+        internal_stop(run, kPlaceLocalFunction);
+    size_symbol(run, *sym);
+    if (sym->size == 0 && !zero_size_allowed(run, *sym, has_init, false))
+        report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kError, MessageArgs(name));
+    bool stored = sym->memSpace != space::kSfr && sym->storageClass != storage::kExtern && sym->size >= 1;
+    if (stored && sym->storageClass == storage::kStatic)
+        reserve(run, *sym, d.global_data_offset, 0, msg::kGlobalMemoryTooBig);
+    else if (stored)
+        reserve(run, *sym, d.frame_offset, d.local_level, msg::kLocalMemoryTooBig);
+    insert_symbol(run, sym, name_space::kVariable, d.local_level);
+    clear_local_distance(run, *sym, "local variable");
+    return sym;
+}

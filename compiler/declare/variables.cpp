@@ -1,0 +1,215 @@
+// Declaring variables: the entry for every declarator, and the redeclaration rules of
+// file-level and extern objects. A redeclaration that agrees with the first one merges into
+// it; the first record stays the one every later reference finds.
+#include <string>
+
+#include "declare/base_types.h"
+#include "declare/decl_context.h"
+#include "declare/declaration_messages.h"
+#include "declare/declarators.h"
+#include "declare/declaring.h"
+#include "declare/memory_spaces.h"
+#include "declare/record_freeing.h"
+#include "declare/symbol_table.h"
+#include "declare/type_compare.h"
+#include "declare/type_size.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kPlaceNoContext = 101;
+constexpr long kPlaceLevel = 102;
+constexpr long kRedeclarationMissedAddress = 1;   // the extra that selects 253's second text
+
+void internal_stop(CompileRun& run, long place)
+{
+    report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
+                      MessageArgs::place(place));
+    abort_compile(run);
+}
+
+int scope_level(int level)
+{
+    return level == 1 ? 2 : level;
+}
+
+bool is_conflict(CompileRun& run, const char* name, int level)
+{
+    auto* t = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, level, 0));
+    if (t && t->level == level)
+        return true;
+    FuncRef* ref = find_function(run, name, run.declare.local_level, 1);
+    bool conflict = ref && !ref->variant && ref->function &&
+                    scope_level(ref->function->level) == level;
+    free_func_ref(run, ref);
+    return conflict;
+}
+
+SymbolRec* find_previous(CompileRun& run, const char* name, int level, int storage_class)
+{
+    auto* found = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, level, 0));
+    if (!found && level > 0 && storage_class == storage::kExtern)
+        found = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, 0, 0));
+    return found;
+}
+
+void mark_initialized(SymbolRec& old, bool has_init)
+{
+    if (has_init)
+        old.initialized = 1;
+}
+
+// The old record of a size still unknown takes the new declaration's type.
+void take_new_type(CompileRun& run, SymbolRec& old)
+{
+    free_base_type(run, old.baseType);
+    free_derivation(run, old.derivation);
+    old.baseType = specifier_base(run);
+    copy_base_type(run, &old.baseType, false);
+    old.derivation = take_derivation(run);
+    TypeAttr attr = symbol_type_attr(old);
+    old.size = type_size(run, attr);
+    old.typeClass = attr.typeClass;
+}
+
+SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name, bool has_init)
+{
+    DeclContext& c = current_context(run);
+    BaseTypeRec* new_base = specifier_base(run);
+    copy_base_type(run, &new_base, false);
+    int new_space = c.specifiers ? c.specifiers->memSpace : space::kNone;
+    bool agrees = redeclaration_agrees(run, old, new_base, finished_derivation(run), new_space);
+    free_base_type(run, new_base);
+    if (!agrees)
+        return nullptr;
+    if (old.initialized && has_init) {
+        report_diagnostic(run, msg::kInitializedTwice, DiagnosticKind::kError, MessageArgs(name));
+        return nullptr;
+    }
+    if (run.declare.local_level != 0)
+        return &old;
+    int new_class = c.storageClass;
+    if (old.storageClass == storage::kStatic || new_class == storage::kStatic) {
+        // Only a record of the global list moves: one already among the statics stays where
+        // it is, or the static list would link it twice.
+        if (unlink_global_symbol(run, &old)) {
+            old.storageClass = storage::kStatic;
+            insert_symbol(run, &old, name_space::kVariable, 0);
+        }
+        old.storageClass = storage::kStatic;
+        mark_initialized(old, has_init);
+        return &old;
+    }
+    if (old.storageClass == storage::kNone || new_class == storage::kNone) {
+        old.storageClass = storage::kNone;
+        if (old.absolute)
+            report_diagnostic(run, msg::kRedeclarationMismatch, DiagnosticKind::kWarning,
+                              MessageArgs(name, {}, kRedeclarationMissedAddress));
+        bool listed = unlink_global_symbol(run, &old);
+        mark_initialized(old, has_init);
+        if (old.size == 0 && new_class != storage::kExtern)
+            take_new_type(run, old);
+        if (listed)
+            insert_symbol(run, &old, name_space::kVariable, 0);
+    }
+    return &old;
+}
+
+// Refuses a declaration after an old-style head that gave a prototype; true when refused.
+bool refuse_after_prototype(CompileRun& run)
+{
+    FunctionRec* f = run.declare.function_list;
+    if (!f || !f->params || f->params->style != 2)
+        return false;
+    if (f->storageClass != storage::kNone) {
+        report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kSyntaxError);
+        abort_compile(run);
+    }
+    report_diagnostic(run, msg::kParameterStyleMismatch, DiagnosticKind::kError);
+    return true;
+}
+
+}  // namespace
+
+void* declare_identifier(CompileRun& run, bool has_init)
+{
+    DeclContext* c = run.declare.decl_context;
+    if (!c)
+        internal_stop(run, kPlaceNoContext);
+    if (c->name[0] == '\0') {
+        report_diagnostic(run, msg::kIdentifierMissing, DiagnosticKind::kError);
+        abort_compile(run);
+    }
+    std::string name = c->name;
+    Declarations& d = run.declare;
+    if (has_init && (d.typedef_mode || d.local_level == 1)) {
+        report_diagnostic(run, msg::kInitializationNotAllowed, DiagnosticKind::kError, MessageArgs(name));
+        return nullptr;
+    }
+    if (is_enum_constant(run, name)) {
+        report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
+        return nullptr;
+    }
+    if (!d.typedef_mode)
+        return declare_variable(run, name.c_str(), has_init);
+    declare_typedef(run, name.c_str());
+    return nullptr;
+}
+
+SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
+{
+    int level = run.declare.local_level;
+    if (level < 0)
+        internal_stop(run, kPlaceLevel);
+    DerivNode* derivation = finished_derivation(run);
+    BaseTypeRec* base = specifier_base(run);
+    if (!derivation || derivation->kind != deriv_kind::kFunction)
+        abort_if_null(run, base);
+    if (level != 1 && is_function_type(base, derivation)) {
+        if (has_init)
+            report_diagnostic(run, msg::kFunctionInitialized, DiagnosticKind::kError);
+        function_declaration(run, 1);
+        return nullptr;
+    }
+    DeclContext& c = current_context(run);
+    if (level == 1 && refuse_after_prototype(run))
+        return nullptr;
+    if (level > 1 && c.storageClass == storage::kExtern && has_init) {
+        report_diagnostic(run, msg::kExternInitialized, DiagnosticKind::kError);
+        return nullptr;
+    }
+    if (level == 1) {
+        old_style_parameter(run, name);
+        return nullptr;
+    }
+    SymbolRec* old = find_previous(run, name, level, c.storageClass);
+    bool conflict = is_conflict(run, name, level);
+    bool merges = old && (level == 0 || c.storageClass == storage::kExtern) &&
+                  (old->level == 0 || old->storageClass == storage::kExtern);
+    if (merges && !conflict)
+        return merge_redeclaration(run, *old, name, has_init);
+    if (level == 0 && !old && c.storageClass == storage::kExtern && has_init)
+        c.storageClass = storage::kNone;
+    bool same_level = old && scope_level(old->level) == level && level > 1;
+    if (same_level || conflict) {
+        report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
+        return nullptr;
+    }
+    if (level == 0)
+        return global_variable(run, name, has_init);
+    return local_variable(run, name, has_init);
+}
+
+void declare_identifier_done(CompileRun& run)
+{
+    declare_identifier(run, false);
+    declarator_reset(run);
+}
+
+void declare_with_initializer(CompileRun& run)
+{
+    declare_identifier(run, true);
+    declarator_reset(run);
+    run.parse.in_initializer = true;
+}

@@ -1,0 +1,44 @@
+// Constant expressions where a declaration or a statement needs a number: array
+// dimensions, enumeration values, bit-field widths, interrupt numbers and case labels.
+#include "declare/declaration_messages.h"
+#include "expr/expressions.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+// An integer literal's value: int, char, long and unsigned long (kept as a double).
+bool integer_value(const LiteralValue& lit, long& value)
+{
+    const BaseTypeRec* base = lit.baseType;
+    if (lit.kind == literal_kind::kString || !base || base->kind != base_kind::kBasic || !base->detail)
+        return false;
+    const auto& basic = *static_cast<const BasicTypeRec*>(base->detail);
+    if (basic.base != base_code::kInt && basic.base != base_code::kChar)
+        return false;
+    bool as_double = basic.base == base_code::kInt && basic.modifier == size_modifier::kLong &&
+                     basic.sign == signedness::kUnsigned;
+    value = as_double ? static_cast<long>(lit.real) : lit.integer;
+    return true;
+}
+
+}  // namespace
+
+long constant_int_value(CompileRun& run, ExprNode* node)
+{
+    if (!node)
+        return 0;   // the expression was dropped after its own message
+    long value = 0;
+    LiteralValue* lit = node_literal(*node);
+    if (!lit)
+        report_diagnostic(run, msg::kConstantRequired, DiagnosticKind::kError);
+    else if (!integer_value(*lit, value))
+        report_diagnostic(run, msg::kIntegerConstantRequired, DiagnosticKind::kError);
+    expr_free(run, node);
+    return value;
+}
+
+long constant_value(CompileRun& run, void* tree)
+{
+    return constant_int_value(run, static_cast<ExprNode*>(tree));
+}

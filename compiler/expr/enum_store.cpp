@@ -1,0 +1,37 @@
+// Stores into one-byte enumeration objects: the assignment and initializer stages call the
+// check with the target's type and the value's node.
+#include "expr/enum_store.h"
+
+#include "declare/declaration_messages.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_size.h"
+#include "run.h"
+
+namespace {
+
+constexpr uint32_t kEnumsAsInt = 1u << 2;
+constexpr int32_t kMinByte = -128;
+constexpr int32_t kMaxByte = 127;
+
+bool is_byte_enumeration(CompileRun& run, const TypeAttr& target)
+{
+    if ((run.params.modelFlags & kEnumsAsInt) != 0 || target.derivation)
+        return false;
+    TypeAttr resolved = type_attr_resolve(target);
+    const BaseTypeRec* base = resolved.baseType;
+    return !resolved.derivation && base && base->kind == base_kind::kComplex &&
+           base->code == complex_code::kEnum;
+}
+
+}  // namespace
+
+void check_enum_store(CompileRun& run, const TypeAttr& target, const ExprNode& value)
+{
+    const LiteralValue* lit = node_literal(value);
+    if (!lit || lit->kind == literal_kind::kString || lit->kind == literal_kind::kFloating)
+        return;
+    if (!is_byte_enumeration(run, target))
+        return;
+    if (lit->integer < kMinByte || lit->integer > kMaxByte)
+        report_diagnostic(run, msg::kConversionMayLoseDigits, DiagnosticKind::kWarning);
+}

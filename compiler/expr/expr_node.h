@@ -1,0 +1,81 @@
+// Typed expression nodes: what an expression is (a constant, a function designator, a
+// variable reference or a computed value), its C type, and the operand descriptor through
+// which the code generator reaches its value. The records hanging from a node are owned by
+// it, except a string constant's literal, which the unit's string list owns.
+#pragma once
+
+#include <cstdint>
+
+#include "codegen/literal_value.h"
+#include "codegen/operand_desc.h"
+#include "declare/records.h"
+
+namespace expr_kind {
+inline constexpr int kConstant = 1;
+inline constexpr int kFunction = 2;
+inline constexpr int kVariable = 3;
+inline constexpr int kValue = 4;
+}  // namespace expr_kind
+
+// A string constant as the scanner read it: the characters with both quotes, escapes
+// resolved; `length` counts the quotes.
+struct StringToken {
+    long length;
+    char* text;
+};
+
+struct ExprNode;
+
+struct SubscriptEntry {
+    int count;                  // 1 for the first subscript of the list
+    ExprNode* index;
+    DerivNode* derivationNode;  // the node of the type being indexed
+    SubscriptEntry* back;       // from the previous entry to this one
+    SubscriptEntry* next;       // the previous entry
+};
+
+struct MemberAccess {
+    MemberRec* member;
+    DerivNode* derivation;
+    BaseTypeRec* baseType;
+    SubscriptEntry* subscripts;
+    MemberAccess* next;         // the previous member access
+};
+
+struct VarRef {
+    int subscriptCount;
+    MemberAccess* members;      // newest first
+    SymbolRec* symbol;
+    DerivNode* derivation;      // of the variable as declared
+    BaseTypeRec* baseType;
+    SubscriptEntry* subscripts;
+};
+
+struct ExprNode {
+    int kind;                   // expr_kind
+    int lastOp;                 // the last unary operation applied; 0 none
+    int pendingLoad;            // 1: the operand addresses the value, still to be fetched
+    TypeAttr* castType;         // a conversion waiting to be applied, owned
+    void* payload;              // LiteralValue*, FuncRef*, VarRef*, or a value's own type
+    DerivNode* addedDerivation; // prepended by the address operator, owned
+    TypeAttr* type;             // owned; null for constants
+    OperandDesc* operand;       // owned with its name
+};
+
+// A list of nodes, newest first.
+struct ExprList {
+    int count;                  // 1 for the first entry
+    ExprNode* node;
+    ExprList* next;
+};
+
+// What the expression builders keep for one unit.
+struct ExprState {
+    ExprList* string_constants = nullptr;   // every string constant, newest first
+    bool address_context = false;           // an absolute-address expression is being read
+};
+
+inline LiteralValue* node_literal(const ExprNode& node)
+{
+    return node.kind == expr_kind::kConstant ? static_cast<LiteralValue*>(node.payload) : nullptr;
+}

@@ -1,0 +1,167 @@
+// Names in expressions: an enumeration constant becomes a constant, a variable a reference
+// to its symbol, a function a designator. The lookups search outwards from the current
+// block, as the declarations made them visible.
+#include "codegen/operand_builders.h"
+#include "declare/memory_spaces.h"
+#include "declare/record_freeing.h"
+#include "declare/symbol_table.h"
+#include "declare/type_size.h"
+#include "expr/expression_messages.h"
+#include "expr/expressions.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kPlaceDigitName = 221;
+constexpr long kPlaceDeepSymbol = 222;
+constexpr uint32_t kEnumsAsInt = 1u << 2;
+constexpr int kMinCharValue = -128;
+constexpr int kMaxCharValue = 127;
+
+void internal_error(CompileRun& run, long place)
+{
+    report_diagnostic(run, msg::kExpressionInternal, DiagnosticKind::kInternal, MessageArgs::place(place));
+}
+
+// A variable declared deeper than the enumeration hides its constant.
+bool hidden_by_variable(CompileRun& run, std::string_view name, int tag_level)
+{
+    auto* sym = static_cast<SymbolRec*>(
+        lookup_symbol(run, name, name_space::kVariable, run.declare.local_level, 0));
+    return sym && sym->level > tag_level;
+}
+
+const EnumConst* constant_in(CompileRun& run, const TypeNameEntry* entries, std::string_view name)
+{
+    for (const TypeNameEntry* e = entries; e; e = e->next) {
+        if (e->kind != tag_kind::kEnum || !e->baseType || !e->baseType->detail)
+            continue;
+        if (run.declare.local_level < e->level || hidden_by_variable(run, name, e->level))
+            continue;
+        for (const EnumConst* c = static_cast<const EnumInfo*>(e->baseType->detail)->constants; c; c = c->next)
+            if (same_name(c->name, name))
+                return c;
+    }
+    return nullptr;
+}
+
+const EnumConst* find_enum_constant(CompileRun& run, std::string_view name)
+{
+    FunctionRec* f = run.declare.function_list;
+    if (run.declare.local_level > 0 && f && f->locals)
+        if (const EnumConst* c = constant_in(run, f->locals->typeNames, name))
+            return c;
+    return constant_in(run, run.declare.type_names, name);
+}
+
+// Without "enums as int" a constant is a signed char, unless its value needs an int.
+ExprNode* enum_constant_node(CompileRun& run, const EnumConst& constant)
+{
+    bool as_int = (run.params.modelFlags & kEnumsAsInt) != 0 || constant.value < kMinCharValue ||
+                  constant.value > kMaxCharValue;
+    auto* lit = static_cast<LiteralValue*>(tracked_calloc(run, 1, sizeof(LiteralValue)));
+    lit->kind = as_int ? literal_kind::kDecimal : literal_kind::kCharacter;
+    lit->baseType = shared_basic_type(run, as_int ? base_code::kInt : base_code::kChar,
+                                      size_modifier::kPlain, signedness::kSigned);
+    lit->integer = constant.value;
+    return finish_constant(run, lit);
+}
+
+FunctionRec* compiled_function(CompileRun& run)
+{
+    return run.declare.local_level > 0 ? run.declare.function_list : nullptr;
+}
+
+ExprNode* variable_node(CompileRun& run, SymbolRec& sym)
+{
+    if (sym.level > run.declare.local_level) {
+        internal_error(run, kPlaceDeepSymbol);
+        return nullptr;
+    }
+    sym.useCount = 1;
+    auto* ref = static_cast<VarRef*>(tracked_calloc(run, 1, sizeof(VarRef)));
+    ref->symbol = &sym;
+    ref->derivation = sym.derivation;
+    ref->baseType = sym.baseType;
+    auto* type = static_cast<TypeAttr*>(tracked_calloc(run, 1, sizeof(TypeAttr)));
+    *type = symbol_type_attr(sym);
+    if (type->memSpace == space::kNone)
+        type->memSpace = default_data_space(run);
+    type->size = type_size(run, *type);
+    *type = type_attr_resolve(*type);
+    auto* node = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
+    node->kind = expr_kind::kVariable;
+    node->payload = ref;
+    node->type = type;
+    node->operand = variable_operand(run, sym, *type, compiled_function(run));
+    if (!node->operand)
+        expr_node_free(run, node);
+    return node;
+}
+
+ExprNode* function_node(CompileRun& run, FuncRef* ref)
+{
+    FunctionRec& f = *ref->function;
+    if (!ref->variant)
+        f.refCount = 1;
+    if (f.returnSize == 0 && f.returnClass == type_class::kAggregate) {
+        int ignored = 0;
+        f.returnSize = base_type_size(run, f.returnBase, ignored);
+    }
+    auto* node = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
+    node->kind = expr_kind::kFunction;
+    node->payload = ref;
+    expr_resolve_type(run, node, false);
+    node->operand = function_operand(run, f);
+    if (!node->operand)
+        expr_node_free(run, node);
+    return node;
+}
+
+}  // namespace
+
+ExprNode* identifier_node(CompileRun& run, std::string_view name)
+{
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) {
+        internal_error(run, kPlaceDigitName);
+        return nullptr;
+    }
+    if (const EnumConst* constant = find_enum_constant(run, name))
+        return enum_constant_node(run, *constant);
+    int level = run.declare.local_level;
+    if (auto* sym = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, level, 0)))
+        return variable_node(run, *sym);
+    FuncRef* ref = find_function(run, name, level, 0);
+    if (!ref && level > 0)
+        ref = find_function(run, name, 0, 0);
+    if (!ref || !ref->function) {
+        free_func_ref(run, ref);
+        return nullptr;   // a name of nothing: the tree's name leaf reports or declares it
+    }
+    return function_node(run, ref);
+}
+
+void* expr_primary(CompileRun& run, int kind, const char* text)
+{
+    std::string_view spelling = text ? text : "";
+    switch (kind) {
+    case 1:
+        return identifier_node(run, spelling);
+    case literal_kind::kDecimal:
+    case literal_kind::kOctal:
+    case literal_kind::kHexadecimal:
+        return integer_constant(run, kind, spelling);
+    case literal_kind::kCharacter:
+        return character_constant(run, spelling);
+    case literal_kind::kFloating:
+        return floating_constant(run, spelling);
+    default:
+        return nullptr;
+    }
+}
+
+void* expr_string_primary(CompileRun& run, void* token)
+{
+    return string_constant(run, static_cast<StringToken*>(token));
+}

@@ -1,0 +1,112 @@
+// String constants. Every string of the unit is listed once, and the list's count names its
+// object: the first string of a unit is "?CS_1". The node handed to the expression shares
+// the listed literal, which only the list frees.
+#include <cstring>
+
+#include "codegen/operand_builders.h"
+#include "diagnostics/diagnostics.h"
+#include "expr/expression_messages.h"
+#include "expr/expressions.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kStringLimit = 65537;
+constexpr long kPlaceEmptyToken = 211;
+constexpr long kPlaceJoin = 212;
+
+ExprNode* string_node(CompileRun& run, LiteralValue* literal)
+{
+    long number = run.parse.expressions.string_constants ? run.parse.expressions.string_constants->count : 0;
+    OperandDesc* operand = constant_operand(run, literal, true, number);
+    if (!operand)
+        return nullptr;
+    auto* node = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
+    node->kind = expr_kind::kConstant;
+    node->payload = literal;
+    node->operand = operand;
+    return node;
+}
+
+void free_token(CompileRun& run, StringToken*& token)
+{
+    if (!token)
+        return;
+    if (token->text)
+        tracked_free(run, token->text);
+    tracked_free(run, token);
+}
+
+}  // namespace
+
+StringToken* string_token_new(CompileRun& run, const char* text, long length)
+{
+    auto* token = static_cast<StringToken*>(tracked_calloc(run, 1, sizeof(StringToken)));
+    token->length = length;
+    token->text = static_cast<char*>(tracked_calloc(run, static_cast<std::size_t>(length) + 1, 1));
+    std::memcpy(token->text, text, static_cast<std::size_t>(length));
+    return token;
+}
+
+ExprNode* string_constant(CompileRun& run, StringToken* token)
+{
+    ExprState& state = run.parse.expressions;
+    if (state.address_context) {
+        report_diagnostic(run, msg::kBadAddressExpression, DiagnosticKind::kError);
+        free_token(run, token);
+        return nullptr;
+    }
+    if (!token || token->length == 0 || !token->text) {
+        report_diagnostic(run, msg::kScannerInternal, DiagnosticKind::kInternal,
+                          MessageArgs::place(kPlaceEmptyToken));
+        free_token(run, token);
+        return nullptr;
+    }
+    if (token->length >= kStringLimit) {
+        report_diagnostic(run, msg::kStringConstantTooLong, DiagnosticKind::kError);
+        free_token(run, token);
+        return nullptr;
+    }
+    auto* literal = static_cast<LiteralValue*>(tracked_calloc(run, 1, sizeof(LiteralValue)));
+    literal->kind = literal_kind::kString;
+    literal->baseType = shared_basic_type(run, base_code::kChar, size_modifier::kPlain, signedness::kSigned);
+    literal->string = token;
+    // The listed node is pushed first, so that its count names the string.
+    auto* listed = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
+    listed->kind = expr_kind::kConstant;
+    listed->payload = literal;
+    expr_list_push(run, state.string_constants, listed);
+    long number = state.string_constants->count;
+    listed->operand = constant_operand(run, literal, true, number);
+    if (!listed->operand)
+        return nullptr;
+    return string_node(run, literal);
+}
+
+void* string_literal_join(CompileRun& run, void* first_token, void* second_token)
+{
+    auto* first = static_cast<StringToken*>(first_token);
+    auto* second = static_cast<StringToken*>(second_token);
+    if (!first || !second || !first->text || !second->text || first->length < 2 || second->length < 2) {
+        report_diagnostic(run, msg::kExpressionInternal, DiagnosticKind::kInternal,
+                          MessageArgs::place(kPlaceJoin));
+        return first;
+    }
+    long length = first->length + second->length - 2;
+    if (length >= kStringLimit) {
+        report_diagnostic(run, msg::kStringConstantTooLong, DiagnosticKind::kError);
+        free_token(run, first);
+        free_token(run, second);
+        return nullptr;
+    }
+    auto* text = static_cast<char*>(tracked_calloc(run, static_cast<std::size_t>(length) + 1, 1));
+    auto first_part = static_cast<std::size_t>(first->length - 1);
+    std::memcpy(text, first->text, first_part);
+    std::memcpy(text + first_part, second->text + 1, static_cast<std::size_t>(second->length - 1));
+    tracked_free(run, first->text);
+    first->text = text;
+    first->length = length;
+    free_token(run, second);
+    return first;
+}

@@ -1,0 +1,113 @@
+// Declarations through the whole compile: each refused or doubtful declaration is reported
+// with its number and its exact text, as the host receives it.
+#include <gtest/gtest.h>
+
+#include "compile_fixture.h"
+
+namespace {
+
+std::string unit(std::string_view body)
+{
+    return "#line 1 \"a.c\"\n" + std::string(body) + "\n";
+}
+
+const struct {
+    std::string_view body;
+    int number;
+    std::string_view text;
+} kMessages[] = {
+    {"enum q x;", 99, " enum q must be previously defined"},
+    {"sfr int x = 1 _at_ 1030;", 201, " variable in SFR space cannot be initializated"},
+    {"nonvolatile nonvolatile int x;", 206, " twice \"nonvolatile\" keyword appearance"},
+    {"char * xdata code p;", 218, " twice XA memory specifier appearance"},
+    {"sfr int *p _at_ 1030;", 239, " SFR space must be only for basic types "},
+    {"int f(void) = 1;", 249, " function declaration may not be initialized"},
+    {"int f(int a) int a; { }", 251, " mismatch of new and old style parameter declaration"},
+    {"int f(a) int b; { }", 262, " b is not a parameter"},
+    {"int f(a) int a; int a; { }", 263, " a duplicate parameter declaration"},
+    {"int x = 1; int x = 2;", 368, "x is initialized more then once"},
+    {"void f(void) { static sfr int x; }", 526, "Cannot used SFR space for local variable"},
+    {"static extern int x;", 217, " twice storage class appearance"},
+    {"struct s { int a; }; struct s int x;", 219, " more type specifiers after complex one"},
+    {"int void x;", 220, " not only \"void\" specifier"},
+    {"unsigned float x;", 221, " non-permitted combination with \"float\" specifier"},
+    {"float unsigned x;", 221, " non-permitted combination with \"unsigned\" specifier"},
+    {"long long x;", 221, " non-permitted combination with \"long\" specifier"},
+    {"int int x;", 221, " non-permitted combination with \"int\" specifier"},
+    {"struct s { int a; }; struct s { int b; };", 227, " duplicate structure/union tag s"},
+    {"enum e { A }; enum e { B };", 228, " duplicate enum tag e"},
+    {"enum e { A = 40000 };", 229, " enumerated value out of range"},
+    {"enum e { A, B, A };", 230, " name A repetition in enumerated list"},
+    {"enum { A }; int A;", 234, " duplicate name A"},
+    {"void v;", 244, " zero v type size"},
+    {"int x; char x;", 253, "Type mismatch in redeclaration of x "},
+    {"auto int x;", 254, " global variable may not be in auto/register class"},
+    {"sfr int p;", 255, " variable in SFR space must have absolute address"},
+    {"char * sfr p;", 256, " illegal SFR specifier for pointer/array"},
+    {"bit x[2];", 257, " illegal modifiers with BIT specifier"},
+    {"char a[40000]; char b[30000];", 258, " global memory size is too big"},
+    {"sfr int p _at_ 2048;", 261, " Address of variable out of range"},
+    {"void f(void) { extern int x = 1; }", 264, " extern variables may not be initialized"},
+    {"void f(void) { bit b; }", 265, " illegal BIT specifier in local area"},
+    {"void f(void) { char a[40000]; char b[30000]; }", 266, " local memory size is too big"},
+    {"typedef bit *BP;", 267, " illegal typedef's modifier with BIT in BP"},
+    {"int f(int a, int a);", 268, " name a repetition in parameter list"},
+    {"int f(static int a);", 269, " parameter may not be in the static/extern storage class"},
+    {"int f(bit b);", 270, " illegal BIT specifier in parameter area"},
+    {"int f(void v);", 271, " zero size of parameter"},
+    {"struct s { int a; int a; };", 273, " name a repetition in structure declaration"},
+    {"struct s { long a : 4; };", 275, "Bit fields must be signed or unsigned int"},
+    {"struct s { int a : 17; };", 276, "Bit field is too large"},
+    {"struct s { int f(void); };", 277, " direct function declaration may not be a structure member"},
+    {"void f(void) { xdata int x; }", 278, " memory space specifier is not allowed for local variable"},
+    {"struct s { struct t x; };", 279, " struct member x zero size"},
+    {"typedef int T; typedef char T;", 369, " type name repetition T"},
+    {"union u { bit a; };", 478, " BIT type is not allowed inside union"},
+    {"struct s { int a; bit b; };", 479, " not only BIT types inside a structure"},
+    {"struct s { char a[30000]; char b[30000]; char c[30000]; };", 511, "fatal - struct/union too big"},
+    {"void f(void) { int x _at_ 0x20; }", 513, " local variable can't be locate by address"},
+    {"extern int x _at_ 0x20;", 513, " external variable  can't be locate by address"},
+    {"int x = 1 _at_ 0x20;", 514, " variable located by address can't be initializated"},
+    {"int a[0];", 552, " size of array must be at least one element "},
+    {"typedef xdata int X;", 553, " space for new type cannot be effected "},
+    {"typedef far int F;", 554, " distance qualifier is not characteristics of type "},
+    {"void f(void) { far int x; }", 555, " local variable cannot have distance qualifier "},
+    {"int a; xdata int b _at_ a;", 556, " illegal expression"},
+    {"int x _at_ 32.3;", 558, " illegal used bit offset for variable "},
+    {"typedef int;", 561, "Need an identifier to declarate"},
+};
+
+TEST(DeclarationMessages, EachIsReportedWithItsText)
+{
+    for (const auto& c : kMessages) {
+        SCOPED_TRACE(c.body);
+        CompileFixture f;
+        f.compile(unit(c.body));
+        auto found = std::find_if(f.host.messages.begin(), f.host.messages.end(),
+                                  [&](const CapturedMessage& m) { return m.number == c.number; });
+        ASSERT_NE(found, f.host.messages.end()) << testing::PrintToString(f.host.numbers());
+        EXPECT_EQ(found->text, c.text);
+    }
+}
+
+TEST(DeclarationMessages, RedeclarationWithAnotherTypeWarnsThenRefuses)
+{
+    CompileFixture f;
+    EXPECT_EQ(f.compile(unit("int x; char x;")), 2);
+    ASSERT_EQ(f.host.numbers(), (std::vector<int>{8, 253}));
+    EXPECT_EQ(f.host.messages[0].kind, MSG_WARNING);
+    EXPECT_EQ(f.host.messages[0].text, " suspicious pointer conversion");
+}
+
+TEST(DeclarationMessages, AgreeingRedeclarationsAreSilent)
+{
+    for (std::string_view body : {"int x; int x;", "extern int a[]; int a[10];", "int g; extern int g;",
+                                  "struct s; struct s { int a; } v;"}) {
+        SCOPED_TRACE(body);
+        CompileFixture f;
+        f.compile(unit(body));
+        EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << testing::PrintToString(f.host.numbers());
+    }
+}
+
+}  // namespace

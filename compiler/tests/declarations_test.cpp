@@ -1,0 +1,218 @@
+// Declarations parsed into records: sizes, offsets and padding of variables and members,
+// bit-field packing, derivations, enumeration values, and the redeclaration rules that merge
+// a second declaration into the first.
+#include <gtest/gtest.h>
+
+#include "compile_fixture.h"
+#include "declare/symbol_table.h"
+#include "parse/parser.h"
+
+namespace {
+
+class Declarations : public ::testing::Test {
+protected:
+    // Parses `body` and keeps every record for inspection.
+    CompileRun& parse(std::string_view body)
+    {
+        run_ = &f.open("#line 1 \"a.c\"\n" + std::string(body) + "\n");
+        parse_unit(*run_);
+        return *run_;
+    }
+    SymbolRec* global(const char* name)
+    {
+        return static_cast<SymbolRec*>(lookup_symbol(*run_, name, name_space::kVariable, 0, 0));
+    }
+    TagInfo* tag(const char* name)
+    {
+        auto* entry = static_cast<TypeNameEntry*>(lookup_symbol(*run_, name, name_space::kTag, 0, 0));
+        return entry ? static_cast<TagInfo*>(entry->baseType->detail) : nullptr;
+    }
+    static std::vector<const MemberRec*> members(const TagInfo* info)
+    {
+        std::vector<const MemberRec*> in_order;
+        for (const MemberRec* m = info->members; m; m = m->next)
+            in_order.insert(in_order.begin(), m);
+        return in_order;
+    }
+    static int list_length(const SymbolRec* head)
+    {
+        int n = 0;
+        for (; head && n < 100; head = head->next)
+            ++n;
+        return n;
+    }
+
+    CompileFixture f;
+    CompileRun* run_ = nullptr;
+};
+
+TEST_F(Declarations, BitFieldsShareWordsUntilTheyOverflow)
+{
+    parse("struct s { int a:4; int b:4; int c:12; };");
+    const TagInfo* s = tag("s");
+    ASSERT_NE(s, nullptr);
+    auto m = members(s);
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(m[0]->bitOffset, 0);
+    EXPECT_EQ(m[1]->bitOffset, 4);
+    EXPECT_EQ(m[2]->bitOffset, 0);
+    EXPECT_EQ(m[0]->endOffset, 2);
+    EXPECT_EQ(m[1]->endOffset, 2);
+    EXPECT_EQ(m[2]->endOffset, 4);
+    EXPECT_EQ(s->size, 4);
+    EXPECT_EQ(s->rawSize, 4);
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+}
+
+TEST_F(Declarations, MembersArePaddedToWords)
+{
+    parse("struct p { char c; int i; }; struct q { char a, b, c; }; union u { char c; long l; };");
+    auto p = members(tag("p"));
+    EXPECT_EQ(tag("p")->size, 4);
+    EXPECT_EQ(p[0]->padAfter, 1);
+    EXPECT_EQ(p[1]->endOffset, 4);
+    auto q = members(tag("q"));
+    EXPECT_EQ(tag("q")->size, 4);
+    EXPECT_EQ(q[2]->padAfter, 1);
+    EXPECT_EQ(q[0]->padAfter + q[1]->padAfter, 0);
+    EXPECT_EQ(tag("u")->size, 4);
+    EXPECT_EQ(tag("q")->memberCount, 3);
+}
+
+TEST_F(Declarations, ExternArrayTakesTheDefinitionsSize)
+{
+    parse("extern int a[]; int a[10];");
+    SymbolRec* a = global("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->size, 20);
+    EXPECT_NE(a->storageClass, storage::kExtern);
+    EXPECT_EQ(list_length(run_->declare.global_symbols), 1);
+}
+
+// A static redeclared without class was linked into the static list a second time, which
+// made the list a loop.
+TEST_F(Declarations, StaticRedeclaredWithoutClassStaysOnceInTheStaticList)
+{
+    parse("static int x; int x; int x;");
+    EXPECT_EQ(list_length(run_->declare.static_symbols), 1);
+    EXPECT_EQ(list_length(run_->declare.global_symbols), 0);
+    EXPECT_EQ(global("x")->storageClass, storage::kStatic);
+}
+
+TEST_F(Declarations, GlobalMovesToTheStaticListWhenRedeclaredStatic)
+{
+    parse("int y; static int y;");
+    EXPECT_EQ(list_length(run_->declare.static_symbols), 1);
+    EXPECT_EQ(list_length(run_->declare.global_symbols), 0);
+}
+
+// The running offset counts whole words for arrays; the symbol keeps its type's size.
+TEST_F(Declarations, ArrayKeepsItsSizeAndStorageIsEven)
+{
+    parse("char s[3]; int i; char c; char d;");
+    EXPECT_EQ(global("s")->size, 3);
+    EXPECT_EQ(global("s")->endOffset, 4);
+    EXPECT_EQ(global("i")->endOffset, 6);
+    EXPECT_EQ(global("c")->endOffset, 7);
+    EXPECT_EQ(global("d")->endOffset, 8);
+}
+
+TEST_F(Declarations, DerivationsPutTheLastStarFirst)
+{
+    parse("int *a[3]; char * xdata * p; int (*fp)[4];");
+    const DerivNode* a = global("a")->derivation;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->kind, deriv_kind::kArray);
+    EXPECT_EQ(a->arg, 3);
+    ASSERT_NE(a->next, nullptr);
+    EXPECT_EQ(a->next->kind, deriv_kind::kPointer);
+    const DerivNode* p = global("p")->derivation;
+    ASSERT_TRUE(p && p->next);
+    EXPECT_EQ(p->next->memSpace, space::kXdata);
+    EXPECT_EQ(p->next->next, nullptr);
+    const DerivNode* fp = global("fp")->derivation;
+    ASSERT_TRUE(fp && fp->next);
+    EXPECT_EQ(fp->kind, deriv_kind::kPointer);
+    EXPECT_EQ(fp->next->kind, deriv_kind::kArray);
+    EXPECT_EQ(global("fp")->size, 2);
+}
+
+TEST_F(Declarations, EnumerationConstantsCountOnFromTheLastValue)
+{
+    parse("enum e { A, B = 5, C };");
+    auto* entry = static_cast<TypeNameEntry*>(lookup_symbol(*run_, "e", name_space::kTag, 0, 0));
+    ASSERT_NE(entry, nullptr);
+    std::vector<std::pair<std::string, int>> values;
+    for (const EnumConst* c = static_cast<EnumInfo*>(entry->baseType->detail)->constants; c; c = c->next)
+        values.insert(values.begin(), {c->name, c->value});
+    EXPECT_EQ(values, (std::vector<std::pair<std::string, int>>{{"A", 0}, {"B", 5}, {"C", 6}}));
+}
+
+TEST_F(Declarations, TagDeclaredBeforeItsBodyIsCompleted)
+{
+    parse("struct s; struct s *p; struct s { int a; long b; };");
+    EXPECT_EQ(tag("s")->size, 6);
+    auto* p_base = static_cast<TagInfo*>(global("p")->baseType->detail);
+    EXPECT_EQ(p_base, tag("s"));
+}
+
+// An enumeration named like a structure tag of an outer block overwrote that tag's record.
+TEST_F(Declarations, EnumNamedLikeAnOuterStructTagGetsItsOwnTag)
+{
+    parse("struct t { int a; }; void f(void) { enum t { X } e; }");
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{228});
+    EXPECT_EQ(f.host.messages[0].text, " duplicate enum tag t");
+    auto* entry = static_cast<TypeNameEntry*>(lookup_symbol(*run_, "t", name_space::kTag, 0, 0));
+    EXPECT_EQ(entry->kind, tag_kind::kStruct);
+    EXPECT_EQ(entry->baseType->code, complex_code::kStruct);
+    EXPECT_EQ(tag("t")->size, 2);
+    EXPECT_STREQ(tag("t")->members->name, "a");
+}
+
+TEST_F(Declarations, ParametersOfAPrototypeAreCollectedLastFirst)
+{
+    parse("void g(char c, long l) { }");
+    FunctionRec* g = run_->declare.function_list;
+    ASSERT_TRUE(g && g->params);
+    EXPECT_EQ(g->params->count, 2);
+    const SymbolRec* last = g->params->first;
+    EXPECT_STREQ(last->name, "l");
+    EXPECT_EQ(last->size, 4);
+    EXPECT_STREQ(last->next->name, "c");
+    EXPECT_EQ(last->next->size, 1);
+    EXPECT_EQ(last->next->storageClass, storage::kAuto);
+}
+
+TEST_F(Declarations, VoidListNamesNoParameter)
+{
+    parse("int h(void) { return 0; }");
+    FunctionRec* h = run_->declare.function_list;
+    ASSERT_TRUE(h && h->params);
+    EXPECT_EQ(h->params->count, 0);
+    EXPECT_EQ(h->params->first, nullptr);
+    EXPECT_EQ(h->prototype, 1);
+}
+
+TEST_F(Declarations, OldStyleParametersTakeTheirTypes)
+{
+    parse("int add(a, b) int a; long b; { return 0; }");
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+    const SymbolRec* b = run_->declare.function_list->params->first;
+    EXPECT_STREQ(b->name, "b");
+    EXPECT_EQ(b->size, 4);
+}
+
+TEST_F(Declarations, FixedAddressIsKeptOnTheSymbol)
+{
+    parse("sfr int P1 _at_ 1030; bit flag _at_ 32.3;");
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+    SymbolRec* p1 = global("P1");
+    ASSERT_EQ(p1->absolute, 1);
+    EXPECT_EQ(p1->addressExpr->address, 1030);
+    SymbolRec* flag = global("flag");
+    ASSERT_EQ(flag->absolute, 1);
+    EXPECT_EQ(flag->addressExpr->address, 32);
+    EXPECT_EQ(flag->addressExpr->bit, 3);
+}
+
+}  // namespace
