@@ -78,9 +78,9 @@ protected:
 
 const std::string kDeclarations =
     "#include \"sizes.h\"\n"
-    "int counter = 5;\n"
+    "int counter;\n"
     "char buffer[SIZE];\n"
-    "const char greeting[] = \"hi\";\n"
+    "unsigned long ticks;\n"
     "extern int elsewhere;\n";
 
 TEST_F(VelcorRunTest, CompilesEachSourceIntoAnObjectBesideIt)
