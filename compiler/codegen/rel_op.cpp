@@ -42,8 +42,10 @@ void bit_alone(GenOp& relation, OperandDesc& bit, OperandDesc& other)
     if (bit.typeCode != ot::kBit || !is_equality_op(relation) || !is_bit_constant_01(other, value))
         return;
     other = absent_bit();
-    if (value == 1)
-        relation = negate_relation(relation);
+    if (value == 1)   // equal to 1 is not equal to 0, and the other way round
+        relation = relation == gen_op::kEqual ? gen_op::kNotEqual
+                 : relation == gen_op::kNotEqual ? gen_op::kEqual
+                 : relation == gen_op::kNegatedEqual ? gen_op::kNegatedNotEqual : gen_op::kNegatedEqual;
 }
 
 // A field against 0, or an unsigned field against a constant it can hold, is compared in its
