@@ -40,6 +40,8 @@ std::string right_text(const CompileRun& run, const OperandDesc& right)
     case ak::kConstant: return "#" + std::to_string(static_cast<int32_t>(const_word(right)));
     case ak::kAddressOfName: return "# OFFSET " + operand_text(run, right);
     case ak::kRegister: return is_one_word(right) ? reg_name(right.reg)[0] : std::string();
+    case ak::kLocal: case ak::kParameter: return "[r7+" + operand_text(run, right) + "]";
+    case ak::kStackTop: return "[r7]";
     default: return {};
     }
 }
