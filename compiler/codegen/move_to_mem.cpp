@@ -135,7 +135,14 @@ void close_es_bracket(CompileRun& run, RegisterNumber selected)
 
 void store_through_register(CompileRun& run, OperandDesc source, OperandDesc* destination)
 {
+    // The staging register must not be the one that points to the destination, even where
+    // the caller has not marked it.
+    bool hold = destination->addrKind == ak::kRegister && reg_is_free(run, destination->reg);
+    if (hold)
+        reg_set_state(run, destination->reg, 3);
     OperandDesc staged = gen_reg_alloc(run, source);
+    if (hold)
+        reg_set_state(run, destination->reg, 0);
     if (staged.reg == reg::kNone)
         return;   // reported by the allocator
     gen_move_to_reg(run, &source, &staged);
@@ -148,11 +155,12 @@ void gen_move_to_mem(CompileRun& run, OperandDesc* source, OperandDesc* destinat
     normalise(*source);
     normalise(*destination);
     StoreSite x{*source, *destination, operand_text(run, *source), operand_text(run, *destination),
-                is_pointer_register(*destination), 0, 0, 0, {}, reg_name(source->reg)};
+                is_pointer_register(*destination), 0, 0, 0, {}, false, reg_name(source->reg)};
     set_effective_place(x);
     if (!checks_pass(run, x))
         return;
     x.p = pointer_text(x);
+    x.keep_pointer = x.through_pointer && x.d.reg != kScratchPointer;
     if (x.y == ot::kStruct) {
         store_block(run, x);
         return;

@@ -19,6 +19,9 @@ void store_data(CompileRun& run, const StoreSite& x)
         asm_printf(run, "\tMOV.b\t[%s],# LOW %s\n", p, t);
     } else if (x.z == 2) {
         asm_printf(run, "\tMOV.w\t[%s],# OFFSET %s\n", p, t);
+    } else if (x.keep_pointer) {
+        asm_printf(run, "\tMOV.w\t[%s],# OFFSET %s\n", p, t);
+        asm_printf(run, "\tMOV.w\t[%s+2],# SEG %s\n", p, t);
     } else {
         asm_printf(run, "\tMOV.w\t[%s+],# OFFSET %s\n", p, t);
         asm_printf(run, "\tMOV.w\t[%s],# SEG %s\n", p, t);

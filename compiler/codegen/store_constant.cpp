@@ -65,12 +65,16 @@ void store_single(CompileRun& run, const OperandDesc& s, const std::string& plac
     }
 }
 
-// Through r6 or a pointer register: the words post-increment the pointer but the last.
+// Through r6 the words post-increment the pointer but the last; a caller's pointer register
+// is written at offsets and keeps its value.
 void store_data(CompileRun& run, const StoreSite& x, int words)
 {
     RegisterNumber selected = open_es_bracket(run, x);
     if (words == 1) {
         store_single(run, x.s, "[" + x.p + "]");
+    } else if (x.keep_pointer) {
+        for (int i = 0; i < words; ++i)
+            move_word(run, ".w", "[" + x.p + (i == 0 ? "" : "+" + std::to_string(2 * i)) + "]", const_word16(x.s, i));
     } else {
         for (int i = 0; i < words; ++i)
             move_word(run, ".w", "[" + x.p + (i + 1 < words ? "+]" : "]"), const_word16(x.s, i));

@@ -152,7 +152,7 @@ void store_from_memory(CompileRun& run, const StoreSite& x)
         asm_printf(run, "\tMOV\tC,%s\n", x.t.c_str());
         asm_printf(run, "\tMOV\t%s,C\n", x.u.c_str());
         break;
-    case ak::kData: into_data_or_frame(run, x, true); break;
+    case ak::kData: into_data_or_frame(run, x, !(x.keep_pointer && x.z > 2)); break;
     case ak::kDirectData: into_direct(run, x); break;
     case ak::kXdata: into_data_or_frame(run, x, false); break;
     case ak::kLocal: case ak::kParameter: into_data_or_frame(run, x, true); break;

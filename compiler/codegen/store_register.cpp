@@ -10,11 +10,18 @@ namespace {
 
 namespace ak = addr_kind;
 
+// Through r6 the pointer steps over the words; a caller's pointer register is read at offsets
+// and keeps its value.
 void store_data(CompileRun& run, const StoreSite& x)
 {
+    static const char* const kOffsets[] = {"\tMOV\t[%s],%s\n", "\tMOV\t[%s+2],%s\n", "\tMOV\t[%s+4],%s\n",
+                                           "\tMOV\t[%s+6],%s\n"};
     RegisterNumber selected = open_es_bracket(run, x);
     const char* p = x.p.c_str();
-    if (x.z == 8) {
+    if (x.z == 8 && x.keep_pointer) {
+        for (int i = 0; i < 4; ++i)
+            asm_printf(run, kOffsets[i], p, x.src(i));
+    } else if (x.z == 8) {
         for (int i = 0; i < 4; ++i)
             asm_printf(run, i < 3 ? "\tMOV\t[%s+],%s\n" : "\tMOV\t[%s],%s\n", p, x.src(i));
     } else {
@@ -32,14 +39,22 @@ void store_direct(CompileRun& run, const StoreSite& x)
         asm_printf(run, kForms[i], x.u.c_str(), x.src(i));
 }
 
+// MOVX has no offset form: several words step r6 along, a copy when the pointer is the
+// caller's register.
 void store_xdata(CompileRun& run, const StoreSite& x)
 {
-    if (x.d.name)
+    int words = store_words(x.z);
+    std::string p = x.p;
+    if (x.d.name) {
         asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", "r6", x.u.c_str());
-    for (int i = 0; i < store_words(x.z); ++i) {
+    } else if (x.keep_pointer && words > 1) {
+        asm_printf(run, "\tMOV\t%s,%s\n", "r6", p.c_str());
+        p = "r6";
+    }
+    for (int i = 0; i < words; ++i) {
         if (i > 0)
-            asm_printf(run, "\tADDS\t%s,#2\n", x.p.c_str());
-        asm_printf(run, "\tMOVX\t[%s],%s\n", x.p.c_str(), x.src(i));
+            asm_printf(run, "\tADDS\t%s,#2\n", p.c_str());
+        asm_printf(run, "\tMOVX\t[%s],%s\n", p.c_str(), x.src(i));
     }
 }
 

@@ -20,6 +20,7 @@ struct StoreSite {
     OperandType y;          // the effective destination type
     int32_t z;              // the effective destination size
     std::string p;          // the register that reaches the destination
+    bool keep_pointer;      // p is the caller's pointer register: it must not move
     RegisterNames sr;       // the source register's word texts
 
     const char* src(int i) const { return sr[static_cast<std::size_t>(i)].c_str(); }
