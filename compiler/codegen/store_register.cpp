@@ -90,6 +90,11 @@ void push(CompileRun& run, const StoreSite& x)
 
 void store_from_register(CompileRun& run, const StoreSite& x)
 {
+    // The carry goes only to a bit; it has no register to store anywhere else.
+    if (x.s.addrKind == ak::kCarry && x.k != ak::kBitVariable) {
+        emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", x.k));
+        return;
+    }
     switch (x.k) {
     case ak::kBitVariable: asm_printf(run, "\tMOV\t%s,C\n", x.u.c_str()); break;
     case ak::kData: store_data(run, x); break;
