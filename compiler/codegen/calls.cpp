@@ -6,7 +6,7 @@
 #include "codegen/function_frame.h"
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
-#include "codegen/pending_stores.h"
+#include "codegen/assignments.h"
 #include "codegen/registers.h"
 #include "memory/tracked_heap.h"
 #include "output/asm_print.h"
@@ -184,7 +184,7 @@ OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc f, cons
     CodeGenState& g = run.codegen;
     if (r.typeCode == ot::kStruct) {
         OperandDesc room = frame_structure(r, ctx.args - g.push_depth + ctx.saved);
-        push_value(run, gen_address_op(run, room));
+        push_value(run, gen_address_op(run, &room));
         ctx.args += 2;
     }
     if (f.addrKind != ak::kAddressOfName) {

@@ -3,7 +3,7 @@
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
-#include "codegen/pending_stores.h"
+#include "codegen/assignments.h"
 #include "codegen/registers.h"
 
 namespace {
@@ -140,8 +140,14 @@ void hand_over_register(CompileRun& run, const OperandDesc& s, const OperandDesc
 
 }  // namespace
 
-OperandDesc gen_cast_op(CompileRun& run, OperandDesc from, const OperandDesc& to)
+OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const OperandDesc* target)
 {
+    if (!source || !target) {
+        gen_error(run, " (gen_cast_op) exp must not be NULL\n");
+        return OperandDesc{};
+    }
+    OperandDesc from = *source;
+    const OperandDesc& to = *target;
     if (pointer_to_pointer(from, to))
         return from;
     if (to.typeCode == ot::kVoid) {
@@ -161,7 +167,7 @@ OperandDesc gen_cast_op(CompileRun& run, OperandDesc from, const OperandDesc& to
     pointers_as_integers(s, t);
     bool floats = is_float(s) || is_float(t);
     if (s.addrKind == ak::kStackTop)
-        s = pop_stack_top(run, s, floats ? float_place(s.size, false) : reg::kNone);
+        s = pop_stack_top_into(run, s, floats ? float_place(s.size, false) : reg::kNone);
     s = take_call_result(s);
     OperandDesc r = s;
     r.typeCode = t.typeCode;
@@ -179,5 +185,5 @@ OperandDesc gen_cast_op(CompileRun& run, OperandDesc from, const OperandDesc& to
     hand_over_register(run, s, r);
     if (r.addrKind == ak::kRegister)
         reg_set_state(run, r.reg, 3);
-    return leave_return_regs(run, r);
+    return leave_return_registers(run, r);
 }

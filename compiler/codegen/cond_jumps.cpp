@@ -4,7 +4,7 @@
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
-#include "codegen/pending_stores.h"
+#include "codegen/assignments.h"
 #include "codegen/registers.h"
 #include "run.h"
 
@@ -127,5 +127,5 @@ OperandDesc gen_bool_from_labels(CompileRun& run, const CodeLabel* false_labels)
     constant_operand_of(zero, ot::kInt, 0);
     gen_move_to_reg(run, &zero, &value);
     gen_place_label(run, done);
-    return leave_return_regs(run, value);
+    return leave_return_registers(run, value);
 }

@@ -3,7 +3,7 @@
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
-#include "codegen/pending_stores.h"
+#include "codegen/assignments.h"
 #include "codegen/registers.h"
 
 namespace {
@@ -24,10 +24,10 @@ void gen_cond_value(CompileRun& run, OperandDesc v)
 {
     bool call_result = v.addrKind == addr_kind::kCallResult || v.addrKind == addr_kind::kCallResultThroughR0;
     if (v.typeCode == operand_type::kStruct)
-        v = gen_address_op(run, v);
+        v = gen_address_op(run, &v);
     v = bitfield_extract(run, v);
     if (v.addrKind == addr_kind::kStackTop)
-        v = pop_stack_top(run, v, result_register(v.size));
+        v = pop_stack_top_into(run, v, result_register(v.size));
     if (!call_result) {
         OperandDesc place = v;
         place.addrKind = addr_kind::kRegister;
@@ -49,7 +49,7 @@ OperandDesc gen_cond_convert(CompileRun& run, OperandDesc v, const OperandDesc* 
     if (f.typeCode == operand_type::kStruct || v.typeCode == operand_type::kStruct)
         return v;
     if (is_pointer_type(f.typeCode))
-        return gen_cast_op(run, v, f);
+        return cast_to(run, v, f);
     if (is_arith_type(f.typeCode) && is_arith_type(v.typeCode))
         balance_types(run, f, v);
     return v;

@@ -3,7 +3,7 @@
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
 #include "codegen/operation_gens.h"
-#include "codegen/pending_stores.h"
+#include "codegen/assignments.h"
 #include "codegen/registers.h"
 #include "memory/tracked_heap.h"
 #include "run.h"
@@ -23,7 +23,7 @@ OperandDesc stack_pointer()
 
 void move_stack_pointer(CompileRun& run, int sign, const OperandDesc& amount)
 {
-    gen_math_op(run, sign > 0 ? gen_op::kAdd : gen_op::kSub, stack_pointer(), amount);
+    math_of(run, sign > 0 ? gen_op::kAdd : gen_op::kSub, stack_pointer(), amount);
 }
 
 RegisterNumber result_register(int32_t size)
@@ -93,7 +93,7 @@ void gen_return_value(CompileRun& run, OperandDesc v)
             return_structure(run, v);
         } else {
             if (v.addrKind == ak::kStackTop) {
-                v = pop_stack_top(run, v, result_register(v.size));
+                v = pop_stack_top_into(run, v, result_register(v.size));
             }
             OperandDesc place = v;
             place.addrKind = ak::kRegister;

@@ -4,7 +4,7 @@
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
-#include "codegen/pending_stores.h"
+#include "codegen/assignments.h"
 #include "codegen/registers.h"
 #include "codegen/runtime_routines.h"
 #include "codegen/function_frame.h"
@@ -53,7 +53,7 @@ OperandDesc pop_for_muldiv(CompileRun& run, const OperandDesc& d, bool narrow)
     wide = gen_reg_alloc(run, wide);
     RegisterNumber low = reg_part(wide.reg, d.size);
     reg_set_state(run, wide.reg, 0);
-    return pop_stack_top(run, d, low);
+    return pop_stack_top_into(run, d, low);
 }
 
 void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
@@ -62,14 +62,14 @@ void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
     bool wide_pair = is_float || (is_long(l) && is_muldiv_op(op));
     if (l.addrKind == ak::kStackTop) {
         if (wide_pair)
-            l = pop_stack_top(run, l, float_place(l.size, false));
+            l = pop_stack_top_into(run, l, float_place(l.size, false));
         else if (is_muldiv_op(op))
             l = pop_for_muldiv(run, l, !run.codegen.ansi_promotion && l.size == 1 && r.size == 1);
         else
-            l = pop_stack_top(run, l, reg::kNone);
+            l = pop_stack_top_into(run, l, reg::kNone);
     }
     if (r.addrKind == ak::kStackTop)
-        r = pop_stack_top(run, r, wide_pair ? float_place(r.size, true) : reg::kNone);
+        r = pop_stack_top_into(run, r, wide_pair ? float_place(r.size, true) : reg::kNone);
     l = bitfield_extract(run, take_call_result(l));
     r = bitfield_extract(run, take_call_result(r));
 }
@@ -92,14 +92,14 @@ OperandDesc of_type(OperandType type)
 void scale_index(CompileRun& run, const OperandDesc& pointer, OperandDesc& index)
 {
     bool far = pointer.typeCode == ot::kFarPointer;
-    index = gen_cast_op(run, index, of_type(far ? ot::kUnsignedLong : ot::kUnsignedInt));
+    index = cast_to(run, index, of_type(far ? ot::kUnsignedLong : ot::kUnsignedInt));
     if (pointer.pointeeSize != 1) {
         bool saved = run.codegen.ansi_promotion;
         run.codegen.ansi_promotion = true;
         OperandDesc scale = unsigned_constant(pointer.pointeeSize);
         if (far)
-            scale = gen_cast_op(run, scale, of_type(ot::kUnsignedLong));
-        index = gen_math_op(run, gen_op::kMul, index, scale);
+            scale = cast_to(run, scale, of_type(ot::kUnsignedLong));
+        index = math_of(run, gen_op::kMul, index, scale);
         run.codegen.ansi_promotion = saved;
     }
     index.typeCode = pointer.typeCode;   // the same width: the value is the byte offset
@@ -121,11 +121,11 @@ bool convert_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
     if (op == gen_op::kSub && is_pointer_type(l.typeCode) && is_pointer_type(r.typeCode)) {
         if (l.typeCode != r.typeCode) {
             OperandDesc& near = l.typeCode == ot::kNearPointer ? l : r;
-            near = gen_cast_op(run, near, l.typeCode == ot::kNearPointer ? r : l);
+            near = cast_to(run, near, l.typeCode == ot::kNearPointer ? r : l);
         }
         OperandType as = l.typeCode == ot::kFarPointer ? ot::kUnsignedLong : ot::kUnsignedInt;
-        l = gen_cast_op(run, l, of_type(as));
-        r = gen_cast_op(run, r, of_type(as));
+        l = cast_to(run, l, of_type(as));
+        r = cast_to(run, r, of_type(as));
         return false;
     }
     if (is_unary_op(op) || is_shift_op(op))
@@ -167,7 +167,7 @@ OperandDesc widened_left(CompileRun& run, OperandDesc l)
         pair.size = l.size;
         return pair;
     }
-    OperandDesc converted = gen_cast_op(run, l, target);
+    OperandDesc converted = cast_to(run, l, target);
     converted.typeCode = l.typeCode;   // the value keeps its type; the register is the wide one
     converted.size = l.size;
     return converted;
@@ -287,7 +287,7 @@ void pointer_result(CompileRun& run, const OperandDesc& l, const OperandDesc& r,
         if (r.pointeeSize != 1 && r.pointeeSize != 0) {
             bool saved = run.codegen.ansi_promotion;
             run.codegen.ansi_promotion = true;
-            result = gen_math_op(run, gen_op::kDiv, result, unsigned_constant(r.pointeeSize));
+            result = math_of(run, gen_op::kDiv, result, unsigned_constant(r.pointeeSize));
             run.codegen.ansi_promotion = saved;
         }
         result.pointeeType = 0;
@@ -307,8 +307,8 @@ void pointer_result(CompileRun& run, const OperandDesc& l, const OperandDesc& r,
 
 }  // namespace
 
-OperandDesc gen_math_result_op(CompileRun& run, GenOp op, OperandDesc* left, OperandDesc* right,
-                               OperandDesc* destination)
+OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right,
+                               const OperandDesc* destination)
 {
     if (!left) {
         gen_error(run, " (gen_math_result_op) Left exp must not be NULL\n");
@@ -318,11 +318,10 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, OperandDesc* left, Ope
         gen_error(run, " Right exp must not be NULL\n");
         return OperandDesc{};
     }
-    structure_to_address(run, *left);
-    if (right)
-        structure_to_address(run, *right);
     OperandDesc l = *left;
     OperandDesc r = right ? *right : l;
+    structure_to_address(run, l);
+    structure_to_address(run, r);
     if (is_unary_op(op)) {
         r = l;
         r.addrKind = ak::kNoOperand;
@@ -334,9 +333,9 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, OperandDesc* left, Ope
     if (is_call_result(l) && is_call_result(r))
         l.addrKind = ak::kStackTop;   // the second call pushed the first one's result
     if (is_frame_address(r) && l.addrKind != ak::kConstant && op != gen_op::kAdd)
-        r = gen_address_op(run, r);
+        r = gen_address_op(run, &r);
     if (is_frame_address(l) && r.addrKind != ak::kConstant && op != gen_op::kAdd && op != gen_op::kSub)
-        l = gen_address_op(run, l);
+        l = gen_address_op(run, &l);
     pop_operands(run, op, l, r);
     OperandDesc original_l = l;
     OperandDesc original_r = r;
@@ -358,10 +357,10 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, OperandDesc* left, Ope
     if (narrow_back) {
         OperandDesc signed_char{};
         operand_of_type(signed_char, ot::kSignedChar);
-        result = gen_cast_op(run, result, signed_char);
+        result = cast_to(run, result, signed_char);
     }
     if (destination && destination->addrKind != ak::kConstant && destination->addrKind != ak::kStackTop) {
-        gen_store(run, result, *destination);
+        gen_store(run, &result, destination);
         if (!is_reg_operand(*destination, result.reg))
             operand_release_reg(run, result);
         result = *destination;
@@ -374,20 +373,19 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, OperandDesc* left, Ope
     if (result.addrKind == ak::kRegister)
         reg_set_state(run, result.reg, 3);
     reserve_fixed_regs(run);
-    return leave_return_regs(run, result);
+    return leave_return_registers(run, result);
 }
 
-OperandDesc gen_math_op(CompileRun& run, GenOp op, OperandDesc left, OperandDesc right)
+OperandDesc gen_math_op(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right)
 {
-    return gen_math_result_op(run, op, &left, &right, nullptr);
+    return gen_math_result_op(run, op, left, right, nullptr);
 }
 
-OperandDesc gen_math_assign(CompileRun& run, GenOp op, OperandDesc left, OperandDesc right)
+OperandDesc gen_math_assign(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right)
 {
     bool saved = run.codegen.ansi_promotion;
     run.codegen.ansi_promotion = false;
-    OperandDesc destination = left;
-    OperandDesc result = gen_math_result_op(run, op, &left, &right, &destination);
+    OperandDesc result = gen_math_result_op(run, op, left, right, left);
     run.codegen.ansi_promotion = saved;
     return result;
 }

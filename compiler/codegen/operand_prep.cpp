@@ -1,9 +1,8 @@
-// Operand preparation shared by the generators: stack-top values popped into registers, call
-// results taken, and values moved out of the result registers.
+// Operand preparation shared by the generators: stack-top values popped into the registers
+// an operation wants them in.
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
 #include "codegen/operation_gens.h"
-#include "codegen/pending_stores.h"
 #include "codegen/registers.h"
 #include "memory/tracked_heap.h"
 
@@ -23,7 +22,7 @@ RegisterNumber float_place(int width, bool right_operand)
     return reg_part(pair, width);
 }
 
-OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d, RegisterNumber preferred)
+OperandDesc pop_stack_top_into(CompileRun& run, const OperandDesc& d, RegisterNumber preferred)
 {
     if (d.addrKind != addr_kind::kStackTop)
         return d;
@@ -39,32 +38,4 @@ OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d, RegisterNumber 
     gen_move_to_reg(run, &top, &place);
     gen_stack_adjust(run, round_up_even(d.size));
     return place;
-}
-
-OperandDesc prepare_operand(CompileRun& run, const OperandDesc& d)
-{
-    if (d.addrKind == addr_kind::kStackTop)
-        return pop_stack_top(run, d, reg::kNone);
-    return take_call_result(d);
-}
-
-OperandDesc leave_return_regs(CompileRun& run, const OperandDesc& d)
-{
-    if (d.addrKind != addr_kind::kRegister || !is_return_reg(d.reg))
-        return d;
-    int width = is_byte_reg(d.reg) ? 1 : is_word_reg(d.reg) ? 2 : 4;
-    OperandDesc moved = d;
-    if (reg_any_free(run, width)) {
-        moved = gen_reg_alloc(run, d);
-        moved.typeCode = d.typeCode;
-        OperandDesc from = d;
-        gen_move_to_reg(run, &from, &moved);
-    } else {
-        moved.addrKind = addr_kind::kStackTop;
-        moved.reg = reg::kNone;
-        OperandDesc from = d;
-        gen_move_to_mem(run, &from, &moved);
-    }
-    reg_set_state(run, d.reg, 0);
-    return moved;
 }

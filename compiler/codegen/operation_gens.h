@@ -10,6 +10,8 @@
 #include "codegen/code_labels.h"
 #include "codegen/gen_op.h"
 #include "codegen/operand_desc.h"
+#include "codegen/operand_prepare.h"
+#include "codegen/operation_generators.h"
 
 struct CompileRun;
 
@@ -20,24 +22,22 @@ void gen_init(CompileRun& run);
 // Operand preparation shared by the generators.
 // A stack-top value loaded into `preferred` when that register is free, else into a new
 // register, and the stack released by its size.
-OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d, RegisterNumber preferred);
-// Stack top popped into a new register, call result taken into its registers.
-OperandDesc prepare_operand(CompileRun& run, const OperandDesc& d);
-// A value in R0 or R1 moved to a free register of its width, or pushed when none is free.
-OperandDesc leave_return_regs(CompileRun& run, const OperandDesc& d);
+OperandDesc pop_stack_top_into(CompileRun& run, const OperandDesc& d, RegisterNumber preferred);
 // The part of register `r` that is `width` bytes wide and starts where `r` starts.
 RegisterNumber reg_part(RegisterNumber r, int width);
 // The register of `width` bytes made of R2:R3 (or its low parts).
 RegisterNumber float_place(int width, bool right_operand);
 
-// Conversions and arithmetic.
-OperandDesc gen_cast_op(CompileRun& run, OperandDesc from, const OperandDesc& to);
-OperandDesc gen_math_result_op(CompileRun& run, GenOp op, OperandDesc* left, OperandDesc* right,
-                               OperandDesc* destination);
-OperandDesc gen_math_op(CompileRun& run, GenOp op, OperandDesc left, OperandDesc right);
-OperandDesc gen_math_assign(CompileRun& run, GenOp op, OperandDesc left, OperandDesc right);
-OperandDesc bitfield_extract(CompileRun& run, OperandDesc d);
-OperandDesc bitfield_base_operand(OperandDesc d);
+// Conversions and arithmetic (with gen_cast_op, gen_math_result_op and the rest above), and
+// their forms on values.
+inline OperandDesc cast_to(CompileRun& run, const OperandDesc& from, const OperandDesc& to)
+{
+    return gen_cast_op(run, &from, &to);
+}
+inline OperandDesc math_of(CompileRun& run, GenOp op, const OperandDesc& left, const OperandDesc& right)
+{
+    return gen_math_op(run, op, &left, &right);
+}
 void balance_types(CompileRun& run, OperandDesc& left, OperandDesc& right);
 OperandDesc promote_char_operand(CompileRun& run, OperandDesc d);
 OperandDesc shrink_constant(const CompileRun& run, OperandDesc d);

@@ -5,7 +5,7 @@
 #include "codegen/function_frame.h"
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
-#include "codegen/pending_stores.h"
+#include "codegen/assignments.h"
 #include "codegen/registers.h"
 
 namespace {
@@ -68,7 +68,7 @@ void field_in_place(CompileRun& run, GenOp relation, OperandDesc& field, Operand
     unit.typeCode = ot::kUnsignedInt;
     OperandDesc mask_constant{};
     constant_operand_of(mask_constant, ot::kUnsignedInt, mask);
-    field = gen_math_op(run, gen_op::kAnd, unit, mask_constant);
+    field = math_of(run, gen_op::kAnd, unit, mask_constant);
     constant_operand_of(other, ot::kUnsignedInt, (value << field.bitPos) & mask);
 }
 
@@ -134,21 +134,21 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     if (is_call_result(l) && is_call_result(r))
         l.addrKind = ak::kStackTop;   // the second call pushed the first one's result
     if (l.addrKind == ak::kAddressOfLocal || l.addrKind == ak::kAddressOfParameter)
-        l = gen_address_op(run, l);
+        l = gen_address_op(run, &l);
     if (r.addrKind == ak::kAddressOfLocal || r.addrKind == ak::kAddressOfParameter)
-        r = gen_address_op(run, r);
+        r = gen_address_op(run, &r);
     bool floats = is_float_pair(l, r);
     if (l.addrKind == ak::kStackTop)
-        l = pop_stack_top(run, l, floats ? float_place(l.size, false) : reg::kNone);
+        l = pop_stack_top_into(run, l, floats ? float_place(l.size, false) : reg::kNone);
     if (r.addrKind == ak::kStackTop)
-        r = pop_stack_top(run, r, floats ? float_place(r.size, true) : reg::kNone);
+        r = pop_stack_top_into(run, r, floats ? float_place(r.size, true) : reg::kNone);
     l = take_call_result(l);
     r = take_call_result(r);
     field_in_place(run, relation, l, r);
     field_in_place(run, relation, r, l);
     if (is_pointer_type(l.typeCode) && is_pointer_type(r.typeCode) && l.typeCode != r.typeCode) {
         OperandDesc& near = l.typeCode == ot::kNearPointer ? l : r;
-        near = gen_cast_op(run, near, l.typeCode == ot::kNearPointer ? r : l);
+        near = cast_to(run, near, l.typeCode == ot::kNearPointer ? r : l);
     }
     for (OperandDesc* d : {&l, &r})
         if (is_pointer_type(d->typeCode))

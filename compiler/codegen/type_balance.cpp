@@ -28,7 +28,7 @@ bool bit_against_constant(CompileRun& run, OperandDesc& bit, OperandDesc& other)
 {
     if (bit.typeCode != ot::kBit || !is_small_int_constant(other))
         return false;
-    other = gen_cast_op(run, other, bit);
+    other = cast_to(run, other, bit);
     return true;
 }
 
@@ -58,9 +58,9 @@ void balance_types(CompileRun& run, OperandDesc& left, OperandDesc& right)
     OperandDesc target{};
     operand_of_type(target, common);
     if (left.typeCode != common)
-        left = gen_cast_op(run, left, target);
+        left = cast_to(run, left, target);
     if (right.typeCode != common)
-        right = gen_cast_op(run, right, target);
+        right = cast_to(run, right, target);
 }
 
 OperandDesc promote_char_operand(CompileRun& run, OperandDesc d)
@@ -69,7 +69,7 @@ OperandDesc promote_char_operand(CompileRun& run, OperandDesc d)
         return d;
     OperandDesc target{};
     operand_of_type(target, ot::kInt);
-    return gen_cast_op(run, d, target);
+    return cast_to(run, d, target);
 }
 
 OperandDesc shrink_constant_always(OperandDesc d)
@@ -122,7 +122,7 @@ OperandDesc bitfield_extract(CompileRun& run, OperandDesc d)
             return;
         OperandDesc amount{};
         constant_operand_of(amount, ot::kUnsignedInt, by);
-        value = gen_math_op(run, op, value, amount);
+        value = math_of(run, op, value, amount);
     };
     if (!is_signed) {
         shift(gen_op::kShiftRight, pos);

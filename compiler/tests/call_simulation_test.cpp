@@ -25,8 +25,10 @@ std::string program(const std::string& start, const std::string& functions)
            "        DB      ? 128\n"
            "stack_top:\n"
            "        ENDS\n"
+           "SCR     SFR     440H\n"
            "?PR     SEGMENT CODE WORD\n"
-           "start:  MOV     R7, #stack_top\n" +
+           "start:  MOV.b   SCR, #1\n"   // page zero: calls push one-word return addresses
+           "        MOV     R7, #stack_top\n" +
            start +
            "        BKPT\n"
            "        ENDS\n" +
@@ -61,9 +63,8 @@ OperandDesc int_parameter(int32_t offset)
     return n;
 }
 
-// sum(n) = n == 0 ? 0 : n + sum(n - 1), with a frame word it does not use. Disabled: the
-// program returns 0 on the simulator and the cause is not found yet.
-TEST(CallSimulation, DISABLED_RecursiveSum)
+// sum(n) = n == 0 ? 0 : n + sum(n - 1), with a frame word it does not use.
+TEST(CallSimulation, RecursiveSum)
 {
     Generated g;
     CompileRun& run = g.run;
@@ -74,10 +75,10 @@ TEST(CallSimulation, DISABLED_RecursiveSum)
     gen_function_prologue(run, head, int_type);
     OperandDesc zero = int_const(ot::kInt, 0);
     OperandDesc n = int_parameter(0);
-    OperandDesc held = gen_math_op(run, gen_op::kAdd, n, zero);   // n in a register
+    OperandDesc held = math_of(run, gen_op::kAdd, n, zero);   // n in a register
     CodeLabel is_zero = gen_jump_if_false(run, gen_op::kNotEqual, held, &zero);
     CallContext ctx = gen_push_live_regs(run, int_type);
-    OperandDesc less = gen_math_op(run, gen_op::kSub, int_parameter(0), int_const(ot::kInt, 1));
+    OperandDesc less = math_of(run, gen_op::kSub, int_parameter(0), int_const(ot::kInt, 1));
     gen_pass_argument(run, ctx, &less);
     operand_release_reg(run, less);
     OperandDesc callee{};
@@ -86,7 +87,7 @@ TEST(CallSimulation, DISABLED_RecursiveSum)
     callee.addrKind = ak::kAddressOfName;
     callee.name = name;
     OperandDesc result = gen_func_call(run, ctx, callee, int_type);
-    OperandDesc total = gen_math_op(run, gen_op::kAdd, take_call_result(result), int_parameter(0));
+    OperandDesc total = math_of(run, gen_op::kAdd, take_call_result(result), int_parameter(0));
     gen_return_value(run, total);
     CodeLabel labels[] = {is_zero, {0, 0}};
     gen_place_labels(run, labels);

@@ -179,7 +179,7 @@ TEST(MathPlacement, DivisionWidensTheDividendToAPair)
         FlowRun r;
         OperandDesc a = local(ot::kInt, 0);
         OperandDesc b = local(ot::kInt, 2);
-        OperandDesc q = gen_math_op(r.run, op, a, b);
+        OperandDesc q = math_of(r.run, op, a, b);
         const EmitterRecord& e = r.emits().back();
         ASSERT_EQ(e.kind, EmitterKind::kMath);
         EXPECT_TRUE(is_double_reg(e.result.reg)) << e.result.reg;
@@ -200,7 +200,7 @@ TEST(MathPlacement, PointerPlusIntegerScalesByThePointee)
     p.pointeeType = ot::kLong;
     p.pointeeSize = 4;
     p.space = operand_space::kData;
-    OperandDesc sum = gen_math_op(r.run, gen_op::kAdd, p, int_const(ot::kInt, 3));
+    OperandDesc sum = math_of(r.run, gen_op::kAdd, p, int_const(ot::kInt, 3));
     const EmitterRecord& e = r.emits().back();
     EXPECT_EQ(e.op, gen_op::kAdd);
     EXPECT_EQ(e.right.addrKind, ak::kConstant);
@@ -212,11 +212,11 @@ TEST(MathPlacement, PointerPlusIntegerScalesByThePointee)
 TEST(MathPlacement, FloatAndDoubleOperationsUseTheirRegisters)
 {
     FlowRun r;
-    OperandDesc f = gen_math_op(r.run, gen_op::kAdd, local(ot::kFloat, 0), local(ot::kFloat, 4));
+    OperandDesc f = math_of(r.run, gen_op::kAdd, local(ot::kFloat, 0), local(ot::kFloat, 4));
     EXPECT_EQ(r.emits().back().result.reg, 202);
     EXPECT_EQ(f.reg, 202);
     operand_release_reg(r.run, f);
-    OperandDesc d = gen_math_op(r.run, gen_op::kMul, local(ot::kDouble, 8), local(ot::kDouble, 16));
+    OperandDesc d = math_of(r.run, gen_op::kMul, local(ot::kDouble, 8), local(ot::kDouble, 16));
     EXPECT_EQ(d.reg, reg::kR0R3);
 }
 
@@ -268,19 +268,19 @@ TEST(CastPlacement, PointerDistancesBitsAndConstants)
     operand_of_type(near, ot::kNearPointer);
     near.pointeeType = ot::kInt;
     near.pointeeSize = 2;
-    OperandDesc cut = gen_cast_op(r.run, far, near);
+    OperandDesc cut = cast_to(r.run, far, near);
     EXPECT_TRUE(r.emits().empty());
     EXPECT_EQ(cut.reg, 203);
     EXPECT_EQ(cut.typeCode, ot::kNearPointer);
 
     OperandDesc bit{};
     operand_of_type(bit, ot::kBit);
-    OperandDesc flag = gen_cast_op(r.run, local(ot::kInt, 0), bit);
+    OperandDesc flag = cast_to(r.run, local(ot::kInt, 0), bit);
     EXPECT_EQ(flag.addrKind, ak::kCarry);
 
     OperandDesc lng{};
     operand_of_type(lng, ot::kLong);
-    OperandDesc widened = gen_cast_op(r.run, int_const(ot::kInt, -2), lng);
+    OperandDesc widened = cast_to(r.run, int_const(ot::kInt, -2), lng);
     EXPECT_EQ(widened.addrKind, ak::kConstant);
     EXPECT_EQ(const_word(widened), 0xFFFFFFFEu);
 }
