@@ -4,6 +4,7 @@
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
 #include "codegen/assignments.h"
+#include "codegen/quad_guard.h"
 #include "codegen/registers.h"
 
 namespace {
@@ -172,11 +173,19 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     OperandDesc r = s;
     r.typeCode = t.typeCode;
     r.size = operand_type_size(t.typeCode);
+    // A conversion to double works in R0-R3; live parts of it are saved around it.
+    bool takes_quad = t.typeCode == ot::kDouble && !floats && s.typeCode != ot::kDouble &&
+                      s.addrKind != ak::kConstant && s.addrKind != ak::kRegister && !reg_is_free(run, reg::kR0R3);
+    QuadGuard guard{0};
+    if (takes_quad)
+        guard = quad_take(run);
     if (s.addrKind != ak::kConstant)
         place_result(run, s, r, t);
     else if (to.typeCode == ot::kFarPointer)
         r = gen_reg_alloc(run, r);
     gen_cast(run, &s, &r);
+    if (takes_quad)
+        r = quad_give_back(run, guard, r);
     if (is_pointer_type(to.typeCode)) {
         r.typeCode = to.typeCode;
         r.size = to.size;

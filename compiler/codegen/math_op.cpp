@@ -5,6 +5,7 @@
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
 #include "codegen/assignments.h"
+#include "codegen/quad_guard.h"
 #include "codegen/registers.h"
 #include "codegen/runtime_routines.h"
 #include "codegen/function_frame.h"
@@ -173,9 +174,15 @@ OperandDesc widened_left(CompileRun& run, OperandDesc l)
     return converted;
 }
 
+// False for an operation the emitter folds: a constant with a constant or nothing.
+bool result_needs_code(const OperandDesc& l, const OperandDesc& r)
+{
+    return !(l.addrKind == ak::kConstant && (r.addrKind == ak::kConstant || r.addrKind == ak::kNoOperand));
+}
+
 OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, const OperandDesc& r)
 {
-    if (l.addrKind == ak::kConstant && (r.addrKind == ak::kConstant || r.addrKind == ak::kNoOperand))
+    if (!result_needs_code(l, r))
         return l;
     if (is_muldiv_op(op) && l.size <= 2 && is_arith_type(l.typeCode) && l.typeCode != ot::kFloat) {
         l = widened_left(run, l);
@@ -186,8 +193,6 @@ OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, const Operan
         pair = float_place(4, false);
     else if (l.typeCode == ot::kFloat)
         pair = float_place(4, false);
-    else if (l.typeCode == ot::kDouble)
-        pair = reg::kR0R3;
     if (pair != reg::kNone && reg_is_free(run, pair)) {
         OperandDesc placed = l;
         placed.addrKind = ak::kRegister;
@@ -349,9 +354,26 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
             return other;
         return gen_math_result_op(run, gen_op::kCpl, &other, nullptr, destination);
     }
-    OperandDesc result = result_place(run, op, l, r);
+    // A double works in R0-R3: in the operand that is already there, else in the group taken
+    // with its live parts saved.
+    bool in_quad = is_reg_operand(l, reg::kR0R3) || is_reg_operand(r, reg::kR0R3);
+    bool takes_quad = l.typeCode == ot::kDouble && !in_quad && result_needs_code(l, r);
+    QuadGuard guard{0};
+    OperandDesc result = l;
+    if (takes_quad) {
+        guard = quad_take(run);
+        result.addrKind = ak::kRegister;
+        result.reg = reg::kR0R3;
+    } else if (l.typeCode == ot::kDouble && in_quad) {
+        result.addrKind = ak::kRegister;
+        result.reg = reg::kR0R3;
+    } else {
+        result = result_place(run, op, l, r);
+    }
     if (!(is_unary_op(op) && special_unary(run, op, l, result)))
         gen_math(run, op, &l, &r, &result);
+    if (takes_quad)
+        result = quad_give_back(run, guard, result);
     if (is_muldiv_op(op) && l.size <= 2 && result.addrKind == ak::kRegister && l.typeCode != ot::kFloat)
         narrow_muldiv_result(run, op, result);
     if (narrow_back) {

@@ -220,6 +220,20 @@ TEST(MathPlacement, FloatAndDoubleOperationsUseTheirRegisters)
     EXPECT_EQ(d.reg, reg::kR0R3);
 }
 
+TEST(MathPlacement, ADoubleOperationSavesLiveValuesInR0ToR3)
+{
+    FlowRun r;
+    OperandDesc live = r.in_reg(ot::kInt, 103);
+    OperandDesc d = math_of(r.run, gen_op::kAdd, local(ot::kDouble, 0), local(ot::kDouble, 8));
+    EXPECT_EQ(r.emits().back().result.reg, reg::kR0R3);
+    EXPECT_EQ(r.code(), "\tSUB\tr7,#8\n\tPUSH\tr2\n"
+                        "\tMOV\t[r7+2],r0\n\tMOV\t[r7+4],r1\n\tMOV\t[r7+6],r2\n\tMOV\t[r7+8],r3\n\tPOP\tr2\n");
+    EXPECT_EQ(d.addrKind, ak::kStackTop);
+    EXPECT_EQ(r.run.codegen.push_depth, 8);
+    EXPECT_FALSE(reg_is_free(r.run, live.reg));
+    EXPECT_TRUE(reg_is_free(r.run, reg::kR0));
+}
+
 TEST(MathPlacement, NegatingADoubleCallsTheRoutine)
 {
     FlowRun r;
