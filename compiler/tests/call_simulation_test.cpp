@@ -2,6 +2,7 @@
 // recursive sum called from a hand-written start, and a function that saves every register.
 #include <gtest/gtest.h>
 
+#include "codegen/assignments.h"
 #include "codegen/calls.h"
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
@@ -105,6 +106,69 @@ TEST(CallSimulation, RecursiveSum)
     run_program(tools, sim, program(start, run.output.code));
     EXPECT_EQ(sim.reg(0), 55) << run.output.code;
     EXPECT_EQ(sim.reg(7), 0x280);   // the stack is back where it started
+}
+
+OperandDesc function_named(char* name)
+{
+    OperandDesc f{};
+    operand_of_type(f, ot::kNearPointer);
+    f.pointeeType = ot::kFunction;
+    f.addrKind = ak::kAddressOfName;
+    f.name = name;
+    return f;
+}
+
+// _make fills a structure in its frame and returns it; _use calls it into room it reserves
+// and leaves the structure's address in R0.
+TEST(CallSimulation, StructureResultIsCopiedToTheCallersRoom)
+{
+    Generated g;
+    CompileRun& run = g.run;
+    OperandDesc pair{};
+    pair.typeCode = ot::kStruct;
+    pair.size = 4;
+    static char make[] = "_make";
+    FunctionHead make_head{make, function_kind::kOrdinary, 0, 0, 0, 2, 0};
+    gen_function_prologue(run, make_head, pair);
+    for (int32_t word = 0; word < 2; ++word) {
+        OperandDesc value = int_const(ot::kInt, 0x1111 * (word + 1));
+        OperandDesc place{};
+        operand_of_type(place, ot::kInt);
+        place.addrKind = ak::kLocal;
+        place.frameOffset = 2 * word;
+        gen_store(run, &value, &place);
+    }
+    OperandDesc made = pair;
+    made.addrKind = ak::kLocal;
+    gen_return_value(run, made);
+    gen_function_epilogue(run, make_head, 4);
+
+    static char use[] = "_use";
+    FunctionHead use_head{use, function_kind::kOrdinary, 0, 0, 0, 2, 0};
+    OperandDesc int_type{};
+    operand_of_type(int_type, ot::kInt);
+    gen_function_prologue(run, use_head, int_type);
+    CallContext ctx = gen_push_live_regs(run, pair);
+    OperandDesc result = gen_func_call(run, ctx, function_named(make), pair);
+    OperandDesc address = take_call_result(result);
+    reg_set_state(run, address.reg, 3);
+    gen_discard(run, result);
+    gen_function_epilogue(run, use_head, 0);
+    ASSERT_TRUE(g.texts().empty()) << g.texts()[0] << run.output.code;
+
+    Toolchain tools;
+    std::string start = "        MOV     R6, #0AAAAH\n"
+                        "        PUSH    R6\n"
+                        "        CALL    _use\n"
+                        "        MOV     R1, [R0]\n"
+                        "        MOV     R2, [R0+2]\n"
+                        "        POP     R3\n";
+    xasim::Simulator sim;
+    run_program(tools, sim, program(start, run.output.code));
+    EXPECT_EQ(sim.reg(1), 0x1111) << run.output.code;
+    EXPECT_EQ(sim.reg(2), 0x2222);
+    EXPECT_EQ(sim.reg(3), 0xAAAA);   // the caller's word above the room is untouched
+    EXPECT_EQ(sim.reg(7), 0x280);
 }
 
 // A function saving R0 to R7 in one list: the stack pointer stands in the list and comes back
