@@ -15,7 +15,6 @@ constexpr uint32_t kBranchExpansion = (1u << 0) | (1u << 3);   // optimizeFlags,
 void gen_init(CompileRun& run)
 {
     CodeGenState& g = run.codegen;
-    run.output.current = AssemblyText::Target::kCode;
     label_counter(run, 0);
     gen_reset_regs(run);
     g.push_depth = 0;

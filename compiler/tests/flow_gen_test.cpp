@@ -148,6 +148,42 @@ TEST(ConditionalJumps, BitAgainstOneTestsTheBitAlone)
     EXPECT_EQ(r.emits()[0].right.addrKind, ak::kNoOperand);
 }
 
+TEST(ConditionalJumps, TwoBitsTestTheRightOneByTheLeftOne)
+{
+    struct Case {
+        bool expansion;
+        bool if_false;
+        std::vector<std::pair<GenOp, std::string>> tests;
+        const char* jumps;
+    };
+    const Case cases[] = {
+        {true, true, {{gen_op::kEqual, "?C3"}, {gen_op::kEqual, "?F2"}, {gen_op::kNegatedEqual, "?F2"}},
+         "\tBR\t?T1\n?C3:\n?T1:\n"},
+        {false, true, {{gen_op::kEqual, "?C3"}, {gen_op::kNegatedEqual, "?T1"}, {gen_op::kEqual, "?T1"}},
+         "\tJMP\t?F2\n?C3:\n\tJMP\t?F2\n?T1:\n"},
+        {true, false, {{gen_op::kEqual, "?C3"}, {gen_op::kNegatedEqual, "?T2"}, {gen_op::kEqual, "?T2"}},
+         "\tBR\t?F1\n?C3:\n?F1:\n"},
+    };
+    for (const Case& c : cases) {
+        FlowRun r(c.expansion);
+        OperandDesc a{};
+        operand_of_type(a, ot::kBit);
+        a.addrKind = ak::kBitVariable;
+        OperandDesc b = a;
+        if (c.if_false)
+            gen_jump_if_false(r.run, gen_op::kEqual, a, &b);
+        else
+            gen_jump_if_true(r.run, gen_op::kEqual, a, &b);
+        ASSERT_EQ(r.emits().size(), c.tests.size());
+        for (std::size_t i = 0; i < c.tests.size(); ++i) {
+            EXPECT_EQ(r.emits()[i].op, c.tests[i].first) << i;
+            EXPECT_EQ(r.emits()[i].label, c.tests[i].second) << i;
+            EXPECT_EQ(r.emits()[i].right.addrKind, ak::kNoOperand);
+        }
+        EXPECT_EQ(r.code(), c.jumps);
+    }
+}
+
 TEST(ConditionalJumps, StackTopOperandsArePoppedBeforeTheCompare)
 {
     FlowRun r;
