@@ -171,6 +171,32 @@ TEST(CallSimulation, StructureResultIsCopiedToTheCallersRoom)
     EXPECT_EQ(sim.reg(7), 0x280);
 }
 
+// main's head: the stack and heap lengths, its stack segment and its status word assemble and
+// link; the start jumps to it through the status word symbol's module.
+TEST(CallSimulation, MainHeadAssemblesAndRuns)
+{
+    Generated g;
+    CompileRun& run = g.run;
+    run.params.stackLength = 64;
+    run.params.heapLength = 0;
+    run.params.codeSegName = "?CO";
+    run.params.stackSegName = "?STACK";
+    static char name[] = "_main";
+    FunctionHead head{name, function_kind::kMainSystem, 0, 0, 0, 2, 0};
+    OperandDesc int_type{};
+    operand_of_type(int_type, ot::kInt);
+    gen_function_prologue(run, head, int_type);
+    OperandDesc seven = int_const(ot::kInt, 7);
+    gen_return_value(run, seven);
+    gen_function_epilogue(run, head, 0);
+
+    Toolchain tools;
+    std::string functions = "?CO     SEGMENT CODE WORD\n        ENDS\n" + run.output.code;
+    xasim::Simulator sim;
+    run_program(tools, sim, program("        CALL    _main\n", functions));
+    EXPECT_EQ(sim.reg(0), 7) << run.output.code;
+}
+
 // A function saving R0 to R7 in one list: the stack pointer stands in the list and comes back
 // to the value it had before the list was pushed.
 TEST(CallSimulation, SavingEveryRegisterRestoresThemAndTheStackPointer)
