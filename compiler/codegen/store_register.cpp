@@ -100,7 +100,14 @@ void store_from_register(CompileRun& run, const StoreSite& x)
     case ak::kData: store_data(run, x); break;
     case ak::kDirectData: store_direct(run, x); break;
     case ak::kXdata: store_xdata(run, x); break;
-    case ak::kLocal: case ak::kParameter: case ak::kRegister: store_frame(run, x); break;
+    case ak::kLocal: case ak::kParameter: store_frame(run, x); break;
+    case ak::kRegister:
+        // A register destination is a double's registers with their home on the stack.
+        if (x.d.typeCode == operand_type::kDouble)
+            store_frame(run, x);
+        else
+            emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", x.k));
+        break;
     case ak::kStackTop: push(run, x); break;
     default: emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", x.k)); break;
     }

@@ -392,6 +392,8 @@ TEST(MoveToMem, RefusedStoresPrintNothing)
          " (gen_move_to_mem) unsupported result space - 7\n"},
         {"structure from the stack top", structure(ak::kStackTop, 4), structure(ak::kData, 4, x_name),
          " (gen_move_to_mem) unsupported op space - 19\n"},
+        {"register into a register", reg_operand(ot::kInt, 105), reg_operand(ot::kInt, 103),
+         " (gen_move_to_mem) unsupported result space - 16\n"},
         {"carry into DATA", carry_operand(), named(ak::kData, ot::kBit, x_name),
          " (gen_move_to_mem) unsupported result space - 4\n"},
         {"register into CODE", reg_operand(ot::kInt, 105), named(ak::kCode, ot::kInt, x_name),
