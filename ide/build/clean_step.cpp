@@ -1,0 +1,42 @@
+// Deleting a project's output files.
+#include "clean_step.h"
+
+#include <unordered_set>
+
+#include "kernel/paths.h"
+#include "made_files.h"
+#include "project_facts.h"
+
+namespace {
+
+std::vector<std::string> output_files(const CPrjInfo& project)
+{
+    std::vector<std::string> files;
+    for (const CFileInfo& file : project.Files) {
+        files.push_back(kernel::full_path(file.GetObjFile()));
+        files.push_back(kernel::full_path(file.GetLstFile()));
+    }
+    if (project_has_cpp_source(project)) {
+        const std::string prelink = full_output_dir(project) + "/" + project_stem(project) + "_lnk";
+        for (const char* ext : {".c", ".obj", ".lst"})
+            files.push_back(prelink + ext);
+    }
+    for (const std::string& output :
+         {project.GetMapFile(), project.GetHexFile(), project.GetAbsFile()})
+        if (!output.empty())
+            files.push_back(full_project_path(project, output));
+    return files;
+}
+
+}  // namespace
+
+void DeleteOutputFiles(BuildContext& build)
+{
+    const CPrjInfo& project = build.GetProject();
+    std::unordered_set<std::string> sources;
+    for (const CFileInfo& file : project.Files)
+        sources.insert(full_project_path(project, file.GetSourceFile()));
+    for (const std::string& file : output_files(project))
+        if (!sources.count(file))
+            remove_file(file);
+}
