@@ -1,4 +1,4 @@
-// Finding the first pair of sources that would write the same file.
+// Finding the first pair of files of a build that would write the same file.
 #include "name_clash.h"
 
 #include <unordered_map>
@@ -10,14 +10,16 @@
 
 namespace {
 
-// A file some source of the build writes or is: the index of that source in `Owners`.
-struct NameUse {
-    std::size_t owner = 0;
+// One step of the build that writes files: a source's pipeline or the pre-link step.
+struct Writer {
+    std::string path;                   // the source, or the project file for the pre-link step
+    bool is_source = false;             // `path` lies in the project and must not be written
+    const CFileInfo* file = nullptr;    // the source's record; null for the pre-link step
+    std::vector<std::string> written;   // the object first: the clash a user knows best
 };
 
-// The names the pipeline of `file` writes, the object first, since that is the clash a user
-// most easily recognises. The assembler reads an assembly source as it is, so
-// only its preprocessed text, object and listing are made; a C source adds the compiler's and
+// The names the pipeline of `file` writes. The assembler reads an assembly source as it is, so
+// only its object, listing and preprocessed text are made; a C source adds the compiler's and
 // the optimizer's files, an Embedded C++ source the translated C file as well.
 std::vector<std::string> written_names(const CFileInfo& file, const ProjectDirs& dirs)
 {
@@ -31,72 +33,76 @@ std::vector<std::string> written_names(const CFileInfo& file, const ProjectDirs&
     return written;
 }
 
+std::vector<Writer> build_writers(const BuildContext& build)
+{
+    const CPrjInfo& project = build.GetProject();
+    const ProjectDirs dirs = build.GetDirs();
+    std::vector<Writer> writers;
+    for (const CFileInfo& file : project.Files)
+        writers.push_back({source_names(file, dirs).source, true, &file, written_names(file, dirs)});
+    // The pre-link step translates the link list into "<project>_lnk.c" in the output
+    // directory and compiles that like a C source.
+    if (project_has_cpp_source(project)) {
+        const CFileInfo prelink(full_output_dir(project) + "/" + project_stem(project) + "_lnk.c",
+                                dirs);
+        Writer writer{full_project_path(project, project.GetPath()), false, nullptr,
+                      written_names(prelink, dirs)};
+        writer.written.push_back(source_names(prelink, dirs).source);
+        writers.push_back(std::move(writer));
+    }
+    return writers;
+}
+
 class ClashSearch {
 public:
-    ClashSearch(const BuildContext& build, const CFileInfo* only)
-        : Dirs(build.GetDirs()), Only(only)
+    ClashSearch(const std::vector<Writer>& writers, const CFileInfo* only)
+        : Writers(writers), Only(only)
     {
     }
 
-    // Every source lies at its own path before any name is written: an output falling on a
-    // source is found whichever comes first in the project.
-    void AddSources(const std::vector<const CFileInfo*>& files)
+    std::optional<NameClash> Find()
     {
-        for (const CFileInfo* file : files) {
-            Owners.push_back(file);
-            Uses.emplace(source_names(*file, Dirs).source, NameUse{Owners.size() - 1});
-        }
-    }
-
-    std::optional<NameClash> FindWritten()
-    {
-        for (std::size_t i = 0; i < Owners.size(); ++i)
-            for (const std::string& name : written_names(*Owners[i], Dirs))
+        // Every source lies at its own path before anything is written, so an output falling
+        // on a source is found whichever comes first in the project.
+        for (std::size_t i = 0; i < Writers.size(); ++i)
+            if (Writers[i].is_source)
+                Holders.emplace(Writers[i].path, i);
+        for (std::size_t i = 0; i < Writers.size(); ++i)
+            for (const std::string& name : Writers[i].written)
                 if (auto clash = Enter(name, i))
                     return clash;
         return std::nullopt;
     }
 
 private:
-    std::optional<NameClash> Enter(const std::string& name, std::size_t owner)
+    std::optional<NameClash> Enter(const std::string& name, std::size_t writer)
     {
-        auto [found, added] = Uses.emplace(name, NameUse{owner});
+        auto [found, added] = Holders.emplace(name, writer);
         if (added)
             return std::nullopt;
-        const CFileInfo* holder = Owners[found->second.owner];
-        const CFileInfo* writer = Owners[owner];
-        if (holder == writer && source_names(*writer, Dirs).source != name)
+        const Writer& holder = Writers[found->second];
+        const bool holds_as_source = holder.is_source && holder.path == name;
+        // A name a pipeline lists twice is no clash; its own source among its outputs is.
+        if (found->second == writer && !holds_as_source)
             return std::nullopt;
-        if (Only && holder != Only && writer != Only)
+        if (Only && holder.file != Only && Writers[writer].file != Only)
             return std::nullopt;
-        return NameClash{holder->GetSourceFile(), writer->GetSourceFile(), name};
+        if (holds_as_source)
+            return NameClash{Writers[writer].path, holder.path, name};
+        return NameClash{holder.path, Writers[writer].path, name};
     }
 
-    ProjectDirs Dirs;
+    const std::vector<Writer>& Writers;
     const CFileInfo* Only;
-    std::vector<const CFileInfo*> Owners;
-    std::unordered_map<std::string, NameUse> Uses;
+    std::unordered_map<std::string, std::size_t> Holders;
 };
 
 }  // namespace
 
 std::optional<NameClash> find_name_clash(const BuildContext& build, const CFileInfo* only)
 {
-    const CPrjInfo& project = build.GetProject();
-    std::vector<const CFileInfo*> files;
-    for (const CFileInfo& file : project.Files)
-        files.push_back(&file);
-    // The pre-link step compiles "<project>_lnk.c" in the output directory like a source of
-    // the project's own.
-    std::optional<CFileInfo> prelink;
-    if (project_has_cpp_source(project)) {
-        prelink.emplace(full_output_dir(project) + "/" + project_stem(project) + "_lnk.c",
-                        build.GetDirs());
-        files.push_back(&*prelink);
-    }
-    ClashSearch search(build, only);
-    search.AddSources(files);
-    return search.FindWritten();
+    const std::vector<Writer> writers = build_writers(build);
+    return ClashSearch(writers, only).Find();
 }
 
 void report_name_clash(BuildContext& build, const NameClash& clash)
@@ -105,8 +111,7 @@ void report_name_clash(BuildContext& build, const NameClash& clash)
     auto shown = [&dir](const std::string& path) {
         return message_file_name(path.c_str(), dir.empty() ? nullptr : dir.c_str());
     };
-    build.AddLine(shown(full_project_path(build.GetProject(), clash.first)) + " and " +
-                  shown(full_project_path(build.GetProject(), clash.second)) +
-                  " write the same file " + shown(clash.name) + "!");
+    build.AddLine(shown(clash.first) + " and " + shown(clash.second) + " write the same file " +
+                  shown(clash.name) + "!");
     build.AddErrors(1);
 }

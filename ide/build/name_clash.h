@@ -12,10 +12,12 @@
 #include "build_context.h"
 #include "file_info.h"
 
+// Full paths: the file that writes the name, the one that holds it too (another writer, or the
+// source lying there), and the shared name. The pre-link step's writer is the project file.
 struct NameClash {
-    std::string first;    // the source that holds the name first, as the project stores it
-    std::string second;   // the source that would write it again
-    std::string name;     // the full path of the shared file
+    std::string first;
+    std::string second;
+    std::string name;
 };
 
 // The first clash among the project's sources, in project order; with `only`, the first one
