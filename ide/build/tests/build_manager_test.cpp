@@ -139,7 +139,8 @@ TEST_F(BuildManagerTest, CleanFindsThePrelinkFilesOfAnEarlierBuild)
 TEST_F(BuildManagerTest, CompileWritesTheObjectsTotals)
 {
     fixture.AddSource("main.c");
-    CFileInfo& util = fixture.AddSource("src/util.c");
+    fixture.AddSource("src/util.c");
+    CFileInfo& util = fixture.project.Files[1];
     fixture.tools.Script("nemrath 1 counts 0 2\nnemrath 1 result 1");
     auto manager = Manager();
     manager->SetCurrentFile(&util);
@@ -277,9 +278,11 @@ TEST(BuildManagerClash, SourcesWritingTheSameFileStopTheBuildBeforeCompiling)
 TEST(BuildManagerClash, CompileIsRefusedOnlyForAFileInAClash)
 {
     ManagerFixture test;
-    CFileInfo& first = test.fixture.AddSource("a/main.c");
+    test.fixture.AddSource("a/main.c");
     test.fixture.AddSource("b/main.c");
-    CFileInfo& other = test.fixture.AddSource("util.c");
+    test.fixture.AddSource("util.c");
+    CFileInfo& first = test.fixture.project.Files[0];
+    CFileInfo& other = test.fixture.project.Files[2];
 
     auto manager = test.Manager();
     manager->SetCurrentFile(&other);
