@@ -59,7 +59,9 @@ bool CBuildThread::StartRebuild(Completion on_finished, int)
 
 void CBuildThread::Stop()
 {
-    if (!Running.load() || Stopping.load())
+    // The completion runs after the manager has gone; a Stop from inside it finds nothing
+    // left to stop.
+    if (!Running.load() || Stopping.load() || !Target)
         return;
     Stopping.store(true);
     Target->Cancel();
@@ -107,6 +109,7 @@ void CBuildThread::Work(int (CBuildManagerBase::*operation)(), CBuildManagerBase
 
 void CBuildThread::Finish(int result)
 {
+    // The worker has left the manager for good: nothing of it is used after its operation.
     Target.reset();
     Result = Stopping.load() ? -1 : result;
     Completion completion = std::move(OnFinished);

@@ -9,7 +9,9 @@
 // next poll; a tool that never polls (the linker, the stripper, the hex converter, the name
 // fixer) ends its call first, and until the worker has ended the runner counts as running.
 // When the worker has ended, no build lock is held, no tool library is loaded and no tool file
-// is open. Only the runner's destructor waits for a worker.
+// is open. Only the runner's destructor waits for a worker. Neither the output the manager
+// writes to nor the queue may wait for the main thread: Stop takes the output's lock, which
+// the worker holds while it hands a line on.
 #pragma once
 
 #include <atomic>

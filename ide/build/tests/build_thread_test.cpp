@@ -116,6 +116,19 @@ TEST_F(BuildThreadTest, RunsTheOperationThenItsCompletionOnTheMainThread)
     EXPECT_EQ(completions, 2);
 }
 
+// The completion may act on the runner: its manager is gone, so a Stop finds nothing to stop.
+TEST_F(BuildThreadTest, StopFromTheCompletionDoesNothing)
+{
+    CBuildThread runner(Factory(), main.Queue());
+    runner.GetTarget()->SetProject(&fixture.project);
+    ASSERT_TRUE(runner.StartBuild([&] { runner.Stop(); }));
+    RunUntilIdle(runner);
+    EXPECT_EQ(runner.GetResult(), 0);
+    const Lines lines = fixture.Lines();
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Cancelled by user..."), 0);
+}
+
 TEST_F(BuildThreadTest, StartWithoutATargetIsRefused)
 {
     CBuildThread runner(Factory(), main.Queue());
