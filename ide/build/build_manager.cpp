@@ -19,8 +19,10 @@ CBuildManager::CBuildManager(CPrjInfo& project, BuildEnvironment environment,
 
 void CBuildManager::Cancel()
 {
-    Context.Cancel();
+    // The output closes before the flag is set: a tool that sees the flag ends the operation,
+    // whose summary would otherwise close the output first and leave the stop unreported.
     Output.CloseWith({{"Cancelled by user...", {}, 0}, {"", {}, 0}});
+    Context.Cancel();
 }
 
 int CBuildManager::Compile()
