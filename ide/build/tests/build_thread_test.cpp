@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -12,12 +13,17 @@
 #include "fake_main_thread.h"
 #include "manager_fixture.h"
 
+namespace {
+
+// Waits until `done` answers true: for a state another thread reaches by itself, such as a
+// stand-in tool that has begun its call.
 void wait_until(const std::function<bool()>& done)
 {
     while (!done())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+// True when a library loaded from `folder` is mapped into this process.
 bool library_mapped_from(const std::string& folder)
 {
     std::ifstream maps("/proc/self/maps");
@@ -26,8 +32,6 @@ bool library_mapped_from(const std::string& folder)
             return true;
     return false;
 }
-
-namespace {
 
 using Lines = std::vector<std::string>;
 

@@ -1,6 +1,5 @@
 // Test support for the build-thread runner: the main thread's task queue, which the test's own
-// thread works off as an IDE's message loop would, and a wait for a condition that another
-// thread brings about.
+// thread works off as an IDE's message loop would.
 #pragma once
 
 #include <condition_variable>
@@ -59,10 +58,3 @@ private:
     std::condition_variable Arrived;
     std::deque<std::function<void()>> Tasks;
 };
-
-// Waits until `done` answers true; for a state another thread reaches by itself, such as a
-// stand-in tool that has begun its call.
-void wait_until(const std::function<bool()>& done);
-
-// True when a library loaded from `folder` is mapped into this process.
-bool library_mapped_from(const std::string& folder);

@@ -3,6 +3,7 @@
 // given line on.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
