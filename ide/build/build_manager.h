@@ -20,9 +20,9 @@ public:
     CBuildManager(CPrjInfo& project, BuildEnvironment environment, OutputSink& output,
                   UserPrompt& prompt, std::mutex& build_lock);
 
-    // Sets the cancel flag, which the tools' progress calls answer from then on and the
-    // manager tests before each file and each tool call, and ends the output with
-    // "Cancelled by user..." and an empty line. It touches nothing the worker uses but the
+    // Ends the output with "Cancelled by user..." and an empty line, then sets the cancel
+    // flag, which the tools' progress calls answer from then on and the manager tests before
+    // each file and each tool call. It touches nothing the worker uses but the
     // atomic flag and the output, which lock for themselves; it does nothing once the
     // operation has ended or was stopped before.
     void Cancel() override;
@@ -36,8 +36,6 @@ public:
     void SetProject(CPrjInfo* project) override { TargetProject = project; }
     void SetCurrentFile(CFileInfo* file) override { CurFile = file; }
     void ResetCurrentFile() override { CurFile = nullptr; }
-
-    const BuildTotals& GetTotals() const { return Context.GetTotals(); }
 
 private:
     int CompileLocked();
