@@ -159,7 +159,9 @@ TEST(Functions, AgreeingDeclarationsAndDefinitionAreSilent)
     for (std::string_view body :
          {"int f(int a); int f(int a) { return a; }", "int f(); int f(int a) { return a; }",
           "int f(int a) { return a; } int f(int b);", "void f(void) interrupt 1 using 1; void f(void) priority 2;",
-          "int f(a, b) int a; long b; { return a + b; } int f();"}) {
+          "int f(a, b) int a; long b; { return a + b; } int f();",
+          "typedef int F(int); F g; int g(int a) { return a; }",
+          "int apply(int (*op)(int x), int v) { return op(v); }"}) {
         SCOPED_TRACE(body);
         CompileFixture f;
         f.record().codeGenFlags |= 1u << 10;   // as the hosts ask: system mode unless told otherwise
