@@ -3,6 +3,7 @@
 // the missing return value and the tail's code.
 #include <utility>
 
+#include "codegen/function_frame.h"
 #include "codegen/operand_builders.h"
 #include "debug_info/debug_info.h"
 #include "declare/decl_context.h"
@@ -13,7 +14,6 @@
 #include "declare/tags.h"
 #include "declare/type_size.h"
 #include "parse/function_body.h"
-#include "parse/function_codegen.h"
 #include "parse/grammar_actions.h"
 #include "run.h"
 
@@ -35,21 +35,21 @@ int32_t head_code_model(const CompileRun& run, const FunctionRec& f)
 int32_t head_kind(const FunctionRec& f)
 {
     if (is_main(f))
-        return f.mode == 0 ? function_head_kind::kMainUser : function_head_kind::kMainSystem;
-    return f.interruptVector >= 0 ? function_head_kind::kInterrupt : function_head_kind::kOrdinary;
+        return f.mode == 0 ? function_kind::kMainUser : function_kind::kMainSystem;
+    return f.interruptVector >= 0 ? function_kind::kInterrupt : function_kind::kOrdinary;
 }
 
 FunctionHead function_head_record(CompileRun& run, const FunctionRec& f)
 {
     FunctionHead head{};
-    head.asmName = tracked_strdup(run, run.name_prefix + f.name);
+    head.name = tracked_strdup(run, run.name_prefix + f.name);
     head.kind = head_kind(f);
     head.vector = f.interruptVector;
     head.bank = f.registerBank;
     head.priority = f.priority;
-    head.codeModel = head_code_model(run, f);
-    head.flags = ((f.saveRegs & 1) ? function_head_flags::kSaveAllRegisters : 0) |
-                 ((f.saveRegBank & 1) ? function_head_flags::kSaveBankRegisters : 0);
+    head.callModel = head_code_model(run, f);
+    head.flags = ((f.saveRegs & 1) ? function_head_flags::kSaveAll : 0u) |
+                 ((f.saveRegBank & 1) ? function_head_flags::kSaveLow : 0u);
     return head;
 }
 
@@ -135,7 +135,7 @@ void function_body_start(CompileRun& run)
         FunctionHead head = function_head_record(run, *f);
         OperandDesc ret = return_operand(run, *f);
         gen_function_prologue(run, head, ret);
-        tracked_free(run, head.asmName);
+        tracked_free(run, head.name);
     }
     state.in_interrupt_function = f->interruptVector >= 0;
     run.diagnostics.function_name = f->name ? f->name : "";
@@ -154,7 +154,7 @@ void function_body_end(CompileRun& run, long arg)
     if (f->name) {
         FunctionHead head = function_head_record(run, *f);
         gen_function_epilogue(run, head, arg);
-        tracked_free(run, head.asmName);
+        tracked_free(run, head.name);
     }
     state.in_interrupt_function = false;
     run.diagnostics.function_name.clear();

@@ -3,13 +3,13 @@
 // meet.
 #include <string>
 
+#include "codegen/code_labels.h"
 #include "declare/functions.h"
 #include "declare/record_freeing.h"
 #include "declare/symbol_table.h"
 #include "diagnostics/diagnostics.h"
 #include "output/asm_writer.h"
 #include "parse/function_body.h"
-#include "parse/function_codegen.h"
 #include "parse/grammar_actions.h"
 #include "run.h"
 
