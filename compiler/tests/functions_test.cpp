@@ -170,6 +170,16 @@ TEST(Functions, AgreeingDeclarationsAndDefinitionAreSilent)
     }
 }
 
+// A body after a declarator that declares no function has no function to hold its names:
+// they are refused, and nothing of them is used afterwards.
+TEST(Functions, BodyWithoutFunctionRefusesItsNames)
+{
+    CompileFixture f;
+    EXPECT_EQ(f.compile(unit("int x { int y; static int z; y = z; }")), 2);
+    ASSERT_FALSE(f.host.numbers().empty());
+    EXPECT_EQ(f.host.numbers()[0], 102);
+}
+
 TEST(Functions, LabelMessages)
 {
     const struct {
