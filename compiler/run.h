@@ -61,6 +61,7 @@ inline constexpr uint32_t kViaAssembler = 1u << 5;   // the output is a plain as
 
 namespace codegen_flags {
 inline constexpr uint32_t kUnderscores = 1u << 1;
+inline constexpr uint32_t kSystemModeDefault = 1u << 10;   // functions without a mode run in system mode
 }  // namespace codegen_flags
 
 inline bool via_assembler(const CompileRun& run)

@@ -197,7 +197,9 @@ SymbolRec* local_variable(CompileRun& run, const char* name, bool has_init)
         reserve(run, *sym, d.global_data_offset, 0, msg::kGlobalMemoryTooBig);
     else if (stored)
         reserve(run, *sym, d.frame_offset, d.local_level, msg::kLocalMemoryTooBig);
-    insert_symbol(run, sym, name_space::kVariable, d.local_level);
+    // Refused outside any function, the record is already freed.
+    if (!insert_symbol(run, sym, name_space::kVariable, d.local_level))
+        return nullptr;
     clear_local_distance(run, *sym, "local variable");
     return sym;
 }

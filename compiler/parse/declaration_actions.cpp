@@ -7,6 +7,8 @@
 #include "declare/decl_context.h"
 #include "declare/declarators.h"
 #include "declare/declaring.h"
+#include "declare/functions.h"
+#include "declare/type_size.h"
 #include "declare/record_freeing.h"
 #include "declare/tags.h"
 #include "run.h"
@@ -16,14 +18,6 @@ namespace {
 void clear_semicolon_flag(CompileRun& run)
 {
     run.source.brackets.semicolon_seen = false;
-}
-
-int parameter_count(const SymbolRec* params)
-{
-    int count = 0;
-    for (; params; params = params->next)
-        ++count;
-    return count;
 }
 
 }  // namespace
@@ -105,34 +99,27 @@ void* enumerator_error(CompileRun& run, int site, void* list, void*)
     return list;
 }
 
-// The function record of a declarator's "( ... )": the parameters the list collected in the
-// enclosing context, and whether they form a prototype.
+// The function record of a declarator's "( ... )", with the parameters the list collected
+// in the enclosing context. Its model is the one the specifiers gave, 0 when none was given:
+// such a function follows the compile's code model.
 void function_declarator(CompileRun& run, long form)
 {
     DeclContext& c = current_context(run);
+    DerivNode* tail = c.arrayFnTail;
+    bool pointer_to_function = tail && tail->kind == deriv_kind::kPointer;
     DerivNode* node = deriv_append(run);
     node->kind = deriv_kind::kFunction;
     auto* f = static_cast<FunctionRec*>(tracked_calloc(run, 1, sizeof(FunctionRec)));
     f->interruptVector = f->registerBank = f->priority = f->mode = -1;
     f->level = run.declare.local_level;
+    f->model = c.functionModel;
+    int given = c.pointerTail ? c.pointerTail->distance : c.distance;
+    f->distance = effective_distance(run, given, ObjectKind::kFunction);
+    if (pointer_to_function)
+        node->distance = f->distance;
     node->function = f;
     run.scanner.context.function_attributes = true;
-    if (form == 1)
-        return;
-    auto* list = static_cast<ParamList*>(tracked_calloc(run, 1, sizeof(ParamList)));
-    list->style = form == 2 ? 1 : 2;
-    list->form = form == 4 ? 4 : 3;
-    list->first = std::exchange(c.params, nullptr);
-    list->count = parameter_count(list->first);
-    bool only_void = list->count == 1 && !list->first->name && !list->first->derivation &&
-                     list->first->size == 0;
-    f->prototype = list->style == 2 ? (only_void ? 1 : 2) : 0;
-    if (only_void) {
-        // "(void)" names no parameter.
-        free_symbol_list(run, list->first);
-        list->count = 0;
-    }
-    f->params = list;
+    f->params = param_list_build(run, static_cast<int>(form), f->prototype);
 }
 
 void function_parameters_close(CompileRun& run, long form)
@@ -146,10 +133,6 @@ void function_attributes_end(CompileRun& run)
     run.scanner.context.function_attributes = false;
 }
 
-int function_declaration(CompileRun&, int) { return 0; }
-void function_default_mode(CompileRun&) {}
-void function_attribute(CompileRun&, long, int) {}
-long attribute_value(CompileRun&, void*) { return 0; }
 
 void parameter_open_paren(CompileRun& run)
 {

@@ -98,9 +98,9 @@ external_declaration
     ;
 function_definition
     : declaration_specifiers declarator function_head local_declarations parameters_end
-      compound_statement                           { function_definition_end(run, $3.code); }
+      compound_statement                           { function_definition_end(run, $3.code, $6.code); }
     | declarator deferred_increments function_head local_declarations parameters_end
-      compound_statement                           { function_definition_end(run, $3.code); }
+      compound_statement                           { function_definition_end(run, $3.code, $6.code); }
     ;
 deferred_increments
     : %empty                                       { flush_deferred_increments(run); }
@@ -466,8 +466,8 @@ semicolon
 
 compound_statement
     : '{' block_begin local_declarations { block_open(run, $3.code); } statement_list closing_brace
-                                                           { $$.code = block_end(run, $2.code); }
-    | '{' error closing_brace                              { report_syntax_error(run, 31); }
+                                                           { $$.code = block_end(run, $2.code, $3.code); }
+    | '{' error closing_brace                              { report_syntax_error(run, 31); $$.code = 0; }
     ;
 block_begin
     : %empty                                               { $$.code = block_begin(run); }

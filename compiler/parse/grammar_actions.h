@@ -23,7 +23,7 @@ void declaration_without_specifiers(CompileRun& run);
 void typedef_declaration_end(CompileRun& run);
 long function_head(CompileRun& run);
 void parameters_end(CompileRun& run);
-void function_definition_end(CompileRun& run, long saved_level);
+void function_definition_end(CompileRun& run, long saved_level, long frame_size);
 void declaration_end(CompileRun& run);
 void absolute_declaration_end(CompileRun& run, void* address);
 void at_address_begin(CompileRun& run);
@@ -111,7 +111,7 @@ void* initializer_list_error(CompileRun& run, int site);
 // Statements.
 long block_begin(CompileRun& run);
 void block_open(CompileRun& run, long has_declarations);
-long block_end(CompileRun& run, long saved_offset);
+long block_end(CompileRun& run, long saved_offset, long has_declarations);
 void label_define(CompileRun& run, const char* name);
 void stmt_case(CompileRun& run, long value);
 void stmt_default(CompileRun& run);

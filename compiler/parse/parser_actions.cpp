@@ -8,6 +8,10 @@
 #include "declare/record_freeing.h"
 #include "declare/tags.h"
 #include "declare/symbol_table.h"
+#include "debug_info/debug_info.h"
+#include "output/asm_writer.h"
+#include "parse/block_scope.h"
+#include "parse/function_body.h"
 #include "run.h"
 
 namespace {
@@ -17,21 +21,6 @@ constexpr int kFirstExpressionSite = 31;
 void clear_declarator_context(CompileRun& run)
 {
     run.scanner.context.declarator_context = false;
-}
-
-// The parameters the function declarator collected become the defined function's. A body
-// after a declarator that declares no function is a declaration syntax error.
-void take_declared_parameters(CompileRun& run, FunctionRec& f)
-{
-    DerivNode* derivation = run.declare.decl_context ? run.declare.decl_context->arrayFnHead : nullptr;
-    if (!derivation || derivation->kind != deriv_kind::kFunction) {
-        report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kSyntaxError);
-        return;
-    }
-    if (!derivation->function)
-        return;
-    f.params = std::exchange(derivation->function->params, nullptr);
-    f.prototype = derivation->function->prototype;
 }
 
 }  // namespace
@@ -97,36 +86,6 @@ void semicolon(CompileRun& run)
     clear_declarator_context(run);
 }
 
-long function_head(CompileRun& run)
-{
-    long saved = run.parse.block_level;
-    auto* f = static_cast<FunctionRec*>(tracked_calloc(run, 1, sizeof(FunctionRec)));
-    f->name = tracked_strdup(run, run.declare.decl_context->name);
-    f->kind = function_kind::kDefinition;
-    f->interruptVector = f->registerBank = f->priority = f->mode = -1;
-    take_declared_parameters(run, *f);
-    if (insert_symbol(run, f, name_space::kFunction, 0))
-        run.diagnostics.function_name = f->name;
-    ++run.parse.block_level;
-    run.declare.local_level = 1;
-    enum_list_clear(run);
-    declaration_end(run);
-    run.source.brackets.semicolon_seen = true;
-    return saved;
-}
-
-void parameters_end(CompileRun& run)
-{
-    enum_list_clear(run);
-}
-
-void function_definition_end(CompileRun& run, long saved_level)
-{
-    run.parse.block_level = static_cast<int>(saved_level);
-    run.declare.local_level = 0;
-    run.diagnostics.function_name.clear();
-}
-
 long block_begin(CompileRun& run)
 {
     run.source.brackets.semicolon_seen = true;
@@ -137,41 +96,28 @@ long block_begin(CompileRun& run)
     return run.declare.frame_offset;
 }
 
-void block_open(CompileRun& run, long)
+void block_open(CompileRun& run, long has_declarations)
 {
     enum_list_clear(run);
+    if (debug_information(run) && has_declarations == 1 && run.declare.local_level > 2)
+        asm_block_start(run, nullptr);
 }
 
-namespace {
-
-// The names of the closing block go with it.
-template <typename Record, typename Free>
-void drop_level(CompileRun& run, Record*& head, int level, Free free_record)
-{
-    Record** link = &head;
-    while (*link) {
-        Record* r = *link;
-        if (r->level >= level) {
-            *link = r->next;
-            free_record(run, r);
-        } else {
-            link = &r->next;
-        }
-    }
-}
-
-}  // namespace
-
-long block_end(CompileRun& run, long saved_offset)
+long block_end(CompileRun& run, long saved_offset, long has_declarations)
 {
     Declarations& d = run.declare;
-    if (LocalScope* locals = d.function_list ? d.function_list->locals : nullptr) {
-        drop_level(run, locals->variables, d.local_level, free_symbol);
-        drop_level(run, locals->typeNames, d.local_level, free_type_name);
-    }
+    FunctionBodyState& function = run.parse.function;
+    function.largest_frame = std::max(function.largest_frame, d.frame_offset);
+    if (debug_blocks_wanted(run))
+        dbg_write_block(run, d.local_level);
+    block_close(run, has_declarations);
+    block_end_scope(run, d.local_level);
     --run.parse.block_level;
+    long value = 0;
+    if (d.local_level == 2)
+        value = std::exchange(function.largest_frame, 0);
     --d.local_level;
     d.frame_offset = saved_offset;
     flush_deferred_increments(run);
-    return 0;
+    return value;
 }

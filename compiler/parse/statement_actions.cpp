@@ -12,7 +12,6 @@
 
 void flush_deferred_increments(CompileRun&) {}
 
-void label_define(CompileRun&, const char*) {}
 void stmt_case(CompileRun&, long) {}
 void stmt_default(CompileRun&) {}
 void expression_statement(CompileRun&, void*) {}
@@ -26,10 +25,12 @@ void loop_start(CompileRun&, int) {}
 void while_end(CompileRun&, void*) {}
 void do_end(CompileRun&, void*) {}
 void for_end(CompileRun&, void*, void*) {}
-void return_statement(CompileRun&, void*) {}
+void return_statement(CompileRun& run, void*)
+{
+    run.parse.function.return_seen = true;
+}
 void break_statement(CompileRun&) {}
 void continue_statement(CompileRun&) {}
-void goto_statement(CompileRun&, const char*) {}
 
 // Skips to the opening brace and on to its matching closing brace; newlines are counted so
 // that later lines keep their numbers.

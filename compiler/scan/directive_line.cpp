@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "diagnostics/diagnostics.h"
+#include "parse/function_body.h"
 #include "run.h"
 
 namespace {
@@ -72,7 +73,7 @@ bool handle_directive_line(CompileRun& run, std::string_view text)
         report_diagnostic(run, msg::kIllegalCppFileName, DiagnosticKind::kFatal,
                           MessageArgs(d.name));
     std::string name = d.name.substr(1, d.name.size() - 2);
-    run.current_file_name = name;
+    source_file_changed(run, name.c_str());
     run.source.lines.base = d.number;
     run.source.lines.base_physical = run.source.lines.physical + 1;
     run.source.captured.clear();

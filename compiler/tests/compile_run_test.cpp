@@ -120,7 +120,7 @@ const struct {
     {"unclosed square bracket", "void f() { a[ ; }\n", {116, 101}, 2},
     {"surplus closing brace", "int x; }\n", {101, 102, 113}, 3},
     {"unclosed brace", "void f() {\n", {114}, 2},
-    {"balanced", "int f(int a[2]) { ; }\n", {}, 0},
+    {"balanced", "int f(int a[2]) { return a[0]; }\n", {}, 0},
 };
 
 TEST(CompileRun, BracketBalance)

@@ -159,7 +159,7 @@ TEST_F(Declarations, TagDeclaredBeforeItsBodyIsCompleted)
 // An enumeration named like a structure tag of an outer block overwrote that tag's record.
 TEST_F(Declarations, EnumNamedLikeAnOuterStructTagGetsItsOwnTag)
 {
-    parse("struct t { int a; }; void f(void) { enum t { X } e; }");
+    parse("struct t { int a; }; void f(void) { enum t { X } e; e = X; }");
     EXPECT_EQ(f.host.numbers(), std::vector<int>{228});
     EXPECT_EQ(f.host.messages[0].text, " duplicate enum tag t");
     auto* entry = static_cast<TypeNameEntry*>(lookup_symbol(*run_, "t", name_space::kTag, 0, 0));
@@ -169,17 +169,20 @@ TEST_F(Declarations, EnumNamedLikeAnOuterStructTagGetsItsOwnTag)
     EXPECT_STREQ(tag("t")->members->name, "a");
 }
 
+// The body's end drops the parameters' names; their types and stack places stay: the last
+// parameter lies highest, and a char takes a whole word.
 TEST_F(Declarations, ParametersOfAPrototypeAreCollectedLastFirst)
 {
-    parse("void g(char c, long l) { }");
+    parse("void g(char c, long l) { c = l; }");
     FunctionRec* g = run_->declare.function_list;
     ASSERT_TRUE(g && g->params);
     EXPECT_EQ(g->params->count, 2);
+    EXPECT_EQ(g->params->totalSize, 6);
     const SymbolRec* last = g->params->first;
-    EXPECT_STREQ(last->name, "l");
     EXPECT_EQ(last->size, 4);
-    EXPECT_STREQ(last->next->name, "c");
-    EXPECT_EQ(last->next->size, 1);
+    EXPECT_EQ(last->endOffset, 6);
+    EXPECT_EQ(last->next->size, 2);
+    EXPECT_EQ(last->next->endOffset, 2);
     EXPECT_EQ(last->next->storageClass, storage::kAuto);
 }
 
@@ -187,19 +190,20 @@ TEST_F(Declarations, VoidListNamesNoParameter)
 {
     parse("int h(void) { return 0; }");
     FunctionRec* h = run_->declare.function_list;
-    ASSERT_TRUE(h && h->params);
-    EXPECT_EQ(h->params->count, 0);
-    EXPECT_EQ(h->params->first, nullptr);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->params, nullptr);
     EXPECT_EQ(h->prototype, 1);
 }
 
 TEST_F(Declarations, OldStyleParametersTakeTheirTypes)
 {
-    parse("int add(a, b) int a; long b; { return 0; }");
+    parse("int add(a, b, c) int a; long b; { return a + b + c; }");
     EXPECT_EQ(f.host.numbers(), std::vector<int>{});
-    const SymbolRec* b = run_->declare.function_list->params->first;
-    EXPECT_STREQ(b->name, "b");
-    EXPECT_EQ(b->size, 4);
+    const SymbolRec* c = run_->declare.function_list->params->first;
+    EXPECT_EQ(c->size, 2);   // untyped: int
+    EXPECT_EQ(c->endOffset, 8);
+    EXPECT_EQ(c->next->size, 4);
+    EXPECT_EQ(c->next->endOffset, 6);
 }
 
 TEST_F(Declarations, FixedAddressIsKeptOnTheSymbol)

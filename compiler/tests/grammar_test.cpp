@@ -23,11 +23,12 @@ const struct {
     {"typedef names against identifiers in nested scopes",
      "typedef int T;\nT g;\nvoid f(void) { T x; { int T; T = 3; } { T y; y = x; } }\n"},
     {"XA function attributes",
-     "void isr(void) interrupt 3 using 1 { }\nvoid g(void) __priority 2 __saveregs { }\n"},
+     "void isr(void) interrupt 3 using 1 priority 5 { }\nvoid g(void) __saveregs { }\n"
+     "void h(void) interrupt 4 __priority 2 using 1 __saveregbank { }\n"},
     {"AT placements", "data char port _at_ 0x20;\nbit flag _at_ 0x20.3;\n"},
     {"asm block", "void f(void) { asm { mov r0,#1 } }\nint after;\n"},
     {"do-while and a label before the closing brace",
-     "void f(void) { int i; i = 0; do { i++; } while (i < 10); done: }\n"},
+     "void f(void) { int i; i = 0; do { i++; } while (i < 10); goto done; done: }\n"},
     {"qualified pointers and structures",
      "struct s { int a; char *const p; struct s far *next; } v;\n"
      "enum e { A, B = 2, C };\nchar code * xdata q[4];\n"},

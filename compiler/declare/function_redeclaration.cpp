@@ -1,0 +1,151 @@
+// Several records of one function: a declaration repeated, a definition after declarations,
+// and the XA attributes that each record may set for all of them.
+#include "declare/functions.h"
+#include "declare/record_freeing.h"
+#include "declare/symbol_table.h"
+#include "declare/type_compare.h"
+#include "diagnostics/diagnostics.h"
+#include "run.h"
+
+namespace {
+
+constexpr int kDefaultUsed = 519;
+constexpr int kRedeclarationMismatch = 246;
+constexpr int kDefaultBankWarning = 0;
+constexpr int kDefaultPriorityWarning = 1;
+
+// Both set: they must agree; one set: the other takes it.
+bool merge_setting(int& a, int& b)
+{
+    if (a >= 0 && b >= 0)
+        return a == b;
+    if (a < 0)
+        a = b;
+    else
+        b = a;
+    return true;
+}
+
+bool lacks_list_compatibly(const FunctionRec& f)
+{
+    return (f.kind == function_kind::kDeclaration && f.prototype == 0) ||
+           (f.storageClass == storage::kExtern && f.prototype == 0);
+}
+
+bool params_agree(CompileRun& run, const FunctionRec& newer, const FunctionRec& older)
+{
+    if (newer.params && older.params)
+        return params_differ(run, newer.params, older.params) == 0;
+    if (!newer.params && !older.params)
+        return true;
+    const FunctionRec& without = newer.params ? older : newer;
+    return lacks_list_compatibly(without);
+}
+
+// The reference an earlier extern declaration holds moves to the newer record.
+void move_reference(FunctionRec& f, FunctionRec& other, int result)
+{
+    if (other.storageClass != storage::kExtern || other.refCount != 1)
+        return;
+    bool keeps = (f.storageClass == storage::kExtern && f.prototype == 0) ||
+                 (result < 2 && f.kind != function_kind::kDefinition);
+    if (keeps)
+        return;
+    f.refCount = 1;
+    other.refCount = 0;
+}
+
+// The older declaration the newer record stands in for goes. A definition never does: it
+// holds the function's code and static locals, and a declaration after it adds nothing.
+bool drop_replaced_declaration(CompileRun& run, const FunctionRec& f)
+{
+    FunctionRec* head = run.declare.function_list;
+    if (!head || !head->next)
+        return false;
+    for (FunctionRec** link = &head->next; *link; link = &(*link)->next) {
+        FunctionRec* other = *link;
+        if (other == &f || !same_name(other->name, f.name ? f.name : ""))
+            continue;
+        if (other->kind == function_kind::kDefinition)
+            return false;
+        *link = other->next;
+        free_function(run, other);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void interrupt_defaults(CompileRun& run, FunctionRec& f)
+{
+    bool main_function = is_main(f);
+    if (main_function && f.interruptVector < 0)
+        f.interruptVector = 0;
+    if (f.interruptVector < 0)
+        return;
+    if (f.registerBank < 0) {
+        f.registerBank = main_function ? 0 : 1;
+        report_diagnostic(run, kDefaultUsed, DiagnosticKind::kWarning, MessageArgs({}, {}, kDefaultBankWarning));
+    }
+    if (f.priority < 0) {
+        f.priority = main_function ? 0 : 7;
+        report_diagnostic(run, kDefaultUsed, DiagnosticKind::kWarning, MessageArgs({}, {}, kDefaultPriorityWarning));
+    }
+}
+
+bool function_merge(CompileRun& run, FunctionRec& newer, FunctionRec& older)
+{
+    if (newer.memSpace != older.memSpace)
+        return false;
+    if (types_differ(run, newer.returnBase, older.returnBase, newer.returnDerivation, older.returnDerivation,
+                     CompareMode::kFunction))
+        return false;
+    bool agree = merge_setting(newer.interruptVector, older.interruptVector) &&
+                 merge_setting(newer.registerBank, older.registerBank) &&
+                 merge_setting(newer.priority, older.priority) && merge_setting(newer.mode, older.mode);
+    if (!agree)
+        return false;
+    newer.saveRegBank = older.saveRegBank = (newer.saveRegBank | older.saveRegBank);
+    newer.saveRegs = older.saveRegs = (newer.saveRegs | older.saveRegs);
+    interrupt_defaults(run, newer);
+    interrupt_defaults(run, older);
+    return params_agree(run, newer, older);
+}
+
+int function_redeclared(CompileRun& run, FunctionRec& f)
+{
+    std::vector<FunctionRec*> others;
+    for (FunctionRec* other : functions_named(run, f.name ? f.name : ""))
+        if (other != &f)
+            others.push_back(other);
+    if (others.empty())
+        return 0;
+    const FunctionRec& only = *others.front();
+    int result = others.size() == 1 && only.kind == function_kind::kDeclaration && only.prototype == 0 ? 2 : 1;
+    bool refused = false;
+    for (FunctionRec* other : others) {
+        if (other->storageClass == storage::kNone && f.storageClass == storage::kNone) {
+            report_diagnostic(run, msg::kDuplicateFunctionDefinition, DiagnosticKind::kSyntaxError,
+                              MessageArgs(f.name));
+            return result;
+        }
+        move_reference(f, *other, result);
+        if (!function_merge(run, f, *other)) {
+            refused = true;
+            break;
+        }
+    }
+    if (drop_replaced_declaration(run, f) && result == 1)
+        result = 0;
+    if (refused) {
+        report_diagnostic(run, kRedeclarationMismatch, DiagnosticKind::kError, MessageArgs(f.name));
+        return 2;
+    }
+    return result;
+}
+
+FunctionRec* current_function_definition(CompileRun& run)
+{
+    return run.parse.function.defining ? run.declare.function_list : nullptr;
+}

@@ -1,0 +1,69 @@
+// The end of a block: its debug marker, and its names, which go with it. Static and extern
+// locals stay with the function for the module's end; the others are freed, an unused one
+// with a warning.
+#include <utility>
+
+#include "declare/functions.h"
+#include "declare/record_freeing.h"
+#include "diagnostics/diagnostics.h"
+#include "output/asm_writer.h"
+#include "parse/block_scope.h"
+#include "parse/function_body.h"
+#include "run.h"
+
+namespace {
+
+constexpr uint32_t kDebugInformation = 1u << 1;   // objectFlags
+
+void close_variable(CompileRun& run, LocalScope& scope, SymbolRec* sym)
+{
+    if (sym->name && sym->useCount < 1 && sym->memSpace != space::kSfr)
+        report_diagnostic(run, msg::kUnusedName, DiagnosticKind::kWarning, MessageArgs("variable", sym->name));
+    if (sym->storageClass == storage::kStatic) {
+        sym->next = scope.closedStatics;
+        scope.closedStatics = sym;
+    } else if (sym->storageClass == storage::kExtern) {
+        sym->next = scope.closedExterns;
+        scope.closedExterns = sym;
+    } else {
+        sym->next = nullptr;
+        free_symbol(run, sym);
+    }
+}
+
+}  // namespace
+
+bool debug_information(const CompileRun& run)
+{
+    return (run.params.objectFlags & kDebugInformation) != 0;
+}
+
+void block_close(CompileRun& run, long flag)
+{
+    if (debug_information(run) && flag == 1 && run.declare.local_level >= 3)
+        asm_block_finish(run, nullptr);
+}
+
+void block_end_scope(CompileRun& run, int level)
+{
+    FunctionRec* f = run.declare.function_list;
+    LocalScope* scope = f ? f->locals : nullptr;
+    if (!scope)
+        return;
+    while (scope->variables && scope->variables->level >= level) {
+        SymbolRec* sym = scope->variables;
+        scope->variables = sym->next;
+        close_variable(run, *scope, sym);
+    }
+    TypeNameEntry** link = &scope->typeNames;
+    while (*link) {
+        TypeNameEntry* entry = *link;
+        if (entry->level >= level) {
+            *link = entry->next;
+            entry->next = nullptr;
+            free_type_name(run, entry);
+        } else {
+            link = &entry->next;
+        }
+    }
+}
