@@ -88,6 +88,13 @@ bool ends_with_nocase(std::string_view text, std::string_view ending)
            to_lower(text.substr(text.size() - ending.size())) == to_lower(ending);
 }
 
+std::string with_definitions(std::string predefined, const std::vector<std::string>& definitions)
+{
+    for (const std::string& definition : definitions)
+        predefined += definition + ";";
+    return predefined;
+}
+
 void StepTally::add(int result, unsigned errors, unsigned warnings)
 {
     errors_ += errors;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct DriverTexts {
     std::string_view banner;   // first output line
@@ -61,6 +62,10 @@ std::string to_lower(std::string_view text);
 // Appends `path` to the ";"-separated `include_path` without doubling a separator.
 void append_include_path(std::string& include_path, std::string_view path);
 bool ends_with_nocase(std::string_view text, std::string_view ending);
+
+// The list of macro definitions a tool is given: the driver's predefined macros, then the
+// "/D" texts in their order, each followed by ";".
+std::string with_definitions(std::string predefined, const std::vector<std::string>& definitions);
 
 // Adds up the counters of every tool step and remembers whether any step failed.
 class StepTally {

@@ -12,7 +12,7 @@
 
                 NAME    ?C_DDIV
                 PUBLIC  ?c_ddiv, ?c_divr
-                EXTRN   CODE (?c_dunpack, ?c_dround, ?c_dshl1, ?c_dshr9)
+                EXTRN   CODE (?c_dunpack2, ?c_dround, ?c_dshl1)
 
 EXPONENT_BITS   EQU     7FF0H
 QUIET_NAN_HIGH  EQU     7FF8H
@@ -20,7 +20,7 @@ QUOTIENT_BITS   EQU     63
 
 ; The frame below the saved registers.
 DIVISOR         EQU     0               ; the divisor, later its 53-bit mantissa
-QUOTIENT        EQU     8               ; the dividend while it is unpacked, then the quotient
+QUOTIENT        EQU     8               ; the quotient
 EXPONENT        EQU     16
 SIGN            EQU     18
 FRAME           EQU     20
@@ -73,30 +73,11 @@ divide:         MOV     R4,[R7+DIVISOR+6]
                 OR      R4,R0
                 BEQ     zero
 
-                MOV     [R7+QUOTIENT],R0
-                MOV     [R7+QUOTIENT+2],R1
-                MOV     [R7+QUOTIENT+4],R2
-                MOV     [R7+QUOTIENT+6],R3
-                MOV     R0,[R7+DIVISOR]
-                MOV     R1,[R7+DIVISOR+2]
-                MOV     R2,[R7+DIVISOR+4]
-                MOV     R3,[R7+DIVISOR+6]
-                XCALL   ?c_dunpack
-                MOV     [R7+EXPONENT],R4
-                XCALL   ?c_dshr9
-                MOV     [R7+DIVISOR],R0
-                MOV     [R7+DIVISOR+2],R1
-                MOV     [R7+DIVISOR+4],R2
-                MOV     [R7+DIVISOR+6],R3
-                MOV     R0,[R7+QUOTIENT]
-                MOV     R1,[R7+QUOTIENT+2]
-                MOV     R2,[R7+QUOTIENT+4]
-                MOV     R3,[R7+QUOTIENT+6]
-                XCALL   ?c_dunpack
-                SUB     R4,[R7+EXPONENT]
+                LEA     R6,R7+DIVISOR
+                XCALL   ?c_dunpack2             ; the divisor's mantissa in place; the
+                SUB     R4,R5                   ; remainder, first the dividend's mantissa
                 ADD     R4,#1022                ; the exponent of a quotient of 62 fraction bits
                 MOV     [R7+EXPONENT],R4
-                XCALL   ?c_dshr9                ; the remainder, first the dividend's mantissa
                 MOVS    [R7+QUOTIENT],#0
                 MOVS    [R7+QUOTIENT+2],#0
                 MOVS    [R7+QUOTIENT+4],#0

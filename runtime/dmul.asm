@@ -9,13 +9,13 @@
 
                 NAME    ?C_DMUL
                 PUBLIC  ?c_dmul
-                EXTRN   CODE (?c_dunpack, ?c_dround, ?c_dshl1, ?c_dshr9)
+                EXTRN   CODE (?c_dunpack2, ?c_dround, ?c_dshl1)
 
 EXPONENT_BITS   EQU     7FF0H
 QUIET_NAN_HIGH  EQU     7FF8H
 
 ; The frame below the saved registers.
-A_WORDS         EQU     0               ; the left operand, later its 53-bit mantissa
+A_WORDS         EQU     0               ; the left operand's 53-bit mantissa
 B_WORDS         EQU     8               ; the right operand, later its 53-bit mantissa
 PRODUCT         EQU     16              ; the 106-bit product in eight words
 EXPONENT        EQU     32
@@ -59,30 +59,11 @@ FRAME           EQU     36
                 OR      R4,[R7+B_WORDS]
                 BEQ     zero
 
-                MOV     [R7+A_WORDS],R0
-                MOV     [R7+A_WORDS+2],R1
-                MOV     [R7+A_WORDS+4],R2
-                MOV     [R7+A_WORDS+6],R3
-                MOV     R0,[R7+B_WORDS]
-                MOV     R1,[R7+B_WORDS+2]
-                MOV     R2,[R7+B_WORDS+4]
-                MOV     R3,[R7+B_WORDS+6]
-                XCALL   ?c_dunpack
-                MOV     [R7+EXPONENT],R4
-                XCALL   ?c_dshr9
-                MOV     [R7+B_WORDS],R0
-                MOV     [R7+B_WORDS+2],R1
-                MOV     [R7+B_WORDS+4],R2
-                MOV     [R7+B_WORDS+6],R3
-                MOV     R0,[R7+A_WORDS]
-                MOV     R1,[R7+A_WORDS+2]
-                MOV     R2,[R7+A_WORDS+4]
-                MOV     R3,[R7+A_WORDS+6]
-                XCALL   ?c_dunpack
-                ADD     R4,[R7+EXPONENT]
+                LEA     R6,R7+B_WORDS
+                XCALL   ?c_dunpack2             ; b's mantissa in place, a's in the registers
+                ADD     R4,R5
                 SUB     R4,#1024                ; the exponent of the product shifted by 42
                 MOV     [R7+EXPONENT],R4
-                XCALL   ?c_dshr9
                 MOV     [R7+A_WORDS],R0
                 MOV     [R7+A_WORDS+2],R1
                 MOV     [R7+A_WORDS+4],R2

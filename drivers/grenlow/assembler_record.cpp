@@ -1,7 +1,9 @@
 // Filling Grenlow's records from its options.
 #include "assembler_record.h"
 
+#include "driver_skeleton.h"
 #include "predefined_macros.h"
+#include "record_segments.h"
 #include "targets.h"
 
 namespace {
@@ -34,11 +36,9 @@ uint32_t asm_flags(const GrenlowOptions& options)
 
 std::string predefines(const GrenlowOptions& options)
 {
-    std::string list =
-        grenlow_predefined_macros(options.chip, options.code_model, options.data_model);
-    for (const std::string& definition : options.definitions)
-        list += definition + ";";
-    return list;
+    return with_definitions(
+        grenlow_predefined_macros(options.chip, options.code_model, options.data_model),
+        options.definitions);
 }
 
 }  // namespace
@@ -65,20 +65,7 @@ GrenlowAssemblerRecord::GrenlowAssemblerRecord(const GrenlowOptions& options,
     r.listingFlags = kListingBase | (options.listing ? kListingWritten : 0);
     r.pageWidth = 80;
     r.pageLength = 60;
-    r.textSegName = storage_.keep(kSegText);
-    r.codeSegName = storage_.keep(kSegCode);
-    r.dataSegName = storage_.keep(kSegData);
-    r.ddataSegName = storage_.keep(kSegDData);
-    r.xdataSegName = storage_.keep(kSegXData);
-    r.bdataSegName = storage_.keep(kSegBData);
-    r.bitSegName = storage_.keep(kSegBit);
-    r.bssSegName = storage_.keep(kSegBss);
-    r.farCodeSegName = storage_.keep(kSegFarCode);
-    r.farDataSegName = storage_.keep(kSegFarData);
-    r.initSegName = storage_.keep(kSegInit);
-    r.stackSegName = storage_.keep(kSegStack);
-    r.heapSegName = storage_.keep(kSegHeap);
-    r.farHeapSegName = storage_.keep(kSegFarHeap);
+    keep_default_segment_names(r, storage_);
 }
 
 CppFileSetStruct make_preprocessor_record(const AsmFileSetStruct& assembler, const char* source,

@@ -6,13 +6,10 @@
 
 #include <cstdio>
 #include <string>
-#include <system_error>
 
 #include "assembler_record.h"
-#include "console_messages.h"
-#include "driver_skeleton.h"
+#include "source_steps.h"
 #include "temporary_registry.h"
-#include "tool_loader.h"
 
 namespace {
 
@@ -35,17 +32,11 @@ struct SourceFiles {
     std::string preprocessed;
 };
 
-// A source's totals: the sum of what each of its tool steps wrote back.
-struct StepCounts {
-    unsigned errors = 0;
-    unsigned warnings = 0;
-};
-
 class GrenlowPipeline {
 public:
     GrenlowPipeline(const GrenlowOptions& options, GrenlowAssemblerRecord& filled,
                     const std::filesystem::path& tool_dir)
-        : options_(options), filled_(filled), tool_dir_(tool_dir)
+        : options_(options), filled_(filled), steps_(tool_dir)
     {
     }
 
@@ -53,19 +44,19 @@ public:
     {
         for (const std::string& source : options_.sources) {
             if (!assemble_source(source)) {
-                std::printf("%u - error(s),%u - warning(s).\n", counts_.errors, counts_.warnings);
+                steps_.print_failed_source_totals();
                 break;
             }
         }
         std::fflush(stdout);
-        return tally_.exit_code();
+        return steps_.exit_code();
     }
 
 private:
     // The steps for one source; false when one of them failed.
     bool assemble_source(const std::string& source)
     {
-        counts_ = {};
+        steps_.start_source();
         std::printf("%s...\n", source.c_str());
         files_ = SourceFiles(source);
         const SourceFiles& files = files_;
@@ -82,54 +73,28 @@ private:
             preprocessed_entry.enter(files.preprocessed);
             CppFileSetStruct cpp = make_preprocessor_record(
                 record, files.source.c_str(), files.preprocessed.c_str());
-            if (!call_step<PreprocessEntry>(tool_bindings::kPreprocessor, cpp)) {
-                remove_file(files.preprocessed);
+            if (!steps_.call<PreprocessEntry>(tool_bindings::kPreprocessor, cpp)) {
+                remove_file_if_present(files.preprocessed);
                 return false;
             }
             record.sourceFile = files.preprocessed.c_str();
         }
-        bool assembled = call_step<AsmCompileEntry>(tool_bindings::kAssembler, record);
+        bool assembled = steps_.call<AsmCompileEntry>(tool_bindings::kAssembler, record);
         if (options_.preprocess)
-            remove_file(files.preprocessed);
+            remove_file_if_present(files.preprocessed);
         if (!assembled) {
-            remove_file(files.object);
+            remove_file_if_present(files.object);
             return false;
         }
-        std::printf("%s - %u error(s),%u warning(s);\n", files.object.c_str(), counts_.errors,
-                    counts_.warnings);
+        std::printf("%s - %u error(s),%u warning(s);\n", files.object.c_str(), steps_.errors(),
+                    steps_.warnings());
         return true;
-    }
-
-    // Calls one tool with `record` and fresh counters, and adds what it wrote back to the
-    // source's totals, so the preprocessor's warnings count as well as the assembler's; true
-    // when its result is a success.
-    template <typename Entry, typename Record>
-    bool call_step(const ToolBinding& binding, const Record& record)
-    {
-        StepCounts step;
-        // Tool messages go to standard output; keep them after the lines already printed.
-        std::fflush(stdout);
-        int result = call_tool_in<Entry>(tool_dir_, binding, write_error_line, record,
-                                         &step.errors, &step.warnings);
-        std::fflush(stdout);
-        counts_.errors += step.errors;
-        counts_.warnings += step.warnings;
-        tally_.add(result, step.errors, step.warnings);
-        return !is_failure(result);
-    }
-
-    static void remove_file(const std::string& name)
-    {
-        std::error_code ignored;  // a file that is not there is not an error
-        std::filesystem::remove(name, ignored);
     }
 
     const GrenlowOptions& options_;
     GrenlowAssemblerRecord& filled_;
-    std::filesystem::path tool_dir_;
+    SourceSteps steps_;  // the preprocessor's warnings count as well as the assembler's
     SourceFiles files_;  // the current source's names, which the records point to
-    StepCounts counts_;
-    StepTally tally_;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Filling Velcor's records from its options.
 #include "compiler_records.h"
 
+#include "driver_skeleton.h"
 #include "predefined_macros.h"
+#include "record_segments.h"
 #include "targets.h"
 
 namespace {
@@ -81,10 +83,8 @@ uint32_t option_asm_flags(const VelcorOptions& o)
 
 std::string predefines(const VelcorOptions& o)
 {
-    std::string list = velcor_predefined_macros(o.chip, o.code_model, o.data_model);
-    for (const std::string& definition : o.definitions)
-        list += definition + ";";
-    return list;
+    return with_definitions(velcor_predefined_macros(o.chip, o.code_model, o.data_model),
+                            o.definitions);
 }
 
 std::string without_c(const std::string& path)
@@ -138,20 +138,7 @@ VelcorRecords::VelcorRecords(const VelcorOptions& options, MsgOutCallback msg_ou
     r.registerCount = static_cast<int32_t>(register_count(options));
     r.optimizeFlags = options.optimize ? kAllOptimizations : 0;
     r.objectFlags = options.object ? kObjectAll : kObjectAll & ~kObjectWritten;
-    r.textSegName = storage_.keep(kSegText);
-    r.codeSegName = storage_.keep(kSegCode);
-    r.dataSegName = storage_.keep(kSegData);
-    r.ddataSegName = storage_.keep(kSegDData);
-    r.xdataSegName = storage_.keep(kSegXData);
-    r.bdataSegName = storage_.keep(kSegBData);
-    r.bitSegName = storage_.keep(kSegBit);
-    r.bssSegName = storage_.keep(kSegBss);
-    r.farCodeSegName = storage_.keep(kSegFarCode);
-    r.farDataSegName = storage_.keep(kSegFarData);
-    r.initSegName = storage_.keep(kSegInit);
-    r.stackSegName = storage_.keep(kSegStack);
-    r.heapSegName = storage_.keep(kSegHeap);
-    r.farHeapSegName = storage_.keep(kSegFarHeap);
+    keep_default_segment_names(r, storage_);
 }
 
 void VelcorRecords::set_source(const VelcorSourceFiles& files)
@@ -257,19 +244,6 @@ AsmFileSetStruct VelcorRecords::assembler_record(const VelcorSourceFiles& files)
     a.pageWidth = kPageWidth;
     a.pageLength = kPageLength;
     a.moduleName = c.moduleName;
-    a.textSegName = c.textSegName;
-    a.codeSegName = c.codeSegName;
-    a.dataSegName = c.dataSegName;
-    a.ddataSegName = c.ddataSegName;
-    a.xdataSegName = c.xdataSegName;
-    a.bdataSegName = c.bdataSegName;
-    a.bitSegName = c.bitSegName;
-    a.bssSegName = c.bssSegName;
-    a.farCodeSegName = c.farCodeSegName;
-    a.farDataSegName = c.farDataSegName;
-    a.initSegName = c.initSegName;
-    a.stackSegName = c.stackSegName;
-    a.heapSegName = c.heapSegName;
-    a.farHeapSegName = c.farHeapSegName;
+    copy_segment_names(c, a);
     return a;
 }

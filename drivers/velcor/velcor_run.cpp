@@ -14,18 +14,12 @@
 
 #include "console_messages.h"
 #include "driver_skeleton.h"
+#include "source_steps.h"
 #include "temporary_registry.h"
-#include "tool_loader.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void remove_file(const std::string& name)
-{
-    std::error_code ignored;  // a file that is not there is not an error
-    fs::remove(name, ignored);
-}
 
 // A folder of the run's own under the system's temporary folder, removed with what is left
 // in it when the run ends.
@@ -67,7 +61,7 @@ public:
     ~Intermediates()
     {
         for (const std::string& name : names_)
-            remove_file(name);
+            remove_file_if_present(name);
     }
     Intermediates(const Intermediates&) = delete;
     Intermediates& operator=(const Intermediates&) = delete;
@@ -77,16 +71,10 @@ private:
     std::array<EnteredTemporary, 4> entries_;
 };
 
-// A source's totals: the sum of what each of its tool steps wrote back.
-struct StepCounts {
-    unsigned errors = 0;
-    unsigned warnings = 0;
-};
-
 class VelcorPipeline {
 public:
     VelcorPipeline(const VelcorOptions& options, VelcorRecords& records, const fs::path& tool_dir)
-        : options_(options), records_(records), tool_dir_(tool_dir)
+        : options_(options), records_(records), steps_(tool_dir)
     {
     }
 
@@ -98,19 +86,19 @@ public:
         }
         for (const std::string& source : options_.sources) {
             if (!compile_source(source)) {
-                std::printf("%u - error(s),%u - warning(s).\n", counts_.errors, counts_.warnings);
+                steps_.print_failed_source_totals();
                 break;
             }
         }
         std::fflush(stdout);
-        return tally_.exit_code();
+        return steps_.exit_code();
     }
 
 private:
     // The steps for one source; false when one of them failed.
     bool compile_source(const std::string& source)
     {
-        counts_ = {};
+        steps_.start_source();
         std::printf("%s...\n", source.c_str());
         files_ = velcor_source_files(source, work_.path());
         const VelcorSourceFiles& files = files_;
@@ -118,48 +106,30 @@ private:
         records_.set_source(files);
 
         if (options_.preprocess &&
-            !call_step<PreprocessEntry>(tool_bindings::kPreprocessor,
-                                        records_.preprocessor_record(files)))
+            !steps_.call<PreprocessEntry>(tool_bindings::kPreprocessor,
+                                          records_.preprocessor_record(files)))
             return false;
-        if (!call_step<CompileEntry>(tool_bindings::kCompiler, records_.compile()))
+        if (!steps_.call<CompileEntry>(tool_bindings::kCompiler, records_.compile()))
             return false;
         if (records_.optimizes() &&
-            !call_step<OptimizeEntry>(tool_bindings::kOptimizer, records_.optimizer_record(files)))
+            !steps_.call<OptimizeEntry>(tool_bindings::kOptimizer,
+                                        records_.optimizer_record(files)))
             return false;
-        if (!call_step<AsmCompileEntry>(tool_bindings::kAssembler,
-                                        records_.assembler_record(files))) {
-            remove_file(files.object);
+        if (!steps_.call<AsmCompileEntry>(tool_bindings::kAssembler,
+                                          records_.assembler_record(files))) {
+            remove_file_if_present(files.object);
             return false;
         }
-        std::printf("%s - %u error(s),%u warning(s)\n", files.object.c_str(), counts_.errors,
-                    counts_.warnings);
+        std::printf("%s - %u error(s),%u warning(s)\n", files.object.c_str(), steps_.errors(),
+                    steps_.warnings());
         return true;
-    }
-
-    // Calls one tool with `record` and fresh counters, and adds what it wrote back to the
-    // source's totals, so every tool's warnings count; true when its result is a success.
-    template <typename Entry, typename Record>
-    bool call_step(const ToolBinding& binding, const Record& record)
-    {
-        StepCounts step;
-        // Tool messages go to standard output; keep them after the lines already printed.
-        std::fflush(stdout);
-        int result = call_tool_in<Entry>(tool_dir_, binding, write_error_line, record,
-                                         &step.errors, &step.warnings);
-        std::fflush(stdout);
-        counts_.errors += step.errors;
-        counts_.warnings += step.warnings;
-        tally_.add(result, step.errors, step.warnings);
-        return !is_failure(result);
     }
 
     const VelcorOptions& options_;
     VelcorRecords& records_;
-    fs::path tool_dir_;
     WorkFolder work_;
+    SourceSteps steps_;
     VelcorSourceFiles files_;  // the current source's names, which the records point to
-    StepCounts counts_;
-    StepTally tally_;
 };
 
 }  // namespace

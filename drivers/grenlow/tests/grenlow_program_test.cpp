@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "driver_program_checks.h"
 #include "run_program.h"
 
 namespace {
@@ -36,40 +37,22 @@ const std::string kUsage =
 
 TEST(GrenlowProgram, HelpPrintsTheUsageExactly)
 {
-    for (const char* help : {"/h", "/H", "/?", "-h"}) {
-        SCOPED_TRACE(help);
-        ProgramRun run = run_program(kGrenlow, {help});
-        EXPECT_EQ(run.exit_code, 0);
-        EXPECT_EQ(run.out, kBanner + kUsage);
-        EXPECT_EQ(run.err, "");
-    }
+    expect_help_prints_usage(kGrenlow, kBanner, kUsage);
 }
 
 TEST(GrenlowProgram, NoArgumentsGiveTheHint)
 {
-    ProgramRun run = run_program(kGrenlow, {});
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, kBanner);
-    EXPECT_EQ(run.err, "Use grenlow /? or /h for help.\n");
+    expect_hint_without_arguments(kGrenlow, kBanner, "Use grenlow /? or /h for help.\n");
 }
 
 TEST(GrenlowProgram, WrongParameterEndsWithOne)
 {
-    const struct {
-        std::vector<std::string> args;
-        const char* err;
-    } cases[] = {
-        {{"/x"}, "Wrong parameter -/x\n"},
-        {{"a.asm", "/Gfoo"}, "Wrong parameter -/Gfoo\n"},
-        {{"prog.a51"}, "Wrong parameter -prog.a51\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.err);
-        ProgramRun run = run_program(kGrenlow, c.args);
-        EXPECT_EQ(run.exit_code, 1);
-        EXPECT_EQ(run.out, kBanner);
-        EXPECT_EQ(run.err, c.err);
-    }
+    expect_wrong_parameters(kGrenlow, kBanner,
+                            {
+                                {{"/x"}, "Wrong parameter -/x\n"},
+                                {{"a.asm", "/Gfoo"}, "Wrong parameter -/Gfoo\n"},
+                                {{"prog.a51"}, "Wrong parameter -prog.a51\n"},
+                            });
 }
 
 TEST(GrenlowProgram, FailedStepEndsWithTwo)

@@ -9,7 +9,7 @@
 
 #include "console_messages.h"
 #include "driver_skeleton.h"
-#include "scratch_dir.h"
+#include "pipeline_folder_test.h"
 
 namespace fs = std::filesystem;
 
@@ -17,47 +17,18 @@ namespace {
 
 const fs::path kTools = GRENLOW_TOOLS;
 
-struct Outcome {
-    int exit_code;
-    std::string out;
-    std::string err;
-};
+using Outcome = PipelineOutcome;
 
-class GrenlowRunTest : public testing::Test {
+class GrenlowRunTest : public PipelineFolderTest {
 protected:
-    // The run sees the folder as its current directory, as a user running grenlow there.
-    void SetUp() override
-    {
-        previous_dir_ = fs::current_path();
-        fs::current_path(folder.path());
-    }
-    void TearDown() override { fs::current_path(previous_dir_); }
-
-    void write(const std::string& name, const std::string& text) const
-    {
-        folder.write_text(name, text);
-    }
-    std::string read(const std::string& name) const { return folder.read_text(name); }
-    static bool exists(const std::string& name) { return fs::exists(name); }
-
     // Runs Grenlow's pipeline on `words` with the libraries of the tool folder `tools`.
     static Outcome run(std::vector<std::string> words, const char* tools = "both")
     {
-        std::vector<char*> argv;
-        for (auto& w : words)
-            argv.push_back(w.data());
-        GrenlowParse parsed = parse_grenlow_arguments(argv);
+        GrenlowParse parsed = parse_grenlow_arguments(argument_vector(words));
         EXPECT_TRUE(parsed.options);
         GrenlowAssemblerRecord filled(*parsed.options, msg_out, update);
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        int exit_code = run_grenlow(*parsed.options, filled, kTools / tools);
-        std::string out = testing::internal::GetCapturedStdout();
-        return {exit_code, out, testing::internal::GetCapturedStderr()};
+        return captured([&] { return run_grenlow(*parsed.options, filled, kTools / tools); });
     }
-
-    ScratchDir folder;
-    fs::path previous_dir_;
 };
 
 TEST_F(GrenlowRunTest, PreprocessesAndAssemblesEachSourceInOrder)

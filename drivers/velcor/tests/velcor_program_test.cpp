@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "driver_program_checks.h"
 #include "run_program.h"
 #include "scratch_dir.h"
 
@@ -39,29 +40,18 @@ const std::string kUsage =
 
 TEST(VelcorProgram, HelpPrintsTheUsageExactly)
 {
-    for (const char* help : {"/h", "/H", "/?"}) {
-        SCOPED_TRACE(help);
-        ProgramRun run = run_program(kVelcor, {help});
-        EXPECT_EQ(run.exit_code, 0);
-        EXPECT_EQ(run.out, kBanner + kUsage);
-        EXPECT_EQ(run.err, "");
-    }
+    expect_help_prints_usage(kVelcor, kBanner, kUsage);
 }
 
 TEST(VelcorProgram, NoArgumentsGiveTheHint)
 {
-    ProgramRun run = run_program(kVelcor, {});
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, kBanner);
-    EXPECT_EQ(run.err, "Use velcor /? or /h for help.\n");
+    expect_hint_without_arguments(kVelcor, kBanner, "Use velcor /? or /h for help.\n");
 }
 
 TEST(VelcorProgram, WrongParameterEndsWithOne)
 {
-    ProgramRun run = run_program(kVelcor, {"prog.c", "prog.cpp"});
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.out, kBanner);
-    EXPECT_EQ(run.err, "Wrong parameter -prog.cpp\n");
+    expect_wrong_parameters(kVelcor, kBanner,
+                            {{{"prog.c", "prog.cpp"}, "Wrong parameter -prog.cpp\n"}});
 }
 
 // The program finds its tools beside itself and compiles as the pipeline tests show.

@@ -11,7 +11,7 @@
 
 #include "console_messages.h"
 #include "driver_skeleton.h"
-#include "scratch_dir.h"
+#include "pipeline_folder_test.h"
 
 namespace fs = std::filesystem;
 
@@ -20,20 +20,15 @@ namespace {
 const fs::path kBin = XA_BIN_DIR;
 const fs::path kTools = VELCOR_TOOLS;
 
-struct Outcome {
-    int exit_code;
-    std::string out;
-    std::string err;
-};
+using Outcome = PipelineOutcome;
 
-class VelcorRunTest : public testing::Test {
+class VelcorRunTest : public PipelineFolderTest {
 protected:
-    // The run sees the folder as its current directory, and its temporary folder inside the
-    // scratch folder, where a test can see that nothing is left.
+    // The run's temporary folder lies inside the scratch folder, where a test can see that
+    // nothing is left.
     void SetUp() override
     {
-        previous_dir_ = fs::current_path();
-        fs::current_path(folder.path());
+        PipelineFolderTest::SetUp();
         fs::create_directory(folder / "tmp");
         const char* tmp = std::getenv("TMPDIR");
         previous_tmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
@@ -41,38 +36,24 @@ protected:
     }
     void TearDown() override
     {
-        fs::current_path(previous_dir_);
         if (previous_tmp_)
             ::setenv("TMPDIR", previous_tmp_->c_str(), 1);
         else
             ::unsetenv("TMPDIR");
+        PipelineFolderTest::TearDown();
     }
 
-    void write(const std::string& name, const std::string& text) const
-    {
-        folder.write_text(name, text);
-    }
-    std::string read(const std::string& name) const { return folder.read_text(name); }
-    static bool exists(const std::string& name) { return fs::exists(name); }
     bool temporary_folder_empty() const { return fs::is_empty(folder / "tmp"); }
 
     static Outcome run(std::vector<std::string> words, const fs::path& tools = kBin)
     {
-        std::vector<char*> argv;
-        for (auto& w : words)
-            argv.push_back(w.data());
-        VelcorParse parsed = parse_velcor_arguments(argv);
+        VelcorParse parsed = parse_velcor_arguments(argument_vector(words));
         EXPECT_TRUE(parsed.options);
         VelcorRecords records(*parsed.options, msg_out, update);
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        int exit_code = run_velcor(*parsed.options, records, tools);
-        std::string out = testing::internal::GetCapturedStdout();
-        return {exit_code, out, testing::internal::GetCapturedStderr()};
+        return captured([&] { return run_velcor(*parsed.options, records, tools); });
     }
 
-    ScratchDir folder;
-    fs::path previous_dir_;
+private:
     std::optional<std::string> previous_tmp_;
 };
 

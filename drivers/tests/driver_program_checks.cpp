@@ -1,0 +1,39 @@
+// The console driver programs' shared start-up checks.
+#include "driver_program_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "run_program.h"
+
+void expect_help_prints_usage(const std::filesystem::path& program, const std::string& banner,
+                              const std::string& usage)
+{
+    for (const char* help : {"/h", "/H", "/?", "-h", "-H", "-?"}) {
+        SCOPED_TRACE(help);
+        ProgramRun run = run_program(program, {help});
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out, banner + usage);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+void expect_hint_without_arguments(const std::filesystem::path& program,
+                                   const std::string& banner, const std::string& hint)
+{
+    ProgramRun run = run_program(program, {});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, banner);
+    EXPECT_EQ(run.err, hint);
+}
+
+void expect_wrong_parameters(const std::filesystem::path& program, const std::string& banner,
+                             std::initializer_list<WrongParameterCase> cases)
+{
+    for (const WrongParameterCase& c : cases) {
+        SCOPED_TRACE(c.err);
+        ProgramRun run = run_program(program, c.args);
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.out, banner);
+        EXPECT_EQ(run.err, c.err);
+    }
+}

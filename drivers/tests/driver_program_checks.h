@@ -1,0 +1,27 @@
+// Checks of what every console driver program does before and while it reads its arguments:
+// the banner, the usage on a help request, the hint without arguments and the "Wrong
+// parameter" stop. Each driver's test gives its own texts, byte-exact.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// Every help form ("/h", "/H", "/?" and their "-" forms) prints the banner and the usage,
+// nothing on the error output, and ends with 0.
+void expect_help_prints_usage(const std::filesystem::path& program, const std::string& banner,
+                              const std::string& usage);
+
+// No argument: the banner, `hint` on the error output, and 0.
+void expect_hint_without_arguments(const std::filesystem::path& program,
+                                   const std::string& banner, const std::string& hint);
+
+struct WrongParameterCase {
+    std::vector<std::string> args;
+    std::string err;  // the whole error output
+};
+
+// Each argument list ends with 1 after the banner, with its error output.
+void expect_wrong_parameters(const std::filesystem::path& program, const std::string& banner,
+                             std::initializer_list<WrongParameterCase> cases);
