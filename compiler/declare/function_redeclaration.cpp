@@ -84,13 +84,19 @@ void interrupt_defaults(CompileRun& run, FunctionRec& f)
         f.interruptVector = 0;
     if (f.interruptVector < 0)
         return;
+    // main sits on the reset vector without being an interrupt function: it takes bank 0 and
+    // priority 0 silently, so that no program warns about its own main.
     if (f.registerBank < 0) {
         f.registerBank = main_function ? 0 : 1;
-        report_diagnostic(run, kDefaultUsed, DiagnosticKind::kWarning, MessageArgs({}, {}, kDefaultBankWarning));
+        if (!main_function)
+            report_diagnostic(run, kDefaultUsed, DiagnosticKind::kWarning,
+                              MessageArgs({}, {}, kDefaultBankWarning));
     }
     if (f.priority < 0) {
         f.priority = main_function ? 0 : 7;
-        report_diagnostic(run, kDefaultUsed, DiagnosticKind::kWarning, MessageArgs({}, {}, kDefaultPriorityWarning));
+        if (!main_function)
+            report_diagnostic(run, kDefaultUsed, DiagnosticKind::kWarning,
+                              MessageArgs({}, {}, kDefaultPriorityWarning));
     }
 }
 

@@ -31,6 +31,17 @@ std::size_t count_of(const std::string& text, std::string_view part)
     return n;
 }
 
+TEST(Functions, MainTakesBankAndPriorityZeroWithoutWarnings)
+{
+    CompileFixture f;
+    f.record().codeGenFlags |= 1u << 10;
+    f.compile(unit("int main(void) { return 0; }"));
+    EXPECT_TRUE(f.host.numbers().empty());
+    std::string text = f.dir.read_text("a.asm");
+    // The reset vector's word: system mode, bank 0, priority 0.
+    EXPECT_NE(text.find("?c_psw0\tEQU\t08000h\n"), std::string::npos) << text;
+}
+
 TEST(Functions, InterruptFunctionTakesDefaultBankAndPriority)
 {
     CompileFixture f;
@@ -80,14 +91,14 @@ const struct {
     {"void f(void) using 2 { }", {523}, "Enable use using only for interrupt function"},
     {"void f(void) priority 2 { }", {523}, "Enable use priority only for interrupt function"},
     {"void f(void) saveregbank { }", {523}, "Enable use saveregbank only for interrupt function"},
-    {"void main(void) interrupt 1 { }", {524, 519, 519}, "Cannot use 'interrupt' for function main"},
+    {"void main(void) interrupt 1 { }", {524}, "Cannot use 'interrupt' for function main"},
     {"void f(int a) interrupt 1 using 1 priority 1 { a = 0; }", {443},
      " interrupt function cannot accept arguments"},
     {"int f(void) interrupt 1 using 1 priority 1 { return 0; }", {444}, " interrupt function cannot return value"},
     {"void a(void) interrupt 5 using 1 priority 1 { } void b(void) interrupt 5 using 1 priority 1 { }", {445},
      " duplicate interrupt number in function b"},
     {"void f(void) interrupt 2 user using 1 priority 1 { }", {545}, "interrupt function must be in system mode"},
-    {"static void main(void) { }", {560, 519, 519}, "Function shoud not be static "},
+    {"static void main(void) { }", {560}, "Function shoud not be static "},
     {"static void f(void) interrupt 2 using 1 priority 1 { }", {560}, "Function shoud not be static "},
     {"void main(void) using 2 priority 3 { }", {}, ""},
 };
