@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app_editor_host.h"
+#include "editor_template.h"
 #include "ide_app.h"
 #include "ini_profile.h"
 #include "install_paths.h"
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
     IniProfile profile;
     MessageBoxPrompt prompt;
     CIdeApp app(profile, prompt, read_install_dir());
+    AppEditorHost editor_host(app);
+    app.SetDocumentTemplate(editor_template(editor_host));
     const QScreen* screen = QApplication::primaryScreen();
     const QRect work_area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!app.InitInstance(arguments, work_area))
