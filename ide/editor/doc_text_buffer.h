@@ -84,8 +84,10 @@ signals:
 private:
     void ReplaceAll(const QByteArray& utf8);
 
-    QsciDocument document_;
+    // The widget goes after the document handle: the handle may only be let go of while a
+    // widget still shows the text.
     std::unique_ptr<QsciScintilla> kit_;
+    QsciDocument document_;
     std::vector<BufferView*> views_;
     int line_end_style_ = kLineEndLf;
     TextEncoding encoding_ = TextEncoding::Utf8;
