@@ -53,7 +53,7 @@ void CDocTextBuffer::ReplaceAll(const QByteArray& utf8)
     const bool read_only = GetReadOnly();
     kit_->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, 0L);
     kit_->SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
-    kit_->setEolMode(eol_mode_of(line_end_style_));
+    ApplyLineEndStyle(*kit_);
     kit_->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
     kit_->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     // With its length, so that NUL bytes stay in the text.
@@ -64,6 +64,11 @@ void CDocTextBuffer::ReplaceAll(const QByteArray& utf8)
     kit_->SendScintilla(QsciScintillaBase::SCI_MARKERDELETEALL, -1L);
     kit_->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
     kit_->SendScintilla(QsciScintillaBase::SCI_SETREADONLY, read_only ? 1L : 0L);
+}
+
+void CDocTextBuffer::ApplyLineEndStyle(QsciScintilla& view) const
+{
+    view.setEolMode(eol_mode_of(line_end_style_));
 }
 
 QByteArray CDocTextBuffer::Utf8Text() const

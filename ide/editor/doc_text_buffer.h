@@ -60,6 +60,8 @@ public:
     QByteArray Utf8Text() const;
     int GetLineCount() const;
     int GetCRLFMode() const { return line_end_style_; }
+    // Each widget keeps its own setting of the line end it types: `view` takes the text's.
+    void ApplyLineEndStyle(QsciScintilla& view) const;
     TextEncoding GetEncoding() const { return encoding_; }
     bool GetReadOnly() const;
     void SetReadOnly(bool read_only);

@@ -77,7 +77,6 @@ void CSampleView::OnUpdate(std::uint32_t hints)
     if (hints & kHintReset) {
         ResetView();
         // The whole text is coloured again and drawn anew.
-        SendScintilla(SCI_COLOURISE, 0L, -1L);
         recolor();
         viewport()->update();
     }

@@ -29,9 +29,10 @@ QColor to_qcolor(ColorRef colour)
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
-// Keys the widget binds that the program leaves to its own commands (Ctrl+D is Level Down) or
-// that do what no command of the program does.
+// Keys the widget binds that the program leaves to its own commands (Ctrl+D is Level Down,
+// Ctrl+Del the program's Delete) or that do what no command of the program does.
 const int kForeignKeys[] = {
+    int(Qt::CTRL) | Qt::Key_Delete,
     int(Qt::CTRL) | Qt::Key_D,
     int(Qt::CTRL) | Qt::Key_L,
     int(Qt::CTRL) | int(Qt::SHIFT) | Qt::Key_L,
@@ -58,6 +59,7 @@ QFont editor_font(const LogFont& record, int dots_per_inch)
 void CSampleView::ResetView()
 {
     const CIdeOptions& options = host_.Options();
+    GetDocTextBuffer().ApplyLineEndStyle(*this);
     setTabWidth(std::max(1, options.m_nTabSize));
     setIndentationsUseTabs(true);
     setMarginWidth(0, 0);

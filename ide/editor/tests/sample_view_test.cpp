@@ -101,6 +101,15 @@ TEST_F(ViewTest, PositionsCountCharactersNotBytes)
     EXPECT_EQ(view.GetLine(0).size(), 4);
 }
 
+TEST_F(ViewTest, NewLinesInAPaneFollowTheFile)
+{
+    CSampleDoc& document = Open("dos.c", "a\r\nb");
+    CSampleView& view = ViewOf(document);
+    view.SendScintilla(Sci::SCI_DOCUMENTEND);
+    view.SendScintilla(Sci::SCI_NEWLINE);
+    EXPECT_EQ(document.Buffer().Utf8Text(), "a\r\nb\r\n");
+}
+
 TEST_F(ViewTest, OptionsAndSchemeReachEveryViewWithTheHints)
 {
     CSampleDoc& document = Open("main.c", "\tint a;\n");
@@ -154,6 +163,8 @@ TEST_F(ViewTest, ForeignKeysChangeNothing)
         QTest::keyClick(&view, c.key, c.modifiers);
         EXPECT_EQ(document.Buffer().Utf8Text(), "ABC\ndef\n");
     }
+    // Ctrl+Del is left to the program's Delete command.
+    EXPECT_EQ(view.standardCommands()->boundTo(int(Qt::CTRL) | Qt::Key_Delete), nullptr);
     // Keys the widget keeps still work.
     view.SetCursorPos({0, 0});
     QTest::keyClick(&view, Qt::Key_X);
