@@ -17,38 +17,38 @@ constexpr int kStoredPathSize = 260;
 
 }  // namespace
 
-AppEditorHost::AppEditorHost(CIdeApp& app) : app_(app) {}
+AppEditorHost::AppEditorHost() = default;
 
 AppEditorHost::~AppEditorHost() = default;
 
 const CIdeOptions& AppEditorHost::Options()
 {
-    return *app_.GetOptions();
+    return *app_->GetOptions();
 }
 
 const CEditorColorScheme& AppEditorHost::ColorScheme()
 {
-    return *app_.GetColorScheme();
+    return *app_->GetColorScheme();
 }
 
 CFileChangeWatcher& AppEditorHost::FileWatcher()
 {
-    return app_.m_fileWatcher;
+    return app_->m_fileWatcher;
 }
 
 Profile& AppEditorHost::GetProfile()
 {
-    return app_.GetProfile();
+    return app_->GetProfile();
 }
 
 UserPrompt& AppEditorHost::Prompt()
 {
-    return app_.Prompt();
+    return app_->Prompt();
 }
 
 std::optional<std::string> AppEditorHost::ChooseSavePath(const std::string& current)
 {
-    const QString path = QFileDialog::getSaveFileName(app_.MainFrame(), "Save As",
+    const QString path = QFileDialog::getSaveFileName(app_->MainFrame(), "Save As",
                                                       QString::fromStdString(current));
     if (path.isEmpty())
         return std::nullopt;
@@ -57,25 +57,25 @@ std::optional<std::string> AppEditorHost::ChooseSavePath(const std::string& curr
 
 bool AppEditorHost::IsProjectOpen()
 {
-    return app_.IsProjectOpen();
+    return app_->IsProjectOpen();
 }
 
 bool AppEditorHost::HasActiveView()
 {
-    CMainFrame* frame = app_.MainFrame();
+    CMainFrame* frame = app_->MainFrame();
     return frame && frame->ActiveChildFrame() && frame->ActiveChildFrame()->ActivePane();
 }
 
 void AppEditorHost::AddFileToProject(const std::string& path)
 {
-    app_.InsertFileIntoProject(path);
+    app_->InsertFileIntoProject(path);
 }
 
 void AppEditorHost::EditFileSettings(const std::string& path)
 {
     // The record is found by the form the project stores, so that a file outside the
     // project's folder is found as well as one inside it.
-    ProjectSession& session = app_.Session();
+    ProjectSession& session = app_->Session();
     const std::optional<std::string> stored =
         format_path(path.c_str(), session.GetProjectDir().c_str(), kStoredPathSize,
                     kStoredPathFlags);
@@ -85,7 +85,7 @@ void AppEditorHost::EditFileSettings(const std::string& path)
 
 void AppEditorHost::RunFrameCommand(int id)
 {
-    if (CMainFrame* frame = app_.MainFrame())
+    if (CMainFrame* frame = app_->MainFrame())
         frame->Router().Execute(id);
 }
 
@@ -97,22 +97,22 @@ void AppEditorHost::ShowOptions()
 void AppEditorHost::ShowProjectSettings()
 {
     // The frame's own handler, not the view's, which would call back here.
-    if (CMainFrame* frame = app_.MainFrame()) {
+    if (CMainFrame* frame = app_->MainFrame()) {
         if (frame->Commands().Execute(cmd::kProjectSettings))
             return;
-        app_.AppCommands().Execute(cmd::kProjectSettings);
+        app_->AppCommands().Execute(cmd::kProjectSettings);
     }
 }
 
 void AppEditorHost::ShowHelpIndex()
 {
-    if (CMainFrame* frame = app_.MainFrame())
+    if (CMainFrame* frame = app_->MainFrame())
         frame->Commands().Execute(cmd::kHelpIndex);
 }
 
 void AppEditorHost::SetStatusPane(EditorPane pane, const QString& text)
 {
-    if (CMainFrame* frame = app_.MainFrame())
+    if (CMainFrame* frame = app_->MainFrame())
         frame->Status().SetText(static_cast<std::size_t>(pane), text);
 }
 

@@ -9,10 +9,13 @@
 
 class CIdeApp;
 
+// Made before the application object and attached to it afterwards: the application's
+// documents use it until the application has let the last of them go.
 class AppEditorHost : public EditorHost {
 public:
-    explicit AppEditorHost(CIdeApp& app);
+    AppEditorHost();
     ~AppEditorHost() override;
+    void Attach(CIdeApp& app) { app_ = &app; }
 
     const CIdeOptions& Options() override;
     const CEditorColorScheme& ColorScheme() override;
@@ -34,7 +37,7 @@ public:
 private:
     void RunFrameCommand(int id);
 
-    CIdeApp& app_;
+    CIdeApp* app_ = nullptr;
     EditorSearchState search_;
     std::unique_ptr<QsciPrinter> printer_;
 };

@@ -39,7 +39,8 @@ const char* line_end_text(int style)
 }  // namespace
 
 CSampleView::CSampleView(CSampleDoc& document, QWidget* parent)
-    : QsciScintilla(parent), document_(document), host_(document.Host())
+    : QsciScintilla(parent), document_(document), document_alive_(&document),
+      host_(document.Host())
 {
     setDocument(GetDocTextBuffer().Document());
     setUtf8(true);
@@ -57,7 +58,8 @@ CSampleView::CSampleView(CSampleDoc& document, QWidget* parent)
 
 CSampleView::~CSampleView()
 {
-    GetDocTextBuffer().RemoveView(this);
+    if (document_alive_)
+        document_alive_->Buffer().RemoveView(this);
 }
 
 bool CSampleView::IsCSourceFile(const std::string& path)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
+#include <QPointer>
 #include <cstdint>
 
 #include "command_map.h"
@@ -97,6 +98,9 @@ private:
     bool HasBookmarks() const;
 
     CSampleDoc& document_;
+    // When the program ends its documents may go before the last frames: the view then has
+    // no buffer left to leave.
+    QPointer<CSampleDoc> document_alive_;
     EditorHost& host_;
     SyntaxLexer* lexer_;
     CommandMap commands_;

@@ -20,8 +20,9 @@ int main(int argc, char** argv)
 
     IniProfile profile;
     MessageBoxPrompt prompt;
+    AppEditorHost editor_host;
     CIdeApp app(profile, prompt, read_install_dir());
-    AppEditorHost editor_host(app);
+    editor_host.Attach(app);
     app.SetDocumentTemplate(editor_template(editor_host));
     const QScreen* screen = QApplication::primaryScreen();
     const QRect work_area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);

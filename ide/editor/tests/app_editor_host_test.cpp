@@ -20,7 +20,11 @@ namespace fs = std::filesystem;
 using Sci = QsciScintillaBase;
 
 struct EditorInIde : testing::Test {
-    EditorInIde() { ide.app->SetDocumentTemplate(editor_template(editor_host)); }
+    EditorInIde()
+    {
+        editor_host.Attach(*ide.app);
+        ide.app->SetDocumentTemplate(editor_template(editor_host));
+    }
 
     CSampleView& Open(const std::string& path)
     {
@@ -41,8 +45,8 @@ struct EditorInIde : testing::Test {
 
     ScratchDir dir;
     MemoryProfile profile;
+    AppEditorHost editor_host;   // outlives the application's documents
     StartedIde ide{profile};
-    AppEditorHost editor_host{*ide.app};
 };
 
 // Guards the inserted file that Remove could not find: the insert now goes through the

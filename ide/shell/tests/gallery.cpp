@@ -132,8 +132,9 @@ int main(int argc, char** argv)
     MemoryProfile profile;
     QuietPrompt prompt;
     std::uint64_t now = 0;
+    AppEditorHost editor_host;
     CIdeApp app(profile, prompt, "/opt/korvantis/", [&now] { return now; });
-    AppEditorHost editor_host(app);
+    editor_host.Attach(app);
     app.SetDocumentTemplate(editor_template(editor_host));
     const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
     if (!app.InitInstance({"orbelle"}, work_area))
