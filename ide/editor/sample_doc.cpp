@@ -4,8 +4,6 @@
 #include "sample_doc.h"
 
 #include <QFile>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "command_ids.h"
@@ -13,11 +11,6 @@
 namespace {
 
 constexpr int kToggleReadOnly = 32933;
-
-std::string system_error_text(int error)
-{
-    return error ? std::strerror(error) : "unknown error";
-}
 
 }  // namespace
 
@@ -67,13 +60,16 @@ bool CSampleDoc::OnOpenDocument(const std::string& path)
     return true;
 }
 
-bool CSampleDoc::ReadFile(const std::string& path, QByteArray& bytes)
+bool CSampleDoc::ReadFile(const std::string& path, QByteArray& bytes, std::string* error)
 {
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() == QFileDevice::NoError)
+        return true;
+    if (error)
+        *error = file.errorString().toStdString();
+    return false;
 }
 
 bool CSampleDoc::OnSaveDocument(const std::string& path)
@@ -179,10 +175,10 @@ bool CSampleDoc::ReloadFromDisk()
     if (path_.empty())
         return false;
     QByteArray bytes;
-    errno = 0;
-    if (!ReadFile(path_, bytes)) {
-        host_.Prompt().Show("The file " + path_ + " could not be read again: " +
-                                system_error_text(errno) + ". The editor keeps its text.",
+    std::string error;
+    if (!ReadFile(path_, bytes, &error)) {
+        host_.Prompt().Show("The file " + path_ + " could not be read again: " + error +
+                                ". The editor keeps its text.",
                             PromptIcon::Exclamation, PromptButtons::Ok);
         return false;
     }

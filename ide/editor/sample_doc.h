@@ -55,7 +55,8 @@ public:
 private:
     void OnSavePointChanged(bool modified);
     void ChangeModified(bool modified);
-    bool ReadFile(const std::string& path, QByteArray& bytes);
+    // Reads the whole file; false with the system's reason when it cannot.
+    bool ReadFile(const std::string& path, QByteArray& bytes, std::string* error = nullptr);
     bool WriteFile(const std::string& path);
     void MoveRegistration(const std::string& old_path, const std::string& new_path);
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <algorithm>
+#include <cctype>
 
 #include "syntax_lexer.h"
 
@@ -44,7 +45,8 @@ CSampleView::CSampleView(CSampleDoc& document, QWidget* parent)
 {
     setDocument(GetDocTextBuffer().Document());
     setUtf8(true);
-    lexer_ = new SyntaxLexer(this, [this] { return QString::fromStdString(document_.GetPathName()); });
+    lexer_ = new SyntaxLexer(this,
+                             [this] { return QString::fromStdString(document_.GetPathName()); });
     setLexer(lexer_);
     DefineMarkers();
     RemoveForeignKeys();
@@ -132,7 +134,8 @@ long CSampleView::PositionOf(TextPosition pos) const
 
 TextPosition CSampleView::TextPositionOf(long position) const
 {
-    const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+    const auto line = static_cast<int>(
+        SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
     const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
     const QByteArray before = LineBytes(line).left(position - start);
     return {static_cast<int>(QString::fromUtf8(before).size()), line};

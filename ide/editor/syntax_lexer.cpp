@@ -9,20 +9,23 @@
 
 namespace {
 
-long send(QsciScintilla& editor, unsigned message, unsigned long w = 0, long l = 0)
+using Sci = QsciScintillaBase;
+
+// A message about line (or position) `n`.
+long ask(const QsciScintilla& editor, unsigned message, long n = 0)
 {
-    return editor.SendScintilla(message, w, l);
+    return editor.SendScintilla(message, static_cast<unsigned long>(n));
 }
 
 // The bytes of line `line` with its line end, and the length without it.
-QByteArray line_bytes(QsciScintilla& editor, int line, int& text_length)
+QByteArray line_bytes(const QsciScintilla& editor, int line, int& text_length)
 {
-    const long start = send(editor, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    const long end_of_text = send(editor, QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
-    const long length = send(editor, QsciScintillaBase::SCI_LINELENGTH, static_cast<unsigned long>(line));
+    const long start = ask(editor, Sci::SCI_POSITIONFROMLINE, line);
+    const long end_of_text = ask(editor, Sci::SCI_GETLINEENDPOSITION, line);
+    const long length = ask(editor, Sci::SCI_LINELENGTH, line);
     QByteArray bytes(length + 1, '\0');
     if (length > 0)
-        editor.SendScintilla(QsciScintillaBase::SCI_GETLINE, static_cast<unsigned long>(line), bytes.data());
+        editor.SendScintilla(Sci::SCI_GETLINE, static_cast<unsigned long>(line), bytes.data());
     bytes.truncate(length);
     text_length = static_cast<int>(end_of_text - start);
     return bytes;
@@ -62,15 +65,16 @@ void SyntaxLexer::styleText(int start, int end)
     QsciScintilla* view = editor();
     if (!view)
         return;
-    const int line_count = static_cast<int>(send(*view, QsciScintillaBase::SCI_GETLINECOUNT));
-    int line = static_cast<int>(send(*view, QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start)));
-    const int last = static_cast<int>(send(*view, QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end)));
+    const int line_count = static_cast<int>(ask(*view, Sci::SCI_GETLINECOUNT));
+    int line = static_cast<int>(ask(*view, Sci::SCI_LINEFROMPOSITION, start));
+    const int last = static_cast<int>(ask(*view, Sci::SCI_LINEFROMPOSITION, end));
     std::uint32_t state =
-        line > 0 ? static_cast<std::uint32_t>(send(*view, QsciScintillaBase::SCI_GETLINESTATE, static_cast<unsigned long>(line - 1))) : 0;
+        line > 0 ? static_cast<std::uint32_t>(ask(*view, Sci::SCI_GETLINESTATE, line - 1)) : 0;
     for (; line < line_count; ++line) {
-        const auto before = static_cast<std::uint32_t>(send(*view, QsciScintillaBase::SCI_GETLINESTATE, static_cast<unsigned long>(line)));
+        const auto before = static_cast<std::uint32_t>(ask(*view, Sci::SCI_GETLINESTATE, line));
         state = StyleLine(line, state);
-        send(*view, QsciScintillaBase::SCI_SETLINESTATE, static_cast<unsigned long>(line), static_cast<long>(state));
+        view->SendScintilla(Sci::SCI_SETLINESTATE, static_cast<unsigned long>(line),
+                            static_cast<long>(state));
         // Past the asked range, colouring goes on only while the handed-on state differs.
         if (line >= last && state == before)
             break;
@@ -85,8 +89,7 @@ std::uint32_t SyntaxLexer::StyleLine(int line, std::uint32_t state)
     const QByteArray text_bytes = bytes.left(text_length);
     const ColorizedLine coloured =
         ColorizeLine(path_(), state, QString::fromUtf8(text_bytes), true);
-    const long line_start = send(view, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-    startStyling(static_cast<int>(line_start));
+    startStyling(static_cast<int>(ask(view, Sci::SCI_POSITIONFROMLINE, line)));
     int done = 0;
     int colour = kColourNormalText;
     for (const ColorBlock& block : coloured.blocks) {

@@ -82,7 +82,8 @@ void CSampleView::ApplyFont()
         SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(style), face.constData());
         SendScintilla(SCI_STYLESETSIZEFRACTIONAL, static_cast<unsigned long>(style), size);
         SendScintilla(SCI_STYLESETBOLD, static_cast<unsigned long>(style), font.bold() ? 1L : 0L);
-        SendScintilla(SCI_STYLESETITALIC, static_cast<unsigned long>(style), font.italic() ? 1L : 0L);
+        SendScintilla(SCI_STYLESETITALIC, static_cast<unsigned long>(style),
+                      font.italic() ? 1L : 0L);
     }
     SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), face.constData());
     SendScintilla(SCI_STYLESETSIZEFRACTIONAL, static_cast<unsigned long>(STYLE_DEFAULT), size);
@@ -92,7 +93,8 @@ void CSampleView::ApplyColours()
 {
     const CEditorColorScheme& scheme = host_.ColorScheme();
     const auto colour = [&](int item) { return to_qcolor(scheme.GetColor(std::uint32_t(item))); };
-    SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(STYLE_DEFAULT), colour(kColourNormalText));
+    SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(STYLE_DEFAULT),
+                  colour(kColourNormalText));
     SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(STYLE_DEFAULT), colour(kWhiteSpace));
     for (int style = 0; style < int(CEditorColorScheme::kItemCount); ++style) {
         SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(style), colour(style));

@@ -14,7 +14,8 @@ using Sci = QsciScintillaBase;
 
 void type_at(CSampleDoc& document, long position, const char* text)
 {
-    document.Buffer().Kit().SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(position), text);
+    document.Buffer().Kit().SendScintilla(Sci::SCI_INSERTTEXT,
+                                          static_cast<unsigned long>(position), text);
 }
 
 void undo(CSampleDoc& document)

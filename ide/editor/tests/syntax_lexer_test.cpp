@@ -22,13 +22,16 @@ struct LexerTest : testing::Test {
     // The style at byte `column` of line `line`.
     int StyleAt(int line, long column) const
     {
-        const long start = view->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-        return int(view->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(start + column)));
+        const long start =
+            view->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        return int(
+            view->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(start + column)));
     }
     // Colours as the widget asks when only the lines up to `line` need drawing.
     void ColourTo(int line) const
     {
-        const long end = view->SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+        const long end =
+            view->SendScintilla(Sci::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
         view->SendScintilla(Sci::SCI_COLOURISE, 0L, end);
     }
 
@@ -102,7 +105,9 @@ TEST_F(LexerTest, AnAssemblySourceIsNotColoured)
     ColourTo(1);
     const long length = view->SendScintilla(Sci::SCI_GETLENGTH);
     for (long at = 0; at < length; ++at)
-        EXPECT_EQ(view->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(at)), kColourNormalText) << at;
+        EXPECT_EQ(view->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(at)),
+                  kColourNormalText)
+            << at;
 }
 
 TEST(Utf8Offsets, CountCharactersAsQStringDoes)
