@@ -6,6 +6,7 @@
 #include "child_frame.h"
 #include "close_questions.h"
 #include "ide_app.h"
+#include "shell_project_host.h"
 
 std::vector<IdeDocument*> CIdeApp::GetDocuments()
 {
@@ -42,7 +43,7 @@ ShellDocument* CIdeApp::OpenDocumentFile(const std::string& path)
                      PromptButtons::Ok);
         return nullptr;
     }
-    m_fileWatcher.AddFile(path);
+    // The document registered its file with the watcher itself, once it was open.
     documents_.push_back(std::move(document));
     AddFrame(*documents_.back());
     return documents_.back().get();
@@ -87,13 +88,25 @@ void CIdeApp::ForgetDocument(ShellDocument* document)
                               [document](const auto& held) { return held.get() == document; });
     if (found == documents_.end())
         return;
-    if (!document->GetPathName().empty())
-        m_fileWatcher.RemoveFile(document->GetPathName());
+    document->OnCloseDocument();
     // Its views are gone with their frame; the document goes once the event that closed the
     // frame is through, or at once when the program ends and no event follows.
     if (!shutting_down_)
         found->release()->deleteLater();
     documents_.erase(found);
+}
+
+void CIdeApp::UpdateAllViews(std::uint32_t hints)
+{
+    for (const auto& document : documents_)
+        document->UpdateAllViews(hints);
+}
+
+void CIdeApp::InsertFileIntoProject(const std::string& path)
+{
+    project_host_->PresetFilesToAdd({path});
+    session_->OnAddToProject();
+    project_host_->PresetFilesToAdd({});
 }
 
 void CIdeApp::CloseAllDocumentsNow()

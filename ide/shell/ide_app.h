@@ -69,6 +69,10 @@ public:
     void CloseAllDocumentsNow();
     std::vector<IdeDocument*> GetDocuments() override;
     std::vector<CChildFrame*> FramesOf(const ShellDocument& document) const;
+    // Sends view hints to every view of every open document (Tools/Options sends 0x1400).
+    void UpdateAllViews(std::uint32_t hints);
+    // Adds the file to the open project as Project/Add does, without asking for files.
+    void InsertFileIntoProject(const std::string& path);
 
     // Commands the application handles.
     void OnAppAbout();

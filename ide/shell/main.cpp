@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app_editor_host.h"
+#include "editor_template.h"
 #include "ide_app.h"
 #include "ini_profile.h"
 #include "install_paths.h"
@@ -18,7 +20,10 @@ int main(int argc, char** argv)
 
     IniProfile profile;
     MessageBoxPrompt prompt;
+    AppEditorHost editor_host;
     CIdeApp app(profile, prompt, read_install_dir());
+    editor_host.Attach(app);
+    app.SetDocumentTemplate(editor_template(editor_host));
     const QScreen* screen = QApplication::primaryScreen();
     const QRect work_area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!app.InitInstance(arguments, work_area))

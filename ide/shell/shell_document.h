@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,11 @@ public:
     virtual bool OnOpenDocument(const std::string& path) = 0;
     // The document's own commands (Save, Save As...); null when it has none.
     virtual const CommandMap* Commands() const { return nullptr; }
+    // The document is closing: it ends what it registered while open (its file's folder with
+    // the file-change watcher). Called once, before its last frame goes.
+    virtual void OnCloseDocument() {}
+    // Sends view hints (0x400 font, 0x1000 reset) to every view of the document.
+    virtual void UpdateAllViews(std::uint32_t hints) { (void)hints; }
 
 signals:
     // The title or the modified state changed, so the frames' captions follow.

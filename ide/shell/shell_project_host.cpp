@@ -62,6 +62,8 @@ std::optional<std::string> ShellProjectHost::ChooseProjectToOpen(const std::stri
 
 std::vector<std::string> ShellProjectHost::ChooseFilesToAdd()
 {
+    if (!preset_files_.empty())
+        return preset_files_;
     std::vector<std::string> chosen;
     for (const QString& path :
          QFileDialog::getOpenFileNames(app_.MainFrame(), "Add to Project",

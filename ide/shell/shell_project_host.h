@@ -28,6 +28,9 @@ public:
 
     std::optional<NewProjectChoice> ChooseNewProject() override;
     std::optional<std::string> ChooseProjectToOpen(const std::string& initial_dir) override;
+    // The files were chosen elsewhere (an editor's Insert File into Project): the next
+    // ChooseFilesToAdd answers them without a dialog. An empty list brings the dialog back.
+    void PresetFilesToAdd(std::vector<std::string> paths) { preset_files_ = std::move(paths); }
     std::vector<std::string> ChooseFilesToAdd() override;
     std::optional<std::vector<std::string>> ChooseFilesToRemove(
         const std::vector<std::string>& offered) override;
@@ -46,6 +49,7 @@ public:
 
 private:
     CIdeApp& app_;
+    std::vector<std::string> preset_files_;
     SpawnLauncher launcher_;
     DialogConversionProgress progress_;
 };

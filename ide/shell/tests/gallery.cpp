@@ -15,11 +15,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include <Qsci/qsciprinter.h>
+#include <QPrintPreviewDialog>
+
 #include "about_dialog.h"
+#include "app_editor_host.h"
+#include "brace_navigation.h"
 #include "child_frame.h"
 #include "command_ids.h"
+#include "editor_template.h"
 #include "ide_app.h"
 #include "memory_profile.h"
+#include "sample_view.h"
 #include "workspace_bar.h"
 
 namespace {
@@ -82,10 +89,17 @@ std::string write_fixture_source(const std::filesystem::path& folder)
 {
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "main.c").string();
-    std::ofstream(path) << "#include \"console.h\"\n\n"
-                           "/* Prints a greeting on the simulator's console. */\n"
-                           "int main(void)\n{\n    console_init();\n"
-                           "    console_puts(\"Hello, XA!\\n\");\n    for (;;)\n        ;\n}\n";
+    std::ofstream(path) << "#include \"console.h\"\n"
+                           "#define BAUD_DIVIDER 0x1F  /* 9600 baud */\n\n"
+                           "/* Prints a greeting on the simulator's console,\n"
+                           "   then counts for ever. */\n"
+                           "static const char greeting[] = \"Hello, XA!\\n\";\n"
+                           "unsigned int far counter _at_ 0x8000;\n\n"
+                           "void timer0(void) interrupt 1 using 2\n{\n"
+                           "    counter += 25;   // one tick\n}\n\n"
+                           "int main(void)\n{\n    console_init(BAUD_DIVIDER);\n"
+                           "    console_puts(greeting);\n    while (counter < 1.5e3)\n"
+                           "        console_putc('.');\n    return 0;\n}\n";
     return path;
 }
 
@@ -118,7 +132,10 @@ int main(int argc, char** argv)
     MemoryProfile profile;
     QuietPrompt prompt;
     std::uint64_t now = 0;
+    AppEditorHost editor_host;
     CIdeApp app(profile, prompt, "/opt/korvantis/", [&now] { return now; });
+    editor_host.Attach(app);
+    app.SetDocumentTemplate(editor_template(editor_host));
     const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
     if (!app.InitInstance({"orbelle"}, work_area))
         return 1;
@@ -144,8 +161,35 @@ int main(int argc, char** argv)
     const std::string source =
         write_fixture_source(std::filesystem::temp_directory_path() / "orbelle-gallery");
     app.OpenDocumentFile(source);
-    frame.ActiveChildFrame()->SetSplit(2, 2);
     frame.ActiveChildFrame()->showMaximized();
+    auto* editor = static_cast<CSampleView*>(frame.ActiveChildFrame()->Pane(0, 0));
+    editor->setFocus();
+    editor->SetCursorPos({0, 8});
+    editor->OnToggleBookmark();
+    editor->SetCursorPos({0, 13});
+    editor->OnToggleBookmark();
+    GoToLine(*editor, 15, true);   // the error mark, as a build message's jump sets it
+    gallery.Shoot("editor-colouring");
+
+    const QPoint click = editor->viewport()->rect().center();
+    QMenu* editor_menu = editor->CreateContextMenu();
+    editor_menu->popup(editor->viewport()->mapToGlobal(click));
+    gallery.Shoot("editor-context-menu");
+    delete editor_menu;
+
+    {
+        QsciPrinter printer;
+        QPrintPreviewDialog preview(&printer, &frame);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&printer, editor] { printer.printRange(editor); });
+        preview.resize(900, 800);
+        preview.show();
+        gallery.Shoot("editor-print-preview");
+        preview.hide();
+    }
+
+    frame.ActiveChildFrame()->SetSplit(2, 2);
+    gallery.Shoot("editor-split");
     for (int id : {cmd::kViewDebugBar, cmd::kViewWatch, cmd::kViewMemory, cmd::kViewVariables,
                    cmd::kViewStack})
         frame.Router().Execute(id);

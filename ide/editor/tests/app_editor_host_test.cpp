@@ -1,0 +1,112 @@
+// The editor in the running IDE: the documents the application opens, the project the
+// application's session holds, the watcher the application owns.
+#include "app_editor_host.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "child_frame.h"
+#include "command_ids.h"
+#include "editor_template.h"
+#include "project_session.h"
+#include "sample_view.h"
+#include "scratch_dir.h"
+#include "shell_test_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Sci = QsciScintillaBase;
+
+struct EditorInIde : testing::Test {
+    EditorInIde()
+    {
+        editor_host.Attach(*ide.app);
+        ide.app->SetDocumentTemplate(editor_template(editor_host));
+    }
+
+    CSampleView& Open(const std::string& path)
+    {
+        EXPECT_NE(ide.app->OpenDocumentFile(path), nullptr);
+        return *static_cast<CSampleView*>(ide.frame().ActiveChildFrame()->Pane(0, 0));
+    }
+
+    // A project "demo" in the scratch folder, written by a session of its own.
+    std::string MakeProject()
+    {
+        ScriptedPrompt maker_prompt;
+        FakeHost maker_host(maker_prompt);
+        ProjectSession maker({"/x/Include", "/x/Lib", {}}, maker_prompt, maker_host);
+        maker_host.new_project = NewProjectChoice{"demo", dir.path().string()};
+        maker.OnNewProject();
+        return (dir / "demo" / "demo.prx").string();
+    }
+
+    ScratchDir dir;
+    MemoryProfile profile;
+    AppEditorHost editor_host;   // outlives the application's documents
+    StartedIde ide{profile};
+};
+
+// Guards the inserted file that Remove could not find: the insert now goes through the
+// session's own add, which stores the path relative to the project with its position.
+TEST_F(EditorInIde, InsertFileIntoProjectStoresTheFileAsAddDoes)
+{
+    ASSERT_TRUE(ide.app->Session().OpenProject(MakeProject()));
+    const std::string source = dir.write_text("demo/src/Util.c", "int u;\n");
+    const std::string include = dir.write_text("demo/regs.INC", "r0 equ 0\n");
+    const fs::path working_dir = fs::current_path();
+
+    Open(source).Commands()->Execute(kInsertFileIntoProject);
+    Open(include).Commands()->Execute(kInsertFileIntoProject);
+    const CPrjInfo& project = ide.app->Session().Project();
+    ASSERT_EQ(project.Files.size(), 1u);
+    EXPECT_EQ(project.Files[0].GetSourceFile(), "src/Util.c");
+    EXPECT_EQ(project.Files[0].GetIndex(), 0);
+    EXPECT_EQ(project.Headers, std::vector<std::string>{"regs.INC"});
+    EXPECT_TRUE(ide.app->Session().IsModified());
+    EXPECT_EQ(fs::current_path(), working_dir);
+
+    ide.app->Session().RemoveFile("src/Util.c");
+    EXPECT_TRUE(ide.app->Session().Project().Files.empty());
+    EXPECT_TRUE(ide.app->Session().GetTree().GroupItems(FileGroup::Source).empty());
+}
+
+TEST_F(EditorInIde, ClosingTheLastWindowEndsTheWatchersCount)
+{
+    const std::string path = dir.write_text("main.c", "int a;\n");
+    const std::string folder = dir.path().string() + "/";
+    Open(path);
+    ide.frame().Router().Execute(cmd::kWindowNew);
+    EXPECT_EQ(ide.app->m_fileWatcher.GetDirectoryUses(folder), 1u);
+    auto* document = dynamic_cast<ShellDocument*>(ide.app->GetDocuments().front());
+    ASSERT_NE(document, nullptr);
+    for (CChildFrame* frame : ide.app->FramesOf(*document))
+        frame->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ide.app->GetDocuments().empty());
+    EXPECT_EQ(ide.app->m_fileWatcher.GetDirectoryUses(folder), 0u);
+}
+
+// Guards the edit lost on close: after the tools' save, undo back to that save point still
+// leaves the document modified, so closing asks.
+TEST_F(EditorInIde, AToolRunSaveThenUndoStillAsksOnClose)
+{
+    const std::string path = dir.write_text("main.c", "int a;\n");
+    CSampleView& view = Open(path);
+    view.SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "/* A */");
+    ide.app->GetOptions()->m_bSaveBeforeTools = false;
+    ASSERT_TRUE(ide.app->SaveDocumentsForTools());
+    ASSERT_TRUE(ide.app->RestoreFromTempCopies());
+    ASSERT_TRUE(ide.app->DeleteTempCopies());
+    view.SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "B");
+    view.SendScintilla(Sci::SCI_UNDO);
+
+    ide.prompt.answers = {PromptAnswer::Cancel};
+    EXPECT_FALSE(ide.frame().ActiveChildFrame()->close());
+    EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>{"Save changes to " + path + "?"});
+    EXPECT_EQ(dir.read_text("main.c"), "int a;\n");
+}
+
+}  // namespace
