@@ -9,7 +9,7 @@
 class CLinkerPropertyPage : public CCategoryContainer {
 public:
     static constexpr std::uint16_t kTemplateId = 4108;
-    enum Category { kGeneral, kAdvanced, kAbsolute, kListing };
+    enum CategoryIndex { kGeneral, kAdvanced, kAbsolute, kListing };
 
     // `context` must outlive the page.
     CLinkerPropertyPage(CLinkerSettings& set, const LinkerPageContext& context,
