@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <algorithm>
 #include <qdrawutil.h>
 
 #include "list_box_ex.h"
@@ -75,6 +76,7 @@ void draw_image(QPainter& painter, int index, const QRect& box)
 CListBoxExButtonBar::CListBoxExButtonBar(const QString& label, QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(label);
+    setMinimumWidth(sizeHint().width());
     setMouseTracking(true);
     Layout();
 }
@@ -121,7 +123,8 @@ void CListBoxExButtonBar::paintEvent(QPaintEvent*)
     QPainter painter(this);   // Qt paints a widget through a back buffer of its own
     painter.fillRect(rect(), palette().button());
     painter.setPen(palette().windowText().color());
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine |
+    const QRect label(0, 0, std::max(0, m_arcButtons[0].left() - 4), height());
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine |
                                  Qt::TextShowMnemonic,
                      windowTitle());
     for (int i = 0; i < 4; ++i)

@@ -73,7 +73,7 @@ CMappingDlg::CMappingDlg(QWidget* parent, MapSpace space, const MappingContext& 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(column);
     layout->addWidget(buttons, 0, Qt::AlignTop);
-    resize(380, 240);
+    resize(440, 240);
     OnInitDialog();
 }
 

@@ -22,8 +22,8 @@ QListWidget* one_line_list(const std::vector<std::string>& entries, int id, QWid
     for (const std::string& entry : entries)
         list->addItem(QString::fromStdString(entry));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int row = list->fontMetrics().height() + 4;
-    list->setFixedHeight(row + 2 * list->frameWidth());
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setFixedHeight(list->sizeHintForRow(0) + 2 * list->frameWidth());
     list->setCurrentRow(0);
     return list;
 }
