@@ -52,6 +52,11 @@ void CSettingsPage::SetHelpEntries(std::initializer_list<HelpEntry> entries)
     help_entries_.assign(entries);
 }
 
+void CSettingsPage::SetHelpEntries(std::vector<HelpEntry> entries)
+{
+    help_entries_ = std::move(entries);
+}
+
 std::uint32_t CSettingsPage::HelpIdOf(int id) const
 {
     for (const HelpEntry& entry : help_entries_)

@@ -49,6 +49,7 @@ protected:
     virtual void OnInitDialog() {}
 
     void SetHelpEntries(std::initializer_list<HelpEntry> entries);
+    void SetHelpEntries(std::vector<HelpEntry> entries);
     // Help on the innermost registered control at or above `widget`.
     void RequestHelp(QWidget* widget);
 
