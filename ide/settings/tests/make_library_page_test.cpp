@@ -12,6 +12,7 @@
 
 #include "library_property_page.h"
 #include "make_property_page.h"
+#include "project_properties_sheet.h"
 #include "recording_prompt.h"
 
 namespace {
@@ -85,28 +86,30 @@ TEST_F(ToolPages, PublicsBoxFollowsTheListFileAndKeepsItsTick)
 // which stores nothing either.
 TEST_F(ToolPages, SheetPagesInOrderStoringOnlyWhatWasShown)
 {
-    CSettingsSheet sheet;
+    CProjectPropertiesSheet sheet(settings, host);
     AddLibraryLinkerMakePages(sheet, settings, context, host);
-    ASSERT_EQ(sheet.PageCount(), 3);
-    EXPECT_EQ(sheet.Tabs()->tabText(0), "Library");
-    EXPECT_EQ(sheet.Tabs()->tabText(1), "Linker");
-    EXPECT_EQ(sheet.Tabs()->tabText(2), "Make");
-    EXPECT_EQ(sheet.Page(1)->TemplateId(), 4108);
+    const char* captions[] = {"Assembler", "Compiler", "Library", "Linker", "Make"};
+    const std::uint16_t templates[] = {4109, 4107, 4143, 4108, 4110};
+    ASSERT_EQ(sheet.PageCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(sheet.Tabs()->tabText(i), captions[i]);
+        EXPECT_EQ(sheet.Page(i)->TemplateId(), templates[i]);
+    }
 
     settings.MakeSettings.SetAfterCompile(0);
     settings.LibrarySettings.SetStripDebug(0);
     sheet.show();
-    sheet.Tabs()->setCurrentIndex(0);
-    ASSERT_TRUE(sheet.Page(0)->WasDisplayed());
-    EXPECT_FALSE(sheet.Page(2)->WasDisplayed());
-    sheet.Page(0)->ControlAs<QPushButton>(2341)->click();
-    QTest::keyClick(sheet.Page(0)->Control(2104), Qt::Key_Escape);
+    sheet.Tabs()->setCurrentIndex(2);
+    ASSERT_TRUE(sheet.Page(2)->WasDisplayed());
+    EXPECT_FALSE(sheet.Page(4)->WasDisplayed());
+    sheet.Page(2)->ControlAs<QPushButton>(2341)->click();
+    QTest::keyClick(sheet.Page(2)->Control(2104), Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_EQ(sheet.result(), QDialog::Rejected);
     EXPECT_EQ(settings.LibrarySettings.GetStripDebug(), 0);
 
     sheet.show();
-    sheet.Page(0)->ControlAs<QPushButton>(2341)->click();
+    sheet.Page(2)->ControlAs<QPushButton>(2341)->click();
     sheet.accept();
     EXPECT_EQ(settings.LibrarySettings.GetStripDebug(), 1);
     EXPECT_EQ(settings.MakeSettings.GetAfterCompile(), 0);

@@ -24,6 +24,7 @@
 #include "library_linker_make_pages.h"
 #include "list_box_button_bar.h"
 #include "mapping_range_picker.h"
+#include "project_properties_sheet.h"
 #include "child_frame.h"
 #include "command_ids.h"
 #include "ide_app.h"
@@ -132,21 +133,21 @@ void shoot_tool_pages(Gallery& gallery, QWidget* parent, QuietPrompt& prompt)
     context.mapping.settings = &linker;
     context.mapping.prompt = &prompt;
 
-    CSettingsSheet sheet(parent);
+    CProjectPropertiesSheet sheet(settings, host, parent);
     AddLibraryLinkerMakePages(sheet, settings, context, host);
     sheet.resize(520, 440);
     sheet.show();
-    auto* page = static_cast<CCategoryContainer*>(sheet.Page(1));
-    sheet.Tabs()->setCurrentIndex(1);
+    auto* page = static_cast<CCategoryContainer*>(sheet.Page(3));
+    sheet.Tabs()->setCurrentIndex(3);
     const char* categories[] = {"linker-general", "linker-advanced", "linker-absolute",
                                 "linker-listing"};
     for (int i = 0; i < 4; ++i) {
         page->CategoryCombo()->setCurrentIndex(i);
         gallery.Shoot(categories[i]);
     }
-    sheet.Tabs()->setCurrentIndex(0);
-    gallery.Shoot("library-page");
     sheet.Tabs()->setCurrentIndex(2);
+    gallery.Shoot("library-page");
+    sheet.Tabs()->setCurrentIndex(4);
     gallery.Shoot("make-page");
     sheet.hide();
 
