@@ -70,9 +70,20 @@ void CCategoryContainer::ShowCategory(int index)
     }
     frame_->setCurrentWidget(entry.page);
     entry.page->show();
-    entry.page->setFocus();
-    if (QWidget* first = entry.page->nextInFocusChain(); first && entry.page->isAncestorOf(first))
-        first->setFocus();
+    FocusFirstControl(entry.page);
+}
+
+void CCategoryContainer::FocusFirstControl(QWidget* page)
+{
+    for (QWidget* widget = page->nextInFocusChain(); page->isAncestorOf(widget);
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(page) &&
+            widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    page->setFocus();
 }
 
 void CCategoryContainer::OnCategoryChange()

@@ -25,7 +25,6 @@ CCompilerOptimizationPage::CCompilerOptimizationPage(CCompilerSettings& set, boo
 void CCompilerOptimizationPage::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(MakeTopRow(kLocalOverride, kDefault, "Default", [this] { OnDefault(); }));
     basic_opt_ = make_check(*this, kBasicOpt, "Basic optimization");
     nop_elimination_ =
         make_check(*this, kNopElimination, "Nop elimination of aligned code labels");
@@ -39,6 +38,7 @@ void CCompilerOptimizationPage::OnInitDialog()
         layout->addWidget(box);
     }
     layout->addStretch(1);
+    layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "Default", [this] { OnDefault(); }));
     ShowValues(load_cc_optimization(set_));
 }
 

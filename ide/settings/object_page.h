@@ -70,8 +70,6 @@ protected:
     void OnInitDialog() override
     {
         auto* layout = new QVBoxLayout(this);
-        layout->addLayout(MakeTopRow(ids_.local_override, ids_.default_button, "Default",
-                                     [this] { OnDefault(); }));
         generate_object_ = make_check(*this, ids_.generate_object, "Generate object file");
         debug_info_ = make_check(*this, ids_.debug_info, "Include debug information");
         line_debug_info_ =
@@ -88,6 +86,8 @@ protected:
         form->addRow("Object file name:", object_file_);
         layout->addLayout(form);
         layout->addStretch(1);
+        layout->addLayout(MakeBottomRow(ids_.local_override, ids_.default_button, "Default",
+                                     [this] { OnDefault(); }));
         ShowValues(load_object(set_));
     }
 
