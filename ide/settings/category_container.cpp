@@ -88,8 +88,9 @@ void CCategoryContainer::FocusFirstControl(QWidget* page)
 
 void CCategoryContainer::OnCategoryChange()
 {
+    // Filling the combo box selects its first entry before the page is ever shown.
     const int index = combo_->currentIndex();
-    if (index != -1)
+    if (index != -1 && WasDisplayed())
         ShowCategory(index);
 }
 

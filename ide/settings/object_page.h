@@ -21,8 +21,10 @@ struct ObjectPageIds {
     int default_button;
 };
 
-inline constexpr ObjectPageIds kAssemblerObjectIds = {4118, 2349, 2156, 2157, 2158, 2159, 2161, 2160};
-inline constexpr ObjectPageIds kCompilerObjectIds = {4122, 2358, 2193, 2194, 2195, 2196, 2198, 2197};
+inline constexpr ObjectPageIds kAssemblerObjectIds = {4118, 2349, 2156, 2157,
+                                                     2158, 2159, 2161, 2160};
+inline constexpr ObjectPageIds kCompilerObjectIds = {4122, 2358, 2193, 2194,
+                                                    2195, 2196, 2198, 2197};
 
 template <class Set>
 class CObjectPage : public CToolCategoryPage {

@@ -49,6 +49,7 @@ TEST_F(ProjectSheet, HasTheToolPagesInOrderAndOkAndCancelOnly)
 TEST_F(ProjectSheet, MakesACategoryOnItsFirstDisplayOnly)
 {
     EXPECT_EQ(Assembler()->Category(0), nullptr);
+    EXPECT_EQ(Assembler()->ShownIndex(), -1);
     sheet.show();
     EXPECT_NE(Assembler()->Category(0), nullptr);
     for (int index = 1; index < Assembler()->CategoryCount(); ++index)

@@ -55,8 +55,9 @@ TEST_F(CompilerPages, LengthsAtTheirLimitsAreStoredAndBeyondAreReported)
 
 TEST_F(CompilerPages, UntickingBasicOptimizationDisablesFourBoxesThatKeepTheirTicks)
 {
-    for (auto setter : {&CCompilerSettings::SetNopElimination, &CCompilerSettings::SetPeephole,
-                        &CCompilerSettings::SetInstrShortening, &CCompilerSettings::SetDeadCodeElim})
+    using C = CCompilerSettings;
+    for (auto setter : {&C::SetNopElimination, &C::SetPeephole, &C::SetInstrShortening,
+                        &C::SetDeadCodeElim})
         (settings.CompilerSettings.*setter)(1);
     CCategoryPage* optimization = Open(CCompilerPropertyPage::kOptimization);
     ControlOf<QCheckBox>(optimization, 2238)->click();
