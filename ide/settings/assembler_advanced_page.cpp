@@ -28,7 +28,6 @@ CAssemblerAdvancedPage::CAssemblerAdvancedPage(CAssemblerSettings& set, bool per
 void CAssemblerAdvancedPage::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(MakeTopRow(kLocalOverride, kDefault, "&Default", [this] { OnDefault(); }));
     word_access_sfr_ = make_check(*this, kWordAccessSfr, "Word access SFR");
     overlap_code_data_ = make_check(*this, kOverlapCodeData, "Overlap CODE and DATA spaces");
     source_options_priority_ =
@@ -45,6 +44,7 @@ void CAssemblerAdvancedPage::OnInitDialog()
     row->addStretch(1);
     layout->addLayout(row);
     layout->addStretch(1);
+    layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "&Default", [this] { OnDefault(); }));
     ShowValues(load_asm_advanced(set_));
 }
 

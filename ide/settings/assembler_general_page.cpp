@@ -33,7 +33,6 @@ CAssemblerGeneralPage::CAssemblerGeneralPage(CAssemblerSettings& set, bool per_f
 void CAssemblerGeneralPage::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(MakeTopRow(kLocalOverride, kDefault, "&Default", [this] { OnDefault(); }));
     auto* grid = new QGridLayout;
     case_sensitive_ = make_check(*this, kCaseSensitive, "Case sensitive assembly");
     nop_elimination_ = make_check(*this, kNopElimination, "Nop elimination of code labels");
@@ -60,6 +59,7 @@ void CAssemblerGeneralPage::OnInitDialog()
     defines_->setTabChangesFocus(true);
     SetWantReturn(defines_);
     layout->addWidget(defines_, 1);
+    layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "&Default", [this] { OnDefault(); }));
     ShowValues(load_asm_general(set_));
 }
 

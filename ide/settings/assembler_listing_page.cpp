@@ -29,7 +29,6 @@ CAssemblerListingPage::CAssemblerListingPage(CAssemblerSettings& set, bool per_f
 void CAssemblerListingPage::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(MakeTopRow(kLocalOverride, kDefault, "Default", [this] { OnDefault(); }));
     generate_listing_ = make_check(*this, kGenerateListing, "Generate listing file");
     connect(generate_listing_, &QCheckBox::clicked, this, [this] { ApplyEnabling(); });
     layout->addWidget(generate_listing_);
@@ -55,6 +54,7 @@ void CAssemblerListingPage::OnInitDialog()
     form->addRow(page_break_);
     layout->addWidget(format_);
     layout->addStretch(1);
+    layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "Default", [this] { OnDefault(); }));
     ShowValues(load_asm_listing(set_));
 }
 

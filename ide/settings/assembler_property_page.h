@@ -8,7 +8,7 @@
 class CAssemblerPropertyPage : public CCategoryContainer {
 public:
     static constexpr std::uint16_t kTemplateId = 4109;
-    enum Category { kGeneral, kAdvanced, kObject, kListing, kNames };
+    enum CategoryIndex { kGeneral, kAdvanced, kObject, kListing, kNames };
 
     CAssemblerPropertyPage(CAssemblerSettings& set, bool per_file, const SettingsHost& host);
 };

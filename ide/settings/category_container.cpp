@@ -70,15 +70,27 @@ void CCategoryContainer::ShowCategory(int index)
     }
     frame_->setCurrentWidget(entry.page);
     entry.page->show();
-    entry.page->setFocus();
-    if (QWidget* first = entry.page->nextInFocusChain(); first && entry.page->isAncestorOf(first))
-        first->setFocus();
+    FocusFirstControl(entry.page);
+}
+
+void CCategoryContainer::FocusFirstControl(QWidget* page)
+{
+    for (QWidget* widget = page->nextInFocusChain(); page->isAncestorOf(widget);
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(page) &&
+            widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    page->setFocus();
 }
 
 void CCategoryContainer::OnCategoryChange()
 {
+    // Filling the combo box selects its first entry before the page is ever shown.
     const int index = combo_->currentIndex();
-    if (index != -1)
+    if (index != -1 && WasDisplayed())
         ShowCategory(index);
 }
 

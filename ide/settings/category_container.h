@@ -52,6 +52,8 @@ private:
     };
 
     void OnCategoryChange();
+    // Gives the focus to the first control of `page` that takes it from the Tab key.
+    static void FocusFirstControl(QWidget* page);
 
     QComboBox* combo_;
     QStackedWidget* frame_;

@@ -1,17 +1,21 @@
 // The keyboard rules of the category pages. Key presses reach the focused control first; what
-// it leaves comes here before the sheet, which would close on Esc and press OK on Enter.
+// it leaves comes to the page before the sheet, which would close on Esc and press OK on Enter.
 #include "category_page.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QVariant>
 
 namespace {
 
 constexpr const char* kWantReturnProperty = "wantReturn";
 
-bool wants_return(const QWidget* widget)
+bool is_enter(const QEvent* event)
 {
-    return widget && widget->property(kWantReturnProperty).toBool();
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -24,12 +28,21 @@ CCategoryPage::CCategoryPage(std::uint16_t template_id, const SettingsHost& host
 void CCategoryPage::SetWantReturn(QWidget* edit)
 {
     edit->setProperty(kWantReturnProperty, true);
+    edit->installEventFilter(this);
+}
+
+bool CCategoryPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A single-line edit would pass Enter on to the sheet; a multi-line one takes it itself.
+    if (is_enter(event) && watched->property(kWantReturnProperty).toBool() &&
+        qobject_cast<QLineEdit*>(watched))
+        return true;
+    return CSettingsPage::eventFilter(watched, event);
 }
 
 void CCategoryPage::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (event->key() == Qt::Key_Escape || (enter && wants_return(focusWidget()))) {
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }

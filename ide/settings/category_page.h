@@ -10,9 +10,11 @@ class CCategoryPage : public CSettingsPage {
 public:
     CCategoryPage(std::uint16_t template_id, const SettingsHost& host, QWidget* parent = nullptr);
 
-    // Marks `edit` as taking the return key: Enter there neither presses OK nor leaves the page.
-    static void SetWantReturn(QWidget* edit);
+    // Marks `edit`, a control of this page, as taking the return key: a multi-line edit breaks
+    // the line, a single-line edit keeps the key to itself; neither presses OK.
+    void SetWantReturn(QWidget* edit);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

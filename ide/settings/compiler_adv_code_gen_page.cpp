@@ -39,7 +39,6 @@ CCompilerAdvCodeGenPage::CCompilerAdvCodeGenPage(CCompilerSettings& set, bool pe
 void CCompilerAdvCodeGenPage::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(MakeTopRow(kLocalOverride, kDefault, "Default", [this] { OnDefault(); }));
     underscores_ = make_check(*this, kUnderscores, "Generate underscores");
     interrupt_code_ = make_check(*this, kInterruptCode, "Generate interrupt code");
     startup_code_ = make_check(*this, kStartupCode, "Generate startup code");
@@ -73,6 +72,7 @@ void CCompilerAdvCodeGenPage::OnInitDialog()
     lengths->addWidget(make_length_box("Stack length:", stack_length_));
     layout->addLayout(lengths);
     layout->addStretch(1);
+    layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "Default", [this] { OnDefault(); }));
     ShowValues(load_cc_adv_code_gen(set_));
 }
 

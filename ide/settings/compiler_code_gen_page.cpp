@@ -33,7 +33,6 @@ CCompilerCodeGenPage::CCompilerCodeGenPage(CCompilerSettings& set, bool per_file
 void CCompilerCodeGenPage::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(MakeTopRow(kLocalOverride, kDefault, "Default", [this] { OnDefault(); }));
     char_unsigned_ = make_check(*this, kCharUnsigned, "Treat char as unsigned");
     enums_int_ = make_check(*this, kEnumsInt, "Treat enums as int ");
     const_in_code_ = make_check(*this, kConstInCode, "Treat const as CODE");
@@ -54,6 +53,7 @@ void CCompilerCodeGenPage::OnInitDialog()
     models->addWidget(make_data_model_box(*this, kDataTiny, data_model_), 1);
     layout->addLayout(models);
     layout->addStretch(1);
+    layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "Default", [this] { OnDefault(); }));
     ShowValues(load_cc_code_gen(set_));
 }
 

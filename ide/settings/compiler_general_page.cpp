@@ -46,7 +46,6 @@ CCompilerGeneralPage::CCompilerGeneralPage(CCompilerSettings& set, bool per_file
 void CCompilerGeneralPage::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(MakeTopRow(kLocalOverride, kDefault, "&Default", [this] { OnDefault(); }));
     auto* grid = new QGridLayout;
     strict_ansi_ = make_check(*this, kStrictAnsi, "Strict ANSI keywords");
     generate_asm_source_ = make_check(*this, kGenerateAsmSource, "Generate assembler source");
@@ -74,6 +73,7 @@ void CCompilerGeneralPage::OnInitDialog()
     defines_->setTabChangesFocus(true);
     SetWantReturn(defines_);
     layout->addWidget(defines_, 1);
+    layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "&Default", [this] { OnDefault(); }));
     ShowValues(load_cc_general(set_));
 }
 

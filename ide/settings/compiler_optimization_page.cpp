@@ -25,7 +25,6 @@ CCompilerOptimizationPage::CCompilerOptimizationPage(CCompilerSettings& set, boo
 void CCompilerOptimizationPage::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(MakeTopRow(kLocalOverride, kDefault, "Default", [this] { OnDefault(); }));
     basic_opt_ = make_check(*this, kBasicOpt, "Basic optimization");
     nop_elimination_ =
         make_check(*this, kNopElimination, "Nop elimination of aligned code labels");
@@ -34,11 +33,13 @@ void CCompilerOptimizationPage::OnInitDialog()
     peephole_ = make_check(*this, kPeephole, "Redundancy code elimination (peephole)");
     connect(basic_opt_, &QCheckBox::clicked, this, [this] { ApplyEnabling(); });
     layout->addWidget(basic_opt_);
-    for (QWidget* box : {nop_elimination_, instr_shortening_, dead_code_elim_, peephole_}) {
-        box->setContentsMargins(20, 0, 0, 0);
-        layout->addWidget(box);
-    }
+    auto* enabled_by_basic = new QVBoxLayout;
+    enabled_by_basic->setContentsMargins(20, 0, 0, 0);   // set in under the box that enables them
+    for (QWidget* box : {nop_elimination_, instr_shortening_, dead_code_elim_, peephole_})
+        enabled_by_basic->addWidget(box);
+    layout->addLayout(enabled_by_basic);
     layout->addStretch(1);
+    layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "Default", [this] { OnDefault(); }));
     ShowValues(load_cc_optimization(set_));
 }
 

@@ -9,7 +9,7 @@
 class CCompilerPropertyPage : public CCategoryContainer {
 public:
     static constexpr std::uint16_t kTemplateId = 4107;
-    enum Category { kGeneral, kCodeGen, kAdvCodeGen, kOptimization, kObject, kNames };
+    enum CategoryIndex { kGeneral, kCodeGen, kAdvCodeGen, kOptimization, kObject, kNames };
 
     CCompilerPropertyPage(CCompilerSettings& set, bool per_file, const SettingsHost& host);
 };

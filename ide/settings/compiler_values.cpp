@@ -108,7 +108,8 @@ void store_cc_adv_code_gen(const CcAdvCodeGenValues& values, CCompilerSettings& 
 {
     // Both lengths are checked before anything is stored, so a rejected one costs nothing but
     // itself.
-    const std::optional<std::uint32_t> heap = checked_length(values.heap_length, kHeapLengthMax, prompt);
+    const std::optional<std::uint32_t> heap =
+        checked_length(values.heap_length, kHeapLengthMax, prompt);
     const std::optional<std::uint32_t> stack =
         checked_length(values.stack_length, kStackLengthMax, prompt);
     set.SetStrArgsInCode(values.str_args_in_code);

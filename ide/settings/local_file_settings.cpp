@@ -17,7 +17,12 @@ CLocalFileSettings::CLocalFileSettings(CLocFileSettings& settings, const Setting
 
 void CLocalFileSettings::KeepPageFor(std::string_view file_name)
 {
-    if (is_assembler_source(file_name))
+    KeepPage(is_assembler_source(file_name));
+}
+
+void CLocalFileSettings::KeepPage(bool assembler)
+{
+    if (assembler)
         RemovePage(std::exchange(compiler_page_, nullptr));
     else
         RemovePage(std::exchange(assembler_page_, nullptr));

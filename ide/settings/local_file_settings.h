@@ -16,6 +16,8 @@ public:
     // Keeps the assembler page for a name ending in ".asm" (any case), the compiler page for
     // any other.
     void KeepPageFor(std::string_view file_name);
+    // Keeps the assembler page when `assembler` is set, the compiler page otherwise.
+    void KeepPage(bool assembler);
 
 private:
     CSettingsPage* compiler_page_;

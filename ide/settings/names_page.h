@@ -70,8 +70,6 @@ protected:
     void OnInitDialog() override
     {
         auto* layout = new QVBoxLayout(this);
-        layout->addLayout(MakeTopRow(ids_.local_override, ids_.default_button, "Default",
-                                     [this] { OnDefault(); }));
         auto* module_row = new QFormLayout;
         module_name_ = make_edit(*this, ids_.module_name);
         module_name_->setEnabled(PerFile());
@@ -79,6 +77,8 @@ protected:
         layout->addLayout(module_row);
         layout->addWidget(MakeSegmentBox());
         layout->addStretch(1);
+        layout->addLayout(MakeBottomRow(ids_.local_override, ids_.default_button, "Default",
+                                     [this] { OnDefault(); }));
         ShowValues(load_names(set_));
     }
 

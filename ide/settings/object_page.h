@@ -21,8 +21,10 @@ struct ObjectPageIds {
     int default_button;
 };
 
-inline constexpr ObjectPageIds kAssemblerObjectIds = {4118, 2349, 2156, 2157, 2158, 2159, 2161, 2160};
-inline constexpr ObjectPageIds kCompilerObjectIds = {4122, 2358, 2193, 2194, 2195, 2196, 2198, 2197};
+inline constexpr ObjectPageIds kAssemblerObjectIds = {4118, 2349, 2156, 2157,
+                                                     2158, 2159, 2161, 2160};
+inline constexpr ObjectPageIds kCompilerObjectIds = {4122, 2358, 2193, 2194,
+                                                    2195, 2196, 2198, 2197};
 
 template <class Set>
 class CObjectPage : public CToolCategoryPage {
@@ -70,8 +72,6 @@ protected:
     void OnInitDialog() override
     {
         auto* layout = new QVBoxLayout(this);
-        layout->addLayout(MakeTopRow(ids_.local_override, ids_.default_button, "Default",
-                                     [this] { OnDefault(); }));
         generate_object_ = make_check(*this, ids_.generate_object, "Generate object file");
         debug_info_ = make_check(*this, ids_.debug_info, "Include debug information");
         line_debug_info_ =
@@ -88,6 +88,8 @@ protected:
         form->addRow("Object file name:", object_file_);
         layout->addLayout(form);
         layout->addStretch(1);
+        layout->addLayout(MakeBottomRow(ids_.local_override, ids_.default_button, "Default",
+                                     [this] { OnDefault(); }));
         ShowValues(load_object(set_));
     }
 

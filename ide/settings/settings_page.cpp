@@ -26,10 +26,11 @@ QWidget* CSettingsPage::Control(int id) const
 void CSettingsPage::RegisterControl(int id, QWidget* widget)
 {
     widget->setProperty(kControlIdProperty, id);
-    // A right click on a control asks for its help, so the page answers it, not the control.
-    widget->setContextMenuPolicy(Qt::NoContextMenu);
+    // A right click on a control asks for its help: the page sees it before the control, and
+    // before the parts of a control such as a spin box's edit.
+    widget->installEventFilter(this);
     for (QWidget* part : widget->findChildren<QWidget*>())
-        part->setContextMenuPolicy(Qt::NoContextMenu);
+        part->installEventFilter(this);
     controls_[id] = widget;
 }
 
@@ -80,6 +81,14 @@ void CSettingsPage::RequestHelp(QWidget* widget)
 {
     if (host_.show_help)
         host_.show_help(HelpIdOf(ControlIdOf(widget)));
+}
+
+bool CSettingsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    RequestHelp(static_cast<QWidget*>(watched));
+    return true;
 }
 
 void CSettingsPage::contextMenuEvent(QContextMenuEvent* event)

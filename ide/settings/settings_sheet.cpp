@@ -13,9 +13,10 @@ CSettingsSheet::CSettingsSheet(QWidget* parent) : QDialog(parent)
     tabs_ = new QTabWidget;
     layout->addWidget(tabs_, 1);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    // Enter in a plain edit of a page presses OK.
-    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
     layout->addWidget(buttons_);
+    // Enter in a plain edit of a page presses OK; the button becomes the dialog's default only
+    // once it is inside the dialog.
+    buttons_->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons_, &QDialogButtonBox::accepted, this, &CSettingsSheet::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &CSettingsSheet::reject);
 }

@@ -18,7 +18,7 @@ QCheckBox* CToolCategoryPage::MakeLocalOverride(int id)
     return local_override_;
 }
 
-QHBoxLayout* CToolCategoryPage::MakeTopRow(int override_id, int default_id,
+QHBoxLayout* CToolCategoryPage::MakeBottomRow(int override_id, int default_id,
                                            const char* default_text,
                                            std::function<void()> on_default)
 {

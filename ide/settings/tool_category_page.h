@@ -17,9 +17,9 @@ public:
 protected:
     // Makes the "Local Override" box as control `id`, shown for a file's settings only.
     QCheckBox* MakeLocalOverride(int id);
-    // A row with the Local Override box on the left and the Default button `id` on the right;
-    // `on_default` runs on a click of the button.
-    QHBoxLayout* MakeTopRow(int override_id, int default_id, const char* default_text,
+    // A row with the Local Override box on the left and the Default button `id` on the right,
+    // made last so that both come last in the tab order; `on_default` runs on a click.
+    QHBoxLayout* MakeBottomRow(int override_id, int default_id, const char* default_text,
                             std::function<void()> on_default);
 
     QCheckBox* local_override_ = nullptr;

@@ -11,6 +11,7 @@
 #include "child_frame.h"
 #include "command_ids.h"
 #include "ide_app.h"
+#include "project_properties_sheet.h"
 
 namespace {
 
@@ -63,6 +64,24 @@ void CIdeApp::RegisterProjectCommands()
     commands_.On(cmd::kFileCloseProject, [this] { OnCloseProject(); }, project_open);
     commands_.On(cmd::kProjectAdd, [this] { session_->OnAddToProject(); }, project_open);
     commands_.On(cmd::kProjectRemove, [this] { session_->OnRemoveFromProject(); }, project_open);
+    commands_.On(cmd::kProjectSettings, [this] { OnProjectSettings(); }, project_open);
+}
+
+SettingsHost CIdeApp::SheetHost()
+{
+    // There is no help viewer: a control's help request gets the answer of the help commands.
+    return {prompt_, [this](std::uint32_t) { frame_->Router().Execute(cmd::kContextHelp); }};
+}
+
+void CIdeApp::OnProjectSettings()
+{
+    CCommonPrjSettings* settings = GetPrjSettings();
+    if (!settings)
+        return;
+    const SettingsHost host = SheetHost();
+    CProjectPropertiesSheet sheet(*settings, host, frame_.get());
+    if (sheet.exec() == QDialog::Accepted)
+        session_->SetModified(true);
 }
 
 void CIdeApp::OnAppAbout()

@@ -19,6 +19,7 @@
 #include "ide_options.h"
 #include "main_frame.h"
 #include "project_session.h"
+#include "settings_host.h"
 #include "recent_project_list.h"
 #include "shell_document.h"
 #include "splash_timing.h"
@@ -79,6 +80,10 @@ public:
     void OnOpenRecentProject(int id);
     // Closes the project (File/Close Project); every question first.
     void OnCloseProject();
+    // Runs the project sheet over the open project's settings; OK marks the project modified.
+    void OnProjectSettings();
+    // What the settings sheets report through: the IDE's prompt, and its help commands.
+    SettingsHost SheetHost();
 
     // FrameHost
     const CommandMap& AppCommands() const override { return commands_; }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "ide_app.h"
+#include "local_file_settings.h"
 #include "workspace_bar.h"
 
 DialogConversionProgress::~DialogConversionProgress()
@@ -76,9 +77,12 @@ std::optional<std::vector<std::string>> ShellProjectHost::ChooseFilesToRemove(
     return std::nullopt;   // the Remove Files dialog comes with the project dialogs
 }
 
-bool ShellProjectHost::EditFileSettings(CLocFileSettings&, FileSheetPage)
+bool ShellProjectHost::EditFileSettings(CLocFileSettings& settings, FileSheetPage page)
 {
-    return false;   // the per-file sheet comes with the settings pages
+    const SettingsHost host = app_.SheetHost();
+    CLocalFileSettings sheet(settings, host, app_.MainFrame());
+    sheet.KeepPage(page == FileSheetPage::Assembler);
+    return sheet.exec() == QDialog::Accepted;
 }
 
 void ShellProjectHost::OpenDocument(const std::string& path)

@@ -12,7 +12,9 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QComboBox>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include "library_linker_make_pages.h"
 #include "list_box_button_bar.h"
 #include "mapping_range_picker.h"
+#include "local_file_settings.h"
 #include "project_properties_sheet.h"
 #include "child_frame.h"
 #include "command_ids.h"
@@ -177,6 +180,56 @@ void shoot_tool_pages(Gallery& gallery, QWidget* parent, QuietPrompt& prompt)
     picker.reject();
 }
 
+// A picture name from a tab or combo text: lower case, words joined by "-".
+std::string picture_name(const QString& text)
+{
+    return text.toLower().replace(' ', '-').toStdString();
+}
+
+// Shows `sheet` and photographs every category of every page in it.
+void shoot_categories(Gallery& gallery, CSettingsSheet& sheet, const std::string& prefix)
+{
+    sheet.show();
+    for (int tab = 0; tab < sheet.PageCount(); ++tab) {
+        sheet.Tabs()->setCurrentIndex(tab);
+        auto* container = dynamic_cast<CCategoryContainer*>(sheet.Page(tab));
+        if (!container)
+            continue;
+        for (int index = 0; index < container->CategoryCount(); ++index) {
+            container->CategoryCombo()->setCurrentIndex(index);
+            const QString category = container->CategoryCombo()->itemText(index);
+            const std::string name = prefix + "-" + picture_name(sheet.Tabs()->tabText(tab)) +
+                                     "-" + picture_name(category);
+            gallery.Shoot(name.c_str());
+        }
+    }
+    sheet.hide();
+}
+
+// The project sheet over a new project's settings, then the per-file sheets of an assembler
+// source and a C source whose own settings override some categories.
+void shoot_settings_sheets(Gallery& gallery, UserPrompt& prompt, QWidget* parent)
+{
+    const SettingsHost host{prompt, nullptr};
+    CCommonPrjSettings project(ProjectDefaults{"/opt/korvantis/include", "/opt/korvantis/lib", {}});
+    project.AsmSettings.SetDefines("DEBUG=1\r\nBOARD=2\r\n");
+    CProjectPropertiesSheet project_sheet(project, host, parent);
+    shoot_categories(gallery, project_sheet, "settings-project");
+
+    CLocFileSettings file;
+    file.AsmSettings.SetGeneralOverride(1);
+    file.AsmSettings.SetObjectFile("startup");
+    file.AsmSettings.SetModuleName("STARTUP");
+    file.CompilerSettings.SetOptOverride(1);
+    file.CompilerSettings.SetBasicOpt(0);
+    CLocalFileSettings asm_sheet(file, host, parent);
+    asm_sheet.KeepPageFor("STARTUP.ASM");
+    shoot_categories(gallery, asm_sheet, "settings-file");
+    CLocalFileSettings c_sheet(file, host, parent);
+    c_sheet.KeepPageFor("main.c");
+    shoot_categories(gallery, c_sheet, "settings-file");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -253,6 +306,7 @@ int main(int argc, char** argv)
     gallery.Shoot("about");
     about.hide();
 
+    shoot_settings_sheets(gallery, prompt, &frame);
     shoot_tool_pages(gallery, &frame, prompt);
 
     app.CloseAllDocumentsNow();

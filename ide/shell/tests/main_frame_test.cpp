@@ -226,6 +226,15 @@ TEST_F(MainFrameTest, HelpCommandsSayThatNoHelpFileIsInstalled)
         EXPECT_EQ(shown.text, "No help file is installed.");
 }
 
+TEST_F(MainFrameTest, ProjectSettingsNeedAProjectAndTheirHelpSaysThereIsNone)
+{
+    EXPECT_FALSE(action(32931)->isEnabled());
+    // A help request from a control of a settings page gets the help commands' answer.
+    ide.app->SheetHost().show_help(0x80000000u + 4115u * 0x10000u + 2346u);
+    ASSERT_EQ(ide.prompt.shown.size(), 1u);
+    EXPECT_EQ(ide.prompt.shown[0].text, "No help file is installed.");
+}
+
 TEST_F(MainFrameTest, CannotCloseWhileABuildRuns)
 {
     bool running = true;

@@ -1,0 +1,165 @@
+// The page framework as the project sheet shows it: categories made on first display, typed
+// values kept across switches, storing on OK only what was shown, Cancel, the keys and help.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "assembler_property_page.h"
+#include "changed_fields.h"
+#include "compiler_property_page.h"
+#include "help_context.h"
+#include "project_properties_sheet.h"
+#include "sheet_fixture.h"
+
+namespace {
+
+class ProjectSheet : public SheetFixture {
+protected:
+    CProjectPropertiesSheet sheet{settings, host};
+
+    CAssemblerPropertyPage* Assembler()
+    {
+        return dynamic_cast<CAssemblerPropertyPage*>(sheet.Page(0));
+    }
+    CCompilerPropertyPage* Compiler()
+    {
+        return dynamic_cast<CCompilerPropertyPage*>(sheet.Page(1));
+    }
+};
+
+}  // namespace
+
+TEST_F(ProjectSheet, HasTheToolPagesInOrderAndOkAndCancelOnly)
+{
+    EXPECT_EQ(sheet.windowTitle(), "Project settings");
+    ASSERT_EQ(sheet.PageCount(), 2);
+    EXPECT_EQ(sheet.Tabs()->tabText(0), "Assembler");
+    EXPECT_EQ(sheet.Tabs()->tabText(1), "Compiler");
+    EXPECT_EQ(sheet.Buttons()->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QStringList entries;
+    for (int i = 0; i < Compiler()->CategoryCombo()->count(); ++i)
+        entries << Compiler()->CategoryCombo()->itemText(i);
+    EXPECT_EQ(entries, (QStringList{"General", "Code Generation", "Advanced Code Generation",
+                                    "Optimization", "Object", "Names"}));
+}
+
+TEST_F(ProjectSheet, MakesACategoryOnItsFirstDisplayOnly)
+{
+    EXPECT_EQ(Assembler()->Category(0), nullptr);
+    EXPECT_EQ(Assembler()->ShownIndex(), -1);
+    sheet.show();
+    EXPECT_NE(Assembler()->Category(0), nullptr);
+    for (int index = 1; index < Assembler()->CategoryCount(); ++index)
+        EXPECT_EQ(Assembler()->Category(index), nullptr);
+    EXPECT_EQ(Compiler()->Category(0), nullptr);   // its tab has not been shown
+    EXPECT_NE(ShowCategory(Assembler(), CAssemblerPropertyPage::kListing), nullptr);
+    EXPECT_EQ(Assembler()->ShownIndex(), int(CAssemblerPropertyPage::kListing));
+}
+
+TEST_F(ProjectSheet, OkAfterShowingOnlyTheListingStoresOnlyTheListingFields)
+{
+    const CCommonPrjSettings before = settings;
+    sheet.show();
+    CCategoryPage* listing = ShowCategory(Assembler(), CAssemblerPropertyPage::kListing);
+    ControlOf<QCheckBox>(listing, 2162)->click();   // Generate listing file
+    ControlOf<QLineEdit>(listing, 2166)->setText("Title");
+    ControlOf<QSpinBox>(listing, 2325)->stepBy(3);
+    // The General category was shown too, but untouched: it stores what it loaded.
+    PressOk(sheet);
+    EXPECT_EQ(changed_fields(before.AsmSettings, settings.AsmSettings),
+              (Names{"GenerateListing", "PageLength", "ListTitle"}));
+    EXPECT_EQ(changed_fields(before.CompilerSettings, settings.CompilerSettings), Names{});
+    EXPECT_EQ(settings.AsmSettings.GetPageLength(), 63u);
+}
+
+TEST_F(ProjectSheet, TypedValuesSurviveCategorySwitchesAndCancelStoresNothing)
+{
+    const CCommonPrjSettings before = settings;
+    sheet.show();
+    CCategoryPage* names = ShowCategory(Assembler(), CAssemblerPropertyPage::kNames);
+    ControlOf<QLineEdit>(names, 2172)->setText("?MYCODE");
+    ShowCategory(Assembler(), CAssemblerPropertyPage::kAdvanced);
+    EXPECT_FALSE(names->isVisible());
+    ShowCategory(Assembler(), CAssemblerPropertyPage::kNames);
+    EXPECT_EQ(ControlOf<QLineEdit>(names, 2172)->text(), "?MYCODE");
+
+    sheet.reject();
+    EXPECT_EQ(changed_fields(before.AsmSettings, settings.AsmSettings), Names{});
+
+    CProjectPropertiesSheet again(settings, host);
+    again.show();
+    auto* assembler = dynamic_cast<CAssemblerPropertyPage*>(again.Page(0));
+    CCategoryPage* names_again = ShowCategory(assembler, CAssemblerPropertyPage::kNames);
+    ControlOf<QLineEdit>(names_again, 2172)->setText("?MYCODE");
+    PressOk(again);
+    EXPECT_EQ(settings.AsmSettings.GetCodeSeg(), "?MYCODE");
+}
+
+TEST_F(ProjectSheet, EscInACategoryPageKeepsTheSheetOpen)
+{
+    sheet.show();
+    CCategoryPage* general = Assembler()->Category(0);
+    QTest::keyClick(ControlOf<QCheckBox>(general, 2155), Qt::Key_Escape);
+    EXPECT_TRUE(sheet.isVisible());
+    // Outside the category pages Esc closes the sheet as usual.
+    QTest::keyClick(Assembler()->CategoryCombo(), Qt::Key_Escape);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(sheet.result(), QDialog::Rejected);
+}
+
+TEST_F(ProjectSheet, EnterBreaksALineInTheDefinesAndStaysInALengthEdit)
+{
+    sheet.show();
+    auto* defines = ControlOf<QPlainTextEdit>(Assembler()->Category(0), 2120);
+    defines->setFocus();
+    QTest::keyClicks(defines, "A=1");
+    QTest::keyClick(defines, Qt::Key_Return);
+    QTest::keyClicks(defines, "B");
+    EXPECT_EQ(defines->toPlainText(), "A=1\nB");
+    EXPECT_TRUE(sheet.isVisible());
+
+    sheet.Tabs()->setCurrentIndex(1);
+    CCategoryPage* advanced = ShowCategory(Compiler(), CCompilerPropertyPage::kAdvCodeGen);
+    for (int length_edit : {2337, 2339}) {
+        QTest::keyClick(ControlOf<QLineEdit>(advanced, length_edit), Qt::Key_Return);
+        EXPECT_TRUE(sheet.isVisible());
+    }
+    PressOk(sheet);
+    EXPECT_EQ(settings.AsmSettings.GetDefines(), "A=1\r\nB");
+}
+
+TEST_F(ProjectSheet, EnterInAPlainEditPressesOk)
+{
+    sheet.show();
+    CCategoryPage* listing = ShowCategory(Assembler(), CAssemblerPropertyPage::kListing);
+    auto* title = ControlOf<QLineEdit>(listing, 2166);
+    title->setText("By Enter");
+    FocusOn(sheet, title);
+    QTest::keyClick(title, Qt::Key_Return);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(sheet.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.AsmSettings.GetListTitle(), "By Enter");
+}
+
+TEST_F(ProjectSheet, F1AndTheRightButtonAskForTheControlsHelpNumber)
+{
+    EXPECT_EQ(help_context_id(4115, 2346), 0x80000000u + 4115u * 0x10000u + 2346u);
+    sheet.show();
+    CCategoryPage* general = Assembler()->Category(0);
+    EXPECT_EQ(general->HelpIdOf(2346), help_context_id(4115, 2346));
+
+    FocusOn(sheet, ControlOf<QCheckBox>(general, 2155));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    // A radio button of a group asks for the topic of the group's first button.
+    auto* huge = ControlOf<QRadioButton>(general, 2138);
+    QContextMenuEvent right_click(QContextMenuEvent::Mouse, huge->rect().center(),
+                                  huge->mapToGlobal(huge->rect().center()));
+    QApplication::sendEvent(huge, &right_click);
+    EXPECT_EQ(help_requests,
+              (std::vector<std::uint32_t>{help_context_id(4115, 2155),
+                                          help_context_id(4115, 2136)}));
+    EXPECT_TRUE(sheet.isVisible());
+}
