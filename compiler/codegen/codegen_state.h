@@ -1,9 +1,13 @@
 // What the code generator keeps between the instructions of one function: the registers in
 // use, the bytes pushed since the frame was set up, the distance from the frame to the
-// parameters, and the label that names the frame's size.
+// parameters, and the label that names the frame's size; and what it reads once per unit
+// from the record: the code model of calls, the jump style and the promotion rules.
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "codegen/emitter_record.h"
 
 struct CodeGenState {
     // Two bits per word register (R_k owns bits 2k and 2k+1, its low byte the lower one); a
@@ -12,4 +16,11 @@ struct CodeGenState {
     long push_depth = 0;      // bytes pushed since the frame was reserved
     long entry_offset = 0;    // return address, hidden pointer and saved registers
     int frame_size_label = 0; // number of the function's ?FS label
+    int return_label = 0;     // number of the function's ?C return label
+    int call_model = 2;       // 2: CALL; 4 and 5: FCALL
+    bool branch_expansion = false;    // the assembler lengthens branches: BR and direct branches
+    bool ansi_promotion = false;      // chars are promoted to int before arithmetic
+    bool char_constants_off = false;  // int constants are not narrowed to chars
+    // The steps handed to the emitters that are still being written, in order.
+    std::vector<EmitterRecord> pending_emits;
 };

@@ -3,6 +3,8 @@
 // check is internal error 610 and prints nothing of the step.
 #pragma once
 
+#include <string>
+
 #include "codegen/operand_desc.h"
 
 struct CompileRun;
@@ -13,3 +15,15 @@ void gen_move_to_reg(CompileRun& run, OperandDesc* source, OperandDesc* destinat
 // The address of `object` into `result`, a register (kind 16); for a named object the result
 // becomes an address immediate (kind 9) and nothing is printed.
 void gen_address(CompileRun& run, OperandDesc* object, OperandDesc* result);
+// Loads the object `pointer` points to into `destination`, a register (kind 16). A pointer
+// that is not in a register is left typed as an unsigned int of 2 bytes.
+void gen_indirect(CompileRun& run, OperandDesc* pointer, OperandDesc* destination);
+// Stores `source` into `destination`: memory, a frame place, the place a pointer register
+// points to, or the stack top as a push; structures are copied word by word.
+void gen_move_to_mem(CompileRun& run, OperandDesc* source, OperandDesc* destination);
+// Writes `operation` (a GenOp) of `left` and `right` into `result`.
+void gen_math(CompileRun& run, int32_t operation, OperandDesc* left, OperandDesc* right, OperandDesc* result);
+// Compares `left` with `right` and branches to `label` when `relation` holds.
+void gen_rel(CompileRun& run, int32_t relation, OperandDesc* left, OperandDesc* right, const std::string& label);
+// Converts `source` into `result`, which carries the new type and its place.
+void gen_cast(CompileRun& run, OperandDesc* source, OperandDesc* result);

@@ -1,0 +1,114 @@
+// Taking an object's address: named objects give an address immediate, frame objects and
+// pointers a register. The pointer is far where the object may lie outside segment 0: DATA in
+// the large data models, CODE in the huge code model, or an object that needs its full
+// address.
+#include "codegen/assignments.h"
+#include "codegen/emitters.h"
+#include "codegen/gen_error.h"
+#include "codegen/operand_prepare.h"
+#include "codegen/registers.h"
+#include "run.h"
+
+namespace {
+
+namespace ot = operand_type;
+namespace ak = addr_kind;
+
+bool is_address_kind(AddrKind k)
+{
+    return k == ak::kAddressOfName || k == ak::kAddressOfLocal || k == ak::kAddressOfParameter;
+}
+
+bool is_named_kind(AddrKind k)
+{
+    return k == ak::kAddressOfName || k == ak::kBitData || k == ak::kData || k == ak::kDirectData ||
+           k == ak::kXdata || k == ak::kCode;
+}
+
+bool needs_far_pointer(const CompileRun& run, const OperandDesc& x)
+{
+    int data_model = run.params.genDataModel;
+    bool large_data = data_model == 4 || data_model == 5;
+    AddrKind k = x.addrKind;
+    bool data_kind = k == ak::kBitData || k == ak::kData || k == ak::kDirectData || k == ak::kLocal ||
+                     k == ak::kParameter;
+    return (large_data && data_kind) || (run.params.genCodeModel == 5 && k == ak::kCode) || x.fixedPlace == 1;
+}
+
+int register_width(RegisterNumber r)
+{
+    if (is_byte_reg(r))
+        return 1;
+    if (is_word_reg(r))
+        return 2;
+    return is_double_reg(r) ? 4 : is_quad_reg(r) ? 8 : 0;
+}
+
+// Frame and directly addressable places are plain DATA to a pointer.
+void settle_space(OperandDesc& p)
+{
+    if (p.space == ak::kLocal || p.space == ak::kParameter || p.space == operand_space::kDirectData ||
+        p.space == operand_space::kBitData)
+        p.space = operand_space::kData;
+}
+
+OperandDesc pointer_to(const CompileRun& run, const OperandDesc& x)
+{
+    OperandDesc p = x;
+    p.pointeeType = x.typeCode;
+    p.pointeeSize = x.size;
+    p.space = x.addrKind;
+    p.typeCode = needs_far_pointer(run, x) ? ot::kFarPointer : ot::kNearPointer;
+    p.size = operand_type_size(p.typeCode);
+    return p;
+}
+
+// Where the address goes: the object's own register when it is wide enough, else a new one.
+void place_result(CompileRun& run, const OperandDesc& x, OperandDesc& p)
+{
+    if (is_named_kind(x.addrKind)) {
+        p.addrKind = ak::kAddressOfName;
+        return;
+    }
+    if (x.addrKind == ak::kRegister && register_width(x.reg) >= p.size) {
+        p.addrKind = ak::kRegister;
+        p.reg = p.size == 2 ? reg_low_word(x.reg) : reg_double_of(x.reg);
+        p.name = nullptr;
+        reg_set_state(run, p.reg, 3);
+        return;
+    }
+    OperandDesc shape = p;
+    p = gen_reg_alloc(run, shape);
+}
+
+}  // namespace
+
+OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object)
+{
+    if (!object) {
+        gen_error(run, " exp must not be NULL\n");
+        return OperandDesc{};
+    }
+    OperandDesc x = take_result_registers(run, pop_stack_top(run, *object));
+    OperandDesc result;
+    bool pointer_value = is_pointer_type(x.typeCode) && (x.addrKind == ak::kRegister || x.addrKind == ak::kConstant);
+    if (is_address_kind(x.addrKind) || pointer_value) {
+        result = x;
+        if (!is_pointer_type(x.typeCode)) {
+            result.pointeeType = x.typeCode;
+            result.pointeeSize = x.size;
+            result.space = x.addrKind;
+            result.typeCode = ot::kNearPointer;
+            result.size = 2;
+        }
+    } else {
+        result = pointer_to(run, x);
+        place_result(run, x, result);
+        gen_address(run, &x, &result);
+    }
+    operand_release_reg(run, x);
+    mark_register(run, result);
+    result = leave_return_registers(run, result);
+    settle_space(result);
+    return result;
+}

@@ -1,0 +1,33 @@
+// Assignments, fetches, register loads and addresses on behalf of the expression builders:
+// they place the operands (popping stack-top values, taking call results, extracting bit
+// fields) and leave the instructions to the emitters. Operands that may be absent pass by
+// pointer; a null one is reported through gen_error.
+#pragma once
+
+#include "codegen/gen_op.h"
+#include "codegen/operand_desc.h"
+
+struct CompileRun;
+
+// Assignment to a directly addressed destination (a named object, a frame object, a
+// register or the carry); bit fields are written by read-modify-write.
+void gen_store(CompileRun& run, const OperandDesc* source, const OperandDesc* destination);
+// Assignment through a pointer.
+void gen_store_indirect(CompileRun& run, const OperandDesc* source, const OperandDesc* pointer);
+// The value `pointer` refers to; with keep 0 the pointer's register is released.
+OperandDesc gen_fetch(CompileRun& run, const OperandDesc* pointer, int keep);
+OperandDesc gen_fetch_value(CompileRun& run, const OperandDesc* pointer);
+// The value in a register (values already in one, bits, pointers, structures and stack-top
+// values come back as they are).
+OperandDesc gen_load_reg(CompileRun& run, const OperandDesc* value);
+// A pointer holding the object's address: an address immediate for a named object, else a
+// register.
+OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object);
+// x = x + 1 and x = x - 1 for a directly addressed x; the new value.
+OperandDesc gen_increment(CompileRun& run, OperandDesc x);
+OperandDesc gen_decrement(CompileRun& run, OperandDesc x);
+// The same through a pointer; `info` gives the pointee's type, size and space.
+OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info);
+OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info);
+// *pointer = *pointer op right; `info` gives the pointee's size and space.
+void gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info);

@@ -1,0 +1,235 @@
+// Calls.
+#include "codegen/calls.h"
+
+#include "codegen/code_labels.h"
+#include "codegen/emitters.h"
+#include "codegen/function_frame.h"
+#include "codegen/gen_error.h"
+#include "codegen/operation_gens.h"
+#include "codegen/assignments.h"
+#include "codegen/registers.h"
+#include "memory/tracked_heap.h"
+#include "output/asm_print.h"
+#include "output/operand_text.h"
+
+namespace {
+
+namespace ot = operand_type;
+namespace ak = addr_kind;
+
+constexpr RegisterNumber kFirstSaved = 103;   // R2
+constexpr RegisterNumber kLastSaved = 106;    // R5
+
+bool in_use(const CompileRun& run, RegisterNumber word)
+{
+    return !reg_is_free(run, reg_low_byte(word)) || !reg_is_free(run, reg_high_byte(word));
+}
+
+// "r2,r3" of the registers in `mask` (bit k: Rk).
+std::string register_list(uint32_t mask)
+{
+    std::string list;
+    for (int k = 0; k < 8; ++k)
+        if (mask & (1u << k))
+            list += ",r" + std::to_string(k);
+    return list.empty() ? list : list.substr(1);
+}
+
+void push_list(CompileRun& run, uint32_t mask)
+{
+    if (mask != 0)
+        asm_printf(run, "\tPUSH\t%s\n", register_list(mask).c_str());
+}
+
+OperandDesc frame_structure(const OperandDesc& like, long offset)
+{
+    OperandDesc place = like;
+    place.addrKind = ak::kLocal;
+    place.name = nullptr;
+    place.reg = reg::kNone;
+    place.frameOffset = static_cast<int32_t>(offset);
+    place.displacement = 0;
+    return place;
+}
+
+void push_value(CompileRun& run, OperandDesc value)
+{
+    if (value.addrKind != ak::kRegister) {
+        OperandDesc placed = gen_reg_alloc(run, value);
+        gen_move_to_reg(run, &value, &placed);
+        value = placed;
+    }
+    OperandDesc top = value;
+    top.addrKind = ak::kStackTop;
+    top.reg = reg::kNone;
+    gen_move_to_mem(run, &value, &top);
+    operand_release_reg(run, value);
+}
+
+void near_indirect_call(CompileRun& run, OperandDesc f)
+{
+    if (f.addrKind != ak::kRegister) {
+        OperandDesc r6 = f;
+        r6.addrKind = ak::kRegister;
+        r6.reg = 107;
+        gen_move_to_reg(run, &f, &r6);
+        f = r6;
+    }
+    asm_printf(run, "\tCALL\t[%s]\n", reg_name(f.reg)[0].c_str());
+}
+
+// A far pointer is called by pushing a return address and the target and returning to it.
+void far_indirect_call(CompileRun& run, OperandDesc f)
+{
+    OperandDesc pair = gen_reg_alloc(run, f);
+    RegisterNames n = reg_name(pair.reg);
+    std::string back = label_text(new_label(run, label_kind::kFarReturn));
+    asm_printf(run, "\tMOV %s,# OFFSET %s\n", n[1].c_str(), back.c_str());
+    asm_printf(run, "\tMOV %s,# SEG %s\n", n[0].c_str(), back.c_str());
+    asm_printf(run, "\tPUSH\t%s,%s\n", n[0].c_str(), n[1].c_str());
+    run.codegen.push_depth += 4;
+    if (f.addrKind == ak::kRegister) {
+        operand_release_reg(run, pair);
+        pair = f;
+    } else {
+        gen_move_to_reg(run, &f, &pair);
+    }
+    RegisterNames p = reg_name(pair.reg);
+    asm_printf(run, "\tPUSH\t%s\n", p[0].c_str());
+    asm_printf(run, "\tPUSH\t%s\n", p[1].c_str());
+    asm_put(run, "\tRET\n");
+    gen_label_insn(run, back.c_str());
+    run.codegen.push_depth -= 4;
+    operand_release_reg(run, pair);
+}
+
+// The double result is written to the room reserved below the saved registers, which then
+// holds it as the stack top once they are popped.
+void keep_double_result(CompileRun& run, const CallContext& ctx)
+{
+    RegisterNames g = reg_name(reg::kR0R3);
+    for (int i = 0; i < 4; ++i)
+        asm_printf(run, "\tMOV\t[r7+%d],%s\n", ctx.saved + 2 * i, g[static_cast<std::size_t>(i)].c_str());
+}
+
+void mark_result(CompileRun& run, const OperandDesc& r)
+{
+    if (r.typeCode == ot::kStruct || r.size == 2)
+        reg_set_state(run, reg::kR0, 3);
+    else if (r.size == 1)
+        reg_set_state(run, reg::kR0L, 3);
+    else if (r.size == 4)
+        reg_set_state(run, reg::kR0R1, 3);
+    else if (r.size == 8)
+        reg_set_state(run, reg::kR0R3, 3);
+}
+
+}  // namespace
+
+CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result)
+{
+    CodeGenState& g = run.codegen;
+    uint32_t low = 0;
+    for (RegisterNumber r : {reg::kR0, RegisterNumber{reg::kR0 + 1}})
+        if (in_use(run, r)) {
+            low |= 1u << (r - reg::kR0);
+            g.push_depth += 2;
+        }
+    push_list(run, low);
+    for (RegisterNumber r : {reg::kR0, RegisterNumber{reg::kR0 + 1}})
+        if (low & (1u << (r - reg::kR0)))
+            reg_set_state(run, r, 0);   // the value now lives on the stack
+    CallContext ctx{0, 0, 0, 0};
+    if (result.typeCode == ot::kStruct)
+        gen_stack_adjust(run, -result.size);
+    for (RegisterNumber r = kFirstSaved; r <= kLastSaved; ++r)
+        if (in_use(run, r))
+            ctx.pushed |= 1u << (r - reg::kR0);
+    if (result.size == 8 && result.typeCode == ot::kDouble && (ctx.pushed & 0xC) != 0) {
+        ctx.room = 8;   // R2 and R3 come back over the result: it is kept below them
+        gen_stack_adjust(run, -8);
+    }
+    for (RegisterNumber r = kFirstSaved; r <= kLastSaved; ++r)
+        if (ctx.pushed & (1u << (r - reg::kR0))) {
+            g.push_depth += 2;
+            ctx.saved += 2;
+        }
+    push_list(run, ctx.pushed);
+    return ctx;
+}
+
+void gen_pass_argument(CompileRun& run, CallContext& ctx, const OperandDesc* argument)
+{
+    if (!argument) {
+        gen_error(run, " param exp must not be NULL\n");
+        return;
+    }
+    OperandDesc a = *argument;
+    bool call_result = a.addrKind == ak::kCallResult || a.addrKind == ak::kCallResultThroughR0;
+    if (a.typeCode == ot::kStruct && call_result) {
+        // already on the stack, where the call that made it reserved its room
+    } else if (a.typeCode == ot::kStruct) {
+        gen_stack_adjust(run, -a.size);
+        OperandDesc place = frame_structure(a, -run.codegen.push_depth);
+        gen_move_to_mem(run, &a, &place);
+    } else {
+        a = prepare_operand(run, a);
+        push_value(run, a);
+    }
+    ctx.args += static_cast<int32_t>(round_up_even(a.size));
+}
+
+OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc f, const OperandDesc& r)
+{
+    CodeGenState& g = run.codegen;
+    if (r.typeCode == ot::kStruct) {
+        OperandDesc room = frame_structure(r, ctx.args - g.push_depth + ctx.saved);
+        push_value(run, gen_address_op(run, &room));
+        ctx.args += 2;
+    }
+    if (f.addrKind != ak::kAddressOfName) {
+        f = prepare_operand(run, f);
+        if (f.size == 4 && !reg_any_free(run, 4)) {
+            gen_error(run, " (gen_func_call) Cannot perform far indirect call - simplify expression\n");
+            return r;
+        }
+        if (f.size == 4)
+            far_indirect_call(run, f);
+        else
+            near_indirect_call(run, f);
+        operand_release_reg(run, f);
+    } else {
+        std::string name = operand_text(run, f);
+        asm_printf(run, run.params.codeModel == 2 ? "\tCALL\t%s\n" : "\tFCALL\t%s\n", name.c_str());
+    }
+    gen_stack_adjust(run, ctx.args);
+    OperandDesc place = r;
+    place.addrKind = ak::kCallResult;
+    if (ctx.room != 0) {
+        keep_double_result(run, ctx);
+        place.addrKind = ak::kStackTop;
+        place.reg = reg::kNone;
+    }
+    if (ctx.pushed != 0) {
+        asm_printf(run, "\tPOP\t%s\n", register_list(ctx.pushed).c_str());
+        g.push_depth -= ctx.saved;
+    }
+    if (ctx.room == 0)
+        mark_result(run, r);
+    return place;
+}
+
+void gen_discard(CompileRun& run, const OperandDesc& result)
+{
+    OperandDesc taken = result;
+    taken.addrKind = ak::kCallResult;
+    operand_release_reg(run, take_call_result(taken));
+    if (result.typeCode == ot::kStruct)
+        gen_stack_adjust(run, result.size);
+}
+
+void gen_call_insn(CompileRun& run, const char* name)
+{
+    if (name)
+        asm_printf(run, run.codegen.call_model == 2 ? "\tCALL\t%s\n" : "\tFCALL\t%s\n", name);
+}

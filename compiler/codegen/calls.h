@@ -1,0 +1,30 @@
+// Calls: live registers saved around the call, arguments pushed last first as whole words,
+// the call itself, the arguments released and the saved registers restored.
+#pragma once
+
+#include <cstdint>
+
+#include "codegen/operand_desc.h"
+
+struct CompileRun;
+
+// One call being built.
+struct CallContext {
+    int32_t saved;      // bytes of R2 to R5 pushed before the arguments
+    int32_t args;       // bytes of arguments pushed so far
+    uint32_t pushed;    // which of R2 to R5 were pushed (bit k: Rk)
+    int32_t room;       // bytes reserved below the saved registers to take a double result
+};
+
+// Saves R0 and R1 (their values count as stack-top values from then on) and R2 to R5 that
+// are in use; reserves the room of a structure result.
+CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result);
+void gen_pass_argument(CompileRun& run, CallContext& ctx, const OperandDesc* argument);
+// The call of `callee` (an address immediate for a direct call, else a pointer). Returns where
+// the result is: the call-result registers, or the stack top when a double had to leave R0-R3
+// for the saved registers to come back.
+OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc callee, const OperandDesc& result);
+// A call result that is not used.
+void gen_discard(CompileRun& run, const OperandDesc& result);
+// The call of a run-time routine; nothing for a null name.
+void gen_call_insn(CompileRun& run, const char* name);

@@ -1,0 +1,198 @@
+// Conversions: pointers between distances without code, everything else placed for the
+// conversion emitter.
+#include "codegen/emitters.h"
+#include "codegen/gen_error.h"
+#include "codegen/operation_gens.h"
+#include "codegen/assignments.h"
+#include "codegen/quad_guard.h"
+#include "codegen/registers.h"
+
+namespace {
+
+namespace ot = operand_type;
+namespace ak = addr_kind;
+
+bool is_float(const OperandDesc& d) { return d.typeCode == ot::kFloat; }
+
+void take_pointee(OperandDesc& d, const OperandDesc& to)
+{
+    d.pointeeType = to.pointeeType;
+    d.pointeeSize = to.pointeeSize;
+    if (to.space != 0)
+        d.space = to.space;
+}
+
+// Near to near and far to far keep the place; far to near keeps the low word's place.
+bool pointer_to_pointer(OperandDesc& s, const OperandDesc& to)
+{
+    bool near_s = s.typeCode == ot::kNearPointer;
+    bool near_t = to.typeCode == ot::kNearPointer;
+    bool far_s = s.typeCode == ot::kFarPointer;
+    bool far_t = to.typeCode == ot::kFarPointer;
+    if (!((near_s && near_t) || (far_s && far_t) || (far_s && near_t)))
+        return false;
+    if (far_s && near_t) {
+        s.typeCode = ot::kNearPointer;
+        s.size = 2;
+    }
+    take_pointee(s, to);
+    return true;
+}
+
+OperandType void_by_size(int32_t size)
+{
+    return size == 1 ? ot::kUnsignedChar : size == 2 ? ot::kUnsignedInt : ot::kUnsignedLong;
+}
+
+// Pointers convert as the unsigned integers of their size.
+void pointers_as_integers(OperandDesc& s, OperandDesc& t)
+{
+    if (s.typeCode == ot::kNearPointer && t.typeCode != ot::kFarPointer) {
+        s.typeCode = ot::kUnsignedInt;
+        return;
+    }
+    if (s.typeCode == ot::kFarPointer)
+        s.typeCode = ot::kUnsignedLong;
+    if (t.typeCode == ot::kNearPointer)
+        t.typeCode = ot::kUnsignedInt;
+    else if (t.typeCode == ot::kFarPointer)
+        t.typeCode = ot::kUnsignedLong;
+}
+
+OperandDesc in_register(CompileRun& run, const OperandDesc& d, RegisterNumber r)
+{
+    OperandDesc placed = d;
+    placed.addrKind = ak::kRegister;
+    placed.reg = r;
+    reg_set_state(run, r, 3);
+    return placed;
+}
+
+// S loaded into `preferred` (a new register when that is taken) unless it is in one.
+OperandDesc load_into(CompileRun& run, const OperandDesc& s, RegisterNumber preferred)
+{
+    if (s.addrKind == ak::kRegister)
+        return s;
+    OperandDesc placed = reg_is_free(run, preferred) ? in_register(run, s, preferred) : gen_reg_alloc(run, s);
+    OperandDesc from = s;
+    gen_move_to_reg(run, &from, &placed);
+    return placed;
+}
+
+// Where the converted value goes when the source is not a constant.
+void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const OperandDesc& t)
+{
+    bool float_s = is_float(s);
+    bool float_t = is_float(t);
+    if (t.typeCode == ot::kBit) {
+        r.addrKind = ak::kCarry;
+    } else if (s.typeCode == ot::kBit) {
+        r = gen_reg_alloc(run, r);
+    } else if (float_s && t.typeCode != ot::kDouble) {
+        s = load_into(run, s, float_place(4, false));
+        r.addrKind = ak::kRegister;
+        r.reg = reg_part(s.reg, r.size);
+    } else if (!float_s && !float_t && s.typeCode == ot::kDouble) {
+        s = load_into(run, s, reg::kR0R3);
+        r = gen_reg_alloc(run, r);
+    } else if (!float_s && !float_t && t.typeCode == ot::kDouble) {
+        s = load_into(run, s, reg_part(reg::kR0R3, s.size));
+        r = in_register(run, r, reg::kR0R3);
+    } else if (!float_s && !float_t && s.size < r.size) {
+        if (s.addrKind == ak::kRegister && reg_can_widen(run, s.reg, r.size))
+            r = in_register(run, r, r.size == 4 ? reg_double_of(s.reg) : reg_low_word(s.reg));
+        else
+            r = gen_reg_alloc(run, r);
+    } else if (!float_s && !float_t && s.addrKind == ak::kRegister) {
+        r.reg = reg_part(s.reg, r.size);   // narrowing: the low part of the same register
+    } else if (float_t && s.typeCode != ot::kDouble) {
+        if (s.addrKind == ak::kRegister && reg_can_widen(run, s.reg, 4))
+            r = in_register(run, r, reg_double_of(s.reg));
+        else
+            r = reg_is_free(run, float_place(4, false)) ? in_register(run, r, float_place(4, false))
+                                                        : gen_reg_alloc(run, r);
+        if (!is_reg_operand(s, reg_part(r.reg, s.size))) {
+            OperandDesc from = s;
+            OperandDesc to = s;
+            to.addrKind = ak::kRegister;
+            to.reg = reg_part(r.reg, s.size);
+            gen_move_to_reg(run, &from, &to);
+            s = to;
+        }
+    } else if (s.typeCode == ot::kDouble && float_t) {
+        s = load_into(run, s, reg::kR0R3);
+        r = gen_reg_alloc(run, r);
+    }
+}
+
+// The source's register passes to the result when both start at the same byte register.
+void hand_over_register(CompileRun& run, const OperandDesc& s, const OperandDesc& r)
+{
+    if (s.addrKind != ak::kRegister)
+        return;
+    bool same_start = r.addrKind == ak::kRegister && reg_low_byte(r.reg) != 0 &&
+                      reg_low_byte(r.reg) == reg_low_byte(s.reg);
+    reg_set_state(run, s.reg, 0);
+    if (same_start)
+        reg_set_state(run, r.reg, 3);
+    else
+        operand_release_reg(run, s);
+}
+
+}  // namespace
+
+OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const OperandDesc* target)
+{
+    if (!source || !target) {
+        gen_error(run, " (gen_cast_op) exp must not be NULL\n");
+        return OperandDesc{};
+    }
+    OperandDesc from = *source;
+    const OperandDesc& to = *target;
+    if (pointer_to_pointer(from, to))
+        return from;
+    if (to.typeCode == ot::kVoid) {
+        from.typeCode = ot::kVoid;
+        from.pointeeType = 0;
+        from.pointeeSize = 0;
+        from.space = 0;
+        return from;
+    }
+    OperandDesc s = from;
+    OperandDesc t = bitfield_base_operand(to);
+    if (s.typeCode == ot::kVoid)
+        s.typeCode = void_by_size(s.size);
+    s = bitfield_extract(run, s);
+    if (s.typeCode == t.typeCode)
+        return s;
+    pointers_as_integers(s, t);
+    bool floats = is_float(s) || is_float(t);
+    if (s.addrKind == ak::kStackTop)
+        s = pop_stack_top_into(run, s, floats ? float_place(s.size, false) : reg::kNone);
+    s = take_call_result(s);
+    OperandDesc r = s;
+    r.typeCode = t.typeCode;
+    r.size = operand_type_size(t.typeCode);
+    // A conversion to double works in R0-R3; live parts of it are saved around it.
+    bool takes_quad = t.typeCode == ot::kDouble && !floats && s.typeCode != ot::kDouble &&
+                      s.addrKind != ak::kConstant && s.addrKind != ak::kRegister && !reg_is_free(run, reg::kR0R3);
+    QuadGuard guard{0};
+    if (takes_quad)
+        guard = quad_take(run);
+    if (s.addrKind != ak::kConstant)
+        place_result(run, s, r, t);
+    else if (to.typeCode == ot::kFarPointer)
+        r = gen_reg_alloc(run, r);
+    gen_cast(run, &s, &r);
+    if (takes_quad)
+        r = quad_give_back(run, guard, r);
+    if (is_pointer_type(to.typeCode)) {
+        r.typeCode = to.typeCode;
+        r.size = to.size;
+        take_pointee(r, to);
+    }
+    hand_over_register(run, s, r);
+    if (r.addrKind == ak::kRegister)
+        reg_set_state(run, r.reg, 3);
+    return leave_return_registers(run, r);
+}

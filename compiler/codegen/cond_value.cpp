@@ -1,0 +1,56 @@
+// The two helpers of the conditional operator: each branch leaves its value in the result
+// registers, and the second branch's value is converted to the first one's type.
+#include "codegen/emitters.h"
+#include "codegen/gen_error.h"
+#include "codegen/operation_gens.h"
+#include "codegen/assignments.h"
+#include "codegen/registers.h"
+
+namespace {
+
+RegisterNumber result_register(int32_t size)
+{
+    switch (size) {
+    case 1: return reg::kR0L;
+    case 4: return reg::kR0R1;
+    case 8: return reg::kR0R3;
+    default: return reg::kR0;
+    }
+}
+
+}  // namespace
+
+void gen_cond_value(CompileRun& run, OperandDesc v)
+{
+    bool call_result = v.addrKind == addr_kind::kCallResult || v.addrKind == addr_kind::kCallResultThroughR0;
+    if (v.typeCode == operand_type::kStruct)
+        v = gen_address_op(run, &v);
+    v = bitfield_extract(run, v);
+    if (v.addrKind == addr_kind::kStackTop)
+        v = pop_stack_top_into(run, v, result_register(v.size));
+    if (!call_result) {
+        OperandDesc place = v;
+        place.addrKind = addr_kind::kRegister;
+        place.reg = result_register(v.size);
+        gen_move_to_reg(run, &v, &place);
+        operand_release_reg(run, v);
+        reg_set_state(run, place.reg, 0);   // free for the other branch
+    }
+}
+
+OperandDesc gen_cond_convert(CompileRun& run, OperandDesc v, const OperandDesc* first)
+{
+    if (!first) {
+        gen_error(run, " exp must not be NULL\n");
+        return OperandDesc{};
+    }
+    OperandDesc f = bitfield_base_operand(*first);
+    v = bitfield_base_operand(v);
+    if (f.typeCode == operand_type::kStruct || v.typeCode == operand_type::kStruct)
+        return v;
+    if (is_pointer_type(f.typeCode))
+        return cast_to(run, v, f);
+    if (is_arith_type(f.typeCode) && is_arith_type(v.typeCode))
+        balance_types(run, f, v);
+    return v;
+}

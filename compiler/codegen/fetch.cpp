@@ -1,0 +1,111 @@
+// Fetching what a pointer refers to: a bit named by its address, a structure named by the
+// register that holds its address, or any other value loaded into a new register.
+#include "codegen/assignments.h"
+#include "codegen/emitters.h"
+#include "codegen/gen_error.h"
+#include "codegen/operand_prepare.h"
+#include "codegen/operation_generators.h"
+#include "codegen/registers.h"
+
+namespace {
+
+namespace ot = operand_type;
+namespace ak = addr_kind;
+
+void clear_pointer_fields(OperandDesc& d)
+{
+    d.pointeeType = 0;
+    d.pointeeSize = 0;
+}
+
+// A pointer on the stack top goes to the return registers of its width when they are free.
+OperandDesc pop_into_return_registers(CompileRun& run, const OperandDesc& p)
+{
+    RegisterNumber r = p.size == 4 ? reg::kR0R1 : p.size == 1 ? reg::kR0L : reg::kR0;
+    if (p.addrKind != ak::kStackTop || !reg_is_free(run, r))
+        return p;
+    OperandDesc source = p;
+    OperandDesc into = p;
+    into.addrKind = ak::kRegister;
+    into.reg = r;
+    gen_move_to_reg(run, &source, &into);
+    gen_stack_adjust(run, stack_bytes(p.size));
+    reg_set_state(run, r, 3);
+    return into;
+}
+
+OperandDesc fetch_structure(CompileRun& run, OperandDesc p)
+{
+    OperandDesc r = p;
+    if (p.addrKind != ak::kRegister) {
+        OperandDesc source = p;
+        r = gen_reg_alloc(run, p);
+        gen_move_to_reg(run, &source, &r);
+        if (p.addrKind == ak::kStackTop)
+            gen_stack_adjust(run, stack_bytes(p.size));
+    }
+    r.typeCode = ot::kStruct;
+    r.addrKind = ak::kRegister;
+    r.size = p.pointeeSize;
+    r.space = p.space;
+    clear_pointer_fields(r);
+    return r;
+}
+
+OperandDesc fetch_value(CompileRun& run, OperandDesc p, OperandType field_type, int keep)
+{
+    p = pop_into_return_registers(run, p);
+    bool on_top = p.addrKind == ak::kStackTop;
+    long pointer_bytes = stack_bytes(p.size);
+    OperandDesc shape{};
+    shape.typeCode = p.pointeeType;
+    shape.size = p.pointeeSize;
+    OperandDesc result = gen_reg_alloc(run, shape);
+    OperandDesc pointer = p;
+    gen_indirect(run, &pointer, &result);
+    if (field_type != 0)
+        result.typeCode = field_type;
+    if (keep == 0)
+        operand_release_reg(run, p);
+    reg_set_state(run, result.reg, 3);
+    if (on_top)
+        gen_stack_adjust(run, pointer_bytes);
+    return result;
+}
+
+}  // namespace
+
+OperandDesc gen_fetch(CompileRun& run, const OperandDesc* pointer, int keep)
+{
+    if (!pointer) {
+        gen_error(run, " exp must not be NULL\n");
+        return OperandDesc{};
+    }
+    if (pointer->pointeeType == ot::kFunction)
+        return *pointer;
+    OperandDesc p = take_result_registers(run, *pointer);
+    if (!is_pointer_type(p.typeCode)) {
+        p.typeCode = ot::kNearPointer;
+        p.size = 2;
+        p.pointeeType = ot::kInt;
+        p.pointeeSize = 2;
+        p.space = operand_space::kData;
+    }
+    OperandType field_type = is_bitfield_type(p.pointeeType) ? p.pointeeType : 0;
+    if (field_type != 0)
+        p = bitfield_base_operand(p);
+    if (p.space == 1 && p.pointeeType == ot::kBit && p.addrKind == ak::kAddressOfName) {
+        OperandDesc bit = p;
+        bit.typeCode = ot::kBit;
+        bit.addrKind = ak::kBitVariable;
+        bit.size = p.pointeeSize;
+        clear_pointer_fields(bit);
+        bit.space = 0;
+        return bit;
+    }
+    OperandDesc result = p.pointeeType == ot::kStruct ? fetch_structure(run, p) : fetch_value(run, p, field_type, keep);
+    mark_register(run, result);
+    return leave_return_registers(run, result);
+}
+
+OperandDesc gen_fetch_value(CompileRun& run, const OperandDesc* pointer) { return gen_fetch(run, pointer, 0); }

@@ -1,0 +1,71 @@
+// Increments, decrements and compound assignments. Through a pointer the value is fetched
+// with the pointer kept, combined, and stored back through the same pointer.
+#include "codegen/assign_parts.h"
+#include "codegen/assignments.h"
+#include "codegen/operand_prepare.h"
+#include "codegen/operation_generators.h"
+#include "codegen/registers.h"
+
+namespace {
+
+OperandDesc one()
+{
+    OperandDesc d{};
+    constant_operand_of(d, operand_type::kInt, 1);
+    return d;
+}
+
+OperandDesc step_direct(CompileRun& run, GenOp op, OperandDesc x)
+{
+    OperandDesc by = one();
+    return gen_math_assign(run, op, &x, &by);
+}
+
+// The pointer's register stays marked through the fetch, whatever the fetch releases.
+OperandDesc fetch_keeping(CompileRun& run, const OperandDesc& pointer)
+{
+    mark_register(run, pointer);
+    OperandDesc v = gen_fetch(run, &pointer, 1);
+    mark_register(run, pointer);
+    return v;
+}
+
+OperandDesc step_indirect(CompileRun& run, GenOp op, OperandDesc pointer, const OperandDesc& info)
+{
+    pointer = pointer_to_register(run, pointer);
+    OperandDesc v = fetch_keeping(run, pointer);
+    v.pointeeType = info.pointeeType;
+    v.pointeeSize = info.pointeeSize;
+    v.space = info.space;
+    OperandDesc by = one();
+    OperandDesc r = gen_math_assign(run, op, &v, &by);
+    store_at_pointer(run, r, pointer, false);
+    mark_register(run, r);
+    return r;
+}
+
+}  // namespace
+
+OperandDesc gen_increment(CompileRun& run, OperandDesc x) { return step_direct(run, gen_op::kAdd, x); }
+
+OperandDesc gen_decrement(CompileRun& run, OperandDesc x) { return step_direct(run, gen_op::kSub, x); }
+
+OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info)
+{
+    return step_indirect(run, gen_op::kAdd, pointer, info);
+}
+
+OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info)
+{
+    return step_indirect(run, gen_op::kSub, pointer, info);
+}
+
+void gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info)
+{
+    pointer = pointer_to_register(run, pointer);
+    OperandDesc v = fetch_keeping(run, pointer);
+    v.pointeeSize = info.pointeeSize;
+    v.space = info.space;
+    OperandDesc r = gen_math_assign(run, op, &v, &right);
+    store_at_pointer(run, r, pointer, true);
+}

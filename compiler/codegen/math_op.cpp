@@ -1,0 +1,413 @@
+// Arithmetic: operands placed for the arithmetic emitter, pointer arithmetic scaled, and the
+// double-width registers of 8- and 16-bit multiply, divide and remainder.
+#include "codegen/calls.h"
+#include "codegen/emitters.h"
+#include "codegen/gen_error.h"
+#include "codegen/operation_gens.h"
+#include "codegen/assignments.h"
+#include "codegen/quad_guard.h"
+#include "codegen/registers.h"
+#include "codegen/runtime_routines.h"
+#include "codegen/function_frame.h"
+#include "run.h"
+
+namespace {
+
+namespace ot = operand_type;
+namespace ak = addr_kind;
+
+bool is_call_result(const OperandDesc& d)
+{
+    return d.addrKind == ak::kCallResult || d.addrKind == ak::kCallResultThroughR0;
+}
+
+bool is_frame_address(const OperandDesc& d)
+{
+    return d.addrKind == ak::kAddressOfLocal || d.addrKind == ak::kAddressOfParameter;
+}
+
+bool is_long(const OperandDesc& d) { return d.typeCode == ot::kLong || d.typeCode == ot::kUnsignedLong; }
+
+// A structure operand is worked on through its address.
+void structure_to_address(CompileRun& run, OperandDesc& d)
+{
+    if (d.typeCode != ot::kStruct)
+        return;
+    bool far_model = d.addrKind == ak::kCode ? run.params.genCodeModel >= 4 : run.params.genDataModel >= 4;
+    int32_t size = d.size;
+    AddrKind kind = d.addrKind;
+    d.typeCode = far_model ? ot::kFarPointer : ot::kNearPointer;
+    d.size = far_model ? 4 : 2;
+    d.pointeeType = ot::kStruct;
+    d.pointeeSize = size;
+    d.space = kind == ak::kLocal ? operand_space::kData : kind;
+    d.addrKind = kind == ak::kLocal ? ak::kAddressOfLocal : kind == ak::kParameter ? ak::kAddressOfParameter
+                                                                                   : ak::kAddressOfName;
+}
+
+// Multiply, divide and remainder work in a register twice the operand's width; a stack-top
+// operand is popped into the low half of one whose other half stays free.
+OperandDesc pop_for_muldiv(CompileRun& run, const OperandDesc& d, bool narrow)
+{
+    OperandDesc wide = d;
+    wide.size = narrow ? 2 : 4;
+    wide = gen_reg_alloc(run, wide);
+    RegisterNumber low = reg_part(wide.reg, d.size);
+    reg_set_state(run, wide.reg, 0);
+    return pop_stack_top_into(run, d, low);
+}
+
+void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
+{
+    bool is_float = l.typeCode == ot::kFloat || r.typeCode == ot::kFloat;
+    bool wide_pair = is_float || (is_long(l) && is_muldiv_op(op));
+    if (l.addrKind == ak::kStackTop) {
+        if (wide_pair)
+            l = pop_stack_top_into(run, l, float_place(l.size, false));
+        else if (is_muldiv_op(op))
+            l = pop_for_muldiv(run, l, !run.codegen.ansi_promotion && l.size == 1 && r.size == 1);
+        else
+            l = pop_stack_top_into(run, l, reg::kNone);
+    }
+    if (r.addrKind == ak::kStackTop)
+        r = pop_stack_top_into(run, r, wide_pair ? float_place(r.size, true) : reg::kNone);
+    l = bitfield_extract(run, take_call_result(l));
+    r = bitfield_extract(run, take_call_result(r));
+}
+
+OperandDesc unsigned_constant(int32_t value)
+{
+    OperandDesc c{};
+    constant_operand_of(c, value > 65535 ? ot::kUnsignedLong : ot::kUnsignedInt, value);
+    return c;
+}
+
+OperandDesc of_type(OperandType type)
+{
+    OperandDesc d{};
+    operand_of_type(d, type);
+    return d;
+}
+
+// An integer added to or taken from a pointer counts in elements.
+void scale_index(CompileRun& run, const OperandDesc& pointer, OperandDesc& index)
+{
+    bool far = pointer.typeCode == ot::kFarPointer;
+    index = cast_to(run, index, of_type(far ? ot::kUnsignedLong : ot::kUnsignedInt));
+    if (pointer.pointeeSize != 1) {
+        bool saved = run.codegen.ansi_promotion;
+        run.codegen.ansi_promotion = true;
+        OperandDesc scale = unsigned_constant(pointer.pointeeSize);
+        if (far)
+            scale = cast_to(run, scale, of_type(ot::kUnsignedLong));
+        index = math_of(run, gen_op::kMul, index, scale);
+        run.codegen.ansi_promotion = saved;
+    }
+    index.typeCode = pointer.typeCode;   // the same width: the value is the byte offset
+    index.pointeeType = pointer.pointeeType;
+    index.pointeeSize = pointer.pointeeSize;
+    index.space = pointer.space;
+}
+
+// Pointer arithmetic, or the usual conversions; true when a signed char multiply was widened.
+bool convert_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
+{
+    if (op == gen_op::kAdd && is_pointer_type(r.typeCode) && is_arith_type(l.typeCode))
+        std::swap(l, r);
+    bool additive = op == gen_op::kAdd || op == gen_op::kSub;
+    if (additive && is_pointer_type(l.typeCode) && is_arith_type(r.typeCode)) {
+        scale_index(run, l, r);
+        return false;
+    }
+    if (op == gen_op::kSub && is_pointer_type(l.typeCode) && is_pointer_type(r.typeCode)) {
+        if (l.typeCode != r.typeCode) {
+            OperandDesc& near = l.typeCode == ot::kNearPointer ? l : r;
+            near = cast_to(run, near, l.typeCode == ot::kNearPointer ? r : l);
+        }
+        OperandType as = l.typeCode == ot::kFarPointer ? ot::kUnsignedLong : ot::kUnsignedInt;
+        l = cast_to(run, l, of_type(as));
+        r = cast_to(run, r, of_type(as));
+        return false;
+    }
+    if (is_unary_op(op) || is_shift_op(op))
+        return false;
+    bool signed_char_mul = op == gen_op::kMul && l.typeCode == ot::kSignedChar && r.typeCode == ot::kSignedChar;
+    if (run.codegen.ansi_promotion || signed_char_mul) {
+        l = promote_char_operand(run, l);
+        r = promote_char_operand(run, r);
+    }
+    balance_types(run, l, r);
+    return signed_char_mul;
+}
+
+// 8- and 16-bit multiply, divide and remainder: the left operand in a register twice its width.
+OperandDesc widened_left(CompileRun& run, OperandDesc l)
+{
+    int wide = l.size * 2;
+    if (l.addrKind == ak::kRegister && reg_can_widen(run, l.reg, wide)) {
+        RegisterNumber r = wide == 2 ? reg_low_word(l.reg) : reg_double_of(l.reg);
+        reg_set_state(run, r, 3);
+        OperandDesc placed = l;
+        placed.reg = r;
+        return placed;
+    }
+    OperandType wider = l.typeCode == ot::kSignedChar ? ot::kInt
+                       : l.typeCode == ot::kUnsignedChar ? ot::kUnsignedInt
+                       : l.typeCode == ot::kInt ? ot::kLong : ot::kUnsignedLong;
+    OperandDesc target = of_type(wider);
+    // The R0:R1 pair is used when the value is in R1 and R0 is free.
+    if (l.addrKind == ak::kRegister && l.reg == reg::kR0 + 1 && reg_is_free(run, reg::kR0)) {
+        OperandDesc pair = l;
+        pair.reg = reg::kR0R1;
+        pair.typeCode = wider;
+        pair.size = 4;
+        reg_set_state(run, reg::kR0R1, 3);
+        OperandDesc from = l;
+        gen_cast(run, &from, &pair);
+        pair.typeCode = l.typeCode;
+        pair.size = l.size;
+        return pair;
+    }
+    OperandDesc converted = cast_to(run, l, target);
+    converted.typeCode = l.typeCode;   // the value keeps its type; the register is the wide one
+    converted.size = l.size;
+    return converted;
+}
+
+// False for an operation the emitter folds: a constant with a constant or nothing.
+bool result_needs_code(const OperandDesc& l, const OperandDesc& r)
+{
+    return !(l.addrKind == ak::kConstant && (r.addrKind == ak::kConstant || r.addrKind == ak::kNoOperand));
+}
+
+OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, const OperandDesc& r)
+{
+    if (!result_needs_code(l, r))
+        return l;
+    if (is_muldiv_op(op) && l.size <= 2 && is_arith_type(l.typeCode) && l.typeCode != ot::kFloat) {
+        l = widened_left(run, l);
+        return l;
+    }
+    RegisterNumber pair = reg::kNone;
+    if (is_muldiv_op(op) && is_long(l))
+        pair = float_place(4, false);
+    else if (l.typeCode == ot::kFloat)
+        pair = float_place(4, false);
+    if (pair != reg::kNone && reg_is_free(run, pair)) {
+        OperandDesc placed = l;
+        placed.addrKind = ak::kRegister;
+        placed.reg = pair;
+        reg_set_state(run, pair, 3);
+        return placed;
+    }
+    if (l.addrKind == ak::kRegister)
+        return l;
+    return gen_reg_alloc(run, l);
+}
+
+// The low part (multiply, divide) or the high part (remainder) of the wide register.
+void narrow_muldiv_result(CompileRun& run, GenOp op, OperandDesc& result)
+{
+    if (result.addrKind != ak::kRegister)
+        return;
+    RegisterNumber wide = result.reg;
+    bool words = is_double_reg(wide);
+    if (!words && !is_word_reg(wide))
+        return;
+    reg_set_state(run, wide, 0);
+    if (op == gen_op::kMod)
+        result.reg = words ? reg_high_word(wide) : reg_high_byte(wide);
+    else
+        result.reg = words ? reg_low_word(wide) : reg_low_byte(wide);
+    reg_set_state(run, result.reg, 3);
+}
+
+OperandDesc constant_of(OperandType type, int32_t value)
+{
+    OperandDesc c{};
+    constant_operand_of(c, type, value);
+    return c;
+}
+
+// Negation and complement forms that are not one instruction; false when the plain
+// operation is to be written.
+bool special_unary(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& result)
+{
+    if (l.addrKind == ak::kConstant)
+        return false;
+    if (op == gen_op::kNeg && l.typeCode == ot::kDouble) {
+        OperandDesc from = l;
+        if (!is_reg_operand(l, reg::kR0R3))
+            gen_move_to_reg(run, &from, &result);
+        gen_call_insn(run, double_routine(run, gen_op::kNeg, false));
+        return true;
+    }
+    if (op == gen_op::kNeg && (is_long(l) || (result.addrKind != ak::kRegister && l.typeCode != ot::kFloat))) {
+        OperandDesc absent = l;
+        absent.addrKind = ak::kNoOperand;
+        gen_math(run, gen_op::kCpl, &l, &absent, &result);
+        OperandDesc one = constant_of(l.typeCode, 1);
+        OperandDesc again = result;
+        gen_math(run, gen_op::kAdd, &again, &one, &result);
+        return true;
+    }
+    if (op == gen_op::kNeg && l.typeCode == ot::kFloat) {
+        OperandDesc from = l;
+        if (!is_reg_operand(l, result.reg))
+            gen_move_to_reg(run, &from, &result);
+        OperandDesc sign = result;
+        sign.typeCode = ot::kUnsignedChar;
+        sign.size = 1;
+        sign.reg = reg_high_byte(result.reg);
+        OperandDesc mask = constant_of(ot::kUnsignedChar, 128);
+        OperandDesc same = sign;
+        gen_math(run, gen_op::kXor, &same, &mask, &sign);
+        return true;
+    }
+    if (op == gen_op::kCpl && l.addrKind == ak::kCarry) {
+        OperandDesc psw{};
+        operand_of_type(psw, ot::kUnsignedChar);
+        static char kPswl[] = "?C_PSWL";
+        psw.addrKind = ak::kDirectData;
+        psw.name = kPswl;
+        OperandDesc mask = constant_of(ot::kUnsignedChar, 128);
+        OperandDesc same = psw;
+        gen_math(run, gen_op::kXor, &same, &mask, &psw);
+        result = l;
+        return true;
+    }
+    if (op == gen_op::kCpl && result.addrKind != ak::kRegister && l.typeCode != ot::kBit) {
+        OperandDesc all = constant_of(l.typeCode, -1);
+        gen_math(run, gen_op::kXor, &l, &all, &result);
+        return true;
+    }
+    return false;
+}
+
+// A pointer difference counts elements; otherwise a pointer operand types the result.
+void pointer_result(CompileRun& run, const OperandDesc& l, const OperandDesc& r, bool pointer_difference,
+                    OperandDesc& result)
+{
+    if (pointer_difference) {
+        if (r.pointeeSize != 1 && r.pointeeSize != 0) {
+            bool saved = run.codegen.ansi_promotion;
+            run.codegen.ansi_promotion = true;
+            result = math_of(run, gen_op::kDiv, result, unsigned_constant(r.pointeeSize));
+            run.codegen.ansi_promotion = saved;
+        }
+        result.pointeeType = 0;
+        result.pointeeSize = 0;
+        result.space = 0;
+        return;
+    }
+    const OperandDesc* pointer = is_pointer_type(l.typeCode) ? &l : is_pointer_type(r.typeCode) ? &r : nullptr;
+    if (!pointer)
+        return;
+    result.typeCode = pointer->typeCode;
+    result.size = pointer->size;
+    result.pointeeType = pointer->pointeeType;
+    result.pointeeSize = pointer->pointeeSize;
+    result.space = pointer->space;
+}
+
+}  // namespace
+
+OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right,
+                               const OperandDesc* destination)
+{
+    if (!left) {
+        gen_error(run, " (gen_math_result_op) Left exp must not be NULL\n");
+        return OperandDesc{};
+    }
+    if (!right && !is_unary_op(op)) {
+        gen_error(run, " Right exp must not be NULL\n");
+        return OperandDesc{};
+    }
+    OperandDesc l = *left;
+    OperandDesc r = right ? *right : l;
+    structure_to_address(run, l);
+    structure_to_address(run, r);
+    if (is_unary_op(op)) {
+        r = l;
+        r.addrKind = ak::kNoOperand;
+        r.name = nullptr;
+    } else if (!run.codegen.ansi_promotion && l.typeCode != r.typeCode) {
+        l = shrink_constant(run, l);
+        r = shrink_constant(run, r);
+    }
+    if (is_call_result(l) && is_call_result(r))
+        l.addrKind = ak::kStackTop;   // the second call pushed the first one's result
+    if (is_frame_address(r) && l.addrKind != ak::kConstant && op != gen_op::kAdd)
+        r = gen_address_op(run, &r);
+    if (is_frame_address(l) && r.addrKind != ak::kConstant && op != gen_op::kAdd && op != gen_op::kSub)
+        l = gen_address_op(run, &l);
+    pop_operands(run, op, l, r);
+    OperandDesc original_l = l;
+    OperandDesc original_r = r;
+    bool pointer_difference = op == gen_op::kSub && is_pointer_type(l.typeCode) && is_pointer_type(r.typeCode);
+    bool narrow_back = convert_operands(run, op, l, r);
+    if (op == gen_op::kXor && l.typeCode == ot::kBit && r.typeCode == ot::kBit &&
+        (l.addrKind == ak::kConstant || r.addrKind == ak::kConstant)) {
+        OperandDesc& constant = l.addrKind == ak::kConstant ? l : r;
+        OperandDesc other = l.addrKind == ak::kConstant ? r : l;
+        if (const_word(constant) == 0)
+            return other;
+        return gen_math_result_op(run, gen_op::kCpl, &other, nullptr, destination);
+    }
+    // A double works in R0-R3: in the operand that is already there, else in the group taken
+    // with its live parts saved.
+    bool in_quad = is_reg_operand(l, reg::kR0R3) || is_reg_operand(r, reg::kR0R3);
+    bool takes_quad = l.typeCode == ot::kDouble && !in_quad && result_needs_code(l, r);
+    QuadGuard guard{0};
+    OperandDesc result = l;
+    if (takes_quad) {
+        guard = quad_take(run);
+        result.addrKind = ak::kRegister;
+        result.reg = reg::kR0R3;
+    } else if (l.typeCode == ot::kDouble && in_quad) {
+        result.addrKind = ak::kRegister;
+        result.reg = reg::kR0R3;
+    } else {
+        result = result_place(run, op, l, r);
+    }
+    if (!(is_unary_op(op) && special_unary(run, op, l, result)))
+        gen_math(run, op, &l, &r, &result);
+    if (takes_quad)
+        result = quad_give_back(run, guard, result);
+    if (is_muldiv_op(op) && l.size <= 2 && result.addrKind == ak::kRegister && l.typeCode != ot::kFloat)
+        narrow_muldiv_result(run, op, result);
+    if (narrow_back) {
+        OperandDesc signed_char{};
+        operand_of_type(signed_char, ot::kSignedChar);
+        result = cast_to(run, result, signed_char);
+    }
+    if (destination && destination->addrKind != ak::kConstant && destination->addrKind != ak::kStackTop) {
+        gen_store(run, &result, destination);
+        if (!is_reg_operand(*destination, result.reg))
+            operand_release_reg(run, result);
+        result = *destination;
+    }
+    pointer_result(run, original_l, original_r, pointer_difference, result);
+    if (!is_reg_operand(l, result.reg))
+        operand_release_reg(run, l);
+    if (!is_reg_operand(r, result.reg))
+        operand_release_reg(run, r);
+    if (result.addrKind == ak::kRegister)
+        reg_set_state(run, result.reg, 3);
+    reserve_fixed_regs(run);
+    return leave_return_registers(run, result);
+}
+
+OperandDesc gen_math_op(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right)
+{
+    return gen_math_result_op(run, op, left, right, nullptr);
+}
+
+OperandDesc gen_math_assign(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right)
+{
+    bool saved = run.codegen.ansi_promotion;
+    run.codegen.ansi_promotion = false;
+    OperandDesc result = gen_math_result_op(run, op, left, right, left);
+    run.codegen.ansi_promotion = saved;
+    return result;
+}

@@ -1,0 +1,67 @@
+// Saving the live parts of R0-R3 around a double operation.
+#include "codegen/quad_guard.h"
+
+#include <string>
+
+#include "codegen/function_frame.h"
+#include "codegen/registers.h"
+#include "output/asm_print.h"
+
+namespace {
+
+constexpr int kQuadWords = 4;
+
+std::string register_list(uint32_t mask)
+{
+    std::string list;
+    for (int k = 0; k < kQuadWords; ++k)
+        if (mask & (1u << k))
+            list += (list.empty() ? "r" : ",r") + std::to_string(k);
+    return list;
+}
+
+long saved_bytes(uint32_t mask)
+{
+    long bytes = 0;
+    for (int k = 0; k < kQuadWords; ++k)
+        if (mask & (1u << k))
+            bytes += 2;
+    return bytes;
+}
+
+}  // namespace
+
+QuadGuard quad_take(CompileRun& run)
+{
+    QuadGuard guard{0};
+    for (int k = 0; k < kQuadWords; ++k)
+        if (!reg_is_free(run, reg::kR0 + k))
+            guard.saved |= 1u << k;
+    if (guard.saved != 0) {
+        gen_stack_adjust(run, -8);
+        asm_printf(run, "\tPUSH\t%s\n", register_list(guard.saved).c_str());
+        run.codegen.push_depth += saved_bytes(guard.saved);
+    }
+    reg_set_state(run, reg::kR0R3, 3);
+    return guard;
+}
+
+OperandDesc quad_give_back(CompileRun& run, const QuadGuard& guard, const OperandDesc& result)
+{
+    if (guard.saved == 0)
+        return result;
+    long above = saved_bytes(guard.saved);
+    RegisterNames g = reg_name(reg::kR0R3);
+    for (int i = 0; i < kQuadWords; ++i)
+        asm_printf(run, "\tMOV\t[r7+%ld],%s\n", above + 2 * i, g[static_cast<std::size_t>(i)].c_str());
+    asm_printf(run, "\tPOP\t%s\n", register_list(guard.saved).c_str());
+    run.codegen.push_depth -= above;
+    reg_set_state(run, reg::kR0R3, 0);
+    for (int k = 0; k < kQuadWords; ++k)
+        if (guard.saved & (1u << k))
+            reg_set_state(run, reg::kR0 + k, 3);
+    OperandDesc top = result;
+    top.addrKind = addr_kind::kStackTop;
+    top.reg = reg::kNone;
+    return top;
+}

@@ -1,0 +1,166 @@
+// Comparisons placed for the comparison emitter. Operands on the stack top are popped into
+// registers and the stack released before the compare, so that both paths of the branch
+// leave the stack as it was.
+#include "codegen/emitters.h"
+#include "codegen/function_frame.h"
+#include "codegen/gen_error.h"
+#include "codegen/operation_gens.h"
+#include "codegen/assignments.h"
+#include "codegen/registers.h"
+
+namespace {
+
+namespace ot = operand_type;
+namespace ak = addr_kind;
+
+bool is_call_result(const OperandDesc& d)
+{
+    return d.addrKind == ak::kCallResult || d.addrKind == ak::kCallResultThroughR0;
+}
+
+bool is_bit_constant_01(const OperandDesc& d, uint32_t& value)
+{
+    if (d.addrKind != ak::kConstant || !is_arith_type(d.typeCode) || d.typeCode == ot::kFloat ||
+        d.typeCode == ot::kDouble)
+        return false;
+    value = d.typeCode == ot::kSignedChar || d.typeCode == ot::kUnsignedChar ? const_byte(d) : const_word(d);
+    return value <= 1;
+}
+
+OperandDesc absent_bit()
+{
+    OperandDesc d{};
+    operand_of_type(d, ot::kBit);
+    d.addrKind = ak::kNoOperand;
+    return d;
+}
+
+// A bit against 0 or 1 for (in)equality tests the bit alone.
+void bit_alone(GenOp& relation, OperandDesc& bit, OperandDesc& other)
+{
+    uint32_t value = 0;
+    if (bit.typeCode != ot::kBit || !is_equality_op(relation) || !is_bit_constant_01(other, value))
+        return;
+    other = absent_bit();
+    if (value == 1)   // equal to 1 is not equal to 0, and the other way round
+        relation = relation == gen_op::kEqual ? gen_op::kNotEqual
+                 : relation == gen_op::kNotEqual ? gen_op::kEqual
+                 : relation == gen_op::kNegatedEqual ? gen_op::kNegatedNotEqual : gen_op::kNegatedEqual;
+}
+
+// A field against 0, or an unsigned field against a constant it can hold, is compared in its
+// unit under the field's mask; other fields are extracted.
+void field_in_place(CompileRun& run, GenOp relation, OperandDesc& field, OperandDesc& other)
+{
+    if (!is_bitfield_type(field.typeCode))
+        return;
+    int32_t value = 0;
+    bool constant = const_operand_int(value, other) || other.addrKind == ak::kConstant;
+    bool fits = constant && value >= 0 && value < (1 << field.bitWidth);
+    bool in_place = constant && ((is_equality_op(relation) && value == 0) ||
+                                 (field.typeCode == ot::kUnsignedField && fits));
+    if (!in_place) {
+        field = bitfield_extract(run, field);
+        return;
+    }
+    auto mask = static_cast<int32_t>(((1u << field.bitWidth) - 1) << field.bitPos);
+    OperandDesc unit = bitfield_base_operand(field);
+    unit.typeCode = ot::kUnsignedInt;
+    OperandDesc mask_constant{};
+    constant_operand_of(mask_constant, ot::kUnsignedInt, mask);
+    field = math_of(run, gen_op::kAnd, unit, mask_constant);
+    constant_operand_of(other, ot::kUnsignedInt, (value << field.bitPos) & mask);
+}
+
+bool is_float_pair(const OperandDesc& l, const OperandDesc& r)
+{
+    return l.typeCode == ot::kFloat || r.typeCode == ot::kFloat;
+}
+
+void place_float_operands(CompileRun& run, GenOp relation, OperandDesc& l, OperandDesc& r)
+{
+    if (l.typeCode != ot::kFloat && l.typeCode != ot::kDouble)
+        return;
+    if (is_equality_op(relation)) {
+        // Equal bit patterns are equal values: compared as unsigned long words.
+        if (l.typeCode == ot::kFloat) {
+            l.typeCode = ot::kUnsignedLong;
+            r.typeCode = ot::kUnsignedLong;
+        } else {
+            l.typeCode = ot::kUnsignedLong;
+            r.typeCode = ot::kUnsignedLong;
+        }
+        return;
+    }
+    if (l.addrKind == ak::kRegister)
+        return;
+    RegisterNumber home = l.typeCode == ot::kFloat ? float_place(4, false) : reg::kR0R3;
+    OperandDesc placed = l;
+    if (reg_is_free(run, home)) {
+        placed.addrKind = ak::kRegister;
+        placed.reg = home;
+        reg_set_state(run, home, 3);
+    } else {
+        placed = gen_reg_alloc(run, l);
+    }
+    OperandDesc from = l;
+    gen_move_to_reg(run, &from, &placed);
+    l = placed;
+}
+
+bool should_swap(const OperandDesc& l, const OperandDesc& r)
+{
+    bool l_address = l.addrKind >= ak::kConstant && l.addrKind <= ak::kAddressOfParameter;
+    return (r.addrKind == ak::kRegister && l.addrKind != ak::kRegister) || l_address;
+}
+
+}  // namespace
+
+void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const OperandDesc* right,
+                const std::string& label)
+{
+    if (!left) {
+        gen_error(run, " (gen_rel_op) Left exp must not be NULL\n");
+        return;
+    }
+    if (!right) {
+        gen_error(run, " (gen_rel_op) Right exp must not be NULL\n");
+        return;
+    }
+    OperandDesc l = shrink_constant_always(*left);
+    OperandDesc r = shrink_constant_always(*right);
+    bit_alone(relation, l, r);
+    bit_alone(relation, r, l);
+    if (is_call_result(l) && is_call_result(r))
+        l.addrKind = ak::kStackTop;   // the second call pushed the first one's result
+    if (l.addrKind == ak::kAddressOfLocal || l.addrKind == ak::kAddressOfParameter)
+        l = gen_address_op(run, &l);
+    if (r.addrKind == ak::kAddressOfLocal || r.addrKind == ak::kAddressOfParameter)
+        r = gen_address_op(run, &r);
+    bool floats = is_float_pair(l, r);
+    if (l.addrKind == ak::kStackTop)
+        l = pop_stack_top_into(run, l, floats ? float_place(l.size, false) : reg::kNone);
+    if (r.addrKind == ak::kStackTop)
+        r = pop_stack_top_into(run, r, floats ? float_place(r.size, true) : reg::kNone);
+    l = take_call_result(l);
+    r = take_call_result(r);
+    field_in_place(run, relation, l, r);
+    field_in_place(run, relation, r, l);
+    if (is_pointer_type(l.typeCode) && is_pointer_type(r.typeCode) && l.typeCode != r.typeCode) {
+        OperandDesc& near = l.typeCode == ot::kNearPointer ? l : r;
+        near = cast_to(run, near, l.typeCode == ot::kNearPointer ? r : l);
+    }
+    for (OperandDesc* d : {&l, &r})
+        if (is_pointer_type(d->typeCode))
+            d->typeCode = d->typeCode == ot::kFarPointer ? ot::kUnsignedLong : ot::kUnsignedInt;
+    if (r.addrKind != ak::kNoOperand)
+        balance_types(run, l, r);
+    if (should_swap(l, r)) {
+        std::swap(l, r);
+        relation = swap_relation(relation);
+    }
+    place_float_operands(run, relation, l, r);
+    gen_rel(run, relation, &l, &r, label);
+    operand_release_reg(run, l);
+    operand_release_reg(run, r);
+}

@@ -1,0 +1,135 @@
+// The common type of two operands, char promotion, narrowing of small int constants, and the
+// bit-field views that arithmetic works on.
+#include "codegen/operation_gens.h"
+#include "run.h"
+
+namespace {
+
+namespace ot = operand_type;
+
+bool either(const OperandDesc& l, const OperandDesc& r, OperandType t) { return l.typeCode == t || r.typeCode == t; }
+
+bool is_small_int_constant(const OperandDesc& d)
+{
+    return d.addrKind == addr_kind::kConstant && d.typeCode >= ot::kSignedChar && d.typeCode <= ot::kUnsignedInt;
+}
+
+OperandDesc retyped_constant(OperandDesc d, OperandType type, uint8_t byte)
+{
+    d.typeCode = type;
+    d.size = 1;
+    std::fill(std::begin(d.constValue), std::end(d.constValue), uint8_t{0});
+    d.constValue[0] = byte;
+    return d;
+}
+
+// The bit is tested as a bit: a char or int constant against it becomes a bit constant.
+bool bit_against_constant(CompileRun& run, OperandDesc& bit, OperandDesc& other)
+{
+    if (bit.typeCode != ot::kBit || !is_small_int_constant(other))
+        return false;
+    other = cast_to(run, other, bit);
+    return true;
+}
+
+OperandType common_type(const OperandDesc& l, const OperandDesc& r)
+{
+    if (either(l, r, ot::kDouble)) return ot::kDouble;
+    if (either(l, r, ot::kFloat)) return ot::kFloat;
+    if (either(l, r, ot::kUnsignedLong)) return ot::kUnsignedLong;
+    if (either(l, r, ot::kLong)) return ot::kLong;   // long with unsigned int too
+    if (either(l, r, ot::kUnsignedInt)) return ot::kUnsignedInt;
+    if (either(l, r, ot::kInt)) return ot::kInt;
+    if (either(l, r, ot::kUnsignedChar)) return ot::kUnsignedChar;
+    if (either(l, r, ot::kSignedChar)) return ot::kSignedChar;
+    return ot::kNone;
+}
+
+}  // namespace
+
+void balance_types(CompileRun& run, OperandDesc& left, OperandDesc& right)
+{
+    if (!either(left, right, ot::kDouble) && !either(left, right, ot::kFloat) &&
+        (bit_against_constant(run, left, right) || bit_against_constant(run, right, left)))
+        return;
+    OperandType common = common_type(left, right);
+    if (common == ot::kNone)
+        return;
+    OperandDesc target{};
+    operand_of_type(target, common);
+    if (left.typeCode != common)
+        left = cast_to(run, left, target);
+    if (right.typeCode != common)
+        right = cast_to(run, right, target);
+}
+
+OperandDesc promote_char_operand(CompileRun& run, OperandDesc d)
+{
+    if (d.typeCode != ot::kSignedChar && d.typeCode != ot::kUnsignedChar)
+        return d;
+    OperandDesc target{};
+    operand_of_type(target, ot::kInt);
+    return cast_to(run, d, target);
+}
+
+OperandDesc shrink_constant_always(OperandDesc d)
+{
+    if (d.addrKind != addr_kind::kConstant)
+        return d;
+    auto word = static_cast<int32_t>(const_word(d));
+    if (d.typeCode == ot::kInt && word >= -128 && word <= 127)
+        return retyped_constant(d, ot::kSignedChar, static_cast<uint8_t>(word));
+    if (d.typeCode == ot::kInt && word >= 128 && word <= 255)
+        return retyped_constant(d, ot::kUnsignedChar, static_cast<uint8_t>(word));
+    if (d.typeCode == ot::kUnsignedInt && (const_word(d) & 0xFFFF) < 256)
+        return retyped_constant(d, ot::kUnsignedChar, static_cast<uint8_t>(word));
+    return d;
+}
+
+OperandDesc shrink_constant(const CompileRun& run, OperandDesc d)
+{
+    return run.codegen.char_constants_off ? d : shrink_constant_always(d);
+}
+
+OperandDesc bitfield_base_operand(OperandDesc d)
+{
+    if (is_bitfield_type(d.typeCode)) {
+        d.typeCode = d.typeCode == ot::kSignedField ? ot::kInt : ot::kUnsignedInt;
+        d.size = 2;
+    } else if (is_pointer_type(d.typeCode) && is_bitfield_type(d.pointeeType)) {
+        d.pointeeType = d.pointeeType == ot::kSignedField ? ot::kInt : ot::kUnsignedInt;
+        d.pointeeSize = 2;
+    }
+    return d;
+}
+
+OperandDesc bitfield_extract(CompileRun& run, OperandDesc d)
+{
+    if (!is_bitfield_type(d.typeCode))
+        return d;
+    bool is_signed = d.typeCode == ot::kSignedField;
+    int width = d.bitWidth;
+    int pos = d.bitPos;
+    OperandDesc unit = bitfield_base_operand(d);
+    OperandDesc mask{};
+    constant_operand_of(mask, ot::kUnsignedInt, static_cast<int32_t>(((1u << width) - 1) << pos));
+    // In a register the unit is masked in place; from memory the AND takes a new register.
+    OperandDesc place = unit;
+    OperandDesc value = gen_math_result_op(run, gen_op::kAnd, &unit, &mask,
+                                           unit.addrKind == addr_kind::kRegister ? &place : nullptr);
+    auto shift = [&](GenOp op, int by) {
+        if (by == 0)
+            return;
+        OperandDesc amount{};
+        constant_operand_of(amount, ot::kUnsignedInt, by);
+        value = math_of(run, op, value, amount);
+    };
+    if (!is_signed) {
+        shift(gen_op::kShiftRight, pos);
+        return value;
+    }
+    value.typeCode = ot::kInt;   // the right shift is arithmetic
+    shift(gen_op::kShiftLeft, 16 - width - pos);
+    shift(gen_op::kShiftRight, 16 - width);
+    return value;
+}

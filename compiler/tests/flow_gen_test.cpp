@@ -1,0 +1,495 @@
+// Labels, jumps, comparisons, arithmetic placement, function heads and tails and calls. The
+// arithmetic, comparison and conversion emitters record what they were handed, so the
+// placement of operands is checked on those records.
+#include <gtest/gtest.h>
+
+#include "codegen/calls.h"
+#include "codegen/function_frame.h"
+#include "codegen/operation_gens.h"
+#include "codegen/registers.h"
+#include "codegen_fixture.h"
+
+namespace {
+
+namespace ot = operand_type;
+namespace ak = addr_kind;
+
+struct FlowRun : CodegenRun {
+    explicit FlowRun(bool branch_expansion = true, int data_model = 2, int code_model = 2)
+        : CodegenRun(data_model, code_model)
+    {
+        run.params.optimizeFlags = branch_expansion ? 9u : 0u;
+        gen_init(run);
+        gen_reset_regs(run);
+    }
+    const std::string& code() const { return run.output.code; }
+    const std::vector<EmitterRecord>& emits() const { return run.codegen.pending_emits; }
+    OperandDesc in_reg(OperandType type, RegisterNumber r)
+    {
+        OperandDesc d{};
+        register_operand(d, r);
+        d.typeCode = type;
+        reg_set_state(run, r, 3);
+        return d;
+    }
+};
+
+OperandDesc stack_top(OperandType type)
+{
+    OperandDesc d{};
+    operand_of_type(d, type);
+    d.addrKind = ak::kStackTop;
+    return d;
+}
+
+OperandDesc local(OperandType type, int32_t offset)
+{
+    OperandDesc d{};
+    operand_of_type(d, type);
+    d.addrKind = ak::kLocal;
+    d.frameOffset = offset;
+    return d;
+}
+
+TEST(CodeLabels, NumberFromOneInEachUnitAcrossKinds)
+{
+    FlowRun r;
+    EXPECT_EQ(new_label(r.run, label_kind::kTrue).number, 1);
+    EXPECT_EQ(new_label(r.run, label_kind::kBreak).number, 2);
+    EXPECT_EQ(label_text(new_label(r.run, label_kind::kFarReturn)), "?RET3");
+    gen_init(r.run);
+    EXPECT_EQ(label_text(new_label(r.run, label_kind::kStart)), "?START1");
+}
+
+TEST(CodeLabels, ListsJoinAndBecomeArrays)
+{
+    FlowRun r;
+    CodeLabel* empty = label_list_to_array(r.run, nullptr);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty[0].number, 0);
+    JumpListNode* a = label_list_push(r.run, nullptr, label_kind::kFalse, 1);
+    JumpListNode* b = label_list_push(r.run, nullptr, label_kind::kFalse, 2);
+    JumpListNode* joined = label_list_join(r.run, a, b, label_kind::kFalse, 3);
+    CodeLabel* labels = label_list_to_array(r.run, joined);
+    ASSERT_NE(labels, nullptr);
+    EXPECT_EQ(labels[0].number, 3);
+    EXPECT_EQ(labels[1].number, 1);
+    EXPECT_EQ(labels[2].number, 2);
+    EXPECT_EQ(labels[3].number, 0);
+    gen_place_labels(r.run, labels);
+    EXPECT_EQ(r.code(), "?F3:\n?F1:\n?F2:\n");
+    JumpListNode* with_plain = label_list_push(r.run, joined, label_kind::kPlain, 4);
+    EXPECT_EQ(label_list_to_array(r.run, with_plain), nullptr);
+    label_list_free(r.run, with_plain);
+    gen_jump_label(r.run, CodeLabel{label_kind::kTrue, 0});   // no label: nothing
+    EXPECT_EQ(r.code(), "?F3:\n?F1:\n?F2:\n");
+}
+
+TEST(LoopLabels, HeadsFollowTheJumpStyle)
+{
+    struct Case {
+        bool expansion;
+        LoopLabelSet (*make)(CompileRun&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, gen_while_labels, "\tBR\t?CONT2\n?LOOP1:\n"},
+        {false, gen_while_labels, "\tJMP\t?CONT2\n?LOOP1:\n"},
+        {true, gen_do_labels, "?LOOP1:\n"},
+        {true, gen_for_labels, "\tBR\t?START1\n?LOOP2:\n"},
+        {true, gen_switch_labels, "\tBR\t?START1\n"},
+    };
+    for (const Case& c : cases) {
+        FlowRun r(c.expansion);
+        LoopLabelSet set = c.make(r.run);
+        EXPECT_EQ(r.code(), c.text);
+        if (c.make == gen_switch_labels) {
+            EXPECT_EQ(set.loop.number, 0);
+            EXPECT_EQ(set.next.number, 0);
+            EXPECT_EQ(label_text(set.exit), "?BRK2");
+        }
+    }
+}
+
+TEST(ConditionalJumps, ValueWithoutRightOperandIsTestedAgainstZero)
+{
+    FlowRun r;
+    OperandDesc x = r.in_reg(ot::kInt, 105);
+    CodeLabel f = gen_jump_if_false(r.run, gen_op::kLess, x, nullptr);
+    EXPECT_EQ(label_text(f), "?F2");
+    const EmitterRecord& e = r.emits().back();
+    ASSERT_EQ(e.kind, EmitterKind::kRel);
+    EXPECT_EQ(e.op, gen_op::kNegatedNotEqual);
+    EXPECT_EQ(e.right.addrKind, ak::kConstant);
+    EXPECT_EQ(e.label, "?F2");
+    EXPECT_EQ(r.code(), "\tCMP\tr4,#0\n\tBEQ\t?F2\n");
+}
+
+TEST(ConditionalJumps, WithoutExpansionBranchOverAJump)
+{
+    FlowRun r(false);
+    OperandDesc x = r.in_reg(ot::kInt, 105);
+    OperandDesc three = int_const(ot::kInt, 3);
+    CodeLabel t = gen_jump_if_true(r.run, gen_op::kLess, x, &three);
+    EXPECT_EQ(label_text(t), "?T2");
+    EXPECT_EQ(r.code(), "\tCMP\tr4,#3\n\tBGE\t?F1\n\tJMP\t?T2\n?F1:\n");
+}
+
+TEST(ConditionalJumps, BitAgainstOneTestsTheBitAlone)
+{
+    FlowRun r;
+    OperandDesc bit{};
+    operand_of_type(bit, ot::kBit);
+    bit.addrKind = ak::kBitVariable;
+    OperandDesc one = int_const(ot::kInt, 1);
+    gen_case_jump(r.run, gen_op::kEqual, bit, &one, CodeLabel{label_kind::kCase, 7});
+    ASSERT_EQ(r.emits().size(), 1u);
+    EXPECT_EQ(r.emits()[0].op, gen_op::kNotEqual);
+    EXPECT_EQ(r.emits()[0].right.addrKind, ak::kNoOperand);
+}
+
+TEST(ConditionalJumps, TwoBitsTestTheRightOneByTheLeftOne)
+{
+    struct Case {
+        bool expansion;
+        bool if_false;
+        std::vector<std::pair<GenOp, std::string>> tests;
+        const char* jumps;
+    };
+    const Case cases[] = {
+        {true, true, {{gen_op::kEqual, "?C3"}, {gen_op::kEqual, "?F2"}, {gen_op::kNegatedEqual, "?F2"}},
+         "\tBR\t?T1\n?C3:\n?T1:\n"},
+        {false, true, {{gen_op::kEqual, "?C3"}, {gen_op::kNegatedEqual, "?T1"}, {gen_op::kEqual, "?T1"}},
+         "\tJMP\t?F2\n?C3:\n\tJMP\t?F2\n?T1:\n"},
+        {true, false, {{gen_op::kEqual, "?C3"}, {gen_op::kNegatedEqual, "?T2"}, {gen_op::kEqual, "?T2"}},
+         "\tBR\t?F1\n?C3:\n?F1:\n"},
+    };
+    for (const Case& c : cases) {
+        FlowRun r(c.expansion);
+        OperandDesc a{};
+        operand_of_type(a, ot::kBit);
+        a.addrKind = ak::kBitVariable;
+        OperandDesc b = a;
+        if (c.if_false)
+            gen_jump_if_false(r.run, gen_op::kEqual, a, &b);
+        else
+            gen_jump_if_true(r.run, gen_op::kEqual, a, &b);
+        ASSERT_EQ(r.emits().size(), c.tests.size());
+        for (std::size_t i = 0; i < c.tests.size(); ++i) {
+            EXPECT_EQ(r.emits()[i].op, c.tests[i].first) << i;
+            EXPECT_EQ(r.emits()[i].label, c.tests[i].second) << i;
+            EXPECT_EQ(r.emits()[i].right.addrKind, ak::kNoOperand);
+        }
+        EXPECT_EQ(r.code(), c.jumps);
+    }
+}
+
+TEST(ConditionalJumps, StackTopOperandsArePoppedBeforeTheCompare)
+{
+    FlowRun r;
+    r.run.codegen.push_depth = 2;
+    OperandDesc top = stack_top(ot::kInt);
+    OperandDesc five = int_const(ot::kInt, 500);
+    gen_rel_op(r.run, gen_op::kEqual, &top, &five, "?T9");
+    std::size_t adjust = r.code().find("ADD\tr7,#2");
+    std::size_t compare = r.code().find("CMP");
+    ASSERT_NE(adjust, std::string::npos) << r.code();
+    EXPECT_LT(adjust, compare);
+    EXPECT_EQ(r.run.codegen.push_depth, 0);
+    EXPECT_EQ(r.emits().back().left.addrKind, ak::kRegister);
+}
+
+TEST(BoolFromLabels, OneOrZeroAndNeverInR0)
+{
+    FlowRun r;
+    CodeLabel falses[] = {{label_kind::kFalse, 4}, {0, 0}};
+    OperandDesc v = gen_bool_from_labels(r.run, falses);
+    EXPECT_EQ(v.addrKind, ak::kRegister);
+    EXPECT_FALSE(is_return_reg(v.reg));
+    EXPECT_EQ(r.code(), "\tMOVS\tr4,#1\n\tBR\t?C1\n?F4:\n\tMOVS\tr4,#0\n?C1:\n");
+}
+
+TEST(MathPlacement, DivisionWidensTheDividendToAPair)
+{
+    for (GenOp op : {gen_op::kDiv, gen_op::kMod}) {
+        FlowRun r;
+        OperandDesc a = local(ot::kInt, 0);
+        OperandDesc b = local(ot::kInt, 2);
+        OperandDesc q = math_of(r.run, op, a, b);
+        const EmitterRecord& e = r.emits().back();
+        ASSERT_EQ(e.kind, EmitterKind::kMath);
+        EXPECT_TRUE(is_double_reg(e.result.reg)) << e.result.reg;
+        EXPECT_TRUE(is_double_reg(e.left.reg));
+        EXPECT_EQ(q.size, 2);
+        RegisterNumber expected = op == gen_op::kDiv ? reg_low_word(e.result.reg) : reg_high_word(e.result.reg);
+        EXPECT_EQ(q.reg, expected);
+        EXPECT_FALSE(reg_is_free(r.run, q.reg));
+        RegisterNumber other = op == gen_op::kDiv ? reg_high_word(e.result.reg) : reg_low_word(e.result.reg);
+        EXPECT_TRUE(reg_is_free(r.run, other));
+    }
+}
+
+TEST(MathPlacement, PointerPlusIntegerScalesByThePointee)
+{
+    FlowRun r;
+    OperandDesc p = local(ot::kNearPointer, 0);
+    p.pointeeType = ot::kLong;
+    p.pointeeSize = 4;
+    p.space = operand_space::kData;
+    OperandDesc sum = math_of(r.run, gen_op::kAdd, p, int_const(ot::kInt, 3));
+    const EmitterRecord& e = r.emits().back();
+    EXPECT_EQ(e.op, gen_op::kAdd);
+    EXPECT_EQ(e.right.addrKind, ak::kConstant);
+    EXPECT_EQ(const_word(e.right), 12u);
+    EXPECT_EQ(sum.typeCode, ot::kNearPointer);
+    EXPECT_EQ(sum.pointeeSize, 4);
+}
+
+TEST(MathPlacement, FloatAndDoubleOperationsUseTheirRegisters)
+{
+    FlowRun r;
+    OperandDesc f = math_of(r.run, gen_op::kAdd, local(ot::kFloat, 0), local(ot::kFloat, 4));
+    EXPECT_EQ(r.emits().back().result.reg, 202);
+    EXPECT_EQ(f.reg, 202);
+    operand_release_reg(r.run, f);
+    OperandDesc d = math_of(r.run, gen_op::kMul, local(ot::kDouble, 8), local(ot::kDouble, 16));
+    EXPECT_EQ(d.reg, reg::kR0R3);
+}
+
+TEST(MathPlacement, ADoubleOperationSavesLiveValuesInR0ToR3)
+{
+    FlowRun r;
+    OperandDesc live = r.in_reg(ot::kInt, 103);
+    OperandDesc d = math_of(r.run, gen_op::kAdd, local(ot::kDouble, 0), local(ot::kDouble, 8));
+    EXPECT_EQ(r.emits().back().result.reg, reg::kR0R3);
+    EXPECT_EQ(r.code(), "\tSUB\tr7,#8\n\tPUSH\tr2\n"
+                        "\tMOV\t[r7+2],r0\n\tMOV\t[r7+4],r1\n\tMOV\t[r7+6],r2\n\tMOV\t[r7+8],r3\n\tPOP\tr2\n");
+    EXPECT_EQ(d.addrKind, ak::kStackTop);
+    EXPECT_EQ(r.run.codegen.push_depth, 8);
+    EXPECT_FALSE(reg_is_free(r.run, live.reg));
+    EXPECT_TRUE(reg_is_free(r.run, reg::kR0));
+}
+
+TEST(MathPlacement, NegatingADoubleCallsTheRoutine)
+{
+    FlowRun r;
+    OperandDesc d = local(ot::kDouble, 0);
+    gen_math_result_op(r.run, gen_op::kNeg, &d, nullptr, nullptr);
+    EXPECT_NE(r.code().find("\tCALL\t?c_neg\n"), std::string::npos) << r.code();
+    const auto& used = r.run.initializers.used_routines;
+    EXPECT_NE(std::find(used.begin(), used.end(), "?c_neg"), used.end());
+}
+
+TEST(BitFields, ExtractedByMaskAndShifts)
+{
+    struct Case {
+        OperandType type;
+        std::vector<std::pair<GenOp, uint32_t>> steps;
+    };
+    const Case cases[] = {
+        {ot::kUnsignedField, {{gen_op::kAnd, 0x70}, {gen_op::kShiftRight, 4}}},
+        {ot::kSignedField, {{gen_op::kAnd, 0x70}, {gen_op::kShiftLeft, 9}, {gen_op::kShiftRight, 13}}},
+    };
+    for (const Case& c : cases) {
+        FlowRun r;
+        OperandDesc field = local(ot::kUnsignedInt, 0);
+        field.typeCode = c.type;
+        field.bitWidth = 3;
+        field.bitPos = 4;
+        OperandDesc v = bitfield_extract(r.run, field);
+        std::vector<EmitterRecord> math;
+        for (const EmitterRecord& e : r.emits())
+            if (e.kind == EmitterKind::kMath)
+                math.push_back(e);
+        ASSERT_EQ(math.size(), c.steps.size());
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            EXPECT_EQ(math[i].op, c.steps[i].first);
+            EXPECT_EQ(const_word(math[i].right), c.steps[i].second);
+        }
+        EXPECT_EQ(v.typeCode, c.type == ot::kSignedField ? ot::kInt : ot::kUnsignedInt);
+    }
+}
+
+TEST(CastPlacement, PointerDistancesBitsAndConstants)
+{
+    FlowRun r;
+    OperandDesc far = r.in_reg(ot::kFarPointer, 203);
+    OperandDesc near{};
+    operand_of_type(near, ot::kNearPointer);
+    near.pointeeType = ot::kInt;
+    near.pointeeSize = 2;
+    OperandDesc cut = cast_to(r.run, far, near);
+    EXPECT_TRUE(r.emits().empty());
+    EXPECT_EQ(cut.reg, 203);
+    EXPECT_EQ(cut.typeCode, ot::kNearPointer);
+
+    OperandDesc bit{};
+    operand_of_type(bit, ot::kBit);
+    OperandDesc flag = cast_to(r.run, local(ot::kInt, 0), bit);
+    EXPECT_EQ(flag.addrKind, ak::kCarry);
+
+    OperandDesc lng{};
+    operand_of_type(lng, ot::kLong);
+    OperandDesc widened = cast_to(r.run, int_const(ot::kInt, -2), lng);
+    EXPECT_EQ(widened.addrKind, ak::kConstant);
+    EXPECT_EQ(const_word(widened), 0xFFFFFFFEu);
+}
+
+FunctionHead head_of(const char* name, int32_t kind)
+{
+    static std::string text;
+    text = name;
+    return FunctionHead{text.data(), kind, 0, 0, 0, 2, 0};
+}
+
+TEST(FunctionHeads, StatusWordsAndStack)
+{
+    FlowRun r;
+    r.run.params.modelFlags |= 1u << 5;   // plain assembler source: no "@" lines
+    FunctionHead isr = head_of("_tick", function_kind::kInterrupt);
+    isr.vector = 5;
+    isr.bank = 1;
+    isr.priority = 3;
+    gen_function_prologue(r.run, isr, OperandDesc{});
+    EXPECT_NE(r.code().find("PUBLIC ?c_int5, ?c_psw5\n?c_psw5\tEQU\t09300h\n"), std::string::npos) << r.code();
+    EXPECT_NE(r.code().find("_tick:\n?c_int5:\n"), std::string::npos);
+
+    struct Case {
+        int32_t kind;
+        int32_t stack;
+        const char* psw;
+        const char* stack_line;
+    };
+    const Case cases[] = {
+        {function_kind::kMainSystem, 256, "?c_psw0\tEQU\t08000h\n", "\tDW\t? 128\n"},
+        {function_kind::kMainUser, 0, "?c_psw0\tEQU\t00h\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        FlowRun m;
+        m.run.params.stackLength = c.stack;
+        gen_function_prologue(m.run, head_of("_main", c.kind), OperandDesc{});
+        EXPECT_NE(m.code().find(c.psw), std::string::npos) << m.code();
+        EXPECT_EQ(m.code().find("\tDW\t? ") != std::string::npos, c.stack_line != nullptr);
+        if (c.stack_line) {
+            EXPECT_NE(m.code().find(c.stack_line), std::string::npos);
+        }
+    }
+}
+
+TEST(FunctionHeads, EntryOffsetCountsReturnAddressHiddenPointerAndSaves)
+{
+    struct Case {
+        int code_model;
+        int data_model;
+        bool structure;
+        uint32_t flags;
+        long entry;
+    };
+    const Case cases[] = {
+        {2, 2, false, 0, 2},
+        {4, 2, false, 0, 4},
+        {2, 2, true, 0, 4},
+        {2, 2, false, function_head_flags::kSaveAll, 18},
+        {2, 2, false, function_head_flags::kSaveLow, 10},
+    };
+    for (const Case& c : cases) {
+        FlowRun r(true, c.data_model, c.code_model);
+        OperandDesc returns{};
+        returns.typeCode = c.structure ? ot::kStruct : ot::kInt;
+        FunctionHead h = head_of("_f", function_kind::kOrdinary);
+        h.flags = c.flags;
+        gen_function_prologue(r.run, h, returns);
+        EXPECT_EQ(r.run.codegen.entry_offset, c.entry);
+    }
+}
+
+TEST(FunctionHeads, TailReleasesFrameAndDefinesItsSize)
+{
+    FlowRun r;
+    r.run.params.textSegName = "?PR";
+    FunctionHead h = head_of("_f", function_kind::kOrdinary);
+    h.flags = function_head_flags::kSaveLow;
+    gen_function_prologue(r.run, h, OperandDesc{});
+    gen_function_epilogue(r.run, h, 6);
+    EXPECT_NE(r.code().find("?PR\tSEGMENT\n_f:\n@BLOCK_START _f\n"), std::string::npos) << r.code();
+    EXPECT_NE(r.code().find("\tPUSH\tR0,R1,R2,R3\n\tSUB\tr7,# OFFSET ?FS1\n"), std::string::npos);
+    EXPECT_NE(r.code().find("?C2:\n\tADD\tr7,# OFFSET ?FS1\n\tPOP\tR0,R1,R2,R3\n\tRET\n@BLOCK_FINISH _f\n"
+                            "\tENDS\n?FS1\tEQU\t6\n\n"),
+              std::string::npos);
+}
+
+OperandDesc function_address(const char* name)
+{
+    OperandDesc f{};
+    f.typeCode = ot::kNearPointer;
+    f.pointeeType = ot::kFunction;
+    f.size = 2;
+    f.addrKind = ak::kAddressOfName;
+    f.name = const_cast<char*>(name);
+    return f;
+}
+
+TEST(Calls, SavedRegistersArePoppedAsPushed)
+{
+    FlowRun r;
+    r.in_reg(ot::kInt, 103);
+    OperandDesc r3 = r.in_reg(ot::kInt, 104);
+    OperandDesc result{};
+    operand_of_type(result, ot::kInt);
+    CallContext ctx = gen_push_live_regs(r.run, result);
+    EXPECT_EQ(ctx.saved, 4);
+    // The argument consumes the value in R3: the set in use shrinks, the set pushed does not.
+    gen_pass_argument(r.run, ctx, &r3);
+    operand_release_reg(r.run, r3);
+    OperandDesc placed = gen_func_call(r.run, ctx, function_address("_g"), result);
+    EXPECT_EQ(r.code(), "\tPUSH\tr2,r3\n\tPUSH\tr3\n\tCALL\t_g\n\tADD\tr7,#2\n\tPOP\tr2,r3\n");
+    EXPECT_EQ(r.run.codegen.push_depth, 0);
+    EXPECT_EQ(placed.addrKind, ak::kCallResult);
+    EXPECT_FALSE(reg_is_free(r.run, reg::kR0));
+}
+
+TEST(Calls, LiveR0IsPushedAndADoubleResultLeavesR0ToR3First)
+{
+    FlowRun r;
+    r.in_reg(ot::kInt, reg::kR0);
+    r.in_reg(ot::kInt, 103);
+    OperandDesc result{};
+    operand_of_type(result, ot::kDouble);
+    CallContext ctx = gen_push_live_regs(r.run, result);
+    EXPECT_TRUE(reg_is_free(r.run, reg::kR0));
+    OperandDesc placed = gen_func_call(r.run, ctx, function_address("_d"), result);
+    EXPECT_EQ(r.code(), "\tPUSH\tr0\n\tSUB\tr7,#8\n\tPUSH\tr2\n\tCALL\t_d\n"
+                        "\tMOV\t[r7+2],r0\n\tMOV\t[r7+4],r1\n\tMOV\t[r7+6],r2\n\tMOV\t[r7+8],r3\n\tPOP\tr2\n");
+    EXPECT_EQ(placed.addrKind, ak::kStackTop);
+    EXPECT_EQ(r.run.codegen.push_depth, 10);
+}
+
+TEST(Calls, FarIndirectCallNeedsAFreePair)
+{
+    FlowRun r;
+    for (RegisterNumber pair : {201, 202, 203})
+        reg_set_state(r.run, pair, 3);
+    OperandDesc pointer = local(ot::kFarPointer, 0);
+    pointer.pointeeType = ot::kFunction;
+    CallContext ctx{};
+    OperandDesc result{};
+    operand_of_type(result, ot::kInt);
+    gen_func_call(r.run, ctx, pointer, result);
+    ASSERT_EQ(r.texts().size(), 1u);
+    EXPECT_NE(r.texts()[0].find("Cannot perform far indirect call - simplify expression"), std::string::npos);
+    EXPECT_EQ(r.code().find("CALL"), std::string::npos);
+}
+
+TEST(Calls, NullOperandsAreReported)
+{
+    FlowRun r;
+    CallContext ctx{};
+    gen_pass_argument(r.run, ctx, nullptr);
+    EXPECT_EQ(r.numbers(), std::vector<int>{610});
+    FlowRun m;
+    OperandDesc none = gen_math_result_op(m.run, gen_op::kAdd, nullptr, nullptr, nullptr);
+    EXPECT_EQ(none.typeCode, 0);
+    EXPECT_NE(m.texts()[0].find("(gen_math_result_op) Left exp must not be NULL"), std::string::npos);
+}
+
+}  // namespace
