@@ -11,6 +11,7 @@
 #include "child_frame.h"
 #include "command_ids.h"
 #include "ide_app.h"
+#include "library_linker_make_pages.h"
 #include "project_properties_sheet.h"
 
 namespace {
@@ -80,6 +81,15 @@ void CIdeApp::OnProjectSettings()
         return;
     const SettingsHost host = SheetHost();
     CProjectPropertiesSheet sheet(*settings, host, frame_.get());
+    // The mapping dialogs store on their own OK, so they mark the project modified themselves.
+    LinkerPageContext context;
+    context.maxima = maxima_;
+    context.project_name = session_->GetProjectName();
+    context.mapping.settings = &settings->LinkerSettings;
+    context.mapping.maxima = maxima_;
+    context.mapping.prompt = &prompt_;
+    context.mapping.mark_modified = [this] { session_->SetModified(true); };
+    AddLibraryLinkerMakePages(sheet, *settings, context, host);
     if (sheet.exec() == QDialog::Accepted)
         session_->SetModified(true);
 }

@@ -2,9 +2,13 @@
 // screen at each step, for a person to look at. Run under a virtual X server by the
 // screenshots script; the pictures go to the folder named first on the command line.
 #include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QTabWidget>
 #include <QDir>
 #include <QDockWidget>
 #include <QMenu>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -24,6 +28,9 @@
 #include "app_editor_host.h"
 #include "brace_navigation.h"
 #include "category_container.h"
+#include "library_linker_make_pages.h"
+#include "list_box_button_bar.h"
+#include "mapping_range_picker.h"
 #include "local_file_settings.h"
 #include "project_properties_sheet.h"
 #include "child_frame.h"
@@ -122,6 +129,69 @@ void close_menus(CMainFrame& frame)
         if (title->menu())
             title->menu()->hide();
     frame.menuBar()->setActiveAction(nullptr);
+}
+
+// The project sheet's Library, Linker and Make pages over a small project's settings, each
+// category of the linker page, the two mapping dialogs with a row being edited, the range
+// picker, and the button bar with a hot button.
+void shoot_tool_pages(Gallery& gallery, QWidget* parent, QuietPrompt& prompt)
+{
+    CCommonPrjSettings settings{ProjectDefaults{}};
+    CLinkerSettings& linker = settings.LinkerSettings;
+    linker.SetCodeSegs(CSegAddrList("?CODE(100h),?LINK_CODE(1000h.1fffh),X"));
+    linker.SetAttrList(CAttrList("?STACK WORD STACK\nMYDATA INPAGE SEGZERO AT 100h"));
+    linker.GetCodeMap()->Add(CNote(0, 0xFFFF));
+    linker.GetCodeMap()->Add(CNote(0x10000, 0x1FFFF));
+    settings.MakeSettings.SetAutoDependencies(1);
+    settings.LibrarySettings.SetListFile(1);
+    SettingsHost host{prompt, {}};
+    LinkerPageContext context;
+    context.project_name = "hello";
+    context.mapping.settings = &linker;
+    context.mapping.prompt = &prompt;
+
+    CProjectPropertiesSheet sheet(settings, host, parent);
+    AddLibraryLinkerMakePages(sheet, settings, context, host);
+    sheet.resize(520, 440);
+    sheet.show();
+    auto* page = static_cast<CCategoryContainer*>(sheet.Page(3));
+    sheet.Tabs()->setCurrentIndex(3);
+    const char* categories[] = {"linker-general", "linker-advanced", "linker-absolute",
+                                "linker-listing"};
+    for (int i = 0; i < 4; ++i) {
+        page->CategoryCombo()->setCurrentIndex(i);
+        gallery.Shoot(categories[i]);
+    }
+    sheet.Tabs()->setCurrentIndex(2);
+    gallery.Shoot("library-page");
+    sheet.Tabs()->setCurrentIndex(4);
+    gallery.Shoot("make-page");
+    sheet.hide();
+
+    CCodeMappingDlg code(parent, context.mapping);
+    code.show();
+    code.List()->BeginEdit(1);
+    gallery.Shoot("code-mapping");
+    code.reject();
+
+    CDataMappingDlg data(parent, context.mapping);
+    data.show();
+    data.List()->AddRow("020000h-02FFFFh");
+    data.List()->BeginEdit(0);
+    CListBoxExButtonBar* bar = data.ButtonBar();
+    const QPoint on_new = bar->ButtonRect(0).center();
+    QMouseEvent move(QEvent::MouseMove, on_new, bar->mapToGlobal(on_new), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    gallery.Shoot("data-mapping");
+    data.reject();
+
+    CMapRangeDlg picker(parent, MapSpace::Code, AddressMaxima{});
+    picker.StartList()->setCurrentRow(16);
+    picker.StopList()->setCurrentRow(31);
+    picker.show();
+    gallery.Shoot("range-picker");
+    picker.reject();
 }
 
 // A picture name from a tab or combo text: lower case, words joined by "-".
@@ -281,6 +351,7 @@ int main(int argc, char** argv)
     about.hide();
 
     shoot_settings_sheets(gallery, prompt, &frame);
+    shoot_tool_pages(gallery, &frame, prompt);
 
     app.CloseAllDocumentsNow();
     frame.close();

@@ -1,0 +1,32 @@
+// The "Library" page of the project sheet: the librarian's options for library builds. The
+// publics box applies to the list file only and is disabled while no list file is made,
+// keeping its tick, which is stored as shown.
+#pragma once
+
+#include <QCheckBox>
+
+#include "library_settings.h"
+#include "settings_page.h"
+
+class CLibraryPropertyPage : public CSettingsPage {
+public:
+    static constexpr std::uint16_t kTemplateId = 4143;
+
+    CLibraryPropertyPage(CLibrarySettings& set, const SettingsHost& host);
+
+    void OnDefault();
+    void OnOK() override;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void ApplyEnabling();
+
+    CLibrarySettings& set_;
+    QCheckBox* case_sensitive_ = nullptr;
+    QCheckBox* warn_duplicates_ = nullptr;
+    QCheckBox* list_file_ = nullptr;
+    QCheckBox* include_publics_ = nullptr;
+    QCheckBox* strip_debug_ = nullptr;
+};
