@@ -5,12 +5,17 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "child_frame.h"
 #include "command_ids.h"
 #include "debug_bars.h"
+#include "scratch_dir.h"
+#include "session_fakes.h"
+#include "settings_sheet.h"
 #include "shell_test_app.h"
 #include "workspace_bar.h"
 
@@ -233,6 +238,29 @@ TEST_F(MainFrameTest, ProjectSettingsNeedAProjectAndTheirHelpSaysThereIsNone)
     ide.app->SheetHost().show_help(0x80000000u + 4115u * 0x10000u + 2346u);
     ASSERT_EQ(ide.prompt.shown.size(), 1u);
     EXPECT_EQ(ide.prompt.shown[0].text, "No help file is installed.");
+}
+
+TEST_F(MainFrameTest, ProjectSettingsShowEveryToolPageInOrder)
+{
+    ScratchDir dir;
+    ScriptedPrompt maker_prompt;
+    FakeHost maker_host(maker_prompt);
+    ProjectSession maker({"/x/Include", "/x/Lib", {}}, maker_prompt, maker_host);
+    maker_host.new_project = NewProjectChoice{"demo", dir.path().string()};
+    maker.OnNewProject();
+    ASSERT_TRUE(ide.app->Session().OpenProject((dir / "demo" / "demo.prx").string()));
+
+    std::vector<QString> tabs;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = dynamic_cast<CSettingsSheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        for (int i = 0; i < sheet->Tabs()->count(); ++i)
+            tabs.push_back(sheet->Tabs()->tabText(i));
+        sheet->reject();
+    });
+    ide.app->OnProjectSettings();
+    EXPECT_EQ(tabs, (std::vector<QString>{"Assembler", "Compiler", "Library", "Linker", "Make"}));
+    EXPECT_FALSE(ide.app->Session().IsModified());   // Cancel stores nothing
 }
 
 TEST_F(MainFrameTest, CannotCloseWhileABuildRuns)
