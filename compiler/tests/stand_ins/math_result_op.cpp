@@ -1,4 +1,3 @@
-#include "codegen/assignments.h"
 #include "codegen/operation_generators.h"
 #include "recorded_call.h"
 
