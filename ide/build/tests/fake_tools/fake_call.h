@@ -50,6 +50,28 @@ private:
     std::string Body;
 };
 
+// The module and segment names, which the compiler's and the assembler's records share in
+// the same order.
+template <class Record>
+void LogSegmentNames(RecordLog& log, const Record& r)
+{
+    log.Text("moduleName", r.moduleName);
+    log.Text("textSegName", r.textSegName);
+    log.Text("codeSegName", r.codeSegName);
+    log.Text("dataSegName", r.dataSegName);
+    log.Text("ddataSegName", r.ddataSegName);
+    log.Text("xdataSegName", r.xdataSegName);
+    log.Text("bdataSegName", r.bdataSegName);
+    log.Text("bitSegName", r.bitSegName);
+    log.Text("bssSegName", r.bssSegName);
+    log.Text("farCodeSegName", r.farCodeSegName);
+    log.Text("farDataSegName", r.farDataSegName);
+    log.Text("initSegName", r.initSegName);
+    log.Text("stackSegName", r.stackSegName);
+    log.Text("heapSegName", r.heapSegName);
+    log.Text("farHeapSegName", r.farHeapSegName);
+}
+
 struct FakeMessage {
     int kind = 0;
     int number = 0;
