@@ -78,7 +78,7 @@ TEST(Passes, MalformedModulesStopTheRun)
         {"no module end",
          [] {
              std::vector<uint8_t> b = ModuleBuilder("M").bytes();
-             b.resize(b.size() - 6);  // the module end record of "M"
+             b.erase(b.end() - 6, b.end());  // the module end record of "M"
              return b;
          }(),
          "Wrong object file format. Unknown record type 0 in module M"},
