@@ -25,14 +25,12 @@ void free_if_set(CompileRun& run, T*& block)
 
 void free_members(CompileRun& run, MemberRec*& members)
 {
-    for (MemberRec* m = std::exchange(members, nullptr); m;) {
-        MemberRec* next = m->next;
+    free_chain(members, &MemberRec::next, [&](MemberRec* m) {
         free_if_set(run, m->name);
         free_base_type(run, m->baseType);
         free_derivation(run, m->derivation);
         tracked_free(run, m);
-        m = next;
-    }
+    });
 }
 
 void free_tag(CompileRun& run, TypeNameEntry& entry)
@@ -105,20 +103,16 @@ void free_statics(CompileRun& run)
 
 void free_function_list(CompileRun& run, FunctionRec*& head)
 {
-    for (FunctionRec* f = std::exchange(head, nullptr); f;) {
-        FunctionRec* next = f->next;
+    free_chain(head, &FunctionRec::next, [&](FunctionRec* f) {
         free_function(run, f);
-        f = next;
-    }
+    });
 }
 
 void free_type_name_list(CompileRun& run, TypeNameEntry*& head)
 {
-    for (TypeNameEntry* e = std::exchange(head, nullptr); e;) {
-        TypeNameEntry* next = e->next;
+    free_chain(head, &TypeNameEntry::next, [&](TypeNameEntry* e) {
         free_type_name(run, e);
-        e = next;
-    }
+    });
 }
 
 void free_params(CompileRun& run, ParamList*& params)
@@ -148,12 +142,10 @@ void free_unused_parameters_scope(CompileRun& run, LocalScope*& locals)
 
 void free_specifiers(CompileRun& run, DeclSpecifiers*& specifiers)
 {
-    for (DeclSpecifiers* s = std::exchange(specifiers, nullptr); s;) {
-        DeclSpecifiers* outer = s->outer;
+    free_chain(specifiers, &DeclSpecifiers::outer, [&](DeclSpecifiers* s) {
         free_context_base(run, s->baseType);
         tracked_free(run, s);
-        s = outer;
-    }
+    });
 }
 
 }  // namespace
@@ -172,11 +164,9 @@ void free_symbol(CompileRun& run, SymbolRec*& sym)
 
 void free_symbol_list(CompileRun& run, SymbolRec*& head)
 {
-    for (SymbolRec* s = std::exchange(head, nullptr); s;) {
-        SymbolRec* next = s->next;
+    free_chain(head, &SymbolRec::next, [&](SymbolRec* s) {
         free_symbol(run, s);
-        s = next;
-    }
+    });
 }
 
 void free_address(CompileRun& run, AbsAddress*& address)
@@ -226,23 +216,19 @@ void free_function(CompileRun& run, FunctionRec*& function)
 
 void free_derivation(CompileRun& run, DerivNode*& chain)
 {
-    for (DerivNode* node = std::exchange(chain, nullptr); node;) {
-        DerivNode* next = node->next;
+    free_chain(chain, &DerivNode::next, [&](DerivNode* node) {
         free_function(run, node->function);
         tracked_free(run, node);
-        node = next;
-    }
+    });
 }
 
 void free_labels(CompileRun& run, LabelRec*& labels)
 {
-    for (LabelRec* l = std::exchange(labels, nullptr); l;) {
-        LabelRec* next = l->next;
+    free_chain(labels, &LabelRec::next, [&](LabelRec* l) {
         free_if_set(run, l->name);
         free_if_set(run, l->fileName);
         tracked_free(run, l);
-        l = next;
-    }
+    });
 }
 
 void free_func_ref(CompileRun& run, FuncRef*& ref)
@@ -255,12 +241,10 @@ void free_func_ref(CompileRun& run, FuncRef*& ref)
 
 void free_enum_constants(CompileRun& run, EnumConst*& constants)
 {
-    for (EnumConst* c = std::exchange(constants, nullptr); c;) {
-        EnumConst* next = c->next;
+    free_chain(constants, &EnumConst::next, [&](EnumConst* c) {
         free_if_set(run, c->name);
         tracked_free(run, c);
-        c = next;
-    }
+    });
 }
 
 void free_context_base(CompileRun& run, BaseTypeRec*& base)
@@ -278,8 +262,7 @@ void free_context_base(CompileRun& run, BaseTypeRec*& base)
 
 void free_decl_contexts(CompileRun& run)
 {
-    for (DeclContext* c = std::exchange(run.declare.decl_context, nullptr); c;) {
-        DeclContext* outer = c->outer;
+    free_chain(run.declare.decl_context, &DeclContext::outer, [&](DeclContext* c) {
         free_derivation(run, c->derivation);
         free_derivation(run, c->arrayFnHead);
         free_derivation(run, c->pointerHead);
@@ -291,8 +274,7 @@ void free_decl_contexts(CompileRun& run)
         free_context_base(run, c->baseType);
         free_symbol_list(run, c->params);
         tracked_free(run, c);
-        c = outer;
-    }
+    });
 }
 
 void free_all_records(CompileRun& run)

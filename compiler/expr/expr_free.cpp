@@ -12,22 +12,18 @@ namespace {
 
 void free_subscripts(CompileRun& run, SubscriptEntry*& entries)
 {
-    for (SubscriptEntry* e = std::exchange(entries, nullptr); e;) {
-        SubscriptEntry* next = e->next;
+    free_chain(entries, &SubscriptEntry::next, [&](SubscriptEntry* e) {
         expr_node_free(run, e->index);
         tracked_free(run, e);
-        e = next;
-    }
+    });
 }
 
 void free_var_ref(CompileRun& run, VarRef* ref)
 {
-    for (MemberAccess* m = std::exchange(ref->members, nullptr); m;) {
-        MemberAccess* next = m->next;
+    free_chain(ref->members, &MemberAccess::next, [&](MemberAccess* m) {
         free_subscripts(run, m->subscripts);
         tracked_free(run, m);
-        m = next;
-    }
+    });
     free_subscripts(run, ref->subscripts);
     tracked_free(run, ref);
 }
@@ -101,20 +97,16 @@ void expr_list_push(CompileRun& run, ExprList*& head, ExprNode* node)
 
 void expr_list_free(CompileRun& run, ExprList*& head)
 {
-    for (ExprList* e = std::exchange(head, nullptr); e;) {
-        ExprList* next = e->next;
+    free_chain(head, &ExprList::next, [&](ExprList* e) {
         expr_free(run, e->node);
         tracked_free(run, e);
-        e = next;
-    }
+    });
 }
 
 void expr_list_free_all(CompileRun& run, ExprList*& head)
 {
-    for (ExprList* e = std::exchange(head, nullptr); e;) {
-        ExprList* next = e->next;
+    free_chain(head, &ExprList::next, [&](ExprList* e) {
         expr_node_free(run, e->node);
         tracked_free(run, e);
-        e = next;
-    }
+    });
 }

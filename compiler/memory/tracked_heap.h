@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 struct CompileRun;
 
@@ -54,4 +55,17 @@ void tracked_free(CompileRun& run, T*& block)
 constexpr long round_up_even(long n)
 {
     return n % 2 != 0 ? n + 1 : n;
+}
+
+// Frees a chain of records: the chain is detached from `head` first, so that a message raised
+// while freeing never walks it again; `free_entry` then frees each entry (and what it owns),
+// `link` naming the field that leads on to the next one.
+template <class Node, class FreeEntry>
+void free_chain(Node*& head, Node* Node::*link, FreeEntry free_entry)
+{
+    for (Node* entry = std::exchange(head, nullptr); entry;) {
+        Node* following = entry->*link;
+        free_entry(entry);
+        entry = following;
+    }
 }
