@@ -217,8 +217,13 @@ void merge_dbg_block(AsmRun& run, uint32_t number)
     long start = m.last_block != 0 && number > m.last_block ? m.block_resume : 0;
     long stop = merge_entries(run, {number, Patch::None, true}, start);
     m.last_block = number;
-    // Where the file ended there is nothing left for a later block either.
-    m.block_resume = stop >= 0 ? stop : std::ftell(run.debug_file.get());
+    // Where the file ended, or was found damaged, there is nothing left for a later block
+    // either: resuming inside a damaged entry would read its bytes as entries.
+    if (stop < 0) {
+        std::FILE* file = run.debug_file.get();
+        stop = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+    }
+    m.block_resume = stop;
 }
 
 void note_side_file_publics(AsmRun& run)

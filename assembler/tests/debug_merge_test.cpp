@@ -248,6 +248,15 @@ TEST_F(Merge, CutSideFileReportsOnceAndKeepsWhatCameBefore)
     short_tag.insert(short_tag.end(), {4, 0});
     tag_cut.assemble(short_tag);
     EXPECT_EQ(tag_cut.numbers(), std::vector<int>{msg::kReadError});
+
+    // A record of length 0 has no checksum: damage, never copied into the object.
+    MergedUnit empty_record;
+    std::vector<uint8_t> zero_length = side_file_bytes(unit_entries());
+    zero_length.insert(zero_length.end(), {4, 0, 0, 0, REC_TYPE_DEF, 0, 0});
+    empty_record.assemble(zero_length);
+    EXPECT_EQ(empty_record.numbers(), std::vector<int>{msg::kReadError});
+    for (const ObjectRecord& r : empty_record.records_of(REC_TYPE_DEF))
+        EXPECT_GT(r.body().size(), 0u);
 }
 
 TEST_F(Merge, DamagedRecordsAreRefusedInsteadOfOverrunningTheirBounds)

@@ -29,6 +29,9 @@ SideEntryStatus read_side_entry(std::FILE* file, std::size_t max_record, DebugSi
     if (std::fread(out.record.data(), 1, kRecordHead, file) < kRecordHead)
         return SideEntryStatus::Cut;
     std::size_t length = static_cast<std::size_t>(out.record[1] | out.record[2] << 8);
+    // Every record holds at least its checksum byte; a length of 0 is a damaged entry.
+    if (length == 0)
+        return SideEntryStatus::Cut;
     if (kRecordHead + length > max_record)
         return SideEntryStatus::TooLong;
     out.record.resize(kRecordHead + length);

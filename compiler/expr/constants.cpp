@@ -213,7 +213,6 @@ ExprNode* floating_constant(CompileRun& run, std::string_view text)
         modifier = size_modifier::kLong;
     if (last == 'f' || last == 'l')
         spelling.pop_back();
-    errno = 0;
     char* end = nullptr;
     double value = std::strtod(spelling.c_str(), &end);
     if (spelling.empty() || end == spelling.c_str()) {

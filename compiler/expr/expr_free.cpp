@@ -30,12 +30,8 @@ void free_var_ref(CompileRun& run, VarRef* ref)
 
 void free_literal(CompileRun& run, LiteralValue* literal)
 {
-    if (literal->kind == literal_kind::kString && literal->string) {
-        StringToken* token = literal->string;
-        if (token->text)
-            tracked_free(run, token->text);
-        tracked_free(run, token);
-    }
+    if (literal->kind == literal_kind::kString)
+        string_token_free(run, literal->string);
     tracked_free(run, literal);
 }
 
@@ -93,14 +89,6 @@ void expr_list_push(CompileRun& run, ExprList*& head, ExprNode* node)
     entry->node = node;
     entry->next = head;
     head = entry;
-}
-
-void expr_list_free(CompileRun& run, ExprList*& head)
-{
-    free_chain(head, &ExprList::next, [&](ExprList* e) {
-        expr_free(run, e->node);
-        tracked_free(run, e);
-    });
 }
 
 void expr_list_free_all(CompileRun& run, ExprList*& head)

@@ -24,6 +24,8 @@ ExprNode* identifier_node(CompileRun& run, std::string_view name);
 ExprNode* finish_constant(CompileRun& run, LiteralValue* literal);
 // A new string token holding `text` (quotes included) of `length` characters.
 StringToken* string_token_new(CompileRun& run, const char* text, long length);
+// Frees a token and its text; null is allowed.
+void string_token_free(CompileRun& run, StringToken*& token);
 
 // The integer value of a constant expression; the node is freed.
 long constant_int_value(CompileRun& run, ExprNode* node);
@@ -38,7 +40,6 @@ void expr_free(CompileRun& run, ExprNode*& node);
 // Frees a node with everything it holds.
 void expr_node_free(CompileRun& run, ExprNode*& node);
 void expr_list_push(CompileRun& run, ExprList*& head, ExprNode* node);
-void expr_list_free(CompileRun& run, ExprList*& head);
 void expr_list_free_all(CompileRun& run, ExprList*& head);
 
 // The shared basic base type of `base` with `modifier` and `sign`.

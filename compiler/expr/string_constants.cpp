@@ -29,7 +29,9 @@ ExprNode* string_node(CompileRun& run, LiteralValue* literal)
     return node;
 }
 
-void free_token(CompileRun& run, StringToken*& token)
+}  // namespace
+
+void string_token_free(CompileRun& run, StringToken*& token)
 {
     if (!token)
         return;
@@ -37,8 +39,6 @@ void free_token(CompileRun& run, StringToken*& token)
         tracked_free(run, token->text);
     tracked_free(run, token);
 }
-
-}  // namespace
 
 StringToken* string_token_new(CompileRun& run, const char* text, long length)
 {
@@ -54,18 +54,18 @@ ExprNode* string_constant(CompileRun& run, StringToken* token)
     ExprState& state = run.parse.expressions;
     if (state.address_context) {
         report_diagnostic(run, msg::kBadAddressExpression, DiagnosticKind::kError);
-        free_token(run, token);
+        string_token_free(run, token);
         return nullptr;
     }
     if (!token || token->length == 0 || !token->text) {
         report_diagnostic(run, msg::kScannerInternal, DiagnosticKind::kInternal,
                           MessageArgs::place(kPlaceEmptyToken));
-        free_token(run, token);
+        string_token_free(run, token);
         return nullptr;
     }
     if (token->length >= kStringLimit) {
         report_diagnostic(run, msg::kStringConstantTooLong, DiagnosticKind::kError);
-        free_token(run, token);
+        string_token_free(run, token);
         return nullptr;
     }
     auto* literal = static_cast<LiteralValue*>(tracked_calloc(run, 1, sizeof(LiteralValue)));
@@ -91,13 +91,15 @@ void* string_literal_join(CompileRun& run, void* first_token, void* second_token
     if (!first || !second || !first->text || !second->text || first->length < 2 || second->length < 2) {
         report_diagnostic(run, msg::kExpressionInternal, DiagnosticKind::kInternal,
                           MessageArgs::place(kPlaceJoin));
+        if (second != first)
+            string_token_free(run, second);
         return first;
     }
     long length = first->length + second->length - 2;
     if (length >= kStringLimit) {
         report_diagnostic(run, msg::kStringConstantTooLong, DiagnosticKind::kError);
-        free_token(run, first);
-        free_token(run, second);
+        string_token_free(run, first);
+        string_token_free(run, second);
         return nullptr;
     }
     auto* text = static_cast<char*>(tracked_calloc(run, static_cast<std::size_t>(length) + 1, 1));
@@ -107,6 +109,6 @@ void* string_literal_join(CompileRun& run, void* first_token, void* second_token
     tracked_free(run, first->text);
     first->text = text;
     first->length = length;
-    free_token(run, second);
+    string_token_free(run, second);
     return first;
 }
