@@ -10,8 +10,6 @@
 #include "run.h"
 #include "scan/scanner.h"
 
-void flush_deferred_increments(CompileRun&) {}
-
 void stmt_case(CompileRun&, long) {}
 void stmt_default(CompileRun&) {}
 void expression_statement(CompileRun&, void*) {}
