@@ -68,6 +68,8 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
 // node.member and node->member.
 ExprNode* expr_member(CompileRun& run, ExprNode* node, const char* member);
 ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* member);
+// sizeof of an expression's node (freed); the size as an unsigned int constant.
+ExprNode* sizeof_expression(CompileRun& run, ExprNode* node);
 // sizeof of the type name the declaration context has just read.
 ExprNode* expr_sizeof_type(CompileRun& run);
 // `node` converted to `target`. Without `load` the node is an assignment's destination and
@@ -82,8 +84,13 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
 // `strict` a non-zero constant given to a pointer is warned about.
 int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source, bool strict);
 int cast_compatible(CompileRun& run, const TypeAttr& target, const ExprNode* node);
+// The node's pending cast type becomes its type; a constant cast to a pointer becomes a
+// value.
+void expr_commit_cast(CompileRun& run, ExprNode*& node);
 // The operand of ++ or --; `through_indirection` when it is reached through a pointer.
 int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indirection);
 // Generates the postfix increments the innermost statement level has deferred, newest first,
 // and empties its list.
 void flush_deferred_increments(CompileRun& run);
+// The same for the entries pushed after `stop` (an earlier head of the list), which stays.
+void flush_deferred_increments_until(CompileRun& run, const ExprList* stop);
