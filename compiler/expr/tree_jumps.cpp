@@ -4,6 +4,7 @@
 // not which list it joins. Jump lists become a 0 or 1 where a value is needed.
 #include <utility>
 
+#include "codegen/assignments.h"
 #include "codegen/operation_gens.h"
 #include "codegen/registers.h"
 #include "expr/expressions.h"
