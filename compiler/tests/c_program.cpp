@@ -29,6 +29,9 @@ CProgram compile_and_run(std::string_view body, bool run_it)
     f.record().modelFlags |= kViaAssembler;
     f.record().codeGenFlags |= 1u << 1;   // C names with "_"
     f.record().codeGenFlags |= 1u << 10;  // main in system mode
+    f.record().codeModel = 2;
+    f.record().dataModel = 2;   // page zero: calls push one-word return addresses
+    f.record().genDataModel = 2;
     f.record().textSegName = "?TEXT";
     f.record().codeSegName = "?CODE";
     f.record().stackSegName = "?STACK";
