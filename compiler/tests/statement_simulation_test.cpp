@@ -70,6 +70,29 @@ const RunCase kRuns[] = {
     {"ConditionalOperator",
      PUT "int main(void) { int a, b; a = 3; b = a > 2 ? 7 : 1; put(b); b = a > 5 ? 7 : 1; put(b); return 0; }",
      "71"},
+    {"SwitchDispatchesAfterTheBody",
+     PUT "int pick(int v) { switch (v) { case 1: return 5; case 2: case 3: return 6; default: return 9; } }\n"
+         "int main(void) { put(pick(1)); put(pick(2)); put(pick(3)); put(pick(7)); return 0; }",
+     "5669"},
+    {"SwitchWithoutDefaultFallsPast",
+     PUT "int main(void) { int v; v = 4; switch (v) { case 1: put(1); break; case 4: put(4); case 5: put(5); }"
+         " put(0); v = 8; switch (v) { case 1: put(1); } put(0); return 0; }",
+     "4500"},
+    {"BreakLeavesSwitchContinueReachesLoop",
+     PUT "int main(void) { int i; for (i = 0; i < 4; i = i + 1) { switch (i) { case 1: continue; case 2: break;"
+         " default: put(i); } put(8); } return 0; }",
+     "08838"},
+    {"CaseOfBracelessSwitchIsItsOwn",
+     PUT "int main(void) { int i, j; i = 2; j = 1; switch (i) { case 2: switch (j) case 1: put(1); put(2);"
+         " break; case 1: put(9); } return 0; }",
+     "12"},
+    {"CharSwitchIgnoresCasesItCannotHold",
+     PUT "int main(void) { char c; c = 44; switch (c) { case 300: put(3); break; case 44: put(4); break; }"
+         " c = 5; switch (c) { case 261: put(9); break; default: put(0); } return 0; }",
+     "40"},
+    {"SwitchOnPostfixComparesTheOldValue",
+     PUT "int main(void) { int i; i = 1; switch (i++) { case 1: put(i); break; case 2: put(9); } return 0; }",
+     "2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StatementSimulation, Runs, testing::ValuesIn(kRuns),
