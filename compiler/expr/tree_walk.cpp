@@ -7,6 +7,7 @@
 
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
+#include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
 #include "run.h"
@@ -176,6 +177,9 @@ int unary_code(int op)
 void walk_unary(CompileRun& run, int mode, TreeNode* node)
 {
     ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    // Signs and the complement work on the value; the address operator on the object.
+    if (operand && node->op != tree_op::kAddress && !expr_load(run, operand))
+        expr_free(run, operand);
     if (operand)
         set_value(node, expr_unary(run, mode, operand, unary_code(node->op)));
 }
