@@ -270,8 +270,9 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
     CallContext ctx = gen_push_live_regs(run, result);
     DeferredIncrements* deferred = run.parse.expressions.deferred;
     const ExprList* before_arguments = deferred ? deferred->list : nullptr;
-    for (std::size_t i = arguments.size(); i-- > 0;) {
-        if (int refused = pass_argument(run, call, ctx, arguments[i], i, checked, eval))
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::size_t position = arguments.size() - 1 - i;
+        if (int refused = pass_argument(run, call, ctx, arguments[i], position, checked, eval))
             return give_up(run, call, refused > 0 ? refused : 0);
     }
     if (call.target.direct &&

@@ -23,10 +23,8 @@ constexpr const char* kStart =
     "        DB      ? 256\n"
     "stack_top:\n"
     "        ENDS\n"
-    "SCR     SFR     440H\n"
     "?BOOT   SEGMENT CODE WORD\n"
-    "start:  MOV.b   SCR, #1\n"
-    "        MOV     R7, #stack_top\n"
+    "start:  MOV     R7, #stack_top\n"
     "        CALL    _main\n"
     "        BKPT\n"
     "        ENDS\n"
@@ -103,6 +101,39 @@ TEST_F(OperatorSimulation, PostfixIncrementAssignsTheOldValue)
     EXPECT_EQ(run("int x, y;\n"
                   "void main(void) { x = 5; y = x++; out = y; out = x; }\n"),
               std::string("\x05\x06"))
+        << last_assembly;
+}
+
+// The argument's increment is done before the callee runs, which sees it.
+TEST_F(OperatorSimulation, PostfixIncrementOfAnArgumentPrecedesTheCall)
+{
+    EXPECT_EQ(run("int x;\n"
+                  "void show(int v) { out = v; out = x; }\n"
+                  "void main(void) { x = 5; show(x++); out = x; }\n"),
+              std::string("\x05\x06\x06"))
+        << last_assembly;
+}
+
+TEST_F(OperatorSimulation, ArgumentsPassLastFirstAndArriveInOrder)
+{
+    EXPECT_EQ(run("int a[3];\n"
+                  "void show(int x, int y, int z) { out = x; out = y; out = z; }\n"
+                  "void main(void) { a[0] = 7; a[1] = 8; a[2] = 9; show(a[0], a[1], a[2]); }\n"),
+              std::string("\x07\x08\x09"))
+        << last_assembly;
+}
+
+// Locals and constants as right operands, which the instruction selection of this stage
+// writes for int and char.
+TEST_F(OperatorSimulation, IntegerOperatorsComputeOnTheSimulator)
+{
+    EXPECT_EQ(run("struct pair { int lo; int hi; } pr, *pp;\n"
+                  "int v, *ip;\n"
+                  "void main(void) { int w; v = 7; w = 3; ip = &v; pp = &pr;\n"
+                  "  pr.lo = 1; pp->hi = 2;\n"
+                  "  out = v + w; out = v - w; out = *ip << 1; out = v & w; out = v | 8; out = v ^ w;\n"
+                  "  out = -w + 20; out = ~v & 15; out = pr.hi + pp->lo; out = sizeof(pr); }\n"),
+              std::string("\x0a\x04\x0e\x03\x0f\x04\x11\x08\x03\x04"))
         << last_assembly;
 }
 
