@@ -22,7 +22,7 @@ constexpr const char* kDeclarations =
     "int *p, *q; char *cp; void *vp; int arr[3];\n"
     "struct s { int a; } st, *sp; struct t { int b; } tt, *tp;\n"
     "extern struct incomplete xs;\n"
-    "const int ci = 1; code int ki = 2; sfr sf at 0x440;\n"
+    "const int ci = 1; code int ki = 2; sfr int sf _at_ 0x440;\n"
     "int two(int a, int b); int none(void); int old(); long fixed(long a, ...);\n"
     "void isr(void) interrupt 3 using 1 priority 1;\n"
     "void in_user(void) user;\n";
@@ -33,7 +33,7 @@ protected:
     {
         run_ = &f.open(std::string("#line 1 \"a.c\"\n") + kDeclarations);
         parse_unit(*run_);
-        ASSERT_EQ(f.errors, 0u);
+        ASSERT_EQ(f.host.numbers(), std::vector<int>{});
         f.host.messages.clear();
         run_->parse.expressions.deferred = &deferred_;
     }
