@@ -35,6 +35,8 @@ void flush_deferred_since(CompileRun& run, long mark);
 void drop_deferred_since(CompileRun& run, long mark);
 // An operand that a deferred increment will change is moved into a register first.
 void take_postfix_into_register(CompileRun& run, ExprNode* node);
+// Any value but a constant moved into a register.
+void take_into_register(CompileRun& run, ExprNode* node);
 
 // The arithmetic and bitwise operators 15-17 and 24-30 applied to two values.
 ExprNode* tree_arith_op(CompileRun& run, int op, ExprNode* left, ExprNode* right);

@@ -526,8 +526,8 @@ iteration_statement
     | WHILE error                                          { report_syntax_error(run, 35); }
     ;
 jump_statement
-    : RETURN expression semicolon                          { return_statement(run, $2.node); }
-    | RETURN semicolon                                     { return_statement(run, nullptr); }
+    : RETURN expression semicolon                          { return_statement(run, 1, $2.node); }
+    | RETURN semicolon                                     { return_statement(run, 0, nullptr); }
     | BREAK semicolon                                      { break_statement(run); }
     | CONTINUE semicolon                                   { continue_statement(run); }
     | GOTO IDENTIFIER semicolon                            { goto_statement(run, $2.text); }

@@ -131,7 +131,7 @@ void loop_start(CompileRun& run, int kind);
 void while_end(CompileRun& run, void* tree);
 void do_end(CompileRun& run, void* tree);
 void for_end(CompileRun& run, void* condition, void* step);
-void return_statement(CompileRun& run, void* tree);
+void return_statement(CompileRun& run, int has_value, void* tree);
 // `value` is the return value's node when `has_value` is 1.
 void stmt_return(CompileRun& run, int has_value, void* value);
 void break_statement(CompileRun& run);

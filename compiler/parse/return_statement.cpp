@@ -104,12 +104,11 @@ void stmt_return(CompileRun& run, int has_value, void* node)
     expr_free(run, value);
 }
 
-void return_statement(CompileRun& run, void* tree)
+// A value whose expression was refused returns nothing, without a further message.
+void return_statement(CompileRun& run, int has_value, void* tree)
 {
     run.parse.function.return_seen = true;
     emit_source_line_comment(run);
-    if (tree)
-        stmt_return(run, 1, tree_eval_value(run, static_cast<TreeNode*>(tree)));
-    else
-        stmt_return(run, 0, nullptr);
+    ExprNode* value = has_value ? tree_eval_value(run, static_cast<TreeNode*>(tree)) : nullptr;
+    stmt_return(run, has_value, value);
 }
