@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -327,6 +328,26 @@ TEST_F(CallChecks, ArgumentCountsAndTypes)
     ExprNode* result = call("in_user", {});
     EXPECT_EQ(numbers(), std::vector<int>{546});
     expr_free(run, result);
+}
+
+// A checked argument whose parameter record has no type takes its type from the argument;
+// a structure has no such type and the call ends with internal error 608, not silently.
+TEST_F(CallChecks, ArgumentWithoutParameterTypeIsAnInternalError)
+{
+    CompileRun& run = *run_;
+    ExprNode* designator = leaf("two");
+    FunctionRec* two = static_cast<FuncRef*>(designator->payload)->function;
+    expr_free(run, designator);
+    SymbolRec* second = two->params->first;   // the list holds the last parameter first
+    BaseTypeRec* kept = std::exchange(second->baseType, nullptr);
+    ExprNode* result = call("two", {"1", "st"});
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(numbers(), std::vector<int>{608});
+    ExprNode* promoted = call("two", {"1", "c"});
+    EXPECT_NE(promoted, nullptr);
+    EXPECT_TRUE(numbers().empty());
+    expr_free(run, promoted);
+    second->baseType = kept;
 }
 
 }  // namespace
