@@ -291,7 +291,7 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
 }
 
 int call_select_space_variant(CompileRun& run, ExprNode* callee, std::span<ExprNode* const> arguments,
-                              bool has_string_argument, OperandDesc& callee_operand)
+                              bool, OperandDesc& callee_operand)
 {
     auto* ref = static_cast<FuncRef*>(callee->payload);
     if (!ref || !ref->variant || !ref->function || !ref->function->params)
@@ -304,11 +304,6 @@ int call_select_space_variant(CompileRun& run, ExprNode* callee, std::span<ExprN
             letters += space_letter(operand_space_to_space(argument->operand->space));
     std::string base = ref->lookupName ? ref->lookupName : ref->function->name;
     FuncRef* found = find_function(run, base + "??" + letters, 0, 1);
-    if (!found && has_string_argument) {
-        free_func_ref(run, found);
-        ref->function->refCount = 1;
-        return 1;
-    }
     if (!found || !found->function) {
         free_func_ref(run, found);
         ref->function->refCount = 1;
