@@ -137,4 +137,14 @@ TEST_F(OperatorSimulation, IntegerOperatorsComputeOnTheSimulator)
         << last_assembly;
 }
 
+// A call through a pointer takes its type from the pointer's type.
+TEST_F(OperatorSimulation, CallThroughAFunctionPointer)
+{
+    EXPECT_EQ(run("int twice(int v) { return v + v; }\n"
+                  "int (*fp)(int);\n"
+                  "void main(void) { fp = twice; out = fp(4); out = (*fp)(5) + 1; }\n"),
+              std::string("\x08\x0b"))
+        << last_assembly;
+}
+
 }  // namespace
