@@ -28,6 +28,7 @@ constexpr long kPlaceArgumentType = 872;
 // What a call needs of its callee.
 struct Callee {
     FunctionRec* function = nullptr;
+    TypeAttr returns{};          // the call's type; a void base for none
     OperandDesc operand{};       // the address immediate of a direct call, else the pointer
     bool direct = false;
 };
@@ -69,6 +70,7 @@ bool direct_callee(CompileRun& run, ExprNode* node, Callee& target)
         op_warning(run, msg::kUserCallFromInterrupt);
     expr_resolve_type(run, node, false);
     target.function = &f;
+    target.returns = TypeAttr{f.memSpace, 0, f.returnDistance, 0, 0, f.returnBase, f.returnDerivation};
     target.operand = *node->operand;
     target.direct = true;
     return true;
@@ -95,16 +97,13 @@ bool indirect_callee(CompileRun& run, ExprNode* node, Callee& target)
         op_error(run, msg::kCallOfNonFunction);
         return false;
     }
+    // The function type's record may not know its return type: the rest of the pointer's
+    // type gives it. The record stays as it is, since the type's owner frees it.
     FunctionRec& f = *d->function;
-    f.returnDistance = pointer_distance;
-    f.interruptVector = -1;
-    f.level = run.declare.local_level;
-    TypeAttr result{space::kNone, 0, f.returnDistance, 0, 0, f.returnBase, f.returnDerivation};
-    f.returnSize = f.returnBase ? type_size(run, result) : 0;
-    f.returnClass = type_class_of(run, result);
+    target.returns = f.returnBase ? TypeAttr{space::kNone, 0, pointer_distance, 0, 0, f.returnBase, f.returnDerivation}
+                                  : TypeAttr{space::kNone, 0, pointer_distance, 0, 0, type->baseType, d->next};
     target.function = &f;
-    target.operand = *node->operand;
-    target.operand.name = nullptr;
+    target.operand = *node->operand;   // its name stays the node's, which outlives the call
     return true;
 }
 
@@ -212,15 +211,15 @@ int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* 
     return 0;
 }
 
-// The result descriptor the call fills: the function's return type.
-OperandDesc result_template(CompileRun& run, const FunctionRec& f)
+// The result descriptor the call fills: the call's type.
+OperandDesc result_template(CompileRun& run, const Callee& target)
 {
     OperandDesc result{};
-    if (!f.returnBase) {
+    if (!target.returns.baseType) {
         operand_of_type(result, operand_type::kVoid);
         result.size = 0;
     } else {
-        TypeAttr type{space::kNone, 0, f.returnDistance, 0, 0, f.returnBase, f.returnDerivation};
+        TypeAttr type = target.returns;
         type.size = type_size(run, type);
         operand_type_from(run, result, type);
     }
@@ -228,10 +227,9 @@ OperandDesc result_template(CompileRun& run, const FunctionRec& f)
     return result;
 }
 
-// The callee node becomes the call's value, typed by the function's return type.
+// The callee node becomes the call's value, typed by the call's type.
 ExprNode* call_value(CompileRun& run, CallBuild& call, const OperandDesc& result)
 {
-    const FunctionRec& f = *call.target.function;
     ExprNode* value = expr_to_value(run, std::exchange(call.callee, nullptr), nullptr);
     if (!value)
         return nullptr;
@@ -239,7 +237,7 @@ ExprNode* call_value(CompileRun& run, CallBuild& call, const OperandDesc& result
         tracked_free(run, value->operand->name);
     *value->operand = result;
     TypeAttr& t = *value->type;
-    t = TypeAttr{f.memSpace, 0, f.returnDistance, 0, 0, f.returnBase, f.returnDerivation};
+    t = call.target.returns;
     if (!t.baseType)
         t.baseType = shared_basic_type(run, base_code::kVoid, size_modifier::kPlain, signedness::kSigned);
     t.size = type_size(run, t);
@@ -266,12 +264,13 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
         return give_up(run, call, refused);
     // A "..." prototype checks and converts its fixed parameters; the rest pass as they are.
     bool checked = f.prototype != 0 && f.params;
-    OperandDesc result = result_template(run, f);
+    OperandDesc result = result_template(run, call.target);
     CallContext ctx = gen_push_live_regs(run, result);
     DeferredIncrements* deferred = run.parse.expressions.deferred;
     const ExprList* before_arguments = deferred ? deferred->list : nullptr;
-    for (std::size_t i = arguments.size(); i-- > 0;) {
-        if (int refused = pass_argument(run, call, ctx, arguments[i], i, checked, eval))
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::size_t position = arguments.size() - 1 - i;
+        if (int refused = pass_argument(run, call, ctx, arguments[i], position, checked, eval))
             return give_up(run, call, refused > 0 ? refused : 0);
     }
     if (call.target.direct &&
@@ -290,7 +289,7 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
 }
 
 int call_select_space_variant(CompileRun& run, ExprNode* callee, std::span<ExprNode* const> arguments,
-                              bool has_string_argument, OperandDesc& callee_operand)
+                              bool, OperandDesc& callee_operand)
 {
     auto* ref = static_cast<FuncRef*>(callee->payload);
     if (!ref || !ref->variant || !ref->function || !ref->function->params)
@@ -303,11 +302,6 @@ int call_select_space_variant(CompileRun& run, ExprNode* callee, std::span<ExprN
             letters += space_letter(operand_space_to_space(argument->operand->space));
     std::string base = ref->lookupName ? ref->lookupName : ref->function->name;
     FuncRef* found = find_function(run, base + "??" + letters, 0, 1);
-    if (!found && has_string_argument) {
-        free_func_ref(run, found);
-        ref->function->refCount = 1;
-        return 1;
-    }
     if (!found || !found->function) {
         free_func_ref(run, found);
         ref->function->refCount = 1;

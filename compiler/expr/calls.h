@@ -22,7 +22,8 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
                     const CallArgumentEval& eval);
 
 // Redirects a call of a memory-space variant's base name to the variant its pointer
-// `arguments` (last first) ask for. 1 to go on, 0 to give up the call.
+// `arguments` (last first) ask for. 1 to go on, 0 to give up the call. String constants among
+// the arguments keep their space: no second lookup moves them to the parameters' spaces yet.
 int call_select_space_variant(CompileRun& run, ExprNode* callee, std::span<ExprNode* const> arguments,
                               bool has_string_argument, OperandDesc& callee_operand);
 // Whether `argument` may be passed to a parameter of type `parameter`.

@@ -3,6 +3,7 @@
 // generator operation to the node that carries it.
 #pragma once
 
+#include "codegen/assignments.h"
 #include "codegen/gen_op.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expr_node.h"
