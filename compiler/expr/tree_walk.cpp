@@ -152,10 +152,17 @@ void walk_logical(CompileRun& run, int mode, TreeNode* node)
     node->state = (node->trueJumps || node->falseJumps) ? tree_state::kJumps : tree_state::kNothing;
 }
 
+// An operator whose constant right operand was gathered into a constant below it is left with
+// its left operand alone.
 void walk_arith(CompileRun& run, TreeNode* node)
 {
     ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    if (!node->right) {   // gathered while the left operand was walked
+        set_value(node, left);
+        return;
+    }
     ExprNode* right = tree_walk_value(run, node->op, std::exchange(node->right, nullptr));
+    tree_fold_constants(run, node, left, right);
     if (!left || !right) {
         expr_free(run, left);
         expr_free(run, right);

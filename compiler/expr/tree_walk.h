@@ -38,6 +38,9 @@ void take_postfix_into_register(CompileRun& run, ExprNode* node);
 // Any value but a constant moved into a register.
 void take_into_register(CompileRun& run, ExprNode* node);
 
+// With basic optimization, a constant operand of +, -, * or / gathers the constants of the
+// operators above it in the same chain (which are left without them).
+void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprNode*& right);
 // The arithmetic and bitwise operators 15-17 and 24-30 applied to two values.
 ExprNode* tree_arith_op(CompileRun& run, int op, ExprNode* left, ExprNode* right);
 // A call of an undeclared name declares the function implicitly; the leaf becomes its node.

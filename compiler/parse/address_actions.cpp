@@ -48,6 +48,11 @@ void* sum_address(CompileRun& run, TreeNode* sum)
 void* address_from_expression(CompileRun& run, void* node)
 {
     auto* tree = static_cast<TreeNode*>(node);
+    if (tree && tree->op == tree_op::kName) {
+        report_diagnostic(run, 312, DiagnosticKind::kError, MessageArgs(tree->name ? tree->name : ""));
+        tree_free(run, tree);
+        return address_from_tree(run, nullptr);
+    }
     if (tree && tree->op == tree_op::kAdd)
         return sum_address(run, tree);
     if (tree && !is_plain_leaf(tree)) {

@@ -22,13 +22,14 @@ const char* const kStartup =
 
 }  // namespace
 
-CProgram compile_and_run(std::string_view body, bool run_it)
+CProgram compile_and_run(std::string_view body, bool run_it, uint32_t optimize_flags)
 {
     CProgram program;
     CompileFixture f;
     f.record().modelFlags |= kViaAssembler;
     f.record().codeGenFlags |= 1u << 1;   // C names with "_"
     f.record().codeGenFlags |= 1u << 10;  // main in system mode
+    f.record().optimizeFlags = optimize_flags;
     f.record().codeModel = 2;
     f.record().dataModel = 2;   // page zero: calls push one-word return addresses
     f.record().genDataModel = 2;

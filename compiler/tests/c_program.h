@@ -4,6 +4,7 @@
 // unit declares as "out".
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,6 @@ struct CProgram {
     std::string stop;                 // how the run stopped
 };
 
-// Compiles `body` after the declaration of the output SFR "out" (a char); with `run_it` and a
-// clean compile, assembles, links and runs it.
-CProgram compile_and_run(std::string_view body, bool run_it = true);
+// Compiles `body` after the declaration of the output SFR "out" (a char), with the record's
+// `optimize_flags`; with `run_it` and a clean compile, assembles, links and runs it.
+CProgram compile_and_run(std::string_view body, bool run_it = true, uint32_t optimize_flags = 0);

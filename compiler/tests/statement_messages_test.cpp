@@ -39,6 +39,9 @@ const MessageCase kMessages[] = {
     {"int f(int a) { if (!(a = 2)) return 1; return 0; }", {}},
     {"int f(void) { return g(1) + g(2); }", {6, 6}},
     {"int f(void) { return y; }", {312}},
+    {"int c _at_ y;", {312}},
+    {"int b; int c _at_ (b * 2);", {556}},
+    {"int b; int c _at_ (b + b);", {556}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Statements, StatementMessages, testing::ValuesIn(kMessages));
@@ -50,6 +53,14 @@ TEST(StatementMessages, ImplicitFunctionNamesTheCaller)
     ASSERT_FALSE(p.messages.empty());
     EXPECT_EQ(p.messages[0], 6);
     EXPECT_NE(p.assembly.find("_g"), std::string::npos) << p.assembly;
+}
+
+// A placement at a variable plus a constant names the variable and the offset.
+TEST(StatementMessages, PlacementAtVariablePlusOffset)
+{
+    CProgram p = compile_and_run("int b; int c _at_ (b + 2); int f(void) { return c; }", false);
+    EXPECT_EQ(p.messages, std::vector<int>{});
+    EXPECT_NE(p.assembly.find("_c\tDATA\t_b + 0000002h\n"), std::string::npos) << p.assembly;
 }
 
 }  // namespace

@@ -56,4 +56,34 @@ TEST(StatementShape, LoopsAndSwitchesPlaceConditionsAfterTheBody)
     }
 }
 
+// The operand of sizeof leaves no code behind: what follows it is generated as if it were not
+// there, from the first temporary register on.
+TEST(StatementShape, SizeofOperandLeavesNoCode)
+{
+    CProgram p = compile_and_run("int g(int v);\nint f(int a) { int s; s = sizeof(g(a) + a * 3); return s + a; }", false);
+    ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages);
+    std::string body = p.assembly.substr(p.assembly.find("_f:"));
+    EXPECT_EQ(body.find("_g"), std::string::npos) << body;
+    EXPECT_NE(body.find("\tMOV.w\t[r7+16],#2\n"), std::string::npos) << body;
+    EXPECT_NE(body.find("\tMOV\tr4,[r7+16]\n"), std::string::npos) << body;
+}
+
+// With basic optimization the constants of a chain of additions are gathered into one and the
+// chain keeps its value.
+TEST(StatementShape, ConstantChainsAreGathered)
+{
+    const char* body = "void put(int n) { out = n + 48; }\n"
+                       "int main(void) { int a; a = 4;"
+                       " put(a + 1 + 2); put(a - 1 - 2); put(10 - a + 3 - 5); put(a - 3 + 1); return 0; }";
+    for (uint32_t flags : {0u, 1u}) {
+        CProgram p = compile_and_run(body, true, flags);
+        ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages);
+        EXPECT_EQ(p.output, "7142") << flags << "\n" << p.assembly;
+        std::string code = p.assembly.substr(p.assembly.find("_main:"));
+        bool gathered = code.find("\tADD\tr4,#3\n\tPUSH") != std::string::npos &&
+                        code.find("\tSUB\tr4,#3\n\tPUSH") != std::string::npos;
+        EXPECT_EQ(gathered, flags == 1) << code;
+    }
+}
+
 }  // namespace
