@@ -28,7 +28,7 @@ ExprNode* argument_value(CompileRun& run, TreeNode* argument)
 {
     if (!argument)
         return nullptr;
-    if (argument->op != tree_op::kLeaf || argument->state == tree_state::kNothing)
+    if (argument->op != tree_op::kLeaf)
         tree_walk(run, tree_mode::kValue, argument);
     if (argument->state == tree_state::kJumps)
         tree_jumps_to_value(run, argument);

@@ -114,7 +114,7 @@ void tree_eval_discard(CompileRun& run, TreeNode* tree)
         return;
     if (tree->op != tree_op::kOrOr)
         hoist_prefix_increments(run, tree, tree_mode::kDiscard);
-    if (tree->op != tree_op::kLeaf || tree->state == tree_state::kNothing)
+    if (tree->op != tree_op::kLeaf)
         tree_walk(run, tree_mode::kDiscard, tree);
     place_both_lists(run, tree);
     tree_free(run, tree);

@@ -194,7 +194,12 @@ void walk_unary(CompileRun& run, int mode, TreeNode* node)
 void walk_comma(CompileRun& run, int mode, TreeNode* node)
 {
     long mark = deferred_mark(run);
-    tree_eval_discard(run, std::exchange(node->left, nullptr));
+    TreeNode* left = std::exchange(node->left, nullptr);
+    if (left) {   // evaluated on its own, as a statement is
+        left->parent = nullptr;
+        left->side = tree_side::kNone;
+    }
+    tree_eval_discard(run, left);
     flush_deferred_since(run, mark);   // the left operand's increments come before the right one
     TreeNode* right = node->right;
     if (!right)
@@ -271,7 +276,7 @@ void tree_walk(CompileRun& run, int mode, TreeNode* node)
 {
     if (!node)
         return;
-    if (node->op < 0 || node->op >= tree_op::kFirstInvalid + 1) {
+    if (node->op < 0 || node->op > tree_op::kName) {
         tree_internal_error(run, kPlaceBadNode);
         return;
     }
@@ -308,7 +313,7 @@ ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child)
 {
     if (!child)
         return nullptr;
-    if (child->op != tree_op::kLeaf || child->state == tree_state::kNothing)
+    if (child->op != tree_op::kLeaf)
         tree_walk(run, mode, child);
     if (child->state == tree_state::kJumps)
         tree_jumps_to_value(run, child);
