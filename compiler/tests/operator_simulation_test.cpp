@@ -147,4 +147,13 @@ TEST_F(OperatorSimulation, CallThroughAFunctionPointer)
         << last_assembly;
 }
 
+// sizeof's operand is not run: its increment is not made either.
+TEST_F(OperatorSimulation, SizeofOfAPostfixIncrementLeavesTheVariable)
+{
+    EXPECT_EQ(run("int x, y;\n"
+                  "void main(void) { x = 5; y = sizeof(x++); out = x; out = y; y = ++x; out = y; out = x; }\n"),
+              std::string("\x05\x02\x06\x06"))
+        << last_assembly;
+}
+
 }  // namespace
