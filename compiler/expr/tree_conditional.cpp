@@ -59,14 +59,37 @@ ExprNode* result_node(CompileRun& run, ExprNode* chosen, const OperandDesc& resu
     return value;
 }
 
+// The second branch's value joins the first one's in the result registers. When the second
+// converts to another type, its path jumps over the conversion that the first branch's value
+// gets where the first path arrives; both paths meet at the kind-6 label after it.
+OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode& second, const CodeLabel& past)
+{
+    OperandDesc converted = gen_cond_convert(run, *second.operand, first.operand);
+    gen_cond_value(run, converted);
+    OperandDesc result = *first.operand;
+    result.addrKind = addr_kind::kCallResultThroughR0;
+    result.name = nullptr;
+    bool differ = converted.typeCode != first.operand->typeCode;
+    CodeLabel joined = differ ? new_label(run, label_kind::kInner) : CodeLabel{};
+    gen_jump_label(run, joined);
+    gen_place_label(run, past);
+    if (!differ)
+        return result;
+    gen_cond_value(run, gen_cond_convert(run, result, &converted));
+    gen_place_label(run, joined);
+    result = converted;
+    result.addrKind = addr_kind::kCallResultThroughR0;
+    result.name = nullptr;
+    return result;
+}
+
 }  // namespace
 
 void tree_walk_conditional(CompileRun& run, TreeNode* node)
 {
     TreeNode* condition = std::exchange(node->condition, nullptr);
-    bool failed = false;
     JumpListNode* to_second = condition_jumps(run, condition);
-    failed = !condition || condition->state == tree_state::kNothing;
+    bool failed = !condition || condition->state == tree_state::kNothing;
     tree_free(run, condition);
     if (failed) {
         label_list_free(run, to_second);
@@ -85,23 +108,7 @@ void tree_walk_conditional(CompileRun& run, TreeNode* node)
         expr_free(run, second);
         return;
     }
-    OperandDesc converted = gen_cond_convert(run, *second->operand, first->operand);
-    gen_cond_value(run, converted);
-    OperandDesc result = *first->operand;
-    result.addrKind = addr_kind::kCallResultThroughR0;
-    result.name = nullptr;
-    bool differ = converted.typeCode != first->operand->typeCode;
-    CodeLabel joined = differ ? new_label(run, label_kind::kInner) : CodeLabel{};
-    gen_jump_label(run, joined);
-    gen_place_label(run, past);
-    if (differ) {
-        result = gen_cond_convert(run, result, &converted);
-        gen_cond_value(run, result);
-        result = converted;
-        result.addrKind = addr_kind::kCallResultThroughR0;
-        result.name = nullptr;
-        gen_place_label(run, joined);
-    }
+    OperandDesc result = join_branches(run, *first, *second, past);
     ExprNode* keep = chosen == 2 ? std::exchange(second, nullptr) : std::exchange(first, nullptr);
     expr_free(run, first);
     expr_free(run, second);

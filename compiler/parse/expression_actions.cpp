@@ -40,6 +40,21 @@ void* tree_value(CompileRun& run, void* node)
     return tree_eval_value(run, tree(node));
 }
 
+long constant_tree_value(CompileRun& run, void* node)
+{
+    return constant_value(run, tree_value(run, node));
+}
+
+long attribute_tree_value(CompileRun& run, void* node)
+{
+    return attribute_value(run, tree_value(run, node));
+}
+
+void* init_tree_item(CompileRun& run, void* node)
+{
+    return init_item(run, tree_value(run, node));
+}
+
 void* tree_node(CompileRun& run, long code, void* left, void* right)
 {
     return tree_build(run, static_cast<int>(code), tree(left), tree(right));

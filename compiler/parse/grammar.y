@@ -367,7 +367,7 @@ function_mode
     | SYSTEM  { $$.code = 5; }
     ;
 attribute_value
-    : primary_expression                  { $$.code = attribute_value(run, tree_value(run, $1.node)); }
+    : primary_expression                  { $$.code = attribute_tree_value(run, $1.node); }
     ;
 parameter_type_list
     : parameter_list                               { $$.code = parameter_type_list_end(run, 3); }
@@ -437,7 +437,7 @@ init_declarator
     | declarator error                                     { declarator_error(run, 8); }
     ;
 initializer
-    : assignment_expression                                { $$.node = init_item(run, tree_value(run, $1.node)); }
+    : assignment_expression                                { $$.node = init_tree_item(run, $1.node); }
     | initializer_open_brace initializer_list closing_brace            { $$.node = init_list_close(run, $2.node); }
     | initializer_open_brace initializer_list list_comma closing_brace { $$.node = init_list_close(run, $2.node); }
     | error initializer_list list_comma closing_brace      { $$.node = nullptr; }
@@ -566,7 +566,7 @@ case_value
     : conditional_expression                               { $$.node = tree_value(run, $1.node); }
     ;
 constant_expression
-    : conditional_expression                               { $$.code = constant_value(run, tree_value(run, $1.node)); }
+    : conditional_expression                               { $$.code = constant_tree_value(run, $1.node); }
     ;
 logical_or_expression
     : logical_and_expression

@@ -154,6 +154,11 @@ void* tree_primary(CompileRun& run, int kind, const char* text);
 void* tree_string_primary(CompileRun& run, void* token);
 // The tree evaluated as a value: its expression node.
 void* tree_value(CompileRun& run, void* tree);
+// The tree's value where a declaration needs it: a constant, an attribute's number, an
+// initializer item.
+long constant_tree_value(CompileRun& run, void* tree);
+long attribute_tree_value(CompileRun& run, void* tree);
+void* init_tree_item(CompileRun& run, void* tree);
 // A string constant from the token or the joined tokens of string_literals.
 void* expr_string_primary(CompileRun& run, void* token);
 void* string_token_from_text(CompileRun& run, const char* text);

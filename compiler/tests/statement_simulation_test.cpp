@@ -56,13 +56,22 @@ const RunCase kRuns[] = {
          "int main(void) { int v; n = 0; v = hit(1) || hit(1); put(n); n = 0; v = hit(0) && hit(1); put(n);"
          " n = 0; v = hit(0) || hit(0) && hit(1); put(n); return 0; }",
      "112"},
+    // A postfix operator under an assignment acted as a prefix one when the statement's discard
+    // mode reached it.
     {"PostfixAssignsTheOldValue",
      PUT "int main(void) { int x, y; x = 4; y = x++; put(y); put(x); y = x--; put(y); put(x); return 0; }",
      "4554"},
     {"WhileComparesTheOldValue",
      PUT "int main(void) { int i; i = 0; while (i++ < 3) put(i); put(i); return 0; }", "1234"},
+    // The prefix increment was made before the left operand of the comma set i.
     {"CommaIsABarrierForPrefixIncrements",
      PUT "int main(void) { int i, x; i = 1; x = (i = 5, ++i); put(x); put(i); return 0; }", "66"},
+    // Increments deferred in an operand that && or ?: skipped were made on every path.
+    {"IncrementsOfAnOperandNotEvaluatedAreNotMade",
+     PUT "int main(void) { int a, c, x, v; x = 1; a = 0; v = a && x++; put(x); a = 1; v = a && x++; put(x);"
+         " c = 0; v = c ? x++ : 5; put(x); put(v); c = 1; v = c ? x++ : 5; put(v); put(x); return 0; }",
+     "122523"},
+    // The operand of sizeof left its increments behind.
     {"SizeofOperandIsNotEvaluated",
      PUT "int main(void) { int x, s; x = 3; s = sizeof(x++); put(s); put(x); s = sizeof(++x); put(x);"
          " return 0; }",
@@ -82,10 +91,12 @@ const RunCase kRuns[] = {
      PUT "int main(void) { int i; for (i = 0; i < 4; i = i + 1) { switch (i) { case 1: continue; case 2: break;"
          " default: put(i); } put(8); } return 0; }",
      "08838"},
+    // A case of a switch whose body is not a block attached to the switch around it.
     {"CaseOfBracelessSwitchIsItsOwn",
      PUT "int main(void) { int i, j; i = 2; j = 1; switch (i) { case 2: switch (j) case 1: put(1); put(2);"
          " break; case 1: put(9); } return 0; }",
      "12"},
+    // case 300 on a char was cut to 44 and matched.
     {"CharSwitchIgnoresCasesItCannotHold",
      PUT "int main(void) { char c; c = 44; switch (c) { case 300: put(3); break; case 44: put(4); break; }"
          " c = 5; switch (c) { case 261: put(9); break; default: put(0); } return 0; }",
