@@ -91,13 +91,26 @@ void walk_subscript(CompileRun& run, TreeNode* node)
     set_value(node, expr_index(run, base, index, true));
 }
 
+bool is_indirection(const TreeNode* t)
+{
+    return t && t->op == tree_op::kIndirection && !t->right;
+}
+
+// (*p).m is p->m: the member is selected through the pointer.
 void walk_member(CompileRun& run, TreeNode* node)
 {
-    ExprNode* object = tree_walk_address(run, std::exchange(node->left, nullptr));
+    TreeNode* object_tree = std::exchange(node->left, nullptr);
+    bool through_pointer = node->op == tree_op::kPointerMember || is_indirection(object_tree);
+    if (node->op == tree_op::kMember && through_pointer) {
+        TreeNode* pointer = std::exchange(object_tree->left, nullptr);
+        tree_free(run, object_tree);
+        object_tree = pointer;
+    }
+    ExprNode* object = tree_walk_address(run, object_tree);
     if (!object)
         return;
-    set_value(node, node->op == tree_op::kMember ? expr_member(run, object, node->name)
-                                                 : expr_pointer_member(run, object, node->name));
+    set_value(node, through_pointer ? expr_pointer_member(run, object, node->name)
+                                    : expr_member(run, object, node->name));
 }
 
 }  // namespace

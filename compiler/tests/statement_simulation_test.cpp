@@ -19,7 +19,7 @@ class Runs : public testing::TestWithParam<RunCase> {};
 TEST_P(Runs, PrintWhatCIsMeantToPrint)
 {
     CProgram p = compile_and_run(GetParam().body);
-    ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages);
+    ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
     EXPECT_TRUE(p.stopped_at_breakpoint) << p.stop << "\n" << p.assembly;
     EXPECT_EQ(p.output, GetParam().printed) << p.assembly;
 }
@@ -79,6 +79,16 @@ const RunCase kRuns[] = {
     {"ConditionalOperator",
      PUT "int main(void) { int a, b; a = 3; b = a > 2 ? 7 : 1; put(b); b = a > 5 ? 7 : 1; put(b); return 0; }",
      "71"},
+    {"StoresThroughPointersElementsAndMembers",
+     PUT "struct pair { int a; int b; };\n"
+         "int main(void) { int v[3]; int *p; struct pair s; struct pair *q;"
+         " p = v + 1; *p = 4; v[0] = 1; v[2] = 7; put(v[1]); put(v[0] + v[2]);"
+         " q = &s; q->a = 3; s.b = 5; put(s.a); put(q->b); (*q).a = 6; put(s.a); return 0; }",
+     "48356"},
+    {"IncrementsThroughPointers",
+     PUT "int main(void) { int v[3]; int *p; v[0] = 1; v[1] = 5; p = v; (*p)++; put(v[0]); ++*p; put(v[0]);"
+         " put(*p++); put(*p); return 0; }",
+     "2335"},
     {"SwitchDispatchesAfterTheBody",
      PUT "int pick(int v) { switch (v) { case 1: return 5; case 2: case 3: return 6; default: return 9; } }\n"
          "int main(void) { put(pick(1)); put(pick(2)); put(pick(3)); put(pick(7)); return 0; }",
