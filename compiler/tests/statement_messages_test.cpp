@@ -11,6 +11,8 @@ struct MessageCase {
     std::vector<int> numbers;
 };
 
+void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.body; }
+
 class StatementMessages : public testing::TestWithParam<MessageCase> {};
 
 TEST_P(StatementMessages, AreReported)
@@ -39,6 +41,7 @@ const MessageCase kMessages[] = {
     {"int f(int a) { if (!(a = 2)) return 1; return 0; }", {}},
     {"int f(void) { return g(1) + g(2); }", {6, 6}},
     {"int f(void) { return y; }", {312}},
+    {"int f(int y) { return (sfr int)y; }", {525, 550}},
     {"int c _at_ y;", {312}},
     {"int b; int c _at_ (b * 2);", {556}},
     {"int b; int c _at_ (b + b);", {556}},
