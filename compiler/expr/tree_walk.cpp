@@ -102,12 +102,20 @@ void place_into_right(CompileRun& run, TreeNode* node)
         tree_place_jumps(run, node->left->trueJumps);
 }
 
+// A join walks its first list to the end: the node's lists, which grow along a chain of ||
+// or &&, are never that list, so a long chain costs no more than its length.
+void join_list(CompileRun& run, JumpListNode*& into, JumpListNode*& from)
+{
+    JumpListNode* moved = std::exchange(from, nullptr);
+    into = into ? label_list_join(run, moved, into, 0, 0) : moved;
+}
+
 void join_child_lists(CompileRun& run, TreeNode* node, TreeNode* child)
 {
     if (!child)
         return;
-    node->trueJumps = label_list_join(run, std::exchange(child->trueJumps, nullptr), node->trueJumps, 0, 0);
-    node->falseJumps = label_list_join(run, std::exchange(child->falseJumps, nullptr), node->falseJumps, 0, 0);
+    join_list(run, node->trueJumps, child->trueJumps);
+    join_list(run, node->falseJumps, child->falseJumps);
 }
 
 // A || or && under an odd number of ! exchanges the meaning of its lists: the list that fell

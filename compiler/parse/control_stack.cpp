@@ -47,6 +47,7 @@ void control_pop(CompileRun& run)
         return;
     }
     run.parse.statements.control_top = top->outer;
+    run.parse.statements.case_values.erase(top->switchRecord);
     expr_list_free_all(run, top->deferred.list);
     if (top->labels)
         tracked_free(run, top->labels);

@@ -3,6 +3,9 @@
 // increments deferred in its expressions.
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "codegen/code_labels.h"
 #include "codegen/operand_desc.h"
 #include "expr/deferred_increments.h"
@@ -34,6 +37,8 @@ struct StatementState {
     std::size_t last_marked_position = 0;   // of the output, at the last source-line marker
     long last_marked_line = 0;
     int return_state = 0;                   // 1 a value was returned, -1 a return without one
+    // The case values of each open switch, for finding a duplicate without a walk of the cases.
+    std::unordered_map<const SwitchRecord*, std::unordered_set<double>> case_values;
 };
 
 void control_push(CompileRun& run);

@@ -34,13 +34,10 @@ bool integer_constant_operand(const OperandDesc& d)
            d.typeCode <= operand_type::kUnsignedLong;
 }
 
-bool is_duplicate(CompileRun& run, const SwitchRecord& record, const OperandDesc& value)
+// Records the value among its switch's cases; false when it was there already.
+bool add_case_value(CompileRun& run, const SwitchRecord& record, const OperandDesc& value)
 {
-    double v = operand_const_value(run, value);
-    for (const CaseEntry* e = record.cases; e; e = e->next)
-        if (e->value && operand_const_value(run, *e->value) == v)
-            return true;
-    return false;
+    return run.parse.statements.case_values[&record].insert(operand_const_value(run, value)).second;
 }
 
 // The range of values an integer type holds.
@@ -106,7 +103,7 @@ void stmt_case(CompileRun& run, void* node)
         report_diagnostic(run, kCaseNotConstant, DiagnosticKind::kError);
     else if (!(entry = control_find_switch(run)))
         report_diagnostic(run, kCaseOutsideSwitch, DiagnosticKind::kError);
-    else if (is_duplicate(run, *entry->switchRecord, *value->operand))
+    else if (!add_case_value(run, *entry->switchRecord, *value->operand))
         report_diagnostic(run, kDuplicateCase, DiagnosticKind::kError);
     else {
         auto* c = static_cast<CaseEntry*>(tracked_calloc(run, 1, sizeof(CaseEntry)));
