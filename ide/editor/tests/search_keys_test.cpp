@@ -106,8 +106,9 @@ TEST_F(KeysTest, F3RepeatsAndShiftF3GoesBack)
     EXPECT_TRUE(Messages().empty());
 
     when_dialog_opens<CEditorFindDialog>([](CEditorFindDialog& dialog) {
-        dialog.ControlAs<QComboBox>(find_dialog_ids::kFindText)->setEditText("int");
-        dialog.ControlAs<QAbstractButton>(find_dialog_ids::kFindNext)->click();
+        auto* field = dialog.ControlAs<QComboBox>(find_dialog_ids::kFindText);
+        field->setEditText("int");
+        QTest::keyClick(field->lineEdit(), Qt::Key_Return);   // the default button
     });
     Press(Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(SelectionOf(view), std::make_pair(TextPosition{2, 0}, TextPosition{5, 0}));
