@@ -323,6 +323,7 @@ void shoot_search_dialogs(Gallery& gallery, CSampleView& editor, EditorSearchSta
         gallery.Shoot("go-to");
     });
     editor.OnGoToLine();
+    editor.SetCursorPos({0, 0});   // the later pictures show no selection
 }
 }  // namespace
 
