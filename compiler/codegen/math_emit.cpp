@@ -159,6 +159,10 @@ char operation_letter(GenOp op, const OperandDesc& res)
 {
     if (res.typeCode == ot::kBit)
         return 'B';
+    // The XA multiplies bytes only unsigned; the low byte of the product, all a char keeps,
+    // is the same for signed operands.
+    if (op == gen_op::kMul && res.size == 1)
+        return 'U';
     if (op >= gen_op::kMul && op <= gen_op::kShiftLeft && !is_signed_type(res.typeCode))
         return 'U';
     return ' ';

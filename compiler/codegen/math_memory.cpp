@@ -107,7 +107,7 @@ void extend_dividend(CompileRun& run, const OperandDesc& work)
         return;
     }
     asm_printf(run, "\tMOV\t%s,%s\n", hi.c_str(), lo.c_str());
-    asm_printf(run, "\tASR\t%s,#%d\n", hi.c_str(), bytes ? 7 : 15);
+    asm_printf(run, "\t%s\t%s,#%d\n", bytes ? "ASR.b" : "ASR.w", hi.c_str(), bytes ? 7 : 15);
 }
 
 }  // namespace
