@@ -220,6 +220,11 @@ _ma:            DB      ? 8
 _mb:            DB      ? 8
 _mr:            DB      ? 8
                 ENDS
+?BITS           SEGMENT BIT_ATTRS
+_p:             DBIT    ?
+_q:             DBIT    ?
+_x:             DBIT    ?
+                ENDS
 ?PR             SEGMENT TEXT_ATTRS
                 ENDS
 )";
@@ -253,32 +258,45 @@ ArithRun run_arith_cases(const std::vector<ArithCase>& cases, const std::vector<
         result.failure = "internal error: " + g.r.texts()[0];
         return result;
     }
-    std::ostringstream main;
-    main << test_program_head() << extern_routines(g.r.run.initializers.used_routines) << kHead
-         << "?TEXT           SEGMENT TEXT_ATTRS\n_main:\n";
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        main << case_loop(i, cases[i], rows[i].size());
-    main << "        RET\n";
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        main << row_table(i, cases[i], rows[i]);
-    main << "        ENDS\n" << result.code << "        END\n";
-    RuntimeProgram program;
-    ProgramResult ran = program.run({'s', 's'}, main.str(), 5'000'000);
-    if (!ran.built) {
-        result.failure = ran.build_log + "\n" + main.str();
-        return result;
+    std::string body;
+    std::string tables;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        body += case_loop(i, cases[i], rows[i].size());
+        tables += row_table(i, cases[i], rows[i]);
     }
+    std::string output =
+        run_with_main(body + "        RET\n", tables, result.code, g.r.run.initializers.used_routines, result.failure);
+    if (!result.failure.empty())
+        return result;
     std::size_t at = 0;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         int bytes = operand_type_size(cases[i].type);
         std::vector<uint64_t> values;
-        for (std::size_t row = 0; row < rows[i].size() && at + static_cast<std::size_t>(bytes) <= ran.output.size(); ++row) {
-            values.push_back(read_bits(ran.output, at, bytes));
+        for (std::size_t row = 0; row < rows[i].size() && at + static_cast<std::size_t>(bytes) <= output.size(); ++row) {
+            values.push_back(read_bits(output, at, bytes));
             at += static_cast<std::size_t>(bytes);
         }
         result.results.push_back(values);
     }
-    if (at != ran.output.size() || result.results.back().size() != rows.back().size())
-        result.failure = "the program stopped early: " + ran.stop.describe();
+    if (at != output.size() || result.results.back().size() != rows.back().size())
+        result.failure = "the program stopped early";
     return result;
+}
+
+std::string run_with_main(const std::string& main_body, const std::string& tables, const std::string& code,
+                          const std::vector<std::string>& routines, std::string& failure)
+{
+    std::ostringstream text;
+    text << test_program_head() << extern_routines(routines) << kHead
+         << "?TEXT           SEGMENT TEXT_ATTRS\n_main:\n" << main_body << tables << "        ENDS\n" << code
+         << "        END\n";
+    RuntimeProgram program;
+    ProgramResult ran = program.run({'s', 's'}, text.str(), 5'000'000);
+    if (!ran.built) {
+        failure = ran.build_log + "\n" + text.str();
+        return {};
+    }
+    if (ran.stop.reason != xasim::StopReason::JumpToSelf)
+        failure = "the program stopped: " + ran.stop.describe();
+    return ran.output;
 }

@@ -39,5 +39,12 @@ struct ArithRun {
     std::string code;                          // the generated functions
 };
 
+// Builds and runs a program whose main is `main_body` (its last line returns) followed by
+// `tables`, with the generated `code` and the run-time routines it uses. The program declares
+// the direct variables _a, _b, _r, the DATA variables _ma, _mb, _mr and the bits _p, _q, _x.
+// Gives what the program printed, or fills `failure`.
+std::string run_with_main(const std::string& main_body, const std::string& tables, const std::string& code,
+                          const std::vector<std::string>& routines, std::string& failure);
+
 // Runs every case over its rows (rows[i] for cases[i]) in one program.
 ArithRun run_arith_cases(const std::vector<ArithCase>& cases, const std::vector<std::vector<OperandRow>>& rows);

@@ -10,6 +10,11 @@
 #include <random>
 
 #include "arith_program.h"
+#include "codegen/emitters.h"
+#include "codegen/function_frame.h"
+#include "codegen/operation_gens.h"
+#include "codegen/registers.h"
+#include "codegen_fixture.h"
 
 namespace {
 
@@ -222,6 +227,7 @@ std::vector<ArithCase> additive_cases(OperandType t)
         cases.push_back(with_regs(binary(o, t, P::kParameter, P::kRegister, P::kDirect), 0, r1, 0));
         cases.push_back(with_regs(binary(o, t, P::kDataFixed, P::kParameter, P::kData), 0, 0, 0));
         cases.push_back(binary(o, t, P::kLocal, P::kData, P::kDataFixed));
+        cases.push_back(with_regs(binary(o, t, P::kParameter, P::kDataFixed, P::kRegister), 0, 0, r1));
     }
     // Constants around the short form and the words that change nothing.
     for (uint64_t k : {uint64_t{0}, uint64_t{3}, m - 2, uint64_t{8}, m - 7, m, uint64_t{0x10000} & m, uint64_t{1}}) {
@@ -235,19 +241,18 @@ std::vector<ArithCase> additive_cases(OperandType t)
 std::vector<ArithCase> unary_and_shift_cases(OperandType t)
 {
     std::vector<ArithCase> cases;
-    RegisterNumber r0 = word_reg(t, 0), r1 = word_reg(t, 1);
+    RegisterNumber r0 = word_reg(t, 0);
     for (GenOp o : {op::kNeg, op::kCpl}) {
         cases.push_back(with_regs(binary(o, t, P::kParameter, P::kParameter, P::kRegister), 0, 0, r0));
         cases.push_back(binary(o, t, P::kDirect, P::kDirect, P::kLocal));
     }
     for (GenOp o : {op::kShiftLeft, op::kShiftRight}) {
         cases.push_back(with_regs(binary(o, t, P::kDirect, P::kParameter, P::kRegister), 0, 0, r0));
-        cases.push_back(with_regs(binary(o, t, P::kLocal, P::kRegister, P::kRegister), 0, 103, r0 == 105 ? r0 : r0));
+        cases.push_back(with_regs(binary(o, t, P::kLocal, P::kRegister, P::kRegister), 0, 103, r0));
         cases.push_back(binary(o, t, P::kParameter, P::kLocal, P::kDirect));
         cases.push_back(with_constant(binary(o, t, P::kParameter, P::kConstant, P::kRegister), 3));
         cases.back().result_reg = r0;
     }
-    (void)r1;
     return cases;
 }
 
@@ -362,6 +367,110 @@ TEST(ArithSimulation, DoubleOperationsFromEveryPairOfPlaces)
     for (GenOp o : {op::kAdd, op::kSub, op::kMul, op::kDiv}) {
         SCOPED_TRACE(o);
         expect_host_results(double_cases(o), 81);
+    }
+}
+
+// Bit and carry results of and and or: each function combines the bits _p and _q (or the
+// carry loaded from _q, or a constant) into the bit _x or the carry; main runs it for the four
+// pairs of values and prints each result as a byte.
+struct BitCase {
+    GenOp op;
+    AddrKind left;     // 1 the bit _p, 8 a constant, 18 the carry (loaded from _p)
+    AddrKind right;    // 1 the bit _q, 8 a constant, 18 the carry (loaded from _q)
+    AddrKind result;   // 1 the bit _x, 18 the carry
+    int constant;
+};
+
+OperandDesc bit_operand(AddrKind kind, char* name, int constant)
+{
+    OperandDesc d{};
+    operand_of_type(d, ot::kBit);
+    d.addrKind = kind;
+    if (kind == addr_kind::kBitVariable)
+        d.name = name;
+    if (kind == addr_kind::kConstant)
+        set_const_word(d, static_cast<uint32_t>(constant));
+    return d;
+}
+
+void generate_bit_case(CompileRun& run, const BitCase& c, const std::string& name)
+{
+    char p[] = "_p", q[] = "_q", x[] = "_x";
+    std::string owned = name;
+    FunctionHead head{owned.data(), function_kind::kOrdinary, 0, 0, 0, 2, 0};
+    OperandDesc none{};
+    operand_of_type(none, ot::kVoid);
+    gen_function_prologue(run, head, none);
+    OperandDesc carry = bit_operand(addr_kind::kCarry, nullptr, 0);
+    OperandDesc left = bit_operand(c.left, p, c.constant);
+    OperandDesc right = bit_operand(c.right, q, c.constant);
+    if (c.left == addr_kind::kCarry) {
+        OperandDesc from = bit_operand(addr_kind::kBitVariable, p, 0);
+        gen_move_to_reg(run, &from, &carry);
+    }
+    if (c.right == addr_kind::kCarry) {
+        OperandDesc from = bit_operand(addr_kind::kBitVariable, q, 0);
+        gen_move_to_reg(run, &from, &carry);
+    }
+    OperandDesc result = bit_operand(c.result, x, 0);
+    gen_math(run, c.op, &left, &right, &result);
+    if (c.result == addr_kind::kCarry) {
+        OperandDesc out = bit_operand(addr_kind::kBitVariable, x, 0);
+        gen_move_to_mem(run, &result, &out);
+    }
+    gen_function_epilogue(run, head, 16);
+}
+
+TEST(ArithSimulation, BitsCombineThroughTheCarry)
+{
+    namespace k = addr_kind;
+    const BitCase cases[] = {
+        {op::kAnd, k::kBitVariable, k::kBitVariable, k::kBitVariable, 0},
+        {op::kOr, k::kBitVariable, k::kBitVariable, k::kBitVariable, 0},
+        {op::kAnd, k::kBitVariable, k::kCarry, k::kBitVariable, 0},
+        {op::kOr, k::kBitVariable, k::kCarry, k::kBitVariable, 0},
+        {op::kAnd, k::kCarry, k::kBitVariable, k::kBitVariable, 0},
+        {op::kOr, k::kCarry, k::kBitVariable, k::kCarry, 0},
+        {op::kAnd, k::kBitVariable, k::kBitVariable, k::kCarry, 0},
+        {op::kAnd, k::kBitVariable, k::kConstant, k::kBitVariable, 0},
+        {op::kAnd, k::kBitVariable, k::kConstant, k::kBitVariable, 1},
+        {op::kOr, k::kBitVariable, k::kConstant, k::kCarry, 1},
+        {op::kOr, k::kBitVariable, k::kConstant, k::kCarry, 0},
+        {op::kAnd, k::kConstant, k::kCarry, k::kBitVariable, 1},
+        {op::kOr, k::kConstant, k::kCarry, k::kBitVariable, 1},
+        {op::kAnd, k::kConstant, k::kCarry, k::kBitVariable, 0},
+    };
+    CodegenRun g;
+    g.run.params.modelFlags |= 1u << 5;
+    g.run.params.textSegName = "?PR";
+    gen_init(g.run);
+    std::string body;
+    std::size_t n = 0;
+    for (const BitCase& c : cases) {
+        std::string name = "_bit" + std::to_string(n++);
+        generate_bit_case(g.run, c, name);
+        for (int values = 0; values < 4; ++values)
+            body += std::string(values & 1 ? "        SETB    _p\n" : "        CLR     _p\n") +
+                    (values & 2 ? "        SETB    _q\n" : "        CLR     _q\n") +
+                    (values & 1 ? "        CLR     _x\n" : "        SETB    _x\n") +   // _x must be written
+                    "        CALL    " + name + "\n        MOVS    R0,#0\n        MOV     C,_x\n"
+                    "        ADDC    R0,#0\n        MOV.b   CONOUT,R0L\n";
+    }
+    ASSERT_TRUE(g.texts().empty()) << g.texts()[0] << g.run.output.code;
+    std::string failure;
+    std::string out = run_with_main(body + "        RET\n", "", g.run.output.code, {}, failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_EQ(out.size(), 4 * std::size(cases)) << g.run.output.code;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const BitCase& c = cases[i];
+        for (int values = 0; values < 4; ++values) {
+            int p = values & 1, q = (values & 2) >> 1;
+            int l = c.left == k::kConstant ? c.constant : p;
+            int r = c.right == k::kConstant ? c.constant : q;
+            int want = c.op == op::kAnd ? (l & r) : (l | r);
+            EXPECT_EQ(out[4 * i + static_cast<std::size_t>(values)], want)
+                << "case " << i << " p " << p << " q " << q << "\n" << g.run.output.code;
+        }
     }
 }
 
