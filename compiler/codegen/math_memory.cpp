@@ -94,22 +94,6 @@ OperandDesc part_of(const OperandDesc& d, RegisterNumber part)
     return p;
 }
 
-// The dividend's high half filled from its low half: zeros, or copies of the sign.
-void extend_dividend(CompileRun& run, const OperandDesc& work)
-{
-    bool bytes = work.size == 1;
-    RegisterNumber low = bytes ? reg_low_byte(work.reg) : reg_low_word(work.reg);
-    RegisterNumber high = bytes ? reg_high_byte(work.reg) : reg_high_word(work.reg);
-    std::string lo = reg_name(low)[0];
-    std::string hi = reg_name(high)[0];
-    if (!is_signed_type(work.typeCode)) {
-        asm_printf(run, "\tMOVS\t%s,#0\n", hi.c_str());
-        return;
-    }
-    asm_printf(run, "\tMOV\t%s,%s\n", hi.c_str(), lo.c_str());
-    asm_printf(run, "\t%s\t%s,#%d\n", bytes ? "ASR.b" : "ASR.w", hi.c_str(), bytes ? 7 : 15);
-}
-
 }  // namespace
 
 void math_memory_forms(CompileRun& run, MathStep& s)
@@ -137,8 +121,6 @@ void math_through_register(CompileRun& run, MathStep& s)
         RegisterNumber high = bytes ? reg_high_byte(work.reg) : reg_high_word(work.reg);
         OperandDesc low_part = part_of(work, low);
         gen_move_to_reg(run, s.l, &low_part);
-        if (is_div_op(s.op))
-            extend_dividend(run, work);
         value = part_of(work, s.op == gen_op::kMod ? high : low);
     } else {
         gen_move_to_reg(run, s.l, &work);

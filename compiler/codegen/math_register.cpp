@@ -210,17 +210,43 @@ void two_words(CompileRun& run, MathStep& s)
 
 }  // namespace
 
+// The dividend's high half filled from its low half: zeros, or copies of the sign.
+void extend_dividend(CompileRun& run, const OperandDesc& work)
+{
+    bool bytes = work.size == 1;
+    if (bytes ? !is_word_reg(work.reg) : !is_double_reg(work.reg))
+        return;   // not held in a pair: nothing above it to fill
+    RegisterNumber low = bytes ? reg_low_byte(work.reg) : reg_low_word(work.reg);
+    RegisterNumber high = bytes ? reg_high_byte(work.reg) : reg_high_word(work.reg);
+    std::string lo = reg_name(low)[0];
+    std::string hi = reg_name(high)[0];
+    if (!is_signed_type(work.typeCode)) {
+        asm_printf(run, "\tMOVS\t%s,#0\n", hi.c_str());
+        return;
+    }
+    asm_printf(run, "\tMOV\t%s,%s\n", hi.c_str(), lo.c_str());
+    asm_printf(run, "\t%s\t%s,#%d\n", bytes ? "ASR.b" : "ASR.w", hi.c_str(), bytes ? 7 : 15);
+}
+
 void math_into_register(CompileRun& run, MathStep& s)
 {
     OperandType type = s.res->typeCode;
-    if (!is_reg_operand(*s.l, s.res->reg))
-        gen_move_to_reg(run, s.l, s.res);
+    if (!is_reg_operand(*s.l, s.res->reg)) {
+        // A byte worked in a word register is loaded into its low byte.
+        OperandDesc into = *s.res;
+        if (into.size == 1 && is_word_reg(into.reg))
+            into.reg = reg_low_byte(into.reg);
+        gen_move_to_reg(run, s.l, &into);
+    }
     if (type == ot::kFloat || (is_long_type(type) && is_muldiv_op(s.op))) {
         math_through_routine(run, s);
         return;
     }
     if (RegisterNumber into = staging_register(s); into != reg::kNone)
         stage_right(run, s, into);
+    // DIV divides the whole register pair: the dividend's high half is made from its sign.
+    if (is_div_op(s.op) && s.res->size <= 2 && !(s.r->addrKind == ak::kConstant && s.low_noop))
+        extend_dividend(run, *s.res);
     name_byte_multiply(s);
     if (type >= ot::kSignedChar && type <= ot::kUnsignedInt)
         one_word(run, s);

@@ -39,6 +39,9 @@ uint32_t math_const_word(const OperandDesc& d, int i);
 
 // A register result: the left loaded, the right staged, the instruction printed.
 void math_into_register(CompileRun& run, MathStep& s);
+// The high half of the register pair holding a one- or two-byte dividend in its low half,
+// filled with zeros or with copies of the sign.
+void extend_dividend(CompileRun& run, const OperandDesc& work);
 // A memory result after the left was stored into it.
 void math_memory_forms(CompileRun& run, MathStep& s);
 // Long multiply, divide and remainder and float operations through their routines.

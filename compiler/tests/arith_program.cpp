@@ -141,13 +141,18 @@ void generate(CompileRun& run, const ArithCase& c, const std::string& name)
         left = operand_at(run, c, 0);
     if (!unary && c.right == Place::kRegister)
         right = operand_at(run, c, 1);
-    OperandDesc result = result_at(run, c);
+    OperandDesc result = c.through_operation ? OperandDesc{} : result_at(run, c);
     for (RegisterNumber busy : c.busy)
         reg_set_state(run, busy, 3);
-    gen_math(run, c.op, &left, unary ? nullptr : &right, &result);
     OperandDesc out = named(c.type, ak::kDirectData, g_names[2]);
-    if (c.result != Place::kDirect)
+    if (c.through_operation) {
+        result = gen_math_result_op(run, c.op, &left, unary ? nullptr : &right, nullptr);
         gen_move_to_mem(run, &result, &out);
+    } else {
+        gen_math(run, c.op, &left, unary ? nullptr : &right, &result);
+        if (c.result != Place::kDirect)
+            gen_move_to_mem(run, &result, &out);
+    }
     gen_reset_regs(run);
     gen_function_epilogue(run, head, kFrameSize);
 }

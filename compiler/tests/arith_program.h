@@ -26,6 +26,7 @@ struct ArithCase {
     RegisterNumber right_reg = 0;
     RegisterNumber result_reg = 0;
     std::vector<RegisterNumber> busy;  // registers marked in use around the step
+    bool through_operation = false;    // the operation generator places the result
 };
 
 struct OperandRow {

@@ -266,6 +266,13 @@ std::vector<ArithCase> narrow_muldiv_cases(OperandType t)
         cases.push_back(with_regs(binary(o, t, P::kParameter, P::kRegister, P::kLocal), 0, word_reg(t, 1), 0));
         cases.push_back(binary(o, t, P::kLocal, P::kDirect, P::kData));
         cases.push_back(with_constant(binary(o, t, P::kParameter, P::kConstant, P::kDirect), 7));
+        // A dividend already in a register is widened where it is. (A signed char product is
+        // widened to int first, by a conversion.)
+        if (o == op::kMul && t == ot::kSignedChar)
+            continue;
+        ArithCase placed = with_regs(binary(o, t, P::kRegister, P::kLocal, P::kRegister), word_reg(t, 0), 0, 0);
+        placed.through_operation = true;
+        cases.push_back(placed);
     }
     return cases;
 }

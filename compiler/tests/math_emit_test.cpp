@@ -158,11 +158,11 @@ TEST(MathText, MultiplyDivideAndShiftStageTheirRightOperand)
     OperandDesc uchar_r4l = reg_operand(ot::kUnsignedChar, 9);
     expect_lines({
         {"unsigned by a local", op::kDiv, wide_uint, framed(ak::kLocal, ot::kUnsignedInt, 4), wide_uint,
-         "\tMOV\tr6,[r7+4]\n\tDIVU.d\tr4,r6\n"},
+         "\tMOV\tr6,[r7+4]\n\tMOVS\tr5,#0\n\tDIVU.d\tr4,r6\n"},
         {"signed remainder by a register", op::kMod, reg_operand(ot::kInt, 203), reg_operand(ot::kInt, 103),
-         reg_operand(ot::kInt, 203), "\tDIV.d\tr4,r2\n"},
+         reg_operand(ot::kInt, 203), "\tMOV\tr5,r4\n\tASR.w\tr5,#15\n\tDIV.d\tr4,r2\n"},
         {"byte divided by direct", op::kDiv, wide_uchar, named(ak::kDirectData, ot::kUnsignedChar, kX), wide_uchar,
-         "\tMOV\tr6l,_x\n\tDIVU.w\tr4,r6l\n"},
+         "\tMOV\tr6l,_x\n\tMOVS\tr4h,#0\n\tDIVU.w\tr4,r6l\n"},
         {"int product of a local", op::kMul, wide_uint, framed(ak::kLocal, ot::kUnsignedInt, 4), wide_uint,
          "\tMOV\tr5,[r7+4]\n\tMULU\tr4,r5\n"},
         {"byte product of a direct", op::kMul, wide_uchar, named(ak::kDirectData, ot::kUnsignedChar, kX), wide_uchar,
