@@ -1,6 +1,7 @@
 // Test support: the arithmetic program, its generated functions and the reading of its output.
 #include "arith_program.h"
 
+#include <array>
 #include <sstream>
 
 #include "codegen/emitters.h"
@@ -23,7 +24,14 @@ constexpr long kFrameSize = 40;
 // must stage constants in the temporary instead of reading here.
 constexpr int32_t kConstantSlot = 200;
 
-char g_names[][4] = {"_a", "_b", "_r", "_ma", "_mb", "_mr"};
+// The variables main fills and reads: left, right and result, direct and in DATA.
+constexpr const char* kNames[] = {"_a", "_b", "_r", "_ma", "_mb", "_mr"};
+
+// Writable copies of the names for the descriptors, which hold them as char*.
+struct VariableNames {
+    std::array<std::string, 6> texts{kNames[0], kNames[1], kNames[2], kNames[3], kNames[4], kNames[5]};
+    char* operator[](std::size_t i) { return texts[i].data(); }
+};
 
 int words_of(OperandType type) { return std::max(1, operand_type_size(type) / 2); }
 
@@ -68,6 +76,7 @@ OperandDesc constant_of_bits(OperandType type, uint64_t bits)
 
 struct Generator {
     CodegenRun r;
+    VariableNames names;
     Generator()
     {
         r.run.params.modelFlags |= 1u << 5;   // a plain assembler source
@@ -78,16 +87,16 @@ struct Generator {
 
 // The operand of `side` (0 left, 1 right) placed as the case says; parameters are copied into
 // the frame or a register first where the place asks for it.
-OperandDesc operand_at(CompileRun& run, const ArithCase& c, int side)
+OperandDesc operand_at(CompileRun& run, VariableNames& names, const ArithCase& c, int side)
 {
     OperandType type = side == 0 ? c.type : c.right_type;
     Place place = side == 0 ? c.left : c.right;
     int32_t param_offset = side == 0 ? 0 : 2 * words_of(c.type);
     OperandDesc param = frame_place(type, ak::kParameter, param_offset);
     switch (place) {
-    case Place::kDirect: return named(type, ak::kDirectData, g_names[side]);
-    case Place::kData: return named(type, ak::kData, g_names[3 + side]);
-    case Place::kDataFixed: return named(type, ak::kData, g_names[3 + side], 1);
+    case Place::kDirect: return named(type, ak::kDirectData, names[static_cast<std::size_t>(side)]);
+    case Place::kData: return named(type, ak::kData, names[static_cast<std::size_t>(3 + side)]);
+    case Place::kDataFixed: return named(type, ak::kData, names[static_cast<std::size_t>(3 + side)], 1);
     case Place::kParameter: return param;
     case Place::kConstant: return constant_of_bits(type, c.constant);
     case Place::kLocal: {
@@ -107,11 +116,11 @@ OperandDesc operand_at(CompileRun& run, const ArithCase& c, int side)
     return param;
 }
 
-OperandDesc result_at(CompileRun& run, const ArithCase& c)
+OperandDesc result_at(CompileRun& run, VariableNames& names, const ArithCase& c)
 {
     switch (c.result) {
-    case Place::kData: return named(c.type, ak::kData, g_names[5]);
-    case Place::kDataFixed: return named(c.type, ak::kData, g_names[5], 1);
+    case Place::kData: return named(c.type, ak::kData, names[5]);
+    case Place::kDataFixed: return named(c.type, ak::kData, names[5], 1);
     case Place::kLocal: return frame_place(c.type, ak::kLocal, kResultLocal);
     case Place::kRegister: {
         OperandDesc reg{};
@@ -120,11 +129,11 @@ OperandDesc result_at(CompileRun& run, const ArithCase& c)
         reg_set_state(run, reg.reg, 3);
         return reg;
     }
-    default: return named(c.type, ak::kDirectData, g_names[2]);
+    default: return named(c.type, ak::kDirectData, names[2]);
     }
 }
 
-void generate(CompileRun& run, const ArithCase& c, const std::string& name)
+void generate(CompileRun& run, VariableNames& names, const ArithCase& c, const std::string& name)
 {
     std::string owned = name;
     FunctionHead head{owned.data(), function_kind::kOrdinary, 0, 0, 0, 2, 0};
@@ -134,17 +143,17 @@ void generate(CompileRun& run, const ArithCase& c, const std::string& name)
     OperandDesc left{};
     OperandDesc right{};
     if (c.left != Place::kRegister)
-        left = operand_at(run, c, 0);
+        left = operand_at(run, names, c, 0);
     if (!unary && c.right != Place::kRegister)
-        right = operand_at(run, c, 1);
+        right = operand_at(run, names, c, 1);
     if (c.left == Place::kRegister)
-        left = operand_at(run, c, 0);
+        left = operand_at(run, names, c, 0);
     if (!unary && c.right == Place::kRegister)
-        right = operand_at(run, c, 1);
-    OperandDesc result = c.through_operation ? OperandDesc{} : result_at(run, c);
+        right = operand_at(run, names, c, 1);
+    OperandDesc result = c.through_operation ? OperandDesc{} : result_at(run, names, c);
     for (RegisterNumber busy : c.busy)
         reg_set_state(run, busy, 3);
-    OperandDesc out = named(c.type, ak::kDirectData, g_names[2]);
+    OperandDesc out = named(c.type, ak::kDirectData, names[2]);
     if (c.through_operation) {
         result = gen_math_result_op(run, c.op, &left, unary ? nullptr : &right, nullptr);
         gen_move_to_mem(run, &result, &out);
@@ -175,12 +184,12 @@ std::string case_loop(std::size_t i, const ArithCase& c, std::size_t rows)
     t << "        MOV     R4,#rows" << n << "\n        MOV     R5,#" << rows << "\nloop" << n << ":\n";
     for (int side = 0; side < 2; ++side)
         for (int k = 0; k < (side == 0 ? wa : wb); ++k)
-            t << "        MOVC    R0,[R4+]\n        MOV     " << g_names[side] << "+" << 2 * k << ",R0\n"
-              << "        MOV     R6,#" << g_names[3 + side] << "+" << 2 * k << "\n        MOV     [R6],R0\n";
+            t << "        MOVC    R0,[R4+]\n        MOV     " << kNames[side] << "+" << 2 * k << ",R0\n"
+              << "        MOV     R6,#" << kNames[3 + side] << "+" << 2 * k << "\n        MOV     [R6],R0\n";
     t << "        PUSH    R4,R5\n";
     for (int side = 1; side >= 0; --side)
         for (int k = (side == 0 ? wa : wb) - 1; k >= 0; --k)
-            t << "        MOV     R0," << g_names[side] << "+" << 2 * k << "\n        PUSH    R0\n";
+            t << "        MOV     R0," << kNames[side] << "+" << 2 * k << "\n        PUSH    R0\n";
     t << "        CALL    _t" << n << "\n        ADD     R7,#" << 2 * (wa + wb) << "\n        POP     R4,R5\n";
     int bytes = operand_type_size(c.type);
     for (int k = 0; k < bytes; k += 2) {
@@ -257,7 +266,7 @@ ArithRun run_arith_cases(const std::vector<ArithCase>& cases, const std::vector<
     ArithRun result;
     Generator g;
     for (std::size_t i = 0; i < cases.size(); ++i)
-        generate(g.r.run, cases[i], "_t" + std::to_string(i));
+        generate(g.r.run, g.names, cases[i], "_t" + std::to_string(i));
     result.code = g.r.run.output.code;
     if (!g.r.texts().empty()) {
         result.failure = "internal error: " + g.r.texts()[0];
