@@ -169,7 +169,7 @@ char operation_letter(GenOp op, const OperandDesc& res)
 }
 
 // An address result: a constant right moves the address; otherwise the left's constant does.
-void address_result(CompileRun& run, MathStep& s)
+void address_result(MathStep& s)
 {
     const OperandDesc& c = s.r->addrKind == ak::kConstant ? *s.r : *s.l;
     long amount = c.typeCode == ot::kFloat    ? static_cast<long>(const_float(c))
@@ -178,7 +178,6 @@ void address_result(CompileRun& run, MathStep& s)
     if (s.r->addrKind == ak::kConstant && s.op == gen_op::kSub)
         amount = -amount;
     s.res->displacement += static_cast<int32_t>(amount);
-    (void)run;
 }
 
 void bit_from_carry(CompileRun& run, const MathStep& s)
@@ -186,20 +185,29 @@ void bit_from_carry(CompileRun& run, const MathStep& s)
     asm_printf(run, "\tMOV\t%s,C\n", s.u.c_str());
 }
 
-// A bit variable result. The XA combines bits only into the carry, so the result's bit is
-// brought into the carry, combined and written back.
+OperandDesc carry_like(const OperandDesc& d)
+{
+    OperandDesc c = d;
+    c.addrKind = ak::kCarry;
+    c.name = nullptr;
+    return c;
+}
+
+// A bit variable result. The XA combines bits only into the carry: the left operand is
+// brought into the carry, combined with the right one there, and the carry written back.
 void bit_result(CompileRun& run, MathStep& s)
 {
     bool is_and = s.op == gen_op::kAnd;
     switch (s.r->addrKind) {
-    case ak::kBitVariable:
-        gen_move_to_mem(run, s.l, s.res);
-        asm_printf(run, "\tMOV\tC,%s\n", s.u.c_str());
+    case ak::kBitVariable: {
+        OperandDesc carry = carry_like(*s.res);
+        gen_move_to_reg(run, s.l, &carry);
         asm_printf(run, "\t%s\tC,%s\n", s.mn.c_str(), s.t.c_str());
         bit_from_carry(run, s);
         break;
+    }
     case ak::kCarry:
-        // The carry is the right operand: the left is combined into it without a store first.
+        // The carry is the right operand: the left is combined into it where it is.
         if (s.l->addrKind == ak::kBitVariable) {
             asm_printf(run, "\t%s\tC,%s\n", s.mn.c_str(), operand_text(run, *s.l).c_str());
         } else if (s.l->addrKind == ak::kConstant) {
@@ -246,8 +254,10 @@ bool has_memory_form(const MathStep& s)
     bool right_ok = s.r->addrKind == ak::kConstant || s.r->addrKind == ak::kAddressOfName ||
                     s.r->addrKind == ak::kAddressOfLocal || s.r->addrKind == ak::kAddressOfParameter ||
                     s.r->addrKind == ak::kRegister;
-    // An object with a fixed place is written through the store path, which selects its segment.
-    bool plain_place = !(s.res->addrKind == ak::kData && s.res->fixedPlace == 1);
+    // XDATA has no such instructions; an object with a fixed place is written through the
+    // store path, which selects its segment.
+    AddrKind k = s.res->addrKind;
+    bool plain_place = (k == ak::kData && s.res->fixedPlace != 1) || k == ak::kDirectData || is_frame_kind(k);
     OperandType t = s.res->typeCode;
     return word_op && right_ok && plain_place && t >= ot::kSignedChar && t <= ot::kUnsignedLong;
 }
@@ -275,7 +285,7 @@ void by_result_kind(CompileRun& run, MathStep& s)
 {
     switch (s.res->addrKind) {
     case ak::kConstant: const_math_op(run, s.op, *s.l, *s.r, *s.res); break;
-    case ak::kAddressOfName: case ak::kAddressOfLocal: case ak::kAddressOfParameter: address_result(run, s); break;
+    case ak::kAddressOfName: case ak::kAddressOfLocal: case ak::kAddressOfParameter: address_result(s); break;
     case ak::kBitVariable: bit_result(run, s); break;
     case ak::kCarry: carry_result(run, s); break;
     case ak::kRegister: register_result(run, s); break;

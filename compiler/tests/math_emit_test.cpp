@@ -226,6 +226,8 @@ TEST(MathText, MemoryResultsInPlace)
         // No instruction multiplies memory, or reaches an object with its segment in place.
         {"product in memory", op::kMul, local_int, constant(ot::kInt, 3), local_int,
          "\tMOV\tr4,[r7+4]\n\tMUL\tr4,#3\n\tMOV\t[r7+4],r4\n"},
+        {"XDATA", op::kXor, named(ak::kXdata, ot::kInt, kX), constant(ot::kInt, 9), named(ak::kXdata, ot::kInt, kX),
+         "\tMOV\tr6,# OFFSET _x\n\tMOVX\tr4,[r6]\n\tXOR\tr4,#9\n\tMOV\tr6,# OFFSET _x\n\tMOVX\t[r6],r4\n"},
         {"DATA with its segment", op::kAdd, named(ak::kData, ot::kInt, kX, 1), constant(ot::kInt, 100),
          named(ak::kData, ot::kInt, kX, 1),
          "\tMOV.b\t?C_ES,# SEG _x\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tMOV\tr4,[r6]\n\tCLR\t?C_R6SEG\n"
@@ -242,7 +244,8 @@ TEST(MathText, BitsAndTheCarryCombineInTheCarry)
     OperandDesc one = constant(ot::kBit, 1);
     OperandDesc zero = constant(ot::kBit, 0);
     expect_lines({
-        {"bit and bit", op::kAnd, by, bz, bx, "\tMOV\tC,_y\n\tMOV\t_x,C\n\tMOV\tC,_x\n\tANL\tC,_z\n\tMOV\t_x,C\n"},
+        {"bit and bit", op::kAnd, by, bz, bx, "\tMOV\tC,_y\n\tANL\tC,_z\n\tMOV\t_x,C\n"},
+        {"1 or bit", op::kOr, one, bz, bx, "\tSETB\t?C_CY\n\tORL\tC,_z\n\tMOV\t_x,C\n"},
         {"bit or the carry", op::kOr, by, carry_operand(), bx, "\tORL\tC,_y\n\tMOV\t_x,C\n"},
         {"bit or 1", op::kOr, by, one, bx, "\tMOV\tC,_y\n\tMOV\t_x,C\n\tSETB\t_x\n"},
         {"bit and 1", op::kAnd, by, one, bx, "\tMOV\tC,_y\n\tMOV\t_x,C\n"},
