@@ -50,14 +50,15 @@ uint64_t host_integer(GenOp o, OperandType t, uint64_t a_bits, uint64_t b_bits)
     switch (o) {
     case op::kShiftLeft: r = static_cast<int64_t>(static_cast<uint64_t>(a) << b); break;
     case op::kShiftRight: r = a >> b; break;
-    case op::kNeg: r = -a; break;
+    case op::kNeg: r = static_cast<int64_t>(0 - static_cast<uint64_t>(a)); break;
     case op::kCpl: r = ~a; break;
     default:
         b = integer_value(t, b_bits);
         switch (o) {
-        case op::kAdd: r = a + b; break;
-        case op::kSub: r = a - b; break;
-        case op::kMul: r = a * b; break;
+        // Sums and products wrap as the target's do: computed without sign.
+        case op::kAdd: r = static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b)); break;
+        case op::kSub: r = static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b)); break;
+        case op::kMul: r = static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)); break;
         case op::kDiv: r = a / b; break;
         case op::kMod: r = a % b; break;
         case op::kAnd: r = a & b; break;
