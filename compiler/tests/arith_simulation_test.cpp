@@ -298,6 +298,8 @@ std::vector<ArithCase> routine_cases(OperandType t, std::initializer_list<GenOp>
         elsewhere.busy = {201};
         cases.push_back(elsewhere);
         cases.push_back(binary(o, t, P::kLocal, P::kParameter, P::kDirect));
+        uint64_t three = t == ot::kFloat ? real_bits(t, -3.0) : 3;
+        cases.push_back(with_constant(with_regs(binary(o, t, P::kDirect, P::kConstant, P::kRegister), 0, 0, 202), three));
     }
     return cases;
 }
@@ -314,6 +316,9 @@ std::vector<ArithCase> double_cases(GenOp o)
             ArithCase c = with_regs(binary(o, ot::kDouble, l, r, P::kRegister), 401, 401, 401);
             cases.push_back(with_constant(c, real_bits(ot::kDouble, -2.5)));
         }
+    // Results in memory are worked in the registers.
+    cases.push_back(binary(o, ot::kDouble, P::kDirect, P::kLocal, P::kDirect));
+    cases.push_back(binary(o, ot::kDouble, P::kParameter, P::kDirect, P::kLocal));
     return cases;
 }
 
