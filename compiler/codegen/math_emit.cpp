@@ -298,6 +298,23 @@ void by_result_kind(CompileRun& run, MathStep& s)
     }
 }
 
+void emit_checked(CompileRun& run, GenOp operation, OperandDesc* left, OperandDesc* right, OperandDesc* result)
+{
+    if (!checks_pass(run, operation, *left, *right, *result))
+        return;
+    MathStep s{operation, operation, left, right, result, ' ', false, false, 0, {}, {}, {}, {}, {}, {}};
+    s.t = right->addrKind == ak::kNoOperand ? std::string() : operand_text(run, *right);
+    s.u = operand_text(run, *result);
+    s.d = reg_name(result->reg);
+    s.rr = reg_name(right->reg);
+    read_constant_right(s);
+    if (s.letter != 'S')
+        s.letter = operation_letter(s.op, *result);
+    s.mn = op_mnemonic(s.op, s.letter, result->size);
+    s.mnc = op_mnemonic(s.op, 'C', result->size);
+    by_result_kind(run, s);
+}
+
 }  // namespace
 
 uint32_t math_const_word(const OperandDesc& d, int i)
@@ -315,21 +332,15 @@ void gen_math(CompileRun& run, int32_t operation, OperandDesc* left, OperandDesc
         absent.name = nullptr;
         right = &absent;
     }
+    // Pointers are worked on as integers; the records keep their pointer types.
+    OperandType kept_types[] = {left->typeCode, right->typeCode, result->typeCode};
     for (OperandDesc* d : {left, right, result}) {
         direct_kind_of_bit_data(*d);
         pointer_as_integer(*d);
     }
-    if (!checks_pass(run, operation, *left, *right, *result))
-        return;
-    MathStep s{operation, operation, left, right, result, ' ', false, false, 0, {}, {}, {}, {}, {}, {}};
-    s.t = right->addrKind == ak::kNoOperand ? std::string() : operand_text(run, *right);
-    s.u = operand_text(run, *result);
-    s.d = reg_name(result->reg);
-    s.rr = reg_name(right->reg);
-    read_constant_right(s);
-    if (s.letter != 'S')
-        s.letter = operation_letter(s.op, *result);
-    s.mn = op_mnemonic(s.op, s.letter, result->size);
-    s.mnc = op_mnemonic(s.op, 'C', result->size);
-    by_result_kind(run, s);
+    emit_checked(run, operation, left, right, result);
+    left->typeCode = kept_types[0];
+    right->typeCode = kept_types[1];
+    result->typeCode = kept_types[2];
 }
+

@@ -345,6 +345,24 @@ TEST(MathText, AddressResultsMoveTheirDisplacement)
     }
 }
 
+TEST(MathText, PointersAreWorkedAsUnsignedIntegersOfTheirWidth)
+{
+    CodegenRun r;
+    gen_reset_regs(r.run);
+    OperandDesc near = reg_operand(ot::kNearPointer, 105);
+    OperandDesc result = near;
+    OperandDesc twelve = constant(ot::kUnsignedInt, 12);
+    gen_math(r.run, op::kAdd, &near, &twelve, &result);
+    OperandDesc far = reg_operand(ot::kFarPointer, 203);
+    OperandDesc far_result = far;
+    OperandDesc offset = long_constant(ot::kUnsignedLong, 0x10004);
+    gen_math(r.run, op::kSub, &far, &offset, &far_result);
+    EXPECT_TRUE(r.texts().empty());
+    EXPECT_EQ(r.run.output.code, "\tADD\tr4,#12\n\tSUB\tr4,#4\n\tSUBB\tr5,#1\n");
+    EXPECT_EQ(result.typeCode, ot::kNearPointer);   // the records keep their types
+    EXPECT_EQ(far_result.typeCode, ot::kFarPointer);
+}
+
 TEST(MathText, ChecksRefuseAndPrintNothing)
 {
     OperandDesc byte_r4l = reg_operand(ot::kSignedChar, 9);
