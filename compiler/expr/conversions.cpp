@@ -227,8 +227,11 @@ ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, boo
         op_warning(run, msg::kCastSpace);
         wanted.memSpace = space::kNone;
     }
+    // A pointer declarator gives every type name a distance of its own: only the distance
+    // of a type without derivation was asked for.
     if (wanted.distance != distance::kNone) {
-        op_warning(run, msg::kCastDistance);
+        if (!wanted.derivation)
+            op_warning(run, msg::kCastDistance);
         wanted.distance = distance::kNone;
     }
     if (load && !expr_load(run, node)) {

@@ -54,6 +54,7 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"extern struct incomplete xs; i = sizeof(xs);", {244, 549, 98}},   // sized 0, never completed
         {"i = (xdata int) c;", {550}},
         {"i = (far int) c;", {551}},
+        {"p = (int *) i;", {}},   // a pointer's own distance is no qualifier of the cast
         {"i = *i;", {320}},
         {"i = p + q;", {343}},
         {"i = i - p;", {345}},
