@@ -1,7 +1,7 @@
-// The arithmetic, comparison and conversion emitters as they stand until their instruction
+// The comparison and conversion emitters as they stand until their instruction
 // selection is written: each records the step it was handed, so that the placement of the
 // operands can be seen, and writes the lines of the few forms that function frames and calls
-// need on their own (one-word register arithmetic and compares, folded constants).
+// need on their own (one-word register compares, folded constants).
 #include "codegen/const_fold.h"
 #include "codegen/emitters.h"
 #include "codegen/registers.h"
@@ -47,28 +47,6 @@ std::string right_text(const CompileRun& run, const OperandDesc& right)
 }
 
 }  // namespace
-
-void gen_math(CompileRun& run, int32_t operation, OperandDesc* left, OperandDesc* right, OperandDesc* result)
-{
-    record(run, EmitterKind::kMath, operation, *left, right, *result, {});
-    if (result->addrKind == ak::kConstant && left->addrKind == ak::kConstant) {
-        const_math_op(run, operation, *left, right ? *right : OperandDesc{}, *result);
-        return;
-    }
-    if (!is_one_word(*result) || !right)
-        return;
-    std::string mnemonic = op_mnemonic(operation, type_letter(*result), result->size);
-    std::string d0 = reg_name(result->reg)[0];
-    if (!is_reg_operand(*left, result->reg))
-        gen_move_to_reg(run, left, result);
-    if (right->addrKind == ak::kNoOperand) {
-        asm_printf(run, "\t%s\t%s\n", mnemonic.c_str(), d0.c_str());
-        return;
-    }
-    std::string t = right_text(run, *right);
-    if (!t.empty())
-        asm_printf(run, "\t%s\t%s,%s\n", mnemonic.c_str(), d0.c_str(), t.c_str());
-}
 
 void gen_rel(CompileRun& run, int32_t relation, OperandDesc* left, OperandDesc* right, const std::string& label)
 {

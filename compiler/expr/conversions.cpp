@@ -5,6 +5,7 @@
 
 #include "codegen/operand_builders.h"
 #include "codegen/operation_generators.h"
+#include "declare/base_types.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_compare.h"
 #include "declare/type_size.h"
@@ -142,8 +143,28 @@ void operand_apply_cast(CompileRun& run, ExprNode& node)
     replace_operand(run, node, converted, nullptr);
 }
 
-// A node's type never frees its derivation, and a cast's target goes with the tree that
-// holds it: the node gets its own chain, which lives as long as the run.
+// A node's type never frees its records, and a cast's target goes with the tree that holds
+// it: the node gets its own base type and chain, which live as long as the run. A function
+// type's record is copied without its parameter list, which is the target's; a call through
+// the converted value goes unchecked.
+DerivNode* chain_copy(CompileRun& run, const DerivNode* chain);
+
+FunctionRec* function_copy(CompileRun& run, const FunctionRec* function)
+{
+    if (!function)
+        return nullptr;
+    auto* copy = static_cast<FunctionRec*>(tracked_calloc(run, 1, sizeof(FunctionRec)));
+    *copy = *function;
+    copy->name = nullptr;
+    copy->params = nullptr;
+    copy->prototype = 0;
+    copy->locals = nullptr;
+    copy->next = nullptr;
+    copy_base_type(run, &copy->returnBase, false);
+    copy->returnDerivation = chain_copy(run, function->returnDerivation);
+    return copy;
+}
+
 DerivNode* chain_copy(CompileRun& run, const DerivNode* chain)
 {
     DerivNode* head = nullptr;
@@ -152,6 +173,7 @@ DerivNode* chain_copy(CompileRun& run, const DerivNode* chain)
         auto* copy = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
         *copy = *d;
         copy->next = nullptr;
+        copy->function = function_copy(run, d->function);
         *tail = copy;
         tail = &copy->next;
     }
@@ -163,6 +185,7 @@ TypeAttr* owned_copy(CompileRun& run, const TypeAttr& type)
     auto* copy = static_cast<TypeAttr*>(tracked_calloc(run, 1, sizeof(TypeAttr)));
     *copy = type;
     copy->qualifier = 0;
+    copy_base_type(run, &copy->baseType, false);
     copy->derivation = chain_copy(run, type.derivation);
     copy->size = type_size(run, *copy);
     return copy;
@@ -204,8 +227,11 @@ ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, boo
         op_warning(run, msg::kCastSpace);
         wanted.memSpace = space::kNone;
     }
+    // A pointer declarator gives every type name a distance of its own: only the distance
+    // of a type without derivation was asked for.
     if (wanted.distance != distance::kNone) {
-        op_warning(run, msg::kCastDistance);
+        if (!wanted.derivation)
+            op_warning(run, msg::kCastDistance);
         wanted.distance = distance::kNone;
     }
     if (load && !expr_load(run, node)) {

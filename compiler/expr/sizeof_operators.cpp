@@ -4,6 +4,8 @@
 #include <string>
 
 #include "declare/decl_context.h"
+#include "declare/declarators.h"
+#include "declare/record_freeing.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
 #include "expr/expressions.h"
@@ -100,14 +102,16 @@ ExprNode* sizeof_expression(CompileRun& run, ExprNode* node)
 ExprNode* expr_sizeof_type(CompileRun& run)
 {
     DeclContext& context = current_context(run);
-    TypeAttr type{current_specifiers(run).memSpace, 0, context.distance, 0, 0, context.baseType, context.derivation};
-    if (type.derivation && type.derivation->kind == deriv_kind::kFunction) {
+    DeclSpecifiers* specifiers = context.specifiers;
+    TypeAttr type{specifiers ? specifiers->memSpace : space::kNone, 0, context.distance, 0, 0,
+                  specifiers ? specifiers->baseType : context.baseType, take_derivation(run)};
+    long size = -1;
+    if (type.derivation && type.derivation->kind == deriv_kind::kFunction)
         op_error(run, msg::kSizeofFunction);
-        return nullptr;
-    }
-    if (is_void_type(type)) {
+    else if (is_void_type(type))
         op_error(run, msg::kSizeofType, MessageArgs("void"));
-        return nullptr;
-    }
-    return unsigned_constant(run, type_size(run, type));
+    else
+        size = type_size(run, type);
+    free_derivation(run, type.derivation);
+    return size < 0 ? nullptr : unsigned_constant(run, size);
 }

@@ -80,7 +80,7 @@ ExprNode* postfix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
         return refuse(run, node, 0);
     }
     auto* copy = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
-    copy->kind = node->kind;
+    copy->kind = expr_kind::kVariable;   // the object to increment, a variable or a member of one
     copy->lastOp = op;
     copy->operand = static_cast<OperandDesc*>(tracked_calloc(run, 1, sizeof(OperandDesc)));
     *copy->operand = *node->operand;
@@ -97,6 +97,24 @@ ExprNode* incdec(CompileRun& run, int mode, ExprNode* node, int op)
     if (op == unary_op::kPreIncrement || op == unary_op::kPreDecrement)
         return prefix_incdec(run, mode, node, op);
     return postfix_incdec(run, mode, node, op);
+}
+
+// A member or element selected from an object is a value node that still names its place:
+// in memory or in the frame, or addressed through a pointer.
+bool is_selected_object(const ExprNode* node)
+{
+    if (node->kind != expr_kind::kValue || node->lastOp || !node->operand)
+        return false;
+    if (node->pendingLoad)
+        return true;
+    switch (node->operand->addrKind) {
+    case addr_kind::kBitVariable: case addr_kind::kBitData: case addr_kind::kSfr: case addr_kind::kData:
+    case addr_kind::kDirectData: case addr_kind::kXdata: case addr_kind::kCode: case addr_kind::kLocal:
+    case addr_kind::kParameter:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool is_sfr_variable(const ExprNode* node)
@@ -169,7 +187,8 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
     }
     bool addressable = (node->kind == expr_kind::kVariable && !node->castType && node->operand->size > 0) ||
                        node->pendingLoad;
-    if (!addressable || node->operand->addrKind == addr_kind::kRegister)
+    bool register_variable = !node->pendingLoad && node->operand->addrKind == addr_kind::kRegister;
+    if (!addressable || register_variable)
         return refuse(run, node, msg::kMemoryLocationRequired);
     return address_of_variable(run, node);
 }
@@ -306,7 +325,8 @@ ExprNode* expr_unary(CompileRun& run, int mode, ExprNode* node, int op)
 
 int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indirection)
 {
-    bool plain_variable = node && node->kind == expr_kind::kVariable && !node->castType;
+    bool plain_variable = node && !node->castType &&
+                          (node->kind == expr_kind::kVariable || is_selected_object(node));
     if (!through_indirection && !plain_variable) {
         op_error(run, msg::kIncDecNeedsLvalue);
         return 0;

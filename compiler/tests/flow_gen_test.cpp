@@ -216,15 +216,17 @@ TEST(MathPlacement, DivisionWidensTheDividendToAPair)
         OperandDesc a = local(ot::kInt, 0);
         OperandDesc b = local(ot::kInt, 2);
         OperandDesc q = math_of(r.run, op, a, b);
-        const EmitterRecord& e = r.emits().back();
-        ASSERT_EQ(e.kind, EmitterKind::kMath);
-        EXPECT_TRUE(is_double_reg(e.result.reg)) << e.result.reg;
-        EXPECT_TRUE(is_double_reg(e.left.reg));
         EXPECT_EQ(q.size, 2);
-        RegisterNumber expected = op == gen_op::kDiv ? reg_low_word(e.result.reg) : reg_high_word(e.result.reg);
+        ASSERT_TRUE(is_word_reg(q.reg)) << q.reg;
+        RegisterNumber low = op == gen_op::kDiv ? q.reg : q.reg - 1;
+        RegisterNumber wide = reg_double_of(low);
+        ASSERT_TRUE(is_double_reg(wide)) << r.code();
+        // The pair's low word is divided; the quotient stays there, the remainder above it.
+        EXPECT_NE(r.code().find("\tDIV.d\t" + reg_name(wide)[0] + ","), std::string::npos) << r.code();
+        RegisterNumber expected = op == gen_op::kDiv ? reg_low_word(wide) : reg_high_word(wide);
         EXPECT_EQ(q.reg, expected);
         EXPECT_FALSE(reg_is_free(r.run, q.reg));
-        RegisterNumber other = op == gen_op::kDiv ? reg_high_word(e.result.reg) : reg_low_word(e.result.reg);
+        RegisterNumber other = op == gen_op::kDiv ? reg_high_word(wide) : reg_low_word(wide);
         EXPECT_TRUE(reg_is_free(r.run, other));
     }
 }
@@ -237,10 +239,8 @@ TEST(MathPlacement, PointerPlusIntegerScalesByThePointee)
     p.pointeeSize = 4;
     p.space = operand_space::kData;
     OperandDesc sum = math_of(r.run, gen_op::kAdd, p, int_const(ot::kInt, 3));
-    const EmitterRecord& e = r.emits().back();
-    EXPECT_EQ(e.op, gen_op::kAdd);
-    EXPECT_EQ(e.right.addrKind, ak::kConstant);
-    EXPECT_EQ(const_word(e.right), 12u);
+    ASSERT_EQ(sum.addrKind, ak::kRegister);
+    EXPECT_NE(r.code().find("\tADD\t" + reg_name(sum.reg)[0] + ",#12\n"), std::string::npos) << r.code();
     EXPECT_EQ(sum.typeCode, ot::kNearPointer);
     EXPECT_EQ(sum.pointeeSize, 4);
 }
@@ -249,11 +249,12 @@ TEST(MathPlacement, FloatAndDoubleOperationsUseTheirRegisters)
 {
     FlowRun r;
     OperandDesc f = math_of(r.run, gen_op::kAdd, local(ot::kFloat, 0), local(ot::kFloat, 4));
-    EXPECT_EQ(r.emits().back().result.reg, 202);
     EXPECT_EQ(f.reg, 202);
+    EXPECT_NE(r.code().find("\tCALL\t?c_fadd\n"), std::string::npos) << r.code();
     operand_release_reg(r.run, f);
     OperandDesc d = math_of(r.run, gen_op::kMul, local(ot::kDouble, 8), local(ot::kDouble, 16));
     EXPECT_EQ(d.reg, reg::kR0R3);
+    EXPECT_NE(r.code().find("\tCALL\t?c_dmul\n"), std::string::npos) << r.code();
 }
 
 TEST(MathPlacement, ADoubleOperationSavesLiveValuesInR0ToR3)
@@ -261,9 +262,12 @@ TEST(MathPlacement, ADoubleOperationSavesLiveValuesInR0ToR3)
     FlowRun r;
     OperandDesc live = r.in_reg(ot::kInt, 103);
     OperandDesc d = math_of(r.run, gen_op::kAdd, local(ot::kDouble, 0), local(ot::kDouble, 8));
-    EXPECT_EQ(r.emits().back().result.reg, reg::kR0R3);
-    EXPECT_EQ(r.code(), "\tSUB\tr7,#8\n\tPUSH\tr2\n"
-                        "\tMOV\t[r7+2],r0\n\tMOV\t[r7+4],r1\n\tMOV\t[r7+6],r2\n\tMOV\t[r7+8],r3\n\tPOP\tr2\n");
+    const std::string saved = "\tSUB\tr7,#8\n\tPUSH\tr2\n";
+    const std::string restored =
+        "\tCALL\t?c_dadd\n\tMOV\t[r7+2],r0\n\tMOV\t[r7+4],r1\n\tMOV\t[r7+6],r2\n\tMOV\t[r7+8],r3\n\tPOP\tr2\n";
+    EXPECT_EQ(r.code().substr(0, saved.size()), saved) << r.code();
+    ASSERT_GE(r.code().size(), restored.size());
+    EXPECT_EQ(r.code().substr(r.code().size() - restored.size()), restored) << r.code();
     EXPECT_EQ(d.addrKind, ak::kStackTop);
     EXPECT_EQ(r.run.codegen.push_depth, 8);
     EXPECT_FALSE(reg_is_free(r.run, live.reg));
@@ -284,11 +288,11 @@ TEST(BitFields, ExtractedByMaskAndShifts)
 {
     struct Case {
         OperandType type;
-        std::vector<std::pair<GenOp, uint32_t>> steps;
+        std::vector<std::pair<std::string, std::string>> steps;   // mnemonic, immediate
     };
     const Case cases[] = {
-        {ot::kUnsignedField, {{gen_op::kAnd, 0x70}, {gen_op::kShiftRight, 4}}},
-        {ot::kSignedField, {{gen_op::kAnd, 0x70}, {gen_op::kShiftLeft, 9}, {gen_op::kShiftRight, 13}}},
+        {ot::kUnsignedField, {{"AND", "#112"}, {"LSR.w", "#4"}}},
+        {ot::kSignedField, {{"AND", "#112"}, {"ASL.w", "#9"}, {"ASR.w", "#13"}}},
     };
     for (const Case& c : cases) {
         FlowRun r;
@@ -297,14 +301,12 @@ TEST(BitFields, ExtractedByMaskAndShifts)
         field.bitWidth = 3;
         field.bitPos = 4;
         OperandDesc v = bitfield_extract(r.run, field);
-        std::vector<EmitterRecord> math;
-        for (const EmitterRecord& e : r.emits())
-            if (e.kind == EmitterKind::kMath)
-                math.push_back(e);
-        ASSERT_EQ(math.size(), c.steps.size());
-        for (std::size_t i = 0; i < c.steps.size(); ++i) {
-            EXPECT_EQ(math[i].op, c.steps[i].first);
-            EXPECT_EQ(const_word(math[i].right), c.steps[i].second);
+        ASSERT_EQ(v.addrKind, ak::kRegister);
+        std::string reg = reg_name(v.reg)[0];
+        std::size_t at = 0;
+        for (const auto& [mnemonic, immediate] : c.steps) {
+            at = r.code().find("\t" + mnemonic + "\t" + reg + "," + immediate + "\n", at);
+            ASSERT_NE(at, std::string::npos) << mnemonic << " " << immediate << "\n" << r.code();
         }
         EXPECT_EQ(v.typeCode, c.type == ot::kSignedField ? ot::kInt : ot::kUnsignedInt);
     }

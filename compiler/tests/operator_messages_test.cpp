@@ -49,6 +49,12 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"i = 1 / 0;", {62}},
         {"int z = 1 / 0; i = z;", {62}},   // refused while the tree is built: nothing left to free twice
         {"i = sizeof(two);", {332}},
+        {"i = sizeof(void);", {309}},
+        {"i = sizeof(int (void));", {332}},
+        {"extern struct incomplete xs; i = sizeof(xs);", {244, 549, 98}},   // sized 0, never completed
+        {"i = (xdata int) c;", {550}},
+        {"i = (far int) c;", {551}},
+        {"p = (int *) i;", {}},   // a pointer's own distance is no qualifier of the cast
         {"i = *i;", {320}},
         {"i = p + q;", {343}},
         {"i = i - p;", {345}},

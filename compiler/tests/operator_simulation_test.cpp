@@ -156,4 +156,17 @@ TEST_F(OperatorSimulation, SizeofOfAPostfixIncrementLeavesTheVariable)
         << last_assembly;
 }
 
+// Members and elements are objects of their own: their address can be taken and they can
+// be incremented.
+TEST_F(OperatorSimulation, MembersAndElementsAreObjects)
+{
+    EXPECT_EQ(run("struct pair { int lo; int hi; } pr;\n"
+                  "int arr[3], *ip;\n"
+                  "void main(void) { arr[1] = 4; ip = &arr[1]; out = *ip;\n"
+                  "  pr.lo = 7; pr.hi = 2; out = pr.lo++; out = pr.lo; ++pr.hi; out = pr.hi + 1;\n"
+                  "  ip = (int *)&pr; out = *ip; }\n"),
+              std::string("\x04\x07\x08\x04\x08"))
+        << last_assembly;
+}
+
 }  // namespace
