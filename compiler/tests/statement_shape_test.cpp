@@ -2,6 +2,7 @@
 // labels and jumps come in a fixed order around it.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -69,21 +70,24 @@ TEST(StatementShape, SizeofOperandLeavesNoCode)
 }
 
 // With basic optimization the constants of a chain of additions are gathered into one and the
-// chain keeps its value.
+// chain keeps its value: fewer additions and subtractions of constants are left.
 TEST(StatementShape, ConstantChainsAreGathered)
 {
     const char* body = "void put(int n) { out = n + 48; }\n"
                        "int main(void) { int a; a = 4;"
                        " put(a + 1 + 2); put(a - 1 - 2); put(10 - a + 3 - 5); put(a - 3 + 1); return 0; }";
+    static const std::regex kConstantStep(R"(\t(ADD|ADDS|SUB|SUBS)\tr[0-6],#)");
+    std::size_t steps[2] = {};
     for (uint32_t flags : {0u, 1u}) {
         CProgram p = compile_and_run(body, true, flags);
         ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages);
         EXPECT_EQ(p.output, "7142") << flags << "\n" << p.assembly;
         std::string code = p.assembly.substr(p.assembly.find("_main:"));
-        bool gathered = code.find("\tADD\tr4,#3\n\tPUSH") != std::string::npos &&
-                        code.find("\tSUB\tr4,#3\n\tPUSH") != std::string::npos;
-        EXPECT_EQ(gathered, flags == 1) << code;
+        steps[flags] = static_cast<std::size_t>(
+            std::distance(std::sregex_iterator(code.begin(), code.end(), kConstantStep), std::sregex_iterator()));
     }
+    EXPECT_EQ(steps[0], 8u);
+    EXPECT_EQ(steps[1], 3u);
 }
 
 }  // namespace
