@@ -36,14 +36,15 @@ bool is_condition_context(int mode)
     return mode == tree_op::kOrOr || mode == tree_op::kAndAnd || mode == tree_mode::kCondition;
 }
 
-// The node takes the place of its only grandchild: & of * and * of & cancel.
-void cancel_pair(CompileRun& run, TreeNode* node)
+// The node takes the place of its only grandchild: & of * and * of & cancel. False (after an
+// internal error) when the pair is not a pair of unary nodes.
+bool cancel_pair(CompileRun& run, TreeNode* node)
 {
     TreeNode* child = node->left;
     TreeNode* grandchild = child->left;
     if (child->right || !grandchild) {
         tree_internal_error(run, kPlaceCancelled);
-        return;
+        return false;
     }
     child->left = nullptr;
     tree_free(run, child);
@@ -60,6 +61,7 @@ void cancel_pair(CompileRun& run, TreeNode* node)
     if (node->right)
         node->right->parent = node;
     tree_free_node(run, grandchild);
+    return true;
 }
 
 bool cancels(const TreeNode* node)
@@ -77,16 +79,15 @@ void set_value(TreeNode* node, ExprNode* value)
     node->state = value ? tree_state::kValue : tree_state::kNothing;
 }
 
-// One operand of a logical node, a relation or an arithmetic operator: walked with the
-// node's code as its context (! hands its own context on), then turned into jumps where the
-// node is logical.
+// One operand of ||, && or !: walked with the node's code as its context (! hands its own
+// context on), then turned into jumps.
 void walk_operand(CompileRun& run, int mode, TreeNode* node, TreeNode* child)
 {
     if (!child)
         return;
     long mark = deferred_mark(run);
     tree_walk(run, node->op == tree_op::kNot ? mode : node->op, child);
-    if (is_logical(node->op) && child->state == tree_state::kValue)
+    if (child->state == tree_state::kValue)
         tree_value_to_jumps(run, child, mark);
 }
 
@@ -298,8 +299,8 @@ void tree_walk(CompileRun& run, int mode, TreeNode* node)
         report_diagnostic(run, 312, DiagnosticKind::kError, MessageArgs(node->name ? node->name : ""));
         return;
     }
-    while (cancels(node))
-        cancel_pair(run, node);
+    while (cancels(node) && cancel_pair(run, node)) {
+    }
     if (node->op == tree_op::kLeaf) {
         tree_walk(run, mode, node);
         return;
