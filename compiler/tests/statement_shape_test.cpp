@@ -2,27 +2,56 @@
 // labels and jumps come in a fixed order around it.
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <regex>
 #include <sstream>
 
 #include "c_program.h"
 
 namespace {
 
+std::string without_digits(std::string text)
+{
+    std::erase_if(text, [](char c) { return c >= '0' && c <= '9'; });
+    return text;
+}
+
+// A compiler label line ("?LOOP5:"), or a jump or branch to one ("\tJMP\t?CONT6").
+bool is_flow_line(const std::string& line)
+{
+    if (line.size() > 2 && line[0] == '?' && line.back() == ':')
+        return true;
+    std::size_t tab = line.find('\t', 1);
+    if (line.size() < 3 || line[0] != '\t' || tab == std::string::npos || line.compare(tab, 2, "\t?") != 0)
+        return false;
+    std::string mnemonic = line.substr(1, tab - 1);
+    return mnemonic == "JMP" || mnemonic[0] == 'B';
+}
+
 // The label lines and the jumps and branches of the text, label numbers dropped, from the
 // first line after `from` on.
 std::vector<std::string> flow_of(const std::string& assembly, const std::string& from)
 {
-    static const std::regex kFlow(R"(^(\?[A-Z]+[0-9]+:|\t(JMP|BR|B[A-Z]+)\t\?[A-Z]+[0-9]+)$)");
-    static const std::regex kNumber("[0-9]+");
     std::vector<std::string> flow;
     std::istringstream lines(assembly.substr(assembly.find(from)));
     for (std::string line; std::getline(lines, line);) {
-        if (std::regex_match(line, kFlow))
-            flow.push_back(std::regex_replace(line.substr(line.find_first_not_of('\t')), kNumber, ""));
+        if (is_flow_line(line))
+            flow.push_back(without_digits(line.substr(line.find_first_not_of('\t'))));
     }
     return flow;
+}
+
+// The additions and subtractions of a constant to a register other than the stack pointer.
+std::size_t constant_steps(const std::string& code)
+{
+    std::size_t steps = 0;
+    std::istringstream lines(code);
+    for (std::string line; std::getline(lines, line);) {
+        bool add_or_sub = line.starts_with("\tADD") || line.starts_with("\tSUB");
+        std::size_t reg = line.find("\tr");
+        if (add_or_sub && reg != std::string::npos && line.compare(reg, 3, "\tr7") != 0 &&
+            line.find(",#") != std::string::npos)
+            ++steps;
+    }
+    return steps;
 }
 
 using Flow = std::vector<std::string>;
@@ -76,15 +105,13 @@ TEST(StatementShape, ConstantChainsAreGathered)
     const char* body = "void put(int n) { out = n + 48; }\n"
                        "int main(void) { int a; a = 4;"
                        " put(a + 1 + 2); put(a - 1 - 2); put(10 - a + 3 - 5); put(a - 3 + 1); return 0; }";
-    static const std::regex kConstantStep(R"(\t(ADD|ADDS|SUB|SUBS)\tr[0-6],#)");
     std::size_t steps[2] = {};
     for (uint32_t flags : {0u, 1u}) {
         CProgram p = compile_and_run(body, true, flags);
         ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages);
         EXPECT_EQ(p.output, "7142") << flags << "\n" << p.assembly;
         std::string code = p.assembly.substr(p.assembly.find("_main:"));
-        steps[flags] = static_cast<std::size_t>(
-            std::distance(std::sregex_iterator(code.begin(), code.end(), kConstantStep), std::sregex_iterator()));
+        steps[flags] = constant_steps(code);
     }
     EXPECT_EQ(steps[0], 8u);
     EXPECT_EQ(steps[1], 3u);
