@@ -119,6 +119,9 @@ void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const Operand
             gen_move_to_reg(run, &from, &to);
             s = to;
         }
+    } else if (float_s && t.typeCode == ot::kDouble) {
+        s = load_into(run, s, float_place(4, false));
+        r = in_register(run, r, reg::kR0R3);
     } else if (s.typeCode == ot::kDouble && float_t) {
         s = load_into(run, s, reg::kR0R3);
         r = gen_reg_alloc(run, r);
@@ -173,12 +176,18 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     OperandDesc r = s;
     r.typeCode = t.typeCode;
     r.size = operand_type_size(t.typeCode);
-    // A conversion to double works in R0-R3; live parts of it are saved around it.
-    bool takes_quad = t.typeCode == ot::kDouble && !floats && s.typeCode != ot::kDouble &&
-                      s.addrKind != ak::kConstant && s.addrKind != ak::kRegister && !reg_is_free(run, reg::kR0R3);
+    // A conversion to double works in R0-R3; live parts of it other than the source are saved
+    // around it.
+    bool in_reg = s.addrKind == ak::kRegister;
+    if (in_reg)
+        reg_set_state(run, s.reg, 0);
+    bool takes_quad = t.typeCode == ot::kDouble && s.typeCode != ot::kDouble && s.addrKind != ak::kConstant &&
+                      !reg_is_free(run, reg::kR0R3);
     QuadGuard guard{0};
     if (takes_quad)
         guard = quad_take(run);
+    if (in_reg)
+        reg_set_state(run, s.reg, 3);
     if (s.addrKind != ak::kConstant)
         place_result(run, s, r, t);
     else if (to.typeCode == ot::kFarPointer)

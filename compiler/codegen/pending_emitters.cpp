@@ -1,7 +1,7 @@
-// The arithmetic, comparison and conversion emitters as they stand until their instruction
-// selection is written: each records the step it was handed, so that the placement of the
-// operands can be seen, and writes the lines of the few forms that function frames and calls
-// need on their own (one-word register arithmetic and compares, folded constants).
+// The arithmetic emitter as it stands until its instruction selection is written: it records
+// the step it was handed, so that the placement of the operands can be seen, and writes the
+// lines of the few forms that function frames and calls need on their own (one-word register
+// arithmetic, folded constants).
 #include "codegen/const_fold.h"
 #include "codegen/emitters.h"
 #include "codegen/registers.h"
@@ -68,29 +68,4 @@ void gen_math(CompileRun& run, int32_t operation, OperandDesc* left, OperandDesc
     std::string t = right_text(run, *right);
     if (!t.empty())
         asm_printf(run, "\t%s\t%s,%s\n", mnemonic.c_str(), d0.c_str(), t.c_str());
-}
-
-void gen_rel(CompileRun& run, int32_t relation, OperandDesc* left, OperandDesc* right, const std::string& label)
-{
-    record(run, EmitterKind::kRel, relation, *left, right, OperandDesc{}, label);
-    if (left->addrKind == ak::kConstant && right->addrKind == ak::kConstant) {
-        OperandDesc holds{};
-        operand_of_type(holds, operand_type::kInt);
-        const_rel_op(run, relation, *left, *right, holds);
-        if (const_word(holds) != 0)
-            asm_printf(run, "\tBR\t%s\n", label.c_str());
-        return;
-    }
-    std::string t = right_text(run, *right);
-    if (!is_one_word(*left) || t.empty())
-        return;
-    asm_printf(run, "\tCMP\t%s,%s\n", reg_name(left->reg)[0].c_str(), t.c_str());
-    asm_printf(run, "\t%s\t%s\n", op_mnemonic(relation, type_letter(*left), left->size).c_str(), label.c_str());
-}
-
-void gen_cast(CompileRun& run, OperandDesc* source, OperandDesc* result)
-{
-    record(run, EmitterKind::kCast, 0, *source, nullptr, *result, {});
-    if (source->addrKind == ak::kConstant && result->addrKind == ak::kConstant)
-        operand_set_const_value(run, *result, operand_const_value(run, *source));
 }

@@ -145,15 +145,14 @@ const char* double_conv_routine(CompileRun& run, OperandType from, OperandType t
 
 const char* gen_cmp_result_branch(CompileRun& run, GenOp op, const std::string& label)
 {
-    const char* branch = nullptr;
-    switch (op) {
-    case 16: case 22: branch = "BG"; break;
-    case 17: case 23: branch = "BGE"; break;
-    case 18: case 24: branch = "BLT"; break;
-    case 19: case 20: case 25: case 26: branch = "BL"; break;
-    case 21: case 27: branch = "BEQ"; break;
-    default: return "?ERROR?";
-    }
+    // The routines leave 0 (less), 1 (equal) or 2 (greater) in r0l: compared with 1 as an
+    // unsigned byte, the flags are those of an unsigned compare of the two operands.
+    static constexpr const char* kBranches[] = {"BG", "BCC", "BCS", "BL", "BEQ", "BNE"};
+    static constexpr GenOp kBranchAs[] = {19, 18, 17, 16, 21, 20};   // 22 to 27
+    if (!is_relation_op(op))
+        return "?ERROR?";
+    GenOp as = op >= gen_op::kNotGreater ? kBranchAs[op - gen_op::kNotGreater] : op;
+    const char* branch = kBranches[as - gen_op::kGreater];
     asm_put(run, "\tCMP.b\tr0l,#01\n");
     asm_printf(run, "\t%s\t%s\n", branch, label.c_str());
     return branch;
