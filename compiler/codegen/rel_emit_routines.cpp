@@ -89,6 +89,16 @@ void place_float_pair(CompileRun& run, const OperandDesc& left, const OperandDes
 
 RegisterNumber reg_of(const OperandDesc& d) { return d.addrKind == ak::kRegister ? d.reg : reg::kNone; }
 
+// The saved words come back; a saved r0 would overwrite the result code, which moves to r6l.
+void branch_on_result(CompileRun& run, GenOp relation, const RoutineSaves& saves, const std::string& label)
+{
+    bool r0_saved = (saves.words & 1u) != 0;
+    if (r0_saved)
+        asm_put(run, "\tMOV.b\tr6l,r0l\n");
+    restore_live_words(run, saves);
+    gen_cmp_code_branch(run, relation, r0_saved ? "r6l" : "r0l", label);
+}
+
 }  // namespace
 
 void rel_float(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
@@ -97,8 +107,7 @@ void rel_float(CompileRun& run, GenOp relation, const OperandDesc& left, const O
     RoutineSaves saves = save_live_words(run, {reg_of(left), reg_of(right)});
     place_float_pair(run, left, right);
     gen_call_insn(run, float_routine(run, relation));
-    restore_live_words(run, saves);
-    gen_cmp_result_branch(run, relation, label);
+    branch_on_result(run, relation, saves, label);
 }
 
 // The right double is reached through r6. A frame double is addressed where it lies; any other
@@ -131,6 +140,5 @@ void rel_double(CompileRun& run, GenOp relation, const OperandDesc& left, const 
     gen_call_insn(run, double_routine(run, relation, false));
     if (pushed)
         gen_stack_adjust(run, kDoubleBytes);
-    restore_live_words(run, saves);
-    gen_cmp_result_branch(run, holds, label);
+    branch_on_result(run, holds, saves, label);
 }

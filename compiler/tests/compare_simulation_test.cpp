@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 
+#include "codegen/code_labels.h"
 #include "codegen/operation_gens.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
@@ -195,6 +196,148 @@ TEST_P(CompareSimulation, EveryRelationMatchesTheHost)
         ADD_FAILURE() << row.what << ": " << expected.what[i] << " printed " << result.output[i] << "\n"
                       << program.blocks[i];
     }
+}
+
+// The block around generated code that branches to `yes`: prints 1 when it does, else 0.
+std::string outcome_block(const std::string& setup, const std::string& code, const std::string& yes, int serial)
+{
+    std::string done = "SEEN_" + std::to_string(serial);
+    return setup + code + "                MOV.b   CONOUT,#30H\n" + "                BR      " + done + "\n" + yes +
+           ":\n                MOV.b   CONOUT,#31H\n" + done + ":\n";
+}
+
+ProgramResult run_blocks(CodegenRun& unit, LinkedBlocks& program)
+{
+    EXPECT_TRUE(unit.texts().empty()) << unit.texts()[0];
+    program.routines = unit.run.initializers.used_routines;
+    ProgramResult result = run_linked_blocks(program);
+    EXPECT_TRUE(result.built) << result.build_log;
+    EXPECT_EQ(result.stop.reason, xasim::StopReason::Breakpoint) << result.stop.describe();
+    return result;
+}
+
+// A float or double tested by itself is true unless it is +0.0 or -0.0, whichever of its words
+// hold the bits.
+TEST(CompareSimulation, RealsTestedByThemselvesLookAtEveryWord)
+{
+    const double kValues[] = {0.0, -0.0, 1.0, 2.0, -3e-300, 1e300, 4.9e-324};
+    CodegenRun unit;
+    gen_init(unit.run);
+    LinkedBlocks program;
+    std::string expected;
+    int serial = 0;
+    for (OperandType type : {ot::kFloat, ot::kDouble}) {
+        for (double value : kValues) {
+            for (Place place : {Place::kLocal, Place::kDirect}) {
+                ++serial;
+                uint64_t bits = type == ot::kFloat ? float_bits(static_cast<float>(value)) : double_bits(value);
+                SimOperand x{place, type, bits, true, {}};
+                std::string setup = x.setup(program, serial);
+                gen_reset_regs(unit.run);
+                unit.run.output.code.clear();
+                CodeLabel is_zero = gen_jump_if_false(unit.run, gen_op::kNotEqual, x.desc(), nullptr);
+                program.blocks.push_back(outcome_block(setup, unit.run.output.code, label_text(is_zero), serial));
+                float narrowed = static_cast<float>(value);
+                expected += (type == ot::kFloat ? narrowed == 0.0f : value == 0.0) ? '1' : '0';
+            }
+        }
+    }
+    ProgramResult result = run_blocks(unit, program);
+    EXPECT_EQ(result.output, expected);
+}
+
+// The right double of a comparison is read where it lies or through a temporary: the left value
+// never lands in the right operand's home.
+TEST(CompareSimulation, DoubleCompareLeavesTheRightOperandInPlace)
+{
+    CodegenRun unit;
+    gen_init(unit.run);
+    LinkedBlocks program;
+    std::string expected;
+    int serial = 0;
+    for (Place place : {Place::kLocal, Place::kDirect, Place::kData, Place::kFixedData, Place::kXdata, Place::kCode,
+                        Place::kConstant}) {
+        ++serial;
+        SimOperand left{Place::kRegister, ot::kDouble, double_bits(2.0), true, {}};
+        SimOperand right{place, ot::kDouble, double_bits(3.0), false, {}};
+        std::string setup = right.setup(program, serial) + left.setup(program, serial);
+        gen_reset_regs(unit.run);
+        OperandDesc l = left.desc();
+        OperandDesc r = right.desc();
+        reg_set_state(unit.run, l.reg, 3);
+        unit.run.output.code.clear();
+        gen_rel_op(unit.run, gen_op::kLess, &l, &r, "LESS_" + std::to_string(serial));
+        std::string block = outcome_block(setup, unit.run.output.code, "LESS_" + std::to_string(serial), serial);
+        expected += '1';
+        // Read back the right operand's home and print a 0 for every word that changed.
+        if (place == Place::kLocal || place == Place::kDirect || place == Place::kData || place == Place::kFixedData) {
+            std::string reach = place == Place::kLocal ? "                LEA     R6,R7+8\n"
+                                                        : "                MOV     R6,#_r\n";
+            block += reach + "                MOV     R5,[R6+6]\n"
+                             "                CMP     R5,#4008H\n"
+                             "                BNE     CHANGED_" + std::to_string(serial) + "\n"
+                             "                MOV.b   CONOUT,#31H\n"
+                             "                BR      KEPT_" + std::to_string(serial) + "\n"
+                             "CHANGED_" + std::to_string(serial) + ":\n"
+                             "                MOV.b   CONOUT,#30H\n"
+                             "KEPT_" + std::to_string(serial) + ":\n";
+            expected += '1';
+        }
+        program.blocks.push_back(block);
+    }
+    ProgramResult result = run_blocks(unit, program);
+    EXPECT_EQ(result.output, expected) << linked_program_text(program);
+}
+
+// A value live in r0 or r1 survives a float or double compare, and the result code the routine
+// left in r0l still decides the branch.
+TEST(CompareSimulation, LiveRegistersSurviveRealCompares)
+{
+    struct Case {
+        GenOp relation;
+        SimOperand left;
+        SimOperand right;
+        std::vector<RegisterNumber> live;
+        char holds;
+    };
+    Case cases[] = {
+        {gen_op::kLess, {Place::kLocal, ot::kFloat, float_bits(1.5f), true, {}},
+         {Place::kConstant, ot::kFloat, float_bits(2.5f), false, {}}, {101}, '1'},
+        {gen_op::kGreater, {Place::kDirect, ot::kDouble, double_bits(2.0), true, {}},
+         {Place::kLocal, ot::kDouble, double_bits(3.0), false, {}}, {101, 102}, '0'},
+        {gen_op::kEqual, {Place::kData, ot::kDouble, double_bits(-0.0), true, {}},
+         {Place::kConstant, ot::kDouble, double_bits(0.0), false, {}}, {101}, '1'},
+        {gen_op::kNotEqual, {Place::kLocal, ot::kFloat, float_bits(-0.0f), true, {}},
+         {Place::kDirect, ot::kFloat, float_bits(0.0f), false, {}}, {101, 102}, '0'},
+    };
+    CodegenRun unit;
+    gen_init(unit.run);
+    LinkedBlocks program;
+    std::string expected;
+    int serial = 0;
+    for (Case& c : cases) {
+        ++serial;
+        std::string setup = c.left.setup(program, serial) + c.right.setup(program, serial) +
+                            "                MOV     R0,#5AA5H\n                MOV     R1,#0C33CH\n";
+        gen_reset_regs(unit.run);
+        for (RegisterNumber r : c.live)
+            reg_set_state(unit.run, r, 3);
+        OperandDesc l = c.left.desc();
+        OperandDesc r = c.right.desc();
+        unit.run.output.code.clear();
+        std::string yes = "HOLDS_" + std::to_string(serial);
+        gen_rel_op(unit.run, c.relation, &l, &r, yes);
+        std::string block = outcome_block(setup, unit.run.output.code, yes, serial);
+        expected += c.holds;
+        for (RegisterNumber live : c.live) {
+            std::string word = reg_name(live)[0];
+            block += "                MOV.b   CONOUT," + word + "l\n                MOV.b   CONOUT," + word + "h\n";
+            expected += live == 101 ? "\xA5\x5A" : "\x3C\xC3";
+        }
+        program.blocks.push_back(block);
+    }
+    ProgramResult result = run_blocks(unit, program);
+    EXPECT_EQ(result.output, expected) << linked_program_text(program);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, CompareSimulation, ::testing::ValuesIn(kTypes),
