@@ -9,6 +9,7 @@
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
 #include "codegen/registers.h"
+#include "codegen/routine_saves.h"
 #include "output/asm_print.h"
 #include "output/operand_text.h"
 
@@ -70,17 +71,50 @@ void test_words(CompileRun& run, const OperandDesc& s, const std::vector<std::st
     gen_label_insn(run, l.c_str());
 }
 
+bool needs_loading(const OperandDesc& s)
+{
+    return s.addrKind == ak::kXdata || s.addrKind == ak::kCode || (s.addrKind == ak::kData && s.fixedPlace == 1);
+}
+
+// A value that the compares cannot reach where it lies is loaded into a register first. A
+// double whose group is in use is loaded there all the same, with the live words saved until
+// the carry is set (PUSH and POP leave the carry alone).
+struct LoadedValue {
+    OperandDesc held;
+    bool taken;            // the register was taken for the test and is released after it
+    RoutineSaves saves;
+};
+
+LoadedValue load_for_test(CompileRun& run, const OperandDesc& source)
+{
+    LoadedValue v{source, false, {0}};
+    OperandDesc from = source;
+    if (source.size == 8 && !reg_is_free(run, reg::kR0R3)) {
+        v.saves = save_live_words(run, {});
+        v.held.addrKind = ak::kRegister;
+        v.held.reg = reg::kR0R3;
+        v.held.name = nullptr;
+    } else {
+        v.held = gen_reg_alloc(run, source);
+        v.taken = v.held.reg != reg::kNone;
+        if (!v.taken) {
+            v.held.addrKind = ak::kNone;   // reported by the allocation
+            return v;
+        }
+    }
+    gen_move_to_reg(run, &from, &v.held);
+    return v;
+}
+
 void test_wide_value(CompileRun& run, const OperandDesc& source)
 {
-    OperandDesc s = source;
-    OperandDesc held{};
-    if (s.addrKind == ak::kXdata || s.addrKind == ak::kCode || (s.addrKind == ak::kData && s.fixedPlace == 1)) {
-        held = gen_reg_alloc(run, s);
-        if (held.reg == reg::kNone)
+    LoadedValue v{source, false, {0}};
+    if (needs_loading(source)) {
+        v = load_for_test(run, source);
+        if (v.held.addrKind != ak::kRegister)
             return;
-        gen_move_to_reg(run, &s, &held);
-        s = held;
     }
+    const OperandDesc& s = v.held;
     std::vector<std::string> places = word_places(run, s);
     if (places.empty()) {
         emitter_error(run, kCastEmitter, gen_text("unsupported space for casting - %d,%d,%d", s.addrKind,
@@ -91,8 +125,9 @@ void test_wide_value(CompileRun& run, const OperandDesc& source)
         asm_printf(run, "\tMOV\tr6,# OFFSET %s\n", operand_text(run, s).c_str());
     test_words(run, s, places);
     carry_from_zero_flag(run);
-    if (held.reg != reg::kNone)
-        operand_release_reg(run, held);
+    restore_live_words(run, v.saves);
+    if (v.taken)
+        operand_release_reg(run, v.held);
 }
 
 void test_through_scratch(CompileRun& run, OperandDesc& s, RegisterNumber scratch)

@@ -239,7 +239,8 @@ TEST_P(CastSimulation, EveryTargetMatchesTheHost)
             ++serial;
             Place place = kPlaces[static_cast<std::size_t>(serial) % std::size(kPlaces)];
             bool bit = row.type == ot::kBit;
-            bool live = !bit && row.type != ot::kDouble && place != Place::kConstant;
+            // r1 is live unless the source itself is in r0-r3.
+            bool live = !bit && place != Place::kConstant && !(row.type == ot::kDouble && place == Place::kRegister);
             SimOperand source{bit ? Place::kRegister : place, row.type, bits, true, {}};
             gen_reset_regs(run);
             std::string setup = live ? "                MOV     R1,#" + std::to_string(kLiveValue) + "\n" : "";
