@@ -2,7 +2,6 @@
 // sign-extended or with zeros above; narrowing takes the low part of the source's register;
 // a bit becomes 0 or 1; a near pointer gains the segment of the space it points into.
 #include "codegen/cast_emit.h"
-#include "codegen/code_labels.h"
 #include "codegen/emit_conventions.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"

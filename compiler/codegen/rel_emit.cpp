@@ -125,8 +125,7 @@ bool needs_staging(const OperandDesc& d)
 
 OperandDesc stage_in_register(CompileRun& run, const OperandDesc& d)
 {
-    int width = d.size == 8 ? 8 : d.size;
-    bool free = width == 8 ? reg_is_free(run, reg::kR0R3) : reg_any_free(run, width);
+    bool free = d.size == 8 ? reg_is_free(run, reg::kR0R3) : reg_any_free(run, d.size);
     if (!free) {
         emitter_error(run, "gen_math", "Cannot perform operation - simplify expression");
         return OperandDesc{};
