@@ -160,6 +160,27 @@ TEST(RelEmit, LinesForEveryOperandKindAndType)
     }
 }
 
+// Objects with a fixed place are reached through the load paths, which load their segment:
+// CODE in the large model through CS, an SFR directly.
+TEST(RelEmit, FixedPlacesKeepTheirSegments)
+{
+    CodegenRun r(2, 4);
+    gen_init(r.run);
+    OperandDesc left = reg_operand(ot::kInt, 105);
+    reg_set_state(r.run, left.reg, 3);
+    OperandDesc right = named(ak::kCode, ot::kInt, g_y, 1);
+    gen_rel(r.run, gen_op::kEqual, &left, &right, "?T9");
+    EXPECT_EQ(r.run.output.code, "\tMOV.b\t?C_CS,# SEG _y\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _y\n"
+                                 "\tMOVC\tr2,[r6+]\n\tMOV.b\t?C_CS,# SEG ?CODE\n\tCLR\t?C_R6SEG\n"
+                                 "\tCMP\tr4,r2\n\tBEQ\t?T9\n");
+    r.run.output.code.clear();
+    OperandDesc sfr = named(ak::kSfr, ot::kUnsignedChar, g_x, 1);
+    OperandDesc value = int_const(ot::kUnsignedChar, 3);
+    gen_rel(r.run, gen_op::kNotEqual, &sfr, &value, "?T9");
+    EXPECT_EQ(r.run.output.code, "\tCMP.b\t_x,#3\n\tBNE\t?T9\n");
+    EXPECT_TRUE(r.texts().empty()) << r.texts()[0];
+}
+
 // Operands the emitter cannot compare are reported and nothing is printed.
 TEST(RelEmit, ChecksReportAndPrintNothing)
 {
