@@ -1,6 +1,6 @@
 // Labels, jumps, comparisons, arithmetic placement, function heads and tails and calls. The
-// arithmetic, comparison and conversion emitters record what they were handed, so the
-// placement of operands is checked on those records.
+// arithmetic emitter records what it was handed, so the placement of its operands is checked
+// on those records.
 #include <gtest/gtest.h>
 
 #include "codegen/calls.h"
@@ -23,7 +23,6 @@ struct FlowRun : CodegenRun {
         gen_reset_regs(run);
     }
     const std::string& code() const { return run.output.code; }
-    const std::vector<EmitterRecord>& emits() const { return run.codegen.pending_emits; }
     OperandDesc in_reg(OperandType type, RegisterNumber r)
     {
         OperandDesc d{};
@@ -117,11 +116,6 @@ TEST(ConditionalJumps, ValueWithoutRightOperandIsTestedAgainstZero)
     OperandDesc x = r.in_reg(ot::kInt, 105);
     CodeLabel f = gen_jump_if_false(r.run, gen_op::kLess, x, nullptr);
     EXPECT_EQ(label_text(f), "?F2");
-    const EmitterRecord& e = r.emits().back();
-    ASSERT_EQ(e.kind, EmitterKind::kRel);
-    EXPECT_EQ(e.op, gen_op::kNegatedNotEqual);
-    EXPECT_EQ(e.right.addrKind, ak::kConstant);
-    EXPECT_EQ(e.label, "?F2");
     EXPECT_EQ(r.code(), "\tCMP\tr4,#0\n\tBEQ\t?F2\n");
 }
 
@@ -138,14 +132,14 @@ TEST(ConditionalJumps, WithoutExpansionBranchOverAJump)
 TEST(ConditionalJumps, BitAgainstOneTestsTheBitAlone)
 {
     FlowRun r;
+    static char name[] = "_b";
     OperandDesc bit{};
     operand_of_type(bit, ot::kBit);
     bit.addrKind = ak::kBitVariable;
+    bit.name = name;
     OperandDesc one = int_const(ot::kInt, 1);
     gen_case_jump(r.run, gen_op::kEqual, bit, &one, CodeLabel{label_kind::kCase, 7});
-    ASSERT_EQ(r.emits().size(), 1u);
-    EXPECT_EQ(r.emits()[0].op, gen_op::kNotEqual);
-    EXPECT_EQ(r.emits()[0].right.addrKind, ak::kNoOperand);
+    EXPECT_EQ(r.code(), "\tJB\t_b,?CASE7\n");
 }
 
 TEST(ConditionalJumps, TwoBitsTestTheRightOneByTheLeftOne)
@@ -153,34 +147,28 @@ TEST(ConditionalJumps, TwoBitsTestTheRightOneByTheLeftOne)
     struct Case {
         bool expansion;
         bool if_false;
-        std::vector<std::pair<GenOp, std::string>> tests;
-        const char* jumps;
+        const char* text;
     };
     const Case cases[] = {
-        {true, true, {{gen_op::kEqual, "?C3"}, {gen_op::kEqual, "?F2"}, {gen_op::kNegatedEqual, "?F2"}},
-         "\tBR\t?T1\n?C3:\n?T1:\n"},
-        {false, true, {{gen_op::kEqual, "?C3"}, {gen_op::kNegatedEqual, "?T1"}, {gen_op::kEqual, "?T1"}},
-         "\tJMP\t?F2\n?C3:\n\tJMP\t?F2\n?T1:\n"},
-        {true, false, {{gen_op::kEqual, "?C3"}, {gen_op::kNegatedEqual, "?T2"}, {gen_op::kEqual, "?T2"}},
-         "\tBR\t?F1\n?C3:\n?F1:\n"},
+        {true, true, "\tJNB\t_a,?C3\n\tJNB\t_b,?F2\n\tBR\t?T1\n?C3:\n\tJB\t_b,?F2\n?T1:\n"},
+        {false, true, "\tJNB\t_a,?C3\n\tJB\t_b,?T1\n\tJMP\t?F2\n?C3:\n\tJNB\t_b,?T1\n\tJMP\t?F2\n?T1:\n"},
+        {true, false, "\tJNB\t_a,?C3\n\tJB\t_b,?T2\n\tBR\t?F1\n?C3:\n\tJNB\t_b,?T2\n?F1:\n"},
     };
+    static char a_name[] = "_a";
+    static char b_name[] = "_b";
     for (const Case& c : cases) {
         FlowRun r(c.expansion);
         OperandDesc a{};
         operand_of_type(a, ot::kBit);
         a.addrKind = ak::kBitVariable;
         OperandDesc b = a;
+        a.name = a_name;
+        b.name = b_name;
         if (c.if_false)
             gen_jump_if_false(r.run, gen_op::kEqual, a, &b);
         else
             gen_jump_if_true(r.run, gen_op::kEqual, a, &b);
-        ASSERT_EQ(r.emits().size(), c.tests.size());
-        for (std::size_t i = 0; i < c.tests.size(); ++i) {
-            EXPECT_EQ(r.emits()[i].op, c.tests[i].first) << i;
-            EXPECT_EQ(r.emits()[i].label, c.tests[i].second) << i;
-            EXPECT_EQ(r.emits()[i].right.addrKind, ak::kNoOperand);
-        }
-        EXPECT_EQ(r.code(), c.jumps);
+        EXPECT_EQ(r.code(), c.text);
     }
 }
 
@@ -196,7 +184,7 @@ TEST(ConditionalJumps, StackTopOperandsArePoppedBeforeTheCompare)
     ASSERT_NE(adjust, std::string::npos) << r.code();
     EXPECT_LT(adjust, compare);
     EXPECT_EQ(r.run.codegen.push_depth, 0);
-    EXPECT_EQ(r.emits().back().left.addrKind, ak::kRegister);
+    EXPECT_NE(r.code().find("\tCMP\tr"), std::string::npos) << r.code();   // compared in a register
 }
 
 TEST(BoolFromLabels, OneOrZeroAndNeverInR0)
@@ -321,7 +309,7 @@ TEST(CastPlacement, PointerDistancesBitsAndConstants)
     near.pointeeType = ot::kInt;
     near.pointeeSize = 2;
     OperandDesc cut = cast_to(r.run, far, near);
-    EXPECT_TRUE(r.emits().empty());
+    EXPECT_EQ(r.code(), "");   // a far pointer cut to near needs no code
     EXPECT_EQ(cut.reg, 203);
     EXPECT_EQ(cut.typeCode, ot::kNearPointer);
 
