@@ -106,7 +106,7 @@ void tree_value_to_jumps(CompileRun& run, TreeNode* node, long deferred)
         expr_free(run, value);
         return;
     }
-    take_into_register(run, value);
+    take_postfix_into_register(run, value);
     flush_deferred_since(run, deferred);
     make_jump(run, node, gen_op::kNotEqual, *value->operand, nullptr);
     expr_free(run, value);
@@ -130,7 +130,7 @@ void tree_jumps_to_value(CompileRun& run, TreeNode* node)
 
 // A relation: both operands are loaded and compared, and the comparison becomes one jump.
 // The increments deferred inside the operands are made before the jump, after the values
-// they change were taken into registers; the left operand is compared from a register.
+// they change were taken into registers.
 void tree_walk_relation(CompileRun& run, TreeNode* node)
 {
     long mark = deferred_mark(run);
@@ -139,7 +139,7 @@ void tree_walk_relation(CompileRun& run, TreeNode* node)
     bool loaded = left && right && expr_load(run, left) && expr_load(run, right) && left->operand &&
                   right->operand;
     if (loaded && expr_relation_check(run, node->op, left, right)) {
-        take_into_register(run, left);
+        take_postfix_into_register(run, left);
         take_postfix_into_register(run, right);
         flush_deferred_since(run, mark);
         make_jump(run, node, relation_gen_op(node->op), *left->operand, right->operand);

@@ -4,7 +4,6 @@
 // never matches) and ends with a jump to the default label, or past the switch.
 #include <cmath>
 
-#include "codegen/assignments.h"
 #include "codegen/code_labels.h"
 #include "codegen/operation_gens.h"
 #include "codegen/registers.h"
@@ -13,6 +12,7 @@
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_node.h"
+#include "expr/tree_walk.h"
 #include "output/asm_writer.h"
 #include "parse/control_stack.h"
 #include "parse/grammar_actions.h"
@@ -57,7 +57,8 @@ bool type_holds(OperandType type, double value)
     }
 }
 
-// The switch value in a register, its postfix increments made: every case compares it.
+// The switch value, its postfix increments made: a value they change is taken into a register
+// first, so that every case compares the old one.
 ExprNode* switch_value(CompileRun& run, void* tree)
 {
     ExprNode* value = tree_eval_value(run, static_cast<TreeNode*>(tree));
@@ -65,10 +66,7 @@ ExprNode* switch_value(CompileRun& run, void* tree)
         expr_free(run, value);
         value = nullptr;
     }
-    if (value) {
-        OperandDesc held = gen_load_reg(run, value->operand);
-        replace_operand(run, *value, held, nullptr);
-    }
+    take_postfix_into_register(run, value);
     flush_deferred_increments(run);
     return value;
 }
