@@ -82,7 +82,7 @@ const RunCase kRuns[] = {
     {"StoresThroughPointersElementsAndMembers",
      PUT "struct pair { int a; int b; };\n"
          "int main(void) { int v[3]; int *p; struct pair s; struct pair *q;"
-         " p = v + 1; *p = 4; v[0] = 1; v[2] = 7; put(v[1]); put(v[0] + v[2]);"
+         " p = &v[1]; *p = 4; v[0] = 1; v[2] = 7; put(v[1]); put(v[0] + v[2]);"
          " q = &s; q->a = 3; s.b = 5; put(s.a); put(q->b); (*q).a = 6; put(s.a); return 0; }",
      "48356"},
     {"IncrementsThroughPointers",
