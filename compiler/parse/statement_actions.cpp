@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "expr/expressions.h"
+#include "parse/inline_asm.h"
 #include "run.h"
 #include "scan/scanner.h"
 
@@ -32,20 +33,7 @@ void return_statement(CompileRun& run, void*)
 void break_statement(CompileRun&) {}
 void continue_statement(CompileRun&) {}
 
-// Skips to the opening brace and on to its matching closing brace; newlines are counted so
-// that later lines keep their numbers.
-void inline_asm_block(CompileRun& run)
-{
-    int depth = 0;
-    for (int c = lex_input(run); c >= 0; c = lex_input(run)) {
-        if (c == '\n')
-            ++run.source.lines.physical;
-        else if (c == '{')
-            ++depth;
-        else if (c == '}' && depth > 0 && --depth == 0)
-            return;
-    }
-}
+void inline_asm_block(CompileRun& run) { inline_asm_statement(run); }
 
 void* tree_node(CompileRun&, long, void* left, void*) { return left; }
 void* tree_conditional_node(CompileRun&, void* condition, void*, void*) { return condition; }
