@@ -17,23 +17,27 @@ namespace {
 
 constexpr std::size_t kStatementLimit = 256;
 
-// One statement being collected; a character past the limit is dropped with 311.
+// One statement being collected; the characters past the limit are dropped, and 311 tells
+// so once for the statement.
 class Statement {
 public:
     explicit Statement(CompileRun& run) : run_(run) {}
 
     void add(int c)
     {
-        if (text_.size() >= kStatementLimit) {
-            report_diagnostic(run_, msg::kStringConstantTooLong, DiagnosticKind::kSyntaxError);
+        if (text_.size() < kStatementLimit) {
+            text_ += static_cast<char>(c);
             return;
         }
-        text_ += static_cast<char>(c);
+        if (!overlong_)
+            report_diagnostic(run_, msg::kStringConstantTooLong, DiagnosticKind::kSyntaxError);
+        overlong_ = true;
     }
     void write()
     {
         asm_inline_line(run_, text_);
         text_.clear();
+        overlong_ = false;
     }
     // The line's marker, then the statement; the reader moves to the next line.
     void end_line()
@@ -45,6 +49,7 @@ public:
 private:
     CompileRun& run_;
     std::string text_;
+    bool overlong_ = false;
 };
 
 // A block: quotes of either kind enclose literals, in which ";", line ends and braces are
