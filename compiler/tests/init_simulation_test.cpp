@@ -1,0 +1,98 @@
+// A compiled unit run on the XA simulator after the run-time start-up: the start-up gives
+// every initialized global and static its value from the unit's initialization records, main's
+// automatic initializers give its locals theirs, and an inline block in main prints them all
+// through the simulator's output port.
+#include <gtest/gtest.h>
+
+#include "compile_fixture.h"
+#include "targets.h"
+#include "toolchain.h"
+
+namespace {
+
+constexpr uint32_t kUnderscores = 1u << 1;
+constexpr uint32_t kPlainAssemblerSource = 1u << 5;
+constexpr int kSmallModel = 2;
+
+// Prints the low and then the high byte of the word R0, which `load` fills.
+std::string print_word(const std::string& load)
+{
+    return "  " + load + "\n  MOV.b 07FFh,R0L\n  MOV.b 07FFh,R0H\n";
+}
+
+std::string print_byte(const std::string& load)
+{
+    return "  " + load + "\n  MOV.b 07FFh,R0L\n";
+}
+
+const std::string kProgram =
+    "int g = 0x4241;\n"
+    "char s[] = \"cd\";\n"
+    "long l = 0x48474645L;\n"
+    "struct { char c; int i; } st = {'I', 0x4B4A};\n"
+    "xdata int xw = 0x5857;\n"
+    "int main(void)\n"
+    "{\n"
+    "  static int sl = 0x4D4C;\n"
+    "  int loc = 0x4F4E;\n"
+    "  char ls[4] = \"PQR\";\n"
+    "  int la[2] = {0x5453, 0x5655};\n"
+    "  asm {\n" +
+    print_word("MOV R1,#_g\n  MOV R0,[R1]") +
+    print_byte("MOV R1,#_s\n  MOV.b R0L,[R1]") + print_byte("MOV.b R0L,[R1+1]") +
+    print_word("MOV R1,#_l\n  MOV R0,[R1]") + print_word("MOV R0,[R1+2]") +
+    print_byte("MOV R1,#_st\n  MOV.b R0L,[R1]") + print_word("MOV R0,[R1+2]") +
+    print_word("MOV R1,#_sl\n  MOV R0,[R1]") +
+    print_word("MOV R0,[R7+_loc]") +
+    print_byte("MOV.b R0L,[R7+_ls]") + print_byte("MOV.b R0L,[R7+_ls+1]") + print_byte("MOV.b R0L,[R7+_ls+2]") +
+    print_word("MOV R0,[R7+_la]") + print_word("MOV R0,[R7+_la+2]") +
+    print_word("MOV R1,#_xw\n  MOVX R0,[R1]") +
+    "  BKPT\n"
+    "  }\n"
+    "  return 0;\n"
+    "}\n";
+
+// The segment names a console driver gives the compiler, which the start-up module uses too.
+void name_segments(CompileFileSetStruct& r)
+{
+    static const std::string kNames[] = {
+        std::string(kSegText), std::string(kSegCode), std::string(kSegData), std::string(kSegDData),
+        std::string(kSegXData), std::string(kSegBData), std::string(kSegBit), std::string(kSegBss),
+        std::string(kSegFarCode), std::string(kSegFarData), std::string(kSegInit), std::string(kSegStack),
+        std::string(kSegHeap), std::string(kSegFarHeap)};
+    const char** fields[] = {&r.textSegName, &r.codeSegName, &r.dataSegName, &r.ddataSegName,
+                             &r.xdataSegName, &r.bdataSegName, &r.bitSegName, &r.bssSegName,
+                             &r.farCodeSegName, &r.farDataSegName, &r.initSegName, &r.stackSegName,
+                             &r.heapSegName, &r.farHeapSegName};
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        *fields[i] = kNames[i].c_str();
+}
+
+TEST(InitSimulation, EveryInitializedObjectHoldsItsValueInMain)
+{
+    CompileFixture f;
+    name_segments(f.record());
+    f.record().codeGenFlags = kUnderscores;
+    f.record().modelFlags = kPlainAssemblerSource;
+    f.record().genCodeModel = kSmallModel;
+    f.record().genDataModel = kSmallModel;
+    f.record().stackLength = 64;
+    ASSERT_EQ(f.compile(kProgram), 0) << testing::PrintToString(f.host.numbers());
+    std::string assembly = f.dir.read_text("a.asm");
+
+    Toolchain tools;
+    tools.write("prog.asm", assembly);
+    // The module ends with END and no newline, which the assembler notes with a warning.
+    ProgramRun assembled = tools.grenlow({"/Gcm:s", "/Gdm:s", "prog.asm"});
+    ASSERT_EQ(assembled.exit_code, 0) << assembled.out << assembly;
+    EXPECT_NE(assembled.out.find("prog.obj - 0 error(s)"), std::string::npos) << assembled.out;
+    const std::string lib = XA_LIB_DIR;
+    ProgramRun link = tools.fambry({lib + "/xac0ss.obj", "prog.obj", lib + "/xacss.lib", "/Fhex", "TO", "prog"});
+    ASSERT_EQ(link.exit_code, 0) << link.out << link.err << assembly;
+    xasim::Simulator sim;
+    xasim::StopInfo stop = tools.run(sim, "prog.hex");
+    ASSERT_EQ(stop.reason, xasim::StopReason::Breakpoint) << stop.describe() << assembly;
+    EXPECT_EQ(sim.output(), "ABcdEFGHIJKLMNOPQRSTUVWX") << assembly;
+}
+
+}  // namespace
