@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
+#include "host_capture.h"
+#include "tool_entries.h"
+#include "tool_loader.h"
 #include "targets.h"
 #include "toolchain.h"
 
@@ -68,12 +71,39 @@ void name_segments(CompileFileSetStruct& r)
         *fields[i] = kNames[i].c_str();
 }
 
-TEST(InitSimulation, EveryInitializedObjectHoldsItsValueInMain)
+// Assembles the compiled module as the C driver has the assembler read it: in C mode, with
+// the side file that carries the unit's public and external names.
+void assemble_c_mode(const CompileFixture& f, const std::string& object)
+{
+    std::string source = (f.dir / "a.asm").string(), side_file = (f.dir / "a.dbg").string();
+    AsmFileSetStruct r{};
+    r.msgOut = capture_msg_out;
+    r.update = capture_update;
+    r.sourceFile = source.c_str();
+    r.objectFile = object.c_str();
+    r.debugFile = side_file.c_str();
+    r.asmFlags = ASM_CASE_SENSITIVE;
+    r.codeModel = kSmallModel;
+    r.dataModel = kSmallModel;
+    r.registerCount = 16 | 10 << 8;
+    r.objectFlags = 0x0A;
+    HostCapture host;
+    unsigned errors = 0, warnings = 0;
+    int result = call_tool_in<AsmCompileEntry>(XA_BIN_DIR, tool_bindings::kAssembler, [](const std::string&) {},
+                                               r, &errors, &warnings);
+    EXPECT_EQ(result, 0) << testing::PrintToString(host.numbers());
+    // Only the missing newline after END is noted.
+    EXPECT_EQ(errors, 0u) << testing::PrintToString(host.numbers());
+}
+
+// Compiles the program, assembles it through the assembler driver as a plain source or
+// through the assembler library in C mode, links it after the start-up and runs it.
+void build_and_run(bool c_mode)
 {
     CompileFixture f;
     name_segments(f.record());
     f.record().codeGenFlags = kUnderscores;
-    f.record().modelFlags = kPlainAssemblerSource;
+    f.record().modelFlags = c_mode ? 0 : kPlainAssemblerSource;
     f.record().genCodeModel = kSmallModel;
     f.record().genDataModel = kSmallModel;
     f.record().stackLength = 64;
@@ -81,11 +111,17 @@ TEST(InitSimulation, EveryInitializedObjectHoldsItsValueInMain)
     std::string assembly = f.dir.read_text("a.asm");
 
     Toolchain tools;
-    tools.write("prog.asm", assembly);
-    // The module ends with END and no newline, which the assembler notes with a warning.
-    ProgramRun assembled = tools.grenlow({"/Gcm:s", "/Gdm:s", "prog.asm"});
-    ASSERT_EQ(assembled.exit_code, 0) << assembled.out << assembly;
-    EXPECT_NE(assembled.out.find("prog.obj - 0 error(s)"), std::string::npos) << assembled.out;
+    // In C mode the inline block is framed by the assembler's markers, else by comments.
+    EXPECT_NE(assembly.find(c_mode ? "@INLINE_START\n" : ";Begining of inline asm block\n"), std::string::npos);
+    if (c_mode) {
+        assemble_c_mode(f, tools.path("prog.obj").string());
+    } else {
+        tools.write("prog.asm", assembly);
+        // The module ends with END and no newline, which the assembler notes with a warning.
+        ProgramRun assembled = tools.grenlow({"/Gcm:s", "/Gdm:s", "prog.asm"});
+        ASSERT_EQ(assembled.exit_code, 0) << assembled.out << assembly;
+        EXPECT_NE(assembled.out.find("prog.obj - 0 error(s)"), std::string::npos) << assembled.out;
+    }
     const std::string lib = XA_LIB_DIR;
     ProgramRun link = tools.fambry({lib + "/xac0ss.obj", "prog.obj", lib + "/xacss.lib", "/Fhex", "TO", "prog"});
     ASSERT_EQ(link.exit_code, 0) << link.out << link.err << assembly;
@@ -93,6 +129,14 @@ TEST(InitSimulation, EveryInitializedObjectHoldsItsValueInMain)
     xasim::StopInfo stop = tools.run(sim, "prog.hex");
     ASSERT_EQ(stop.reason, xasim::StopReason::Breakpoint) << stop.describe() << assembly;
     EXPECT_EQ(sim.output(), "ABcdEFGHIJKLMNOPQRSTUVWX") << assembly;
+}
+
+TEST(InitSimulation, EveryInitializedObjectHoldsItsValueInMain)
+{
+    for (bool c_mode : {false, true}) {
+        SCOPED_TRACE(c_mode ? "C mode" : "plain assembler source");
+        build_and_run(c_mode);
+    }
 }
 
 }  // namespace
