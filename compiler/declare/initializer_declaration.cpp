@@ -6,6 +6,7 @@
 
 #include "codegen/operand_builders.h"
 #include "declare/alignment.h"
+#include "declare/base_types.h"
 #include "declare/declaration_messages.h"
 #include "declare/initializer_messages.h"
 #include "declare/initializers.h"
@@ -96,9 +97,43 @@ void reserve_storage(CompileRun& run, SymbolRec& sym)
     sym.endOffset = offset;
 }
 
+// An array type without dimension that a typedef name gave becomes the symbol's own type, so
+// that the dimension the initializer gives is the object's and not the typedef's. A chain that
+// holds function types stays shared: its function records have one owner.
+void take_typedef_array(CompileRun& run, SymbolRec& sym)
+{
+    if (sym.derivation)
+        return;
+    TypeAttr named = type_attr_resolve(symbol_type_attr(sym));
+    if (!named.derivation || named.derivation->kind != deriv_kind::kArray || named.derivation->arg != 0)
+        return;
+    for (const DerivNode* n = named.derivation; n; n = n->next)
+        if (n->function)
+            return;
+    DerivNode* copy = nullptr;
+    DerivNode** tail = &copy;
+    for (const DerivNode* n = named.derivation; n; n = n->next) {
+        auto* node = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+        *node = *n;
+        node->next = nullptr;
+        *tail = node;
+        tail = &node->next;
+    }
+    BaseTypeRec* base = named.baseType;
+    copy_base_type(run, &base, false);
+    free_base_type(run, sym.baseType);
+    sym.baseType = base;
+    sym.derivation = copy;
+    sym.typeClass = type_class::kArray;
+    if (sym.memSpace == space::kNone)
+        sym.memSpace = named.memSpace;
+}
+
 // An array declared with "[]" gets its dimension, its size and its storage.
 void complete_array(CompileRun& run, SymbolRec& sym, InitNode*& init)
 {
+    if (sym.size == 0)
+        take_typedef_array(run, sym);
     if (sym.size != 0 || sym.typeClass != type_class::kArray || !sym.derivation ||
         sym.derivation->kind != deriv_kind::kArray || sym.derivation->arg != 0)
         return;

@@ -67,6 +67,9 @@ TEST(StaticInitializers, RecordsHoldTheValuesInTheirTypesForms)
         {"char *p = \"xy\";",
          "\n\tDW\t2002h\n\tDW\tOFFSET p\n\tDW\tOFFSET ?CS_1\n\tDW\t2004h\n\tDW\tOFFSET ?CS_1\n\tDB\t120, 121, 0\n\tDB\t0"},
         {"int t[2]; int *q = t;", "\n\tDW\t2002h\n\tDW\tOFFSET q\n\tDW\tOFFSET t"},
+        // A typedef of an array without dimension leaves the typedef as it was.
+        {"typedef int A[]; A a = {1, 2}; A b = {3};",
+         "\n\tDW\t2004h\n\tDW\tOFFSET a\n\tDW\t1\n\tDW\t2\n\tDW\t2002h\n\tDW\tOFFSET b\n\tDW\t3"},
         {"xdata int v = 3;", "\n\tDW\t3002h\n\tDW\tOFFSET v\n\tDW\t3"},
         // Bits are set and cleared by records of their own.
         {"bit b = 1; bit c = 0;", "\n\tDW\t6144 + OFFSET b\n\n\tDW\t4096 + OFFSET c\n"},
