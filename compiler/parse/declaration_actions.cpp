@@ -181,22 +181,3 @@ void* initializer_list_error(CompileRun& run, int site)
     report_syntax_error(run, site);
     return nullptr;
 }
-
-void* tree_cast_node(CompileRun& run, void* operand)
-{
-    decl_context_pop(run);
-    return operand;
-}
-
-void* sizeof_type(CompileRun& run)
-{
-    decl_context_pop(run);
-    return nullptr;
-}
-
-void* cast_error(CompileRun& run, int site)
-{
-    report_syntax_error(run, site);
-    decl_context_pop(run);
-    return nullptr;
-}
