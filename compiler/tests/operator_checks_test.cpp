@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codegen/operand_builders.h"
+#include "codegen/registers.h"
 #include "compile_fixture.h"
 #include "expr/calls.h"
 #include "expr/expressions.h"
@@ -132,8 +133,9 @@ TEST_F(OperatorChecks, ResultTypeFollowsTheFloatingOperandOnEitherSide)
         operand_type_from(run, typed, *result->type);
         EXPECT_EQ(typed.typeCode, c.code);
         expr_free(run, result);
+        gen_reset_regs(run);   // each case stands for a statement of its own
     }
-    EXPECT_TRUE(numbers().empty());
+    EXPECT_EQ(numbers(), std::vector<int>{});
 }
 
 // A refused operation on two constants frees both once and gives no node.
