@@ -12,6 +12,8 @@
 #include "declare/type_size.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
+#include "expr/operator_support.h"
+#include "expr/operators.h"
 #include "output/asm_writer.h"
 #include "run.h"
 
@@ -27,17 +29,27 @@ void internal(CompileRun& run, long place)
     report_diagnostic(run, msg::kStorageInternal, DiagnosticKind::kInternal, MessageArgs::place(place));
 }
 
-void scalar_init(CompileRun& run, const OperandDesc& variable, const InitNode* init)
+// The value is checked as the right side of an assignment to the variable, then stored.
+void scalar_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& variable, const InitNode* init)
 {
     if (init->next || init->children) {
         report_diagnostic(run, msg::kTooManyInitializations, DiagnosticKind::kError);
         return;
     }
-    if (!init->expr || !init->expr->operand) {
+    ExprNode* value = init->expr;
+    if (!value || !value->operand) {
         internal(run, kPlaceNoOperand);
         return;
     }
-    gen_store(run, init->expr->operand, &variable);
+    if (!expr_load(run, value))
+        return;
+    ExprNode* target = sym.name ? identifier_node(run, sym.name) : nullptr;
+    if (!target)
+        return;
+    int accepted = assign_check(run, target, assign_op::kAssign, value, 0);
+    expr_node_free(run, target);
+    if (accepted)
+        gen_store(run, value->operand, &variable);
 }
 
 // Copies `size` bytes from the CODE object `source` into the frame object `variable`.
@@ -97,14 +109,14 @@ void string_array_init(CompileRun& run, const SymbolRec& sym, const OperandDesc&
     block_copy_from_code(run, variable, string.operand->name, size);
 }
 
-void pointer_init(CompileRun& run, const OperandDesc& variable, InitNode* init)
+void pointer_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& variable, InitNode* init)
 {
     ExprNode* string = init->next ? nullptr : init->expr;
     if (string && is_string_constant(string)) {
         string->operand->space = variable.space;
         string_literal_space(run, string->operand->name, operand_space_to_space(variable.space));
     }
-    scalar_init(run, variable, init);
+    scalar_init(run, sym, variable, init);
 }
 
 }  // namespace
@@ -118,7 +130,7 @@ void automatic_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)
     OperandDesc* variable = variable_operand(run, sym, type, run.declare.function_list);
     switch (type_class_of(run, type)) {
     case type_class::kPointer:
-        pointer_init(run, *variable, init);
+        pointer_init(run, sym, *variable, init);
         break;
     case type_class::kArray: {
         ExprNode* string = type.derivation->next ? nullptr : single_string_item(init);
@@ -129,12 +141,12 @@ void automatic_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)
         break;
     }
     case type_class::kBasic:
-        scalar_init(run, *variable, init);
+        scalar_init(run, sym, *variable, init);
         break;
     case type_class::kAggregate:
         // A single expression is a structure assignment; an enumeration is a scalar.
         if (init->expr || (type.baseType && type.baseType->code == complex_code::kEnum))
-            scalar_init(run, *variable, init);
+            scalar_init(run, sym, *variable, init);
         else
             aggregate_init(run, sym, *variable, type, init);
         break;

@@ -153,7 +153,6 @@ void complete_array(CompileRun& run, SymbolRec& sym, InitNode*& init)
 
 void translate(CompileRun& run, SymbolRec& sym, InitNode* init)
 {
-    run.initializers.initializing = true;
     if (run.declare.local_level > 0 && sym.storageClass != storage::kStatic) {
         automatic_initializer(run, sym, init);
         sym.useCount = 1;
@@ -161,7 +160,6 @@ void translate(CompileRun& run, SymbolRec& sym, InitNode* init)
         static_initializer(run, sym, init);
         sym.useCount = 1;
     }
-    run.initializers.initializing = false;
     run.initializers.incomplete = false;
 }
 

@@ -370,7 +370,6 @@ InitBlock* build_init_block(CompileRun& run, const OperandDesc* target, const Ty
         block.space = space::kCode;
         // Image labels are numbered with the code labels of the unit.
         block.label_number = ++run.next_label;
-        run.initializers.last_image_label = block.label_number;
     }
     long capacity = block.capacity;
     std::vector<InitBlock>* blocks = block_list(run, list);

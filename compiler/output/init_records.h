@@ -50,11 +50,8 @@ struct UnitInitializers {
     std::vector<StringConstant> strings;
     std::vector<std::string> used_routines;   // run-time routines, in first-use order
 
-    // While declarations are read: the symbol the last initialized declarator declared, the
-    // flag of an initializer that gave fewer values than the object holds, the flag that an
-    // initializer is being translated, and the label number of the newest constant image.
+    // While declarations are read: the symbol the last initialized declarator declared, and
+    // the flag of an initializer that gave fewer values than the object holds.
     SymbolRec* declared = nullptr;
     bool incomplete = false;
-    bool initializing = false;
-    int last_image_label = 0;
 };

@@ -40,6 +40,10 @@ const std::string kProgram =
     "  int loc = 0x4F4E;\n"
     "  char ls[4] = \"PQR\";\n"
     "  int la[2] = {0x5453, 0x5655};\n"
+    "  int sum = g + 0x0101;\n"
+    "  long ll = 0x5A595857L;\n"
+    "  struct { char c; int i; } lst = {'a', 0x6362};\n"
+    "  int lp[3] = {0x6564};\n"
     "  asm {\n" +
     print_word("MOV R1,#_g\n  MOV R0,[R1]") +
     print_byte("MOV R1,#_s\n  MOV.b R0L,[R1]") + print_byte("MOV.b R0L,[R1+1]") +
@@ -50,6 +54,9 @@ const std::string kProgram =
     print_byte("MOV.b R0L,[R7+_ls]") + print_byte("MOV.b R0L,[R7+_ls+1]") + print_byte("MOV.b R0L,[R7+_ls+2]") +
     print_word("MOV R0,[R7+_la]") + print_word("MOV R0,[R7+_la+2]") +
     print_word("MOV R1,#_xw\n  MOVX R0,[R1]") +
+    print_word("MOV R0,[R7+_sum]") + print_word("MOV R0,[R7+_ll]") + print_word("MOV R0,[R7+_ll+2]") +
+    print_byte("MOV.b R0L,[R7+_lst]") + print_word("MOV R0,[R7+_lst+2]") +
+    print_word("MOV R0,[R7+_lp]") + print_word("MOV R0,[R7+_lp+2]") + print_word("MOV R0,[R7+_lp+4]") +
     "  BKPT\n"
     "  }\n"
     "  return 0;\n"
@@ -128,7 +135,7 @@ void build_and_run(bool c_mode)
     xasim::Simulator sim;
     xasim::StopInfo stop = tools.run(sim, "prog.hex");
     ASSERT_EQ(stop.reason, xasim::StopReason::Breakpoint) << stop.describe() << assembly;
-    EXPECT_EQ(sim.output(), "ABcdEFGHIJKLMNOPQRSTUVWX") << assembly;
+    EXPECT_EQ(sim.output(), std::string("ABcdEFGHIJKLMNOPQRSTUVWXBCWXYZabcde\0\0\0\0", 39)) << assembly;
 }
 
 TEST(InitSimulation, EveryInitializedObjectHoldsItsValueInMain)

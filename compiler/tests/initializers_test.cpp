@@ -67,6 +67,11 @@ TEST(StaticInitializers, RecordsHoldTheValuesInTheirTypesForms)
         {"char *p = \"xy\";",
          "\n\tDW\t2002h\n\tDW\tOFFSET p\n\tDW\tOFFSET ?CS_1\n\tDW\t2004h\n\tDW\tOFFSET ?CS_1\n\tDB\t120, 121, 0\n\tDB\t0"},
         {"int t[2]; int *q = t;", "\n\tDW\t2002h\n\tDW\tOFFSET q\n\tDW\tOFFSET t"},
+        // Values computed at compile time: folded, negated, cast, addresses of objects.
+        {"int n = -1; int e = 2 + 3 * 4; int c = (char)300;",
+         "\n\tDW\t2002h\n\tDW\tOFFSET n\n\tDW\t-1\n\tDW\t2002h\n\tDW\tOFFSET e\n\tDW\t14"
+         "\n\tDW\t2002h\n\tDW\tOFFSET c\n\tDW\t44"},
+        {"int x; int *p = &x;", "\n\tDW\t2002h\n\tDW\tOFFSET p\n\tDW\tOFFSET x"},
         // A typedef of an array without dimension leaves the typedef as it was.
         {"typedef int A[]; A a = {1, 2}; A b = {3};",
          "\n\tDW\t2004h\n\tDW\tOFFSET a\n\tDW\t1\n\tDW\t2\n\tDW\t2002h\n\tDW\tOFFSET b\n\tDW\t3"},
