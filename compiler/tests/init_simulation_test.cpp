@@ -8,6 +8,7 @@
 #include "host_capture.h"
 #include "tool_entries.h"
 #include "tool_loader.h"
+#include "scratch_dir.h"
 #include "targets.h"
 #include "toolchain.h"
 
@@ -136,6 +137,28 @@ void build_and_run(bool c_mode)
     xasim::StopInfo stop = tools.run(sim, "prog.hex");
     ASSERT_EQ(stop.reason, xasim::StopReason::Breakpoint) << stop.describe() << assembly;
     EXPECT_EQ(sim.output(), std::string("ABcdEFGHIJKLMNOPQRSTUVWXBCWXYZabcde\0\0\0\0", 39)) << assembly;
+}
+
+// Every form of initial value, a constant image and an inline block with equates, in one
+// module that the assembler takes in C mode without an error.
+TEST(InitSimulation, EveryValueFormAssemblesInCMode)
+{
+    CompileFixture f;
+    name_segments(f.record());
+    f.record().codeGenFlags = kUnderscores;
+    f.record().genCodeModel = kSmallModel;
+    f.record().genDataModel = kSmallModel;
+    const char* kUnit =
+        "char s[] = \"abc\"; char pad[14] = \"ab\"; int a[4] = {1, 2};\n"
+        "struct { char c; int i; } x = {1, 2}; struct { int a:4; int b:4; } y = {1, 2};\n"
+        "long l = 131073L; float fl = 1.5; double d = 2.5; unsigned u = 65535u; char c = -3;\n"
+        "char *p = \"xy\"; xdata int v = 3; bit b = 1; code int tab[3] = {1, 2, 3};\n"
+        "void f(int q) { static long sl = 5L; int k = q; int im[3] = {1, 2, 3};\n"
+        "  asm { MOV R0,[R7+_k] }\n"
+        "}\n";
+    ASSERT_EQ(f.compile(kUnit), 0) << testing::PrintToString(f.host.numbers());
+    ScratchDir out;
+    assemble_c_mode(f, (out / "unit.obj").string());
 }
 
 TEST(InitSimulation, EveryInitializedObjectHoldsItsValueInMain)

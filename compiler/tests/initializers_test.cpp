@@ -63,6 +63,8 @@ TEST(StaticInitializers, RecordsHoldTheValuesInTheirTypesForms)
          "\n\tDW\t2002h\n\tDW\tOFFSET u\n\tDW\t65535"
          "\n\tDW\t2002h\n\tDW\tOFFSET c\n\tDB\t-56\n\tDB\t0"
          "\n\tDW\t2002h\n\tDW\tOFFSET b\n\tDB\t200\n\tDB\t0"},
+        {"struct { char n[4]; int v; } r = {\"ab\", 5};",
+         "\n\tDW\t2006h\n\tDW\tOFFSET r\n\tDB\t97, 98\n\tDB\t0, 0\n\tDW\t5"},
         // A pointer keeps the string's address; the string gets a record of its own.
         {"char *p = \"xy\";",
          "\n\tDW\t2002h\n\tDW\tOFFSET p\n\tDW\tOFFSET ?CS_1\n\tDW\t2004h\n\tDW\tOFFSET ?CS_1\n\tDB\t120, 121, 0\n\tDB\t0"},
