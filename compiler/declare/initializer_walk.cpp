@@ -250,7 +250,8 @@ void walk_struct(InitContext& c, int depth, const TypeAttr& type, InitNode*& at)
         internal(c.run, msg::kStorageInternal, kPlaceNoMembers, true);
     std::vector<MemberRec*> members;
     for (MemberRec* m = info->members; m; m = m->next)
-        members.insert(members.begin(), m);
+        members.push_back(m);
+    std::reverse(members.begin(), members.end());   // kept newest first
     if (type.baseType->code == complex_code::kUnion)
         members.resize(1);
     for (MemberRec* m : members) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+struct ExprList;
 struct SymbolRec;
 
 // One initial value, written low byte first: a constant of 1, 2, 4 or 8 bytes, the address
@@ -54,4 +55,6 @@ struct UnitInitializers {
     // the flag of an initializer that gave fewer values than the object holds.
     SymbolRec* declared = nullptr;
     bool incomplete = false;
+    // The unit's listed string constants by number ("?CS_1" first), filled as they are asked for.
+    std::vector<ExprList*> string_index;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct CompileRun;
@@ -25,12 +26,17 @@ struct AsmEquate {
 // written.
 class EquateList {
 public:
-    void add(AsmEquate equate) { entries_.push_back(std::move(equate)); }
-    bool exists(const std::string& name) const;
+    void add(AsmEquate equate)
+    {
+        names_.insert(equate.name);
+        entries_.push_back(std::move(equate));
+    }
+    bool exists(const std::string& name) const { return names_.count(name) != 0; }
     const std::vector<AsmEquate>& entries() const { return entries_; }
 
 private:
     std::vector<AsmEquate> entries_;
+    std::unordered_set<std::string> names_;
 };
 
 // The asm statement, with the scanner right after the keyword: markers, equates, statements.

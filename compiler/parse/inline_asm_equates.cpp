@@ -50,14 +50,6 @@ void print_equate(CompileRun& run, const AsmEquate& e, const SymbolRec& sym, con
 
 }  // namespace
 
-bool EquateList::exists(const std::string& name) const
-{
-    for (const AsmEquate& e : entries_)
-        if (e.name == name)
-            return true;
-    return false;
-}
-
 EquateList inline_asm_equates(CompileRun& run)
 {
     EquateList list;
