@@ -170,11 +170,6 @@ void identifier_list_error(CompileRun& run, int site, const char* name)
     identifier_list_name(run, name);
 }
 
-void initialized_declaration(CompileRun& run, void*)
-{
-    run.parse.in_initializer = false;
-}
-
 void declarator_error(CompileRun& run, int site)
 {
     report_syntax_error(run, site);

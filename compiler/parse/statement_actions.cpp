@@ -10,6 +10,7 @@
 #include "expr/tree_node.h"
 #include "expr/tree_walk.h"
 #include "parse/control_stack.h"
+#include "parse/inline_asm.h"
 #include "run.h"
 #include "scan/scanner.h"
 
@@ -94,17 +95,4 @@ void continue_statement(CompileRun& run)
     jump_to_loop_label(run, true);
 }
 
-// Skips to the opening brace and on to its matching closing brace; newlines are counted so
-// that later lines keep their numbers.
-void inline_asm_block(CompileRun& run)
-{
-    int depth = 0;
-    for (int c = lex_input(run); c >= 0; c = lex_input(run)) {
-        if (c == '\n')
-            ++run.source.lines.physical;
-        else if (c == '{')
-            ++depth;
-        else if (c == '}' && depth > 0 && --depth == 0)
-            return;
-    }
-}
+void inline_asm_block(CompileRun& run) { inline_asm_statement(run); }
