@@ -60,20 +60,34 @@ CWorkspaceBar::CWorkspaceBar(QWidget* parent, const CommandRouter& router)
     tabs_ = new QTabWidget(stack_);
     tabs_->setObjectName(QString::number(kTabWindowId));
     tabs_->setTabPosition(QTabWidget::South);
-    file_view_ = new QTreeWidget(tabs_);
-    file_view_->setObjectName(QString::number(kFileViewId));
-    file_view_->setHeaderHidden(true);
-    file_view_->setRootIsDecorated(true);
-    file_view_->setDragEnabled(false);
-    file_view_->setEnabled(false);   // the project tree enables itself when a project opens
-    file_view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(file_view_, &QTreeWidget::customContextMenuRequested, this,
-            &CWorkspaceBar::OnTreeContextMenu);
-    tabs_->addTab(file_view_, style()->standardIcon(QStyle::SP_FileDialogListView), "FileView");
+    auto* empty = new QTreeWidget(tabs_);
+    empty->setObjectName(QString::number(kFileViewId));
+    empty->setHeaderHidden(true);
+    empty->setRootIsDecorated(true);
+    empty->setDragEnabled(false);
+    empty->setEnabled(false);   // the project tree enables itself when a project opens
+    tabs_->addTab(empty, style()->standardIcon(QStyle::SP_FileDialogListView), "FileView");
+    SetFileView(empty);
     stack_->addWidget(placeholder_);
     stack_->addWidget(tabs_);
     setWidget(stack_);
     ShowProjectTab(false);
+}
+
+void CWorkspaceBar::SetFileView(QTreeWidget* view)
+{
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QTreeWidget::customContextMenuRequested, this,
+            &CWorkspaceBar::OnTreeContextMenu);
+    if (file_view_ && file_view_ != view) {
+        const int index = tabs_->indexOf(file_view_);
+        tabs_->removeTab(index);
+        tabs_->insertTab(index, view, style()->standardIcon(QStyle::SP_FileDialogListView),
+                         "FileView");
+        tabs_->setCurrentIndex(index);
+        delete file_view_;
+    }
+    file_view_ = view;
 }
 
 void CWorkspaceBar::ShowProjectTab(bool shown)

@@ -27,6 +27,9 @@ public:
     bool IsProjectTabShown() const;
 
     QTreeWidget* FileView() const { return file_view_; }
+    // Puts the project tree that shows the open project in place of the empty one the bar
+    // starts with; the bar takes it over.
+    void SetFileView(QTreeWidget* view);
     QTabWidget* Tabs() const { return tabs_; }
     CFrameButton* Placeholder() const { return placeholder_; }
 
@@ -43,7 +46,7 @@ private:
     QStackedWidget* stack_;
     CFrameButton* placeholder_;
     QTabWidget* tabs_;
-    QTreeWidget* file_view_;
+    QTreeWidget* file_view_ = nullptr;
 };
 
 // A popup of `resource`'s first menu, each item sending its command through `router`.
