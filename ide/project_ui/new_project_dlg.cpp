@@ -80,10 +80,15 @@ std::string CNewProjectDlg::Location() const
 
 void CNewProjectDlg::OnBrowse()
 {
-    const std::optional<std::string> folder = choose_folder_(this);
-    if (!folder || folder->empty())
+    if (const std::optional<std::string> folder = choose_folder_(this))
+        ChooseFolder(*folder);
+}
+
+void CNewProjectDlg::ChooseFolder(const std::string& folder)
+{
+    if (folder.empty())
         return;
-    folder_ = *folder;
+    folder_ = folder;
     UpdateLocation();
 }
 

@@ -30,6 +30,8 @@ public:
 
     // "...": the folder browser; a chosen folder gives the location anew.
     void OnBrowse();
+    // Takes `folder` as the browser's choice.
+    void ChooseFolder(const std::string& folder);
 
 private:
     void OnNameChanged();

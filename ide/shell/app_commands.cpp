@@ -132,7 +132,7 @@ void CIdeApp::OnProjectSettings()
     context.mapping.prompt = &prompt_;
     context.mapping.mark_modified = [this] { session_->SetModified(true); };
     AddLibraryLinkerMakePages(sheet, *settings, context, host);
-    if (sheet.exec() == QDialog::Accepted)
+    if (ExecDialog(sheet) == QDialog::Accepted)
         session_->SetModified(true);
 }
 

@@ -84,7 +84,7 @@ bool ShellProjectHost::EditFileSettings(CLocFileSettings& settings, FileSheetPag
     const SettingsHost host = app_.SheetHost();
     CLocalFileSettings sheet(settings, host, app_.MainFrame());
     sheet.KeepPage(page == FileSheetPage::Assembler);
-    return sheet.exec() == QDialog::Accepted;
+    return app_.ExecDialog(sheet) == QDialog::Accepted;
 }
 
 void ShellProjectHost::OpenDocument(const std::string& path)
