@@ -29,12 +29,13 @@ class RunningIde {
 public:
     using Answer = std::function<int(QDialog&)>;
 
-    RunningIde() : tools(scratch / "tools")
+    // The stand-in tools, or the libraries of `tool_dir` when one is given.
+    explicit RunningIde(const std::filesystem::path& tool_dir = {}) : tools(scratch / "tools")
     {
         app = std::make_unique<CIdeApp>(profile, prompt, "/opt/korvantis/", [] { return 0; });
         editor_host.Attach(*app);
         app->SetDocumentTemplate(editor_template(editor_host));
-        app->SetToolDir(tools.Path());
+        app->SetToolDir(tool_dir.empty() ? tools.Path() : tool_dir);
         app->SetDialogExec([this](QDialog& dialog) { return AnswerDialog(dialog); });
         started = app->InitInstance({"orbelle"}, QRect(0, 0, 1280, 800));
         QApplication::processEvents();
