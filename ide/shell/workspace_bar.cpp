@@ -117,6 +117,9 @@ QMenu* CWorkspaceBar::ContextMenuAt(const QPoint& position)
     QTreeWidgetItem* item = file_view_->itemAt(position);
     if (item)
         file_view_->setCurrentItem(item);
+    // The tree's own commands answer while the focus is inside the bar, and the menu's items
+    // take their state from them.
+    file_view_->setFocus(Qt::PopupFocusReason);
     const bool project_open = IsProjectTabShown() && file_view_->isEnabled();
     const int resource = TreeContextMenu(project_open, tabs_->currentIndex() == 0, Classify(item));
     return resource == 0 ? nullptr : build_context_menu(resource, router_, this);

@@ -1,6 +1,7 @@
 // The project windows in the running IDE: the menus, the project commands with their dialogs
 // and questions, the tree they fill, a build line's double click, and the editor's project
 // commands.
+#include <QMenu>
 #include <QMenuBar>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
@@ -214,6 +215,25 @@ TEST_F(ProjectWindowsTest, OpenProjectByTheFilesFormat)
         EXPECT_FALSE(fs::exists(ide.scratch / "old._xa"));
     }
     EXPECT_EQ(ide.dialogs_shown.front(), "Open Project");
+}
+
+// The context menu of a source file offers the tree's own commands, enabled, wherever the focus
+// was before the click.
+TEST_F(ProjectWindowsTest, TheSourceFilesMenuHasItsCommandsEnabled)
+{
+    ide.new_project("p");
+    Add((ide.scratch / "p").string(), {"main.c"});
+    ASSERT_NE(ide.app->OpenDocumentFile((ide.scratch / "p/main.c").string()), nullptr);
+    ide.frame().activateWindow();
+    QApplication::processEvents();
+    tree().expandAll();
+    QTreeWidgetItem* item = tree().GroupItem(FileGroup::Source)->child(0);
+    std::unique_ptr<QMenu> menu(
+        ide.frame().WorkspaceBar()->ContextMenuAt(tree().visualItemRect(item).center()));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "4008");
+    for (QAction* action : menu->actions())
+        EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
 }
 
 TEST_F(ProjectWindowsTest, TreeCommandsOnAGroupDoNothingAndOnASourceCompileIt)
