@@ -153,6 +153,7 @@ void CIdeApp::CreateProjectWindows()
     frame_->WorkspaceBar()->SetFileView(file_view_);
     RegisterTreeCommands();
     frame_->SetBarCommands(frame_->WorkspaceBar(), &tree_commands_);
+    frame_->WorkspaceBar()->SetTreeCommands(&tree_commands_);
 
     output_host_ = std::make_unique<ShellOutputHost>(*this);
     output_bar_ = new COutputBar(*output_host_, frame_->OutputBar());

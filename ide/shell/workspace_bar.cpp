@@ -23,13 +23,15 @@ std::optional<FileGroup> group_named(const QString& text)
     return std::nullopt;
 }
 
-void add_context_items(QMenu* menu, const MenuItem& popup, const CommandRouter& router)
+void add_context_items(QMenu* menu, const MenuItem& popup, const CommandRouter& main,
+                       const CommandRouter* first)
 {
     for (const MenuItem& item : popup.items) {
         if (item.IsSeparator()) {
             menu->addSeparator();
             continue;
         }
+        const CommandRouter& router = first && first->Handles(item.id) ? *first : main;
         QAction* action = menu->addAction(QString::fromStdString(item.text));
         action->setData(item.id);
         const CommandUi ui = router.QueryUi(item.id);
@@ -41,19 +43,25 @@ void add_context_items(QMenu* menu, const MenuItem& popup, const CommandRouter& 
 
 }  // namespace
 
-QMenu* build_context_menu(int resource, const CommandRouter& router, QWidget* parent)
+QMenu* build_context_menu(int resource, const CommandRouter& router, QWidget* parent,
+                          const CommandRouter* first)
 {
     const MenuResource& menu = menu_resource(resource);
     if (menu.empty())
         return nullptr;
     auto* popup = new QMenu(parent);
     popup->setObjectName(QString::number(resource));
-    add_context_items(popup, menu.front(), router);
+    add_context_items(popup, menu.front(), router, first);
     return popup;
 }
 
 CWorkspaceBar::CWorkspaceBar(QWidget* parent, const CommandRouter& router)
-    : QDockWidget("Project", parent), router_(router)
+    : QDockWidget("Project", parent),
+      router_(router),
+      tree_router_([this] {
+          return tree_commands_ ? std::vector<const CommandMap*>{tree_commands_}
+                                : std::vector<const CommandMap*>{};
+      })
 {
     stack_ = new QStackedWidget(this);
     placeholder_ = new CFrameButton(stack_);
@@ -117,12 +125,9 @@ QMenu* CWorkspaceBar::ContextMenuAt(const QPoint& position)
     QTreeWidgetItem* item = file_view_->itemAt(position);
     if (item)
         file_view_->setCurrentItem(item);
-    // The tree's own commands answer while the focus is inside the bar, and the menu's items
-    // take their state from them.
-    file_view_->setFocus(Qt::PopupFocusReason);
     const bool project_open = IsProjectTabShown() && file_view_->isEnabled();
     const int resource = TreeContextMenu(project_open, tabs_->currentIndex() == 0, Classify(item));
-    return resource == 0 ? nullptr : build_context_menu(resource, router_, this);
+    return resource == 0 ? nullptr : build_context_menu(resource, router_, this, &tree_router_);
 }
 
 void CWorkspaceBar::OnTreeContextMenu(const QPoint& position)

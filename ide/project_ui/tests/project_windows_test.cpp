@@ -223,9 +223,8 @@ TEST_F(ProjectWindowsTest, TheSourceFilesMenuHasItsCommandsEnabled)
 {
     ide.new_project("p");
     Add((ide.scratch / "p").string(), {"main.c"});
+    // The editor has a File Settings command of its own, under the same number.
     ASSERT_NE(ide.app->OpenDocumentFile((ide.scratch / "p/main.c").string()), nullptr);
-    ide.frame().activateWindow();
-    QApplication::processEvents();
     tree().expandAll();
     QTreeWidgetItem* item = tree().GroupItem(FileGroup::Source)->child(0);
     std::unique_ptr<QMenu> menu(
@@ -234,6 +233,10 @@ TEST_F(ProjectWindowsTest, TheSourceFilesMenuHasItsCommandsEnabled)
     EXPECT_EQ(menu->objectName(), "4008");
     for (QAction* action : menu->actions())
         EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    menu->actions().at(1)->trigger();   // "&Compile"
+    ide.finish_operation();
+    ASSERT_FALSE(ide.build_lines().empty());
+    EXPECT_EQ(ide.build_lines().front(), "Compiling...");
 }
 
 TEST_F(ProjectWindowsTest, TreeCommandsOnAGroupDoNothingAndOnASourceCompileIt)
