@@ -157,8 +157,10 @@ void make_project(Gallery& gallery, CIdeApp& app, DialogAnswers& answers,
     }));
     app.MainFrame()->Router().Execute(cmd::kFileNewProject);
 
-    write_text(dir / "startup.asm", "; start-up code\n        org 0\n        nop\n        end\n");
-    write_text(dir / "console.asm", "; console output\n        nop\n        end\n");
+    write_text(dir / "startup.asm", "; start-up code\n        NAME    STARTUP\n        TEXTSEG\n"
+                                    "        NOP\n        ENDS\n        END\n");
+    write_text(dir / "console.asm", "; console output\n        NAME    CONSOLE\n        TEXTSEG\n"
+                                    "        NOP\n        ENDS\n        END\n");
     write_text(dir / "console.h", "void console_init(unsigned divider);\n");
     write_text(dir / "readme.txt", "The hello project.\n");
     write_text(dir / "xacsl.lib", "");
@@ -201,10 +203,12 @@ void shoot_tree_menus(Gallery& gallery, CMainFrame& frame, CFileView& tree)
 
 // A Build of the project on the real tools with a syntax error in main.c; the first error's
 // line opened by a double click, then the output menu.
-void shoot_failed_build(Gallery& gallery, CIdeApp& app, const std::filesystem::path& dir)
+void shoot_failed_build(Gallery& gallery, CIdeApp& app)
 {
     app.GetOptions()->m_strLibDir = std::string(XA_BIN_DIR) + "/../lib";
-    std::ofstream(dir / "main.c", std::ios::app) << "\nint broken(void)\n{\n    return 1 +;\n}\n";
+    // The error is typed into the open source; the Build saves it first.
+    if (CChildFrame* child = app.MainFrame()->ActiveChildFrame())
+        static_cast<CSampleView*>(child->Pane(0, 0))->append("\nint broken(void)\n{\n    return 1 +;\n}\n");
     app.MainFrame()->Router().Execute(cmd::kBuildBuild);
     while (app.IsOperationRunning())
         QTest::qWait(50);
@@ -568,7 +572,7 @@ int main(int argc, char** argv)
     close_menus(frame);
     frame.OnDebugStopDebug();
 
-    shoot_failed_build(gallery, app, folder / "hello");
+    shoot_failed_build(gallery, app);
     shoot_remove_and_conversion(gallery, app, answers, prompt, folder);
 
     CAboutDlg about(&frame);
