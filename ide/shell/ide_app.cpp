@@ -31,10 +31,10 @@ CIdeApp::CIdeApp(Profile& profile, UserPrompt& prompt, std::string install_dir, 
 
 CIdeApp::~CIdeApp()
 {
-    m_fileWatcher.Stop();
     // A running operation is stopped and its worker waited for while the Build list it
-    // writes to still stands.
+    // writes to still stands; its completion restarts the watcher, which then stops for good.
     build_commands_.reset();
+    m_fileWatcher.Stop();
     // The windows go before the documents their views show.
     shutting_down_ = true;
     frame_.reset();
@@ -162,7 +162,10 @@ void CIdeApp::CreateProjectWindows()
 
     if (tool_dir_.empty())
         tool_dir_ = std::filesystem::path(install_dir_) / "bin";
-    build_commands_ = std::make_unique<ShellBuildCommands>(*this, *output_bar_, tool_dir_);
+    tool_run_ = std::make_unique<ToolRunServices>(*this, options_, prompt_, m_fileWatcher,
+                                                  temp_copies_);
+    build_commands_ =
+        std::make_unique<ShellBuildCommands>(*this, *output_bar_, *tool_run_, tool_dir_);
     build_commands_->Register(frame_->Commands());
     frame_->SetOperationRunning([this] { return IsOperationRunning(); });
 }

@@ -26,6 +26,7 @@
 #include "shell_document.h"
 #include "splash_timing.h"
 #include "temp_copies.h"
+#include "tool_run_services.h"
 
 class CChildFrame;
 class CFileView;
@@ -163,6 +164,7 @@ private:
     CFileView* file_view_ = nullptr;     // owned by the workspace bar
     COutputBar* output_bar_ = nullptr;   // owned by the Output bar
     std::unique_ptr<ShellOutputHost> output_host_;
+    std::unique_ptr<ToolRunServices> tool_run_;
     std::unique_ptr<ShellBuildCommands> build_commands_;
     CommandMap tree_commands_;
     DialogExec dialog_exec_;

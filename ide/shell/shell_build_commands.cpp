@@ -21,12 +21,13 @@ constexpr const char* kAbsToHexFilter = "Absolute file(*.abs)";
 }  // namespace
 
 ShellBuildCommands::ShellBuildCommands(CIdeApp& app, COutputBar& output,
+                                       ToolRunPreparation& preparation,
                                        std::filesystem::path tool_dir)
     : app_(app), output_(output), sink_(std::make_unique<OutputListSink>(output.BuildList()))
 {
     QObject* main_thread = &output_;
     commands_ = std::make_unique<BuildCommands>(
-        app_.Session(), *this, *this, app_.Prompt(), std::move(tool_dir),
+        app_.Session(), *this, preparation, app_.Prompt(), std::move(tool_dir),
         [main_thread](std::function<void()> task) {
             QMetaObject::invokeMethod(main_thread, std::move(task), Qt::QueuedConnection);
         });
@@ -144,44 +145,4 @@ std::optional<std::string> ShellBuildCommands::ActiveDocumentPath() const
 void ShellBuildCommands::SetOpenProject(CPrjInfo* project)
 {
     app_.m_pPrjInfo = project;
-}
-
-bool ShellBuildCommands::SavesBeforeTools() const
-{
-    return app_.GetOptions()->m_bSaveBeforeTools;
-}
-
-bool ShellBuildCommands::SaveAllDocuments()
-{
-    return app_.SaveAllDocuments();
-}
-
-void ShellBuildCommands::StopFileWatcher()
-{
-    app_.m_fileWatcher.Stop();
-}
-
-void ShellBuildCommands::StartFileWatcher()
-{
-    app_.m_fileWatcher.Start();
-}
-
-bool ShellBuildCommands::SaveDocumentsForTools()
-{
-    return app_.SaveDocumentsForTools();
-}
-
-void ShellBuildCommands::RestoreFromTempCopies()
-{
-    app_.RestoreFromTempCopies();
-}
-
-void ShellBuildCommands::DeleteTempCopies()
-{
-    app_.DeleteTempCopies();
-}
-
-std::string ShellBuildCommands::LibDirectories() const
-{
-    return app_.GetOptions()->m_strLibDir;
 }

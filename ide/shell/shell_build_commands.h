@@ -1,7 +1,7 @@
 // The main window's Build menu, Project Settings and the Tools menu's Strip and Abs to Hex, on
 // the build commands' logic: the output bar and the active view stand in for the window, the
-// application's documents, temporary copies and file-change watcher for the preparation of a
-// tool run. The operations run on the runner's worker thread; their lines and their completion
+// application's tool-run services (documents, temporary copies, file-change watcher) prepare
+// a tool run. The operations run on the runner's worker thread; their lines and their completion
 // come back to the main thread as queued calls.
 #pragma once
 
@@ -16,9 +16,11 @@ class CommandMap;
 class COutputBar;
 class OutputListSink;
 
-class ShellBuildCommands : public BuildCommandWindow, public ToolRunPreparation {
+class ShellBuildCommands : public BuildCommandWindow {
 public:
-    ShellBuildCommands(CIdeApp& app, COutputBar& output, std::filesystem::path tool_dir);
+    // `preparation` must outlive the commands.
+    ShellBuildCommands(CIdeApp& app, COutputBar& output, ToolRunPreparation& preparation,
+                       std::filesystem::path tool_dir);
     ~ShellBuildCommands() override;
 
     // Puts the commands and their enabling rules into the main window's map.
@@ -36,16 +38,6 @@ public:
     void RepaintBuildToolbar() override;
     std::optional<std::string> ActiveDocumentPath() const override;
     void SetOpenProject(CPrjInfo* project) override;
-
-    // ToolRunPreparation
-    bool SavesBeforeTools() const override;
-    bool SaveAllDocuments() override;
-    void StopFileWatcher() override;
-    void StartFileWatcher() override;
-    bool SaveDocumentsForTools() override;
-    void RestoreFromTempCopies() override;
-    void DeleteTempCopies() override;
-    std::string LibDirectories() const override;
 
 private:
     void OnProjectSettings();
