@@ -153,4 +153,26 @@ TEST_F(BuildCommandsUiTest, AnUnsavedEditAroundABuild)
     EXPECT_TRUE(ide.prompt.shown.empty());
 }
 
+// Leaving the IDE while a tool waits: the operation is stopped and waited for before the
+// windows go, and its edited document's file is given back.
+TEST(BuildCommandsAtExit, AnOperationStillRunningEndsBeforeTheWindows)
+{
+    auto ide = std::make_unique<RunningIde>();
+    ide->new_project("demo");
+    const std::string source = ide->scratch.write_text("demo/main.c", "int a;\n");
+    ide->app->InsertFileIntoProject(source);
+    ide->app->GetOptions()->m_bSaveBeforeTools = false;
+    ASSERT_NE(ide->app->OpenDocumentFile(source), nullptr);
+    static_cast<CSampleView*>(ide->frame().ActiveChildFrame()->Pane(0, 0))->insertAt("int b;\n", 0, 0);
+    ide->tools.Script("nemrath 1 wait-cancel");
+    ide->run(cmd::kBuildBuild);
+    ide->events_until([&] { return !ide->tools.CallsOf("nemrath").empty(); });
+    const fs::path file = source;
+    const fs::path folder = ide->scratch.path();
+    ide->app.reset();
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "int a;\n");
+    EXPECT_FALSE(fs::exists(folder / "demo/main__temp.c"));
+}
+
 }  // namespace
