@@ -72,8 +72,11 @@ void CIdeApp::RegisterProjectCommands()
         if (!IsOperationRunning())
             session_->OnNewProject();
     }, no_operation);
-    commands_.On(cmd::kFileSaveProject, [this] { session_->SaveProject(); },
-                 [this](CommandUi& ui) { ui.Enable(IsProjectOpen()); });
+    // Saving reads the records the build is updating: it waits too.
+    commands_.On(cmd::kFileSaveProject, [this] {
+        if (!IsOperationRunning())
+            session_->SaveProject();
+    }, project_open);
     commands_.On(cmd::kFileCloseProject, [this] {
         if (!IsOperationRunning())
             OnCloseProject();
@@ -160,9 +163,11 @@ void CIdeApp::OnFilePrintSetup()
 
 void CIdeApp::OnFileSaveAll()
 {
-    // The project is saved whatever the user answered for the documents.
+    // The project is saved whatever the user answered for the documents, unless a build that
+    // reads it runs.
     SaveAllDocuments();
-    session_->SaveProject();
+    if (!IsOperationRunning())
+        session_->SaveProject();
 }
 
 void CIdeApp::FillRecentProjects(QMenu* popup)

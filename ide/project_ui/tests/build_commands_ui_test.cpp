@@ -86,13 +86,17 @@ TEST_F(BuildCommandsUiTest, AFailedBuildsLineOpensTheSourceWithTheErrorMark)
 // comes back.
 TEST_F(BuildCommandsUiTest, StopDuringAWaitingToolAndTheEnablingMeanwhile)
 {
+    // An editor view is active: its own project commands wait as well.
+    ASSERT_NE(ide.app->OpenDocumentFile(source), nullptr);
     ide.tools.Script("nemrath 1 wait-cancel");
     ide.run(cmd::kBuildBuild);
     ide.events_until([&] { return !ide.tools.CallsOf("nemrath").empty(); });
     const int held_back[] = {cmd::kBuildBuild, cmd::kBuildRebuildAll, cmd::kBuildClean,
-                             cmd::kProjectSettings, cmd::kToolsStrip, cmd::kToolsAbsToHex,
-                             cmd::kProjectAdd, cmd::kProjectRemove, cmd::kFileNewProject,
-                             cmd::kFileOpenProject, cmd::kFileCloseProject};
+                             cmd::kBuildCompile, cmd::kProjectSettings, cmd::kToolsStrip,
+                             cmd::kToolsAbsToHex, cmd::kProjectAdd, cmd::kProjectRemove,
+                             cmd::kFileNewProject, cmd::kFileOpenProject,
+                             cmd::kFileCloseProject, cmd::kFileSaveProject,
+                             kInsertFileIntoProject, kViewFileSettings};
     for (int id : held_back)
         EXPECT_FALSE(ide.enabled(id)) << id;
     EXPECT_TRUE(ide.enabled(cmd::kBuildStop));
