@@ -72,8 +72,8 @@ void CFileView::Refresh()
 void CFileView::AddGroup(QTreeWidgetItem* root, FileGroup group)
 {
     const ProjectTree& tree = session_.GetTree();
-    auto* folder = new QTreeWidgetItem(root, {QString::fromUtf8(group_text(group).data(),
-                                                                qsizetype(group_text(group).size()))});
+    const std::string_view name = group_text(group);
+    auto* folder = new QTreeWidgetItem(root, {QString::fromUtf8(name.data(), qsizetype(name.size()))});
     std::vector<ShownFile> files;
     const auto& entries = tree.Entries();
     for (std::size_t i = 0; i < entries.size(); ++i)
