@@ -65,6 +65,11 @@ bool AppEditorHost::IsProjectOpen()
     return app_->IsProjectOpen();
 }
 
+bool AppEditorHost::IsOperationRunning()
+{
+    return app_->IsOperationRunning();
+}
+
 bool AppEditorHost::HasActiveView()
 {
     CMainFrame* frame = app_->MainFrame();
@@ -80,6 +85,8 @@ void AppEditorHost::EditFileSettings(const std::string& path)
 {
     // The record is found by the form the project stores, so that a file outside the
     // project's folder is found as well as one inside it.
+    if (app_->IsOperationRunning())
+        return;
     ProjectSession& session = app_->Session();
     const std::optional<std::string> stored =
         format_path(path.c_str(), session.GetProjectDir().c_str(), kStoredPathSize,

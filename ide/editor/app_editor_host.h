@@ -26,6 +26,7 @@ public:
     DocumentRegistry& Documents() override;
     std::optional<std::string> ChooseSavePath(const std::string& current) override;
     bool IsProjectOpen() override;
+    bool IsOperationRunning() override;
     bool HasActiveView() override;
     void AddFileToProject(const std::string& path) override;
     void EditFileSettings(const std::string& path) override;

@@ -41,6 +41,8 @@ public:
     virtual std::optional<std::string> ChooseSavePath(const std::string& current) = 0;
 
     virtual bool IsProjectOpen() = 0;
+    // Whether a build operation runs: the project commands wait until it has ended.
+    virtual bool IsOperationRunning() { return false; }
     // Whether the main window has an active view.
     virtual bool HasActiveView() = 0;
     // Adds the file at `path` to the open project as the project's Add command does.

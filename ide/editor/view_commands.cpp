@@ -63,15 +63,17 @@ void CSampleView::RegisterEditCommands()
 
 void CSampleView::RegisterProjectCommands()
 {
+    // While a build runs, the project it reads is left as it is.
+    auto project_ready = [this] { return host_.IsProjectOpen() && !host_.IsOperationRunning(); };
     commands_.On(kInsertFileIntoProject, [this] { OnInsertFileIntoProject(); },
-                 [this](CommandUi& ui) {
-                     ui.Enable(host_.IsProjectOpen() && host_.HasActiveView() &&
+                 [this, project_ready](CommandUi& ui) {
+                     ui.Enable(project_ready() && host_.HasActiveView() &&
                                IsProjectFileType(document_.GetPathName()));
                  });
     commands_.On(cmd::kProjectSettings, [this] { host_.ShowProjectSettings(); },
-                 [this](CommandUi& ui) { ui.Enable(host_.IsProjectOpen()); });
+                 [project_ready](CommandUi& ui) { ui.Enable(project_ready()); });
     commands_.On(kViewFileSettings, [this] { OnFileSettings(); },
-                 [this](CommandUi& ui) { ui.Enable(host_.IsProjectOpen()); });
+                 [project_ready](CommandUi& ui) { ui.Enable(project_ready()); });
     commands_.On(kViewOptions, [this] { host_.ShowOptions(); });
     commands_.On(cmd::kHelpIndex, [this] { host_.ShowHelpIndex(); });
 }

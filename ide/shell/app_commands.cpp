@@ -10,6 +10,7 @@
 #include "about_dialog.h"
 #include "child_frame.h"
 #include "command_ids.h"
+#include "file_view.h"
 #include "ide_app.h"
 #include "library_linker_make_pages.h"
 #include "project_properties_sheet.h"
@@ -51,21 +52,65 @@ void CIdeApp::RegisterCommands()
     commands_.OnRange(cmd::kRecentProjectFirst, cmd::kRecentProjectLast,
                       [this](int id) { OnOpenRecentProject(id); },
                       [this](CommandUi& ui) {
-                          ui.Enable(!recent_projects_.GetEntries().empty());
+                          ui.Enable(!recent_projects_.GetEntries().empty() &&
+                                    !IsOperationRunning());
                       });
     RegisterProjectCommands();
 }
 
 void CIdeApp::RegisterProjectCommands()
 {
-    auto project_open = [this](CommandUi& ui) { ui.Enable(IsProjectOpen()); };
-    commands_.On(cmd::kFileOpenProject, [this] { session_->OnOpenProject(); });
-    commands_.On(cmd::kFileNewProject, [this] { session_->OnNewProject(); });
-    commands_.On(cmd::kFileSaveProject, [this] { session_->SaveProject(); }, project_open);
-    commands_.On(cmd::kFileCloseProject, [this] { OnCloseProject(); }, project_open);
-    commands_.On(cmd::kProjectAdd, [this] { session_->OnAddToProject(); }, project_open);
-    commands_.On(cmd::kProjectRemove, [this] { session_->OnRemoveFromProject(); }, project_open);
+    // While a build runs, the project it reads stays as it is: the commands that would change
+    // or replace it wait until the operation has ended.
+    auto project_open = [this](CommandUi& ui) { ui.Enable(IsProjectOpen() && !IsOperationRunning()); };
+    auto no_operation = [this](CommandUi& ui) { ui.Enable(!IsOperationRunning()); };
+    commands_.On(cmd::kFileOpenProject, [this] {
+        if (!IsOperationRunning())
+            session_->OnOpenProject();
+    }, no_operation);
+    commands_.On(cmd::kFileNewProject, [this] {
+        if (!IsOperationRunning())
+            session_->OnNewProject();
+    }, no_operation);
+    // Saving reads the records the build is updating: it waits too.
+    commands_.On(cmd::kFileSaveProject, [this] {
+        if (!IsOperationRunning())
+            session_->SaveProject();
+    }, project_open);
+    commands_.On(cmd::kFileCloseProject, [this] {
+        if (!IsOperationRunning())
+            OnCloseProject();
+    }, project_open);
+    commands_.On(cmd::kProjectAdd, [this] {
+        if (IsOperationRunning())
+            return;
+        session_->OnAddToProject();
+        RefreshProjectTree();
+    }, project_open);
+    commands_.On(cmd::kProjectRemove, [this] {
+        if (IsOperationRunning())
+            return;
+        session_->OnRemoveFromProject();
+        RefreshProjectTree();
+    }, project_open);
     commands_.On(cmd::kProjectSettings, [this] { OnProjectSettings(); }, project_open);
+}
+
+void CIdeApp::RegisterTreeCommands()
+{
+    // The tree's own commands on its selected item; Open reads only, the others wait while a
+    // build runs.
+    auto no_operation = [this](CommandUi& ui) { ui.Enable(!IsOperationRunning()); };
+    tree_commands_.On(cmd::kTreeOpen, [this] { file_view_->OnOpenItem(); });
+    tree_commands_.On(cmd::kTreeCompile, [this] { file_view_->OnCompileItem(); }, no_operation);
+    tree_commands_.On(cmd::kTreeRemove, [this] {
+        if (!IsOperationRunning())
+            file_view_->OnRemoveItem();
+    }, no_operation);
+    tree_commands_.On(cmd::kTreeFileSettings, [this] {
+        if (!IsOperationRunning())
+            file_view_->OnFileSettings();
+    }, no_operation);
 }
 
 SettingsHost CIdeApp::SheetHost()
@@ -90,7 +135,7 @@ void CIdeApp::OnProjectSettings()
     context.mapping.prompt = &prompt_;
     context.mapping.mark_modified = [this] { session_->SetModified(true); };
     AddLibraryLinkerMakePages(sheet, *settings, context, host);
-    if (sheet.exec() == QDialog::Accepted)
+    if (ExecDialog(sheet) == QDialog::Accepted)
         session_->SetModified(true);
 }
 
@@ -118,9 +163,11 @@ void CIdeApp::OnFilePrintSetup()
 
 void CIdeApp::OnFileSaveAll()
 {
-    // The project is saved whatever the user answered for the documents.
+    // The project is saved whatever the user answered for the documents, unless a build that
+    // reads it runs.
     SaveAllDocuments();
-    session_->SaveProject();
+    if (!IsOperationRunning())
+        session_->SaveProject();
 }
 
 void CIdeApp::FillRecentProjects(QMenu* popup)
@@ -145,7 +192,7 @@ void CIdeApp::FillRecentProjects(QMenu* popup)
 void CIdeApp::OnOpenRecentProject(int id)
 {
     const std::size_t index = std::size_t(id - cmd::kRecentProjectFirst);
-    if (index >= recent_projects_.GetEntries().size())
+    if (index >= recent_projects_.GetEntries().size() || IsOperationRunning())
         return;
     const std::string path = recent_projects_.GetEntries()[index];
     if (!session_->OpenProject(path) && !std::ifstream(path)) {

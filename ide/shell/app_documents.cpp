@@ -104,9 +104,12 @@ void CIdeApp::UpdateAllViews(std::uint32_t hints)
 
 void CIdeApp::InsertFileIntoProject(const std::string& path)
 {
+    if (IsOperationRunning())
+        return;
     project_host_->PresetFilesToAdd({path});
     session_->OnAddToProject();
     project_host_->PresetFilesToAdd({});
+    RefreshProjectTree();
 }
 
 void CIdeApp::CloseAllDocumentsNow()

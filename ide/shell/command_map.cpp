@@ -55,3 +55,11 @@ CommandUi CommandRouter::QueryUi(int id) const
                 return *ui;
     return CommandUi{false, std::nullopt};
 }
+
+bool CommandRouter::Handles(int id) const
+{
+    for (const CommandMap* target : route_())
+        if (target && target->Handles(id))
+            return true;
+    return false;
+}

@@ -53,6 +53,8 @@ public:
     explicit CommandRouter(Route route) : route_(std::move(route)) {}
 
     bool Execute(int id) const;
+    // Whether any of the targets handles `id`.
+    bool Handles(int id) const;
     // The state of the first target that handles `id`; disabled when none does.
     CommandUi QueryUi(int id) const;
 

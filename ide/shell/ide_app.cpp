@@ -5,6 +5,10 @@
 #include <QPrinter>
 
 #include "document_saving.h"
+#include "file_view.h"
+#include "output_bar.h"
+#include "shell_build_commands.h"
+#include "shell_output_host.h"
 #include "install_paths.h"
 #include "message_box_prompt.h"
 #include "plain_text_document.h"
@@ -27,6 +31,9 @@ CIdeApp::CIdeApp(Profile& profile, UserPrompt& prompt, std::string install_dir, 
 
 CIdeApp::~CIdeApp()
 {
+    // A running operation is stopped and its worker waited for while the Build list it
+    // writes to still stands; its completion restarts the watcher, which then stops for good.
+    build_commands_.reset();
     m_fileWatcher.Stop();
     // The windows go before the documents their views show.
     shutting_down_ = true;
@@ -46,6 +53,7 @@ bool CIdeApp::InitInstance(const QStringList& arguments, const QRect& work_area)
         *project_host_);
     RegisterCommands();
     frame_ = std::make_unique<CMainFrame>(*this);
+    CreateProjectWindows();
     frame_->LoadBarState();
     if (auto* box_prompt = dynamic_cast<MessageBoxPrompt*>(&prompt_))
         box_prompt->SetParent(frame_.get());
@@ -69,7 +77,9 @@ void CIdeApp::OpenStartFile(const QStringList& arguments)
     const StartFile file = ClassifyStartFile(arguments);
     switch (file.kind) {
     case StartFileKind::Project:
-        session_->OpenProject(file.path);
+        // A project dropped on the window while a build runs waits: the build reads the open one.
+        if (!IsOperationRunning())
+            session_->OpenProject(file.path);
         break;
     case StartFileKind::Document:
         OpenDocumentFile(file.path);
@@ -135,6 +145,46 @@ void CIdeApp::AddToRecentProjectList(const std::string& path)
 std::string CIdeApp::GetDefaultToolDir(bool include) const
 {
     return default_tool_dir(install_dir_, include);
+}
+
+void CIdeApp::CreateProjectWindows()
+{
+    file_view_ = new CFileView(*session_, frame_->WorkspaceBar());
+    frame_->WorkspaceBar()->SetFileView(file_view_);
+    RegisterTreeCommands();
+    frame_->SetBarCommands(frame_->WorkspaceBar(), &tree_commands_);
+    frame_->WorkspaceBar()->SetTreeCommands(&tree_commands_);
+
+    output_host_ = std::make_unique<ShellOutputHost>(*this);
+    output_bar_ = new COutputBar(*output_host_, frame_->OutputBar());
+    frame_->OutputBar()->setWidget(output_bar_);
+    frame_->SetClearBuildOutput([this] { output_bar_->BuildList().OnClear(); });
+
+    if (tool_dir_.empty())
+        tool_dir_ = std::filesystem::path(install_dir_) / "bin";
+    tool_run_ = std::make_unique<ToolRunServices>(*this, options_, prompt_, m_fileWatcher,
+                                                  temp_copies_);
+    build_commands_ =
+        std::make_unique<ShellBuildCommands>(*this, *output_bar_, *tool_run_, tool_dir_);
+    build_commands_->Register(frame_->Commands());
+    frame_->SetOperationRunning([this] { return IsOperationRunning(); });
+}
+
+void CIdeApp::RefreshProjectTree()
+{
+    if (file_view_)
+        file_view_->Refresh();
+}
+
+void CIdeApp::CompileProjectFile(const std::string& path, std::size_t index)
+{
+    if (build_commands_)
+        build_commands_->Commands().CompileFile(path, static_cast<int>(index));
+}
+
+bool CIdeApp::IsOperationRunning() const
+{
+    return build_commands_ && build_commands_->IsOperationRunning();
 }
 
 bool CIdeApp::IsProjectOpen() const

@@ -8,12 +8,14 @@
 #include <QObject>
 #include <QRect>
 #include <QStringList>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "address_maxima.h"
 #include "command_map.h"
+#include "dialog_exec.h"
 #include "editor_color_scheme.h"
 #include "file_change_watcher.h"
 #include "ide_options.h"
@@ -24,9 +26,14 @@
 #include "shell_document.h"
 #include "splash_timing.h"
 #include "temp_copies.h"
+#include "tool_run_services.h"
 
 class CChildFrame;
+class CFileView;
+class COutputBar;
 class CSplashDlg;
+class ShellBuildCommands;
+class ShellOutputHost;
 class QPrinter;
 class ShellProjectHost;
 
@@ -61,6 +68,25 @@ public:
 
     CMainFrame* MainFrame() const { return frame_.get(); }
     ProjectSession& Session() { return *session_; }
+    // The project tree, the output bar and the build commands, made with the main window.
+    CFileView* FileView() const { return file_view_; }
+    COutputBar* Output() const { return output_bar_; }
+    ShellBuildCommands* BuildCommandsOfFrame() const { return build_commands_.get(); }
+    // Lays the project tree out anew after the session changed the project.
+    void RefreshProjectTree();
+    // The project tree's Compile: the project's source at `index` with the name of `path`.
+    void CompileProjectFile(const std::string& path, std::size_t index);
+    // Whether a build operation runs (or is stopping): the commands that change the project
+    // wait until it has ended.
+    bool IsOperationRunning() const;
+
+    // Every modal dialog of the project and build commands runs through here; a test puts a
+    // function of its own in place that answers as a user would. Before InitInstance.
+    int ExecDialog(QDialog& dialog) { return exec_dialog(dialog_exec_, dialog); }
+    void SetDialogExec(DialogExec exec) { dialog_exec_ = std::move(exec); }
+    // The folder of the tool libraries: the program's own, "<install>/bin", unless a test
+    // names another before InitInstance.
+    void SetToolDir(std::filesystem::path dir) { tool_dir_ = std::move(dir); }
     bool IsSplashShown() const { return splash_ != nullptr; }
 
     // Documents.
@@ -107,6 +133,8 @@ public:
 private:
     void RegisterCommands();
     void RegisterProjectCommands();
+    void RegisterTreeCommands();
+    void CreateProjectWindows();
     void OpenStartFile(const QStringList& arguments);
     void AddFrame(ShellDocument& document);
     bool MayCloseFrame(CChildFrame* frame);
@@ -133,6 +161,14 @@ private:
     std::unique_ptr<ProjectSession> session_;
     CommandMap commands_;
     std::unique_ptr<CMainFrame> frame_;
+    CFileView* file_view_ = nullptr;     // owned by the workspace bar
+    COutputBar* output_bar_ = nullptr;   // owned by the Output bar
+    std::unique_ptr<ShellOutputHost> output_host_;
+    std::unique_ptr<ToolRunServices> tool_run_;
+    std::unique_ptr<ShellBuildCommands> build_commands_;
+    CommandMap tree_commands_;
+    DialogExec dialog_exec_;
+    std::filesystem::path tool_dir_;
     CSplashDlg* splash_ = nullptr;
     SplashTiming splash_timing_;
     std::unique_ptr<QPrinter> printer_;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "command_ids.h"
+#include "output_menu.h"
 
 namespace {
 
@@ -243,6 +244,10 @@ std::map<int, MenuResource> make_resources()
                                            {"&Compile", cmd::kTreeCompile, {}},
                                            {"&Remove", cmd::kTreeRemove, {}},
                                            {"&File Settings...", cmd::kTreeFileSettings, {}}});
+    std::vector<MenuItem> output_items;
+    for (const output_cmd::Item& item : output_cmd::kItems)
+        output_items.push_back({item.text, item.id, {}});
+    menus[output_cmd::kMenuResource] = {popup("_OUTPUT_", std::move(output_items))};
     menus[res::kTreeOtherFileMenu] =
         tree_menu({{"&Open", cmd::kTreeOpen, {}}, {"&Remove", cmd::kTreeRemove, {}}});
     return menus;

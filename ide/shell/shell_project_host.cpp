@@ -2,13 +2,15 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QProgressDialog>
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "add_to_project.h"
 #include "ide_app.h"
 #include "local_file_settings.h"
+#include "new_project_dlg.h"
+#include "remove_files_dlg.h"
 #include "workspace_bar.h"
 
 DialogConversionProgress::~DialogConversionProgress()
@@ -39,44 +41,42 @@ void DialogConversionProgress::End()
 
 std::optional<NewProjectChoice> ShellProjectHost::ChooseNewProject()
 {
-    bool accepted = false;
-    const QString name = QInputDialog::getText(app_.MainFrame(), "New Project", "Project &name:",
-                                               QLineEdit::Normal, QString(), &accepted);
-    if (!accepted || name.isEmpty())
+    CNewProjectDlg dialog(app_.MainFrame());
+    if (app_.ExecDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
-    const QString folder = QFileDialog::getExistingDirectory(app_.MainFrame(), "Location");
-    if (folder.isEmpty())
-        return std::nullopt;
-    return NewProjectChoice{name.toStdString(), folder.toStdString()};
+    return NewProjectChoice{dialog.Name(), dialog.Folder()};
 }
 
 std::optional<std::string> ShellProjectHost::ChooseProjectToOpen(const std::string& initial_dir)
 {
-    const QString path =
-        QFileDialog::getOpenFileName(app_.MainFrame(), "Open Project",
-                                     QString::fromStdString(initial_dir),
-                                     "Project Files (*.prx)");
-    if (path.isEmpty())
+    QFileDialog dialog(app_.MainFrame(), "Open Project", QString::fromStdString(initial_dir),
+                       "Project Files (*.prx)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("prx");
+    if (app_.ExecDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return path.toStdString();
+    return dialog.selectedFiles().front().toStdString();
 }
 
 std::vector<std::string> ShellProjectHost::ChooseFilesToAdd()
 {
     if (!preset_files_.empty())
         return preset_files_;
-    std::vector<std::string> chosen;
-    for (const QString& path :
-         QFileDialog::getOpenFileNames(app_.MainFrame(), "Add to Project",
-                                       QString::fromStdString(app_.Session().GetProjectDir())))
-        chosen.push_back(path.toStdString());
-    return chosen;
+    CAddToProject dialog(app_.MainFrame(), QString::fromStdString(app_.Session().GetProjectDir()));
+    if (app_.ExecDialog(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.ChosenPaths();
 }
 
 std::optional<std::vector<std::string>> ShellProjectHost::ChooseFilesToRemove(
-    const std::vector<std::string>&)
+    const std::vector<std::string>& offered)
 {
-    return std::nullopt;   // the Remove Files dialog comes with the project dialogs
+    CRemoveFilesDlg dialog(app_.MainFrame(), offered);
+    if (app_.ExecDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Files();
 }
 
 bool ShellProjectHost::EditFileSettings(CLocFileSettings& settings, FileSheetPage page)
@@ -84,7 +84,7 @@ bool ShellProjectHost::EditFileSettings(CLocFileSettings& settings, FileSheetPag
     const SettingsHost host = app_.SheetHost();
     CLocalFileSettings sheet(settings, host, app_.MainFrame());
     sheet.KeepPage(page == FileSheetPage::Assembler);
-    return sheet.exec() == QDialog::Accepted;
+    return app_.ExecDialog(sheet) == QDialog::Accepted;
 }
 
 void ShellProjectHost::OpenDocument(const std::string& path)
@@ -112,9 +112,8 @@ void ShellProjectHost::ShowProjectTab(bool shown)
 {
     if (!app_.MainFrame())
         return;
-    CWorkspaceBar* bar = app_.MainFrame()->WorkspaceBar();
-    bar->ShowProjectTab(shown);
-    bar->FileView()->setEnabled(shown);
+    app_.MainFrame()->WorkspaceBar()->ShowProjectTab(shown);
+    app_.RefreshProjectTree();
 }
 
 void ShellProjectHost::SetOpenProject(CPrjInfo* project)
@@ -122,9 +121,9 @@ void ShellProjectHost::SetOpenProject(CPrjInfo* project)
     app_.m_pPrjInfo = project;
 }
 
-void ShellProjectHost::CompileFile(const std::string&, std::size_t)
+void ShellProjectHost::CompileFile(const std::string& path, std::size_t index)
 {
-    // The build commands take this over.
+    app_.CompileProjectFile(path, index);
 }
 
 std::string ShellProjectHost::InstallationDir() const

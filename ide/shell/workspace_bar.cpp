@@ -23,13 +23,15 @@ std::optional<FileGroup> group_named(const QString& text)
     return std::nullopt;
 }
 
-void add_context_items(QMenu* menu, const MenuItem& popup, const CommandRouter& router)
+void add_context_items(QMenu* menu, const MenuItem& popup, const CommandRouter& main,
+                       const CommandRouter* first)
 {
     for (const MenuItem& item : popup.items) {
         if (item.IsSeparator()) {
             menu->addSeparator();
             continue;
         }
+        const CommandRouter& router = first && first->Handles(item.id) ? *first : main;
         QAction* action = menu->addAction(QString::fromStdString(item.text));
         action->setData(item.id);
         const CommandUi ui = router.QueryUi(item.id);
@@ -41,39 +43,59 @@ void add_context_items(QMenu* menu, const MenuItem& popup, const CommandRouter& 
 
 }  // namespace
 
-QMenu* build_context_menu(int resource, const CommandRouter& router, QWidget* parent)
+QMenu* build_context_menu(int resource, const CommandRouter& router, QWidget* parent,
+                          const CommandRouter* first)
 {
     const MenuResource& menu = menu_resource(resource);
     if (menu.empty())
         return nullptr;
     auto* popup = new QMenu(parent);
     popup->setObjectName(QString::number(resource));
-    add_context_items(popup, menu.front(), router);
+    add_context_items(popup, menu.front(), router, first);
     return popup;
 }
 
 CWorkspaceBar::CWorkspaceBar(QWidget* parent, const CommandRouter& router)
-    : QDockWidget("Project", parent), router_(router)
+    : QDockWidget("Project", parent),
+      router_(router),
+      tree_router_([this] {
+          return tree_commands_ ? std::vector<const CommandMap*>{tree_commands_}
+                                : std::vector<const CommandMap*>{};
+      })
 {
     stack_ = new QStackedWidget(this);
     placeholder_ = new CFrameButton(stack_);
     tabs_ = new QTabWidget(stack_);
     tabs_->setObjectName(QString::number(kTabWindowId));
     tabs_->setTabPosition(QTabWidget::South);
-    file_view_ = new QTreeWidget(tabs_);
-    file_view_->setObjectName(QString::number(kFileViewId));
-    file_view_->setHeaderHidden(true);
-    file_view_->setRootIsDecorated(true);
-    file_view_->setDragEnabled(false);
-    file_view_->setEnabled(false);   // the project tree enables itself when a project opens
-    file_view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(file_view_, &QTreeWidget::customContextMenuRequested, this,
-            &CWorkspaceBar::OnTreeContextMenu);
-    tabs_->addTab(file_view_, style()->standardIcon(QStyle::SP_FileDialogListView), "FileView");
+    auto* empty = new QTreeWidget(tabs_);
+    empty->setObjectName(QString::number(kFileViewId));
+    empty->setHeaderHidden(true);
+    empty->setRootIsDecorated(true);
+    empty->setDragEnabled(false);
+    empty->setEnabled(false);   // the project tree enables itself when a project opens
+    tabs_->addTab(empty, style()->standardIcon(QStyle::SP_FileDialogListView), "FileView");
+    SetFileView(empty);
     stack_->addWidget(placeholder_);
     stack_->addWidget(tabs_);
     setWidget(stack_);
     ShowProjectTab(false);
+}
+
+void CWorkspaceBar::SetFileView(QTreeWidget* view)
+{
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QTreeWidget::customContextMenuRequested, this,
+            &CWorkspaceBar::OnTreeContextMenu);
+    if (file_view_ && file_view_ != view) {
+        const int index = tabs_->indexOf(file_view_);
+        tabs_->removeTab(index);
+        tabs_->insertTab(index, view, style()->standardIcon(QStyle::SP_FileDialogListView),
+                         "FileView");
+        tabs_->setCurrentIndex(index);
+        delete file_view_;
+    }
+    file_view_ = view;
 }
 
 void CWorkspaceBar::ShowProjectTab(bool shown)
@@ -105,7 +127,7 @@ QMenu* CWorkspaceBar::ContextMenuAt(const QPoint& position)
         file_view_->setCurrentItem(item);
     const bool project_open = IsProjectTabShown() && file_view_->isEnabled();
     const int resource = TreeContextMenu(project_open, tabs_->currentIndex() == 0, Classify(item));
-    return resource == 0 ? nullptr : build_context_menu(resource, router_, this);
+    return resource == 0 ? nullptr : build_context_menu(resource, router_, this, &tree_router_);
 }
 
 void CWorkspaceBar::OnTreeContextMenu(const QPoint& position)

@@ -27,6 +27,12 @@ public:
     bool IsProjectTabShown() const;
 
     QTreeWidget* FileView() const { return file_view_; }
+    // Puts the project tree that shows the open project in place of the empty one the bar
+    // starts with; the bar takes it over.
+    void SetFileView(QTreeWidget* view);
+    // The tree's own commands (Open, Compile, Remove, File Settings): its context menus send
+    // them there, wherever the focus is; every other item goes through the main router.
+    void SetTreeCommands(const CommandMap* commands) { tree_commands_ = commands; }
     QTabWidget* Tabs() const { return tabs_; }
     CFrameButton* Placeholder() const { return placeholder_; }
 
@@ -40,11 +46,15 @@ private:
     void OnTreeContextMenu(const QPoint& position);
 
     const CommandRouter& router_;
+    const CommandMap* tree_commands_ = nullptr;
+    CommandRouter tree_router_;   // the tree's own commands alone
     QStackedWidget* stack_;
     CFrameButton* placeholder_;
     QTabWidget* tabs_;
-    QTreeWidget* file_view_;
+    QTreeWidget* file_view_ = nullptr;
 };
 
-// A popup of `resource`'s first menu, each item sending its command through `router`.
-QMenu* build_context_menu(int resource, const CommandRouter& router, QWidget* parent);
+// A popup of `resource`'s first menu, each item sending its command through `router`, or
+// through `first` when that router handles it.
+QMenu* build_context_menu(int resource, const CommandRouter& router, QWidget* parent,
+                          const CommandRouter* first = nullptr);

@@ -7,7 +7,10 @@
 #include <QTabWidget>
 #include <QDir>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -44,18 +49,42 @@
 #include "editor_template.h"
 #include "ide_app.h"
 #include "memory_profile.h"
+#include "message_box_prompt.h"
 #include "sample_view.h"
+#include "file_view.h"
+#include "new_project_dlg.h"
+#include "output_bar.h"
+#include "remove_files_dlg.h"
 #include "workspace_bar.h"
 
 namespace {
 
-// Answers every question with OK and forgets it.
+// Answers every question with OK (No where a question has no OK) and forgets it; while a
+// picture is asked for, the message box is shown as the program shows it and photographed.
 class QuietPrompt : public UserPrompt {
 public:
-    PromptAnswer Show(std::string_view, PromptIcon, PromptButtons buttons) override
+    PromptAnswer Show(std::string_view text, PromptIcon icon, PromptButtons buttons) override
     {
-        return buttons == PromptButtons::YesNoCancel ? PromptAnswer::No : PromptAnswer::Ok;
+        if (shoot_) {
+            QMessageBox box(icon == PromptIcon::Question ? QMessageBox::Question
+                                                         : QMessageBox::Warning,
+                            kProductTitle, QString::fromUtf8(text.data(), qsizetype(text.size())),
+                            buttons == PromptButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                            : QMessageBox::Ok);
+            box.show();
+            shoot_();
+            box.hide();
+            shoot_ = nullptr;
+        }
+        return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel
+                   ? PromptAnswer::Ok
+                   : PromptAnswer::No;
     }
+    // The next message box is photographed through `shoot`.
+    void ShootNext(std::function<void()> shoot) { shoot_ = std::move(shoot); }
+
+private:
+    std::function<void()> shoot_;
 };
 
 class Gallery {
@@ -74,33 +103,152 @@ private:
     QString folder_;
 };
 
-// The project tree as a small project shows it.
-void fill_project_tree(CMainFrame& frame)
-{
-    CWorkspaceBar* bar = frame.WorkspaceBar();
-    QTreeWidget* tree = bar->FileView();
-    auto* root = new QTreeWidgetItem(tree, {"hello files"});
-    QFont bold = root->font(0);
-    bold.setBold(true);
-    root->setFont(0, bold);
-    const std::vector<std::pair<const char*, std::vector<const char*>>> groups = {
-        {"Source Files", {"console.asm", "main.c", "startup.asm"}},
-        {"Header Files", {"console.h"}},
-        {"Binary Files", {"xacsl.lib"}},
-        {"Docs", {"readme.txt"}},
-    };
-    for (const auto& [group, files] : groups) {
-        auto* folder = new QTreeWidgetItem(root, {group});
-        folder->setIcon(0, tree->style()->standardIcon(QStyle::SP_DirIcon));
-        for (const char* file : files) {
-            auto* item = new QTreeWidgetItem(folder, {file});
-            item->setIcon(0, tree->style()->standardIcon(QStyle::SP_FileIcon));
-        }
+std::string write_fixture_source(const std::filesystem::path& folder);
+
+// The answers to the IDE's dialogs, in turn; a dialog nobody answers is cancelled.
+class DialogAnswers {
+public:
+    using Answer = std::function<int(QDialog&)>;
+    void Push(Answer answer) { answers_.push_back(std::move(answer)); }
+    int Exec(QDialog& dialog)
+    {
+        if (answers_.empty())
+            return QDialog::Rejected;
+        Answer answer = std::move(answers_.front());
+        answers_.pop_front();
+        return answer(dialog);
     }
-    tree->expandAll();
-    bar->ShowProjectTab(true);
-    tree->setEnabled(true);
-    frame.SetBaseTitle("hello - Korvantis XA Tools");
+
+private:
+    std::deque<Answer> answers_;
+};
+
+// Shows the dialog, photographs it and closes it with `result`.
+DialogAnswers::Answer shoot_dialog(Gallery& gallery, const char* name, int result,
+                                   std::function<void(QDialog&)> fill)
+{
+    return [&gallery, name, result, fill](QDialog& dialog) {
+        dialog.show();
+        fill(dialog);
+        gallery.Shoot(name);
+        dialog.hide();
+        return result;
+    };
+}
+
+void write_text(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+// A small project "hello" made through the project commands and their dialogs, photographed on
+// the way: the New Project dialog, the add dialog with several files chosen, the tree expanded.
+void make_project(Gallery& gallery, CIdeApp& app, DialogAnswers& answers,
+                  const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path dir = folder / "hello";
+    answers.Push(shoot_dialog(gallery, "new-project-dialog", QDialog::Accepted, [&](QDialog& d) {
+        auto& dialog = dynamic_cast<CNewProjectDlg&>(d);
+        dialog.NameEdit()->setText("hello");
+        dialog.ChooseFolder(folder.string());
+    }));
+    app.MainFrame()->Router().Execute(cmd::kFileNewProject);
+
+    write_text(dir / "startup.asm", "; start-up code\n        NAME    STARTUP\n        TEXTSEG\n"
+                                    "        NOP\n        ENDS\n        END\n");
+    write_text(dir / "console.asm", "; console output\n        NAME    CONSOLE\n        TEXTSEG\n"
+                                    "        NOP\n        ENDS\n        END\n");
+    write_text(dir / "console.h", "void console_init(unsigned divider);\n");
+    write_text(dir / "readme.txt", "The hello project.\n");
+    write_text(dir / "xacsl.lib", "");
+    write_fixture_source(dir);
+    answers.Push(shoot_dialog(gallery, "add-to-project-dialog", QDialog::Accepted, [&](QDialog& d) {
+        auto& dialog = dynamic_cast<QFileDialog&>(d);
+        dialog.setDirectory(QString::fromStdString(dir.string()));
+        dialog.selectFile("\"console.asm\" \"console.h\" \"main.c\" \"startup.asm\"");
+        QTest::qWait(200);
+    }));
+    app.MainFrame()->Router().Execute(cmd::kProjectAdd);
+    // The rest without the dialog: the editor's Insert File into Project takes one file each.
+    for (const char* name : {"xacsl.lib", "readme.txt"})
+        app.InsertFileIntoProject((dir / name).string());
+    app.FileView()->expandAll();
+    gallery.Shoot("project-tree");
+}
+
+// The context menu of each kind of tree item: the root, a group, a source file, a header.
+void shoot_tree_menus(Gallery& gallery, CMainFrame& frame, CFileView& tree)
+{
+    struct Shot {
+        QTreeWidgetItem* item;
+        const char* name;
+    };
+    const Shot shots[] = {
+        {tree.RootItem(), "tree-menu-root"},
+        {tree.GroupItem(FileGroup::Source), "tree-menu-folder"},
+        {tree.GroupItem(FileGroup::Source)->child(1), "tree-menu"},
+        {tree.GroupItem(FileGroup::Header)->child(0), "tree-menu-header"},
+    };
+    for (const Shot& shot : shots) {
+        const QPoint at = tree.visualItemRect(shot.item).center();
+        QMenu* context = frame.WorkspaceBar()->ContextMenuAt(at);
+        context->popup(tree.viewport()->mapToGlobal(at));
+        gallery.Shoot(shot.name);
+        delete context;
+    }
+}
+
+// A Build of the project on the real tools with a syntax error in main.c; the first error's
+// line opened by a double click, then the output menu.
+void shoot_failed_build(Gallery& gallery, CIdeApp& app)
+{
+    app.GetOptions()->m_strLibDir = std::string(XA_BIN_DIR) + "/../lib";
+    // The error is typed into the open source; the Build saves it first.
+    if (CChildFrame* child = app.MainFrame()->ActiveChildFrame())
+        static_cast<CSampleView*>(child->Pane(0, 0))->append("\nint broken(void)\n{\n    return 1 +;\n}\n");
+    app.MainFrame()->Router().Execute(cmd::kBuildBuild);
+    while (app.IsOperationRunning())
+        QTest::qWait(50);
+    COutputList& list = app.Output()->BuildList();
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->text().startsWith("ERROR")) {
+            list.setCurrentRow(row);
+            list.OpenLine(row);
+            break;
+        }
+    if (CChildFrame* child = app.MainFrame()->ActiveChildFrame())
+        child->showMaximized();
+    gallery.Shoot("build-failed");
+    QMenu* menu = list.CreateContextMenu();
+    const QRect line = list.visualItemRect(list.currentItem() ? list.currentItem() : list.item(0));
+    menu->popup(list.viewport()->mapToGlobal(line.center()));
+    gallery.Shoot("build-output-menu");
+    delete menu;
+}
+
+// Remove Files with two files chosen, then an old project's conversion question.
+void shoot_remove_and_conversion(Gallery& gallery, CIdeApp& app, DialogAnswers& answers,
+                                 QuietPrompt& prompt, const std::filesystem::path& folder)
+{
+    answers.Push(shoot_dialog(gallery, "remove-files-dialog", QDialog::Rejected, [](QDialog& d) {
+        auto& dialog = dynamic_cast<CRemoveFilesDlg&>(d);
+        dialog.List()->item(0)->setSelected(true);
+        dialog.List()->item(2)->setSelected(true);
+    }));
+    app.MainFrame()->Router().Execute(cmd::kProjectRemove);
+
+    const std::filesystem::path old = folder / "blinky.prx";
+    write_text(old, "\x03" "212 a project of the previous format");
+    answers.Push([old](QDialog& d) {
+        auto& dialog = dynamic_cast<QFileDialog&>(d);
+        dialog.selectFile(QString::fromStdString(old.string()));
+        return int(QDialog::Accepted);
+    });
+    prompt.ShootNext([&gallery] { gallery.Shoot("conversion-question"); });
+    app.MainFrame()->Router().Execute(cmd::kFileOpenProject);
 }
 
 std::string write_fixture_source(const std::filesystem::path& folder)
@@ -340,6 +488,9 @@ int main(int argc, char** argv)
     std::uint64_t now = 0;
     AppEditorHost editor_host;
     CIdeApp app(profile, prompt, "/opt/korvantis/", [&now] { return now; });
+    DialogAnswers answers;
+    app.SetDialogExec([&answers](QDialog& dialog) { return answers.Exec(dialog); });
+    app.SetToolDir(XA_BIN_DIR);
     editor_host.Attach(app);
     app.SetDocumentTemplate(editor_template(editor_host));
     const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -363,10 +514,11 @@ int main(int argc, char** argv)
     close_menus(frame);
 
     // A project, a source split in four panes, and every bar shown.
-    fill_project_tree(frame);
-    const std::string source =
-        write_fixture_source(std::filesystem::temp_directory_path() / "orbelle-gallery");
-    app.OpenDocumentFile(source);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "orbelle-gallery";
+    make_project(gallery, app, answers, folder);
+    shoot_tree_menus(gallery, frame, *app.FileView());
+    app.OpenDocumentFile((folder / "hello" / "main.c").string());
     frame.ActiveChildFrame()->showMaximized();
     auto* editor = static_cast<CSampleView*>(frame.ActiveChildFrame()->Pane(0, 0));
     editor->setFocus();
@@ -403,14 +555,6 @@ int main(int argc, char** argv)
         frame.Router().Execute(id);
     gallery.Shoot("all-bars");
 
-    QTreeWidget* tree = frame.WorkspaceBar()->FileView();
-    QTreeWidgetItem* main_c = tree->topLevelItem(0)->child(0)->child(1);
-    const QPoint at = tree->visualItemRect(main_c).center();
-    QMenu* context = frame.WorkspaceBar()->ContextMenuAt(at);
-    context->popup(tree->viewport()->mapToGlobal(at));
-    gallery.Shoot("tree-menu");
-    delete context;
-
     frame.OnBuildStartDebug();
     QMenu* debug = open_menu(frame, 5);
     QTest::qWait(100);
@@ -427,6 +571,9 @@ int main(int argc, char** argv)
     gallery.Shoot("debug-view-menu");
     close_menus(frame);
     frame.OnDebugStopDebug();
+
+    shoot_failed_build(gallery, app);
+    shoot_remove_and_conversion(gallery, app, answers, prompt, folder);
 
     CAboutDlg about(&frame);
     about.show();

@@ -1,0 +1,40 @@
+// The running IDE on the tree's real tool libraries: a project of a C source and an assembly
+// module is built into its absolute file with the run-time library of the tree.
+#include <gtest/gtest.h>
+
+#include "command_ids.h"
+#include "running_ide.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(RealTools, BuildsACAndAssemblyProjectIntoItsAbsoluteFile)
+{
+    const fs::path bin = XA_BIN_DIR;
+    RunningIde ide(bin);
+    ide.app->GetOptions()->m_strLibDir = (bin.parent_path() / "lib").string();
+    ide.new_project("demo");
+    const std::string c = ide.scratch.write_text(
+        "demo/main.c", "int counter;\n\nint main(void)\n{\n    counter = 3;\n    return counter;\n}\n");
+    const std::string assembly = ide.scratch.write_text(
+        "demo/table.asm", "        NAME    TABLE\n        PUBLIC  table\n        CODESEG\n"
+                          "table:  DW      1, 2, 3\n        ENDS\n        END\n");
+    ide.app->InsertFileIntoProject(c);
+    ide.app->InsertFileIntoProject(assembly);
+
+    ide.run(cmd::kBuildBuild);
+    ide.finish_operation();
+    const std::vector<std::string> lines = ide.build_lines();
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    ASSERT_GE(lines.size(), 2u) << all;
+    EXPECT_EQ(lines[lines.size() - 2], "demo.abs - 0 error(s), 0 warning(s).") << all;
+    EXPECT_TRUE(ide.prompt.shown.empty()) << all;
+    EXPECT_GT(fs::file_size(ide.scratch / "demo" / "demo.abs"), 0u);
+    EXPECT_TRUE(fs::exists(ide.scratch / "demo" / "CObject" / "main.obj"));
+    EXPECT_TRUE(fs::exists(ide.scratch / "demo" / "CObject" / "table.obj"));
+}
+
+}  // namespace
