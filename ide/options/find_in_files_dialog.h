@@ -48,8 +48,7 @@ public:
 
     void OnExpressionMenu();
     void OnBrowseFolder();
-
-protected:
+    // Find: takes the fields into the histories and the profile and closes the dialog.
     void accept() override;
 
 private:
