@@ -130,16 +130,20 @@ void OptionsCommands::ActivatePane(bool pane_2)
     app_.Output()->Activate(pane_2 ? OutputKind::FindInFiles2 : OutputKind::FindInFiles1);
 }
 
-// The window waits for the search; its progress dialog offers Cancel, which is seen between
-// two files.
+// The window waits for the search; a search that takes longer than half a second shows a
+// progress dialog whose Cancel is seen between two files.
 bool OptionsCommands::SearchCancelled()
 {
+    constexpr qint64 kShowAfterMs = 500;
     if (!progress_) {
         progress_ = new QProgressDialog("Searching...", "Cancel", 0, 0, app_.MainFrame());
         progress_->setWindowTitle("Find in Files");
         progress_->setWindowModality(Qt::ApplicationModal);
-        progress_->setMinimumDuration(500);
+        progress_->setMinimumDuration(int(kShowAfterMs));
+        search_clock_.start();
     }
+    if (!progress_->isVisible() && search_clock_.elapsed() >= kShowAfterMs)
+        progress_->show();
     QApplication::processEvents();
     return progress_->wasCanceled();
 }

@@ -4,6 +4,7 @@
 // has started; it lives as long as the main window.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <memory>
 
@@ -67,4 +68,5 @@ private:
     std::unique_ptr<OutputListLineSink> pane_1_;
     std::unique_ptr<OutputListLineSink> pane_2_;
     QPointer<QProgressDialog> progress_;
+    QElapsedTimer search_clock_;
 };
