@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -138,6 +140,26 @@ TEST_F(FindInFilesDialog, BrowseAsksForTheFolder)
     dialog->OnBrowseFolder();
     EXPECT_EQ(Control<QComboBox>(kFolder)->currentText(), "/picked");
     EXPECT_EQ(titles, (std::vector<QString>{"Directory Name: ", "Directory Name: "}));
+}
+
+// The arrow button ticks the expression box and opens the expression pieces, which type into
+// the find field.
+TEST_F(FindInFilesDialog, MenuButtonOpensTheExpressionPieces)
+{
+    Make("ab");
+    dialog->show();
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                entries.append(action->text());
+            menu->close();
+        }
+    });
+    Control<QAbstractButton>(kMenuButton)->click();
+    EXPECT_TRUE(Control<QCheckBox>(kRegularExpression)->isChecked());
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_TRUE(entries.contains("Any Character"));
 }
 
 // The command's steps, over a host that records them.
