@@ -9,6 +9,7 @@
 #include "ini_profile.h"
 #include "install_paths.h"
 #include "message_box_prompt.h"
+#include "options_commands.h"
 
 int main(int argc, char** argv)
 {
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     const QRect work_area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!app.InitInstance(arguments, work_area))
         return 1;
+    OptionsCommands options_commands(app);
     // For checking that the program starts and ends cleanly: it closes its window once the
     // start-up has settled.
     if (arguments.contains("-quit-when-ready"))

@@ -52,6 +52,7 @@
 #include "message_box_prompt.h"
 #include "sample_view.h"
 #include "file_view.h"
+#include "gallery_options.h"
 #include "new_project_dlg.h"
 #include "output_bar.h"
 #include "remove_files_dlg.h"
@@ -582,6 +583,11 @@ int main(int argc, char** argv)
 
     shoot_settings_sheets(gallery, prompt, &frame);
     shoot_tool_pages(gallery, &frame, prompt);
+    shoot_options_and_find_in_files([&gallery](const char* name) { gallery.Shoot(name); }, app,
+                                    [&answers](DialogAnswers::Answer answer) {
+                                        answers.Push(std::move(answer));
+                                    },
+                                    folder / "hello");
 
     app.CloseAllDocumentsNow();
     frame.close();

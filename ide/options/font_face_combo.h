@@ -1,0 +1,19 @@
+// The Format page's font list: the fixed-pitch faces of the screen, each with its kind as item
+// data (1 scalable, 0 bitmap), the first selected.
+#pragma once
+
+#include <QComboBox>
+
+#include "font_catalog.h"
+
+class CFontFaceCombo : public QComboBox {
+public:
+    CFontFaceCombo(const FontCatalog& fonts, QWidget* parent = nullptr);
+
+    // The selected face, empty when none is selected.
+    std::string SelectedFace() const;
+    // The selected face's kind: 1 scalable, 0 bitmap, -1 when none is selected.
+    int SelectedFontType() const;
+    // Selects the face of that name; none when the list lacks it.
+    void SelectFace(const std::string& face);
+};
