@@ -159,8 +159,6 @@ protected:
 TEST_F(CProject, RunsOnTheSimulator)
 {
     ASSERT_EQ(Build(), kFullBuild);
-    GTEST_SKIP() << "the C compiler declares and frames functions but writes no statement "
-                    "code yet, so the program prints nothing";
     EXPECT_EQ(run_on_simulator(f.InProject("demo.hex")), "3\n");
 }
 
