@@ -1,5 +1,7 @@
 // Typing expressions and resolving calls. A name nobody declared is copied as it stands, with
 // a type that fits anywhere: it is a macro of the C headers the C compiler will see.
+#include <set>
+
 #include "checker_state.h"
 
 namespace ecpp {
@@ -40,6 +42,18 @@ bool is_comparison(const std::string& op)
 {
     return op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=" ||
            op == "&&" || op == "||";
+}
+
+// One candidate per function: a declaration and the definition of one function are the same
+// candidate, not two that make every call ambiguous.
+std::vector<const Function*> distinct_functions(const std::vector<Function*>& declared)
+{
+    std::vector<const Function*> distinct;
+    std::set<std::string> seen;
+    for (const Function* function : declared)
+        if (seen.insert(function->encoded_name).second)
+            distinct.push_back(function);
+    return distinct;
 }
 
 }  // namespace
@@ -167,7 +181,7 @@ void Checker::check_call(Expr& expr)
         }
         auto free = unit_.free_functions.find(callee.text);
         if (!local && candidates.empty() && free != unit_.free_functions.end())
-            candidates.assign(free->second.begin(), free->second.end());
+            candidates = distinct_functions(free->second);
         if (candidates.empty())
             check_name(callee);
     } else {
@@ -233,7 +247,7 @@ bool Checker::check_operator_call(Expr& expr)
             free = it;
     std::vector<const Function*> frees;
     if (free != unit_.free_functions.end())
-        for (const Function* f : free->second)
+        for (const Function* f : distinct_functions(free->second))
             if (f->special == SpecialName::Operator)
                 frees.push_back(f);
     ResolvedCall by_free = resolve_call(frees, all);

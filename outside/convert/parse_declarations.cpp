@@ -117,16 +117,19 @@ void Parser::skip_to_statement_end()
 }
 
 // Over one bracketed group, the opening bracket at the cursor.
-void Parser::skip_balanced()
+std::string Parser::skip_balanced()
 {
+    std::string spelled;
     int depth = 0;
     do {
         const Token& token = next();
+        spelled += (spelled.empty() ? "" : " ") + token.text;
         if (token.is("{") || token.is("(") || token.is("["))
             ++depth;
         else if (token.is("}") || token.is(")") || token.is("]"))
             --depth;
     } while (depth > 0 && !at_end());
+    return spelled;
 }
 
 bool Parser::is_type_name(const std::string& name) const
@@ -243,7 +246,7 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
             spec.seen_type = true;
             continue;
         } else if (w == "enum" && !spec.seen_type) {
-            spec.type = parse_enum();
+            spec.type = parse_enum(spec.enum_text);
             spec.seen_type = true;
             continue;
         } else if (!spec.seen_type && is_type_name(w)) {
@@ -277,8 +280,10 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
 }
 
 // enum [tag] [{ name [= value], ... }]; the constants are ints to the checker.
-TypePtr Parser::parse_enum()
+// An enumeration; `spelled` receives the text of a definition, for the C file.
+TypePtr Parser::parse_enum(std::string& spelled)
 {
+    std::size_t start = pos_;
     next();
     auto type = std::make_shared<Type>();
     type->kind = TypeKind::Enum;
@@ -294,6 +299,7 @@ TypePtr Parser::parse_enum()
                 break;
         }
         expect("}");
+        spelled = spell_tokens(start, pos_);
     }
     if (!type->name.empty())
         unit_.typedefs[type->name] = type;
@@ -315,6 +321,14 @@ void Parser::add_function(std::unique_ptr<Function> function)
         return;
     }
     unit_.free_functions[raw->name].push_back(raw);
+}
+
+std::string Parser::spell_tokens(std::size_t from, std::size_t to) const
+{
+    std::string spelled;
+    for (std::size_t i = from; i < to && i < tokens_.size(); ++i)
+        spelled += (spelled.empty() ? "" : " ") + tokens_[i].text;
+    return spelled;
 }
 
 std::unique_ptr<Function> Parser::make_function(const DeclSpec& spec, Declarator& d, ClassDecl* owner)
@@ -360,6 +374,8 @@ void Parser::parse_declaration_rest(const DeclSpec& spec)
     }
     if (spec.defined_class && !c_header_)
         unit_.items.push_back({ItemKind::Class, spec.place, {}, spec.defined_class});
+    if (!spec.enum_text.empty() && !c_header_)
+        unit_.items.push_back({ItemKind::Enum, spec.place, spec.enum_text + ";"});
     if (accept(";"))
         return;
     for (;;) {
@@ -398,8 +414,12 @@ void Parser::parse_declaration_rest(const DeclSpec& spec)
                 // "int Foo::count = 0;": the definition of a static member.
                 variable->scope_class = d.class_name;
             }
-            if (accept("="))
-                variable->init = peek().is("{") ? (skip_balanced(), nullptr) : parse_assignment();
+            if (accept("=")) {
+                if (peek().is("{"))
+                    variable->brace_init = skip_balanced();
+                else
+                    variable->init = parse_assignment();
+            }
             Variable* raw = variable.get();
             unit_.globals.push_back(std::move(variable));
             if (!c_header_)

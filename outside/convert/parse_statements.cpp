@@ -56,8 +56,12 @@ StmtPtr Parser::parse_local_declaration()
         auto variable = make_variable(spec, d);
         if (d.is_function)
             variable->is_extern = true;   // a function declared in a block
-        if (accept("="))
-            variable->init = peek().is("{") ? (skip_balanced(), nullptr) : parse_assignment();
+        if (accept("=")) {
+            if (peek().is("{"))
+                variable->brace_init = skip_balanced();
+            else
+                variable->init = parse_assignment();
+        }
         stmt->locals.push_back(std::move(variable));
     } while (accept(","));
     if (!expect(";"))

@@ -19,6 +19,7 @@ struct DeclSpec {
     bool is_friend = false;
     bool seen_type = false;
     ClassDecl* defined_class = nullptr;   // a class body written in the specifiers
+    std::string enum_text;                // an enumeration's definition, as spelled
     Place place;
 };
 
@@ -55,7 +56,8 @@ private:
     void syntax_error();
     void refuse(Msg id, std::string_view name = {});
     void skip_to_statement_end();
-    void skip_balanced();
+    std::string skip_balanced();   // answers the tokens skipped, spelled
+    std::string spell_tokens(std::size_t from, std::size_t to) const;
 
     // Declarations (parse_declarations.cpp).
     void parse_top_level();
@@ -65,7 +67,7 @@ private:
     bool is_xa_word(const std::string& name) const;
     bool is_attribute_word(const std::string& name) const;
     DeclSpec parse_decl_specifiers(const ClassDecl* inside = nullptr);
-    TypePtr parse_enum();
+    TypePtr parse_enum(std::string& spelled);
     ClassDecl* parse_class_specifier();
     void parse_class_body(ClassDecl& decl);
     void parse_member(ClassDecl& decl);

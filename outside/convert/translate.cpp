@@ -5,20 +5,13 @@
 
 #include <filesystem>
 
+#include "c_output.h"
+#include "c_writer.h"
 #include "checker.h"
 #include "parser.h"
 
 namespace ecpp {
 namespace {
-
-// The folder the C file goes to: "-O:" or the source's own.
-std::string output_folder(const ConvertOptions& options)
-{
-    if (!options.output_dir.empty())
-        return options.output_dir;
-    std::string parent = std::filesystem::path(options.source).parent_path().string();
-    return parent.empty() ? "." : parent;
-}
 
 bool output_writable(ConvertRun& run)
 {
@@ -28,6 +21,20 @@ bool output_writable(ConvertRun& run)
         return true;
     run.log.report_run_failure(Msg::kUnwritableOutput, folder);
     return false;
+}
+
+// The C file, only after a clean check; a failed source loses an older translation.
+void write_translation(ConvertRun& run)
+{
+    std::string path = c_file_path(run.options);
+    if (run.log.errors() > 0) {
+        remove_older_output(path);
+        return;
+    }
+    CWriterOptions options;
+    options.line_markers = run.options.line_markers;
+    options.first_name = run.options.line_markers && !run.files.names.empty() ? run.files.names.front() : path;
+    write_whole_file(path, write_c_unit(run.unit, options), run.log);
 }
 
 }  // namespace
@@ -40,6 +47,12 @@ void translate(ConvertRun& run, int argc, char** argv)
     run.options = std::move(*options);
     if (!output_writable(run))
         return;
+    if (run.options.link_mode()) {
+        // Link mode reads no source: the link unit depends on no source of this subset.
+        std::string path = link_file_path(run.options);
+        write_whole_file(path, link_unit_text(path), run.log);
+        return;
+    }
     std::optional<std::vector<Token>> tokens =
         read_unit_tokens(run.options.source, run.options.include_dirs, run.files, run.log);
     if (!tokens) {
@@ -48,6 +61,7 @@ void translate(ConvertRun& run, int argc, char** argv)
     }
     parse_unit(*tokens, run.unit, run.log);
     check_unit(run.unit, run.log);
+    write_translation(run);
 }
 
 }  // namespace ecpp

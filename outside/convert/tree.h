@@ -59,6 +59,7 @@ struct Variable {
     bool is_member = false;
     bool is_parameter = false;
     ExprPtr init;                    // "= value"
+    std::string brace_init;          // "= { ... }", spelled as written
     std::vector<ExprPtr> arguments;  // "(arguments)" of a constructed object
     bool has_arguments = false;
     const ClassDecl* owner = nullptr;

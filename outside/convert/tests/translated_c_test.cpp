@@ -1,0 +1,125 @@
+// The translations as the C compiler, the linker and the simulator take them: every golden C
+// text compiles, and a translated program prints on the simulator what its host build prints.
+#include <gtest/gtest.h>
+
+#include "golden_files.h"
+#include "run_program.h"
+#include "scratch_dir.h"
+#include "simulator.h"
+
+namespace {
+
+using namespace ecpp::testing;
+
+const std::filesystem::path kBin = XA_BIN_DIR;
+const std::filesystem::path kLib = XA_LIB_DIR;
+const std::filesystem::path kProgramDir = std::filesystem::path(XA_TEST_DATA) / "program";
+
+// "name.obj - 0 error(s),..." for a source velcor compiled without error.
+bool compiled_cleanly(const ProgramRun& run, const std::string& stem)
+{
+    return run.exit_code == 0 && run.out.find(stem + ".obj - 0 error(s)") != std::string::npos;
+}
+
+TEST(TranslatedC, EveryGoldenTextCompiles)
+{
+    ScratchDir scratch;
+    for (const GoldenCase& golden : kGoldenCases) {
+        scratch.write_text(golden.name + ".c", read_file(kGoldenDir / (golden.name + ".c")));
+        ProgramRun run = run_program(kBin / "velcor", {"/Gnocpp", golden.name + ".c"}, scratch.path());
+        EXPECT_TRUE(compiled_cleanly(run, golden.name)) << run.out << run.err;
+    }
+}
+
+TEST(TranslatedC, TheLinkUnitCompiles)
+{
+    ScratchDir scratch;
+    std::string first = scratch.write_text("start.asm", "        END\n");
+    std::vector<std::string> args = {"", first, "-LLINK:demo", "-O:" + scratch.path().string()};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    ecpp::ConvertRun translation;
+    ecpp::translate(translation, static_cast<int>(argv.size()), argv.data());
+    ASSERT_EQ(translation.log.result(), 0);
+    ProgramRun run = run_program(kBin / "velcor", {"/Gnocpp", "demo_lnk.c"}, scratch.path());
+    EXPECT_TRUE(compiled_cleanly(run, "demo_lnk")) << run.out << run.err;
+}
+
+// Builds `sources` (C, in `scratch`) for the small models, links them behind the start-up
+// object with the run-time library and answers what the simulator prints; "" with a failure
+// recorded when a step fails.
+std::string build_and_run(const ScratchDir& scratch, const std::vector<std::string>& sources)
+{
+    std::vector<std::string> compile = {"/Ccm:s", "/Cdm:s"};
+    compile.insert(compile.end(), sources.begin(), sources.end());
+    ProgramRun compiled = run_program(kBin / "velcor", compile, scratch.path());
+    EXPECT_EQ(compiled.exit_code, 0) << compiled.out << compiled.err;
+    std::vector<std::string> link = {(kLib / "xac0ss.obj").string()};
+    for (const std::string& source : sources)
+        link.push_back(std::filesystem::path(source).stem().string() + ".obj");
+    link.insert(link.end(), {(kLib / "xacss.lib").string(), "/Fhex", "TO", "program"});
+    ProgramRun linked = run_program(kBin / "fambry", link, scratch.path());
+    EXPECT_EQ(linked.exit_code, 0) << linked.out << linked.err;
+    if (compiled.exit_code != 0 || linked.exit_code != 0)
+        return {};
+    xasim::Simulator sim;
+    sim.load_hex_file(scratch / "program.hex");
+    sim.reset();
+    xasim::StopInfo stop = sim.run(5'000'000);
+    EXPECT_NE(stop.reason, xasim::StopReason::StepLimit) << stop.describe();
+    return sim.output();
+}
+
+// Whether the C compiler of this tree turns statements into code: a C program that writes one
+// character to the output SFR prints it.
+bool compiler_generates_statements()
+{
+    ScratchDir scratch;
+    scratch.write_text("probe.c", "sfr unsigned char XA_OUT _at_ 0x7FF;\n"
+                                  "int main(void)\n{\n    XA_OUT = 'A';\n    return 0;\n}\n");
+    return build_and_run(scratch, {"probe.c"}) == "A";
+}
+
+TEST(TranslatedC, AProgramPrintsOnTheSimulatorWhatItsHostBuildPrints)
+{
+    if (!compiler_generates_statements())
+        GTEST_SKIP() << "the C compiler of this tree compiles function bodies to no code yet: a C "
+                        "program writing one character to the output SFR prints nothing";
+    ScratchDir scratch;
+    std::string source = scratch.write_text("program.cpp", read_file(kProgramDir / "program.cpp"));
+    scratch.write_text("print.c", read_file(kProgramDir / "print.c"));
+    std::vector<std::string> args = {"", source, "-O:" + scratch.path().string()};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    ecpp::ConvertRun translation;
+    ecpp::translate(translation, static_cast<int>(argv.size()), argv.data());
+    ASSERT_EQ(translation.log.result(), 0);
+
+    ProgramRun host = run_program(CONVERT_HOST_PROGRAM, {}, scratch.path());
+    ASSERT_EQ(host.exit_code, 0);
+    ASSERT_NE(host.out.find("search=20"), std::string::npos) << host.out;
+    EXPECT_EQ(build_and_run(scratch, {"program.c", "print.c"}), host.out);
+}
+
+// With line markers the C compiler's messages name the C++ source and its line.
+TEST(TranslatedC, TheCompilersMessagesNameTheCxxLine)
+{
+    ScratchDir scratch;
+    std::string source = scratch.write_text("unit.cpp", "int probe(int a)\n{\n    int b = a;\n"
+                                                        "    b = b + NOT_DEFINED;\n    return b;\n}\n");
+    std::vector<std::string> args = {"", source, "--ecpp_dbg", "-O:" + scratch.path().string()};
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    ecpp::ConvertRun translation;
+    ecpp::translate(translation, static_cast<int>(argv.size()), argv.data());
+    ASSERT_EQ(translation.log.result(), 0);
+    ProgramRun run = run_program(kBin / "velcor", {"/Gnocpp", "unit.c"}, scratch.path());
+    if (run.exit_code == 0)
+        GTEST_SKIP() << "the C compiler of this tree does not report undeclared names yet";
+    EXPECT_NE(run.out.find("unit.cpp(4)"), std::string::npos) << run.out;
+}
+
+}  // namespace
