@@ -6,7 +6,8 @@ namespace {
 
 std::string qualifiers(const Type& type)
 {
-    return std::string(type.is_const ? "const " : "") + (type.is_volatile ? "volatile " : "");
+    return std::string(type.is_const ? "const " : "") + (type.is_volatile ? "volatile " : "") +
+           (type.space.empty() ? "" : type.space + " ");
 }
 
 std::string basic_spelling(TypeKind kind)
@@ -46,8 +47,7 @@ std::string spell_around(const Unit& unit, const Type& type, const std::string& 
     switch (type.kind) {
     case TypeKind::Pointer:
     case TypeKind::Reference: {
-        std::string mark = std::string("*") + (type.is_const ? "const " : "") +
-                           (type.is_volatile ? "volatile " : "");
+        std::string mark = "*" + qualifiers(type);
         if (!inner.empty() && mark.back() == ' ' && inner.front() == '*')
             mark.pop_back();
         bool group = type.target->kind == TypeKind::Array || type.target->kind == TypeKind::Function;

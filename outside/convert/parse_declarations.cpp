@@ -223,6 +223,7 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
     spec.place = peek().place;
     std::vector<std::string> basic;
     bool is_const = false, is_volatile = false;
+    std::string space;   // XA memory words, which qualify the type as const does
     for (;;) {
         const Token& token = peek();
         if (token.kind != TokenKind::Identifier)
@@ -233,7 +234,8 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
         else if (w == "static") spec.is_static = true;
         else if (w == "extern") spec.is_extern = true;
         else if (w == "typedef") spec.is_typedef = true;
-        else if (w == "inline" || w == "register" || w == "auto" || is_xa_word(w)) {}
+        else if (is_xa_word(w)) space += (space.empty() ? "" : " ") + w;
+        else if (w == "inline" || w == "register" || w == "auto") {}
         else if (w == "virtual") { refuse(Msg::kVirtual); spec.is_virtual = true; }
         else if (w == "friend") { spec.is_friend = true; }
         else if (in_list(kBasicWords, w)) { basic.push_back(w); spec.seen_type = true; }
@@ -270,10 +272,12 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
     }
     if (!spec.type)
         spec.type = basic.empty() ? make_type(TypeKind::Int) : combine_basic(basic);
-    if (is_const || is_volatile) {
+    if (is_const || is_volatile || !space.empty()) {
         auto qualified = std::make_shared<Type>(*spec.type);
         qualified->is_const = qualified->is_const || is_const;
         qualified->is_volatile = qualified->is_volatile || is_volatile;
+        if (!space.empty())
+            qualified->space = space;
         spec.type = qualified;
     }
     return spec;

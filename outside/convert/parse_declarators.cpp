@@ -20,6 +20,8 @@ Declarator Parser::parse_declarator(TypePtr base, bool allow_arguments)
                 derived->is_const = true;
             else if (peek().is("volatile"))
                 derived->is_volatile = true;
+            else
+                derived->space += (derived->space.empty() ? "" : " ") + peek().text;
             next();
         }
         base = derived;

@@ -25,8 +25,14 @@ TEST(TranslatedC, EveryGoldenTextCompiles)
 {
     ScratchDir scratch;
     for (const GoldenCase& golden : kGoldenCases) {
-        scratch.write_text(golden.name + ".c", read_file(kGoldenDir / (golden.name + ".c")));
-        ProgramRun run = run_program(kBin / "velcor", {"/Gnocpp", golden.name + ".c"}, scratch.path());
+        std::string text = read_file(kGoldenDir / (golden.name + ".c"));
+        scratch.write_text(golden.name + ".c", text);
+        // Directives copied from the source need the preprocessor; the rest compiles as it is.
+        bool directives = text.find("\n#define") != std::string::npos;
+        std::vector<std::string> args = {golden.name + ".c"};
+        if (!directives)
+            args.insert(args.begin(), "/Gnocpp");
+        ProgramRun run = run_program(kBin / "velcor", args, scratch.path());
         EXPECT_TRUE(compiled_cleanly(run, golden.name)) << run.out << run.err;
     }
 }
