@@ -43,21 +43,14 @@ TEST(CTranslation, AFailedSourceRemovesItsOlderTranslationAndAGoodOneReplacesIt)
     TempFolder folder;
     std::string source = folder.write("unit.cpp", "int f(int a) { return a; }\n");
     std::vector<std::string> args = {"", source, "-O:" + folder.path()};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
     std::filesystem::path output = std::filesystem::path(folder.path()) / "unit.c";
 
     folder.write("unit.c", "old text\n");
-    ecpp::ConvertRun good;
-    ecpp::translate(good, static_cast<int>(argv.size()), argv.data());
-    EXPECT_EQ(good.log.result(), 0);
+    EXPECT_EQ(translate_args(args)->log.result(), 0);
     EXPECT_NE(read_file(output).find("int f__Fi(int a)"), std::string::npos);
 
     folder.write("unit.cpp", "int f(int a) { return a; }\nint f(int b) { return b; }\n");
-    ecpp::ConvertRun bad;
-    ecpp::translate(bad, static_cast<int>(argv.size()), argv.data());
-    EXPECT_EQ(bad.log.result(), 2);
+    EXPECT_EQ(translate_args(args)->log.result(), 2);
     EXPECT_FALSE(std::filesystem::exists(output));
     // Nothing but the sources is left: no temporary of the output.
     std::vector<std::string> left;
@@ -72,14 +65,10 @@ TEST(CTranslation, AnOutputThatCannotBePutInPlaceFailsTheRunAndLeavesNoTemporary
     std::string source = folder.write("unit.cpp", "int f(int a) { return a; }\n");
     std::filesystem::create_directories(std::filesystem::path(folder.path()) / "unit.c");   // in the way
     std::vector<std::string> args = {"", source, "-O:" + folder.path()};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    ecpp::ConvertRun blocked;
-    ecpp::translate(blocked, static_cast<int>(argv.size()), argv.data());
-    EXPECT_EQ(blocked.log.result(), 3);
-    ASSERT_EQ(blocked.log.records().size(), 1u);
-    EXPECT_NE(std::string(blocked.log.records()[0].text).find("unit.c"), std::string::npos);
+    auto blocked = translate_args(args);
+    EXPECT_EQ(blocked->log.result(), 3);
+    ASSERT_EQ(blocked->log.records().size(), 1u);
+    EXPECT_NE(std::string(blocked->log.records()[0].text).find("unit.c"), std::string::npos);
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
         ++entries;
@@ -97,13 +86,9 @@ TEST(LinkMode, WritesTheInitialiserTableUnderTheStem)
     for (std::string stem : {"demo", "/elsewhere/demo"}) {
         std::vector<std::string> args = {"", first, "--ecpp_dbg", "-LLINK:" + stem, "-BE:NONE",
                                          "-O:" + out, "-NOHASH", "-I", "-CCNOPREPROCESS"};
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        ecpp::ConvertRun run;
-        ecpp::translate(run, static_cast<int>(argv.size()), argv.data());
-        EXPECT_EQ(run.log.result(), 0) << stem;
-        EXPECT_TRUE(run.log.records().empty());
+        auto run = translate_args(args);
+        EXPECT_EQ(run->log.result(), 0) << stem;
+        EXPECT_TRUE(run->log.records().empty());
         EXPECT_EQ(read_file(out + "/demo_lnk.c"),
                   "#line 1 \"" + out + "/demo_lnk.c\"\n"
                   "/* The static initialisers to run before main, ended by a null entry. */\n"

@@ -45,13 +45,8 @@ inline Translation translate_golden(const TempFolder& folder, const std::string&
     }
     std::vector<std::string> args = {"", folder.path() + "/" + name + ".cpp", "-O:" + folder.path()};
     args.insert(args.end(), extra_args.begin(), extra_args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    ConvertRun run;
-    translate(run, static_cast<int>(argv.size()), argv.data());
     Translation translation;
-    translation.result = run.log.result();
+    translation.result = translate_args(std::move(args))->log.result();
     translation.c_text = read_file(std::filesystem::path(folder.path()) / (name + ".c"));
     replace_all(translation.c_text, folder.path() + "/", "");
     return translation;

@@ -36,6 +36,17 @@ private:
     std::filesystem::path path_;
 };
 
+// One translation with the argument vector `args` (argv[0] included).
+inline std::unique_ptr<ConvertRun> translate_args(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    auto run = std::make_unique<ConvertRun>();
+    translate(*run, static_cast<int>(argv.size()), argv.data());
+    return run;
+}
+
 // Translates `source` as "unit.cpp", with `others` (name, text) beside it.
 inline std::unique_ptr<ConvertRun> translate_text(const std::string& source,
                                                   const std::map<std::string, std::string>& others = {},
@@ -47,12 +58,7 @@ inline std::unique_ptr<ConvertRun> translate_text(const std::string& source,
     std::string path = folder.write("unit.cpp", source);
     std::vector<std::string> args = {"", path, "-O:" + folder.path()};
     args.insert(args.end(), extra_args.begin(), extra_args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    auto run = std::make_unique<ConvertRun>();
-    translate(*run, static_cast<int>(argv.size()), argv.data());
-    return run;
+    return translate_args(std::move(args));
 }
 
 // The C names of every function and static member of the unit.

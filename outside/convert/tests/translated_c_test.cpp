@@ -42,12 +42,8 @@ TEST(TranslatedC, TheLinkUnitCompiles)
     ScratchDir scratch;
     std::string first = scratch.write_text("start.asm", "        END\n");
     std::vector<std::string> args = {"", first, "-LLINK:demo", "-O:" + scratch.path().string()};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    ecpp::ConvertRun translation;
-    ecpp::translate(translation, static_cast<int>(argv.size()), argv.data());
-    ASSERT_EQ(translation.log.result(), 0);
+    auto translation = translate_args(args);
+    ASSERT_EQ(translation->log.result(), 0);
     ProgramRun run = run_program(kBin / "velcor", {"/Gnocpp", "demo_lnk.c"}, scratch.path());
     EXPECT_TRUE(compiled_cleanly(run, "demo_lnk")) << run.out << run.err;
 }
@@ -96,12 +92,8 @@ TEST(TranslatedC, AProgramPrintsOnTheSimulatorWhatItsHostBuildPrints)
     std::string source = scratch.write_text("program.cpp", read_file(kProgramDir / "program.cpp"));
     scratch.write_text("print.c", read_file(kProgramDir / "print.c"));
     std::vector<std::string> args = {"", source, "-O:" + scratch.path().string()};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    ecpp::ConvertRun translation;
-    ecpp::translate(translation, static_cast<int>(argv.size()), argv.data());
-    ASSERT_EQ(translation.log.result(), 0);
+    auto translation = translate_args(args);
+    ASSERT_EQ(translation->log.result(), 0);
 
     ProgramRun host = run_program(CONVERT_HOST_PROGRAM, {}, scratch.path());
     ASSERT_EQ(host.exit_code, 0);
@@ -109,20 +101,32 @@ TEST(TranslatedC, AProgramPrintsOnTheSimulatorWhatItsHostBuildPrints)
     EXPECT_EQ(build_and_run(scratch, {"program.c", "print.c"}), host.out);
 }
 
-// With line markers the C compiler's messages name the C++ source and its line.
+// Compiles the C++ text `source` as "unit.cpp", translated with line markers, without the
+// preprocessor; answers velcor's run.
+ProgramRun compile_with_markers(const ScratchDir& scratch, const std::string& source)
+{
+    std::string path = scratch.write_text("unit.cpp", source);
+    std::vector<std::string> args = {"", path, "--ecpp_dbg", "-O:" + scratch.path().string()};
+    auto translation = translate_args(args);
+    EXPECT_EQ(translation->log.result(), 0);
+    return run_program(kBin / "velcor", {"/Gnocpp", "unit.c"}, scratch.path());
+}
+
+// With line markers the C compiler's messages name the C++ source and its line: a directive
+// that only the preprocessor could take stops the compiler at the directive's own line.
 TEST(TranslatedC, TheCompilersMessagesNameTheCxxLine)
 {
     ScratchDir scratch;
-    std::string source = scratch.write_text("unit.cpp", "int probe(int a)\n{\n    int b = a;\n"
-                                                        "    b = b + NOT_DEFINED;\n    return b;\n}\n");
-    std::vector<std::string> args = {"", source, "--ecpp_dbg", "-O:" + scratch.path().string()};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    ecpp::ConvertRun translation;
-    ecpp::translate(translation, static_cast<int>(argv.size()), argv.data());
-    ASSERT_EQ(translation.log.result(), 0);
-    ProgramRun run = run_program(kBin / "velcor", {"/Gnocpp", "unit.c"}, scratch.path());
+    ProgramRun run = compile_with_markers(scratch, "int probe(int a)\n{\n    int b = a;\n\n"
+                                                   "#define STEP 2\n    return b;\n}\n");
+    EXPECT_NE(run.out.find("ERROR(C:531):unit.cpp(5):"), std::string::npos) << run.out;
+}
+
+TEST(TranslatedC, AnUndeclaredNameIsReportedAtItsCxxLine)
+{
+    ScratchDir scratch;
+    ProgramRun run = compile_with_markers(scratch, "int probe(int a)\n{\n    int b = a;\n"
+                                                   "    b = b + NOT_DEFINED;\n    return b;\n}\n");
     if (run.exit_code == 0)
         GTEST_SKIP() << "the C compiler of this tree does not report undeclared names yet";
     EXPECT_NE(run.out.find("unit.cpp(4)"), std::string::npos) << run.out;
