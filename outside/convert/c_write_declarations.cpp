@@ -1,8 +1,6 @@
 // Writing the unit's top-level pieces: classes as structs with their members' declarations,
 // globals, functions. A function defined inside its class is static in every unit that reads
 // the class, so two units never define one symbol twice.
-#include <algorithm>
-
 #include "c_types.h"
 #include "c_writer.h"
 
@@ -30,7 +28,7 @@ void CWriter::write_item(const Item& item)
         write_class(*item.class_decl);
         return;
     case ItemKind::Function:
-        write_function(*item.function);
+        write_function(*item.function, false);
         return;
     case ItemKind::Variable:
         write_global(*item.variable);
@@ -80,15 +78,7 @@ void CWriter::write_class_members(const ClassDecl& decl)
         out_.line(method->place, 0, (method->body ? "static " : "") + function_head(*method) + ";");
     for (const Function* method : decl.methods)
         if (method->body)
-            write_function(*method);
-}
-
-bool CWriter::defined_in_class(const Function& function) const
-{
-    if (!function.owner || !function.body)
-        return false;
-    const std::vector<Function*>& methods = function.owner->methods;
-    return std::find(methods.begin(), methods.end(), &function) != methods.end();
+            write_function(*method, true);
 }
 
 std::string CWriter::function_head(const Function& function) const
@@ -110,15 +100,14 @@ std::string CWriter::function_head(const Function& function) const
     return head;
 }
 
-void CWriter::write_function(const Function& function)
+void CWriter::write_function(const Function& function, bool in_class)
 {
     if (!function.body) {
         if (!function.owner)
             out_.line(function.place, 0, function_head(function) + ";");
         return;
     }
-    std::string storage = defined_in_class(function) ? "static " : "";
-    out_.line(function.place, 0, storage + function_head(function));
+    out_.line(function.place, 0, (in_class ? "static " : "") + function_head(function));
     write_body(function);
 }
 

@@ -34,11 +34,9 @@ bool is_reference(const TypePtr& type)
     return type && type->kind == TypeKind::Reference;
 }
 
-}  // namespace
-
 // The C form of `e` is a pointer where C++ has a reference: a reference variable, or a call
 // answering one.
-static bool pointer_form(const Expr& e)
+bool pointer_form(const Expr& e)
 {
     switch (e.kind) {
     case ExprKind::Name:
@@ -52,6 +50,8 @@ static bool pointer_form(const Expr& e)
         return false;
     }
 }
+
+}  // namespace
 
 // `e` as it stands in C; for a pointer form, the pointer.
 std::string CWriter::value(const Expr& e, int outer)

@@ -2,6 +2,8 @@
 // after a statement opens a block that runs to the end of its own. Each class object is built
 // right after its declaration and destroyed in reverse order wherever control leaves its
 // block: at the block's end, and before a return, break or continue that leaves it.
+#include <map>
+
 #include "c_types.h"
 #include "c_writer.h"
 
@@ -114,13 +116,14 @@ bool CWriter::write_member_inits(const Function& function)
     if (function.special != SpecialName::Constructor || !function.owner)
         return false;
     bool wrote = false;
+    std::map<std::string, const MemberInit*> inits;
+    for (const MemberInit& init : function.inits)
+        inits[init.name] = &init;
     for (const auto& field : function.owner->fields) {
         if (field->is_static)
             continue;
-        const MemberInit* init = nullptr;
-        for (const MemberInit& candidate : function.inits)
-            if (candidate.name == field->name)
-                init = &candidate;
+        auto named = inits.find(field->name);
+        const MemberInit* init = named == inits.end() ? nullptr : named->second;
         const ClassDecl* decl = class_decl(unit_, *field->type);
         const Function* constructor = init ? init->constructor : nullptr;
         if (!constructor && !init && decl)

@@ -33,9 +33,9 @@ private:
     void write_class(const ClassDecl& decl);
     void write_class_members(const ClassDecl& decl);
     void write_global(const Variable& variable);
-    void write_function(const Function& function);
+    // `in_class`: defined inside its class, so static in every unit that reads the class.
+    void write_function(const Function& function, bool in_class);
     std::string function_head(const Function& function) const;
-    bool defined_in_class(const Function& function) const;
 
     // Statements (c_write_statements.cpp).
     void write_body(const Function& function);
