@@ -48,23 +48,29 @@ TEST(TranslatedC, TheLinkUnitCompiles)
     EXPECT_TRUE(compiled_cleanly(run, "demo_lnk")) << run.out << run.err;
 }
 
-// Builds `sources` (C, in `scratch`) for the small models, links them behind the start-up
-// object with the run-time library and answers what the simulator prints; "" with a failure
-// recorded when a step fails.
-std::string build_and_run(const ScratchDir& scratch, const std::vector<std::string>& sources)
+// Builds `sources` (C, in `scratch`) for the small models and links them behind the start-up
+// object with the run-time library into "program.hex"; false, with the failure recorded, when a
+// step fails.
+bool build_program(const ScratchDir& scratch, const std::vector<std::string>& sources)
 {
     std::vector<std::string> compile = {"/Ccm:s", "/Cdm:s"};
     compile.insert(compile.end(), sources.begin(), sources.end());
     ProgramRun compiled = run_program(kBin / "velcor", compile, scratch.path());
     EXPECT_EQ(compiled.exit_code, 0) << compiled.out << compiled.err;
+    if (compiled.exit_code != 0)
+        return false;
     std::vector<std::string> link = {(kLib / "xac0ss.obj").string()};
     for (const std::string& source : sources)
         link.push_back(std::filesystem::path(source).stem().string() + ".obj");
     link.insert(link.end(), {(kLib / "xacss.lib").string(), "/Fhex", "TO", "program"});
     ProgramRun linked = run_program(kBin / "fambry", link, scratch.path());
     EXPECT_EQ(linked.exit_code, 0) << linked.out << linked.err;
-    if (compiled.exit_code != 0 || linked.exit_code != 0)
-        return {};
+    return linked.exit_code == 0;
+}
+
+// What "program.hex" of `scratch` prints on the simulator.
+std::string run_program_hex(const ScratchDir& scratch)
+{
     xasim::Simulator sim;
     sim.load_hex_file(scratch / "program.hex");
     sim.reset();
@@ -80,25 +86,26 @@ bool compiler_generates_statements()
     ScratchDir scratch;
     scratch.write_text("probe.c", "sfr unsigned char XA_OUT _at_ 0x7FF;\n"
                                   "int main(void)\n{\n    XA_OUT = 'A';\n    return 0;\n}\n");
-    return build_and_run(scratch, {"probe.c"}) == "A";
+    return build_program(scratch, {"probe.c"}) && run_program_hex(scratch) == "A";
 }
 
 TEST(TranslatedC, AProgramPrintsOnTheSimulatorWhatItsHostBuildPrints)
 {
-    if (!compiler_generates_statements())
-        GTEST_SKIP() << "the C compiler of this tree compiles function bodies to no code yet: a C "
-                        "program writing one character to the output SFR prints nothing";
     ScratchDir scratch;
     std::string source = scratch.write_text("program.cpp", read_file(kProgramDir / "program.cpp"));
     scratch.write_text("print.c", read_file(kProgramDir / "print.c"));
     std::vector<std::string> args = {"", source, "-O:" + scratch.path().string()};
     auto translation = translate_args(args);
     ASSERT_EQ(translation->log.result(), 0);
-
     ProgramRun host = run_program(CONVERT_HOST_PROGRAM, {}, scratch.path());
     ASSERT_EQ(host.exit_code, 0);
     ASSERT_NE(host.out.find("search=20"), std::string::npos) << host.out;
-    EXPECT_EQ(build_and_run(scratch, {"program.c", "print.c"}), host.out);
+    ASSERT_TRUE(build_program(scratch, {"program.c", "print.c"}));
+
+    if (!compiler_generates_statements())
+        GTEST_SKIP() << "the C compiler of this tree compiles function bodies to no code yet: a C "
+                        "program writing one character to the output SFR prints nothing";
+    EXPECT_EQ(run_program_hex(scratch), host.out);
 }
 
 // Compiles the C++ text `source` as "unit.cpp", translated with line markers, without the
