@@ -283,8 +283,8 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
     return spec;
 }
 
-// enum [tag] [{ name [= value], ... }]; the constants are ints to the checker.
-// An enumeration; `spelled` receives the text of a definition, for the C file.
+// enum [tag] [{ name [= value], ... }]; the constants are ints to the checker. `spelled`
+// receives the text of a definition, for the C file.
 TypePtr Parser::parse_enum(std::string& spelled)
 {
     std::size_t start = pos_;
