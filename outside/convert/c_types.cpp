@@ -71,8 +71,10 @@ std::string spell_around(const Unit& unit, const Type& type, const std::string& 
     default: {
         std::string sign = type.sign == Sign::Unsigned ? "unsigned " :
                            type.sign == Sign::Signed ? "signed " : "";
-        if (type.kind == TypeKind::Bool)
-            sign.clear();
+        if (type.kind == TypeKind::Bool) {
+            std::string word = type.name.empty() ? basic_spelling(type.kind) : type.name;
+            return with_inner(qualifiers(type) + word, inner);
+        }
         return with_inner(qualifiers(type) + sign + basic_spelling(type.kind), inner);
     }
     }

@@ -192,6 +192,14 @@ void CWriter::write_block_items(const std::vector<StmtPtr>& items,
 int CWriter::write_locals(const Stmt& stmt, bool& after_statement)
 {
     int opened = 0;
+    if (!stmt.text.empty()) {
+        if (after_statement) {
+            open_brace(stmt.place);
+            ++opened;
+            after_statement = false;
+        }
+        out_.line(stmt.place, indent_, stmt.text + ";");
+    }
     for (const auto& local : stmt.locals) {
         if (after_statement) {
             open_brace(local->place);

@@ -223,7 +223,8 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
     spec.place = peek().place;
     std::vector<std::string> basic;
     bool is_const = false, is_volatile = false;
-    std::string space;   // XA memory words, which qualify the type as const does
+    std::string space;      // XA memory words, which qualify the type as const does
+    std::string bit_word;   // "bit": a bool to the checker, an XA bit to the C compiler
     for (;;) {
         const Token& token = peek();
         if (token.kind != TokenKind::Identifier)
@@ -239,7 +240,7 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
         else if (w == "virtual") { refuse(Msg::kVirtual); spec.is_virtual = true; }
         else if (w == "friend") { spec.is_friend = true; }
         else if (in_list(kBasicWords, w)) { basic.push_back(w); spec.seen_type = true; }
-        else if (w == "bit" || w == "__bit") { basic.push_back("bool"); spec.seen_type = true; }
+        else if (w == "bit" || w == "__bit") { basic.push_back("bool"); bit_word = w; spec.seen_type = true; }
         else if (w == "sfr" || w == "__sfr") { basic = {"unsigned", "char"}; spec.seen_type = true; }
         else if ((w == "class" || w == "struct" || w == "union") && !spec.seen_type) {
             spec.defined_class = parse_class_specifier();
@@ -272,6 +273,11 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
     }
     if (!spec.type)
         spec.type = basic.empty() ? make_type(TypeKind::Int) : combine_basic(basic);
+    if (!bit_word.empty() && spec.type->kind == TypeKind::Bool) {
+        auto bit = std::make_shared<Type>(*spec.type);
+        bit->name = bit_word;
+        spec.type = bit;
+    }
     if (is_const || is_volatile || !space.empty()) {
         auto qualified = std::make_shared<Type>(*spec.type);
         qualified->is_const = qualified->is_const || is_const;

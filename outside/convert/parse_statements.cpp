@@ -45,6 +45,7 @@ StmtPtr Parser::parse_local_declaration()
     stmt->kind = StmtKind::Decl;
     stmt->place = peek().place;
     DeclSpec spec = parse_decl_specifiers();
+    stmt->text = spec.enum_text;
     if (accept(";"))
         return stmt;
     do {

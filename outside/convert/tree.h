@@ -119,7 +119,8 @@ struct Stmt {
     std::vector<StmtPtr> body;         // a block's statements; If: then, else; loop body
     std::vector<std::unique_ptr<Variable>> locals;   // Decl
     StmtPtr for_init;                  // For: a declaration or expression statement
-    std::string text;                  // a label, a goto's target, a directive, asm text
+    std::string text;                  // a label, a goto's target, a directive, asm text;
+                                       // Decl: an enumeration it defines, as spelled
     // Filled by the checker: the class objects, in declaration order, that leaving this way
     // destroys (for a block: its own; for a jump: every one it leaves, innermost last).
     std::vector<const Variable*> objects;

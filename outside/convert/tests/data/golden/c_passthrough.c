@@ -6,11 +6,17 @@ const xdata unsigned char table[3] = { 1 , 2 , LIMIT };
 const code char *message;
 xdata char *buffer;
 data int *xdata slot;
+bit ready;
 void tick__Fv(void) interrupt 1 using 2
 {
     static int ticks = 0;
     int local[2] = { 0 , 1 };
     ticks = ticks + local[1];
+    {
+        enum Step { ONE = 1 , TWO };
+        enum Step step = TWO;
+        ticks = ticks + step + ready;
+    }
 }
 int shade__F6Colourb(enum Colour c, unsigned char bright)
 {

@@ -6,12 +6,15 @@ xdata const byte table[3] = { 1, 2, LIMIT };
 code const char *message;
 char xdata *buffer;
 int data * xdata slot;
+bit ready;
 
 void tick(void) interrupt 1 using 2
 {
     static int ticks = 0;
     int local[2] = { 0, 1 };
     ticks = ticks + local[1];
+    enum Step { ONE = 1, TWO } step = TWO;
+    ticks = ticks + step + ready;
 }
 
 int shade(Colour c, bool bright)
