@@ -25,7 +25,7 @@ void CWriter::write_item(const Item& item)
         out_.line(item.place, 0, item.text);
         return;
     case ItemKind::Class:
-        write_class(*item.class_decl);
+        write_class(*item.class_decl, item.defines);
         return;
     case ItemKind::Function:
         write_function(*item.function, false);
@@ -46,11 +46,15 @@ void CWriter::write_item(const Item& item)
     }
 }
 
-void CWriter::write_class(const ClassDecl& decl)
+// Only the item that holds the body writes the struct; a class named elsewhere before it
+// ("class Node;") is declared as a tag, once.
+void CWriter::write_class(const ClassDecl& decl, bool defines)
 {
     std::string tag = (decl.is_union ? "union " : "struct ") + decl.name;
-    if (!decl.complete) {
-        out_.line(decl.place, 0, tag + ";");
+    bool known = !declared_classes_.insert(&decl).second;
+    if (!defines || !decl.complete) {
+        if (!known)
+            out_.line(decl.place, 0, tag + ";");
         return;
     }
     out_.line(decl.place, 0, tag + " {");

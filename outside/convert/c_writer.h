@@ -4,6 +4,7 @@
 // lifetime written out where they happen.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "c_text.h"
@@ -30,7 +31,7 @@ public:
 private:
     // Declarations (c_write_declarations.cpp).
     void write_item(const Item& item);
-    void write_class(const ClassDecl& decl);
+    void write_class(const ClassDecl& decl, bool defines);
     void write_class_members(const ClassDecl& decl);
     void write_global(const Variable& variable);
     // `in_class`: defined inside its class, so static in every unit that reads the class.
@@ -75,6 +76,7 @@ private:
 
     const Unit& unit_;
     CText out_;
+    std::set<const ClassDecl*> declared_classes_;   // tags the C text has declared
     const Function* function_ = nullptr;   // the function being written
     int indent_ = 0;
     int temporaries_ = 0;                  // temporaries named so far in this function

@@ -243,7 +243,7 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
         else if (w == "bit" || w == "__bit") { basic.push_back("bool"); bit_word = w; spec.seen_type = true; }
         else if (w == "sfr" || w == "__sfr") { basic = {"unsigned", "char"}; spec.seen_type = true; }
         else if ((w == "class" || w == "struct" || w == "union") && !spec.seen_type) {
-            spec.defined_class = parse_class_specifier();
+            spec.defined_class = parse_class_specifier(spec.class_body);
             spec.type = spec.defined_class ? make_class_type(spec.defined_class->name)
                                            : make_type(TypeKind::Unknown);
             spec.seen_type = true;
@@ -383,7 +383,8 @@ void Parser::parse_declaration_rest(const DeclSpec& spec)
         return;
     }
     if (spec.defined_class && !c_header_)
-        unit_.items.push_back({ItemKind::Class, spec.place, {}, spec.defined_class});
+        unit_.items.push_back({ItemKind::Class, spec.place, {}, spec.defined_class, nullptr, nullptr,
+                               spec.class_body});
     if (!spec.enum_text.empty() && !c_header_)
         unit_.items.push_back({ItemKind::Enum, spec.place, spec.enum_text + ";"});
     if (accept(";"))
@@ -475,7 +476,7 @@ void Parser::parse_member_inits(Function& function)
     } while (accept(","));
 }
 
-ClassDecl* Parser::parse_class_specifier()
+ClassDecl* Parser::parse_class_specifier(bool& has_body)
 {
     bool is_union = next().is("union");
     const Token& name_token = peek();
@@ -510,6 +511,7 @@ ClassDecl* Parser::parse_class_specifier()
         decl->place = name_token.place;
         decl->branches = name_token.branches;
         parse_class_body(*decl);
+        has_body = true;
     }
     return decl;
 }

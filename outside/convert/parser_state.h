@@ -18,7 +18,8 @@ struct DeclSpec {
     bool is_virtual = false;
     bool is_friend = false;
     bool seen_type = false;
-    ClassDecl* defined_class = nullptr;   // a class body written in the specifiers
+    ClassDecl* defined_class = nullptr;   // a class named or defined in the specifiers
+    bool class_body = false;              // defined there: its body was written
     std::string enum_text;                // an enumeration's definition, as spelled
     Place place;
 };
@@ -68,7 +69,7 @@ private:
     bool is_attribute_word(const std::string& name) const;
     DeclSpec parse_decl_specifiers(const ClassDecl* inside = nullptr);
     TypePtr parse_enum(std::string& spelled);
-    ClassDecl* parse_class_specifier();
+    ClassDecl* parse_class_specifier(bool& has_body);
     void parse_class_body(ClassDecl& decl);
     void parse_member(ClassDecl& decl);
     Declarator parse_declarator(TypePtr base, bool allow_arguments);

@@ -136,6 +136,7 @@ struct Item {
     ClassDecl* class_decl = nullptr;
     Function* function = nullptr;
     Variable* variable = nullptr;
+    bool defines = false;         // Class: this is where its body is written
 };
 
 struct Unit {

@@ -71,7 +71,8 @@ inline const std::vector<GoldenCase> kGoldenCases = {
     {"member_calls", {}},     {"static_members", {}}, {"overloads", {}},
     {"operators", {}},        {"lifetimes", {}},      {"nested_return", {}},
     {"loop_jumps", {}},       {"late_declarations", {}}, {"references", {}},
-    {"extern_c", {}},         {"c_passthrough", {}}, {"line_markers", {"--ecpp_dbg"}},
+    {"extern_c", {}},         {"c_passthrough", {}}, {"class_names", {}},
+    {"line_markers", {"--ecpp_dbg"}},
 };
 
 }  // namespace ecpp::testing
