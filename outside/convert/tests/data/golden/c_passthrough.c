@@ -15,7 +15,9 @@ void tick__Fv(void) interrupt 1 using 2
     {
         enum Step { ONE = 1 , TWO };
         enum Step step = TWO;
-        ticks = ticks + step + ready;
+        if (ready) {
+            ticks = ticks + step;
+        }
     }
 }
 int shade__F6Colourb(enum Colour c, unsigned char bright)

@@ -14,7 +14,8 @@ void tick(void) interrupt 1 using 2
     int local[2] = { 0, 1 };
     ticks = ticks + local[1];
     enum Step { ONE = 1, TWO } step = TWO;
-    ticks = ticks + step + ready;
+    if (ready)
+        ticks = ticks + step;
 }
 
 int shade(Colour c, bool bright)

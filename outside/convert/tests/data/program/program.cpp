@@ -50,6 +50,8 @@ int describe(int value) { return value * 2; }
 int describe(const char *text) { return text[0]; }
 int describe(int value, int more) { return value * 100 + more; }
 
+void bump(int &value, int by) { value = value + by; }
+
 void show(const char *label, int value)
 {
     print_str(label);
@@ -92,6 +94,18 @@ int main()
         show("alive", Tracer::alive);
     }
     show("alive", Tracer::alive);
+    int counter = 1;
+    bump(counter, 4);
+    show("bumped", counter);
+    int loops = 0;
+    while (loops < 10) {
+        Tracer each("w");
+        loops++;
+        if (loops == 3)
+            break;
+    }
+    print_str("\n");
+    show("loops", loops);
     int found = search(5);
     print_str("\n");
     show("search", found);
