@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,6 +67,12 @@ struct GoldenCase {
     std::string name;
     std::vector<std::string> args;
 };
+
+// How a test's parameter shows in its name and reports.
+inline void PrintTo(const GoldenCase& golden, std::ostream* out)
+{
+    *out << golden.name;
+}
 
 inline const std::vector<GoldenCase> kGoldenCases = {
     {"member_calls", {}},     {"static_members", {}}, {"overloads", {}},
