@@ -84,7 +84,9 @@ void Parser::parse_declarator_name(Declarator& d)
         d.name = symbol;
         return;
     }
-    if (peek().kind == TokenKind::Identifier && !starts_type()) {
+    // "X::X": a constructor defined outside its class, although X names a type.
+    bool own_name = !d.class_name.empty() && peek().text == d.class_name;
+    if (peek().kind == TokenKind::Identifier && (!starts_type() || own_name)) {
         d.name = next().text;
         if (!d.class_name.empty() && d.name == d.class_name)
             d.special = SpecialName::Constructor;

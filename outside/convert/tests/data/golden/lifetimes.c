@@ -24,15 +24,15 @@ struct Pair {
     struct Guard first;
     struct Guard second;
 };
-static void __ct__4PairFv(struct Pair *this);
-static void __dt__4PairFv(struct Pair *this);
-static void __ct__4PairFv(struct Pair *this)
+void __ct__4PairFv(struct Pair *this);
+void __dt__4PairFv(struct Pair *this);
+void __ct__4PairFv(struct Pair *this)
 {
     __ct__5GuardFv(&this->first);
     __ct__5GuardFi(&this->second, 2);
     note(10);
 }
-static void __dt__4PairFv(struct Pair *this)
+void __dt__4PairFv(struct Pair *this)
 {
     note(-10);
     __dt__5GuardFv(&this->second);

@@ -11,12 +11,22 @@ private:
 
 class Pair {
 public:
-    Pair() : second(2) { note(10); }
-    ~Pair() { note(-10); }
+    Pair();
+    ~Pair();
 private:
     Guard first;
     Guard second;
 };
+
+Pair::Pair() : second(2)
+{
+    note(10);
+}
+
+Pair::~Pair()
+{
+    note(-10);
+}
 
 void scopes()
 {
