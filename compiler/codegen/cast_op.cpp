@@ -6,6 +6,7 @@
 #include "codegen/assignments.h"
 #include "codegen/quad_guard.h"
 #include "codegen/registers.h"
+#include "codegen/routine_saves.h"
 
 namespace {
 
@@ -79,8 +80,22 @@ OperandDesc load_into(CompileRun& run, const OperandDesc& s, RegisterNumber pref
     return placed;
 }
 
+// A double source goes into R0-R3. When their live words were saved for the conversion, it is
+// loaded there without taking them.
+OperandDesc load_into_quad(CompileRun& run, const OperandDesc& s, bool quad_saved)
+{
+    if (!quad_saved || s.addrKind == ak::kRegister)
+        return load_into(run, s, reg::kR0R3);
+    OperandDesc placed = s;
+    placed.addrKind = ak::kRegister;
+    placed.reg = reg::kR0R3;
+    OperandDesc from = s;
+    gen_move_to_reg(run, &from, &placed);
+    return placed;
+}
+
 // Where the converted value goes when the source is not a constant.
-void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const OperandDesc& t)
+void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const OperandDesc& t, bool quad_saved)
 {
     bool float_s = is_float(s);
     bool float_t = is_float(t);
@@ -93,7 +108,7 @@ void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const Operand
         r.addrKind = ak::kRegister;
         r.reg = reg_part(s.reg, r.size);
     } else if (!float_s && !float_t && s.typeCode == ot::kDouble) {
-        s = load_into(run, s, reg::kR0R3);
+        s = load_into_quad(run, s, quad_saved);
         r = gen_reg_alloc(run, r);
     } else if (!float_s && !float_t && t.typeCode == ot::kDouble) {
         s = load_into(run, s, reg_part(reg::kR0R3, s.size));
@@ -119,8 +134,11 @@ void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const Operand
             gen_move_to_reg(run, &from, &to);
             s = to;
         }
+    } else if (float_s && t.typeCode == ot::kDouble) {
+        s = load_into(run, s, float_place(4, false));
+        r = in_register(run, r, reg::kR0R3);
     } else if (s.typeCode == ot::kDouble && float_t) {
-        s = load_into(run, s, reg::kR0R3);
+        s = load_into_quad(run, s, quad_saved);
         r = gen_reg_alloc(run, r);
     }
 }
@@ -137,6 +155,24 @@ void hand_over_register(CompileRun& run, const OperandDesc& s, const OperandDesc
         reg_set_state(run, r.reg, 3);
     else
         operand_release_reg(run, s);
+}
+
+// A conversion from a double in memory loads it into R0-R3; live words there are saved around
+// it, and the result goes elsewhere.
+RoutineSaves save_quad_for_double_source(CompileRun& run, const OperandDesc& s, const OperandDesc& t)
+{
+    bool saves = s.typeCode == ot::kDouble && t.typeCode != ot::kDouble && s.addrKind != ak::kRegister &&
+                 s.addrKind != ak::kConstant && !reg_is_free(run, reg::kR0R3);
+    return saves ? save_live_words(run, {}) : RoutineSaves{0};
+}
+
+// The saved words come back, in use again.
+void restore_quad(CompileRun& run, const RoutineSaves& saves)
+{
+    restore_live_words(run, saves);
+    for (int k = 0; k < 4; ++k)
+        if ((saves.words & (1u << k)) != 0)
+            reg_set_state(run, reg::kR0 + k, 3);
 }
 
 }  // namespace
@@ -173,14 +209,21 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     OperandDesc r = s;
     r.typeCode = t.typeCode;
     r.size = operand_type_size(t.typeCode);
-    // A conversion to double works in R0-R3; live parts of it are saved around it.
-    bool takes_quad = t.typeCode == ot::kDouble && !floats && s.typeCode != ot::kDouble &&
-                      s.addrKind != ak::kConstant && s.addrKind != ak::kRegister && !reg_is_free(run, reg::kR0R3);
+    // A conversion to double works in R0-R3; live parts of it other than the source are saved
+    // around it.
+    bool in_reg = s.addrKind == ak::kRegister;
+    if (in_reg)
+        reg_set_state(run, s.reg, 0);
+    bool takes_quad = t.typeCode == ot::kDouble && s.typeCode != ot::kDouble && s.addrKind != ak::kConstant &&
+                      !reg_is_free(run, reg::kR0R3);
     QuadGuard guard{0};
     if (takes_quad)
         guard = quad_take(run);
+    if (in_reg)
+        reg_set_state(run, s.reg, 3);
+    RoutineSaves saves = save_quad_for_double_source(run, s, t);
     if (s.addrKind != ak::kConstant)
-        place_result(run, s, r, t);
+        place_result(run, s, r, t, saves.words != 0);
     else if (to.typeCode == ot::kFarPointer)
         r = gen_reg_alloc(run, r);
     gen_cast(run, &s, &r);
@@ -192,6 +235,7 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
         take_pointee(r, to);
     }
     hand_over_register(run, s, r);
+    restore_quad(run, saves);
     if (r.addrKind == ak::kRegister)
         reg_set_state(run, r.reg, 3);
     return leave_return_registers(run, r);

@@ -5,9 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "codegen/emitter_record.h"
 
 struct CodeGenState {
     // Two bits per word register (R_k owns bits 2k and 2k+1, its low byte the lower one); a
@@ -21,6 +19,4 @@ struct CodeGenState {
     bool branch_expansion = false;    // the assembler lengthens branches: BR and direct branches
     bool ansi_promotion = false;      // chars are promoted to int before arithmetic
     bool char_constants_off = false;  // int constants are not narrowed to chars
-    // The steps handed to the emitters that are still being written, in order.
-    std::vector<EmitterRecord> pending_emits;
 };

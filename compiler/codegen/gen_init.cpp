@@ -24,5 +24,4 @@ void gen_init(CompileRun& run)
     run.initializers.used_routines.clear();
     g.branch_expansion = (run.params.optimizeFlags & kBranchExpansion) == kBranchExpansion;
     g.call_model = run.params.genCodeModel;
-    g.pending_emits.clear();
 }

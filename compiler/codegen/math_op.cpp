@@ -144,8 +144,10 @@ bool convert_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
 OperandDesc widened_left(CompileRun& run, OperandDesc l)
 {
     int wide = l.size * 2;
-    if (l.addrKind == ak::kRegister && reg_can_widen(run, l.reg, wide)) {
-        RegisterNumber r = wide == 2 ? reg_low_word(l.reg) : reg_double_of(l.reg);
+    // In place only when the value is the low half of the wider register.
+    RegisterNumber r = wide == 2 ? reg_low_word(l.reg) : reg_double_of(l.reg);
+    bool low_half = wide == 2 ? reg_low_byte(r) == l.reg : reg_low_word(r) == l.reg;
+    if (l.addrKind == ak::kRegister && low_half && reg_can_widen(run, l.reg, wide)) {
         reg_set_state(run, r, 3);
         OperandDesc placed = l;
         placed.reg = r;

@@ -77,24 +77,14 @@ bool is_float_pair(const OperandDesc& l, const OperandDesc& r)
     return l.typeCode == ot::kFloat || r.typeCode == ot::kFloat;
 }
 
-void place_float_operands(CompileRun& run, GenOp relation, OperandDesc& l, OperandDesc& r)
+// A float left goes into R2:R3 for ?c_fcmp (or a new register when R2:R3 is taken); a double
+// is placed by the compare itself, which saves what R0-R3 holds. Equality goes through the
+// routines too: +0.0 equals -0.0 although their bits differ.
+void place_float_operands(CompileRun& run, OperandDesc& l)
 {
-    if (l.typeCode != ot::kFloat && l.typeCode != ot::kDouble)
+    if (l.typeCode != ot::kFloat || l.addrKind == ak::kRegister)
         return;
-    if (is_equality_op(relation)) {
-        // Equal bit patterns are equal values: compared as unsigned long words.
-        if (l.typeCode == ot::kFloat) {
-            l.typeCode = ot::kUnsignedLong;
-            r.typeCode = ot::kUnsignedLong;
-        } else {
-            l.typeCode = ot::kUnsignedLong;
-            r.typeCode = ot::kUnsignedLong;
-        }
-        return;
-    }
-    if (l.addrKind == ak::kRegister)
-        return;
-    RegisterNumber home = l.typeCode == ot::kFloat ? float_place(4, false) : reg::kR0R3;
+    RegisterNumber home = float_place(4, false);
     OperandDesc placed = l;
     if (reg_is_free(run, home)) {
         placed.addrKind = ak::kRegister;
@@ -159,7 +149,7 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
         std::swap(l, r);
         relation = swap_relation(relation);
     }
-    place_float_operands(run, relation, l, r);
+    place_float_operands(run, l);
     gen_rel(run, relation, &l, &r, label);
     operand_release_reg(run, l);
     operand_release_reg(run, r);

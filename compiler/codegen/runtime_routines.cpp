@@ -143,18 +143,22 @@ const char* double_conv_routine(CompileRun& run, OperandType from, OperandType t
     return recorded_or_none(run, name);
 }
 
-const char* gen_cmp_result_branch(CompileRun& run, GenOp op, const std::string& label)
+const char* gen_cmp_code_branch(CompileRun& run, GenOp op, const char* code, const std::string& label)
 {
-    const char* branch = nullptr;
-    switch (op) {
-    case 16: case 22: branch = "BG"; break;
-    case 17: case 23: branch = "BGE"; break;
-    case 18: case 24: branch = "BLT"; break;
-    case 19: case 20: case 25: case 26: branch = "BL"; break;
-    case 21: case 27: branch = "BEQ"; break;
-    default: return "?ERROR?";
-    }
-    asm_put(run, "\tCMP.b\tr0l,#01\n");
+    // The routines leave 0 (less), 1 (equal) or 2 (greater): compared with 1 as an unsigned
+    // byte, the flags are those of an unsigned compare of the two operands.
+    static constexpr const char* kBranches[] = {"BG", "BCC", "BCS", "BL", "BEQ", "BNE"};
+    static constexpr GenOp kBranchAs[] = {19, 18, 17, 16, 21, 20};   // 22 to 27
+    if (!is_relation_op(op))
+        return "?ERROR?";
+    GenOp as = op >= gen_op::kNotGreater ? kBranchAs[op - gen_op::kNotGreater] : op;
+    const char* branch = kBranches[as - gen_op::kGreater];
+    asm_printf(run, "\tCMP.b\t%s,#01\n", code);
     asm_printf(run, "\t%s\t%s\n", branch, label.c_str());
     return branch;
+}
+
+const char* gen_cmp_result_branch(CompileRun& run, GenOp op, const std::string& label)
+{
+    return gen_cmp_code_branch(run, op, "r0l", label);
 }

@@ -34,3 +34,5 @@ const char* double_conv_routine(CompileRun& run, OperandType from, OperandType t
 // After a float or double compare routine: tests its result in r0l and branches to `label`
 // when `op` holds. Gives "?ERROR?" and prints nothing for an operation that is no relation.
 const char* gen_cmp_result_branch(CompileRun& run, GenOp op, const std::string& label);
+// The same with the result code in the byte register named `code`.
+const char* gen_cmp_code_branch(CompileRun& run, GenOp op, const char* code, const std::string& label);

@@ -209,7 +209,7 @@ void declare_identifier_done(CompileRun& run)
 
 void declare_with_initializer(CompileRun& run)
 {
-    declare_identifier(run, true);
+    run.initializers.declared = static_cast<SymbolRec*>(declare_identifier(run, true));
     declarator_reset(run);
     run.parse.in_initializer = true;
 }

@@ -9,6 +9,7 @@
 #include "codegen/literal_value.h"
 #include "codegen/operand_desc.h"
 #include "declare/records.h"
+#include "expr/deferred_increments.h"
 
 namespace expr_kind {
 inline constexpr int kConstant = 1;
@@ -73,6 +74,7 @@ struct ExprList {
 struct ExprState {
     ExprList* string_constants = nullptr;   // every string constant, newest first
     bool address_context = false;           // an absolute-address expression is being read
+    DeferredIncrements* deferred = nullptr; // of the innermost statement level; null outside any
 };
 
 inline LiteralValue* node_literal(const ExprNode& node)

@@ -7,10 +7,21 @@
 #include <string>
 #include <vector>
 
-// One initial value of 1, 2 or 4 bytes, written low byte first.
+struct ExprList;
+struct SymbolRec;
+
+// One initial value, written low byte first: a constant of 1, 2, 4 or 8 bytes, the address
+// of a named object, or the characters of a string copied in place; then `zero_fill` zero
+// bytes. An entry without operand type is a plain constant of its size.
 struct InitValue {
     int size;
-    long value;
+    long value;                // the constant's low 32 bits
+    int type = 0;              // operand type code, which chooses the data line's form
+    unsigned long long wide = 0;   // all eight bytes of a double
+    std::string name{};        // an address: the object's name; an inline string: its label
+    bool inline_string = false;
+    std::string text{};        // an inline string's characters
+    long zero_fill = 0;
 };
 
 struct InitBlock {
@@ -39,4 +50,11 @@ struct UnitInitializers {
     std::vector<InitBlock> code_blocks;   // constant images
     std::vector<StringConstant> strings;
     std::vector<std::string> used_routines;   // run-time routines, in first-use order
+
+    // While declarations are read: the symbol the last initialized declarator declared, and
+    // the flag of an initializer that gave fewer values than the object holds.
+    SymbolRec* declared = nullptr;
+    bool incomplete = false;
+    // The unit's listed string constants by number ("?CS_1" first), filled as they are asked for.
+    std::vector<ExprList*> string_index;
 };

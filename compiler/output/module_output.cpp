@@ -103,23 +103,6 @@ std::string static_local_name(const CompileRun& run, const SymbolRec& sym, const
 
 void write_pad_byte(CompileRun& run) { asm_put(run, "\n\tDB\t0"); }
 
-void write_init_values(CompileRun& run, const InitBlock& block, long& counter)
-{
-    for (const InitValue& v : block.values) {
-        if (v.size == 1) {
-            asm_data_item(run, "byte", static_cast<signed char>(v.value & 0xff), 'd');
-        } else {
-            asm_data_item(run, "word", static_cast<short>(v.value & 0xffff), 'd');
-            if (v.size == 4)
-                asm_data_item(run, "word", static_cast<short>((v.value >> 16) & 0xffff), 'd');
-        }
-        counter += v.size;
-    }
-    for (long i = 0; i < block.trailing_zeros; ++i)
-        write_pad_byte(run);
-    counter += block.trailing_zeros;
-}
-
 void write_module(CompileRun& run)
 {
     run.output.current = AssemblyText::Target::kAssembly;
@@ -127,6 +110,7 @@ void write_module(CompileRun& run)
     put_implicit_functions_first(run);
     write_externals(run);
     reverse_global_lists(run);
+    collect_string_constants(run);
     write_code_area(run);
     write_data_areas(run);
     write_init_records(run);

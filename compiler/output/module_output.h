@@ -25,6 +25,8 @@ int object_space(CompileRun& run, SymbolRec& sym);
 std::string static_local_name(const CompileRun& run, const SymbolRec& sym, const FunctionRec& owner);
 // One DB or DW line per value, then the zero bytes; the byte counter grows by all of them.
 void write_init_values(CompileRun& run, const InitBlock& block, long& counter);
+// The unit's string constants, oldest first, as the data areas and records write them.
+void collect_string_constants(CompileRun& run);
 void write_pad_byte(CompileRun& run);
 
 // Written by their own files.

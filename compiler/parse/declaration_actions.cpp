@@ -170,11 +170,6 @@ void identifier_list_error(CompileRun& run, int site, const char* name)
     identifier_list_name(run, name);
 }
 
-void initialized_declaration(CompileRun& run, void*)
-{
-    run.parse.in_initializer = false;
-}
-
 void declarator_error(CompileRun& run, int site)
 {
     report_syntax_error(run, site);
@@ -184,24 +179,5 @@ void declarator_error(CompileRun& run, int site)
 void* initializer_list_error(CompileRun& run, int site)
 {
     report_syntax_error(run, site);
-    return nullptr;
-}
-
-void* tree_cast_node(CompileRun& run, void* operand)
-{
-    decl_context_pop(run);
-    return operand;
-}
-
-void* sizeof_type(CompileRun& run)
-{
-    decl_context_pop(run);
-    return nullptr;
-}
-
-void* cast_error(CompileRun& run, int site)
-{
-    report_syntax_error(run, site);
-    decl_context_pop(run);
     return nullptr;
 }

@@ -129,6 +129,7 @@ void function_body_start(CompileRun& run)
     if (!f)
         return;
     state.return_seen = false;
+    run.parse.statements.return_state = 0;
     state.in_function_head = true;
     interrupt_defaults(run, *f);
     if (run.declare.local_level == 1 && f->name) {

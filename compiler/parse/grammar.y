@@ -142,7 +142,7 @@ absolute_address
                                                    { $$.node = address_bit_from_tree(run, $2.node, $3.node); }
     ;
 address_from_tree
-    : %empty                                       { $$.node = address_from_tree(run, $0.node); }
+    : %empty                                       { $$.node = address_from_expression(run, $0.node); }
     ;
 bit_number_opt
     : %empty                                       { $$.node = nullptr; }
@@ -367,7 +367,7 @@ function_mode
     | SYSTEM  { $$.code = 5; }
     ;
 attribute_value
-    : primary_expression                  { $$.code = attribute_value(run, $1.node); }
+    : primary_expression                  { $$.code = attribute_tree_value(run, $1.node); }
     ;
 parameter_type_list
     : parameter_list                               { $$.code = parameter_type_list_end(run, 3); }
@@ -437,7 +437,7 @@ init_declarator
     | declarator error                                     { declarator_error(run, 8); }
     ;
 initializer
-    : assignment_expression                                { $$.node = init_item(run, $1.node); }
+    : assignment_expression                                { $$.node = init_tree_item(run, $1.node); }
     | initializer_open_brace initializer_list closing_brace            { $$.node = init_list_close(run, $2.node); }
     | initializer_open_brace initializer_list list_comma closing_brace { $$.node = init_list_close(run, $2.node); }
     | error initializer_list list_comma closing_brace      { $$.node = nullptr; }
@@ -488,7 +488,7 @@ statement
     ;
 labeled_statement
     : IDENTIFIER ':'                                       { label_define(run, $1.text); }
-    | CASE constant_expression { stmt_case(run, $2.code); } ':' statement
+    | CASE case_value { stmt_case(run, $2.node); } ':' statement
     | DEFAULT ':' { stmt_default(run); } statement
     ;
 expression_statement
@@ -526,8 +526,8 @@ iteration_statement
     | WHILE error                                          { report_syntax_error(run, 35); }
     ;
 jump_statement
-    : RETURN expression semicolon                          { return_statement(run, $2.node); }
-    | RETURN semicolon                                     { return_statement(run, nullptr); }
+    : RETURN expression semicolon                          { return_statement(run, 1, $2.node); }
+    | RETURN semicolon                                     { return_statement(run, 0, nullptr); }
     | BREAK semicolon                                      { break_statement(run); }
     | CONTINUE semicolon                                   { continue_statement(run); }
     | GOTO IDENTIFIER semicolon                            { goto_statement(run, $2.text); }
@@ -562,8 +562,11 @@ conditional_expression
                                                            { $$.node = tree_conditional_node(run, $1.node, $4.node, $7.node); }
     | logical_or_expression '?' error                      { $$.node = operand_error(run, 45, 0, $1.node); }
     ;
+case_value
+    : conditional_expression                               { $$.node = tree_value(run, $1.node); }
+    ;
 constant_expression
-    : conditional_expression                               { $$.code = constant_value(run, $1.node); }
+    : conditional_expression                               { $$.code = constant_tree_value(run, $1.node); }
     ;
 logical_or_expression
     : logical_and_expression
@@ -679,13 +682,13 @@ argument_list
     | argument_list ',' error                              { $$.node = operand_error(run, 74, 0, $1.node); }
     ;
 primary_expression
-    : IDENTIFIER                                           { $$.node = expr_primary(run, 1, $1.text); }
-    | DEC_CONSTANT                                         { $$.node = expr_primary(run, 2, $1.text); }
-    | OCT_CONSTANT                                         { $$.node = expr_primary(run, 3, $1.text); }
-    | HEX_CONSTANT                                         { $$.node = expr_primary(run, 4, $1.text); }
-    | CHAR_CONSTANT                                        { $$.node = expr_primary(run, 5, $1.text); }
-    | FLOAT_CONSTANT                                       { $$.node = expr_primary(run, 6, $1.text); }
-    | string_literals                                      { $$.node = expr_string_primary(run, $1.node); }
+    : IDENTIFIER                                           { $$.node = tree_primary(run, 1, $1.text); }
+    | DEC_CONSTANT                                         { $$.node = tree_primary(run, 2, $1.text); }
+    | OCT_CONSTANT                                         { $$.node = tree_primary(run, 3, $1.text); }
+    | HEX_CONSTANT                                         { $$.node = tree_primary(run, 4, $1.text); }
+    | CHAR_CONSTANT                                        { $$.node = tree_primary(run, 5, $1.text); }
+    | FLOAT_CONSTANT                                       { $$.node = tree_primary(run, 6, $1.text); }
+    | string_literals                                      { $$.node = tree_string_primary(run, $1.node); }
     | '(' { parenthesised_begin(run); } expression ')'     { $$.node = parenthesised_end(run, $3.node); }
     ;
 string_literals

@@ -33,6 +33,8 @@ long local_declarations_error(CompileRun& run, int site);
 void* expr_bit_address_constant(CompileRun& run, const char* text);
 void* address_from_tree(CompileRun& run, void* tree);
 void* address_bit_from_tree(CompileRun& run, void* address, void* bit);
+// The address of an AT placement from its expression tree.
+void* address_from_expression(CompileRun& run, void* tree);
 
 // Syntax errors and the parser's punctuation.
 void report_syntax_error(CompileRun& run, int site);
@@ -113,7 +115,8 @@ long block_begin(CompileRun& run);
 void block_open(CompileRun& run, long has_declarations);
 long block_end(CompileRun& run, long saved_offset, long has_declarations);
 void label_define(CompileRun& run, const char* name);
-void stmt_case(CompileRun& run, long value);
+// The case value is the evaluated constant's node.
+void stmt_case(CompileRun& run, void* value);
 void stmt_default(CompileRun& run);
 void expression_statement(CompileRun& run, void* tree);
 void* if_condition(CompileRun& run, void* tree);
@@ -122,11 +125,15 @@ void* stmt_else_start(CompileRun& run, void* condition);
 void stmt_else_end(CompileRun& run, void* label);
 void switch_start(CompileRun& run);
 void switch_end(CompileRun& run, void* tree);
+void stmt_switch_end(CompileRun& run, void* tree);
+void stmt_loop_start(CompileRun& run, int token);
 void loop_start(CompileRun& run, int kind);
 void while_end(CompileRun& run, void* tree);
 void do_end(CompileRun& run, void* tree);
 void for_end(CompileRun& run, void* condition, void* step);
-void return_statement(CompileRun& run, void* tree);
+void return_statement(CompileRun& run, int has_value, void* tree);
+// `value` is the return value's node when `has_value` is 1.
+void stmt_return(CompileRun& run, int has_value, void* value);
 void break_statement(CompileRun& run);
 void continue_statement(CompileRun& run);
 void goto_statement(CompileRun& run, const char* name);
@@ -142,6 +149,16 @@ void* tree_member_node(CompileRun& run, long code, void* tree, const char* membe
 void* tree_arg_list(CompileRun& run, void* list, void* argument);
 void* sizeof_type(CompileRun& run);
 void* expr_primary(CompileRun& run, int kind, const char* text);
+// A primary expression's leaf; a name that declares nothing gives a name leaf.
+void* tree_primary(CompileRun& run, int kind, const char* text);
+void* tree_string_primary(CompileRun& run, void* token);
+// The tree evaluated as a value: its expression node.
+void* tree_value(CompileRun& run, void* tree);
+// The tree's value where a declaration needs it: a constant, an attribute's number, an
+// initializer item.
+long constant_tree_value(CompileRun& run, void* tree);
+long attribute_tree_value(CompileRun& run, void* tree);
+void* init_tree_item(CompileRun& run, void* tree);
 // A string constant from the token or the joined tokens of string_literals.
 void* expr_string_primary(CompileRun& run, void* token);
 void* string_token_from_text(CompileRun& run, const char* text);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "expr/expr_node.h"
+#include "parse/control_stack.h"
 
 // The function whose body is being compiled.
 struct FunctionBodyState {
@@ -27,6 +28,7 @@ struct ParseState {
     bool in_initializer = false;
     ExprState expressions;
     FunctionBodyState function;        // the unit's string constants and the address flag
+    StatementState statements;         // the open statement levels
 };
 
 // The parser's stack holds at most this many states.

@@ -11,6 +11,7 @@
 #include "debug_info/debug_info.h"
 #include "output/asm_writer.h"
 #include "parse/block_scope.h"
+#include "parse/control_stack.h"
 #include "parse/function_body.h"
 #include "run.h"
 
@@ -93,6 +94,8 @@ long block_begin(CompileRun& run)
     run.declare.local_level = std::max(run.declare.local_level, 1) + 1;
     clear_declarator_context(run);
     enum_list_clear(run);
+    control_push(run);
+    emit_source_line_comment(run);
     return run.declare.frame_offset;
 }
 
@@ -112,12 +115,14 @@ long block_end(CompileRun& run, long saved_offset, long has_declarations)
         dbg_write_block(run, d.local_level);
     block_close(run, has_declarations);
     block_end_scope(run, d.local_level);
+    emit_source_line_comment(run);
     --run.parse.block_level;
     long value = 0;
     if (d.local_level == 2)
         value = std::exchange(function.largest_frame, 0);
     --d.local_level;
     d.frame_offset = saved_offset;
+    control_pop(run);
     flush_deferred_increments(run);
     return value;
 }

@@ -1,93 +1,98 @@
-// Entry points of the expression and statement stages. Operators pass their left operand up
-// unchanged and statements emit nothing yet; what the parse itself needs is done here: the
-// address-expression flags, the string tokens, and the asm statement's block, which is read
-// from the input past the grammar.
+// The simple statements: expression statements, if and else, break and continue, and the
+// asm statement's block, which is read from the input past the grammar. A condition jumps
+// past its then-part when false; its true jumps fall through into it.
 #include "parse/grammar_actions.h"
 
-#include <cstring>
-
-#include "expr/expressions.h"
+#include "codegen/code_labels.h"
+#include "codegen/registers.h"
+#include "diagnostics/diagnostics.h"
+#include "expr/operators.h"
+#include "expr/tree_node.h"
+#include "expr/tree_walk.h"
+#include "parse/control_stack.h"
+#include "parse/inline_asm.h"
 #include "run.h"
 #include "scan/scanner.h"
 
-void flush_deferred_increments(CompileRun&) {}
+namespace {
 
-void stmt_case(CompileRun&, long) {}
-void stmt_default(CompileRun&) {}
-void expression_statement(CompileRun&, void*) {}
-void* if_condition(CompileRun&, void* tree) { return tree; }
-void stmt_if_end(CompileRun&, void*) {}
-void* stmt_else_start(CompileRun&, void*) { return nullptr; }
-void stmt_else_end(CompileRun&, void*) {}
-void switch_start(CompileRun&) {}
-void switch_end(CompileRun&, void*) {}
-void loop_start(CompileRun&, int) {}
-void while_end(CompileRun&, void*) {}
-void do_end(CompileRun&, void*) {}
-void for_end(CompileRun&, void*, void*) {}
-void return_statement(CompileRun& run, void*)
-{
-    run.parse.function.return_seen = true;
-}
-void break_statement(CompileRun&) {}
-void continue_statement(CompileRun&) {}
+constexpr int kMisplacedBreak = 371;
+constexpr int kMisplacedContinue = 372;
+constexpr long kPlaceElseLabel = 21;
 
-// Skips to the opening brace and on to its matching closing brace; newlines are counted so
-// that later lines keep their numbers.
-void inline_asm_block(CompileRun& run)
+void jump_to_loop_label(CompileRun& run, bool continue_label)
 {
-    int depth = 0;
-    for (int c = lex_input(run); c >= 0; c = lex_input(run)) {
-        if (c == '\n')
-            ++run.source.lines.physical;
-        else if (c == '{')
-            ++depth;
-        else if (c == '}' && depth > 0 && --depth == 0)
-            return;
+    ControlEntry* entry = control_find_label(run, continue_label);
+    if (!entry) {
+        report_diagnostic(run, continue_label ? kMisplacedContinue : kMisplacedBreak, DiagnosticKind::kError);
+        return;
     }
+    gen_jump_label(run, continue_label ? entry->labels->next : entry->labels->exit);
 }
 
-void* tree_node(CompileRun&, long, void* left, void*) { return left; }
-void* tree_conditional_node(CompileRun&, void* condition, void*, void*) { return condition; }
-void* tree_check_name(CompileRun&, void* tree) { return tree; }
-void* tree_member_node(CompileRun&, long, void* tree, const char*) { return tree; }
-void* tree_arg_list(CompileRun&, void* list, void*) { return list; }
-// A string token's text may hold a NUL written as an escape: its length is the token
-// text's, read from the parser's slot that holds it.
-void* string_token_from_text(CompileRun& run, const char* text)
+// The condition's false jumps land here; the tree goes with them.
+void place_false_jumps(CompileRun& run, void* condition)
 {
-    for (const std::string& slot : run.parse.token_texts)
-        if (slot.c_str() == text)
-            return string_token_new(run, text, static_cast<long>(slot.size()));
-    return string_token_new(run, text ? text : "", text ? static_cast<long>(std::strlen(text)) : 0);
+    auto* tree = static_cast<TreeNode*>(condition);
+    if (!tree)
+        return;
+    tree_place_jumps(run, tree->falseJumps);
+    tree_free(run, tree);
 }
 
-void parenthesised_begin(CompileRun& run)
+}  // namespace
+
+void expression_statement(CompileRun& run, void* tree)
 {
-    run.scanner.context.no_bit_address_context = true;
+    emit_source_line_comment(run);
+    tree_eval_discard(run, static_cast<TreeNode*>(tree));
+    flush_deferred_increments(run);
+    gen_reset_regs(run);
 }
 
-void* parenthesised_end(CompileRun& run, void* tree)
+void* if_condition(CompileRun& run, void* tree)
 {
-    run.scanner.context.no_bit_address_context = false;
-    return tree;
+    emit_source_line_comment(run);
+    TreeNode* condition = tree_eval_condition(run, static_cast<TreeNode*>(tree));
+    gen_reset_regs(run);
+    return condition;
 }
 
-void* expression_error_first(CompileRun& run, int site, void* tree)
+void stmt_if_end(CompileRun& run, void* condition)
 {
-    report_syntax_error(run, site);
-    return tree;
+    place_false_jumps(run, condition);
 }
 
-void* expression_error(CompileRun& run, int site, void*)
+void* stmt_else_start(CompileRun& run, void* condition)
 {
-    report_syntax_error(run, site);
-    return nullptr;
+    auto* past_else = static_cast<CodeLabel*>(tracked_calloc(run, 1, sizeof(CodeLabel)));
+    *past_else = gen_jump_forward(run);
+    place_false_jumps(run, condition);
+    record_output_position(run);
+    return past_else;
 }
 
-void* operand_error(CompileRun& run, int site, long, void* tree)
+void stmt_else_end(CompileRun& run, void* label)
 {
-    report_syntax_error(run, site);
-    return tree;
+    auto* past_else = static_cast<CodeLabel*>(label);
+    if (!past_else) {
+        tree_internal_error(run, kPlaceElseLabel);
+        return;
+    }
+    gen_place_label(run, *past_else);
+    tracked_free(run, past_else);
 }
 
+void break_statement(CompileRun& run)
+{
+    emit_source_line_comment(run);
+    jump_to_loop_label(run, false);
+}
+
+void continue_statement(CompileRun& run)
+{
+    emit_source_line_comment(run);
+    jump_to_loop_label(run, true);
+}
+
+void inline_asm_block(CompileRun& run) { inline_asm_statement(run); }

@@ -27,12 +27,6 @@ std::string CompileFixture::write_source(std::string_view text, std::string_view
     return source_;
 }
 
-int CompileFixture::compile(std::string_view text)
-{
-    write_source(text);
-    return kernel::run_entry<CompileRun>(record_, &errors, &warnings, ::compile);
-}
-
 CompileRun& CompileFixture::open(std::string_view text)
 {
     write_source(text);

@@ -1,6 +1,6 @@
 // Labels, jumps, comparisons, arithmetic placement, function heads and tails and calls. The
-// arithmetic, comparison and conversion emitters record what they were handed, so the
-// placement of operands is checked on those records.
+// arithmetic emitter records what it was handed, so the placement of its operands is checked
+// on those records.
 #include <gtest/gtest.h>
 
 #include "codegen/calls.h"
@@ -23,7 +23,6 @@ struct FlowRun : CodegenRun {
         gen_reset_regs(run);
     }
     const std::string& code() const { return run.output.code; }
-    const std::vector<EmitterRecord>& emits() const { return run.codegen.pending_emits; }
     OperandDesc in_reg(OperandType type, RegisterNumber r)
     {
         OperandDesc d{};
@@ -117,11 +116,6 @@ TEST(ConditionalJumps, ValueWithoutRightOperandIsTestedAgainstZero)
     OperandDesc x = r.in_reg(ot::kInt, 105);
     CodeLabel f = gen_jump_if_false(r.run, gen_op::kLess, x, nullptr);
     EXPECT_EQ(label_text(f), "?F2");
-    const EmitterRecord& e = r.emits().back();
-    ASSERT_EQ(e.kind, EmitterKind::kRel);
-    EXPECT_EQ(e.op, gen_op::kNegatedNotEqual);
-    EXPECT_EQ(e.right.addrKind, ak::kConstant);
-    EXPECT_EQ(e.label, "?F2");
     EXPECT_EQ(r.code(), "\tCMP\tr4,#0\n\tBEQ\t?F2\n");
 }
 
@@ -138,14 +132,14 @@ TEST(ConditionalJumps, WithoutExpansionBranchOverAJump)
 TEST(ConditionalJumps, BitAgainstOneTestsTheBitAlone)
 {
     FlowRun r;
+    static char name[] = "_b";
     OperandDesc bit{};
     operand_of_type(bit, ot::kBit);
     bit.addrKind = ak::kBitVariable;
+    bit.name = name;
     OperandDesc one = int_const(ot::kInt, 1);
     gen_case_jump(r.run, gen_op::kEqual, bit, &one, CodeLabel{label_kind::kCase, 7});
-    ASSERT_EQ(r.emits().size(), 1u);
-    EXPECT_EQ(r.emits()[0].op, gen_op::kNotEqual);
-    EXPECT_EQ(r.emits()[0].right.addrKind, ak::kNoOperand);
+    EXPECT_EQ(r.code(), "\tJB\t_b,?CASE7\n");
 }
 
 TEST(ConditionalJumps, TwoBitsTestTheRightOneByTheLeftOne)
@@ -153,34 +147,28 @@ TEST(ConditionalJumps, TwoBitsTestTheRightOneByTheLeftOne)
     struct Case {
         bool expansion;
         bool if_false;
-        std::vector<std::pair<GenOp, std::string>> tests;
-        const char* jumps;
+        const char* text;
     };
     const Case cases[] = {
-        {true, true, {{gen_op::kEqual, "?C3"}, {gen_op::kEqual, "?F2"}, {gen_op::kNegatedEqual, "?F2"}},
-         "\tBR\t?T1\n?C3:\n?T1:\n"},
-        {false, true, {{gen_op::kEqual, "?C3"}, {gen_op::kNegatedEqual, "?T1"}, {gen_op::kEqual, "?T1"}},
-         "\tJMP\t?F2\n?C3:\n\tJMP\t?F2\n?T1:\n"},
-        {true, false, {{gen_op::kEqual, "?C3"}, {gen_op::kNegatedEqual, "?T2"}, {gen_op::kEqual, "?T2"}},
-         "\tBR\t?F1\n?C3:\n?F1:\n"},
+        {true, true, "\tJNB\t_a,?C3\n\tJNB\t_b,?F2\n\tBR\t?T1\n?C3:\n\tJB\t_b,?F2\n?T1:\n"},
+        {false, true, "\tJNB\t_a,?C3\n\tJB\t_b,?T1\n\tJMP\t?F2\n?C3:\n\tJNB\t_b,?T1\n\tJMP\t?F2\n?T1:\n"},
+        {true, false, "\tJNB\t_a,?C3\n\tJB\t_b,?T2\n\tBR\t?F1\n?C3:\n\tJNB\t_b,?T2\n?F1:\n"},
     };
+    static char a_name[] = "_a";
+    static char b_name[] = "_b";
     for (const Case& c : cases) {
         FlowRun r(c.expansion);
         OperandDesc a{};
         operand_of_type(a, ot::kBit);
         a.addrKind = ak::kBitVariable;
         OperandDesc b = a;
+        a.name = a_name;
+        b.name = b_name;
         if (c.if_false)
             gen_jump_if_false(r.run, gen_op::kEqual, a, &b);
         else
             gen_jump_if_true(r.run, gen_op::kEqual, a, &b);
-        ASSERT_EQ(r.emits().size(), c.tests.size());
-        for (std::size_t i = 0; i < c.tests.size(); ++i) {
-            EXPECT_EQ(r.emits()[i].op, c.tests[i].first) << i;
-            EXPECT_EQ(r.emits()[i].label, c.tests[i].second) << i;
-            EXPECT_EQ(r.emits()[i].right.addrKind, ak::kNoOperand);
-        }
-        EXPECT_EQ(r.code(), c.jumps);
+        EXPECT_EQ(r.code(), c.text);
     }
 }
 
@@ -196,7 +184,7 @@ TEST(ConditionalJumps, StackTopOperandsArePoppedBeforeTheCompare)
     ASSERT_NE(adjust, std::string::npos) << r.code();
     EXPECT_LT(adjust, compare);
     EXPECT_EQ(r.run.codegen.push_depth, 0);
-    EXPECT_EQ(r.emits().back().left.addrKind, ak::kRegister);
+    EXPECT_NE(r.code().find("\tCMP\tr"), std::string::npos) << r.code();   // compared in a register
 }
 
 TEST(BoolFromLabels, OneOrZeroAndNeverInR0)
@@ -216,15 +204,17 @@ TEST(MathPlacement, DivisionWidensTheDividendToAPair)
         OperandDesc a = local(ot::kInt, 0);
         OperandDesc b = local(ot::kInt, 2);
         OperandDesc q = math_of(r.run, op, a, b);
-        const EmitterRecord& e = r.emits().back();
-        ASSERT_EQ(e.kind, EmitterKind::kMath);
-        EXPECT_TRUE(is_double_reg(e.result.reg)) << e.result.reg;
-        EXPECT_TRUE(is_double_reg(e.left.reg));
         EXPECT_EQ(q.size, 2);
-        RegisterNumber expected = op == gen_op::kDiv ? reg_low_word(e.result.reg) : reg_high_word(e.result.reg);
+        ASSERT_TRUE(is_word_reg(q.reg)) << q.reg;
+        RegisterNumber low = op == gen_op::kDiv ? q.reg : q.reg - 1;
+        RegisterNumber wide = reg_double_of(low);
+        ASSERT_TRUE(is_double_reg(wide)) << r.code();
+        // The pair's low word is divided; the quotient stays there, the remainder above it.
+        EXPECT_NE(r.code().find("\tDIV.d\t" + reg_name(wide)[0] + ","), std::string::npos) << r.code();
+        RegisterNumber expected = op == gen_op::kDiv ? reg_low_word(wide) : reg_high_word(wide);
         EXPECT_EQ(q.reg, expected);
         EXPECT_FALSE(reg_is_free(r.run, q.reg));
-        RegisterNumber other = op == gen_op::kDiv ? reg_high_word(e.result.reg) : reg_low_word(e.result.reg);
+        RegisterNumber other = op == gen_op::kDiv ? reg_high_word(wide) : reg_low_word(wide);
         EXPECT_TRUE(reg_is_free(r.run, other));
     }
 }
@@ -237,10 +227,8 @@ TEST(MathPlacement, PointerPlusIntegerScalesByThePointee)
     p.pointeeSize = 4;
     p.space = operand_space::kData;
     OperandDesc sum = math_of(r.run, gen_op::kAdd, p, int_const(ot::kInt, 3));
-    const EmitterRecord& e = r.emits().back();
-    EXPECT_EQ(e.op, gen_op::kAdd);
-    EXPECT_EQ(e.right.addrKind, ak::kConstant);
-    EXPECT_EQ(const_word(e.right), 12u);
+    ASSERT_EQ(sum.addrKind, ak::kRegister);
+    EXPECT_NE(r.code().find("\tADD\t" + reg_name(sum.reg)[0] + ",#12\n"), std::string::npos) << r.code();
     EXPECT_EQ(sum.typeCode, ot::kNearPointer);
     EXPECT_EQ(sum.pointeeSize, 4);
 }
@@ -249,11 +237,12 @@ TEST(MathPlacement, FloatAndDoubleOperationsUseTheirRegisters)
 {
     FlowRun r;
     OperandDesc f = math_of(r.run, gen_op::kAdd, local(ot::kFloat, 0), local(ot::kFloat, 4));
-    EXPECT_EQ(r.emits().back().result.reg, 202);
     EXPECT_EQ(f.reg, 202);
+    EXPECT_NE(r.code().find("\tCALL\t?c_fadd\n"), std::string::npos) << r.code();
     operand_release_reg(r.run, f);
     OperandDesc d = math_of(r.run, gen_op::kMul, local(ot::kDouble, 8), local(ot::kDouble, 16));
     EXPECT_EQ(d.reg, reg::kR0R3);
+    EXPECT_NE(r.code().find("\tCALL\t?c_dmul\n"), std::string::npos) << r.code();
 }
 
 TEST(MathPlacement, ADoubleOperationSavesLiveValuesInR0ToR3)
@@ -261,9 +250,12 @@ TEST(MathPlacement, ADoubleOperationSavesLiveValuesInR0ToR3)
     FlowRun r;
     OperandDesc live = r.in_reg(ot::kInt, 103);
     OperandDesc d = math_of(r.run, gen_op::kAdd, local(ot::kDouble, 0), local(ot::kDouble, 8));
-    EXPECT_EQ(r.emits().back().result.reg, reg::kR0R3);
-    EXPECT_EQ(r.code(), "\tSUB\tr7,#8\n\tPUSH\tr2\n"
-                        "\tMOV\t[r7+2],r0\n\tMOV\t[r7+4],r1\n\tMOV\t[r7+6],r2\n\tMOV\t[r7+8],r3\n\tPOP\tr2\n");
+    const std::string saved = "\tSUB\tr7,#8\n\tPUSH\tr2\n";
+    const std::string restored =
+        "\tCALL\t?c_dadd\n\tMOV\t[r7+2],r0\n\tMOV\t[r7+4],r1\n\tMOV\t[r7+6],r2\n\tMOV\t[r7+8],r3\n\tPOP\tr2\n";
+    EXPECT_EQ(r.code().substr(0, saved.size()), saved) << r.code();
+    ASSERT_GE(r.code().size(), restored.size());
+    EXPECT_EQ(r.code().substr(r.code().size() - restored.size()), restored) << r.code();
     EXPECT_EQ(d.addrKind, ak::kStackTop);
     EXPECT_EQ(r.run.codegen.push_depth, 8);
     EXPECT_FALSE(reg_is_free(r.run, live.reg));
@@ -284,11 +276,11 @@ TEST(BitFields, ExtractedByMaskAndShifts)
 {
     struct Case {
         OperandType type;
-        std::vector<std::pair<GenOp, uint32_t>> steps;
+        std::vector<std::pair<std::string, std::string>> steps;   // mnemonic, immediate
     };
     const Case cases[] = {
-        {ot::kUnsignedField, {{gen_op::kAnd, 0x70}, {gen_op::kShiftRight, 4}}},
-        {ot::kSignedField, {{gen_op::kAnd, 0x70}, {gen_op::kShiftLeft, 9}, {gen_op::kShiftRight, 13}}},
+        {ot::kUnsignedField, {{"AND", "#112"}, {"LSR.w", "#4"}}},
+        {ot::kSignedField, {{"AND", "#112"}, {"ASL.w", "#9"}, {"ASR.w", "#13"}}},
     };
     for (const Case& c : cases) {
         FlowRun r;
@@ -297,14 +289,12 @@ TEST(BitFields, ExtractedByMaskAndShifts)
         field.bitWidth = 3;
         field.bitPos = 4;
         OperandDesc v = bitfield_extract(r.run, field);
-        std::vector<EmitterRecord> math;
-        for (const EmitterRecord& e : r.emits())
-            if (e.kind == EmitterKind::kMath)
-                math.push_back(e);
-        ASSERT_EQ(math.size(), c.steps.size());
-        for (std::size_t i = 0; i < c.steps.size(); ++i) {
-            EXPECT_EQ(math[i].op, c.steps[i].first);
-            EXPECT_EQ(const_word(math[i].right), c.steps[i].second);
+        ASSERT_EQ(v.addrKind, ak::kRegister);
+        std::string reg = reg_name(v.reg)[0];
+        std::size_t at = 0;
+        for (const auto& [mnemonic, immediate] : c.steps) {
+            at = r.code().find("\t" + mnemonic + "\t" + reg + "," + immediate + "\n", at);
+            ASSERT_NE(at, std::string::npos) << mnemonic << " " << immediate << "\n" << r.code();
         }
         EXPECT_EQ(v.typeCode, c.type == ot::kSignedField ? ot::kInt : ot::kUnsignedInt);
     }
@@ -319,7 +309,7 @@ TEST(CastPlacement, PointerDistancesBitsAndConstants)
     near.pointeeType = ot::kInt;
     near.pointeeSize = 2;
     OperandDesc cut = cast_to(r.run, far, near);
-    EXPECT_TRUE(r.emits().empty());
+    EXPECT_EQ(r.code(), "");   // a far pointer cut to near needs no code
     EXPECT_EQ(cut.reg, 203);
     EXPECT_EQ(cut.typeCode, ot::kNearPointer);
 

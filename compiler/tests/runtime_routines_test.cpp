@@ -90,8 +90,8 @@ TEST(RuntimeRoutines, ElevenRoutinesTakeTwoLines)
 TEST(RuntimeRoutines, CompareResultBranches)
 {
     const struct { GenOp op; const char* branch; } kCases[] = {
-        {16, "BG"}, {22, "BG"},  {17, "BGE"}, {23, "BGE"}, {18, "BLT"}, {24, "BLT"},
-        {19, "BL"}, {20, "BL"},  {25, "BL"},  {26, "BL"},  {21, "BEQ"}, {27, "BEQ"},
+        {16, "BG"}, {17, "BCC"}, {18, "BCS"}, {19, "BL"}, {20, "BEQ"}, {21, "BNE"},
+        {22, "BL"}, {23, "BCS"}, {24, "BCC"}, {25, "BG"}, {26, "BNE"}, {27, "BEQ"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.op);

@@ -46,6 +46,11 @@ UserPrompt& AppEditorHost::Prompt()
     return app_->Prompt();
 }
 
+DocumentRegistry& AppEditorHost::Documents()
+{
+    return *app_;
+}
+
 std::optional<std::string> AppEditorHost::ChooseSavePath(const std::string& current)
 {
     const QString path = QFileDialog::getSaveFileName(app_->MainFrame(), "Save As",

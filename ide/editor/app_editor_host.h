@@ -23,6 +23,7 @@ public:
     Profile& GetProfile() override;
     UserPrompt& Prompt() override;
     EditorSearchState& SearchState() override { return search_; }
+    DocumentRegistry& Documents() override;
     std::optional<std::string> ChooseSavePath(const std::string& current) override;
     bool IsProjectOpen() override;
     bool HasActiveView() override;

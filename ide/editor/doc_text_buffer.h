@@ -76,6 +76,8 @@ public:
 
     void AddView(BufferView* view);
     void RemoveView(BufferView* view);
+    // The attached views, in the order they were attached.
+    const std::vector<BufferView*>& Views() const { return views_; }
     // Sends `hints` to every attached view.
     void UpdateViews(std::uint32_t hints);
 

@@ -12,6 +12,7 @@
 #include "editor_color_scheme.h"
 #include "editor_search_state.h"
 #include "file_change_watcher.h"
+#include "ide_document.h"
 #include "ide_options.h"
 #include "profile.h"
 #include "user_prompt.h"
@@ -33,6 +34,8 @@ public:
     virtual UserPrompt& Prompt() = 0;
     // Shared by all views: every view reset forgets the last search.
     virtual EditorSearchState& SearchState() = 0;
+    // The open documents, whose views a search through all open documents visits.
+    virtual DocumentRegistry& Documents() = 0;
 
     // The Save As dialog, starting at `current`; nothing when the user cancelled.
     virtual std::optional<std::string> ChooseSavePath(const std::string& current) = 0;

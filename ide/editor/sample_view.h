@@ -13,6 +13,7 @@
 
 #include "command_map.h"
 #include "doc_text_buffer.h"
+#include "replace_dialog.h"
 #include "sample_doc.h"
 #include "shell_document.h"
 #include "text_view.h"
@@ -28,7 +29,8 @@ inline constexpr int kViewFileSettings = 33010;
 inline constexpr int kFilePageSetup = 57605;
 inline constexpr int kFilePrintPreview = 57609;
 
-class CSampleView : public QsciScintilla, public ShellView, public TextView, public BufferView {
+class CSampleView : public QsciScintilla, public ShellView, public TextView, public BufferView,
+                    public UndoGrouping {
     Q_OBJECT
 public:
     CSampleView(CSampleDoc& document, QWidget* parent);
@@ -79,6 +81,18 @@ public:
     void OnInsertFileIntoProject();
     void OnFileSettings();
 
+    // Search and navigation: the Find and Replace dialogs, Repeat (F3), Find Previous
+    // (Shift+F3) and Go To Line.
+    void ShowFindDialog();
+    void ShowReplaceDialog();
+    void OnRepeatLastFind();
+    void OnFindBackward();
+    void OnGoToLine();
+
+    // UndoGrouping: the changes between the two calls are undone as one.
+    void BeginUndoGroup() override;
+    void EndUndoGroup() override;
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -87,6 +101,7 @@ private:
     void RegisterCommands();
     void RegisterEditCommands();
     void RegisterProjectCommands();
+    void RegisterSearchCommands();
     void RemoveForeignKeys();
     void ApplyFont();
     void ApplyColours();

@@ -31,6 +31,7 @@ void CSampleView::RegisterCommands()
 {
     RegisterEditCommands();
     RegisterProjectCommands();
+    RegisterSearchCommands();
     commands_.On(cmd::kFilePrint, [this] { OnFilePrint(); });
     commands_.On(kFilePrintPreview, [this] { OnFilePrintPreview(); });
     commands_.On(kFilePageSetup, [this] { OnFilePageSetup(); });

@@ -251,7 +251,9 @@ std::map<int, MenuResource> make_resources()
 constexpr Accelerator kMainAccelerators[] = {
     {"Ctrl+A", cmd::kEditSelectAll},     {"Ctrl+C", cmd::kEditCopy},
     {"Ctrl+D", cmd::kLevelDown},         {"Ctrl+E", cmd::kMatchBrace},
-    {"Ctrl+Shift+E", cmd::kMatchBraceExtend}, {"Ctrl+N", cmd::kFileNew},
+    {"Ctrl+Shift+E", cmd::kMatchBraceExtend}, {"Ctrl+F", cmd::kEditFind},
+    {"Ctrl+H", cmd::kEditReplace},       {"F3", cmd::kEditRepeat},
+    {"Shift+F3", cmd::kEditFindPrevious}, {"Ctrl+N", cmd::kFileNew},
     {"Ctrl+O", cmd::kFileOpen},          {"Ctrl+P", cmd::kFilePrint},
     {"Ctrl+S", cmd::kFileSave},          {"Ctrl+V", cmd::kEditPaste},
     {"Ctrl+Del", cmd::kEditDelete},      {"F6", cmd::kNextPane},

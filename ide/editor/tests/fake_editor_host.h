@@ -28,9 +28,10 @@ public:
     const CIdeOptions& Options() override { return options; }
     const CEditorColorScheme& ColorScheme() override { return scheme; }
     CFileChangeWatcher& FileWatcher() override { return watcher; }
-    Profile& GetProfile() override { return profile; }
+    Profile& GetProfile() override { return profile_override ? *profile_override : profile; }
     UserPrompt& Prompt() override { return prompt; }
     EditorSearchState& SearchState() override { return search; }
+    DocumentRegistry& Documents() override { return *this; }
     std::optional<std::string> ChooseSavePath(const std::string&) override { return save_path; }
     bool IsProjectOpen() override { return project_open; }
     bool HasActiveView() override { return active_view; }
@@ -51,6 +52,7 @@ public:
     }
 
     MemoryProfile profile;
+    Profile* profile_override = nullptr;   // a profile of the test's own, such as a file
     CIdeOptions options;
     CEditorColorScheme scheme;
     RecordingPrompt prompt;

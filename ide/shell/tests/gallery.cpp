@@ -16,9 +16,12 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include <Qsci/qsciprinter.h>
@@ -35,6 +38,9 @@
 #include "project_properties_sheet.h"
 #include "child_frame.h"
 #include "command_ids.h"
+#include "find_dialog.h"
+#include "find_text_combo.h"
+#include "replace_dialog.h"
 #include "editor_template.h"
 #include "ide_app.h"
 #include "memory_profile.h"
@@ -244,6 +250,81 @@ void shoot_settings_sheets(Gallery& gallery, UserPrompt& prompt, QWidget* parent
     shoot_categories(gallery, c_sheet, "settings-file");
 }
 
+
+// Runs `step` on the modal dialog that the next command opens; a dialog still open afterwards
+// is cancelled.
+void on_next_dialog(std::function<void(QDialog&)> step)
+{
+    QTimer::singleShot(0, [step] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        step(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
+// Photographs the popup menu that `open` shows, then dismisses it.
+void shoot_next_menu(Gallery& gallery, const char* name, const std::function<void()>& open)
+{
+    QTimer::singleShot(0, [&gallery, name] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            gallery.Shoot(name);
+            menu->close();
+        }
+    });
+    open();
+}
+
+// The search dialogs over the source: Find with its history dropped down and with the
+// expression menu open, Mark All's bookmarks in the margin, Replace with the replacement
+// references open, and Go To.
+void shoot_search_dialogs(Gallery& gallery, CSampleView& editor, EditorSearchState& search)
+{
+    search.find_history = {"console_puts", "counter", "BAUD_DIVIDER", "greeting"};
+    on_next_dialog([&](QDialog& dialog) {
+        auto& find = static_cast<CEditorFindDialog&>(dialog);
+        auto* combo = find.ControlAs<CFindTextCombo>(find_dialog_ids::kFindText);
+        combo->setEditText("counter");
+        combo->showPopup();
+        gallery.Shoot("find-history");
+        combo->hidePopup();
+        combo->lineEdit()->setSelection(0, 7);
+        shoot_next_menu(gallery, "find-expression-menu", [&] {
+            find.ControlAs<QAbstractButton>(find_dialog_ids::kMenuButton)->click();
+        });
+        combo->setEditText("counter");
+        find.ControlAs<QAbstractButton>(find_dialog_ids::kRegularExpression)->setChecked(false);
+        find.OnMarkAll();
+    });
+    editor.OnClearAllBookmarks();
+    editor.ShowFindDialog();
+    editor.SetCursorPos({0, 0});
+    editor.EnsureVisible({0, 0});
+    gallery.Shoot("editor-mark-all");
+
+    editor.SetSelection({0, 13}, {0, 20});
+    on_next_dialog([&](QDialog& dialog) {
+        auto& replace = static_cast<CEditorReplaceDialog&>(dialog);
+        replace.ControlAs<CFindTextCombo>(replace_dialog_ids::kFindText)
+            ->setEditText("console_([a-z]+)");
+        replace.ControlAs<CFindTextCombo>(replace_dialog_ids::kReplaceText)->setEditText("io_");
+        shoot_next_menu(gallery, "replace-options2", [&] {
+            replace.ControlAs<QAbstractButton>(replace_dialog_ids::kReplaceMenuButton)->click();
+        });
+    });
+    editor.ShowReplaceDialog();
+
+    on_next_dialog([&](QDialog& dialog) {
+        auto* field = dialog.findChild<QLineEdit*>();
+        field->setText("14");
+        field->selectAll();
+        gallery.Shoot("go-to");
+    });
+    editor.OnGoToLine();
+    editor.SetCursorPos({0, 0});   // the later pictures show no selection
+}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -301,6 +382,8 @@ int main(int argc, char** argv)
     editor_menu->popup(editor->viewport()->mapToGlobal(click));
     gallery.Shoot("editor-context-menu");
     delete editor_menu;
+
+    shoot_search_dialogs(gallery, *editor, editor_host.SearchState());
 
     {
         QsciPrinter printer;

@@ -125,7 +125,8 @@ TEST_F(MainFrameTest, AcceleratorsAndEnabling)
         const char* keys;
         int id;
     } keys[] = {{"Ctrl+A", 57642}, {"Ctrl+C", 57634}, {"Ctrl+D", 32898}, {"Ctrl+E", 32896},
-                {"Ctrl+Shift+E", 32897}, {"Ctrl+N", 57600}, {"Ctrl+O", 57601},
+                {"Ctrl+Shift+E", 32897}, {"Ctrl+F", 57636}, {"Ctrl+H", 57641},
+                {"F3", 57640}, {"Shift+F3", 32834}, {"Ctrl+N", 57600}, {"Ctrl+O", 57601},
                 {"Ctrl+P", 57607}, {"Ctrl+S", 57603}, {"Ctrl+V", 57637}, {"Ctrl+Del", 32816},
                 {"F6", 57680}, {"Shift+F6", 57681}, {"F7", 32800}, {"Ctrl+F7", 32802},
                 {"Alt+F7", 32931}, {"Ctrl+X", 57635}, {"Ctrl+Y", 57644}, {"Ctrl+Z", 57643}};

@@ -1,0 +1,233 @@
+// A declaration with an initializer: an array declared without its first dimension takes it
+// from the initializer and gets its storage then; the value is then translated, as data for
+// objects with static storage and as code for automatic ones.
+#include <cstdlib>
+#include <utility>
+
+#include "codegen/operand_builders.h"
+#include "declare/alignment.h"
+#include "declare/base_types.h"
+#include "declare/declaration_messages.h"
+#include "declare/initializer_messages.h"
+#include "declare/initializers.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_size.h"
+#include "expr/expressions.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kAreaLimit = 65537;
+
+// The scalars one object of `type` holds: array dimensions multiplied, structures counting
+// their members.
+long scalar_count(CompileRun& run, const TypeAttr& given)
+{
+    TypeAttr type = resolved_type(run, given);
+    int cls = type_class_of(run, type);
+    if (cls == type_class::kArray) {
+        long dimension = type.derivation->arg > 0 ? type.derivation->arg : 1;
+        return dimension * scalar_count(run, element_type(run, type));
+    }
+    if (cls == type_class::kAggregate && type.baseType && type.baseType->detail &&
+        (type.baseType->code == complex_code::kStruct || type.baseType->code == complex_code::kUnion)) {
+        int members = static_cast<const TagInfo*>(type.baseType->detail)->memberCount;
+        return members > 0 ? members : 1;
+    }
+    return 1;
+}
+
+// The first dimension an initializer gives; 0 when it gives none. A char array initialized by
+// a string (braced or not) holds its characters and the terminator.
+long dimension_from(CompileRun& run, const TypeAttr& type, InitNode*& init)
+{
+    TypeAttr element = element_type(run, type);
+    if (!type.derivation->next && is_char_type(element)) {
+        if (init->expr && is_string_constant(init->expr))
+            return string_characters(init->expr) + 1;
+        if (init->children && is_string_constant(init->children->expr)) {
+            if (init->children->next)
+                report_diagnostic(run, msg::kCloseBraceMissing, DiagnosticKind::kError);
+            return string_characters(init->children->expr) + 1;
+        }
+    }
+    if (!init->children)
+        return 1;
+    long per_element = scalar_count(run, element);
+    long count = 0;
+    bool all_expressions = true;
+    for (const InitNode* item = init->children; item; item = item->next) {
+        if (item->children || !item->expr)
+            all_expressions = false;
+        count += item->expr && is_string_constant(item->expr) ? per_element : 1;
+    }
+    if (!all_expressions)
+        return count;
+    long dimension = (count + per_element - 1) / per_element;
+    return dimension > 0 ? dimension : 1;
+}
+
+// A string given in braces to a char array is taken as the string alone.
+void drop_string_braces(CompileRun& run, InitNode*& init)
+{
+    if (!init->children || !is_string_constant(init->children->expr))
+        return;
+    InitNode* string_item = init->children;
+    InitNode* rest = string_item->next;
+    string_item->next = nullptr;
+    init->children = rest;
+    init_free(run, init);
+    init = string_item;
+}
+
+void reserve_storage(CompileRun& run, SymbolRec& sym)
+{
+    Declarations& d = run.declare;
+    if (sym.memSpace == space::kSfr || sym.storageClass == storage::kExtern || sym.size <= 0)
+        return;
+    bool in_frame = d.local_level > 0 && sym.storageClass != storage::kStatic;
+    long& offset = in_frame ? d.frame_offset : d.global_data_offset;
+    long storage_size = sym.size;
+    align_storage_offset(run, offset, storage_size, in_frame ? d.local_level : 0, sym.baseType, sym.derivation);
+    offset += storage_size;
+    if (offset >= kAreaLimit)
+        report_diagnostic(run, in_frame ? msg::kLocalMemoryTooBig : msg::kGlobalMemoryTooBig,
+                          DiagnosticKind::kError);
+    sym.endOffset = offset;
+}
+
+// An array type without dimension that a typedef name gave becomes the symbol's own type, so
+// that the dimension the initializer gives is the object's and not the typedef's. A chain that
+// holds function types stays shared: its function records have one owner.
+void take_typedef_array(CompileRun& run, SymbolRec& sym)
+{
+    if (sym.derivation)
+        return;
+    TypeAttr named = type_attr_resolve(symbol_type_attr(sym));
+    if (!named.derivation || named.derivation->kind != deriv_kind::kArray || named.derivation->arg != 0)
+        return;
+    for (const DerivNode* n = named.derivation; n; n = n->next)
+        if (n->function)
+            return;
+    DerivNode* copy = nullptr;
+    DerivNode** tail = &copy;
+    for (const DerivNode* n = named.derivation; n; n = n->next) {
+        auto* node = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+        *node = *n;
+        node->next = nullptr;
+        *tail = node;
+        tail = &node->next;
+    }
+    BaseTypeRec* base = named.baseType;
+    copy_base_type(run, &base, false);
+    free_base_type(run, sym.baseType);
+    sym.baseType = base;
+    sym.derivation = copy;
+    sym.typeClass = type_class::kArray;
+    if (sym.memSpace == space::kNone)
+        sym.memSpace = named.memSpace;
+}
+
+// An array declared with "[]" gets its dimension, its size and its storage.
+void complete_array(CompileRun& run, SymbolRec& sym, InitNode*& init)
+{
+    if (sym.size == 0)
+        take_typedef_array(run, sym);
+    if (sym.size != 0 || sym.typeClass != type_class::kArray || !sym.derivation ||
+        sym.derivation->kind != deriv_kind::kArray || sym.derivation->arg != 0)
+        return;
+    TypeAttr type = symbol_type_attr(sym);
+    bool char_string = !sym.derivation->next && is_char_type(element_type(run, type)) &&
+                       init->children && is_string_constant(init->children->expr);
+    long dimension = dimension_from(run, type, init);
+    if (char_string)
+        drop_string_braces(run, init);
+    if (dimension <= 0)
+        return;
+    sym.derivation->arg = dimension;
+    TypeAttr sized = symbol_type_attr(sym);
+    sym.size = type_size(run, sized);
+    reserve_storage(run, sym);
+}
+
+void translate(CompileRun& run, SymbolRec& sym, InitNode* init)
+{
+    if (run.declare.local_level > 0 && sym.storageClass != storage::kStatic) {
+        automatic_initializer(run, sym, init);
+        sym.useCount = 1;
+    } else if (sym.memSpace != space::kSfr) {
+        static_initializer(run, sym, init);
+        sym.useCount = 1;
+    }
+    run.initializers.incomplete = false;
+}
+
+}  // namespace
+
+void initialized_declaration(CompileRun& run, void* initializer)
+{
+    run.parse.in_initializer = false;
+    auto* init = static_cast<InitNode*>(initializer);
+    SymbolRec* sym = std::exchange(run.initializers.declared, nullptr);
+    if (!sym || !init || run.declare.local_level == 1) {
+        init_free(run, init);
+        return;
+    }
+    sym->initialized = 1;
+    complete_array(run, *sym, init);
+    if (sym->size == 0)
+        report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kError, MessageArgs(sym->name ? sym->name : ""));
+    else
+        translate(run, *sym, init);
+    init_free(run, init);
+}
+
+void static_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)
+{
+    TypeAttr type = symbol_type_attr(sym);
+    if (type.memSpace == space::kNone)
+        type.memSpace = default_data_space(run);
+    type.size = type_size(run, type);
+    FunctionRec* function = run.declare.local_level > 0 ? run.declare.function_list : nullptr;
+    OperandDesc* target = variable_operand(run, sym, type, function);
+    build_init_block(run, target, type, init, sym.storageClass, function != nullptr);
+    if (run.initializers.incomplete)
+        sym.initialized = 2;
+    operand_free(run, target);
+}
+
+TypeAttr resolved_type(CompileRun& run, const TypeAttr& given)
+{
+    TypeAttr type = type_attr_resolve(given);
+    long size = type_size(run, type);
+    type.size = size;
+    return type;
+}
+
+TypeAttr element_type(CompileRun& run, const TypeAttr& array)
+{
+    TypeAttr element = array;
+    if (element.derivation)
+        element.derivation = element.derivation->next;
+    return resolved_type(run, element);
+}
+
+bool is_char_type(const TypeAttr& given)
+{
+    TypeAttr type = type_attr_resolve(given);
+    if (type.derivation || !type.baseType || type.baseType->kind != base_kind::kBasic || !type.baseType->detail)
+        return false;
+    return static_cast<const BasicTypeRec*>(type.baseType->detail)->base == base_code::kChar;
+}
+
+void init_free(CompileRun& run, InitNode*& init)
+{
+    while (init) {
+        InitNode* next = init->next;
+        init_free(run, init->children);
+        expr_free(run, init->expr);
+        tracked_free(run, init);
+        init = next;
+    }
+}

@@ -1,0 +1,396 @@
+// The walk of an initializer over the type of its object. Every scalar the type holds gets an
+// entry of the object's block, in address order: a constant converted to the scalar's type,
+// the address of a named object, or the characters of a string copied into a char array.
+// Scalars without an item get zero, structure padding becomes zero fill after the entry before
+// it, and bit fields after the first of their word are merged into that word's entry. An
+// aggregate item without braces takes its values from the enclosing list.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "codegen/operand_builders.h"
+#include "declare/initializer_messages.h"
+#include "declare/initializers.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_size.h"
+#include "diagnostics/diagnostics.h"
+#include "expr/expressions.h"
+#include "run.h"
+
+namespace {
+
+namespace ot = operand_type;
+
+constexpr int kMember = 4;
+constexpr int kElement = 2;
+constexpr long kPlaceWalkType = 12401;
+constexpr long kPlaceStringList = 12402;
+constexpr long kPlaceWalkClass = 12403;
+constexpr long kPlaceNoMembers = 12404;
+constexpr long kPlaceListNumber = 12405;
+
+void internal(CompileRun& run, int number, long place, bool stop)
+{
+    report_diagnostic(run, number, DiagnosticKind::kInternal, MessageArgs::place(place));
+    if (stop)
+        abort_compile(run);
+}
+
+void error(CompileRun& run, int number)
+{
+    report_diagnostic(run, number, DiagnosticKind::kError);
+}
+
+bool is_string_label(const char* name)
+{
+    return name && std::strncmp(name, "?CS_", 4) == 0;
+}
+
+std::vector<InitBlock>* block_list(CompileRun& run, int list)
+{
+    UnitInitializers& init = run.initializers;
+    switch (list) {
+    case init_list::kGlobal: return &init.global_blocks;
+    case init_list::kStatic: return &init.static_blocks;
+    case init_list::kImage: return &init.code_blocks;
+    default:
+        internal(run, msg::kDeclarationInternal, kPlaceListNumber, false);
+        return nullptr;
+    }
+}
+
+// The entries of a block stop at one more than its size in bytes: an initializer that gives
+// more is refused once with 209 instead of growing the block without end.
+void add_entry(InitContext& c, const InitValue& value, bool merge)
+{
+    std::vector<InitBlock>* blocks = block_list(c.run, c.list);
+    if (!blocks || blocks->empty())
+        return;
+    InitBlock& block = blocks->back();
+    if (merge && !block.values.empty()) {
+        block.values.back().value |= value.value;
+        return;
+    }
+    if (static_cast<long>(block.values.size()) > block.capacity) {
+        if (!c.full)
+            error(c.run, msg::kTooManyInitializers);
+        c.full = true;
+        return;
+    }
+    block.values.push_back(value);
+}
+
+// Static data can hold only what is known when the module is written: constants and the
+// addresses of named objects.
+bool static_value(const OperandDesc& d)
+{
+    if (d.addrKind == addr_kind::kConstant || d.addrKind == addr_kind::kAddressOfName)
+        return true;
+    return d.name && is_pointer_type(d.typeCode);
+}
+
+void set_constant(CompileRun& run, InitValue& v, const OperandDesc& source, const OperandType type,
+                  const MemberRec* field)
+{
+    OperandDesc target{};
+    target.typeCode = type;
+    target.addrKind = addr_kind::kConstant;
+    operand_set_const_value(run, target, operand_const_value(run, source));
+    v.value = static_cast<long>(const_word(target));
+    if (type == ot::kSignedChar || type == ot::kUnsignedChar)
+        v.value = const_byte(target);
+    std::memcpy(&v.wide, target.constValue, sizeof v.wide);
+    if (field && field->isBitField) {
+        unsigned long mask = (1UL << field->bitWidth) - 1;
+        v.value = static_cast<long>(((static_cast<unsigned long>(v.value) & mask) << field->bitOffset) & 0xffffUL);
+    }
+}
+
+std::string address_name(const OperandDesc& d)
+{
+    std::string name = d.name;
+    if (d.displacement > 0)
+        name += " + " + std::to_string(d.displacement);
+    else if (d.displacement < 0)
+        name += " - " + std::to_string(-static_cast<long>(d.displacement));
+    return name;
+}
+
+struct Slot {
+    long size;          // the bytes the place holds, padding included
+    int pad_after;      // a padding byte follows the place
+    bool merge;         // a bit field that shares the word of the entry before
+    const MemberRec* field;
+};
+
+long zero_fill_of(const Slot& slot, long type_size)
+{
+    long fill = std::max(0L, slot.size - type_size);
+    return fill == 0 && slot.pad_after ? 1 : fill;
+}
+
+// The characters of a string in place of an array's elements; false after a message.
+bool string_in_place(InitContext& c, InitValue& v, const ExprNode& node, long array_size)
+{
+    long characters = string_characters(&node);
+    if (characters > array_size) {
+        error(c.run, msg::kInitStringTooLong);
+        return false;
+    }
+    const StringToken& token = *node_literal(node)->string;
+    v.inline_string = true;
+    v.name = node.operand->name;
+    v.text.assign(token.text + 1, static_cast<std::size_t>(characters));
+    v.size = static_cast<int>(characters);
+    v.zero_fill += array_size - characters;
+    string_literal_used(c.run, node.operand->name);
+    return true;
+}
+
+void value_entry(InitContext& c, const TypeAttr& type, const InitNode* item, const Slot& slot)
+{
+    CompileRun& run = c.run;
+    OperandDesc target{};
+    operand_type_from(run, target, type);
+    InitValue v{target.size, 0};
+    v.type = target.typeCode;
+    long type_size = std::labs(type.size);
+    v.zero_fill = zero_fill_of(slot, type_size);
+    if (item && item->children) {
+        item = item->children;
+        if (!item->expr) {
+            error(run, msg::kInitBracketing);
+            return;
+        }
+    }
+    if (item) {
+        const ExprNode* node = item->expr;
+        if (!node || !node->operand) {
+            error(run, msg::kInitExpression);
+            return;
+        }
+        const OperandDesc& source = *node->operand;
+        int cls = type_class_of(run, type);
+        if (is_string_label(source.name)) {
+            bool addressable = source.addrKind == addr_kind::kConstant || source.addrKind == addr_kind::kAddressOfName;
+            if ((cls != type_class::kPointer && cls != type_class::kArray) || !addressable) {
+                error(run, msg::kIllegalInit);
+                return;
+            }
+        } else if (c.is_static && !static_value(source)) {
+            error(run, msg::kIllegalInit);
+            return;
+        }
+        if (cls == type_class::kArray && is_string_constant(node)) {
+            if (!string_in_place(c, v, *node, type_size))
+                return;
+        } else if (source.addrKind == addr_kind::kConstant && !source.name) {
+            set_constant(run, v, source, target.typeCode, slot.field);
+        } else {
+            v.name = address_name(source);
+        }
+    }
+    add_entry(c, v, slot.merge);
+}
+
+// A string constant for a pointer or a one-dimensional array; false after a message.
+bool check_string_item(InitContext& c, const TypeAttr& type, const ExprNode& node)
+{
+    CompileRun& run = c.run;
+    if (!run.parse.expressions.string_constants || !is_string_label(node.operand->name))
+        internal(run, msg::kStorageInternal, kPlaceStringList, true);
+    bool array = type_class_of(run, type) == type_class::kArray;
+    if (array && string_characters(&node) > std::labs(type.size)) {
+        error(run, msg::kInitStringTooLong);
+        return false;
+    }
+    TypeAttr target = element_type(run, type);
+    if (!is_char_type(target)) {
+        error(run, msg::kIllegalStringInit);
+        return false;
+    }
+    if (!array) {
+        int space = pointee_space(run, type);
+        node.operand->space = space_to_operand_space(run, space);
+        string_literal_space(run, node.operand->name, space);
+    }
+    return true;
+}
+
+void walk(InitContext& c, int context, int depth, const TypeAttr& type, InitNode*& at, const Slot& slot);
+
+void walk_array(InitContext& c, int depth, const TypeAttr& type, InitNode*& at, int pad_after)
+{
+    TypeAttr element = element_type(c.run, type);
+    long elements = type.derivation->arg;
+    if (elements == 0)
+        for (const InitNode* n = at; n; n = n->next)
+            ++elements;
+    Slot slot{std::labs(element.size), 0, false, nullptr};
+    for (long i = 0; i < elements; ++i) {
+        if (!at)
+            c.incomplete = true;
+        walk(c, kElement, depth + 1, element, at, slot);
+    }
+    if (pad_after) {
+        InitNode* none = nullptr;
+        walk(c, kElement, depth + 1, element, none, slot);
+    }
+}
+
+bool is_named_member(const MemberRec& m)
+{
+    return m.name && !(m.name[0] >= '0' && m.name[0] <= '9');
+}
+
+void walk_struct(InitContext& c, int depth, const TypeAttr& type, InitNode*& at)
+{
+    auto* info = static_cast<TagInfo*>(type.baseType->detail);
+    if (!info || !info->members)
+        internal(c.run, msg::kStorageInternal, kPlaceNoMembers, true);
+    std::vector<MemberRec*> members;
+    for (MemberRec* m = info->members; m; m = m->next)
+        members.push_back(m);
+    std::reverse(members.begin(), members.end());   // kept newest first
+    if (type.baseType->code == complex_code::kUnion)
+        members.resize(1);
+    for (MemberRec* m : members) {
+        TypeAttr member = type_attr_resolve(member_type_attr(*m));
+        member.size = type_size(c.run, member);
+        Slot slot{m->size, m->padAfter, m->isBitField && m->bitOffset != 0, m};
+        if (!is_named_member(*m)) {
+            InitNode* none = nullptr;
+            walk(c, kMember, depth + 1, member, none, slot);
+            continue;
+        }
+        if (!at)
+            c.incomplete = true;
+        walk(c, kMember, depth + 1, member, at, slot);
+    }
+}
+
+void walk_aggregate(InitContext& c, int depth, const TypeAttr& type, int cls, InitNode*& at, int pad_after)
+{
+    if (cls == type_class::kArray)
+        walk_array(c, depth, type, at, pad_after);
+    else
+        walk_struct(c, depth, type, at);
+}
+
+bool is_struct_or_union(const TypeAttr& type)
+{
+    return type.baseType && type.baseType->kind == base_kind::kComplex &&
+           (type.baseType->code == complex_code::kStruct || type.baseType->code == complex_code::kUnion);
+}
+
+void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNode*& at, const Slot& slot)
+{
+    CompileRun& run = c.run;
+    if (!given.baseType && !given.derivation)
+        internal(run, msg::kStorageInternal, kPlaceWalkType, true);
+    TypeAttr type = resolved_type(run, given);
+    int cls = type_class_of(run, type);
+    bool one_dimension = cls == type_class::kArray && !type.derivation->next;
+    if ((cls == type_class::kPointer || one_dimension) && at && !at->children && is_string_constant(at->expr)) {
+        if (check_string_item(c, type, *at->expr))
+            value_entry(c, type, at, slot);
+        at = at->next;
+        return;
+    }
+    if (cls == type_class::kPointer || cls == type_class::kBasic ||
+        (cls == type_class::kAggregate && !is_struct_or_union(type))) {
+        value_entry(c, type, at, slot);
+        if (at)
+            at = at->next;
+        return;
+    }
+    if (cls != type_class::kArray && cls != type_class::kAggregate) {
+        internal(run, msg::kStorageInternal, kPlaceWalkClass, false);
+        return;
+    }
+    if (type.size < 0) {
+        error(run, msg::kIllegalInit);
+        return;
+    }
+    if (at && at->children) {
+        InitNode* inner = at->children;
+        walk_aggregate(c, depth, type, cls, inner, slot.pad_after);
+        if (inner)
+            error(run, msg::kTooManyInitializations);
+        at = at->next;
+    } else if (at && !at->expr) {
+        error(run, msg::kIllegalInit);
+        at = at->next;
+    } else if (at && depth == 0 && context == 0 && run.declare.local_level == 0) {
+        error(run, msg::kBraceExpected);
+        at = at->next;
+    } else {
+        if (at)
+            report_diagnostic(run, msg::kPartiallyBracketed, DiagnosticKind::kWarning);
+        walk_aggregate(c, depth, type, cls, at, slot.pad_after);
+    }
+}
+
+std::string target_space_block(const OperandDesc& target, InitBlock& block)
+{
+    block.bit = target.typeCode == ot::kBit;
+    if (block.bit)
+        block.space = space::kBit;
+    else if (target.addrKind == addr_kind::kAddressOfName)
+        block.space = operand_space_to_space(target.space);
+    else
+        block.space = operand_space_to_space(target.addrKind);
+    return target.name ? target.name : "";
+}
+
+}  // namespace
+
+void init_walk(InitContext& c, int context, int depth, const TypeAttr& type, InitNode*& at, int pad_after,
+               bool merge, long slot)
+{
+    walk(c, context, depth, type, at, Slot{slot, pad_after, merge, nullptr});
+}
+
+InitBlock* build_init_block(CompileRun& run, const OperandDesc* target, const TypeAttr& given, InitNode* init,
+                            int storage_class, bool in_function)
+{
+    if ((!given.baseType && !given.derivation) || !init) {
+        internal(run, msg::kStorageInternal, kPlaceWalkType, false);
+        return nullptr;
+    }
+    TypeAttr type = resolved_type(run, given);
+    InitBlock block;
+    block.capacity = std::labs(type.size);
+    int list = init_list::kImage;
+    if (target) {
+        list = storage_class == storage::kStatic ? init_list::kStatic : init_list::kGlobal;
+        block.in_function = list == init_list::kStatic && in_function;
+        block.target = target_space_block(*target, block);
+    } else {
+        block.code_image = true;
+        block.space = space::kCode;
+        // Image labels are numbered with the code labels of the unit.
+        block.label_number = ++run.next_label;
+    }
+    long capacity = block.capacity;
+    std::vector<InitBlock>* blocks = block_list(run, list);
+    blocks->push_back(std::move(block));
+    InitContext c{run, list, true};
+    InitNode* at = init;
+    init_walk(c, 0, 0, type, at, 0, false, capacity);
+    InitBlock& built = blocks->back();
+    built.partial = c.incomplete;
+    run.initializers.incomplete = c.incomplete;
+    long used = 0;
+    for (const InitValue& v : built.values)
+        used += std::labs(static_cast<long>(v.size)) + v.zero_fill;
+    if (built.values.empty()) {
+        built.trailing_zeros = built.capacity;
+    } else if (used > built.capacity) {
+        if (!c.full)
+            error(run, msg::kTooManyInitializers);
+    } else {
+        built.trailing_zeros = built.capacity - used;
+    }
+    return &built;
+}

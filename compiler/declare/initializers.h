@@ -1,0 +1,60 @@
+// Initial values of declared objects. Objects with static storage get a block of initial
+// values that the module output prints as data lines; automatic objects are initialized by
+// code: a store of the value, or a block copy from a constant image in the code area.
+#pragma once
+
+#include "codegen/operand_desc.h"
+#include "declare/records.h"
+#include "output/init_records.h"
+
+struct CompileRun;
+struct ExprNode;
+
+// The lists a block goes to.
+namespace init_list {
+inline constexpr int kGlobal = 0;   // file-level objects
+inline constexpr int kStatic = 1;   // objects of storage class static
+inline constexpr int kImage = 2;    // constant images of automatic aggregates
+}  // namespace init_list
+
+inline constexpr int kImageLabelKind = 13;   // "?LI"
+
+// What one initializer translation knows; one per declarator.
+struct InitContext {
+    CompileRun& run;
+    int list;
+    bool is_static;           // values must be known when the module is written
+    bool incomplete = false;  // fewer items than the type has places
+    bool full = false;        // the block refused an entry (reported once)
+};
+
+// A new block for an object of `type` (a constant image when `target` is null), filled from
+// `init`; null when nothing could be built. `in_function` marks a static local.
+InitBlock* build_init_block(CompileRun& run, const OperandDesc* target, const TypeAttr& type, InitNode* init,
+                            int storage_class, bool in_function);
+// The walk over one object's type: `at` is the current item and moves past what it used.
+void init_walk(InitContext& c, int context, int depth, const TypeAttr& type, InitNode*& at, int pad_after,
+               bool merge, long slot);
+
+void static_initializer(CompileRun& run, SymbolRec& sym, InitNode* init);
+void automatic_initializer(CompileRun& run, SymbolRec& sym, InitNode* init);
+
+// The string constant under the label `name`: its memory space, and its being copied in place.
+void string_literal_space(CompileRun& run, const char* name, int memory_space);
+void string_literal_used(CompileRun& run, const char* name);
+// The listed node of the string constant named `name`; null when there is none.
+ExprNode* listed_string(CompileRun& run, const char* name);
+// A constant whose literal is a string; its characters without the quotes.
+bool is_string_constant(const ExprNode* node);
+long string_characters(const ExprNode* node);
+// An item that is a single string constant: an expression or a brace list of exactly one.
+ExprNode* single_string_item(const InitNode* init);
+
+// The type behind typedef names; its size filled in.
+TypeAttr resolved_type(CompileRun& run, const TypeAttr& type);
+// The element type of an array type (the first derivation node dropped), resolved.
+TypeAttr element_type(CompileRun& run, const TypeAttr& array);
+// True for char of either sign (typedef names looked through).
+bool is_char_type(const TypeAttr& type);
+
+void init_free(CompileRun& run, InitNode*& init);

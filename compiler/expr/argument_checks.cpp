@@ -1,0 +1,122 @@
+// Whether an argument may be passed to a parameter: stricter than an assignment's check.
+#include "expr/calls.h"
+
+#include "declare/memory_spaces.h"
+#include "declare/type_compare.h"
+#include "expr/operator_messages.h"
+#include "expr/operator_support.h"
+#include "expr/type_helpers.h"
+#include "run.h"
+
+namespace {
+
+bool is_data_space(int s)
+{
+    return s == space::kDataDirect || s == space::kData || s == space::kDataBit;
+}
+
+bool is_address_class(int cls)
+{
+    return cls == type_class::kPointer || cls == type_class::kArray;
+}
+
+bool points_to_void(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (!t.derivation || t.derivation->kind != deriv_kind::kPointer || t.derivation->next)
+        return false;
+    TypeAttr base = t;
+    base.derivation = nullptr;
+    return is_void_type(base);
+}
+
+// A pointer to a plain or unsigned char, with nothing further derived.
+bool is_char_pointer(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (!t.derivation || t.derivation->kind != deriv_kind::kPointer || t.derivation->next)
+        return false;
+    TypeAttr base = t;
+    base.derivation = nullptr;
+    return basic_base_code(base) == base_code::kChar;
+}
+
+bool same_named_type(const TypeAttr& a, const TypeAttr& b)
+{
+    TypeAttr ra = type_attr_resolve(a);
+    TypeAttr rb = type_attr_resolve(b);
+    return ra.baseType && rb.baseType && ra.baseType->code == rb.baseType->code &&
+           ra.baseType->detail == rb.baseType->detail;
+}
+
+int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& parameter, const ExprNode& argument)
+{
+    const LiteralValue* lit = node_literal(argument);
+    if (lit->kind == literal_kind::kString) {
+        if (!is_address_class(parameter_class))
+            return 0;
+        if (!is_char_pointer(parameter))
+            op_warning(run, msg::kSuspiciousPointerConversion);
+        return 1;
+    }
+    if (parameter_class == type_class::kPointer) {
+        if (operand_const_value(run, *argument.operand) != 0.0)
+            op_warning(run, msg::kNonportablePointer);
+        return 1;
+    }
+    return parameter_class == type_class::kBasic || is_enumeration(parameter);
+}
+
+int address_argument(CompileRun& run, const TypeAttr& parameter, const ExprNode& argument, const TypeAttr& type)
+{
+    int argument_class = type_attr_class(type);
+    if (argument_class != type_class::kPointer && argument_class != type_class::kArray)
+        return 0;
+    bool differ = types_differ(run, parameter.baseType, type.baseType, parameter.derivation, type.derivation,
+                               CompareMode::kParameter) != 0;
+    int parameter_space = pointee_space(run, parameter);
+    int argument_space = node_pointee_space(run, &argument);
+    bool narrower = parameter_space != argument_space &&
+                    !(is_data_space(parameter_space) && is_data_space(argument_space));
+    if (differ || narrower)
+        op_warning(run, msg::kSuspiciousPointerConversion);
+    return 1;
+}
+
+}  // namespace
+
+int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* argument)
+{
+    if (!parameter.baseType || !argument || !argument->operand)
+        return 0;
+    int parameter_class = type_attr_class(parameter);
+    if (parameter_class == type_class::kUnknown)
+        return 0;
+    if (parameter_class == type_class::kBasic && is_void_type(parameter))
+        return 1;
+    if (argument->kind == expr_kind::kConstant && node_literal(*argument))
+        return constant_argument(run, parameter_class, parameter, *argument);
+    if (argument->kind == expr_kind::kFunction && argument->lastOp != 0)
+        return parameter_class == type_class::kPointer || parameter_class == type_class::kFunction;
+    const TypeAttr* type = node_type(argument);
+    if (!type)
+        return 0;
+    int argument_class = type_attr_class(*type);
+    if (is_address_class(argument_class) && points_to_void(parameter))
+        return 1;
+    if (points_to_void(*type) && is_address_class(parameter_class))
+        return 1;
+    if (argument_class == type_class::kBasic && is_void_type(*type))
+        return 0;
+    switch (parameter_class) {
+    case type_class::kPointer:
+    case type_class::kArray:
+        return address_argument(run, parameter, *argument, *type);
+    case type_class::kBasic:
+        return argument_class == type_class::kBasic || is_enumeration(*type);
+    case type_class::kAggregate:
+        return argument_class == type_class::kAggregate && same_named_type(parameter, *type);
+    default:
+        return 0;
+    }
+}

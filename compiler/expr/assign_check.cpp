@@ -1,0 +1,222 @@
+// The checks of assignments and compound assignments: the destination must be a modifiable
+// object, and the source must suit its type and the operator.
+#include "expr/operators.h"
+
+#include "codegen/operand_builders.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_compare.h"
+#include "expr/operator_messages.h"
+#include "expr/operator_support.h"
+#include "expr/type_helpers.h"
+#include "run.h"
+
+namespace {
+
+namespace ot = operand_type;
+constexpr long kPlaceAssignMissingNode = 861;
+
+bool is_arith_assign(int op)
+{
+    return op == assign_op::kAssign || op == assign_op::kMul || op == assign_op::kDiv || op == assign_op::kAdd ||
+           op == assign_op::kSub;
+}
+
+bool is_bitwise_assign(int op)
+{
+    return op == assign_op::kAnd || op == assign_op::kXor || op == assign_op::kOr;
+}
+
+bool refused_kind(AddrKind kind)
+{
+    switch (kind) {
+    case addr_kind::kNone: case addr_kind::kCode: case addr_kind::kConstant: case addr_kind::kCallResult:
+    case addr_kind::kRegister: case 17: case addr_kind::kStackTop: case 20:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// 0 to accept, else the error number.
+int bit_destination(int op, OperandType source)
+{
+    if (op == assign_op::kAssign)
+        return 0;
+    if (is_bitwise_assign(op))
+        return is_bit_or_integer_code(source) ? 0 : msg::kBitOperation;
+    return msg::kBitAssignment;
+}
+
+int integer_destination(CompileRun& run, int op, const OperandDesc& destination, const OperandDesc& source)
+{
+    if (is_bit_or_integer_code(source.typeCode))
+        return 0;
+    if (is_floating_code(source.typeCode))
+        return is_arith_assign(op) ? 0 : msg::kFloatingPointUse;
+    if (is_pointer_code(source.typeCode)) {
+        if (source.size > destination.size)
+            return msg::kNonportablePointer;
+        op_warning(run, msg::kIncompatiblePointerAssignment);
+        return 0;
+    }
+    return msg::kRightValueType;
+}
+
+int floating_destination(CompileRun& run, int op, OperandType destination, OperandType source)
+{
+    if (!is_arith_assign(op))
+        return msg::kFloatingAssignment;
+    if (is_integer_code(source) || source == ot::kFloat)
+        return 0;
+    if (source == ot::kDouble) {
+        if (destination == ot::kFloat)
+            op_warning(run, msg::kDoubleToFloat);
+        return 0;
+    }
+    return msg::kRightValueType;
+}
+
+bool same_tag(const ExprNode* a, const ExprNode* b)
+{
+    const TypeAttr* ta = node_type(a);
+    const TypeAttr* tb = node_type(b);
+    if (!ta || !tb)
+        return false;
+    TypeAttr ra = type_attr_resolve(*ta);
+    TypeAttr rb = type_attr_resolve(*tb);
+    return ra.baseType && rb.baseType && ra.baseType->code == rb.baseType->code &&
+           ra.baseType->detail == rb.baseType->detail;
+}
+
+int pointer_from_pointer(CompileRun& run, const ExprNode* destination, const OperandDesc& d, const ExprNode* source,
+                         const OperandDesc& s)
+{
+    if (source->kind == expr_kind::kConstant)
+        return 0;   // a string constant
+    spaces_compatible(run, node_pointee_space(run, source), node_pointee_space(run, destination), false);
+    if (d.pointeeType == ot::kVoid || s.pointeeType == ot::kVoid)
+        return 0;
+    if (d.pointeeType == ot::kStruct && s.pointeeType == ot::kStruct)
+        return same_tag(destination, source) ? 0 : msg::kPointerAssignment;
+    if (d.size < s.size)
+        op_warning(run, msg::kSuspiciousPointerConversion);
+    const TypeAttr* dt = node_type(destination);
+    const TypeAttr* st = node_type(source);
+    if (!dt || !st)
+        return 0;
+    if (d.pointeeType == ot::kFunction || s.pointeeType == ot::kFunction) {
+        if (types_differ(run, dt->baseType, st->baseType, dt->derivation, st->derivation, CompareMode::kExpression))
+            op_warning(run, msg::kSuspiciousPointerAssignment);
+        return 0;
+    }
+    return types_differ(run, dt->baseType, st->baseType, dt->derivation, st->derivation, CompareMode::kExpression)
+               ? msg::kPointerAssignment
+               : 0;
+}
+
+int pointer_destination(CompileRun& run, int op, const ExprNode* destination, const OperandDesc& d,
+                        const ExprNode* source, const OperandDesc& s)
+{
+    if (op == assign_op::kAdd || op == assign_op::kSub)
+        return is_integer_code(s.typeCode) ? 0 : msg::kPointerAssignment;
+    if (op != assign_op::kAssign)
+        return msg::kPointerOperation;
+    if (s.addrKind == addr_kind::kAddressOfName || s.addrKind == addr_kind::kAddressOfLocal)
+        return 0;
+    if (s.typeCode == ot::kBit || s.typeCode == ot::kSignedChar || s.typeCode == ot::kUnsignedChar) {
+        op_warning(run, msg::kNonportablePointer);
+        return 0;
+    }
+    if (is_integer_code(s.typeCode)) {
+        if (!is_immediate(source) || operand_const_value(run, s) != 0.0)
+            op_warning(run, msg::kNonportablePointer);
+        return 0;
+    }
+    if (is_pointer_code(s.typeCode))
+        return pointer_from_pointer(run, destination, d, source, s);
+    return msg::kPointerAssignment;
+}
+
+// 0 to accept, else the error number.
+int by_destination_type(CompileRun& run, const ExprNode* destination, const OperandDesc& d, int op,
+                        const ExprNode* source, const OperandDesc& s)
+{
+    OperandType dc = d.typeCode;
+    if (dc == ot::kBit)
+        return bit_destination(op, s.typeCode);
+    if (is_integer_code(dc))
+        return integer_destination(run, op, d, s);
+    if (is_floating_code(dc))
+        return floating_destination(run, op, dc, s.typeCode);
+    if (dc == ot::kStruct)
+        return op == assign_op::kAssign && s.typeCode == ot::kStruct && s.size > 0 && same_tag(destination, source)
+                   ? 0
+                   : msg::kStructureOperation;
+    if (is_pointer_code(dc))
+        return pointer_destination(run, op, destination, d, source, s);
+    return msg::kLvalueType;
+}
+
+// The destination's value as its type describes it, also when the node holds its address.
+OperandDesc destination_value(CompileRun& run, const ExprNode* destination)
+{
+    OperandDesc d = *destination->operand;
+    if (destination->pendingLoad) {
+        d.typeCode = d.pointeeType;
+        d.size = d.pointeeSize;
+        if (const TypeAttr* type = node_type(destination))
+            operand_type_from(run, d, *type);
+    }
+    return d;
+}
+
+int reject(CompileRun& run, int number)
+{
+    op_error(run, number);
+    return 0;
+}
+
+}  // namespace
+
+int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* source, int)
+{
+    if (!destination || !source || !destination->operand || !source->operand) {
+        op_internal(run, kPlaceAssignMissingNode);
+        return 0;
+    }
+    bool object = destination->kind == expr_kind::kVariable || destination->kind == expr_kind::kValue;
+    if (!object || destination->castType || !destination->type || destination->lastOp)
+        return reject(run, msg::kAssignmentLvalue);
+    const TypeAttr& type = *destination->type;
+    if (!run.parse.in_initializer) {
+        if (object_in_code_space(type))
+            return reject(run, msg::kCodeObjectModified);
+        if (is_const_object(type))
+            return reject(run, msg::kConstModified);
+    }
+    const TypeAttr* source_type = node_type(source);
+    if (is_void_type(type) || (source_type && is_void_type(*source_type)))
+        return reject(run, msg::kAssignmentType);
+    const OperandDesc d = destination_value(run, destination);
+    const OperandDesc& s = *source->operand;
+    if (!destination->pendingLoad && refused_kind(d.addrKind))
+        return reject(run, msg::kAssignmentLvalue);
+    if (is_bitwise_assign(op)) {
+        if (op == assign_op::kXor && d.typeCode == ot::kBit && s.typeCode == ot::kBit)
+            return reject(run, msg::kBitXor);
+        if (!is_bit_or_integer_code(d.typeCode) || !is_bit_or_integer_code(s.typeCode))
+            return reject(run, msg::kBitwiseType);
+    }
+    if (type_attr_class(type) == type_class::kArray && d.addrKind != addr_kind::kAddressOfParameter &&
+        d.addrKind != addr_kind::kParameter)
+        return reject(run, msg::kAssignmentLvalue);
+    if (int refused = by_destination_type(run, destination, d, op, source, s))
+        return reject(run, refused);
+    bool two_byte = d.typeCode == ot::kSignedField || d.typeCode == ot::kUnsignedField || d.typeCode == ot::kInt ||
+                    d.typeCode == ot::kUnsignedInt;
+    if (two_byte && (s.typeCode == ot::kLong || s.typeCode == ot::kUnsignedLong))
+        op_warning(run, msg::kLosesSignificantDigits);
+    if (op != assign_op::kAssign)
+        destination->lastOp = 1;
+    return 1;
+}

@@ -1,0 +1,368 @@
+// Function calls: the callee, the argument count against the prototype, each argument
+// checked, converted and passed from the last to the first, the memory-space variant of the
+// callee, and the call itself.
+#include "expr/calls.h"
+
+#include <string>
+#include <vector>
+
+#include "codegen/calls.h"
+#include "codegen/operand_builders.h"
+#include "codegen/operation_generators.h"
+#include "declare/memory_spaces.h"
+#include "declare/record_freeing.h"
+#include "declare/symbol_table.h"
+#include "declare/type_size.h"
+#include "expr/expressions.h"
+#include "expr/operator_messages.h"
+#include "expr/operator_support.h"
+#include "expr/operators.h"
+#include "run.h"
+
+namespace {
+
+constexpr int kVariadicForm = 4;
+constexpr long kPlaceCalleeWithoutType = 871;
+constexpr long kPlaceArgumentType = 872;
+
+// What a call needs of its callee.
+struct Callee {
+    FunctionRec* function = nullptr;
+    TypeAttr returns{};          // the call's type; a void base for none
+    OperandDesc operand{};       // the address immediate of a direct call, else the pointer
+    bool direct = false;
+};
+
+struct CallBuild {
+    ExprNode* callee = nullptr;
+    Callee target;
+    std::vector<SymbolRec*> parameters;   // the fixed parameters, first to last
+    std::vector<ExprNode*> passed;        // the arguments passed, last first
+    bool has_string = false;
+};
+
+void free_call(CompileRun& run, CallBuild& call)
+{
+    expr_free(run, call.callee);
+    for (ExprNode*& node : call.passed)
+        expr_free(run, node);
+    call.passed.clear();
+}
+
+ExprNode* give_up(CompileRun& run, CallBuild& call, int number)
+{
+    if (number)
+        op_error(run, number);
+    free_call(run, call);
+    return nullptr;
+}
+
+bool direct_callee(CompileRun& run, ExprNode* node, Callee& target)
+{
+    auto* ref = static_cast<FuncRef*>(node->payload);
+    if (!ref || !ref->function)
+        return false;
+    FunctionRec& f = *ref->function;
+    ref->flags = 1;
+    if (f.interruptVector != -1)
+        op_warning(run, msg::kInterruptCall);
+    if (f.mode == 0 && run.parse.function.in_interrupt_function)
+        op_warning(run, msg::kUserCallFromInterrupt);
+    expr_resolve_type(run, node, false);
+    target.function = &f;
+    target.returns = TypeAttr{f.memSpace, 0, f.returnDistance, 0, 0, f.returnBase, f.returnDerivation};
+    target.operand = *node->operand;
+    target.direct = true;
+    return true;
+}
+
+// A call through a pointer to a function: the function type's record describes the call.
+bool indirect_callee(CompileRun& run, ExprNode* node, Callee& target)
+{
+    const TypeAttr* type = node_type(node);
+    if (!type) {
+        op_internal(run, kPlaceCalleeWithoutType);
+        return false;
+    }
+    if (!expr_load(run, node))
+        return false;
+    type = node_type(node);
+    const DerivNode* d = type->derivation;
+    int pointer_distance = distance::kNear;
+    if (d && d->kind == deriv_kind::kPointer) {
+        pointer_distance = d->distance != distance::kNone ? d->distance : distance::kNear;
+        d = d->next;
+    }
+    if (!d || d->kind != deriv_kind::kFunction || !d->function) {
+        op_error(run, msg::kCallOfNonFunction);
+        return false;
+    }
+    // The function type's record may not know its return type: the rest of the pointer's
+    // type gives it. The record stays as it is, since the type's owner frees it.
+    FunctionRec& f = *d->function;
+    target.returns = f.returnBase ? TypeAttr{space::kNone, 0, pointer_distance, 0, 0, f.returnBase, f.returnDerivation}
+                                  : TypeAttr{space::kNone, 0, pointer_distance, 0, 0, type->baseType, d->next};
+    target.function = &f;
+    target.operand = *node->operand;   // its name stays the node's, which outlives the call
+    return true;
+}
+
+// The fixed parameters in declaration order (the list holds the last one first).
+std::vector<SymbolRec*> fixed_parameters(const FunctionRec& f)
+{
+    std::vector<SymbolRec*> list;
+    if (f.params)
+        for (SymbolRec* p = f.params->first; p; p = p->next)
+            list.insert(list.begin(), p);
+    return list;
+}
+
+// 0 when the count suits the prototype, else the message.
+int count_message(const FunctionRec& f, std::size_t arguments, std::size_t fixed)
+{
+    const ParamList* list = f.params;
+    if (f.prototype == 0)
+        return 0;
+    if (arguments > 0 && !list)
+        return msg::kTooManyArguments;
+    if (!list)
+        return 0;
+    bool variadic = list->form == kVariadicForm;
+    if (!variadic && arguments > fixed)
+        return msg::kTooManyArguments;
+    return arguments < fixed ? msg::kTooFewParameters : 0;
+}
+
+// The type an argument without parameter record is converted to; false for a type that has
+// none.
+bool default_argument_type(CompileRun& run, OperandType code, TypeAttr& type)
+{
+    namespace ot = operand_type;
+    int base = base_code::kInt, modifier = size_modifier::kPlain, sign = signedness::kSigned;
+    switch (code) {
+    case ot::kSignedChar: case ot::kUnsignedChar: case ot::kInt: break;
+    case ot::kUnsignedInt: sign = signedness::kUnsigned; break;
+    case ot::kLong: modifier = size_modifier::kLong; break;
+    case ot::kUnsignedLong: modifier = size_modifier::kLong; sign = signedness::kUnsigned; break;
+    case ot::kFloat: base = base_code::kFloat; break;
+    case ot::kDouble: base = base_code::kDouble; break;
+    default: return false;
+    }
+    type = TypeAttr{};
+    type.typeClass = type_class::kBasic;
+    type.baseType = shared_basic_type(run, base, modifier, sign);
+    type.size = type_size(run, type);
+    return true;
+}
+
+// The argument converted to the parameter's type by the generator.
+void convert_argument(CompileRun& run, ExprNode& argument, TypeAttr type)
+{
+    type.size = type_size(run, type);
+    OperandDesc target{};
+    operand_type_from(run, target, type);
+    OperandDesc converted = gen_cast_op(run, argument.operand, &target);
+    replace_operand(run, argument, converted, nullptr);
+}
+
+// One argument of a checked parameter; 0 when accepted, else the message (-1: internal).
+int check_and_convert(CompileRun& run, ExprNode& argument, const SymbolRec* parameter)
+{
+    TypeAttr type{};
+    if (parameter && parameter->baseType) {
+        type = type_attr_resolve(symbol_type_attr(*parameter));
+    } else if (!default_argument_type(run, argument.operand->typeCode, type)) {
+        op_internal(run, kPlaceArgumentType);
+        return -1;
+    }
+    if (!argument_compatible(run, type, &argument))
+        return msg::kParameterMismatch;
+    convert_argument(run, argument, type);
+    return 0;
+}
+
+bool is_string_constant(const ExprNode& node)
+{
+    const LiteralValue* lit = node_literal(node);
+    return lit && lit->kind == literal_kind::kString;
+}
+
+// Evaluates, checks, converts and passes the argument at `position`; 0 or the message.
+int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* tree, std::size_t position,
+                  bool checked, const CallArgumentEval& eval)
+{
+    ExprNode* argument = eval(tree);
+    if (!argument || !argument->operand || !expr_load(run, argument)) {
+        expr_free(run, argument);
+        return 0;
+    }
+    call.passed.push_back(argument);
+    if (is_string_constant(*argument))
+        call.has_string = true;
+    if (checked && position < call.parameters.size()) {
+        if (int refused = check_and_convert(run, *argument, call.parameters[position]))
+            return refused;
+    }
+    if (argument->operand->addrKind == addr_kind::kBitVariable) {
+        op_error(run, msg::kBitArgument);
+        return 0;
+    }
+    gen_pass_argument(run, ctx, argument->operand);
+    return 0;
+}
+
+// The result descriptor the call fills: the call's type.
+OperandDesc result_template(CompileRun& run, const Callee& target)
+{
+    OperandDesc result{};
+    if (!target.returns.baseType) {
+        operand_of_type(result, operand_type::kVoid);
+        result.size = 0;
+    } else {
+        TypeAttr type = target.returns;
+        type.size = type_size(run, type);
+        operand_type_from(run, result, type);
+    }
+    result.addrKind = addr_kind::kCallResult;
+    return result;
+}
+
+// The callee node becomes the call's value, typed by the call's type.
+ExprNode* call_value(CompileRun& run, CallBuild& call, const OperandDesc& result)
+{
+    ExprNode* value = expr_to_value(run, std::exchange(call.callee, nullptr), nullptr);
+    if (!value)
+        return nullptr;
+    if (value->operand->name != result.name && value->operand->name)
+        tracked_free(run, value->operand->name);
+    *value->operand = result;
+    TypeAttr& t = *value->type;
+    t = call.target.returns;
+    if (!t.baseType)
+        t.baseType = shared_basic_type(run, base_code::kVoid, size_modifier::kPlain, signedness::kSigned);
+    t.size = type_size(run, t);
+    t.typeClass = type_class_of(run, t);
+    return value;
+}
+
+}  // namespace
+
+ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const> arguments,
+                    const CallArgumentEval& eval)
+{
+    CallBuild call;
+    call.callee = callee;
+    if (!callee || !callee->operand)
+        return give_up(run, call, 0);
+    bool known = callee->kind == expr_kind::kFunction ? direct_callee(run, callee, call.target)
+                                                      : indirect_callee(run, callee, call.target);
+    if (!known)
+        return give_up(run, call, 0);
+    const FunctionRec& f = *call.target.function;
+    call.parameters = fixed_parameters(f);
+    if (int refused = count_message(f, arguments.size(), call.parameters.size()))
+        return give_up(run, call, refused);
+    // A "..." prototype checks and converts its fixed parameters; the rest pass as they are.
+    bool checked = f.prototype != 0 && f.params;
+    OperandDesc result = result_template(run, call.target);
+    CallContext ctx = gen_push_live_regs(run, result);
+    DeferredIncrements* deferred = run.parse.expressions.deferred;
+    const ExprList* before_arguments = deferred ? deferred->list : nullptr;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::size_t position = arguments.size() - 1 - i;
+        if (int refused = pass_argument(run, call, ctx, arguments[i], position, checked, eval))
+            return give_up(run, call, refused > 0 ? refused : 0);
+    }
+    if (call.target.direct &&
+        !call_select_space_variant(run, call.callee, call.passed, call.has_string, call.target.operand))
+        return give_up(run, call, 0);
+    // The arguments' postfix increments are done before the callee runs: the values passed
+    // are already on the stack.
+    flush_deferred_increments_until(run, before_arguments);
+    OperandDesc callee_operand = call.target.operand;
+    if (callee_operand.addrKind == addr_kind::kAddressOfName && !callee_operand.name)
+        callee_operand.addrKind = addr_kind::kCode;
+    OperandDesc placed = gen_func_call(run, ctx, callee_operand, result);
+    ExprNode* value = call_value(run, call, placed);
+    free_call(run, call);
+    return value;
+}
+
+int call_select_space_variant(CompileRun& run, ExprNode* callee, std::span<ExprNode* const> arguments,
+                              bool, OperandDesc& callee_operand)
+{
+    auto* ref = static_cast<FuncRef*>(callee->payload);
+    if (!ref || !ref->variant || !ref->function || !ref->function->params)
+        return 1;
+    // One letter per pointer argument, the last argument's first; the string grows with the
+    // arguments, however many parameters the function declares.
+    std::string letters;
+    for (const ExprNode* argument : arguments)
+        if (operand_is_pointer(*argument->operand))
+            letters += space_letter(operand_space_to_space(argument->operand->space));
+    std::string base = ref->lookupName ? ref->lookupName : ref->function->name;
+    FuncRef* found = find_function(run, base + "??" + letters, 0, 1);
+    if (!found || !found->function) {
+        free_func_ref(run, found);
+        ref->function->refCount = 1;
+        return 1;
+    }
+    OperandDesc* rebuilt = function_operand(run, *found->function);
+    if (!rebuilt) {
+        free_func_ref(run, found);
+        return 0;
+    }
+    found->flags = 1;
+    found->function->refCount = 1;
+    free_func_ref(run, ref);
+    callee->payload = found;
+    operand_free(run, callee->operand);
+    callee->operand = rebuilt;
+    callee_operand = *rebuilt;
+    return 1;
+}
+
+int param_lists_match(CompileRun& run, const FunctionRec& first, const FunctionRec& second)
+{
+    if (!first.params && !second.params)
+        return 1;
+    if (!first.params || !second.params || first.params->count != second.params->count)
+        return 0;
+    const SymbolRec* a = first.params->first;
+    const SymbolRec* b = second.params->first;
+    for (; a && b; a = a->next, b = b->next) {
+        ExprNode wrapped{};
+        wrapped.kind = expr_kind::kVariable;
+        TypeAttr type = symbol_type_attr(*b);
+        OperandDesc operand{};
+        operand_type_from(run, operand, type);
+        wrapped.type = &type;
+        wrapped.operand = &operand;
+        if (!argument_compatible(run, symbol_type_attr(*a), &wrapped))
+            return 0;
+    }
+    return !a && !b;
+}
+
+char space_letter(int mem_space)
+{
+    switch (mem_space) {
+    case space::kDataDirect: case space::kData: case space::kDataBit: return 'D';
+    case space::kXdata: return 'X';
+    case space::kCode: return 'C';
+    default: return ' ';
+    }
+}
+
+bool operand_is_pointer(const OperandDesc& d)
+{
+    return d.typeCode == operand_type::kNearPointer || d.typeCode == operand_type::kFarPointer;
+}
+
+bool operand_types_match(OperandType a, OperandType b)
+{
+    if (a == b)
+        return true;
+    auto pair = [](OperandType t) { return t >= operand_type::kSignedField && t <= operand_type::kUnsignedLong ? (t - 1) / 2 : -1; };
+    return pair(a) >= 0 && pair(a) == pair(b);
+}

@@ -1,0 +1,289 @@
+// Casts and the implicit conversions of assignments.
+#include "expr/operators.h"
+
+#include <cstdint>
+
+#include "codegen/operand_builders.h"
+#include "codegen/operation_generators.h"
+#include "declare/base_types.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_compare.h"
+#include "declare/type_size.h"
+#include "expr/expressions.h"
+#include "expr/operator_messages.h"
+#include "expr/operator_support.h"
+#include "expr/type_helpers.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kPlaceCastWithoutType = 851;
+
+bool is_small_integer_base(int base)
+{
+    return base == base_code::kChar || base == base_code::kTwoByteInt || base == base_code::kInt ||
+           base == base_code::kByte || base == base_code::kWord;
+}
+
+bool is_long_base(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    const auto* basic = t.baseType ? static_cast<const BasicTypeRec*>(t.baseType->detail) : nullptr;
+    return basic && basic->modifier == size_modifier::kLong;
+}
+
+bool same_aggregate(const TypeAttr& a, const TypeAttr& b)
+{
+    TypeAttr ta = type_attr_resolve(a);
+    TypeAttr tb = type_attr_resolve(b);
+    if (!ta.baseType || !tb.baseType)
+        return false;
+    return ta.baseType->code == tb.baseType->code && ta.baseType->detail == tb.baseType->detail;
+}
+
+// The literal of a constant rewritten in the target's basic type, and its operand remade.
+void convert_constant(CompileRun& run, ExprNode& node, const TypeAttr& target)
+{
+    LiteralValue* lit = node_literal(node);
+    if (!lit || lit->kind == literal_kind::kString || !node.operand)
+        return;
+    TypeAttr t = type_attr_resolve(target);
+    int base = basic_base_code(t);
+    double value = operand_const_value(run, *node.operand);
+    switch (base) {
+    case base_code::kChar:
+    case base_code::kByte:
+        lit->kind = literal_kind::kCharacter;
+        lit->integer = static_cast<int8_t>(static_cast<int64_t>(value));
+        break;
+    case base_code::kFloat:
+    case base_code::kDouble:
+        lit->kind = literal_kind::kFloating;
+        lit->real = value;
+        break;
+    case base_code::kInt:
+        if (is_long_base(t) && value >= 0)
+            lit->real = value;
+        lit->kind = literal_kind::kDecimal;
+        lit->integer = static_cast<int32_t>(static_cast<int64_t>(value));
+        break;
+    default:
+        lit->kind = literal_kind::kDecimal;
+        lit->integer = static_cast<int32_t>(static_cast<int64_t>(value));
+        break;
+    }
+    lit->baseType = t.baseType;
+    OperandDesc* remade = constant_operand(run, lit, false, 0);
+    if (!remade)
+        return;
+    operand_free(run, node.operand);
+    node.operand = remade;
+}
+
+int constant_compatible(CompileRun& run, int target_class, const TypeAttr& target, ExprNode& source, bool strict)
+{
+    const LiteralValue* lit = node_literal(source);
+    if (lit->kind == literal_kind::kString)
+        return target_class == type_class::kPointer || is_small_integer_base(basic_base_code(target)) ||
+               basic_base_code(target) == base_code::kInt;
+    if (target_class == type_class::kPointer) {
+        if (strict && operand_const_value(run, *source.operand) != 0.0)
+            op_warning(run, msg::kNonportablePointer);
+        return 1;
+    }
+    if (target_class == type_class::kBasic) {
+        convert_constant(run, source, target);
+        return 1;
+    }
+    return is_enumeration(target);
+}
+
+int function_compatible(int target_class, const TypeAttr& target)
+{
+    if (target_class == type_class::kPointer || is_enumeration(target))
+        return 1;
+    return target_class == type_class::kBasic && is_small_integer_base(basic_base_code(target));
+}
+
+int value_compatible(CompileRun& run, int target_class, const TypeAttr& target, const ExprNode& source)
+{
+    const TypeAttr* type = node_type(&source);
+    if (!type || is_void_type(*type))
+        return 0;
+    int source_class = type_attr_class(*type);
+    bool source_address = source_class == type_class::kPointer || source_class == type_class::kArray;
+    switch (target_class) {
+    case type_class::kPointer:
+        if (source_class == type_class::kPointer) {
+            spaces_compatible(run, node_pointee_space(run, &source), pointee_space(run, target), false);
+            return 1;
+        }
+        if (source_class == type_class::kArray)
+            return 1;
+        return is_enumeration(*type) || is_small_integer_base(basic_base_code(*type));
+    case type_class::kBasic:
+        if (source_address)
+            return is_small_integer_base(basic_base_code(target));
+        return source_class == type_class::kBasic || is_enumeration(*type);
+    case type_class::kAggregate:
+        if (is_enumeration(target))
+            return source_class == type_class::kBasic || same_aggregate(target, *type);
+        return source_class == type_class::kAggregate && same_aggregate(target, *type);
+    default:
+        return 0;
+    }
+}
+
+// The conversion of the node's cast type, done by the generator.
+void operand_apply_cast(CompileRun& run, ExprNode& node)
+{
+    OperandDesc target{};
+    operand_type_from(run, target, *node.castType);
+    OperandDesc converted = gen_cast_op(run, node.operand, &target);
+    replace_operand(run, node, converted, nullptr);
+}
+
+// A node's type never frees its records, and a cast's target goes with the tree that holds
+// it: the node gets its own base type and chain, which live as long as the run. A function
+// type's record is copied without its parameter list, which is the target's; a call through
+// the converted value goes unchecked.
+DerivNode* chain_copy(CompileRun& run, const DerivNode* chain);
+
+FunctionRec* function_copy(CompileRun& run, const FunctionRec* function)
+{
+    if (!function)
+        return nullptr;
+    auto* copy = static_cast<FunctionRec*>(tracked_calloc(run, 1, sizeof(FunctionRec)));
+    *copy = *function;
+    copy->name = nullptr;
+    copy->params = nullptr;
+    copy->prototype = 0;
+    copy->locals = nullptr;
+    copy->next = nullptr;
+    copy_base_type(run, &copy->returnBase, false);
+    copy->returnDerivation = chain_copy(run, function->returnDerivation);
+    return copy;
+}
+
+DerivNode* chain_copy(CompileRun& run, const DerivNode* chain)
+{
+    DerivNode* head = nullptr;
+    DerivNode** tail = &head;
+    for (const DerivNode* d = chain; d; d = d->next) {
+        auto* copy = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+        *copy = *d;
+        copy->next = nullptr;
+        copy->function = function_copy(run, d->function);
+        *tail = copy;
+        tail = &copy->next;
+    }
+    return head;
+}
+
+TypeAttr* owned_copy(CompileRun& run, const TypeAttr& type)
+{
+    auto* copy = static_cast<TypeAttr*>(tracked_calloc(run, 1, sizeof(TypeAttr)));
+    *copy = type;
+    copy->qualifier = 0;
+    copy_base_type(run, &copy->baseType, false);
+    copy->derivation = chain_copy(run, type.derivation);
+    copy->size = type_size(run, *copy);
+    return copy;
+}
+
+}  // namespace
+
+void expr_commit_cast(CompileRun& run, ExprNode*& node)
+{
+    if (!node || !node->castType)
+        return;
+    if (node->kind != expr_kind::kValue) {
+        bool constant_to_pointer = node->kind == expr_kind::kConstant &&
+                                   type_attr_class(*node->castType) == type_class::kPointer;
+        if (node->kind != expr_kind::kConstant || constant_to_pointer)
+            node = expr_to_value(run, node, nullptr);
+    }
+    if (!node || !node->castType)
+        return;
+    if (node->kind != expr_kind::kValue) {
+        // A constant keeps its literal, which the conversion rewrote.
+        tracked_free(run, node->castType);
+        return;
+    }
+    *node->type = *node->castType;
+    tracked_free(run, node->castType);
+}
+
+ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, bool load, bool explicit_cast,
+                    bool top_level)
+{
+    if (!node || !node->operand) {
+        op_internal(run, kPlaceCastWithoutType);
+        expr_free(run, node);
+        return nullptr;
+    }
+    TypeAttr wanted = target;
+    if (wanted.memSpace != space::kNone) {
+        op_warning(run, msg::kCastSpace);
+        wanted.memSpace = space::kNone;
+    }
+    // A pointer declarator gives every type name a distance of its own: only the distance
+    // of a type without derivation was asked for.
+    if (wanted.distance != distance::kNone) {
+        if (!wanted.derivation)
+            op_warning(run, msg::kCastDistance);
+        wanted.distance = distance::kNone;
+    }
+    if (load && !expr_load(run, node)) {
+        expr_free(run, node);
+        return nullptr;
+    }
+    int accepted = explicit_cast ? cast_compatible(run, wanted, node) : assign_compatible(run, wanted, node, false);
+    if (!accepted) {
+        op_error(run, msg::kCastConversion);
+        expr_free(run, node);
+        return nullptr;
+    }
+    if (node->castType)
+        tracked_free(run, node->castType);
+    node->castType = owned_copy(run, wanted);
+    if (load) {
+        operand_apply_cast(run, *node);
+    } else {
+        // A destination: the object it addresses is retyped, no code.
+        OperandDesc retyped = *node->operand;
+        operand_type_from(run, retyped, *node->castType);
+        retyped.addrKind = node->operand->addrKind;
+        retyped.space = node->operand->space;
+        *node->operand = retyped;
+    }
+    if (!top_level)
+        expr_commit_cast(run, node);
+    return node;
+}
+
+int cast_compatible(CompileRun&, const TypeAttr& target, const ExprNode* node)
+{
+    const TypeAttr* type = node_type(node);
+    bool target_aggregate = type_attr_class(target) == type_class::kAggregate && !is_enumeration(target);
+    bool source_aggregate = type && type_attr_class(*type) == type_class::kAggregate && !is_enumeration(*type);
+    if (node && node->kind == expr_kind::kConstant)
+        source_aggregate = false;
+    return target_aggregate == source_aggregate;
+}
+
+int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source, bool strict)
+{
+    if (!target.baseType || !source)
+        return 0;
+    int target_class = type_attr_class(target);
+    if (target_class == type_class::kUnknown)
+        return 0;
+    if (target_class == type_class::kBasic && is_void_type(target))
+        return 1;
+    if (source->kind == expr_kind::kConstant && node_literal(*source))
+        return constant_compatible(run, target_class, target, *source, strict);
+    if (source->kind == expr_kind::kFunction)
+        return function_compatible(target_class, target);
+    return value_compatible(run, target_class, target, *source);
+}

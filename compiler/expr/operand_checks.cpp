@@ -1,0 +1,142 @@
+// The operand checks of comparisons, logical operators and the conditional operator, whose
+// code the tree walk makes as jumps.
+#include "expr/operators.h"
+
+#include <cstring>
+
+#include "declare/type_compare.h"
+#include "expr/operator_messages.h"
+#include "expr/operator_support.h"
+#include "run.h"
+
+namespace {
+
+constexpr int kFirstRelation = 18;
+constexpr int kLastRelation = 23;
+constexpr int kEqualityLast = 19;
+constexpr long kPlaceRelationOperator = 821;
+constexpr long kPlaceRelationOperands = 822;
+
+bool is_struct_pointee(const OperandDesc& d)
+{
+    return d.pointeeType == operand_type::kStruct;
+}
+
+// The tag of the structure a node's pointer type points to, or of the structure itself.
+const BaseTypeRec* struct_tag(const ExprNode* node)
+{
+    const TypeAttr* type = node_type(node);
+    return type ? type->baseType : nullptr;
+}
+
+bool same_tag(const ExprNode* a, const ExprNode* b)
+{
+    const BaseTypeRec* ta = struct_tag(a);
+    const BaseTypeRec* tb = struct_tag(b);
+    if (!ta || !tb)
+        return ta == tb;
+    return ta->code == tb->code && ta->detail == tb->detail;
+}
+
+// Two pointers compared or joined: their spaces, then their descriptions. `tag_warning` is
+// given for structures of different tags, `other_warning` (when not 0) for other differences
+// unless a void pointer is involved.
+void compare_pointers(CompileRun& run, const ExprNode* a, const ExprNode* b, int tag_warning, int other_warning)
+{
+    const OperandDesc& l = *a->operand;
+    const OperandDesc& r = *b->operand;
+    spaces_compatible(run, node_pointee_space(run, a), node_pointee_space(run, b), false);
+    bool equal = l.typeCode == r.typeCode && l.size == r.size && l.pointeeType == r.pointeeType &&
+                 l.pointeeSize == r.pointeeSize;
+    if (equal) {
+        if (is_struct_pointee(l) && !same_tag(a, b))
+            op_warning(run, tag_warning);
+        return;
+    }
+    bool void_involved = l.pointeeType == operand_type::kVoid || r.pointeeType == operand_type::kVoid;
+    if (other_warning && l.pointeeType != r.pointeeType && !void_involved)
+        op_warning(run, other_warning);
+}
+
+}  // namespace
+
+int expr_relation_check(CompileRun& run, int tree_op, const ExprNode* left, const ExprNode* right)
+{
+    if (tree_op < kFirstRelation || tree_op > kLastRelation) {
+        op_internal(run, kPlaceRelationOperator);
+        return 0;
+    }
+    if (!left || !right || !left->operand || !right->operand) {
+        op_internal(run, kPlaceRelationOperands);
+        return 0;
+    }
+    OperandType l = left->operand->typeCode;
+    OperandType r = right->operand->typeCode;
+    if (tree_op > kEqualityLast && r == operand_type::kBit && !is_immediate(right)) {
+        op_error(run, msg::kRelationType);
+        return 0;
+    }
+    bool right_number = is_bit_or_integer_code(r) || is_floating_code(r);
+    if (is_bit_or_integer_code(l) && (right_number || is_pointer_code(r)))
+        return 1;
+    if (is_floating_code(l) && right_number)
+        return 1;
+    if ((is_floating_code(l) && is_pointer_code(r)) || (is_pointer_code(l) && is_floating_code(r))) {
+        op_error(run, msg::kFloatingPointUse);
+        return 0;
+    }
+    if (is_pointer_code(l) && is_integer_code(r))
+        return 1;
+    if (is_pointer_code(l) && is_pointer_code(r)) {
+        compare_pointers(run, left, right, msg::kIncompatiblePointerComparison, msg::kSuspiciousPointerComparison);
+        return 1;
+    }
+    op_error(run, msg::kRelationType);
+    return 0;
+}
+
+int expr_logical_check(CompileRun& run, const ExprNode* node)
+{
+    OperandType t = node_code(node);
+    if (t == operand_type::kBit || is_arith_code(t) || is_pointer_code(t))
+        return 1;
+    op_error(run, t == operand_type::kStruct ? msg::kStructureOperation : msg::kLogicType);
+    return 0;
+}
+
+int expr_conditional_check(CompileRun& run, const ExprNode* first, const ExprNode* second)
+{
+    namespace ot = operand_type;
+    OperandType a = node_code(first);
+    OperandType b = node_code(second);
+    bool accepted = false;
+    if (a == ot::kVoid)
+        accepted = true;
+    else if (is_integer_code(a))
+        accepted = is_arith_code(b) || is_pointer_code(b);
+    else if (a == ot::kFloat)
+        accepted = is_integer_code(b) || b == ot::kFloat;
+    else if (a == ot::kDouble)
+        accepted = is_arith_code(b);
+    else if (a == ot::kStruct)
+        accepted = b == ot::kStruct && same_tag(first, second);
+    else if (is_pointer_code(a))
+        accepted = is_integer_code(b) || is_pointer_code(b);
+    if (!accepted) {
+        bool pointer_with_other = (is_pointer_code(a) && !is_integer_code(b) && !is_pointer_code(b)) ||
+                                  (is_pointer_code(b) && !is_integer_code(a) && !is_pointer_code(a));
+        op_error(run, pointer_with_other ? msg::kPointerOperation : msg::kConditionalType);
+        return 0;
+    }
+    if (a == ot::kVoid)
+        return 1;
+    if (is_pointer_code(a) && is_pointer_code(b))
+        compare_pointers(run, first, second, msg::kSuspiciousPointerConversion, 0);
+    const OperandDesc& l = *first->operand;
+    const OperandDesc& r = *second->operand;
+    bool void_near_pointer = a == ot::kNearPointer && l.pointeeType == ot::kVoid &&
+                             (is_floating_code(b) || is_pointer_code(b));
+    if (void_near_pointer)
+        return 1;
+    return right_is_wider(l, r, true) ? 2 : 1;
+}

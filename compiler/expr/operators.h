@@ -1,0 +1,96 @@
+// The builders of C operators: each checks its operands' types, reports what it refuses and
+// hands the accepted operation to the code generator. A builder returns the node of the
+// result, or null after a message, having freed its operands. The check functions (relation,
+// logical, conditional, assignment, conversions) answer 1 to accept and 0 to refuse; they free
+// nothing and leave the operands with the caller.
+#pragma once
+
+#include "expr/expr_node.h"
+
+struct CompileRun;
+
+// The unary operations of expr_unary; also the node's lastOp after it.
+namespace unary_op {
+inline constexpr int kPreIncrement = 1;
+inline constexpr int kPreDecrement = 2;
+inline constexpr int kPostIncrement = 3;
+inline constexpr int kPostDecrement = 4;
+inline constexpr int kAddress = 5;
+inline constexpr int kIndirection = 6;
+inline constexpr int kPlus = 7;
+inline constexpr int kMinus = 8;
+inline constexpr int kComplement = 9;
+inline constexpr int kNot = 10;
+inline constexpr int kSizeof = 11;
+}  // namespace unary_op
+
+// The assignment operators, numbered as the tree's assignment codes 1 to 11.
+namespace assign_op {
+inline constexpr int kAssign = 1;
+inline constexpr int kMul = 2;
+inline constexpr int kMod = 3;
+inline constexpr int kDiv = 4;
+inline constexpr int kAdd = 5;
+inline constexpr int kSub = 6;
+inline constexpr int kShiftLeft = 7;
+inline constexpr int kShiftRight = 8;
+inline constexpr int kAnd = 9;
+inline constexpr int kXor = 10;
+inline constexpr int kOr = 11;
+}  // namespace assign_op
+
+// The evaluation mode of an expression statement: its value is not needed.
+inline constexpr int kDiscardMode = 51;
+// The scanner's token numbers of the shift operators.
+inline constexpr int kShiftLeftToken = 326;
+inline constexpr int kShiftRightToken = 327;
+
+// `mode` is the tree walk's mode of the operand's context; `op` a unary_op.
+ExprNode* expr_unary(CompileRun& run, int mode, ExprNode* node, int op);
+// `op` is '+' or '-'.
+ExprNode* expr_additive(CompileRun& run, ExprNode* left, ExprNode* right, char op);
+// `op` is '*', '/' or '%'.
+ExprNode* expr_multiplicative(CompileRun& run, ExprNode* left, ExprNode* right, char op);
+// `op` is '&', '^' or '|'.
+ExprNode* expr_bitwise(CompileRun& run, ExprNode* left, ExprNode* right, char op);
+// `token` is kShiftLeftToken or kShiftRightToken.
+ExprNode* expr_shift(CompileRun& run, ExprNode* left, ExprNode* right, int token);
+
+// `tree_op` is the tree's relation code, 18 to 23.
+int expr_relation_check(CompileRun& run, int tree_op, const ExprNode* left, const ExprNode* right);
+// An operand of &&, || or !.
+int expr_logical_check(CompileRun& run, const ExprNode* node);
+// The two branch values of ?:. 1: the first carries the result, 2: the second, 0: refused.
+int expr_conditional_check(CompileRun& run, const ExprNode* first, const ExprNode* second);
+
+// a[i] (and i[a]); with `keep_address` the element stays addressed, to be fetched later.
+ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep_address);
+// node.member and node->member.
+ExprNode* expr_member(CompileRun& run, ExprNode* node, const char* member);
+ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* member);
+// sizeof of an expression's node (freed); the size as an unsigned int constant.
+ExprNode* sizeof_expression(CompileRun& run, ExprNode* node);
+// sizeof of the type name the declaration context has just read.
+ExprNode* expr_sizeof_type(CompileRun& run);
+// `node` converted to `target`. Without `load` the node is an assignment's destination and
+// is converted as the object it addresses; `explicit_cast` chooses the cast rules over the
+// assignment rules; a `top_level` cast of an initializer's value stays pending for it.
+ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, bool load, bool explicit_cast,
+                    bool top_level);
+
+// `op` is an assign_op; `destination_tree_op` the tree code of the destination's subtree.
+int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* source, int destination_tree_op);
+// Implicit conversion of `source` to `target`; constants are converted in place. With
+// `strict` a non-zero constant given to a pointer is warned about.
+int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source, bool strict);
+int cast_compatible(CompileRun& run, const TypeAttr& target, const ExprNode* node);
+// The node's pending cast type becomes its type; a constant cast to a pointer becomes a
+// value.
+void expr_commit_cast(CompileRun& run, ExprNode*& node);
+// The operand of ++ or --; `through_indirection` when it is reached through a pointer.
+int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indirection);
+// Generates the postfix increments the innermost statement level has deferred, newest first,
+// and empties its list.
+void flush_deferred_increments(CompileRun& run);
+// The same for the entries pushed after `stop` (an earlier head of the list), which stays.
+void flush_deferred_increments_until(CompileRun& run, const ExprList* stop);

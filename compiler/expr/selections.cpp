@@ -1,0 +1,202 @@
+// Subscripts and member selections. The selected object keeps being addressed (the node is
+// pending a load) until its value is needed, so that it can also be stored to.
+#include "expr/operators.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "codegen/operand_builders.h"
+#include "codegen/operation_generators.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_size.h"
+#include "expr/expressions.h"
+#include "expr/operator_messages.h"
+#include "expr/operator_support.h"
+#include "expr/type_helpers.h"
+#include "run.h"
+
+namespace {
+
+constexpr std::size_t kMemberNameLength = 254;
+
+bool is_address_type(const ExprNode* node)
+{
+    const TypeAttr* type = node_type(node);
+    if (!type)
+        return false;
+    TypeAttr t = type_attr_resolve(*type);
+    return t.derivation && (t.derivation->kind == deriv_kind::kPointer || t.derivation->kind == deriv_kind::kArray);
+}
+
+// The node's type with its first derivation removed: the element or pointed-to object.
+void step_into(CompileRun& run, ExprNode& value)
+{
+    TypeAttr& t = *value.type;
+    t = type_attr_resolve(t);
+    int target_space = pointee_space(run, t);
+    t.derivation = t.derivation->next;
+    t.memSpace = target_space;
+    t.typeClass = type_class_of(run, t);
+    t.size = type_size(run, t);
+}
+
+// The element's address in the node's operand, typed as a pointer to it.
+void address_of_element(CompileRun& run, ExprNode& value)
+{
+    OperandDesc& d = *value.operand;
+    d.pointeeType = type_code_of(run, *value.type);
+    d.pointeeSize = static_cast<int32_t>(value.type->size < 0 ? 1 : value.type->size);
+    d.space = space_to_operand_space(run, value.type->memSpace);
+}
+
+ExprNode* refuse(CompileRun& run, ExprNode* node, int number, const MessageArgs& args = {})
+{
+    op_error(run, number, args);
+    expr_free(run, node);
+    return nullptr;
+}
+
+const MemberRec* find_member(const TypeAttr& type, const char* name)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (!t.baseType || t.baseType->kind != base_kind::kComplex)
+        return nullptr;
+    const auto* tag = static_cast<const TagInfo*>(t.baseType->detail);
+    for (const MemberRec* m = tag ? tag->members : nullptr; m; m = m->next)
+        if (m->name && std::strncmp(m->name, name, kMemberNameLength) == 0)
+            return m;
+    return nullptr;
+}
+
+// 0 when `type` is a structure or union with a member `name` (found in `member`), else the
+// message.
+int lookup(const TypeAttr& type, const char* name, const MemberRec*& member)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (!t.baseType || t.baseType->kind != base_kind::kComplex ||
+        (t.baseType->code != complex_code::kStruct && t.baseType->code != complex_code::kUnion))
+        return msg::kReferencingBasic;
+    const auto* tag = static_cast<const TagInfo*>(t.baseType->detail);
+    if (!tag || !tag->members)
+        return msg::kUndefinedStruct;
+    member = find_member(t, name);
+    return member ? 0 : msg::kIllegalReferencing;
+}
+
+long member_offset(const MemberRec& m)
+{
+    return std::labs(m.endOffset - (m.size < 0 ? 0 : m.size));
+}
+
+// The value node now describes the member.
+void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int object_space)
+{
+    TypeAttr& t = *value.type;
+    t = member_type_attr(m);
+    if (t.memSpace == space::kNone)
+        t.memSpace = object_space;
+    t.typeClass = type_class_of(run, t);
+    t.size = type_size(run, t);
+}
+
+ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool through_pointer)
+{
+    const MemberRec* member = nullptr;
+    TypeAttr object = *node_type(node);
+    if (through_pointer) {
+        object.derivation = object.derivation->next;
+        object.memSpace = node_pointee_space(run, node);
+    }
+    if (int refused = lookup(object, name, member))
+        return refuse(run, node, refused, refused == msg::kIllegalReferencing ? MessageArgs({}, name) : MessageArgs());
+    ExprNode* value = expr_to_value(run, node, nullptr);
+    int object_space = through_pointer ? object.memSpace : value->type->memSpace;
+    take_member_type(run, *value, *member, object_space);
+    long offset = member_offset(*member);
+    OperandDesc& d = *value->operand;
+    if (!value->pendingLoad && !through_pointer) {
+        // A directly addressed object: the member is the same place further on.
+        d.displacement += static_cast<int32_t>(offset);
+        operand_type_from(run, d, *value->type);
+        if (member->isBitField) {
+            d.bitWidth = member->bitWidth;
+            d.bitPos = member->bitOffset;
+        }
+        return value;
+    }
+    OperandDesc address = d;
+    address.pointeeSize = 1;
+    OperandDesc step{};
+    constant_operand_of(step, operand_type::kLong, static_cast<int32_t>(offset));
+    OperandDesc moved = gen_math_op(run, gen_op::kAdd, &address, &step);
+    replace_operand(run, *value, moved, nullptr);
+    value->pendingLoad = value->type->typeClass == type_class::kArray ? 0 : 1;
+    address_of_element(run, *value);
+    if (member->isBitField) {
+        value->operand->bitWidth = member->bitWidth;
+        value->operand->bitPos = member->bitOffset;
+    }
+    return value;
+}
+
+}  // namespace
+
+ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep_address)
+{
+    if (!base || !index || !base->operand || !index->operand) {
+        op_error(run, msg::kIllegalIndirection);
+        return refuse_pair(run, base, index, 0);
+    }
+    if (!is_address_type(base)) {
+        if (!is_address_type(index))
+            return refuse_pair(run, base, index, msg::kIllegalIndexation);
+        std::swap(base, index);
+    }
+    if (!expr_load(run, base) || !expr_load(run, index))
+        return refuse_pair(run, base, index, 0);
+    OperandType index_code = index->operand->typeCode;
+    if (index_code == operand_type::kStruct)
+        return refuse_pair(run, base, index, 302);
+    if (is_pointer_code(index_code))
+        return refuse_pair(run, base, index, msg::kNonportablePointer);
+    bool array_base = type_attr_class(*node_type(base)) == type_class::kArray;
+    ExprNode* value = expr_to_value(run, base, nullptr);
+    OperandDesc pointer = *value->operand;
+    pointer.pointeeSize = static_cast<int32_t>(pointee_size(run, *value->type));
+    OperandDesc element = gen_math_op(run, gen_op::kAdd, &pointer, index->operand);
+    element.pointeeSize = pointer.pointeeSize;
+    replace_operand(run, *value, element, index);
+    expr_free(run, index);
+    step_into(run, *value);
+    address_of_element(run, *value);
+    bool element_array = value->type->typeClass == type_class::kArray;
+    value->pendingLoad = element_array && array_base ? 0 : 1;
+    if (!keep_address && !expr_load(run, value))
+        return refuse(run, value, 0);
+    return value;
+}
+
+ExprNode* expr_member(CompileRun& run, ExprNode* node, const char* member)
+{
+    if (!node || !node->operand || !member)
+        return refuse(run, node, msg::kIllegalDirectReferencing);
+    const TypeAttr* type = node_type(node);
+    bool object = node->kind == expr_kind::kVariable || node->kind == expr_kind::kValue;
+    if (!object || !type || type_attr_resolve(*type).derivation)
+        return refuse(run, node, msg::kIllegalDirectReferencing);
+    return select_member(run, node, member, false);
+}
+
+ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* member)
+{
+    if (!node || !node->operand || !member || !expr_load(run, node))
+        return refuse(run, node, msg::kIllegalPointerReferencing);
+    const TypeAttr* type = node_type(node);
+    TypeAttr t = type ? type_attr_resolve(*type) : TypeAttr{};
+    bool to_structure = t.derivation && t.derivation->kind == deriv_kind::kPointer && !t.derivation->next &&
+                        t.baseType && t.baseType->kind == base_kind::kComplex;
+    if (!to_structure)
+        return refuse(run, node, msg::kIllegalPointerReferencing);
+    return select_member(run, node, member, true);
+}

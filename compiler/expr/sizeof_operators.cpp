@@ -1,0 +1,117 @@
+// sizeof of an expression and of a type name: an unsigned int constant.
+#include "expr/operators.h"
+
+#include <string>
+
+#include "declare/decl_context.h"
+#include "declare/declarators.h"
+#include "declare/record_freeing.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_size.h"
+#include "expr/expressions.h"
+#include "expr/operator_messages.h"
+#include "expr/operator_support.h"
+#include "expr/type_helpers.h"
+#include "run.h"
+
+namespace {
+
+constexpr long kNearFunctionAddress = 2;
+constexpr long kFarFunctionAddress = 4;
+
+ExprNode* unsigned_constant(CompileRun& run, long value)
+{
+    auto* lit = static_cast<LiteralValue*>(tracked_calloc(run, 1, sizeof(LiteralValue)));
+    lit->kind = literal_kind::kDecimal;
+    lit->baseType = shared_basic_type(run, base_code::kInt, size_modifier::kPlain, signedness::kUnsigned);
+    lit->integer = static_cast<int32_t>(value);
+    return finish_constant(run, lit);
+}
+
+bool is_unsized_array(const TypeAttr& type)
+{
+    return type.derivation && type.derivation->kind == deriv_kind::kArray && type.derivation->arg == 0;
+}
+
+// The size of a constant: its cast type's, a string's bytes with the terminator, else its
+// literal type's.
+long constant_size(CompileRun& run, ExprNode& node)
+{
+    if (node.castType)
+        return type_size(run, *node.castType);
+    const LiteralValue* lit = node_literal(node);
+    if (lit->kind == literal_kind::kString)
+        return lit->string ? lit->string->length - 1 : 1;
+    int ignored = 0;
+    return base_type_size(run, lit->baseType, ignored);
+}
+
+// -1 after a message.
+long function_size(CompileRun& run, ExprNode& node)
+{
+    const auto* ref = static_cast<const FuncRef*>(node.payload);
+    if (ref && ref->flags == 1 && node.type)
+        return type_size(run, *node.type);
+    if (node.lastOp != unary_op::kAddress) {
+        op_error(run, msg::kSizeofFunction);
+        return -1;
+    }
+    bool far = ref && ref->function && ref->function->distance == distance::kFar;
+    return far ? kFarFunctionAddress : kNearFunctionAddress;
+}
+
+// -1 after a message.
+long object_size(CompileRun& run, ExprNode& node)
+{
+    TypeAttr* type = node.castType ? node.castType : node.type;
+    if (!type)
+        return 0;
+    if (is_void_type(*type)) {
+        op_error(run, msg::kSizeofType, MessageArgs("void"));
+        return -1;
+    }
+    if (is_unsized_array(*type)) {
+        op_error(run, msg::kSizeofType);
+        return -1;
+    }
+    long size = type_size(run, *type);
+    return size < 0 ? 1 : size;   // a bit counts one byte
+}
+
+}  // namespace
+
+ExprNode* sizeof_expression(CompileRun& run, ExprNode* node)
+{
+    long size = 0;
+    if (node->kind == expr_kind::kConstant)
+        size = constant_size(run, *node);
+    else if (node->kind == expr_kind::kFunction)
+        size = function_size(run, *node);
+    else
+        size = object_size(run, *node);
+    if (size == 0 && node->kind != expr_kind::kConstant) {
+        const char* function = head_function_name(run);
+        op_error(run, msg::kNotAllowedType, MessageArgs(function ? std::optional<std::string_view>(function)
+                                                                 : std::nullopt));
+        size = -1;
+    }
+    expr_free(run, node);
+    return size < 0 ? nullptr : unsigned_constant(run, size);
+}
+
+ExprNode* expr_sizeof_type(CompileRun& run)
+{
+    DeclContext& context = current_context(run);
+    DeclSpecifiers* specifiers = context.specifiers;
+    TypeAttr type{specifiers ? specifiers->memSpace : space::kNone, 0, context.distance, 0, 0,
+                  specifiers ? specifiers->baseType : context.baseType, take_derivation(run)};
+    long size = -1;
+    if (type.derivation && type.derivation->kind == deriv_kind::kFunction)
+        op_error(run, msg::kSizeofFunction);
+    else if (is_void_type(type))
+        op_error(run, msg::kSizeofType, MessageArgs("void"));
+    else
+        size = type_size(run, type);
+    free_derivation(run, type.derivation);
+    return size < 0 ? nullptr : unsigned_constant(run, size);
+}

@@ -1,0 +1,204 @@
+// Building expression trees as the parser reduces: leaves over expression nodes, operator
+// nodes, member selections, conditionals and argument lists. Two constant leaves under an
+// arithmetic or bitwise operator are folded at once.
+#include "expr/tree_node.h"
+
+#include <utility>
+
+#include "diagnostics/diagnostics.h"
+#include "expr/expressions.h"
+#include "expr/operators.h"
+#include "expr/tree_walk.h"
+#include "run.h"
+
+namespace {
+
+constexpr int kUndeclaredName = 312;
+constexpr long kPlaceBadCode = 1;
+constexpr long kPlaceMemberCode = 2;
+
+TreeNode* new_tree_node(CompileRun& run)
+{
+    return static_cast<TreeNode*>(tracked_calloc(run, 1, sizeof(TreeNode)));
+}
+
+void report_undeclared(CompileRun& run, const TreeNode& leaf)
+{
+    report_diagnostic(run, kUndeclaredName, DiagnosticKind::kError, MessageArgs(leaf.name ? leaf.name : ""));
+}
+
+bool is_constant_leaf(const TreeNode* t)
+{
+    return t && t->op == tree_op::kLeaf && t->expr && t->expr->operand &&
+           t->expr->operand->addrKind == addr_kind::kConstant && !t->left && !t->right;
+}
+
+bool folds_at_once(int op)
+{
+    return op == tree_op::kBitOr || op == tree_op::kBitXor || op == tree_op::kBitAnd ||
+           (op >= tree_op::kShiftLeft && op <= tree_op::kMod);
+}
+
+// Folds two constant leaves; the left leaf takes the result. A refused operation has freed
+// both operand nodes: both leaves go, and nothing is left.
+TreeNode* fold_leaves(CompileRun& run, int op, TreeNode* left, TreeNode* right)
+{
+    ExprNode* result = tree_arith_op(run, op, tree_take_expr(left), tree_take_expr(right));
+    tree_free(run, right);
+    if (!result) {
+        tree_free(run, left);
+        return nullptr;
+    }
+    left->expr = result;
+    left->state = tree_state::kValue;
+    return left;
+}
+
+void link_child(TreeNode* parent, TreeNode* child, int side)
+{
+    if (!child)
+        return;
+    child->parent = parent;
+    child->side = side;
+}
+
+}  // namespace
+
+void tree_internal_error(CompileRun& run, long place)
+{
+    report_diagnostic(run, 611, DiagnosticKind::kInternal, MessageArgs::place(place));
+}
+
+TreeNode* tree_leaf(CompileRun& run, ExprNode* expr)
+{
+    if (!expr)
+        return nullptr;
+    TreeNode* leaf = new_tree_node(run);
+    leaf->expr = expr;
+    leaf->state = tree_state::kValue;
+    return leaf;
+}
+
+TreeNode* tree_name_leaf(CompileRun& run, const char* name)
+{
+    TreeNode* leaf = new_tree_node(run);
+    leaf->op = tree_op::kName;
+    leaf->name = tracked_strdup(run, name ? name : "");
+    return leaf;
+}
+
+TreeNode* tree_new_node(CompileRun& run, int op, TreeNode* left, TreeNode* right)
+{
+    TreeNode* node = new_tree_node(run);
+    node->op = op;
+    node->left = left;
+    node->right = right;
+    link_child(node, left, tree_side::kLeft);
+    link_child(node, right, tree_side::kRight);
+    return node;
+}
+
+TreeNode* tree_build(CompileRun& run, int op, TreeNode* left, TreeNode* right)
+{
+    if (op <= 0 || !left) {
+        tree_free(run, left);
+        tree_free(run, right);
+        return nullptr;
+    }
+    if (op >= tree_op::kFirstInvalid) {
+        tree_internal_error(run, kPlaceBadCode);
+        abort_compile(run);
+    }
+    if (left->op == tree_op::kName) {
+        if (op != tree_op::kCall) {
+            report_undeclared(run, *left);
+            tree_free(run, left);
+            tree_free(run, right);
+            return nullptr;
+        }
+        tree_declare_implicit_function(run, *left);
+    }
+    if (folds_at_once(op) && is_constant_leaf(left) && is_constant_leaf(right))
+        return fold_leaves(run, op, left, right);
+    return tree_new_node(run, op, left, right);
+}
+
+TreeNode* tree_build_member(CompileRun& run, int op, TreeNode* object, const char* member)
+{
+    if (object && object->op == tree_op::kName) {
+        report_undeclared(run, *object);
+        tree_free(run, object);
+        object = nullptr;
+    }
+    if ((op != tree_op::kMember && op != tree_op::kPointerMember) || !member || !*member) {
+        tree_internal_error(run, kPlaceMemberCode);
+        abort_compile(run);
+    }
+    if (!object)
+        return nullptr;
+    TreeNode* node = tree_new_node(run, op, object, nullptr);
+    node->name = tracked_strdup(run, member);
+    return node;
+}
+
+TreeNode* tree_build_conditional(CompileRun& run, TreeNode* condition, TreeNode* first, TreeNode* second)
+{
+    TreeNode* node = tree_build(run, tree_op::kConditional, first, second);
+    if (!node) {
+        tree_free(run, condition);
+        return nullptr;
+    }
+    node->condition = condition;
+    if (condition)
+        condition->parent = nullptr;
+    return node;
+}
+
+TreeNode* tree_build_arg_list(CompileRun& run, TreeNode* list, TreeNode* argument)
+{
+    if (!argument)
+        return list;
+    return tree_new_node(run, tree_op::kLeaf, list, argument);
+}
+
+TreeNode* tree_checked_name(CompileRun& run, TreeNode* tree)
+{
+    if (!tree || tree->op != tree_op::kName)
+        return tree;
+    report_undeclared(run, *tree);
+    tree_free(run, tree);
+    return nullptr;
+}
+
+ExprNode* tree_take_expr(TreeNode* node)
+{
+    if (!node)
+        return nullptr;
+    node->state = tree_state::kNothing;
+    return std::exchange(node->expr, nullptr);
+}
+
+void tree_free_node(CompileRun& run, TreeNode* node)
+{
+    if (!node)
+        return;
+    expr_free(run, node->expr);
+    label_list_free(run, node->trueJumps);
+    label_list_free(run, node->falseJumps);
+    if (node->name)
+        tracked_free(run, node->name);
+    tree_free_cast_type(run, node->castType);
+    tracked_free(run, node);
+}
+
+void tree_free(CompileRun& run, TreeNode* tree)
+{
+    // Left spines can be long (argument lists, chains of one operator): walk them in a loop.
+    while (tree) {
+        TreeNode* left = tree->left;
+        tree_free(run, tree->right);
+        tree_free(run, tree->condition);
+        tree_free_node(run, tree);
+        tree = left;
+    }
+}

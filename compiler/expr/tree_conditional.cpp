@@ -1,0 +1,117 @@
+// The conditional operator: the condition jumps to the second branch when false; each branch
+// leaves its value in the result registers, the second converted to the first one's type. A
+// branch's postfix increments are made inside the branch, so only the path taken makes them.
+#include <utility>
+
+#include "codegen/operation_gens.h"
+#include "expr/expressions.h"
+#include "expr/operator_support.h"
+#include "expr/operators.h"
+#include "expr/tree_parts.h"
+#include "expr/tree_walk.h"
+#include "run.h"
+
+namespace {
+
+// The condition as jumps: its true jumps fall through into the first branch; the false list
+// is returned.
+JumpListNode* condition_jumps(CompileRun& run, TreeNode* condition)
+{
+    if (!condition)
+        return nullptr;
+    condition->side = tree_side::kConditionRoot;
+    long mark = deferred_mark(run);
+    tree_walk(run, tree_mode::kCondition, condition);
+    if (condition->state == tree_state::kValue)
+        tree_value_to_jumps(run, condition, mark);
+    flush_deferred_since(run, mark);
+    if (condition->state != tree_state::kJumps)
+        return nullptr;
+    tree_place_jumps(run, condition->trueJumps);
+    return std::exchange(condition->falseJumps, nullptr);
+}
+
+// One branch's value, loaded, with the increments deferred inside it made.
+ExprNode* branch_value(CompileRun& run, TreeNode* branch)
+{
+    long mark = deferred_mark(run);
+    ExprNode* value = tree_walk_value(run, tree_mode::kValue, branch);
+    if (value && (!expr_load(run, value) || !value->operand)) {
+        expr_free(run, value);
+        return nullptr;
+    }
+    if (value)
+        take_postfix_into_register(run, value);
+    flush_deferred_since(run, mark);
+    return value;
+}
+
+// The chosen branch node becomes the value in the result registers.
+ExprNode* result_node(CompileRun& run, ExprNode* chosen, const OperandDesc& result)
+{
+    ExprNode* value = expr_to_value(run, chosen, nullptr);
+    if (!value)
+        return nullptr;
+    OperandDesc held = result;
+    held.name = nullptr;
+    replace_operand(run, *value, held, nullptr);
+    expr_promote_char_result(run, value);
+    return value;
+}
+
+// The second branch's value joins the first one's in the result registers. When the second
+// converts to another type, its path jumps over the conversion that the first branch's value
+// gets where the first path arrives; both paths meet at the kind-6 label after it.
+OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode& second, const CodeLabel& past)
+{
+    OperandDesc converted = gen_cond_convert(run, *second.operand, first.operand);
+    gen_cond_value(run, converted);
+    OperandDesc result = *first.operand;
+    result.addrKind = addr_kind::kCallResultThroughR0;
+    result.name = nullptr;
+    bool differ = converted.typeCode != first.operand->typeCode;
+    CodeLabel joined = differ ? new_label(run, label_kind::kInner) : CodeLabel{};
+    gen_jump_label(run, joined);
+    gen_place_label(run, past);
+    if (!differ)
+        return result;
+    gen_cond_value(run, gen_cond_convert(run, result, &converted));
+    gen_place_label(run, joined);
+    result = converted;
+    result.addrKind = addr_kind::kCallResultThroughR0;
+    result.name = nullptr;
+    return result;
+}
+
+}  // namespace
+
+void tree_walk_conditional(CompileRun& run, TreeNode* node)
+{
+    TreeNode* condition = std::exchange(node->condition, nullptr);
+    JumpListNode* to_second = condition_jumps(run, condition);
+    bool failed = !condition || condition->state == tree_state::kNothing;
+    tree_free(run, condition);
+    if (failed) {
+        label_list_free(run, to_second);
+        return;
+    }
+    ExprNode* first = branch_value(run, std::exchange(node->left, nullptr));
+    if (first)
+        gen_cond_value(run, *first->operand);
+    CodeLabel past = gen_jump_forward(run);
+    tree_place_jumps(run, to_second);
+    ExprNode* second = branch_value(run, std::exchange(node->right, nullptr));
+    int chosen = first && second ? expr_conditional_check(run, first, second) : 0;
+    if (chosen == 0) {
+        gen_place_label(run, past);
+        expr_free(run, first);
+        expr_free(run, second);
+        return;
+    }
+    OperandDesc result = join_branches(run, *first, *second, past);
+    ExprNode* keep = chosen == 2 ? std::exchange(second, nullptr) : std::exchange(first, nullptr);
+    expr_free(run, first);
+    expr_free(run, second);
+    node->expr = result_node(run, keep, result);
+    node->state = node->expr ? tree_state::kValue : tree_state::kNothing;
+}

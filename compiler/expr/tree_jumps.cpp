@@ -1,0 +1,149 @@
+// Conditions as jumps. A value or a relation standing where a truth value is tested becomes
+// one conditional jump: in the context of || onto the true list when it holds, elsewhere onto
+// the false list when it fails; an odd number of ! directly above reverses when it jumps but
+// not which list it joins. Jump lists become a 0 or 1 where a value is needed.
+#include <utility>
+
+#include "codegen/assignments.h"
+#include "codegen/operation_gens.h"
+#include "codegen/registers.h"
+#include "expr/expressions.h"
+#include "expr/operator_support.h"
+#include "expr/operators.h"
+#include "expr/tree_parts.h"
+#include "expr/tree_walk.h"
+#include "run.h"
+
+namespace {
+
+bool is_left_child(const TreeNode* node)
+{
+    return node->side == tree_side::kLeft && node->parent;
+}
+
+// The relation's operation, by tree code 18 to 23.
+GenOp relation_gen_op(int op)
+{
+    switch (op) {
+    case tree_op::kEqual: return gen_op::kEqual;
+    case tree_op::kEqual + 1: return gen_op::kNotEqual;
+    case tree_op::kEqual + 2: return gen_op::kLess;
+    case tree_op::kEqual + 3: return gen_op::kGreater;
+    case tree_op::kEqual + 4: return gen_op::kLessEqual;
+    default: return gen_op::kGreaterEqual;
+    }
+}
+
+// One conditional jump for `node`; `right` null tests `left` against 0.
+void make_jump(CompileRun& run, TreeNode* node, GenOp relation, const OperandDesc& left, const OperandDesc* right)
+{
+    bool true_list = tree_jump_context(node) == tree_op::kOrOr;
+    bool jump_when_holds = true_list != tree_not_parity_odd(node);
+    CodeLabel label = jump_when_holds ? gen_jump_if_true(run, relation, left, right)
+                                      : gen_jump_if_false(run, relation, left, right);
+    tree_add_jump(run, true_list ? node->trueJumps : node->falseJumps, label);
+}
+
+}  // namespace
+
+int tree_jump_context(const TreeNode* node)
+{
+    const TreeNode* at = is_left_child(node) ? node : node->parent;
+    while (at) {
+        if (is_left_child(at) && at->parent->op != tree_op::kNot)
+            return at->parent->op;
+        if (!at->parent)
+            return at->side == tree_side::kConditionRoot ? tree_mode::kCondition : 0;
+        at = at->parent;
+    }
+    return node->side == tree_side::kConditionRoot ? tree_mode::kCondition : 0;
+}
+
+bool tree_not_parity_odd(const TreeNode* node)
+{
+    bool odd = false;
+    for (const TreeNode* p = node->parent; p && p->op == tree_op::kNot; p = p->parent)
+        odd = !odd;
+    return odd;
+}
+
+void tree_add_jump(CompileRun& run, JumpListNode*& list, const CodeLabel& label)
+{
+    if (label.number != 0)
+        list = label_list_push(run, list, label.kind, label.number);
+}
+
+void tree_place_jumps(CompileRun& run, JumpListNode*& list)
+{
+    for (const JumpListNode* n = list; n; n = n->next)
+        if (n->label)
+            gen_place_label(run, *n->label);
+    label_list_free(run, list);
+    list = nullptr;
+}
+
+void take_postfix_into_register(CompileRun& run, ExprNode* node)
+{
+    if (!node || !node->operand)
+        return;
+    if (node->lastOp != unary_op::kPostIncrement && node->lastOp != unary_op::kPostDecrement)
+        return;
+    take_into_register(run, node);
+}
+
+void take_into_register(CompileRun& run, ExprNode* node)
+{
+    if (!node || !node->operand || node->operand->addrKind == addr_kind::kConstant)
+        return;
+    OperandDesc loaded = gen_load_reg(run, node->operand);
+    replace_operand(run, *node, loaded, nullptr);
+}
+
+void tree_value_to_jumps(CompileRun& run, TreeNode* node, long deferred)
+{
+    ExprNode* value = tree_take_expr(node);
+    if (!value || !expr_logical_check(run, value) || !expr_load(run, value) || !value->operand) {
+        expr_free(run, value);
+        return;
+    }
+    take_postfix_into_register(run, value);
+    flush_deferred_since(run, deferred);
+    make_jump(run, node, gen_op::kNotEqual, *value->operand, nullptr);
+    expr_free(run, value);
+    node->state = tree_state::kJumps;
+}
+
+void tree_jumps_to_value(CompileRun& run, TreeNode* node)
+{
+    tree_place_jumps(run, node->trueJumps);
+    CodeLabel* labels = label_list_to_array(run, node->falseJumps);
+    OperandDesc bool_value = gen_bool_from_labels(run, labels);
+    if (labels)
+        tracked_free(run, labels);
+    label_list_free(run, node->falseJumps);
+    node->falseJumps = nullptr;
+    ExprNode* value = expr_int_value(run);
+    *value->operand = bool_value;
+    node->expr = value;
+    node->state = tree_state::kValue;
+}
+
+// A relation: both operands are loaded and compared, and the comparison becomes one jump.
+// The increments deferred inside the operands are made before the jump, after the values
+// they change were taken into registers.
+void tree_walk_relation(CompileRun& run, TreeNode* node)
+{
+    long mark = deferred_mark(run);
+    ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    ExprNode* right = tree_walk_value(run, node->op, std::exchange(node->right, nullptr));
+    bool loaded = left && right && expr_load(run, left) && expr_load(run, right) && left->operand &&
+                  right->operand;
+    if (loaded && expr_relation_check(run, node->op, left, right)) {
+        take_postfix_into_register(run, left);
+        take_postfix_into_register(run, right);
+        flush_deferred_since(run, mark);
+        make_jump(run, node, relation_gen_op(node->op), *left->operand, right->operand);
+    }
+    expr_free(run, left);
+    expr_free(run, right);
+}

@@ -1,0 +1,180 @@
+// The walks of increments, indirection, casts, subscripts, member selections and sizeof. An
+// object reached through a pointer is the element the pointer points to, kept addressed, so
+// that *p and p[0] (and so (*p).m and p->m) are the same node.
+#include <string>
+#include <utility>
+
+#include "expr/expressions.h"
+#include "expr/operator_support.h"
+#include "expr/operators.h"
+#include "expr/tree_parts.h"
+#include "expr/tree_walk.h"
+#include "run.h"
+
+namespace {
+
+constexpr int kIllegalIndirection = 320;
+
+int incdec_code(int op, int mode)
+{
+    switch (op) {
+    case tree_op::kPreIncrement: return unary_op::kPreIncrement;
+    case tree_op::kPreDecrement: return unary_op::kPreDecrement;
+    case tree_op::kPostIncrement:
+        return mode == tree_mode::kDiscard ? unary_op::kPreIncrement : unary_op::kPostIncrement;
+    default:
+        return mode == tree_mode::kDiscard ? unary_op::kPreDecrement : unary_op::kPostDecrement;
+    }
+}
+
+void set_value(TreeNode* node, ExprNode* value)
+{
+    node->expr = value;
+    node->state = value ? tree_state::kValue : tree_state::kNothing;
+}
+
+// The operand of ++ or --: an object, not loaded. (*p)++ steps the element p points to.
+ExprNode* incdec_operand(CompileRun& run, TreeNode* node)
+{
+    TreeNode* operand = std::exchange(node->left, nullptr);
+    if (operand && operand->op == tree_op::kIndirection && !operand->right) {
+        ExprNode* pointer = tree_walk_value(run, node->op, std::exchange(operand->left, nullptr));
+        tree_free(run, operand);
+        return pointer ? tree_pointee(run, pointer) : nullptr;
+    }
+    return tree_walk_value(run, node->op, operand);
+}
+
+void walk_incdec(CompileRun& run, int mode, TreeNode* node)
+{
+    ExprNode* operand = incdec_operand(run, node);
+    if (operand)
+        set_value(node, expr_unary(run, mode, operand, incdec_code(node->op, mode)));
+}
+
+void walk_indirection(CompileRun& run, int mode, TreeNode* node)
+{
+    if (node->right) {
+        tree_internal_error(run, 8);
+        return;
+    }
+    ExprNode* pointer = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    if (pointer)
+        set_value(node, expr_unary(run, mode, pointer, unary_op::kIndirection));
+}
+
+bool is_assignment(int op)
+{
+    return op >= tree_op::kAssign && op <= tree_op::kLastAssign;
+}
+
+void walk_cast(CompileRun& run, TreeNode* node)
+{
+    bool destination = node->side == tree_side::kLeft && node->parent && is_assignment(node->parent->op);
+    ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    if (!operand || !node->castType) {
+        set_value(node, operand);
+        return;
+    }
+    set_value(node, expr_cast(run, operand, *node->castType, !destination, true, node->parent == nullptr));
+}
+
+void walk_subscript(CompileRun& run, TreeNode* node)
+{
+    ExprNode* base = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    ExprNode* index = tree_walk_value(run, node->op, std::exchange(node->right, nullptr));
+    if (!base || !index) {
+        expr_free(run, base);
+        expr_free(run, index);
+        return;
+    }
+    set_value(node, expr_index(run, base, index, true));
+}
+
+bool is_indirection(const TreeNode* t)
+{
+    return t && t->op == tree_op::kIndirection && !t->right;
+}
+
+// (*p).m is p->m: the member is selected through the pointer.
+void walk_member(CompileRun& run, TreeNode* node)
+{
+    TreeNode* object_tree = std::exchange(node->left, nullptr);
+    bool through_pointer = node->op == tree_op::kPointerMember || is_indirection(object_tree);
+    if (node->op == tree_op::kMember && through_pointer) {
+        TreeNode* pointer = std::exchange(object_tree->left, nullptr);
+        tree_free(run, object_tree);
+        object_tree = pointer;
+    }
+    ExprNode* object = tree_walk_address(run, object_tree);
+    if (!object)
+        return;
+    set_value(node, through_pointer ? expr_pointer_member(run, object, node->name)
+                                    : expr_member(run, object, node->name));
+}
+
+}  // namespace
+
+ExprNode* tree_pointee(CompileRun& run, ExprNode* pointer)
+{
+    ExprNode* zero = integer_constant(run, literal_kind::kDecimal, "0");
+    return expr_index(run, pointer, zero, true);
+}
+
+ExprNode* tree_walk_address(CompileRun& run, TreeNode* child)
+{
+    if (!child)
+        return nullptr;
+    if (child->op != tree_op::kIndirection || child->right)
+        return tree_walk_value(run, tree_mode::kAddress, child);
+    ExprNode* pointer = tree_walk_value(run, tree_mode::kAddress, std::exchange(child->left, nullptr));
+    tree_free(run, child);
+    if (!pointer || !expr_load(run, pointer) || !pointer->operand || !is_pointer_code(node_code(pointer)) ||
+        pointer->operand->pointeeType == operand_type::kVoid) {
+        if (pointer)
+            op_error(run, kIllegalIndirection);
+        expr_free(run, pointer);
+        return nullptr;
+    }
+    if (pointer->operand->pointeeType == operand_type::kFunction)
+        return expr_unary(run, tree_mode::kAddress, pointer, unary_op::kIndirection);
+    return tree_pointee(run, pointer);
+}
+
+// The operand of sizeof is generated into a text that is thrown away, and the registers and
+// the deferred increments are as they were before it: only its type counts.
+void tree_walk_sizeof(CompileRun& run, int mode, TreeNode* node)
+{
+    long mark = deferred_mark(run);
+    CodeGenState registers = run.codegen;
+    std::string discarded;
+    discarded.swap(run.output.out());
+    ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    run.output.out().swap(discarded);
+    run.codegen = std::move(registers);
+    drop_deferred_since(run, mark);
+    if (operand)
+        set_value(node, expr_unary(run, mode, operand, unary_op::kSizeof));
+}
+
+void tree_walk_special(CompileRun& run, int mode, TreeNode* node)
+{
+    switch (node->op) {
+    case tree_op::kPreIncrement:
+    case tree_op::kPreDecrement:
+    case tree_op::kPostIncrement:
+    case tree_op::kPostDecrement:
+        walk_incdec(run, mode, node);
+        break;
+    case tree_op::kIndirection: walk_indirection(run, mode, node); break;
+    case tree_op::kSizeof: tree_walk_sizeof(run, mode, node); break;
+    case tree_op::kCast: walk_cast(run, node); break;
+    case tree_op::kCall: tree_walk_call(run, mode, node); break;
+    case tree_op::kSubscript: walk_subscript(run, node); break;
+    case tree_op::kMember:
+    case tree_op::kPointerMember:
+        walk_member(run, node);
+        break;
+    default: tree_unknown_operator(run); break;
+    }
+}

@@ -1,0 +1,50 @@
+// The pieces of the expression-tree walk, shared by its files: the walk itself, the jump
+// lists of conditions, the postfix increments a subtree deferred, and the nodes the walk
+// makes of its own (implicit functions, folded constants, cast targets).
+#pragma once
+
+#include "expr/tree_node.h"
+
+// Evaluates `node` in `mode` (a tree_mode, or the operator code of its parent). Afterwards
+// the node holds a value (state 2), jump lists (state 1) or nothing; its children are gone.
+void tree_walk(CompileRun& run, int mode, TreeNode* node);
+// Walks `child` and gives its value, jump lists turned into 0 or 1; the child is freed.
+ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child);
+// Walks an object whose address is wanted: a member selection's object or a callee.
+ExprNode* tree_walk_address(CompileRun& run, TreeNode* child);
+// The element that pointer `pointer` points to, left addressed (to store or select through).
+ExprNode* tree_pointee(CompileRun& run, ExprNode* pointer);
+
+// The operator of a logical node's operand (13 || makes its jumps the true list) and whether
+// an odd number of ! stands directly above the node.
+int tree_jump_context(const TreeNode* node);
+bool tree_not_parity_odd(const TreeNode* node);
+// Turns the value of `node` into one conditional jump; the node's value is freed.
+void tree_value_to_jumps(CompileRun& run, TreeNode* node, long deferred_mark);
+// Turns the jump lists of `node` into an int 0 or 1.
+void tree_jumps_to_value(CompileRun& run, TreeNode* node);
+// Places the labels of a jump list here and frees the list.
+void tree_place_jumps(CompileRun& run, JumpListNode*& list);
+// Adds a jump's label to a list.
+void tree_add_jump(CompileRun& run, JumpListNode*& list, const CodeLabel& label);
+
+// Postfix increments deferred since `mark` (a count of the innermost list) are generated, or
+// dropped, without touching those deferred before.
+long deferred_mark(const CompileRun& run);
+void flush_deferred_since(CompileRun& run, long mark);
+void drop_deferred_since(CompileRun& run, long mark);
+// An operand that a deferred increment will change is moved into a register first.
+void take_postfix_into_register(CompileRun& run, ExprNode* node);
+// Any value but a constant moved into a register.
+void take_into_register(CompileRun& run, ExprNode* node);
+
+// With basic optimization, a constant operand of +, -, * or / gathers the constants of the
+// operators above it in the same chain (which are left without them).
+void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprNode*& right);
+// The arithmetic and bitwise operators 15-17 and 24-30 applied to two values.
+ExprNode* tree_arith_op(CompileRun& run, int op, ExprNode* left, ExprNode* right);
+// A call of an undeclared name declares the function implicitly; the leaf becomes its node.
+void tree_declare_implicit_function(CompileRun& run, TreeNode& leaf);
+// The target type of a cast from the type name just read; null after a message.
+TypeAttr* tree_cast_target(CompileRun& run);
+void tree_free_cast_type(CompileRun& run, TypeAttr*& type);

@@ -1,0 +1,62 @@
+// Type questions of the operator checks.
+#include "expr/type_helpers.h"
+
+#include "declare/memory_spaces.h"
+#include "run.h"
+
+int type_attr_class(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (t.derivation) {
+        switch (t.derivation->kind) {
+        case deriv_kind::kPointer: return type_class::kPointer;
+        case deriv_kind::kArray: return type_class::kArray;
+        default: return type_class::kFunction;
+        }
+    }
+    if (!t.baseType)
+        return type_class::kUnknown;
+    return t.baseType->kind == base_kind::kBasic ? type_class::kBasic : type_class::kAggregate;
+}
+
+bool is_enumeration(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    return !t.derivation && t.baseType && t.baseType->kind == base_kind::kComplex &&
+           t.baseType->code == complex_code::kEnum;
+}
+
+int basic_base_code(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (t.derivation || !t.baseType || t.baseType->kind != base_kind::kBasic || !t.baseType->detail)
+        return base_code::kNone;
+    return static_cast<const BasicTypeRec*>(t.baseType->detail)->base;
+}
+
+bool is_void_type(const TypeAttr& type)
+{
+    return basic_base_code(type) == base_code::kVoid;
+}
+
+bool is_const_object(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (t.derivation)
+        return t.derivation->kind == deriv_kind::kPointer && t.derivation->arg == 1;
+    return t.baseType && t.baseType->isConst;
+}
+
+bool object_in_code_space(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (t.derivation)
+        return t.derivation->kind == deriv_kind::kPointer && t.derivation->memSpace == space::kCode;
+    return t.memSpace == space::kCode;
+}
+
+const char* head_function_name(const CompileRun& run)
+{
+    const FunctionRec* f = run.declare.function_list;
+    return f ? f->name : nullptr;
+}

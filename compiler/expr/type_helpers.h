@@ -1,0 +1,20 @@
+// Questions the operator checks ask of a C type: its class with typedef names looked
+// through, whether it is const, an enumeration, void, or an object in CODE space.
+#pragma once
+
+#include "declare/records.h"
+
+struct CompileRun;
+
+int type_attr_class(const TypeAttr& type);
+bool is_enumeration(const TypeAttr& type);
+// A basic void without derivation.
+bool is_void_type(const TypeAttr& type);
+// A const base on a non-pointer, or a pointer declared const after its '*'.
+bool is_const_object(const TypeAttr& type);
+// A pointer object, or a basic object, placed in CODE space.
+bool object_in_code_space(const TypeAttr& type);
+// The basic base code (char, int, ...) of a type without derivation; 0 for any other type.
+int basic_base_code(const TypeAttr& type);
+// The name of the function being compiled or declared; null when there is none.
+const char* head_function_name(const CompileRun& run);

@@ -1,0 +1,362 @@
+// The unary operators: increments, address, indirection, signs, complement, not and sizeof.
+#include "expr/operators.h"
+
+#include <string>
+
+#include "codegen/assignments.h"
+#include "codegen/operand_builders.h"
+#include "codegen/operation_generators.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_size.h"
+#include "expr/expressions.h"
+#include "expr/operator_messages.h"
+#include "expr/operator_support.h"
+#include "expr/type_helpers.h"
+#include "run.h"
+
+namespace {
+
+namespace ot = operand_type;
+constexpr long kPlaceUnaryOperator = 831;
+constexpr long kPlaceUnaryOperand = 832;
+constexpr long kPlaceNoStatementLevel = 833;
+
+ExprNode* refuse(CompileRun& run, ExprNode* node, int number, const MessageArgs& args = {})
+{
+    if (number)
+        op_error(run, number, args);
+    expr_free(run, node);
+    return nullptr;
+}
+
+// The descriptor of the object a pending node addresses, for the generators that go through
+// the pointer.
+OperandDesc pointee_info(const OperandDesc& pointer)
+{
+    OperandDesc info = pointer;
+    info.typeCode = pointer.pointeeType;
+    info.size = pointer.pointeeSize;
+    info.name = nullptr;
+    return info;
+}
+
+bool is_increment(int op)
+{
+    return op == unary_op::kPreIncrement || op == unary_op::kPostIncrement;
+}
+
+// ++x and --x, and x++ and x-- whose old value is not needed.
+ExprNode* prefix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
+{
+    OperandDesc& d = *node->operand;
+    OperandDesc result;
+    if (node->pendingLoad) {
+        OperandDesc pointer = d;
+        result = is_increment(op) ? gen_increment_indirect(run, pointer, pointee_info(pointer))
+                                  : gen_decrement_indirect(run, pointer, pointee_info(pointer));
+        node->pendingLoad = 0;
+    } else {
+        result = is_increment(op) ? gen_increment(run, d) : gen_decrement(run, d);
+        if (mode != kDiscardMode)
+            result = gen_load_reg(run, &result);
+    }
+    replace_operand(run, *node, result, nullptr);
+    ExprNode* value = expr_to_value(run, node, nullptr);
+    if (value)
+        value->lastOp = op;
+    return value;
+}
+
+// x++ and x--: the node keeps the old value, and a copy of the variable waits on the
+// statement level's list until the full expression has used it.
+ExprNode* postfix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
+{
+    if (mode == kDiscardMode || node->pendingLoad)
+        return prefix_incdec(run, mode, node, op == unary_op::kPostIncrement ? unary_op::kPreIncrement
+                                                                             : unary_op::kPreDecrement);
+    DeferredIncrements* deferred = run.parse.expressions.deferred;
+    if (!deferred) {
+        op_internal(run, kPlaceNoStatementLevel);
+        return refuse(run, node, 0);
+    }
+    auto* copy = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
+    copy->kind = expr_kind::kVariable;   // the object to increment, a variable or a member of one
+    copy->lastOp = op;
+    copy->operand = static_cast<OperandDesc*>(tracked_calloc(run, 1, sizeof(OperandDesc)));
+    *copy->operand = *node->operand;
+    copy->operand->name = node->operand->name ? tracked_strdup(run, node->operand->name) : nullptr;
+    expr_list_push(run, deferred->list, copy);
+    node->lastOp = op;
+    return node;
+}
+
+ExprNode* incdec(CompileRun& run, int mode, ExprNode* node, int op)
+{
+    if (!expr_incdec_check(run, node, node->pendingLoad != 0))
+        return refuse(run, node, 0);
+    if (op == unary_op::kPreIncrement || op == unary_op::kPreDecrement)
+        return prefix_incdec(run, mode, node, op);
+    return postfix_incdec(run, mode, node, op);
+}
+
+// A member or element selected from an object is a value node that still names its place:
+// in memory or in the frame, or addressed through a pointer.
+bool is_selected_object(const ExprNode* node)
+{
+    if (node->kind != expr_kind::kValue || node->lastOp || !node->operand)
+        return false;
+    if (node->pendingLoad)
+        return true;
+    switch (node->operand->addrKind) {
+    case addr_kind::kBitVariable: case addr_kind::kBitData: case addr_kind::kSfr: case addr_kind::kData:
+    case addr_kind::kDirectData: case addr_kind::kXdata: case addr_kind::kCode: case addr_kind::kLocal:
+    case addr_kind::kParameter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_sfr_variable(const ExprNode* node)
+{
+    return node->kind == expr_kind::kVariable && node->type && node->type->memSpace == space::kSfr &&
+           node->type->typeClass == type_class::kBasic;
+}
+
+bool is_bitfield_member(const ExprNode* node)
+{
+    if (node->kind != expr_kind::kVariable)
+        return false;
+    const auto* ref = static_cast<const VarRef*>(node->payload);
+    return ref && ref->members && ref->members->member && ref->members->member->isBitField;
+}
+
+// &x: the node becomes a pointer value to the object.
+ExprNode* address_of_variable(CompileRun& run, ExprNode* node)
+{
+    if (node->operand->addrKind == addr_kind::kBitVariable)
+        return refuse(run, node, msg::kAddressOperator);
+    bool was_pending = node->pendingLoad != 0;
+    node->pendingLoad = 0;
+    ExprNode* value = expr_to_value(run, node, nullptr);
+    if (!value || !value->type)
+        return refuse(run, value, 0);
+    TypeAttr& t = *value->type;
+    int object_distance = type_distance(run, t);
+    auto* pointer = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+    pointer->kind = deriv_kind::kPointer;
+    pointer->memSpace = default_data_space(run);
+    pointer->distance = object_distance == distance::kFar ? distance::kFar : distance::kNear;
+    pointer->next = t.derivation;
+    value->addedDerivation = pointer;
+    if (t.memSpace == space::kNone)
+        t.memSpace = declared_object_space(run, t, true);
+    t.derivation = pointer;
+    t.typeClass = type_class::kPointer;
+    t.size = type_size(run, t);
+    OperandDesc address = was_pending ? *value->operand : gen_address_op(run, value->operand);
+    replace_operand(run, *value, address, nullptr);
+    OperandDesc& d = *value->operand;
+    d.typeCode = pointer->distance == distance::kFar ? ot::kFarPointer : ot::kNearPointer;
+    d.size = d.typeCode == ot::kFarPointer ? 4 : 2;
+    d.pointeeType = pointee_type_code(run, t);
+    d.pointeeSize = static_cast<int32_t>(pointee_size(run, t));
+    type_code_size(d.pointeeType, d.pointeeSize);
+    value->lastOp = unary_op::kAddress;
+    return value;
+}
+
+ExprNode* address_of(CompileRun& run, ExprNode* node)
+{
+    if (node->lastOp)
+        return refuse(run, node, msg::kLvalueRequired);
+    if (is_sfr_variable(node))
+        return refuse(run, node, msg::kAddressOf, MessageArgs("SFR variable"));
+    if (is_bitfield_member(node))
+        return refuse(run, node, msg::kAddressOf, MessageArgs("bit field"));
+    if (node->kind == expr_kind::kFunction) {
+        const auto* ref = static_cast<const FuncRef*>(node->payload);
+        if (ref && ref->flags == 1)
+            return refuse(run, node, msg::kCodeLocationRequired);
+        node->lastOp = unary_op::kAddress;
+        return node;
+    }
+    if (node->operand->addrKind == addr_kind::kAddressOfName && node->kind == expr_kind::kConstant) {
+        node->lastOp = unary_op::kAddress;
+        return node;
+    }
+    bool addressable = (node->kind == expr_kind::kVariable && !node->castType && node->operand->size > 0) ||
+                       node->pendingLoad;
+    bool register_variable = !node->pendingLoad && node->operand->addrKind == addr_kind::kRegister;
+    if (!addressable || register_variable)
+        return refuse(run, node, msg::kMemoryLocationRequired);
+    return address_of_variable(run, node);
+}
+
+// *p: the type loses its first derivation and the value is fetched through the pointer.
+ExprNode* indirection(CompileRun& run, ExprNode* node)
+{
+    if (!expr_load(run, node))
+        return refuse(run, node, 0);
+    if (node->kind == expr_kind::kFunction && node->lastOp != unary_op::kAddress)
+        return node;
+    const TypeAttr* type = node_type(node);
+    const OperandDesc& d = *node->operand;
+    bool through_pointer = type && type->derivation && type->derivation->kind != deriv_kind::kFunction &&
+                           is_pointer_code(d.typeCode) && (d.pointeeSize > 0 || d.pointeeType == ot::kFunction);
+    if (!through_pointer)
+        return refuse(run, node, msg::kIllegalIndirection);
+    ExprNode* value = expr_to_value(run, node, nullptr);
+    TypeAttr& t = *value->type;
+    int target_space = pointee_space(run, t);
+    t.derivation = t.derivation->next;
+    t.memSpace = target_space;
+    t.typeClass = type_class_of(run, t);
+    t.size = type_size(run, t);
+    value->lastOp = unary_op::kIndirection;
+    if (t.typeClass == type_class::kArray || d.pointeeType == ot::kFunction) {
+        operand_type_from(run, *value->operand, t);
+        return value;
+    }
+    OperandDesc pointer = *value->operand;
+    OperandDesc fetched = gen_fetch_value(run, &pointer);
+    replace_operand(run, *value, fetched, nullptr);
+    if (is_pointer_code(value->operand->typeCode))
+        operand_type_from(run, *value->operand, t);
+    return value;
+}
+
+bool is_string_constant(const ExprNode* node)
+{
+    const LiteralValue* lit = node_literal(*node);
+    return lit && lit->kind == literal_kind::kString;
+}
+
+// A one-operand generator operation on the node's value; constants fold into their literal.
+ExprNode* unary_math(CompileRun& run, ExprNode* node, GenOp gen, int op)
+{
+    bool constant = node->kind == expr_kind::kConstant;
+    OperandDesc result = gen_math_op(run, gen, node->operand, nullptr);
+    replace_operand(run, *node, result, nullptr);
+    ExprNode* value = expr_to_value(run, node, constant ? node : nullptr);
+    if (value)
+        value->lastOp = op;
+    return value;
+}
+
+ExprNode* sign(CompileRun& run, ExprNode* node, int op)
+{
+    if (is_string_constant(node) || !expr_load(run, node) || !is_arith_code(node_code(node)))
+        return refuse(run, node, msg::kIllegalSign);
+    if (op == unary_op::kPlus)
+        return node;
+    return unary_math(run, node, gen_op::kNeg, op);
+}
+
+ExprNode* complement(CompileRun& run, ExprNode* node)
+{
+    if (!expr_load(run, node))
+        return refuse(run, node, 0);
+    OperandType t = node_code(node);
+    if (node->kind == expr_kind::kConstant) {
+        if (is_string_constant(node) || t < ot::kSignedField || t > ot::kUnsignedInt)
+            return refuse(run, node, msg::kComplementConstant);
+    } else if (node->kind == expr_kind::kFunction) {
+        return refuse(run, node, msg::kComplementFunction);
+    } else if (is_pointer_code(t)) {
+        return refuse(run, node, msg::kComplementPointer);
+    } else if (t < ot::kBit || t > ot::kUnsignedInt) {
+        return refuse(run, node, msg::kComplementType);
+    }
+    return unary_math(run, node, gen_op::kCpl, unary_op::kComplement);
+}
+
+ExprNode* logical_not(CompileRun& run, ExprNode* node)
+{
+    if (node->kind == expr_kind::kConstant && !is_string_constant(node)) {
+        bool zero = operand_const_value(run, *node->operand) == 0.0;
+        expr_free(run, node);
+        return integer_constant(run, literal_kind::kDecimal, zero ? "1" : "0");
+    }
+    if (!expr_load(run, node))
+        return refuse(run, node, 0);
+    if (node_code(node) == ot::kStruct)
+        return refuse(run, node, msg::kStructureOperation);
+    ExprNode* value = expr_int_value(run);
+    replace_operand(run, *value, *node->operand, nullptr);
+    node->operand->name = nullptr;
+    expr_free(run, node);
+    value->lastOp = unary_op::kNot;
+    return value;
+}
+
+}  // namespace
+
+ExprNode* expr_unary(CompileRun& run, int mode, ExprNode* node, int op)
+{
+    if (!node || !node->operand) {
+        op_internal(run, kPlaceUnaryOperand);
+        return refuse(run, node, 0);
+    }
+    switch (op) {
+    case unary_op::kPreIncrement:
+    case unary_op::kPreDecrement:
+    case unary_op::kPostIncrement:
+    case unary_op::kPostDecrement:
+        return incdec(run, mode, node, op);
+    case unary_op::kAddress:
+        return address_of(run, node);
+    case unary_op::kIndirection:
+        return indirection(run, node);
+    case unary_op::kPlus:
+    case unary_op::kMinus:
+        return sign(run, node, op);
+    case unary_op::kComplement:
+        return complement(run, node);
+    case unary_op::kNot:
+        return logical_not(run, node);
+    case unary_op::kSizeof:
+        return sizeof_expression(run, node);
+    default:
+        op_internal(run, kPlaceUnaryOperator);
+        return refuse(run, node, 0);
+    }
+}
+
+int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indirection)
+{
+    bool plain_variable = node && !node->castType &&
+                          (node->kind == expr_kind::kVariable || is_selected_object(node));
+    if (!through_indirection && !plain_variable) {
+        op_error(run, msg::kIncDecNeedsLvalue);
+        return 0;
+    }
+    if (!node || !node->operand)
+        return 0;
+    if (node->lastOp) {
+        op_error(run, msg::kLvalueRequired);
+        return 0;
+    }
+    const OperandDesc& d = *node->operand;
+    if (is_pointer_code(d.typeCode) && d.pointeeSize == 0 && !node->pendingLoad) {
+        op_error(run, msg::kZeroTypeSize, MessageArgs("pointed"));
+        return 0;
+    }
+    const TypeAttr* type = node_type(node);
+    if (!type)
+        return 1;
+    if (object_in_code_space(*type)) {
+        op_error(run, msg::kCodeObjectModified);
+        return 0;
+    }
+    int cls = type_attr_class(*type);
+    if (cls == type_class::kArray || (cls == type_class::kAggregate && !is_enumeration(*type))) {
+        op_error(run, msg::kIncDecType);
+        return 0;
+    }
+    if (is_const_object(*type)) {
+        op_error(run, msg::kConstModified);
+        return 0;
+    }
+    return 1;
+}

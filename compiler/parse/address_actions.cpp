@@ -1,0 +1,66 @@
+// The address after AT as an expression tree: a constant, a variable that the object shares,
+// or a variable plus a constant offset.
+#include "parse/grammar_actions.h"
+
+#include "declare/declaration_messages.h"
+#include "diagnostics/diagnostics.h"
+#include "expr/expressions.h"
+#include "expr/tree_node.h"
+#include "run.h"
+
+namespace {
+
+bool is_plain_leaf(const TreeNode* t)
+{
+    return t && t->op == tree_op::kLeaf && t->expr && !t->left && !t->right;
+}
+
+bool is_kind(const TreeNode* t, int kind)
+{
+    return is_plain_leaf(t) && t->expr->kind == kind;
+}
+
+// variable + constant, in either order.
+void* sum_address(CompileRun& run, TreeNode* sum)
+{
+    TreeNode* variable = is_kind(sum->left, expr_kind::kVariable) ? sum->left : sum->right;
+    TreeNode* constant = variable == sum->left ? sum->right : sum->left;
+    if (!is_kind(variable, expr_kind::kVariable) || !is_kind(constant, expr_kind::kConstant)) {
+        report_diagnostic(run, msg::kIllegalExpression, DiagnosticKind::kError);
+        tree_free(run, sum);
+        return nullptr;
+    }
+    auto* offset = static_cast<AbsAddress*>(address_from_tree(run, tree_take_expr(constant)));
+    auto* address = static_cast<AbsAddress*>(address_from_tree(run, tree_take_expr(variable)));
+    if (address && offset)
+        address->address = offset->address;
+    if (offset) {
+        if (offset->name)
+            tracked_free(run, offset->name);
+        tracked_free(run, offset);
+    }
+    tree_free(run, sum);
+    return address;
+}
+
+}  // namespace
+
+void* address_from_expression(CompileRun& run, void* node)
+{
+    auto* tree = static_cast<TreeNode*>(node);
+    if (tree && tree->op == tree_op::kName) {
+        report_diagnostic(run, 312, DiagnosticKind::kError, MessageArgs(tree->name ? tree->name : ""));
+        tree_free(run, tree);
+        return address_from_tree(run, nullptr);
+    }
+    if (tree && tree->op == tree_op::kAdd)
+        return sum_address(run, tree);
+    if (tree && !is_plain_leaf(tree)) {
+        report_diagnostic(run, msg::kIllegalExpression, DiagnosticKind::kError);
+        tree_free(run, tree);
+        return address_from_tree(run, nullptr);
+    }
+    ExprNode* leaf = tree_take_expr(tree);
+    tree_free(run, tree);
+    return address_from_tree(run, leaf);
+}

@@ -1,0 +1,157 @@
+// Switch statements: each case places its label where it stands in the body, and the dispatch
+// is generated after the body, at the start label the head jumped to. The dispatch compares
+// the switch value with each case constant that its type can hold (a constant it cannot hold
+// never matches) and ends with a jump to the default label, or past the switch.
+#include <cmath>
+
+#include "codegen/code_labels.h"
+#include "codegen/operation_gens.h"
+#include "codegen/registers.h"
+#include "diagnostics/diagnostics.h"
+#include "expr/expressions.h"
+#include "expr/operator_support.h"
+#include "expr/operators.h"
+#include "expr/tree_node.h"
+#include "expr/tree_walk.h"
+#include "output/asm_writer.h"
+#include "parse/control_stack.h"
+#include "parse/grammar_actions.h"
+#include "run.h"
+
+namespace {
+
+constexpr int kCaseNotConstant = 373;
+constexpr int kCaseOutsideSwitch = 374;
+constexpr int kDuplicateCase = 375;
+constexpr int kDefaultOutsideSwitch = 376;
+constexpr int kDuplicateDefault = 377;
+constexpr long kPlaceCaseOperand = 23;
+constexpr long kPlaceNoSwitchRecord = 24;
+
+bool integer_constant_operand(const OperandDesc& d)
+{
+    return d.addrKind == addr_kind::kConstant && d.typeCode >= operand_type::kSignedField &&
+           d.typeCode <= operand_type::kUnsignedLong;
+}
+
+// Records the value among its switch's cases; false when it was there already.
+bool add_case_value(CompileRun& run, const SwitchRecord& record, const OperandDesc& value)
+{
+    return run.parse.statements.case_values[&record].insert(operand_const_value(run, value)).second;
+}
+
+// The range of values an integer type holds.
+bool type_holds(OperandType type, double value)
+{
+    switch (type) {
+    case operand_type::kBit: return value == 0 || value == 1;
+    case operand_type::kSignedChar: return value >= -128 && value <= 127;
+    case operand_type::kUnsignedChar: return value >= 0 && value <= 255;
+    case operand_type::kSignedField:
+    case operand_type::kInt: return value >= -32768 && value <= 32767;
+    case operand_type::kUnsignedField:
+    case operand_type::kUnsignedInt: return value >= 0 && value <= 65535;
+    case operand_type::kLong: return value >= -2147483648.0 && value <= 2147483647.0;
+    case operand_type::kUnsignedLong: return value >= 0 && value <= 4294967295.0;
+    default: return true;
+    }
+}
+
+// The switch value, its postfix increments made: a value they change is taken into a register
+// first, so that every case compares the old one.
+ExprNode* switch_value(CompileRun& run, void* tree)
+{
+    ExprNode* value = tree_eval_value(run, static_cast<TreeNode*>(tree));
+    if (value && (!expr_load(run, value) || !value->operand)) {
+        expr_free(run, value);
+        value = nullptr;
+    }
+    take_postfix_into_register(run, value);
+    flush_deferred_increments(run);
+    return value;
+}
+
+void dispatch(CompileRun& run, const SwitchRecord& record, const ExprNode* value)
+{
+    if (value) {
+        const OperandDesc& v = *value->operand;
+        for (const CaseEntry* e = record.cases; e; e = e->next) {
+            double constant = e->value ? operand_const_value(run, *e->value) : 0;
+            if (!e->value || !type_holds(v.typeCode, constant))
+                continue;
+            OperandDesc k{};
+            constant_operand_of(k, v.typeCode, static_cast<int32_t>(static_cast<int64_t>(constant)));
+            gen_case_jump(run, gen_op::kEqual, v, &k, e->label);
+        }
+    }
+    gen_jump_label(run, record.defaultLabel);
+}
+
+}  // namespace
+
+void stmt_case(CompileRun& run, void* node)
+{
+    auto* value = static_cast<ExprNode*>(node);
+    if (!value)
+        return;
+    ControlEntry* entry = nullptr;
+    if (!value->operand)
+        tree_internal_error(run, kPlaceCaseOperand);
+    else if (!integer_constant_operand(*value->operand))
+        report_diagnostic(run, kCaseNotConstant, DiagnosticKind::kError);
+    else if (!(entry = control_find_switch(run)))
+        report_diagnostic(run, kCaseOutsideSwitch, DiagnosticKind::kError);
+    else if (!add_case_value(run, *entry->switchRecord, *value->operand))
+        report_diagnostic(run, kDuplicateCase, DiagnosticKind::kError);
+    else {
+        auto* c = static_cast<CaseEntry*>(tracked_calloc(run, 1, sizeof(CaseEntry)));
+        c->value = std::exchange(value->operand, nullptr);
+        c->label = gen_case_label(run);
+        c->next = entry->switchRecord->cases;
+        entry->switchRecord->cases = c;
+    }
+    expr_free(run, value);
+}
+
+void stmt_default(CompileRun& run)
+{
+    ControlEntry* entry = control_find_switch(run);
+    if (!entry)
+        report_diagnostic(run, kDefaultOutsideSwitch, DiagnosticKind::kError);
+    else if (entry->switchRecord->defaultLabel.number != 0)
+        report_diagnostic(run, kDuplicateDefault, DiagnosticKind::kError);
+    else
+        entry->switchRecord->defaultLabel = gen_case_label(run);
+}
+
+void stmt_switch_end(CompileRun& run, void* tree)
+{
+    ControlEntry* top = run.parse.statements.control_top;
+    if (!top || !top->labels) {
+        tree_free(run, static_cast<TreeNode*>(tree));
+        return;
+    }
+    if (!top->switchRecord) {
+        tree_internal_error(run, kPlaceNoSwitchRecord);
+        tree_free(run, static_cast<TreeNode*>(tree));
+        return;
+    }
+    marker_bookkeeping(run);
+    gen_jump_label(run, top->labels->exit);
+    gen_place_label(run, top->labels->start);
+    ExprNode* value = switch_value(run, tree);
+    dispatch(run, *top->switchRecord, value);
+    asm_line_marker(run, top->headLine);
+    run.parse.statements.last_marked_line = current_source_line(run);
+    gen_place_label(run, top->labels->exit);
+    record_output_position(run);
+    expr_free(run, value);
+}
+
+void switch_end(CompileRun& run, void* tree)
+{
+    emit_source_line_comment(run);
+    stmt_switch_end(run, tree);
+    control_pop(run);
+    gen_reset_regs(run);
+}

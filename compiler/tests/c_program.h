@@ -1,0 +1,25 @@
+// Test support: a C unit compiled through the compiler's entry as a plain assembler source,
+// linked behind a start-up module that sets up a stack, calls main and stops at a breakpoint,
+// and run on the simulator. The program prints through the simulator's output SFR, which the
+// unit declares as "out".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compile_fixture.h"
+
+struct CProgram {
+    int result = -1;                  // of the compile
+    std::vector<int> messages;        // their numbers, in order
+    std::string assembly;             // the unit's assembly text
+    std::string output;               // what the program printed
+    bool stopped_at_breakpoint = false;
+    std::string stop;                 // how the run stopped
+};
+
+// Compiles `body` after the declaration of the output SFR "out" (a char), with the record's
+// `optimize_flags`; with `run_it` and a clean compile, assembles, links and runs it.
+CProgram compile_and_run(std::string_view body, bool run_it = true, uint32_t optimize_flags = 0);

@@ -1,0 +1,355 @@
+// The operator builders' type checks and the call checks, on operands declared at file
+// level: which messages each refused or doubtful operation reports, and that a refused one
+// gives no node.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "codegen/operand_builders.h"
+#include "codegen/registers.h"
+#include "compile_fixture.h"
+#include "expr/calls.h"
+#include "expr/expressions.h"
+#include "expr/operators.h"
+#include "parse/parser.h"
+
+namespace {
+
+constexpr const char* kDeclarations =
+    "int i, j; unsigned int u; long l; float fl; double d; char c;\n"
+    "bit b1, b2;\n"
+    "int *p, *q; char *cp; void *vp; int arr[3];\n"
+    "struct s { int a; } st, *sp; struct t { int b; } tt, *tp;\n"
+    "extern struct incomplete xs;\n"
+    "const int ci = 1; code int ki = 2; sfr int sf _at_ 0x440;\n"
+    "int two(int a, int b); int none(void); int old(); long fixed(long a, ...);\n"
+    "void isr(void) interrupt 3 using 1 priority 1;\n"
+    "void in_user(void) user;\n";
+
+class OperatorChecks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        run_ = &f.open(std::string("#line 1 \"a.c\"\n") + kDeclarations);
+        parse_unit(*run_);
+        ASSERT_EQ(f.host.numbers(), std::vector<int>{});
+        f.host.messages.clear();
+        run_->parse.expressions.deferred = &deferred_;
+    }
+
+    // A node for a declared name, or for an integer or floating constant.
+    ExprNode* leaf(const std::string& text)
+    {
+        CompileRun& run = *run_;
+        if (text[0] >= '0' && text[0] <= '9')
+            return text.find('.') != std::string::npos ? floating_constant(run, text)
+                                                       : integer_constant(run, 2, text);
+        if (text[0] == '"')
+            return string_constant(run, string_token_new(run, text.c_str(), static_cast<long>(text.size())));
+        ExprNode* node = identifier_node(run, text);
+        EXPECT_NE(node, nullptr) << text;
+        return node;
+    }
+
+    std::vector<int> numbers()
+    {
+        std::vector<int> n = f.host.numbers();
+        f.host.messages.clear();
+        return n;
+    }
+
+    CompileFixture f;
+    CompileRun* run_ = nullptr;
+    DeferredIncrements deferred_;
+};
+
+struct BinaryCase {
+    const char* left;
+    const char* op;   // "+", "-", "*", "/", "%", "<<", "&", "^", "|"
+    const char* right;
+    std::vector<int> messages;
+    bool refused;
+};
+
+ExprNode* apply_binary(CompileRun& run, ExprNode* l, const std::string& op, ExprNode* r)
+{
+    if (op == "+" || op == "-")
+        return expr_additive(run, l, r, op[0]);
+    if (op == "*" || op == "/" || op == "%")
+        return expr_multiplicative(run, l, r, op[0]);
+    if (op == "<<")
+        return expr_shift(run, l, r, kShiftLeftToken);
+    return expr_bitwise(run, l, r, op[0]);
+}
+
+TEST_F(OperatorChecks, ArithmeticOperatorsRefuseOrWarnByOperandType)
+{
+    const BinaryCase kCases[] = {
+        {"p", "+", "q", {343}, true},          // two pointers added
+        {"i", "-", "p", {345}, true},          // a pointer subtracted from an integer
+        {"p", "+", "fl", {357}, true},
+        {"st", "+", "i", {342}, true},
+        {"vp", "+", "i", {244}, true},         // nothing to scale by
+        {"p", "-", "cp", {8}, false},          // pointers to different types
+        {"p", "-", "q", {}, false},
+        {"i", "/", "0", {62}, true},
+        {"fl", "%", "i", {347}, true},
+        {"st", "*", "i", {346}, true},
+        {"fl", "<<", "i", {349}, true},
+        {"b1", "^", "b2", {452}, true},
+        {"fl", "&", "i", {352}, true},
+        {"b1", "&", "b2", {}, false},
+        {"i", "+", "p", {}, false},
+    };
+    CompileRun& run = *run_;
+    for (const BinaryCase& c : kCases) {
+        SCOPED_TRACE(std::string(c.left) + " " + c.op + " " + c.right);
+        ExprNode* result = apply_binary(run, leaf(c.left), c.op, leaf(c.right));
+        EXPECT_EQ(numbers(), c.messages);
+        EXPECT_EQ(result == nullptr, c.refused);
+        expr_free(run, result);
+    }
+}
+
+// The node that carries a result decides its C type: a float operand wins over an integer
+// of the same size on either side, and the difference of two pointers is an int.
+TEST_F(OperatorChecks, ResultTypeFollowsTheFloatingOperandOnEitherSide)
+{
+    CompileRun& run = *run_;
+    const struct { const char* left; const char* op; const char* right; OperandType code; } kCases[] = {
+        {"l", "*", "fl", operand_type::kFloat}, {"fl", "*", "l", operand_type::kFloat},
+        {"l", "+", "fl", operand_type::kFloat}, {"l", "/", "fl", operand_type::kFloat},
+        {"i", "*", "u", operand_type::kUnsignedInt}, {"p", "-", "q", operand_type::kInt},
+        {"2", "+", "p", operand_type::kNearPointer},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.left) + " " + c.op + " " + c.right);
+        ExprNode* result = apply_binary(run, leaf(c.left), c.op, leaf(c.right));
+        ASSERT_NE(result, nullptr);
+        OperandDesc typed{};
+        operand_type_from(run, typed, *result->type);
+        EXPECT_EQ(typed.typeCode, c.code);
+        expr_free(run, result);
+        gen_reset_regs(run);   // each case stands for a statement of its own
+    }
+    EXPECT_EQ(numbers(), std::vector<int>{});
+}
+
+// A refused operation on two constants frees both once and gives no node.
+TEST_F(OperatorChecks, RefusedConstantOperationLeavesNoNode)
+{
+    CompileRun& run = *run_;
+    EXPECT_EQ(expr_multiplicative(run, leaf("1"), leaf("0"), '/'), nullptr);
+    EXPECT_EQ(numbers(), std::vector<int>{62});
+    ExprNode* folded = expr_multiplicative(run, leaf("6"), leaf("7"), '*');
+    ASSERT_NE(folded, nullptr);
+    ASSERT_NE(node_literal(*folded), nullptr);
+    EXPECT_EQ(node_literal(*folded)->integer, 42);
+    expr_free(run, folded);
+}
+
+TEST_F(OperatorChecks, ComparisonLogicalAndConditionalChecks)
+{
+    CompileRun& run = *run_;
+    const struct { const char* kind; const char* left; const char* right; int accepted; std::vector<int> messages; } kCases[] = {
+        {"<", "p", "fl", 0, {350}},
+        {"<", "st", "i", 0, {351}},
+        {"<", "i", "b1", 0, {351}},     // a bit variable is no relational operand
+        {"==", "i", "b1", 1, {}},
+        {"==", "p", "cp", 1, {10}},
+        {"==", "sp", "tp", 1, {9}},     // same shape, different tags
+        {"==", "p", "vp", 1, {}},
+        {"!", "st", nullptr, 0, {358}},
+        {"!", "p", nullptr, 1, {}},
+        {"?:", "fl", "p", 0, {357}},
+        {"?:", "st", "i", 0, {380}},
+        {"?:", "st", "tt", 0, {380}},
+        {"?:", "p", "cp", 1, {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.left) + " " + c.kind + " " + (c.right ? c.right : ""));
+        ExprNode* l = leaf(c.left);
+        ExprNode* r = c.right ? leaf(c.right) : nullptr;
+        int result = 0;
+        if (std::string(c.kind) == "!")
+            result = expr_logical_check(run, l);
+        else if (std::string(c.kind) == "?:")
+            result = expr_conditional_check(run, l, r) != 0;
+        else
+            result = expr_relation_check(run, std::string(c.kind) == "<" ? 20 : 18, l, r);
+        EXPECT_EQ(result, c.accepted);
+        EXPECT_EQ(numbers(), c.messages);
+        expr_free(run, l);
+        expr_free(run, r);
+    }
+}
+
+TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
+{
+    CompileRun& run = *run_;
+    const struct { int op; const char* operand; std::vector<int> messages; } kCases[] = {
+        {unary_op::kAddress, "sf", {527}},
+        {unary_op::kPreIncrement, "5", {327}},
+        {unary_op::kPreIncrement, "ci", {329}},
+        {unary_op::kPreIncrement, "ki", {344}},
+        {unary_op::kPostIncrement, "arr", {328}},
+        {unary_op::kMinus, "st", {336}},
+        {unary_op::kComplement, "fl", {338}},
+        {unary_op::kComplement, "p", {340}},
+        {unary_op::kComplement, "two", {339}},
+        {unary_op::kComplement, "70000", {548, 337}},   // a long constant, told when read
+        {unary_op::kNot, "st", {358}},
+        {unary_op::kIndirection, "i", {320}},
+        {unary_op::kIndirection, "vp", {320}},
+        {unary_op::kSizeof, "two", {332}},
+        {unary_op::kSizeof, "xs", {549}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.op) + " " + c.operand);
+        EXPECT_EQ(expr_unary(run, 1, leaf(c.operand), c.op), nullptr);
+        EXPECT_EQ(numbers(), c.messages);
+    }
+    // The address of an address is no L-value.
+    ExprNode* address = expr_unary(run, 1, leaf("i"), unary_op::kAddress);
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(expr_unary(run, 1, address, unary_op::kAddress), nullptr);
+    EXPECT_EQ(numbers(), std::vector<int>{333});
+}
+
+TEST_F(OperatorChecks, SizeofGivesUnsignedConstants)
+{
+    CompileRun& run = *run_;
+    const struct { const char* operand; int size; } kCases[] = {
+        {"\"abc\"", 4}, {"l", 4}, {"arr", 6}, {"st", 2}, {"c", 1}, {"1.5", 8},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.operand);
+        ExprNode* size = expr_unary(run, 1, leaf(c.operand), unary_op::kSizeof);
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(node_literal(*size)->integer, c.size);
+        EXPECT_EQ(size->operand->typeCode, operand_type::kUnsignedInt);
+        expr_free(run, size);
+    }
+    EXPECT_TRUE(numbers().empty());
+}
+
+TEST_F(OperatorChecks, AssignmentChecksByDestinationAndOperator)
+{
+    CompileRun& run = *run_;
+    const struct { const char* destination; int op; const char* source; int accepted; std::vector<int> messages; } kCases[] = {
+        {"ci", assign_op::kAssign, "i", 0, {329}},
+        {"ki", assign_op::kAssign, "i", 0, {344}},
+        {"5", assign_op::kAssign, "i", 0, {355}},
+        {"arr", assign_op::kAssign, "p", 0, {355}},
+        {"i", assign_op::kAssign, "st", 0, {361}},
+        {"fl", assign_op::kMod, "i", 0, {363}},
+        {"i", assign_op::kOr, "fl", 0, {352}},
+        {"b1", assign_op::kSub, "i", 0, {365}},
+        {"b1", assign_op::kXor, "b2", 0, {452}},
+        {"p", assign_op::kAssign, "fl", 0, {356}},
+        {"p", assign_op::kMul, "i", 0, {357}},
+        {"st", assign_op::kAssign, "tt", 0, {358}},
+        {"i", assign_op::kAssign, "l", 1, {13}},
+        {"fl", assign_op::kAssign, "d", 1, {518}},
+        {"p", assign_op::kAssign, "0", 1, {}},
+        {"p", assign_op::kAssign, "5", 1, {359}},
+        {"i", assign_op::kAssign, "p", 1, {17}},
+        {"p", assign_op::kAssign, "cp", 0, {8, 356}},   // the type comparison's warning first
+        {"p", assign_op::kAssign, "vp", 1, {}},
+        {"st", assign_op::kAssign, "st", 1, {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.destination) + " op" + std::to_string(c.op) + " " + c.source);
+        ExprNode* destination = leaf(c.destination);
+        ExprNode* source = leaf(c.source);
+        EXPECT_EQ(assign_check(run, destination, c.op, source, 0), c.accepted);
+        EXPECT_EQ(numbers(), c.messages);
+        expr_free(run, destination);
+        expr_free(run, source);
+    }
+}
+
+TEST_F(OperatorChecks, CastsRefuseAggregatesAndDropSpaces)
+{
+    CompileRun& run = *run_;
+    ExprNode* structure = leaf("st");
+    ExprNode* i = leaf("i");
+    TypeAttr to_int = *i->type;
+    to_int.memSpace = space::kNone;
+    to_int.distance = distance::kNone;
+    expr_free(run, i);
+    EXPECT_EQ(expr_cast(run, structure, to_int, true, true, false), nullptr);
+    EXPECT_EQ(numbers(), std::vector<int>{367});
+
+    TypeAttr in_xdata = to_int;
+    in_xdata.memSpace = space::kXdata;
+    in_xdata.distance = distance::kFar;
+    ExprNode* cast = expr_cast(run, leaf("c"), in_xdata, true, true, false);
+    ASSERT_NE(cast, nullptr);
+    EXPECT_EQ(numbers(), (std::vector<int>{550, 551}));
+    EXPECT_EQ(cast->operand->typeCode, operand_type::kInt);
+    expr_free(run, cast);
+}
+
+// Call checks: the callee's arguments are handed over as nodes that stand in for subtrees.
+class CallChecks : public OperatorChecks {
+protected:
+    ExprNode* call(const char* callee, const std::vector<const char*>& arguments)
+    {
+        std::vector<TreeNode*> trees;
+        for (auto it = arguments.rbegin(); it != arguments.rend(); ++it)
+            trees.push_back(reinterpret_cast<TreeNode*>(leaf(*it)));
+        return expr_call(*run_, leaf(callee), trees,
+                         [](TreeNode* tree) { return reinterpret_cast<ExprNode*>(tree); });
+    }
+};
+
+TEST_F(CallChecks, ArgumentCountsAndTypes)
+{
+    CompileRun& run = *run_;
+    const struct { const char* callee; std::vector<const char*> arguments; std::vector<int> messages; } kCases[] = {
+        {"i", {}, {314}},
+        {"two", {"1", "2", "3"}, {315}},
+        {"none", {"1"}, {315}},
+        {"two", {"1"}, {317}},
+        {"two", {"st", "1"}, {316}},
+        {"old", {"b1"}, {391}},
+        {"fixed", {}, {317}},
+        {"isr", {}, {520}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.callee);
+        ExprNode* result = call(c.callee, c.arguments);
+        EXPECT_EQ(numbers(), c.messages);
+        expr_free(run, result);
+    }
+    run.parse.function.in_interrupt_function = true;
+    ExprNode* result = call("in_user", {});
+    EXPECT_EQ(numbers(), std::vector<int>{546});
+    expr_free(run, result);
+}
+
+// A checked argument whose parameter record has no type takes its type from the argument;
+// a structure has no such type and the call ends with internal error 608, not silently.
+TEST_F(CallChecks, ArgumentWithoutParameterTypeIsAnInternalError)
+{
+    CompileRun& run = *run_;
+    ExprNode* designator = leaf("two");
+    FunctionRec* two = static_cast<FuncRef*>(designator->payload)->function;
+    expr_free(run, designator);
+    SymbolRec* second = two->params->first;   // the list holds the last parameter first
+    BaseTypeRec* kept = std::exchange(second->baseType, nullptr);
+    ExprNode* result = call("two", {"1", "st"});
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(numbers(), std::vector<int>{608});
+    ExprNode* promoted = call("two", {"1", "c"});
+    EXPECT_NE(promoted, nullptr);
+    EXPECT_TRUE(numbers().empty());
+    expr_free(run, promoted);
+    second->baseType = kept;
+}
+
+}  // namespace

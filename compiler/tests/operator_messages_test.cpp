@@ -1,0 +1,154 @@
+// Units compiled whole: the messages the operators and calls of a function body report,
+// and the code a call's arguments get.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compile_fixture.h"
+
+namespace {
+
+constexpr const char* kGlobals =
+    "int i, j; unsigned int u; long l; float fl; double d; char c;\n"
+    "bit b1, b2;\n"
+    "int *p, *q; char *cp; void *vp; int arr[3];\n"
+    "struct s { int a; } st, *sp; struct t { int b; } tt, *tp;\n"
+    "const int ci = 1; code int ki = 2; sfr int sf _at_ 0x440;\n"
+    "int two(int a, int b); int none(void); int old(); long fixed(long a, ...);\n"
+    "void isr(void) interrupt 3 using 1 priority 1 { }\n"
+    "void in_user(void) user { }\n";
+
+// One unit: the globals, then a function with the given body.
+struct Unit {
+    Unit()
+    {
+        f.record().codeGenFlags |= 1u << 10;   // functions run in system mode unless told
+    }
+
+    std::vector<int> compile_body(const std::string& body, const std::string& head = "void test(void)")
+    {
+        f.compile(std::string("#line 1 \"a.c\"\n") + kGlobals + head + " { " + body + " }\n");
+        return f.host.numbers();
+    }
+
+    std::string assembly() { return f.dir.read_text("a.asm"); }
+
+    CompileFixture f;
+};
+
+std::vector<int> messages_of(const std::string& body)
+{
+    Unit unit;
+    return unit.compile_body(body);
+}
+
+TEST(OperatorMessages, OperatorsReportTheirMessages)
+{
+    const struct { const char* body; std::vector<int> messages; } kCases[] = {
+        {"i = 1 / 0;", {62}},
+        {"int z = 1 / 0; i = z;", {62}},   // refused while the tree is built: nothing left to free twice
+        {"i = sizeof(two);", {332}},
+        {"i = sizeof(void);", {309}},
+        {"i = sizeof(int (void));", {332}},
+        {"extern struct incomplete xs; i = sizeof(xs);", {244, 549, 98}},   // sized 0, never completed
+        {"i = (xdata int) c;", {550}},
+        {"i = (far int) c;", {551}},
+        {"p = (int *) i;", {}},   // a pointer's own distance is no qualifier of the cast
+        {"i = *i;", {320}},
+        {"i = p + q;", {343}},
+        {"i = i - p;", {345}},
+        {"i = st + i;", {342}},
+        {"i = fl % i;", {347}},
+        {"i = st * i;", {346}},
+        {"i = fl << i;", {349}},
+        {"b1 = b1 ^ b2;", {452}},
+        {"i = fl & i;", {352}},
+        {"i = -st;", {336}},
+        {"i = ~fl;", {338}},
+        {"i = ~p;", {340}},
+        {"i = ~two;", {339}},
+        {"i = !st;", {358}},
+        {"p = &sf;", {527}},
+        {"ci++;", {329}},
+        {"ki++;", {344}},
+        {"arr++;", {328}},
+        {"5++;", {327}},
+        {"if (p < fl) i = 1;", {350}},
+        {"if (st < i) i = 1;", {351}},
+        {"if (p == cp) i = 1;", {10}},
+        {"if (sp == tp) i = 1;", {9}},
+        {"i = i ? st : i;", {380}},
+        {"ci = 2;", {329}},
+        {"ki = 2;", {344}},
+        {"i = st;", {361}},
+        {"fl %= i;", {363}},
+        {"b1 -= i;", {365}},
+        {"p = fl;", {356}},
+        {"p *= i;", {357}},
+        {"st = tt;", {358}},
+        {"i = l;", {13}},
+        {"fl = d;", {518}},
+        {"p = 5;", {359}},
+        {"i = p;", {17}},
+        {"i = (struct s) i;", {367}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(messages_of(c.body), c.messages);
+    }
+}
+
+TEST(OperatorMessages, CallsReportTheirMessages)
+{
+    const struct { const char* body; std::vector<int> messages; } kCases[] = {
+        {"i();", {314}},
+        {"two(1, 2, 3);", {315}},
+        {"none(1);", {315}},
+        {"two(1);", {317}},
+        {"two(st, 1);", {316}},
+        {"old(b1);", {391}},
+        {"fixed();", {317}},
+        {"isr();", {520}},
+        {"fixed(1, st, 2.5);", {}},   // the tail passes unchecked
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(messages_of(c.body), c.messages);
+    }
+}
+
+TEST(OperatorMessages, UserFunctionCalledFromAnInterruptFunction)
+{
+    Unit unit;
+    EXPECT_EQ(unit.compile_body("in_user();", "void handler(void) interrupt 5 using 2 priority 2"),
+              std::vector<int>{546});
+}
+
+// A "..." prototype's fixed parameters are converted like any prototyped parameter: the
+// int constant 1 goes to the long parameter as four bytes; the tail is passed as it is.
+TEST(OperatorMessages, FixedParametersOfAVariadicPrototypeAreConverted)
+{
+    Unit unit;
+    EXPECT_EQ(unit.compile_body("fixed(1, 2);"), std::vector<int>{});
+    std::string text = unit.assembly();
+    // Six bytes of arguments are released after the call: the long and the int.
+    EXPECT_NE(text.find("CALL\tfixed\n\tADD\tr7,#6\n"), std::string::npos) << text;
+}
+
+// The name of a memory-space variant has a letter for every pointer argument, also when a
+// "..." prototype takes more pointers than it declares.
+TEST(OperatorMessages, VariantLettersCountTheArguments)
+{
+    CompileFixture f;
+    f.compile("#line 1 \"a.c\"\n"
+              "void show??XDD(char *format, ...);\n"
+              "void show??X(char *format, ...);\n"
+              "char *dp; xdata char *xp;\n"
+              "void test(void) { show(dp, dp, xp); }\n");
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+    std::string text = f.dir.read_text("a.asm");
+    EXPECT_NE(text.find("CALL\tshow??XDD\n"), std::string::npos) << text;
+}
+
+}  // namespace
