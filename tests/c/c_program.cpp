@@ -1,0 +1,127 @@
+// Building and running the C test programs.
+#include "c_program.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "run_program.h"
+
+namespace {
+
+const std::filesystem::path kBin = XA_BIN_DIR;
+const std::filesystem::path kLib = XA_LIB_DIR;
+
+std::string read_file(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The models named on the program's first line.
+std::vector<CModel> declared_models(const std::string& first_line)
+{
+    const std::string marker = "models:";
+    std::size_t at = first_line.find(marker);
+    if (at == std::string::npos)
+        return {};
+    std::istringstream words(first_line.substr(at + marker.size()));
+    std::vector<CModel> models;
+    for (std::string word; words >> word && word != "*/";) {
+        if (word == "all")
+            return all_c_models();
+        if (word.size() == 2)
+            models.push_back({word[0], word[1]});
+    }
+    return models;
+}
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+const std::vector<CModel>& all_c_models()
+{
+    static const std::vector<CModel> models = {
+        {'t', 's'}, {'t', 'l'}, {'s', 's'}, {'s', 'l'}, {'m', 's'},
+        {'m', 'l'}, {'l', 's'}, {'l', 'l'}, {'h', 's'}, {'h', 'l'},
+    };
+    return models;
+}
+
+std::vector<CProgram> c_programs(const std::filesystem::path& folder)
+{
+    std::vector<CProgram> programs;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".c")
+            continue;
+        std::ifstream in(entry.path());
+        std::string first_line;
+        std::getline(in, first_line);
+        std::filesystem::path expected = entry.path();
+        expected.replace_extension(".expected");
+        programs.push_back({entry.path().stem().string(), declared_models(first_line),
+                            read_file(expected)});
+    }
+    std::sort(programs.begin(), programs.end(),
+              [](const CProgram& a, const CProgram& b) { return a.name < b.name; });
+    return programs;
+}
+
+CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& program,
+                          const CModel& model, const std::filesystem::path& work_dir,
+                          uint64_t step_limit)
+{
+    CProgramRun run;
+    const std::string source = program.name + ".c";
+    std::filesystem::copy_file(folder / source, work_dir / source,
+                               std::filesystem::copy_options::overwrite_existing);
+    ProgramRun compiled = run_program(
+        kBin / "velcor",
+        {std::string("/Ccm:") + model.code, std::string("/Cdm:") + model.data,
+         "/I" + folder.string(), source},
+        work_dir);
+    if (compiled.exit_code != 0) {
+        run.stage = "compile";
+        run.log = compiled.out + compiled.err;
+        return run;
+    }
+    const std::string letters = model.letters();
+    ProgramRun linked = run_program(
+        kBin / "fambry",
+        {(kLib / ("xac0" + letters + ".obj")).string(), program.name + ".obj",
+         (kLib / ("xac" + letters + ".lib")).string(), "/Fhex", "TO", program.name},
+        work_dir);
+    if (linked.exit_code != 0) {
+        run.stage = "link";
+        run.log = linked.out + linked.err;
+        return run;
+    }
+    xasim::Simulator sim;
+    sim.load_hex_file(work_dir / (program.name + ".hex"));
+    sim.reset();
+    run.stop = sim.run(step_limit);
+    run.output = sim.output();
+    return run;
+}
+
+std::string first_difference(const std::string& expected, const std::string& actual)
+{
+    std::vector<std::string> want = lines_of(expected), got = lines_of(actual);
+    for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+        std::string w = i < want.size() ? want[i] : "<no line>";
+        std::string g = i < got.size() ? got[i] : "<no line>";
+        if (w != g)
+            return "line " + std::to_string(i + 1) + ": expected \"" + w + "\", got \"" + g + "\"";
+    }
+    return expected == actual ? "" : "the line ends differ";
+}

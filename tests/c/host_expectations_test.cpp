@@ -1,0 +1,31 @@
+// The expected outputs of the C acceptance programs are what the programs print when built
+// with the host's C compiler: rebuilding them on the host must give the stored files, so an
+// expected output can never be edited by hand into agreement with the XA.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "c_program.h"
+#include "run_program.h"
+#include "scratch_dir.h"
+
+namespace {
+
+const std::filesystem::path kPrograms = XA_C_PROGRAMS_DIR;
+
+TEST(HostExpectations, EveryProgramPrintsItsExpectedOutputOnTheHost)
+{
+    for (const CProgram& program : c_programs(kPrograms)) {
+        ScratchDir dir;
+        const std::filesystem::path binary = dir / program.name;
+        ProgramRun built = run_program(XA_HOST_CC, {"-std=c99", "-w", "-o", binary.string(),
+                                                    (kPrograms / (program.name + ".c")).string()});
+        ASSERT_EQ(built.exit_code, 0) << program.name << ":\n" << built.out << built.err;
+        ProgramRun ran = run_program(binary, {});
+        EXPECT_EQ(ran.exit_code, 0) << program.name;
+        EXPECT_EQ(first_difference(program.expected, ran.out), "") << program.name;
+    }
+}
+
+}  // namespace

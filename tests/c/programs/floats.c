@@ -1,0 +1,51 @@
+/* models: all */
+/* Float and double arithmetic through the run-time library, with conversions to and from
+   integers and comparisons. Values are printed as scaled integers. */
+#include "xa_test.h"
+
+static void show_scaled(const char *label, double v)
+{
+    i32 scaled = (i32)(v * 1000.0);
+    i16 sign = scaled < 0;
+    if (sign)
+        scaled = -scaled;
+    print_str(label);
+    put_char('=');
+    if (sign)
+        put_char('-');
+    print_u16((u16)(scaled / 1000));
+    put_char('.');
+    scaled %= 1000;
+    put_char((char)('0' + (char)(scaled / 100)));
+    put_char((char)('0' + (char)(scaled / 10 % 10)));
+    put_char((char)('0' + (char)(scaled % 10)));
+    put_char('\n');
+}
+
+float g_f = 2.5f;
+double g_d = -0.75;
+
+int main(void)
+{
+    float f = g_f, h = 0.125f;
+    double d = g_d, e = 3.0;
+    i16 n = 7;
+    show_scaled("fadd", f + h);
+    show_scaled("fsub", f - h);
+    show_scaled("fmul", f * h);
+    show_scaled("fdiv", f / h);
+    show_scaled("dadd", d + e);
+    show_scaled("dmul", d * e);
+    show_scaled("ddiv", e / d);
+    show_scaled("mix", f * d + n);
+    show_scaled("int", (double)n / 2);
+    show("trunc", (i16)(e / 2));
+    show("neg", (i16)-f);
+    show("flt", f < h);
+    show("dgt", e > d);
+    show("deq", d == -0.75);
+    show("zero", 0.0 == -0.0);
+    f = f * 4;
+    show("fi", (i16)f);
+    return 0;
+}

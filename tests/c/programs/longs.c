@@ -1,0 +1,63 @@
+/* models: all */
+/* Long arithmetic through the run-time library: multiply, divide and remainder signed and
+   unsigned (negative operands included), shifts, comparisons and conversions. */
+#include "xa_test.h"
+
+static void print_u32(u32 v)
+{
+    char digits[11];
+    i16 n = 0;
+    do {
+        digits[n] = (char)('0' + (char)(v % 10));
+        n++;
+        v /= 10;
+    } while (v != 0);
+    while (n > 0) {
+        n--;
+        put_char(digits[n]);
+    }
+}
+
+static void show_l(const char *label, i32 v)
+{
+    print_str(label);
+    put_char('=');
+    if (v < 0) {
+        put_char('-');
+        print_u32((u32)0 - (u32)v);
+    } else {
+        print_u32((u32)v);
+    }
+    put_char('\n');
+}
+
+i32 g_big = 123456789;
+u32 g_ubig = 4000000000u;
+
+int main(void)
+{
+    i32 a = g_big, b = -9876;
+    u32 u = g_ubig;
+    i16 small = -3;
+    show_l("add", a + b);
+    show_l("sub", a - b);
+    show_l("mul", b * 321);
+    show_l("div", a / b);
+    show_l("rem", a % b);
+    show_l("divneg", -a / 1000);
+    show_l("remneg", -a % 1000);
+    show_l("udiv", (i32)(u / 3u));
+    show_l("urem", (i32)(u % 7u));
+    show_l("shl", a << 3);
+    show_l("shr", b >> 4);
+    show_l("ushr", (i32)(u >> 16));
+    show_l("neg", -a);
+    show_l("widen", small);
+    show_l("lt", a < b);
+    show_l("gtu", u > 3000000000u);
+    show("narrow", (i16)a);
+    a *= 2;
+    a -= 18;
+    show_l("compound", a);
+    return 0;
+}
