@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make bison libgtest-dev libmcpp-dev srecord qt6-base-dev
-          libqscintilla2-qt6-dev xvfb xauth)
+          libqscintilla2-qt6-dev xvfb xauth tcc)
 
 missing=()
 for pkg in "${packages[@]}"; do
