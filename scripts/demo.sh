@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The main job on the shipped example, examples/hello: assemble its modules with grenlow, link
+# The main job on the shipped examples. examples/hello: assemble its modules with grenlow, link
 # them with fambry into an absolute file with its map and into an Intel hex file, and show what
-# was built. The sources are copied to <build>/demo and everything is made there, so the source
-# tree stays clean. When the build holds the test simulator, the program is run on it too.
+# was built. examples/hello_c: compile its C modules with velcor, assemble its assembly module,
+# and link them behind the run-time library's start-up object and with its library into an
+# Intel hex file. The sources are copied to <build>/demo and <build>/demo_c and everything is
+# made there, so the source tree stays clean. When the build holds the test simulator, both
+# programs are run on it too.
 #
 #   scripts/demo.sh [build folder]      (default: build)
 set -euo pipefail
@@ -15,7 +18,7 @@ out=$build/demo
 modules=(startup main console)   # the start-up module first: it holds the reset vector
 program=hello
 
-for tool in grenlow fambry; do
+for tool in grenlow fambry velcor; do
     if [ ! -x "$bin/$tool" ]; then
         echo "demo: $bin/$tool is missing; build first (make build)" >&2
         exit 1
@@ -70,6 +73,34 @@ if [ -x "$simulator" ]; then
     echo
     echo "== $program.hex run on the test simulator (what the program writes to its console):"
     "$simulator" "$program.hex" 2> simulator.log | sed 's/^/  /'
+    echo "  ($(head -n 1 simulator.log))"
+    rm -f simulator.log
+fi
+
+# The C example, in the small code and data models (the assembly module reads its argument
+# where those models put it): velcor compiles, grenlow assembles, fambry links behind the
+# start-up object xac0ss.obj and with the run-time library xacss.lib.
+example_c=$root/examples/hello_c
+out_c=$build/demo_c
+lib=$build/lib
+rm -rf "$out_c"
+mkdir -p "$out_c"
+cp "$example_c"/*.c "$example_c"/*.h "$example_c"/*.asm "$out_c"/
+cd "$out_c"
+
+echo
+echo "== The C example (examples/hello_c): compiling main.c and report.c with velcor"
+"$bin/velcor" /Ccm:s /Cdm:s main.c report.c
+echo
+echo "== Assembling console.asm"
+"$bin/grenlow" /Gcm:s /Gdm:s console.asm
+echo
+echo "== Linking with the run-time library into hello_c.hex"
+"$bin/fambry" "$lib/xac0ss.obj" main.obj report.obj console.obj "$lib/xacss.lib" /Fhex TO hello_c
+if [ -x "$simulator" ]; then
+    echo
+    echo "== hello_c.hex run on the test simulator:"
+    "$simulator" hello_c.hex 2> simulator.log | sed 's/^/  /'
     echo "  ($(head -n 1 simulator.log))"
     rm -f simulator.log
 fi
