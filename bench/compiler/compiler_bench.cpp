@@ -68,22 +68,6 @@ Row compile_row(BenchRun& run, const fs::path& folder, int lines,
     return r;
 }
 
-bool all_faster(const std::vector<Row>& rows)
-{
-    for (const Row& r : rows)
-        if (!r.ours.ok || !r.reference.ok || r.ratio() > kMaxTimeRatio)
-            return false;
-    return true;
-}
-
-std::string ratios(const std::vector<Row>& rows)
-{
-    std::string text;
-    for (const Row& r : rows)
-        text += (text.empty() ? "" : ", ") + fixed(r.ratio());
-    return text;
-}
-
 void bench_against(BenchRun& run, const fs::path& folder, const std::string& name,
                    const std::vector<std::string>& reference, bool is_target)
 {
@@ -95,7 +79,7 @@ void bench_against(BenchRun& run, const fs::path& folder, const std::string& nam
     run.report.scaling("velcor (100k / 10k lines)", rows[1], rows[2]);
     if (is_target) {
         run.report.add_verdict({"velcor faster than " + name + " (1k, 10k, 100k)", ratios(rows),
-                                all_faster(rows)});
+                                all_within(rows, kMaxTimeRatio)});
         if (rows[1].ours.ok && rows[2].ours.ok) {
             double growth = rows[2].ours.seconds / rows[1].ours.seconds;
             run.report.add_verdict({"velcor grows linearly (100k / 10k lines <= 12)",

@@ -1,6 +1,7 @@
 // Printing, flushed line by line so that a long run shows its progress.
 #include "report.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -24,6 +25,21 @@ std::string fixed(double value, int decimals)
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
+}
+
+std::string ratios(const std::vector<Row>& rows)
+{
+    std::string text;
+    for (const Row& r : rows)
+        text += (text.empty() ? "" : ", ") + fixed(r.ratio());
+    return text;
+}
+
+bool all_within(const std::vector<Row>& rows, double limit)
+{
+    return std::all_of(rows.begin(), rows.end(), [limit](const Row& r) {
+        return r.ours.ok && r.reference.ok && r.ratio() <= limit;
+    });
 }
 
 void Report::heading(const std::string& text)

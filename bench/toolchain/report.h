@@ -59,3 +59,8 @@ private:
 
 // "1.23" with two decimals.
 std::string fixed(double value, int decimals = 2);
+
+// The time ratios of `rows`, "0.52, 0.61, 0.70".
+std::string ratios(const std::vector<Row>& rows);
+// Every row ran on both sides and its ratio is at most `limit`.
+bool all_within(const std::vector<Row>& rows, double limit);

@@ -72,21 +72,6 @@ std::vector<std::string> with(std::vector<std::string> head, const std::vector<s
     return head;
 }
 
-std::string ratios(const std::vector<Row>& rows)
-{
-    std::string text;
-    for (const Row& r : rows)
-        text += (text.empty() ? "" : ", ") + fixed(r.ratio());
-    return text;
-}
-
-bool all_within(const std::vector<Row>& rows, double limit)
-{
-    return std::all_of(rows.begin(), rows.end(), [limit](const Row& r) {
-        return r.ours.ok && r.reference.ok && r.ratio() <= limit;
-    });
-}
-
 void memory_verdict(BenchRun& run, const Row& r)
 {
     if (r.ours.ok)
