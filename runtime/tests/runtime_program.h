@@ -7,23 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "memory_model.h"
 #include "scratch_dir.h"
 #include "simulator.h"
-
-// A data-model letter (t, s, m, l, h) and a code-model letter (s, l).
-struct MemoryModel {
-    char data;
-    char code;
-
-    std::string letters() const { return std::string{data, code}; }
-    // Return addresses are one word in page-zero mode, two words otherwise.
-    int return_address_size() const { return code == 's' && (data == 't' || data == 's') ? 2 : 4; }
-};
-
-inline constexpr MemoryModel kAllModels[] = {
-    {'t', 's'}, {'t', 'l'}, {'s', 's'}, {'s', 'l'}, {'m', 's'},
-    {'m', 'l'}, {'l', 's'}, {'l', 'l'}, {'h', 's'}, {'h', 'l'},
-};
 
 struct ProgramResult {
     std::string build_log;   // the assembler's and the linker's output when a step failed

@@ -2,6 +2,7 @@
 #include "c_program.h"
 
 #include <algorithm>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
@@ -21,17 +22,17 @@ std::string read_file(const std::filesystem::path& path)
 }
 
 // The models named on the program's first line.
-std::vector<CModel> declared_models(const std::string& first_line)
+std::vector<MemoryModel> declared_models(const std::string& first_line)
 {
     const std::string marker = "models:";
     std::size_t at = first_line.find(marker);
     if (at == std::string::npos)
         return {};
     std::istringstream words(first_line.substr(at + marker.size()));
-    std::vector<CModel> models;
+    std::vector<MemoryModel> models;
     for (std::string word; words >> word && word != "*/";) {
         if (word == "all")
-            return all_c_models();
+            return {std::begin(kAllModels), std::end(kAllModels)};
         if (word.size() == 2)
             models.push_back({word[0], word[1]});
     }
@@ -48,15 +49,6 @@ std::vector<std::string> lines_of(const std::string& text)
 }
 
 }  // namespace
-
-const std::vector<CModel>& all_c_models()
-{
-    static const std::vector<CModel> models = {
-        {'t', 's'}, {'t', 'l'}, {'s', 's'}, {'s', 'l'}, {'m', 's'},
-        {'m', 'l'}, {'l', 's'}, {'l', 'l'}, {'h', 's'}, {'h', 'l'},
-    };
-    return models;
-}
 
 std::vector<CProgram> c_programs(const std::filesystem::path& folder)
 {
@@ -78,7 +70,7 @@ std::vector<CProgram> c_programs(const std::filesystem::path& folder)
 }
 
 CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& program,
-                          const CModel& model, const std::filesystem::path& work_dir,
+                          const MemoryModel& model, const std::filesystem::path& work_dir,
                           uint64_t step_limit)
 {
     CProgramRun run;

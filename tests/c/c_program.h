@@ -9,24 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "memory_model.h"
 #include "simulator.h"
-
-// A data-model letter (t, s, m, l, h) and a code-model letter (s, l).
-struct CModel {
-    char data;
-    char code;
-
-    std::string letters() const { return std::string{data, code}; }
-};
-
-// The ten models of the run-time library, in the order of its file names.
-const std::vector<CModel>& all_c_models();
 
 // A test program: its name (the file name without ".c"), the models it applies to (its first
 // line: "/* models: all */" or a list such as "/* models: ts ss */") and its expected output.
 struct CProgram {
     std::string name;
-    std::vector<CModel> models;
+    std::vector<MemoryModel> models;
     std::string expected;
 };
 
@@ -45,7 +35,7 @@ struct CProgramRun {
 // Builds `program` of `folder` for `model` in `work_dir` and runs it for at most `step_limit`
 // instructions.
 CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& program,
-                          const CModel& model, const std::filesystem::path& work_dir,
+                          const MemoryModel& model, const std::filesystem::path& work_dir,
                           uint64_t step_limit = 20'000'000);
 
 // The first line where `actual` differs from `expected`, as "line N: expected \"...\", got

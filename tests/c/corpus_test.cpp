@@ -12,14 +12,14 @@ const std::filesystem::path kPrograms = XA_C_PROGRAMS_DIR;
 
 struct ProgramInModel {
     CProgram program;
-    CModel model;
+    MemoryModel model;
 };
 
 std::vector<ProgramInModel> every_program_in_every_model()
 {
     std::vector<ProgramInModel> cases;
     for (const CProgram& program : c_programs(kPrograms))
-        for (const CModel& model : program.models)
+        for (const MemoryModel& model : program.models)
             cases.push_back({program, model});
     return cases;
 }
