@@ -38,7 +38,7 @@ int main(void)
 {
     i32 a = g_big, b = -9876;
     u32 u = g_ubig;
-    i16 small = -3;
+    i16 narrow_value = -3;
     show_l("add", a + b);
     show_l("sub", a - b);
     show_l("mul", b * 321);
@@ -52,7 +52,7 @@ int main(void)
     show_l("shr", b >> 4);
     show_l("ushr", (i32)(u >> 16));
     show_l("neg", -a);
-    show_l("widen", small);
+    show_l("widen", narrow_value);
     show_l("lt", a < b);
     show_l("gtu", u > 3000000000u);
     show("narrow", (i16)a);
