@@ -1,0 +1,64 @@
+// Whole C units compiled by velcor, linked behind the run-time start-up with the run-time
+// library and run on the simulator in the models each case names. These are programs whose
+// parts work alone but once went wrong together: the start-up's copy of initialized data and
+// strings, the unit's promotion rules and calls between functions all take part.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/c/c_program.h"
+#include "scratch_dir.h"
+
+namespace {
+
+struct ProgramCase {
+    const char* name;
+    const char* models;   // model letters (data then code), separated by blanks
+    const char* source;   // follows the declaration of the output SFR "out"
+    const char* printed;
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<MemoryModel> models_of(const std::string& letters)
+{
+    std::istringstream words(letters);
+    std::vector<MemoryModel> models;
+    for (std::string word; words >> word;)
+        models.push_back({word[0], word[1]});
+    return models;
+}
+
+class ProgramRuns : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramRuns, PrintWhatCIsMeantToPrint)
+{
+    const ProgramCase& c = GetParam();
+    ScratchDir sources;
+    std::ofstream(sources / "t.c") << "sfr unsigned char out _at_ 0x7FF;\n" << c.source;
+    for (const MemoryModel& model : models_of(c.models)) {
+        SCOPED_TRACE("model " + model.letters());
+        ScratchDir work;
+        CProgramRun run = build_and_run(sources.path(), {"t", {}, ""}, model, work.path(), 1'000'000);
+        ASSERT_TRUE(run.stage.empty()) << "the " << run.stage << " step failed:\n" << run.log;
+        EXPECT_EQ(run.output, c.printed) << run.stop.describe();
+        EXPECT_EQ(run.stop.reason, xasim::StopReason::JumpToSelf) << run.stop.describe();
+    }
+}
+
+const ProgramCase kCases[] = {
+    // Indexing a string constant was refused as an indexation of something not an address.
+    {"StringConstantIsIndexed", "ss ls hl",
+     "int i;\n"
+     "int main(void) { i = 2; out = \"ABCD\"[i]; out = \"ABCD\"[0]; out = 3[\"ABCD\"];\n"
+     "  out = \"0123456789ABCDEF\"[(i << 2) & 15]; return 0; }\n",
+     "CAD8"},
+};
+
+std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramRuns, testing::ValuesIn(kCases), case_name);
+
+}  // namespace
