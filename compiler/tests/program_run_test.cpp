@@ -55,6 +55,13 @@ const ProgramCase kCases[] = {
      "int main(void) { i = 2; out = \"ABCD\"[i]; out = \"ABCD\"[0]; out = 3[\"ABCD\"];\n"
      "  out = \"0123456789ABCDEF\"[(i << 2) & 15]; return 0; }\n",
      "CAD8"},
+    // The unit never set up its code generator: chars were added in bytes although the
+    // driver asks for the integer promotions.
+    {"CharOperandsArePromoted", "ss",
+     "unsigned char uc = 200; signed char sc = -100; int r;\n"
+     "int main(void) { r = (int)(uc + 100); out = (unsigned char)(r >> 8); out = (unsigned char)r;\n"
+     "  r = (int)(sc - 100); out = (unsigned char)(r >> 8); out = (unsigned char)r; return 0; }\n",
+     "\x01\x2c\xff\x38"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
