@@ -221,8 +221,11 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     OperandDesc pointer = *value->operand;
     OperandDesc fetched = gen_fetch_value(run, &pointer);
     replace_operand(run, *value, fetched, nullptr);
-    if (is_pointer_code(value->operand->typeCode))
+    if (is_pointer_code(value->operand->typeCode)) {
+        // A fetched pointer reaches the space its own type points into.
         operand_type_from(run, *value->operand, t);
+        value->operand->space = space_to_operand_space(run, pointee_space(run, t));
+    }
     return value;
 }
 
