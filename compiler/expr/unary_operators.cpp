@@ -185,8 +185,8 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
         node->lastOp = unary_op::kAddress;
         return node;
     }
-    bool addressable = (node->kind == expr_kind::kVariable && !node->castType && node->operand->size > 0) ||
-                       node->pendingLoad;
+    bool object = node->kind == expr_kind::kVariable || is_selected_object(node);
+    bool addressable = (object && !node->castType && node->operand->size > 0) || node->pendingLoad;
     bool register_variable = !node->pendingLoad && node->operand->addrKind == addr_kind::kRegister;
     if (!addressable || register_variable)
         return refuse(run, node, msg::kMemoryLocationRequired);
