@@ -127,6 +127,27 @@ void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int 
     t.size = type_size(run, t);
 }
 
+// An array member of a directly addressed object stands for its address, as an array
+// variable does: the member's place becomes the address of that place.
+void array_member_address(CompileRun& run, ExprNode& value)
+{
+    OperandDesc& d = *value.operand;
+    switch (d.addrKind) {
+    case addr_kind::kLocal:
+        d.addrKind = addr_kind::kAddressOfLocal;
+        break;
+    case addr_kind::kParameter:
+        d.addrKind = addr_kind::kAddressOfParameter;
+        break;
+    case addr_kind::kData: case addr_kind::kDirectData: case addr_kind::kXdata: case addr_kind::kCode:
+        d.addrKind = addr_kind::kAddressOfName;
+        break;
+    default:
+        return;
+    }
+    d.space = space_to_operand_space(run, pointee_space(run, *value.type));
+}
+
 ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool through_pointer)
 {
     const MemberRec* member = nullptr;
@@ -137,15 +158,20 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     }
     if (int refused = lookup(object, name, member))
         return refuse(run, node, refused, refused == msg::kIllegalReferencing ? MessageArgs({}, name) : MessageArgs());
+    // An element or member reached through its address stays so: the value node made here
+    // must not take that address for the object itself.
+    bool addressed = node->pendingLoad != 0;
     ExprNode* value = expr_to_value(run, node, nullptr);
     int object_space = through_pointer ? object.memSpace : value->type->memSpace;
     take_member_type(run, *value, *member, object_space);
     long offset = member_offset(*member);
     OperandDesc& d = *value->operand;
-    if (!value->pendingLoad && !through_pointer) {
+    if (!addressed && !through_pointer) {
         // A directly addressed object: the member is the same place further on.
         d.displacement += static_cast<int32_t>(offset);
         operand_type_from(run, d, *value->type);
+        if (value->type->typeClass == type_class::kArray)
+            array_member_address(run, *value);
         if (member->isBitField) {
             d.bitWidth = member->bitWidth;
             d.bitPos = member->bitOffset;

@@ -68,6 +68,19 @@ const ProgramCase kCases[] = {
      "int main(void) { int **pp = &p; p = table; r = **pp; out = r; (*pp)++; out = **pp; out = *p;\n"
      "  return 0; }\n",
      "\x04\x05\x05"},
+    // Members of locals and of elements: the address of a local's member was refused (334),
+    // a member of an element took the element's address for the element itself (355 on a
+    // store), and an array member of a local was read as a pointer held in the frame.
+    {"MembersOfLocalsAndElements", "ss ms",
+     "struct pt { int x; int y; }; struct box { struct pt lo; char name[3]; };\n"
+     "struct pt pts[3]; struct pt *pp;\n"
+     "void bump(struct pt *p) { p->y = p->y + 1; }\n"
+     "int main(void) { struct box b; int i; union { unsigned w; unsigned char c[2]; } u;\n"
+     "  b.lo.x = 1; b.lo.y = 2; bump(&b.lo); out = b.lo.y; pp = &pts[1]; i = 1;\n"
+     "  pts[i].x = 7; pts[i].y = 8; out = pts[1].x; out = pp->y; out = pts[i].y;\n"
+     "  b.name[0] = 'n'; b.name[1] = 0; out = *b.name;\n"
+     "  u.w = 0x4142; out = u.c[0]; out = u.c[1]; return 0; }\n",
+     "\x03\x07\x08\x08nBA"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
