@@ -81,6 +81,13 @@ const ProgramCase kCases[] = {
      "  b.name[0] = 'n'; b.name[1] = 0; out = *b.name;\n"
      "  u.w = 0x4142; out = u.c[0]; out = u.c[1]; return 0; }\n",
      "\x03\x07\x08\x08nBA"},
+    // A function's name passed to a function-pointer parameter was refused (316).
+    {"FunctionNamePassedAsPointer", "ss ls",
+     "int twice(int v) { return v + v; }\n"
+     "int apply(int (*f)(int), int v) { return f(v); }\n"
+     "int main(void) { int (*ops[2])(int); ops[1] = twice;\n"
+     "  out = apply(twice, 3); out = apply(&twice, 4); out = apply(ops[1], apply(ops[1], 1)); return 0; }\n",
+     "\x06\x08\x04"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
