@@ -226,6 +226,9 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
         place_result(run, s, r, t, saves.words != 0);
     else if (to.typeCode == ot::kFarPointer)
         r = gen_reg_alloc(run, r);
+    // The emitter may move the source on into the result's registers: the register it was
+    // loaded into here is the one to give up.
+    OperandDesc loaded = s;
     gen_cast(run, &s, &r);
     if (takes_quad)
         r = quad_give_back(run, guard, r);
@@ -234,7 +237,7 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
         r.size = to.size;
         take_pointee(r, to);
     }
-    hand_over_register(run, s, r);
+    hand_over_register(run, loaded, r);
     restore_quad(run, saves);
     if (r.addrKind == ak::kRegister)
         reg_set_state(run, r.reg, 3);

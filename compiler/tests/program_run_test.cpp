@@ -88,6 +88,13 @@ const ProgramCase kCases[] = {
      "int main(void) { int (*ops[2])(int); ops[1] = twice;\n"
      "  out = apply(twice, 3); out = apply(&twice, 4); out = apply(ops[1], apply(ops[1], 1)); return 0; }\n",
      "\x06\x08\x04"},
+    // A double right operand converted while the left one held r0-r3 is left on the stack
+    // top, which the double routines' staging did not take (internal error 610).
+    {"DoubleRightOperandOnTheStack", "ss ls",
+     "float f = 1.5f; double d = 4.0; int n = 7; long k = 3L;\n"
+     "int main(void) { double a = d; out = (unsigned char)(f * d + n); out = (unsigned char)(a * a - n);\n"
+     "  out = (unsigned char)((a + a) / k); return 0; }\n",
+     "\x0d\x09\x02"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
