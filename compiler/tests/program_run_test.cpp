@@ -95,6 +95,12 @@ const ProgramCase kCases[] = {
      "int main(void) { double a = d; out = (unsigned char)(f * d + n); out = (unsigned char)(a * a - n);\n"
      "  out = (unsigned char)((a + a) / k); return 0; }\n",
      "\x0d\x09\x02"},
+    // A named array's address moved by a constant was computed in registers, which a
+    // file-level initial value cannot be (205).
+    {"ConstantAddressesOfElements", "ss ls hl",
+     "int a[5] = {1, 2, 3, 4, 5}; int *p = &a[2]; int *q = a + 4; int *e = &a[5] - 4;\n"
+     "int main(void) { out = *p; out = *q; out = *e; out = *(a + 3); out = p[-1]; return 0; }\n",
+     "\x03\x05\x02\x04\x02"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
