@@ -48,8 +48,10 @@ OperandType void_by_size(int32_t size)
 // Pointers convert as the unsigned integers of their size.
 void pointers_as_integers(OperandDesc& s, OperandDesc& t)
 {
-    if (s.typeCode == ot::kNearPointer && t.typeCode != ot::kFarPointer) {
-        s.typeCode = ot::kUnsignedInt;
+    if (s.typeCode == ot::kNearPointer) {
+        // Near to far stays a pointer conversion: the emitter adds the pointed-to segment.
+        if (t.typeCode != ot::kFarPointer)
+            s.typeCode = ot::kUnsignedInt;
         return;
     }
     if (s.typeCode == ot::kFarPointer)

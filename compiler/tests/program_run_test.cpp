@@ -101,6 +101,13 @@ const ProgramCase kCases[] = {
      "int a[5] = {1, 2, 3, 4, 5}; int *p = &a[2]; int *q = a + 4; int *e = &a[5] - 4;\n"
      "int main(void) { out = *p; out = *q; out = *e; out = *(a + 3); out = p[-1]; return 0; }\n",
      "\x03\x05\x02\x04\x02"},
+    // Where pointers are far, a local's near address converted to a far pointer was refused
+    // as a conversion of a pointer to an integer (internal error 610).
+    {"LocalAddressAsFarPointer", "ls hl",
+     "void set(int *p, int v) { *p = v; }\n"
+     "int main(void) { int x; int *p; int **pp; x = 5; p = &x; pp = &p; out = *p; out = **pp;\n"
+     "  set(&x, 6); out = x; return 0; }\n",
+     "\x05\x05\x06"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
