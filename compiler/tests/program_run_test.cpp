@@ -62,8 +62,9 @@ const ProgramCase kCases[] = {
      "int main(void) { r = (int)(uc + 100); out = (unsigned char)(r >> 8); out = (unsigned char)r;\n"
      "  r = (int)(sc - 100); out = (unsigned char)(r >> 8); out = (unsigned char)r; return 0; }\n",
      "\x01\x2c\xff\x38"},
-    // A pointer fetched through a pointer had no space to be read from (internal error 610).
-    {"PointerToPointerIsFollowed", "ss ms",
+    // A pointer fetched through a pointer had no space to be read from (internal error 610),
+    // and one incremented through a pointer stepped by its own size, not its target's.
+    {"PointerToPointerIsFollowed", "ss ms ls hl",
      "int table[3] = {4, 5, 6}; int *p; int r;\n"
      "int main(void) { int **pp = &p; p = table; r = **pp; out = r; (*pp)++; out = **pp; out = *p;\n"
      "  return 0; }\n",
