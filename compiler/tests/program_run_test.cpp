@@ -82,8 +82,9 @@ const ProgramCase kCases[] = {
      "  b.name[0] = 'n'; b.name[1] = 0; out = *b.name;\n"
      "  u.w = 0x4142; out = u.c[0]; out = u.c[1]; return 0; }\n",
      "\x03\x07\x08\x08nBA"},
-    // A function's name passed to a function-pointer parameter was refused (316).
-    {"FunctionNamePassedAsPointer", "ss ls",
+    // A function's name passed to a function-pointer parameter was refused (316); where code
+    // pointers are far, the call through one returned to the wrong place.
+    {"FunctionNamePassedAsPointer", "ss ls ml hl",
      "int twice(int v) { return v + v; }\n"
      "int apply(int (*f)(int), int v) { return f(v); }\n"
      "int main(void) { int (*ops[2])(int); ops[1] = twice;\n"
