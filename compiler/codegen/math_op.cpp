@@ -266,7 +266,16 @@ bool special_unary(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& resul
         gen_math(run, gen_op::kXor, &same, &mask, &sign);
         return true;
     }
+    if (op == gen_op::kCpl && l.typeCode == ot::kBit && l.addrKind != ak::kCarry) {
+        // A bit is complemented in the carry flag, which the emitter has no other form for.
+        OperandDesc carry = l;
+        carry.addrKind = ak::kCarry;
+        carry.name = nullptr;
+        gen_move_to_reg(run, &l, &carry);
+        l = carry;
+    }
     if (op == gen_op::kCpl && l.addrKind == ak::kCarry) {
+        operand_release_reg(run, result);   // the flag holds the result, not a register
         OperandDesc psw{};
         operand_of_type(psw, ot::kUnsignedChar);
         static char kPswl[] = "?C_PSWL";

@@ -110,6 +110,12 @@ const ProgramCase kCases[] = {
      "int main(void) { int x; int *p; int **pp; x = 5; p = &x; pp = &p; out = *p; out = **pp;\n"
      "  set(&x, 6); out = x; return 0; }\n",
      "\x05\x05\x06"},
+    // The complement of a bit variable had no instruction form (internal error 610).
+    {"BitIsComplemented", "ss",
+     "bit b; bit c;\n"
+     "void show(void) { if (c) out = '1'; else out = '0'; }\n"
+     "int main(void) { b = 1; c = ~b; show(); b = 0; c = ~b; show(); c = ~c; show(); return 0; }\n",
+     "010"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
