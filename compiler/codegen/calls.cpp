@@ -79,13 +79,15 @@ void near_indirect_call(CompileRun& run, OperandDesc f)
 }
 
 // A far pointer is called by pushing a return address and the target and returning to it.
+// Both are laid out as a far call lays out its return address: the segment word first, so
+// that the offset word is on top, which a list push gives for the lower register.
 void far_indirect_call(CompileRun& run, OperandDesc f)
 {
     OperandDesc pair = gen_reg_alloc(run, f);
     RegisterNames n = reg_name(pair.reg);
     std::string back = label_text(new_label(run, label_kind::kFarReturn));
-    asm_printf(run, "\tMOV %s,# OFFSET %s\n", n[1].c_str(), back.c_str());
-    asm_printf(run, "\tMOV %s,# SEG %s\n", n[0].c_str(), back.c_str());
+    asm_printf(run, "\tMOV %s,# OFFSET %s\n", n[0].c_str(), back.c_str());
+    asm_printf(run, "\tMOV %s,# SEG %s\n", n[1].c_str(), back.c_str());
     asm_printf(run, "\tPUSH\t%s,%s\n", n[0].c_str(), n[1].c_str());
     run.codegen.push_depth += 4;
     if (f.addrKind == ak::kRegister) {
@@ -95,8 +97,8 @@ void far_indirect_call(CompileRun& run, OperandDesc f)
         gen_move_to_reg(run, &f, &pair);
     }
     RegisterNames p = reg_name(pair.reg);
-    asm_printf(run, "\tPUSH\t%s\n", p[0].c_str());
     asm_printf(run, "\tPUSH\t%s\n", p[1].c_str());
+    asm_printf(run, "\tPUSH\t%s\n", p[0].c_str());
     asm_put(run, "\tRET\n");
     gen_label_insn(run, back.c_str());
     run.codegen.push_depth -= 4;

@@ -48,8 +48,10 @@ OperandType void_by_size(int32_t size)
 // Pointers convert as the unsigned integers of their size.
 void pointers_as_integers(OperandDesc& s, OperandDesc& t)
 {
-    if (s.typeCode == ot::kNearPointer && t.typeCode != ot::kFarPointer) {
-        s.typeCode = ot::kUnsignedInt;
+    if (s.typeCode == ot::kNearPointer) {
+        // Near to far stays a pointer conversion: the emitter adds the pointed-to segment.
+        if (t.typeCode != ot::kFarPointer)
+            s.typeCode = ot::kUnsignedInt;
         return;
     }
     if (s.typeCode == ot::kFarPointer)
@@ -226,6 +228,9 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
         place_result(run, s, r, t, saves.words != 0);
     else if (to.typeCode == ot::kFarPointer)
         r = gen_reg_alloc(run, r);
+    // The emitter may move the source on into the result's registers: the register it was
+    // loaded into here is the one to give up.
+    OperandDesc loaded = s;
     gen_cast(run, &s, &r);
     if (takes_quad)
         r = quad_give_back(run, guard, r);
@@ -234,7 +239,7 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
         r.size = to.size;
         take_pointee(r, to);
     }
-    hand_over_register(run, s, r);
+    hand_over_register(run, loaded, r);
     restore_quad(run, saves);
     if (r.addrKind == ak::kRegister)
         reg_set_state(run, r.reg, 3);

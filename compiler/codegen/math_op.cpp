@@ -266,7 +266,16 @@ bool special_unary(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& resul
         gen_math(run, gen_op::kXor, &same, &mask, &sign);
         return true;
     }
+    if (op == gen_op::kCpl && l.typeCode == ot::kBit && l.addrKind != ak::kCarry) {
+        // A bit is complemented in the carry flag, which the emitter has no other form for.
+        OperandDesc carry = l;
+        carry.addrKind = ak::kCarry;
+        carry.name = nullptr;
+        gen_move_to_reg(run, &l, &carry);
+        l = carry;
+    }
     if (op == gen_op::kCpl && l.addrKind == ak::kCarry) {
+        operand_release_reg(run, result);   // the flag holds the result, not a register
         OperandDesc psw{};
         operand_of_type(psw, ot::kUnsignedChar);
         static char kPswl[] = "?C_PSWL";
@@ -312,6 +321,31 @@ void pointer_result(CompileRun& run, const OperandDesc& l, const OperandDesc& r,
     result.space = pointer->space;
 }
 
+bool is_integer_constant(const OperandDesc& d)
+{
+    return d.addrKind == ak::kConstant && d.typeCode >= ot::kSignedField && d.typeCode <= ot::kUnsignedLong;
+}
+
+// A named object's address moved by a constant number of elements is the same name further
+// on: no code, so that it also serves where only constant addresses may stand (file-level
+// initial values). False when the pair is not of that form.
+bool moved_name(CompileRun& run, GenOp op, const OperandDesc& l, const OperandDesc& r, OperandDesc& moved)
+{
+    if (op != gen_op::kAdd && op != gen_op::kSub)
+        return false;
+    bool swapped = op == gen_op::kAdd && is_integer_constant(l);
+    const OperandDesc& address = swapped ? r : l;
+    const OperandDesc& count = swapped ? l : r;
+    if (address.addrKind != ak::kAddressOfName || !address.name || !is_pointer_type(address.typeCode) ||
+        !is_integer_constant(count))
+        return false;
+    auto elements = static_cast<int64_t>(operand_const_value(run, count));
+    int64_t step = address.pointeeSize > 0 ? address.pointeeSize : 1;
+    moved = address;
+    moved.displacement += static_cast<int32_t>((op == gen_op::kSub ? -elements : elements) * step);
+    return true;
+}
+
 }  // namespace
 
 OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right,
@@ -327,6 +361,9 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     }
     OperandDesc l = *left;
     OperandDesc r = right ? *right : l;
+    OperandDesc moved{};
+    if (!destination && right && moved_name(run, op, l, r, moved))
+        return moved;
     structure_to_address(run, l);
     structure_to_address(run, r);
     if (is_unary_op(op)) {

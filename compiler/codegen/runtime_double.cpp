@@ -8,6 +8,9 @@
 
 #include "codegen/calls.h"
 #include "codegen/emitters.h"
+#include "codegen/function_frame.h"
+#include "codegen/registers.h"
+#include "output/asm_print.h"
 #include "codegen/gen_error.h"
 #include "codegen/emit_conventions.h"
 #include "codegen/math_step.h"
@@ -18,6 +21,7 @@ namespace {
 namespace ak = addr_kind;
 
 constexpr int32_t kTemporaryOffset = 8;
+constexpr long kDoubleBytes = 8;
 
 enum class Step {
     kLoadLeft,       // the left operand into the result registers
@@ -156,6 +160,18 @@ void run_step(CompileRun& run, const MathStep& s, DoubleOperands& o, Step step)
     }
 }
 
+// A right operand that the operation making it left on the stack top: the routine reads it
+// there, addressed by r6, and it is dropped after the call.
+void right_on_stack_top(CompileRun& run, const MathStep& s)
+{
+    OperandDesc left = *s.l;
+    if (!is_reg_operand(left, reg::kR0R3))
+        gen_move_to_reg(run, &left, s.res);
+    asm_put(run, "\tMOV\tr6,r7\n");
+    call_routine(run, s.op, false);
+    gen_stack_adjust(run, kDoubleBytes);
+}
+
 }  // namespace
 
 void math_double(CompileRun& run, MathStep& s)
@@ -163,6 +179,10 @@ void math_double(CompileRun& run, MathStep& s)
     bool commutative = s.op == gen_op::kAdd || s.op == gen_op::kMul;
     if (!commutative && s.op != gen_op::kSub && s.op != gen_op::kDiv)
         return;
+    if (s.r->addrKind == ak::kStackTop && s.l->addrKind != ak::kStackTop) {
+        right_on_stack_top(run, s);
+        return;
+    }
     int row = left_row(s.l->addrKind);
     int column = right_column(s.r->addrKind);
     if (row < 0) {

@@ -106,13 +106,15 @@ void set_constant(CompileRun& run, InitValue& v, const OperandDesc& source, cons
     }
 }
 
+// The address as the data entry names it; a displaced one is parenthesized, since OFFSET and
+// SEG bind closer than the sum.
 std::string address_name(const OperandDesc& d)
 {
     std::string name = d.name;
     if (d.displacement > 0)
-        name += " + " + std::to_string(d.displacement);
+        name = "(" + name + " + " + std::to_string(d.displacement) + ")";
     else if (d.displacement < 0)
-        name += " - " + std::to_string(-static_cast<long>(d.displacement));
+        name = "(" + name + " - " + std::to_string(-static_cast<long>(d.displacement)) + ")";
     return name;
 }
 

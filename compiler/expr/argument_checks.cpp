@@ -83,6 +83,16 @@ int address_argument(CompileRun& run, const TypeAttr& parameter, const ExprNode&
     return 1;
 }
 
+// A function's name, with or without "&": not a call's result, which has the function's
+// return type.
+bool is_function_designator(const ExprNode& argument)
+{
+    if (argument.kind != expr_kind::kFunction)
+        return false;
+    const auto* ref = static_cast<const FuncRef*>(argument.payload);
+    return argument.lastOp != 0 || !ref || ref->flags == 0;
+}
+
 }  // namespace
 
 int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* argument)
@@ -96,7 +106,7 @@ int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* ar
         return 1;
     if (argument->kind == expr_kind::kConstant && node_literal(*argument))
         return constant_argument(run, parameter_class, parameter, *argument);
-    if (argument->kind == expr_kind::kFunction && argument->lastOp != 0)
+    if (is_function_designator(*argument))
         return parameter_class == type_class::kPointer || parameter_class == type_class::kFunction;
     const TypeAttr* type = node_type(argument);
     if (!type)

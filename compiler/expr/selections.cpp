@@ -7,6 +7,7 @@
 #include <string>
 
 #include "codegen/operand_builders.h"
+#include "codegen/operand_desc.h"
 #include "codegen/operation_generators.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
@@ -14,6 +15,7 @@
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
+#include "memory/tracked_heap.h"
 #include "run.h"
 
 namespace {
@@ -48,6 +50,31 @@ void address_of_element(CompileRun& run, ExprNode& value)
     d.pointeeType = type_code_of(run, *value.type);
     d.pointeeSize = static_cast<int32_t>(value.type->size < 0 ? 1 : value.type->size);
     d.space = space_to_operand_space(run, value.type->memSpace);
+}
+
+bool is_string_constant(const ExprNode* node)
+{
+    const LiteralValue* lit = node_literal(*node);
+    return node->kind == expr_kind::kConstant && lit && lit->kind == literal_kind::kString;
+}
+
+// A string constant has no type of its own: as the base of a subscript it is the address of
+// its first character, a pointer to char in the space the string is placed in.
+ExprNode* string_as_pointer(CompileRun& run, ExprNode* node)
+{
+    ExprNode* value = expr_to_value(run, node, nullptr);
+    TypeAttr& t = *value->type;
+    const OperandDesc& d = *value->operand;
+    auto* pointer = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+    pointer->kind = deriv_kind::kPointer;
+    pointer->memSpace = default_data_space(run);
+    pointer->distance = d.typeCode == operand_type::kFarPointer ? distance::kFar : distance::kNear;
+    value->addedDerivation = pointer;
+    t.derivation = pointer;
+    t.memSpace = operand_space_to_space(d.space);
+    t.typeClass = type_class::kPointer;
+    t.size = type_size(run, t);
+    return value;
 }
 
 ExprNode* refuse(CompileRun& run, ExprNode* node, int number, const MessageArgs& args = {})
@@ -100,6 +127,27 @@ void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int 
     t.size = type_size(run, t);
 }
 
+// An array member of a directly addressed object stands for its address, as an array
+// variable does: the member's place becomes the address of that place.
+void array_member_address(CompileRun& run, ExprNode& value)
+{
+    OperandDesc& d = *value.operand;
+    switch (d.addrKind) {
+    case addr_kind::kLocal:
+        d.addrKind = addr_kind::kAddressOfLocal;
+        break;
+    case addr_kind::kParameter:
+        d.addrKind = addr_kind::kAddressOfParameter;
+        break;
+    case addr_kind::kData: case addr_kind::kDirectData: case addr_kind::kXdata: case addr_kind::kCode:
+        d.addrKind = addr_kind::kAddressOfName;
+        break;
+    default:
+        return;
+    }
+    d.space = space_to_operand_space(run, pointee_space(run, *value.type));
+}
+
 ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool through_pointer)
 {
     const MemberRec* member = nullptr;
@@ -110,15 +158,20 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     }
     if (int refused = lookup(object, name, member))
         return refuse(run, node, refused, refused == msg::kIllegalReferencing ? MessageArgs({}, name) : MessageArgs());
+    // An element or member reached through its address stays so: the value node made here
+    // must not take that address for the object itself.
+    bool addressed = node->pendingLoad != 0;
     ExprNode* value = expr_to_value(run, node, nullptr);
     int object_space = through_pointer ? object.memSpace : value->type->memSpace;
     take_member_type(run, *value, *member, object_space);
     long offset = member_offset(*member);
     OperandDesc& d = *value->operand;
-    if (!value->pendingLoad && !through_pointer) {
+    if (!addressed && !through_pointer) {
         // A directly addressed object: the member is the same place further on.
         d.displacement += static_cast<int32_t>(offset);
         operand_type_from(run, d, *value->type);
+        if (value->type->typeClass == type_class::kArray)
+            array_member_address(run, *value);
         if (member->isBitField) {
             d.bitWidth = member->bitWidth;
             d.bitPos = member->bitOffset;
@@ -148,6 +201,10 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
         op_error(run, msg::kIllegalIndirection);
         return refuse_pair(run, base, index, 0);
     }
+    if (is_string_constant(base))
+        base = string_as_pointer(run, base);
+    else if (is_string_constant(index))
+        index = string_as_pointer(run, index);
     if (!is_address_type(base)) {
         if (!is_address_type(index))
             return refuse_pair(run, base, index, msg::kIllegalIndexation);

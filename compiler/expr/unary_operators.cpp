@@ -30,13 +30,21 @@ ExprNode* refuse(CompileRun& run, ExprNode* node, int number, const MessageArgs&
 }
 
 // The descriptor of the object a pending node addresses, for the generators that go through
-// the pointer.
-OperandDesc pointee_info(const OperandDesc& pointer)
+// the pointer. An object that is itself a pointer steps by what it points to, which its own
+// type tells.
+OperandDesc pointee_info(CompileRun& run, const ExprNode& node)
 {
+    const OperandDesc& pointer = *node.operand;
     OperandDesc info = pointer;
     info.typeCode = pointer.pointeeType;
     info.size = pointer.pointeeSize;
     info.name = nullptr;
+    const TypeAttr* type = node_type(&node);
+    if (type && is_pointer_code(info.typeCode) && type_attr_class(*type) == type_class::kPointer) {
+        info.pointeeType = pointee_type_code(run, *type);
+        info.pointeeSize = static_cast<int32_t>(pointee_size(run, *type));
+        info.space = space_to_operand_space(run, pointee_space(run, *type));
+    }
     return info;
 }
 
@@ -52,8 +60,9 @@ ExprNode* prefix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
     OperandDesc result;
     if (node->pendingLoad) {
         OperandDesc pointer = d;
-        result = is_increment(op) ? gen_increment_indirect(run, pointer, pointee_info(pointer))
-                                  : gen_decrement_indirect(run, pointer, pointee_info(pointer));
+        OperandDesc object = pointee_info(run, *node);
+        result = is_increment(op) ? gen_increment_indirect(run, pointer, object)
+                                  : gen_decrement_indirect(run, pointer, object);
         node->pendingLoad = 0;
     } else {
         result = is_increment(op) ? gen_increment(run, d) : gen_decrement(run, d);
@@ -185,8 +194,8 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
         node->lastOp = unary_op::kAddress;
         return node;
     }
-    bool addressable = (node->kind == expr_kind::kVariable && !node->castType && node->operand->size > 0) ||
-                       node->pendingLoad;
+    bool object = node->kind == expr_kind::kVariable || is_selected_object(node);
+    bool addressable = (object && !node->castType && node->operand->size > 0) || node->pendingLoad;
     bool register_variable = !node->pendingLoad && node->operand->addrKind == addr_kind::kRegister;
     if (!addressable || register_variable)
         return refuse(run, node, msg::kMemoryLocationRequired);
@@ -221,8 +230,11 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     OperandDesc pointer = *value->operand;
     OperandDesc fetched = gen_fetch_value(run, &pointer);
     replace_operand(run, *value, fetched, nullptr);
-    if (is_pointer_code(value->operand->typeCode))
+    if (is_pointer_code(value->operand->typeCode)) {
+        // A fetched pointer reaches the space its own type points into.
         operand_type_from(run, *value->operand, t);
+        value->operand->space = space_to_operand_space(run, pointee_space(run, t));
+    }
     return value;
 }
 

@@ -3,6 +3,7 @@
 // 300 states running out, which is fatal 504 "Parser stack overflow".
 #include "parse/parser.h"
 
+#include "codegen/operation_gens.h"
 #include "declare/decl_context.h"
 #include "declare/symbol_table.h"
 #include "grammar.hpp"
@@ -73,6 +74,8 @@ void reset_parse_state(CompileRun& run)
     run.declare.typedef_mode = false;
     if (!run.declare.decl_context)
         decl_context_create(run);
+    // The code generator reads the unit's promotion rules, jump style and call model here.
+    gen_init(run);
 }
 
 int parse_unit(CompileRun& run)

@@ -1,0 +1,125 @@
+// Whole C units compiled by velcor, linked behind the run-time start-up with the run-time
+// library and run on the simulator in the models each case names. These are programs whose
+// parts work alone but once went wrong together: the start-up's copy of initialized data and
+// strings, the unit's promotion rules and calls between functions all take part.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/c/c_program.h"
+#include "scratch_dir.h"
+
+namespace {
+
+struct ProgramCase {
+    const char* name;
+    const char* models;   // model letters (data then code), separated by blanks
+    const char* source;   // follows the declaration of the output SFR "out"
+    const char* printed;
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<MemoryModel> models_of(const std::string& letters)
+{
+    std::istringstream words(letters);
+    std::vector<MemoryModel> models;
+    for (std::string word; words >> word;)
+        models.push_back({word[0], word[1]});
+    return models;
+}
+
+class ProgramRuns : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ProgramRuns, PrintWhatCIsMeantToPrint)
+{
+    const ProgramCase& c = GetParam();
+    ScratchDir sources;
+    std::ofstream(sources / "t.c") << "sfr unsigned char out _at_ 0x7FF;\n" << c.source;
+    for (const MemoryModel& model : models_of(c.models)) {
+        SCOPED_TRACE("model " + model.letters());
+        ScratchDir work;
+        CProgramRun run = build_and_run(sources.path(), {"t", {}, ""}, model, work.path(), 1'000'000);
+        ASSERT_TRUE(run.stage.empty()) << "the " << run.stage << " step failed:\n" << run.log;
+        EXPECT_EQ(run.output, c.printed) << run.stop.describe();
+        EXPECT_EQ(run.stop.reason, xasim::StopReason::JumpToSelf) << run.stop.describe();
+    }
+}
+
+const ProgramCase kCases[] = {
+    // Indexing a string constant was refused as an indexation of something not an address.
+    {"StringConstantIsIndexed", "ss ls hl",
+     "int i;\n"
+     "int main(void) { i = 2; out = \"ABCD\"[i]; out = \"ABCD\"[0]; out = 3[\"ABCD\"];\n"
+     "  out = \"0123456789ABCDEF\"[(i << 2) & 15]; return 0; }\n",
+     "CAD8"},
+    // The unit never set up its code generator: chars were added in bytes although the
+    // driver asks for the integer promotions.
+    {"CharOperandsArePromoted", "ss",
+     "unsigned char uc = 200; signed char sc = -100; int r;\n"
+     "int main(void) { r = (int)(uc + 100); out = (unsigned char)(r >> 8); out = (unsigned char)r;\n"
+     "  r = (int)(sc - 100); out = (unsigned char)(r >> 8); out = (unsigned char)r; return 0; }\n",
+     "\x01\x2c\xff\x38"},
+    // A pointer fetched through a pointer had no space to be read from (internal error 610),
+    // and one incremented through a pointer stepped by its own size, not its target's.
+    {"PointerToPointerIsFollowed", "ss ms ls hl",
+     "int table[3] = {4, 5, 6}; int *p; int r;\n"
+     "int main(void) { int **pp = &p; p = table; r = **pp; out = r; (*pp)++; out = **pp; out = *p;\n"
+     "  return 0; }\n",
+     "\x04\x05\x05"},
+    // Members of locals and of elements: the address of a local's member was refused (334),
+    // a member of an element took the element's address for the element itself (355 on a
+    // store), and an array member of a local was read as a pointer held in the frame.
+    {"MembersOfLocalsAndElements", "ss ms",
+     "struct pt { int x; int y; }; struct box { struct pt lo; char name[3]; };\n"
+     "struct pt pts[3]; struct pt *pp;\n"
+     "void bump(struct pt *p) { p->y = p->y + 1; }\n"
+     "int main(void) { struct box b; int i; union { unsigned w; unsigned char c[2]; } u;\n"
+     "  b.lo.x = 1; b.lo.y = 2; bump(&b.lo); out = b.lo.y; pp = &pts[1]; i = 1;\n"
+     "  pts[i].x = 7; pts[i].y = 8; out = pts[1].x; out = pp->y; out = pts[i].y;\n"
+     "  b.name[0] = 'n'; b.name[1] = 0; out = *b.name;\n"
+     "  u.w = 0x4142; out = u.c[0]; out = u.c[1]; return 0; }\n",
+     "\x03\x07\x08\x08nBA"},
+    // A function's name passed to a function-pointer parameter was refused (316); where code
+    // pointers are far, the call through one returned to the wrong place.
+    {"FunctionNamePassedAsPointer", "ss ls ml hl",
+     "int twice(int v) { return v + v; }\n"
+     "int apply(int (*f)(int), int v) { return f(v); }\n"
+     "int main(void) { int (*ops[2])(int); ops[1] = twice;\n"
+     "  out = apply(twice, 3); out = apply(&twice, 4); out = apply(ops[1], apply(ops[1], 1)); return 0; }\n",
+     "\x06\x08\x04"},
+    // A double right operand converted while the left one held r0-r3 is left on the stack
+    // top, which the double routines' staging did not take (internal error 610).
+    {"DoubleRightOperandOnTheStack", "ss ls",
+     "float f = 1.5f; double d = 4.0; int n = 7; long k = 3L;\n"
+     "int main(void) { double a = d; out = (unsigned char)(f * d + n); out = (unsigned char)(a * a - n);\n"
+     "  out = (unsigned char)((a + a) / k); return 0; }\n",
+     "\x0d\x09\x02"},
+    // A named array's address moved by a constant was computed in registers, which a
+    // file-level initial value cannot be (205).
+    {"ConstantAddressesOfElements", "ss ls hl",
+     "int a[5] = {1, 2, 3, 4, 5}; int *p = &a[2]; int *q = a + 4; int *e = &a[5] - 4;\n"
+     "int main(void) { out = *p; out = *q; out = *e; out = *(a + 3); out = p[-1]; return 0; }\n",
+     "\x03\x05\x02\x04\x02"},
+    // Where pointers are far, a local's near address converted to a far pointer was refused
+    // as a conversion of a pointer to an integer (internal error 610).
+    {"LocalAddressAsFarPointer", "ls hl",
+     "void set(int *p, int v) { *p = v; }\n"
+     "int main(void) { int x; int *p; int **pp; x = 5; p = &x; pp = &p; out = *p; out = **pp;\n"
+     "  set(&x, 6); out = x; return 0; }\n",
+     "\x05\x05\x06"},
+    // The complement of a bit variable had no instruction form (internal error 610).
+    {"BitIsComplemented", "ss",
+     "bit b; bit c;\n"
+     "void show(void) { if (c) out = '1'; else out = '0'; }\n"
+     "int main(void) { b = 1; c = ~b; show(); b = 0; c = ~b; show(); c = ~c; show(); return 0; }\n",
+     "010"},
+};
+
+std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramRuns, testing::ValuesIn(kCases), case_name);
+
+}  // namespace
