@@ -119,10 +119,13 @@ void check_local_class(CompileRun& run, SymbolRec& sym, bool has_init)
     }
 }
 
+// A local kept in the frame lives in the default data space. What counts is the space of the
+// object itself: the space written before a pointer's '*' is where the pointer points, not
+// where the pointer is kept.
 void check_local_space(CompileRun& run, SymbolRec& sym)
 {
     bool kept_in_frame = sym.storageClass == storage::kAuto || sym.storageClass == storage::kRegister;
-    if (kept_in_frame && sym.memSpace != default_data_space(run)) {
+    if (kept_in_frame && symbol_object_space(run, sym) != default_data_space(run)) {
         report_diagnostic(run, msg::kSpaceNotAllowed, DiagnosticKind::kError, MessageArgs("local variable"));
         sym.memSpace = default_data_space(run);
     } else if (!kept_in_frame && sym.memSpace == space::kSfr) {

@@ -110,4 +110,18 @@ TEST(DeclarationMessages, AgreeingRedeclarationsAreSilent)
     }
 }
 
+// The space written before a local pointer's '*' is where it points: the pointer itself is kept
+// in the frame, so no space message, and it still points into that space.
+TEST(DeclarationMessages, LocalPointerIntoAnotherSpaceIsAccepted)
+{
+    for (std::string_view body : {"int f(void) { xdata int *p = 0; return *p; }",
+                                  "char f(void) { code char *p = 0; return *p; }",
+                                  "int f(void) { ddata int *p = 0; return *p; }"}) {
+        SCOPED_TRACE(body);
+        CompileFixture f;
+        f.compile(unit(body));
+        EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << testing::PrintToString(f.host.numbers());
+    }
+}
+
 }  // namespace
