@@ -17,7 +17,7 @@ struct ProgramCase {
     const char* name;
     const char* models;   // model letters (data then code), separated by blanks
     const char* source;   // follows the declaration of the output SFR "out"
-    const char* printed;
+    const char* printed;  // the bytes written to "out", none of them zero
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
