@@ -140,6 +140,16 @@ bool convert_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
     return signed_char_mul;
 }
 
+bool only_return_pair_free(const CompileRun& run)
+{
+    if (!reg_is_free(run, reg::kR0R1))
+        return false;
+    for (RegisterNumber r = reg::kR0R1 + 1; r <= reg::kR0R1 + 7; ++r)
+        if (reg_is_free(run, r))
+            return false;
+    return true;
+}
+
 // 8- and 16-bit multiply, divide and remainder: the left operand in a register twice its width.
 OperandDesc widened_left(CompileRun& run, OperandDesc l)
 {
@@ -157,8 +167,11 @@ OperandDesc widened_left(CompileRun& run, OperandDesc l)
                        : l.typeCode == ot::kUnsignedChar ? ot::kUnsignedInt
                        : l.typeCode == ot::kInt ? ot::kLong : ot::kUnsignedLong;
     OperandDesc target = of_type(wider);
-    // The R0:R1 pair is used when the value is in R1 and R0 is free.
-    if (l.addrKind == ak::kRegister && l.reg == reg::kR0 + 1 && reg_is_free(run, reg::kR0)) {
+    // The R0:R1 pair is used when the value is in R1 and R0 is free, and when it is the only
+    // free pair: a conversion into it would hand the return registers on to the stack top,
+    // where the operation cannot take its left operand.
+    bool in_r1 = l.reg == reg::kR0 + 1 && reg_is_free(run, reg::kR0);
+    if (wide == 4 && l.addrKind == ak::kRegister && (in_r1 || only_return_pair_free(run))) {
         OperandDesc pair = l;
         pair.reg = reg::kR0R1;
         pair.typeCode = wider;
@@ -166,6 +179,8 @@ OperandDesc widened_left(CompileRun& run, OperandDesc l)
         reg_set_state(run, reg::kR0R1, 3);
         OperandDesc from = l;
         gen_cast(run, &from, &pair);
+        if (!in_r1)
+            operand_release_reg(run, l);
         pair.typeCode = l.typeCode;
         pair.size = l.size;
         return pair;

@@ -17,7 +17,7 @@ struct ProgramCase {
     const char* name;
     const char* models;   // model letters (data then code), separated by blanks
     const char* source;   // follows the declaration of the output SFR "out"
-    const char* printed;
+    const char* printed;  // the bytes written to "out", none of them zero
 };
 
 void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
@@ -116,6 +116,14 @@ const ProgramCase kCases[] = {
      "void show(void) { if (c) out = '1'; else out = '0'; }\n"
      "int main(void) { b = 1; c = ~b; show(); b = 0; c = ~b; show(); c = ~c; show(); return 0; }\n",
      "010"},
+    // A multiply through a pointer with only r0:r1 free widened its left operand there, from
+    // where it went on to the stack top (internal error 610 and a stack left unbalanced).
+    {"CompoundMultiplyThroughAPointer", "ss ls",
+     "struct v2 { int x; int y; };\n"
+     "void scale(struct v2 *v, int *by) { v->y *= *by; v->x += *by; }\n"
+     "int main(void) { struct v2 a; int k = 3; a.x = 2; a.y = 5; scale(&a, &k); out = a.y; out = a.x;\n"
+     "  return 0; }\n",
+     "\x0f\x05"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
