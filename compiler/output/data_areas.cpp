@@ -100,11 +100,14 @@ void write_area(CompileRun& run, int area)
     write_strings(run, own, area, counter);
     write_file_objects(run, own, area, 2, counter);
 
+    // In a segment of their own the uninitialized objects start aligned; behind the initialized
+    // ones they go on from where those ended, so that a word after an odd byte count is padded.
     SectionSegment bss(run, segment_kind::kUninitialized);
     SectionSegment& rest = uses_bss(run, area) ? bss : own;
-    if (&rest == &bss)
+    if (&rest == &bss) {
         own.close();
-    counter = 0;
+        counter = 0;
+    }
     write_static_locals(run, rest, area, 0, counter);
     write_file_objects(run, rest, area, 0, counter);
     if (counter % 2 == 1)

@@ -45,6 +45,26 @@ TEST(ModuleOutput, UninitializedObjectsOfTheDefaultAreaGoToBss)
     }
 }
 
+// Uninitialized objects that stay in their area's segment follow the initialized ones there: a
+// word behind an odd number of initialized bytes is padded to an even address.
+TEST(ModuleOutput, UninitializedWordBehindOddInitializedBytesIsAligned)
+{
+    const struct { int data_model; int space; const char* segment; } kCases[] = {
+        {2, space::kDataDirect, "?DDATA"}, {2, space::kXdata, "?XDATA"}, {2, space::kDataBit, "?BDATA"},
+        {1, space::kData, "?DATA"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.data_model << " " << c.segment);
+        ModuleFixture unit(2, c.data_model);
+        unit.global("a", 3, c.space, 1);
+        unit.global("w", 2, c.space, 0);
+        std::string text = unit.write();
+        EXPECT_NE(text.find(std::string("\n") + c.segment +
+                            "\tSEGMENT\n\n_a:\n\tDB ?\t3\n\n\tDB ?\t1\n_w:\n\tDB ?\t2\n\tENDS"),
+                  std::string::npos) << text;
+    }
+}
+
 TEST(ModuleOutput, StringsInCodeArePaddedToEvenSizes)
 {
     ModuleFixture unit;
