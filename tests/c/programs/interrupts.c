@@ -50,6 +50,16 @@ void on_trap2(void)
     note(-ticks);
 }
 
+#ifdef __XA__
+void on_trap3(void) interrupt 19 using 0 priority 3
+#else
+void on_trap3(void)
+#endif
+{
+    f_acc = f_acc - 0.25f;
+    note(100 + ticks);
+}
+
 static void raise_trap1(void)
 {
 #ifdef __XA__
@@ -96,6 +106,11 @@ int main(void)
         d = d * 2.0;
     }
     raise_trap2();
+#ifdef __XA__
+    asm { TRAP #3 }
+#else
+    on_trap3();
+#endif
     f = f * f_acc;
     show("a", a);
     show("l_hi", (i16)(l >> 16));
