@@ -1,7 +1,8 @@
 /* models: all */
-/* Interrupt functions in their own register banks, entered through traps on the XA and called
-   directly on the host: they change objects of several spaces, do float and double arithmetic
-   and call an ordinary function, and the interrupted code finds its own values unchanged. */
+/* Interrupt functions in register banks of their own and in main's bank, with default and given
+   priorities, entered through traps on the XA and called directly on the host: they change
+   objects of several spaces, do float and double arithmetic and call an ordinary function, and
+   the interrupted code finds its own values unchanged. */
 #include "xa_test.h"
 
 #ifndef __XA__
