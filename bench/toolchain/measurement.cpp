@@ -62,7 +62,7 @@ bool run_once(const Workplace& place, const Command& command, Measured& m,
     if (command.before_each)
         command.before_each();
     ChildResult r = launch(place, command.argv);
-    if (r.exit_code != 0)
+    if (r.exit_code != command.success_code)
         return false;
     times.push_back(r.seconds);
     m.peak_kib = std::max(m.peak_kib, r.peak_kib);

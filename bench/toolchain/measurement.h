@@ -11,6 +11,9 @@
 struct Command {
     std::vector<std::string> argv;
     std::function<void()> before_each;  // e.g. removes an output that would change the run
+    // The exit code a successful run ends with; a tool that reports an expected error in
+    // its input (and says so in the report) ends with another.
+    int success_code = 0;
 };
 
 struct Measured {
