@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "locate/location_order.h"
 #include "locate/memory_ranges.h"
@@ -271,31 +272,90 @@ void unplace(const std::vector<LinkSegment*>& members)
     }
 }
 
+// The located segments of one bank as the members' searches see them. A BIT segment is sized
+// and addressed in bits, so it searches a list seen from the BIT space, where the bytes 20h to
+// 3Fh that other segments hold show as the bits they cover; every other member searches the
+// list seen from the group's space. A member placed goes into both lists, so each search keeps
+// clear of the members placed before it in the other units.
+class BankPlacement {
+public:
+    BankPlacement(LinkRun& run, int space, uint32_t bank,
+                  const std::vector<LinkSegment*>& located_in_space,
+                  const std::vector<LinkSegment*>& members)
+        : run_(run), space_(space), bank_(bank)
+    {
+        std::vector<LinkSegment*> in_bank;
+        for (LinkSegment* s : located_in_space) {
+            if (bank_portion(bank, *s) > 0)
+                in_bank.push_back(s);
+        }
+        bool bits = false, others = false;
+        for (const LinkSegment* m : members)
+            (search_space(*m) == space_ ? others : bits) = true;
+        if (others)
+            make(group_view_, space_, in_bank);
+        if (bits)
+            make(bit_view_, EFF_BIT, in_bank);
+    }
+
+    // Places `m` in the bank; true when it found a place.
+    bool place(LinkSegment& m)
+    {
+        bool bit = search_space(m) != space_;
+        LocatedList& located = bit ? *bit_view_ : *group_view_;
+        std::optional<Placement> place = find_place(run_, m, located, bit ? EFF_BIT : space_,
+                                                    bank_);
+        if (!place)
+            return false;
+        insert_located(run_, m, located, *place, nullptr);
+        if (!m.located)
+            return false;
+        int other = bit ? space_ : EFF_BIT;
+        std::optional<LocatedList>& seen = bit ? group_view_ : bit_view_;
+        if (seen && in_space(m, other, limit()))
+            seen->insert(seen->first_place_where([&](const LinkSegment& v) {
+                return address_before(m, v, other, limit());
+            }), m);
+        return true;
+    }
+
+private:
+    uint32_t limit() const { return run_.spaces.on_chip_limit(); }
+
+    int search_space(const LinkSegment& m) const { return m.is_bit() ? EFF_BIT : space_; }
+
+    // The bank's located segments that belong to `space`, in its address order.
+    void make(std::optional<LocatedList>& view, int space, const std::vector<LinkSegment*>& in_bank)
+    {
+        std::vector<LinkSegment*> seen;
+        for (LinkSegment* s : in_bank) {
+            if (space == space_ || in_space(*s, space, limit()))
+                seen.push_back(s);
+        }
+        sort_by_address(seen, space, limit());
+        remove_contained(run_, seen, space, false, nullptr);
+        view.emplace(space, limit(), -1, run_.params.best_fit());
+        view->assign(seen);
+    }
+
+    LinkRun& run_;
+    int space_;
+    uint32_t bank_;
+    std::optional<LocatedList> group_view_, bit_view_;
+};
+
 // One try to place the group's unplaced members in `bank`; true when all of a named group
 // (or whatever of an unnamed one) found a place. The members placed are in `placed`.
 bool place_group_in_bank(LinkRun& run, LinkGroup& group, int space, uint32_t bank,
                          const std::vector<LinkSegment*>& located_in_space,
                          std::vector<LinkSegment*>& members, std::vector<LinkSegment*>& placed)
 {
-    uint32_t limit = run.spaces.on_chip_limit();
-    std::vector<LinkSegment*> in_bank;
-    for (LinkSegment* s : located_in_space) {
-        if (bank_portion(bank, *s) > 0)
-            in_bank.push_back(s);
-    }
     sort_for_location(members);
-    sort_by_address(in_bank, space, limit);
-    remove_contained(run, in_bank, space, false, nullptr);
-    LocatedList located(space, limit, -1, run.params.best_fit());
-    located.assign(in_bank);
+    BankPlacement bank_placement(run, space, bank, located_in_space, members);
     bool all = true;
     for (LinkSegment* m : members) {
-        std::optional<Placement> place = find_place(run, *m, located, space, bank);
-        if (place) {
-            insert_located(run, *m, located, *place, nullptr);
-            if (m->located)
-                placed.push_back(m);
-        }
+        if (bank_placement.place(*m))
+            placed.push_back(m);
         if (!m->located && group.named)
             all = false;
     }

@@ -366,6 +366,46 @@ TEST(Location, GroupsShareABank)
         run_case(c);
 }
 
+// BIT segments are sized and placed in bits, bit 256 being bit 0 of byte 20h. As members of
+// the PAGEZERO group or of the overlap mode's DATA group, which place in bytes, they still keep
+// clear of the bits and bytes that the other members and the located segments hold.
+TEST(Location, GroupedBitSegmentsShareNoBits)
+{
+    auto bit = [](uint16_t id, const char* name, uint8_t alignment, uint32_t bits,
+                  uint8_t flags = SEGFLAG_RELOCATABLE | SEGFLAG_PAGEZERO) {
+        return SegmentSpec{.id = id, .name = name, .space = SPACE_DATA, .alignment = alignment,
+                           .addressing = ADDRESSING_BIT, .flags = flags, .size = bits};
+    };
+    const LocationCase cases[] = {
+        {"bits after an absolute direct segment over 20h to 27h",
+         [&](LayoutLink& l) {
+             l.segments(l.module("M"), {{.id = 1, .name = "REGS", .space = SPACE_DATA,
+                                         .addressing = ADDRESSING_DIRECT, .flags = 0,
+                                         .address = 0x20, .size = 8},
+                                        bit(2, "?BIT", ALIGN_BIT, 3)});
+         },
+         {{"REGS", 0x20}, {"?BIT", 256 + 8 * 8}}, {}},
+        {"direct DATA after the bits it shares bytes with",
+         [&](LayoutLink& l) {
+             l.segments(l.module("M"), {bit(1, "?BIT", ALIGN_BIT, 9),
+                                        {.id = 2, .name = "D", .space = SPACE_DATA,
+                                         .addressing = ADDRESSING_DIRECT,
+                                         .flags = SEGFLAG_RELOCATABLE | SEGFLAG_PAGEZERO,
+                                         .size = 0x30}});
+         },
+         {{"?BIT", 256}, {"D", 0x22}}, {}},
+        {"the overlap mode's DATA group",
+         [&](LayoutLink& l) {
+             l.record.linkFlags = 0x08;
+             l.segments(l.module("M"), {bit(1, "?BIT", ALIGN_BIT, 1, SEGFLAG_RELOCATABLE),
+                                        bit(2, "?BDATA", ALIGN_WORD, 16, SEGFLAG_RELOCATABLE)});
+         },
+         {{"?BIT", 256}, {"?BDATA", 272}}, {}},
+    };
+    for (const LocationCase& c : cases)
+        run_case(c);
+}
+
 TEST(Location, SizesAndTheOverlapMode)
 {
     const LocationCase cases[] = {

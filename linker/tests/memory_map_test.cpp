@@ -193,6 +193,19 @@ TEST(MemoryMaps, GapLinesAroundBitSegments)
           " 000018H    000009H.3  " + kZeros + "    ** G A P **\r\n",
           bit_seg("000021H.3", "000000H.2", "B")},
          {}},
+        {"a PAGEZERO bit and a PAGEZERO bit-addressable word share no bit",
+         [](ModuleBuilder& m, LinkFileSetStruct&) {
+             uint8_t page_zero = SEGFLAG_RELOCATABLE | SEGFLAG_PAGEZERO;
+             m.segment({.id = 1, .name = "?BIT", .space = SPACE_DATA, .alignment = ALIGN_BIT,
+                        .addressing = ADDRESSING_BIT, .flags = page_zero, .size = 1})
+                 .segment({.id = 2, .name = "?BDATA", .space = SPACE_DATA,
+                           .alignment = ALIGN_WORD, .addressing = ADDRESSING_BIT,
+                           .flags = page_zero, .size = 16});
+         },
+         {" 000020H.0  000000H.1  BA BIT     PUB       PZ    ?BIT\r\n",
+          bit_area("000020H.1", "000001H.7", "** G A P **"),
+          " 000022H.0  000002H.0  BA WORD    PUB       PZ    ?BDATA\r\n"},
+         {}},
         {"bits that follow each other leave no gap",
          [](ModuleBuilder& m, LinkFileSetStruct&) {
              m.segment(absolute_bits(1, "B1", 0x100, 3)).segment(absolute_bits(2, "B2", 0x103, 4));

@@ -1,4 +1,4 @@
-/* models: hs hl */
+/* models: all */
 /* Words and bytes of the bit-addressable area beside bit variables, initialized and not, read
    and written. The other data models wait for the linker, which there still lays the bit
    segment over the first bytes of the bit-addressable words. */
