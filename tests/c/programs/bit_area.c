@@ -1,7 +1,7 @@
 /* models: all */
 /* Words and bytes of the bit-addressable area beside bit variables, initialized and not, read
-   and written. The other data models wait for the linker, which there still lays the bit
-   segment over the first bytes of the bit-addressable words. */
+   and written: the linker must keep the bit segment off the bytes of the bit-addressable
+   words. */
 #include "xa_test.h"
 
 #ifndef __XA__
