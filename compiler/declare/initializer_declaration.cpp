@@ -191,7 +191,12 @@ void static_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)
     type.size = type_size(run, type);
     FunctionRec* function = run.declare.local_level > 0 ? run.declare.function_list : nullptr;
     OperandDesc* target = variable_operand(run, sym, type, function);
-    build_init_block(run, target, type, init, sym.storageClass, function != nullptr);
+    InitBlock* block = build_init_block(run, target, type, init, sym.storageClass, function != nullptr);
+    // The values go where the object's storage is. An array's operand names the space of its
+    // elements' type, which for an array of pointers is the space they point into, not the
+    // one they are kept in.
+    if (block && !block->bit && sym.size > 0)
+        block->space = symbol_object_space(run, sym);
     if (run.initializers.incomplete)
         sym.initialized = 2;
     operand_free(run, target);

@@ -102,7 +102,7 @@ void write_zero_filled_code(CompileRun& run, SectionSegment& segment, long& coun
             continue;
         for (SymbolRec* sym = f->locals->closedStatics; sym; sym = sym->next)
             if (sym->storageClass == storage::kStatic && sym->size > 0 && sym->name &&
-                sym->memSpace == space::kCode && !sym->initialized)
+                object_space(run, *sym) == space::kCode && !sym->initialized)
                 write_zero_object(run, segment, static_local_name(run, *sym, *f), sym->size, counter);
     }
 }

@@ -53,7 +53,7 @@ void write_static_locals(CompileRun& run, SectionSegment& segment, int area, int
             continue;
         for (SymbolRec* sym = f->locals->closedStatics; sym; sym = sym->next)
             if (sym->storageClass == storage::kStatic && sym->size >= 1 && sym->name &&
-                space_or_default(run, *sym) == area && matches(sym->initialized, wanted))
+                object_space(run, *sym) == area && matches(sym->initialized, wanted))
                 write_object_line(run, segment, static_local_name(run, *sym, *f), sym->size, counter);
     }
 }
