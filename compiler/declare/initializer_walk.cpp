@@ -15,6 +15,7 @@
 #include "declare/type_size.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
+#include "expr/operators.h"
 #include "run.h"
 
 namespace {
@@ -80,15 +81,6 @@ void add_entry(InitContext& c, const InitValue& value, bool merge)
     block.values.push_back(value);
 }
 
-// Static data can hold only what is known when the module is written: constants and the
-// addresses of named objects.
-bool static_value(const OperandDesc& d)
-{
-    if (d.addrKind == addr_kind::kConstant || d.addrKind == addr_kind::kAddressOfName)
-        return true;
-    return d.name && is_pointer_type(d.typeCode);
-}
-
 void set_constant(CompileRun& run, InitValue& v, const OperandDesc& source, const OperandType type,
                   const MemberRec* field)
 {
@@ -149,7 +141,7 @@ bool string_in_place(InitContext& c, InitValue& v, const ExprNode& node, long ar
     return true;
 }
 
-void value_entry(InitContext& c, const TypeAttr& type, const InitNode* item, const Slot& slot)
+void value_entry(InitContext& c, int context, const TypeAttr& type, InitNode* item, const Slot& slot)
 {
     CompileRun& run = c.run;
     OperandDesc target{};
@@ -166,23 +158,23 @@ void value_entry(InitContext& c, const TypeAttr& type, const InitNode* item, con
         }
     }
     if (item) {
-        const ExprNode* node = item->expr;
-        if (!node || !node->operand) {
+        if (!item->expr || !item->expr->operand) {
             error(run, msg::kInitExpression);
             return;
         }
-        const OperandDesc& source = *node->operand;
         int cls = type_class_of(run, type);
-        if (is_string_label(source.name)) {
-            bool addressable = source.addrKind == addr_kind::kConstant || source.addrKind == addr_kind::kAddressOfName;
+        if (is_string_label(item->expr->operand->name)) {
+            const OperandDesc& string = *item->expr->operand;
+            bool addressable = string.addrKind == addr_kind::kConstant || string.addrKind == addr_kind::kAddressOfName;
             if ((cls != type_class::kPointer && cls != type_class::kArray) || !addressable) {
                 error(run, msg::kIllegalInit);
                 return;
             }
-        } else if (c.is_static && !static_value(source)) {
-            error(run, msg::kIllegalInit);
+        } else if (!init_value_check(run, type, item->expr, c.is_static, context)) {
             return;
         }
+        const ExprNode* node = item->expr;
+        const OperandDesc& source = *node->operand;
         if (cls == type_class::kArray && is_string_constant(node)) {
             if (!string_in_place(c, v, *node, type_size))
                 return;
@@ -295,13 +287,13 @@ void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNod
     bool one_dimension = cls == type_class::kArray && !type.derivation->next;
     if ((cls == type_class::kPointer || one_dimension) && at && !at->children && is_string_constant(at->expr)) {
         if (check_string_item(c, type, *at->expr))
-            value_entry(c, type, at, slot);
+            value_entry(c, context, type, at, slot);
         at = at->next;
         return;
     }
     if (cls == type_class::kPointer || cls == type_class::kBasic ||
         (cls == type_class::kAggregate && !is_struct_or_union(type))) {
-        value_entry(c, type, at, slot);
+        value_entry(c, context, type, at, slot);
         if (at)
             at = at->next;
         return;

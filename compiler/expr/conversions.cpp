@@ -41,7 +41,8 @@ bool same_aggregate(const TypeAttr& a, const TypeAttr& b)
     return ta.baseType->code == tb.baseType->code && ta.baseType->detail == tb.baseType->detail;
 }
 
-// The literal of a constant rewritten in the target's basic type, and its operand remade.
+}  // namespace
+
 void convert_constant(CompileRun& run, ExprNode& node, const TypeAttr& target)
 {
     LiteralValue* lit = node_literal(node);
@@ -79,6 +80,8 @@ void convert_constant(CompileRun& run, ExprNode& node, const TypeAttr& target)
     operand_free(run, node.operand);
     node.operand = remade;
 }
+
+namespace {
 
 int constant_compatible(CompileRun& run, int target_class, const TypeAttr& target, ExprNode& source, bool strict)
 {

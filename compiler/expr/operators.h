@@ -84,6 +84,13 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
 // `strict` a non-zero constant given to a pointer is warned about.
 int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source, bool strict);
 int cast_compatible(CompileRun& run, const TypeAttr& target, const ExprNode* node);
+// The literal of a constant rewritten in the basic type `target`, and its operand remade.
+void convert_constant(CompileRun& run, ExprNode& node, const TypeAttr& target);
+// A static object's initial value `source` for a place of type `target`: constants (converted
+// in place), function designators and constant addresses. `is_static` when the value must be
+// known when the module is written; `context` the initializer walk's place (0 top level,
+// 2 array element, 4 member). 1 accepted, 0 refused (reported).
+int init_value_check(CompileRun& run, const TypeAttr& target, ExprNode*& source, bool is_static, int context);
 // The node's pending cast type becomes its type; a constant cast to a pointer becomes a
 // value.
 void expr_commit_cast(CompileRun& run, ExprNode*& node);
