@@ -9,11 +9,13 @@
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
 #include "expr/tree_walk.h"
+#include "expr/type_helpers.h"
 #include "run.h"
 
 namespace {
 
 constexpr int kIllegalIndirection = 320;
+constexpr int kLvalueRequired = 333;
 
 int incdec_code(int op, int mode)
 {
@@ -74,6 +76,12 @@ void walk_cast(CompileRun& run, TreeNode* node)
     ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (!operand || !node->castType) {
         set_value(node, operand);
+        return;
+    }
+    if (destination && !cast_lvalue_allowed(run, *operand, *node->castType)) {
+        op_error(run, kLvalueRequired);
+        expr_free(run, operand);
+        set_value(node, nullptr);
         return;
     }
     set_value(node, expr_cast(run, operand, *node->castType, !destination, true, node->parent == nullptr));

@@ -1,7 +1,10 @@
 // Type questions of the operator checks.
 #include "expr/type_helpers.h"
 
+#include "codegen/operand_builders.h"
 #include "declare/memory_spaces.h"
+#include "expr/expr_node.h"
+#include "expr/operator_support.h"
 #include "run.h"
 
 int type_attr_class(const TypeAttr& type)
@@ -53,6 +56,20 @@ bool object_in_code_space(const TypeAttr& type)
     if (t.derivation)
         return t.derivation->kind == deriv_kind::kPointer && t.derivation->memSpace == space::kCode;
     return t.memSpace == space::kCode;
+}
+
+bool cast_lvalue_allowed(CompileRun& run, const ExprNode& node, const TypeAttr& cast_type)
+{
+    if (node.kind == expr_kind::kConstant || !node.operand)
+        return false;
+    if (type_attr_class(cast_type) != type_class::kBasic)
+        return true;
+    OperandDesc wanted{};
+    operand_type_from(run, wanted, cast_type);
+    OperandDesc own = *node.operand;
+    if (const TypeAttr* type = node_type(&node))
+        operand_type_from(run, own, *type);
+    return operand_type_size(wanted.typeCode) <= operand_type_size(own.typeCode);
 }
 
 const char* head_function_name(const CompileRun& run)

@@ -5,6 +5,7 @@
 #include "declare/records.h"
 
 struct CompileRun;
+struct ExprNode;
 
 int type_attr_class(const TypeAttr& type);
 bool is_enumeration(const TypeAttr& type);
@@ -16,5 +17,8 @@ bool is_const_object(const TypeAttr& type);
 bool object_in_code_space(const TypeAttr& type);
 // The basic base code (char, int, ...) of a type without derivation; 0 for any other type.
 int basic_base_code(const TypeAttr& type);
+// Whether `node` converted to `cast_type` can still be stored into, as in (char)i = c: not a
+// constant, and a basic type no wider than the node's own.
+bool cast_lvalue_allowed(CompileRun& run, const ExprNode& node, const TypeAttr& cast_type);
 // The name of the function being compiled or declared; null when there is none.
 const char* head_function_name(const CompileRun& run);

@@ -50,4 +50,18 @@ TEST(StaticInitialValues, OnlyValuesKnownWhenTheModuleIsWrittenAreTaken)
         expect_messages(c);
 }
 
+TEST(CastDestinations, OnlyObjectsNoWiderThanTheirTypeAreStoredInto)
+{
+    const MessageCase kCases[] = {
+        {"void f(void) { int i; char c; (char)i = c; (unsigned)i = 1; (int *)i = 0; }", {}},
+        {"void f(void) { char c; (long)c = 5; }", {333}},
+        {"void f(void) { int i; (float)i = 1; }", {333}},
+        {"void f(void) { (int)5 = 3; }", {333}},
+        {"void f(int *p) { (long)*p = 7; }", {333}},
+        {"void f(void) { int i; i = (long)i; }", {13}},   // a cast on the right is only a conversion
+    };
+    for (const MessageCase& c : kCases)
+        expect_messages(c);
+}
+
 }  // namespace

@@ -57,6 +57,13 @@ const ProgramCase kCases[] = {
      "int main(void) { static code char *lp = \"IJ\"; static char *code lq[1] = {\"KL\"};\n"
      "  out = n1[1][0]; out = n2[0][1]; out = lp[1]; out = lq[0][0]; return 0; }\n",
      "CFJK"},
+    // A cast as an assignment's destination stores the converted value into the object's
+    // first bytes (the low ones): the rest of the object keeps its bytes.
+    {"CastDestinationStoresIntoItsLowBytes", "ss ls",
+     "int i; unsigned char *p;\n"
+     "int main(void) { unsigned u; i = 0x4142; (char)i = 0x43; out = i >> 8; out = i;\n"
+     "  u = 0x4445; (int)u = 0x4647; out = u >> 8; out = u; return 0; }\n",
+     "ACFG"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
