@@ -32,6 +32,15 @@ bool has_static_storage(const SymbolRec& sym)
     return sym.level < 1 || sym.storageClass == storage::kStatic || sym.storageClass == storage::kExtern;
 }
 
+// The space an array's elements are kept in. For an array of pointers that is the space named
+// after their '*', not the one they point into.
+int element_space(CompileRun& run, const TypeAttr& type)
+{
+    TypeAttr attr = type_attr_resolve(type);
+    int found = first_array_space(attr.derivation, attr.memSpace);
+    return found != space::kNone ? found : pointee_space(run, type);
+}
+
 void place_static_object(CompileRun& run, OperandDesc& d, const SymbolRec& sym, const TypeAttr& type)
 {
     int cls = type_class_of(run, type);
@@ -44,7 +53,7 @@ void place_static_object(CompileRun& run, OperandDesc& d, const SymbolRec& sym, 
             d.space = space_to_operand_space(run, pointee_space(run, type));
         if (cls == type_class::kArray) {
             d.addrKind = addr_kind::kAddressOfName;
-            d.space = space_to_operand_space(run, pointee_space(run, type));
+            d.space = space_to_operand_space(run, element_space(run, type));
         }
     }
     d.fixedPlace = sym.absolute != 0 || object == space::kSfr || sym.memSpace == space::kSfr ? 1 : 0;
@@ -65,8 +74,10 @@ void place_frame_object(CompileRun& run, OperandDesc& d, const SymbolRec& sym, c
     d.frameOffset = static_cast<int32_t>(sym.endOffset - sym.size);
     d.addrKind = in_block ? addr_kind::kLocal : addr_kind::kParameter;
     int cls = type_class_of(run, type);
-    if (cls == type_class::kPointer || cls == type_class::kArray)
+    if (cls == type_class::kPointer)
         d.space = space_to_operand_space(run, pointee_space(run, type));
+    if (cls == type_class::kArray)
+        d.space = space_to_operand_space(run, element_space(run, type));
     if (cls == type_class::kArray && in_block)
         d.addrKind = addr_kind::kAddressOfLocal;
 }

@@ -11,6 +11,7 @@
 #include "declare/initializer_messages.h"
 #include "declare/initializers.h"
 #include "declare/memory_spaces.h"
+#include "declare/space_rules.h"
 #include "declare/type_size.h"
 #include "expr/expressions.h"
 #include "parse/grammar_actions.h"
@@ -176,6 +177,7 @@ void initialized_declaration(CompileRun& run, void* initializer)
     }
     sym->initialized = 1;
     complete_array(run, *sym, init);
+    init_string_pointer_space(run, *sym, init);
     if (sym->size == 0)
         report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kError, MessageArgs(sym->name ? sym->name : ""));
     else

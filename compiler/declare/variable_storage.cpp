@@ -7,6 +7,7 @@
 #include "declare/declaring.h"
 #include "declare/fixed_address_checks.h"
 #include "declare/memory_spaces.h"
+#include "declare/space_rules.h"
 #include "declare/symbol_table.h"
 #include "declare/type_size.h"
 #include "run.h"
@@ -157,6 +158,7 @@ SymbolRec* global_variable(CompileRun& run, const char* name, bool has_init)
     sym->nonvolatile = current_context(run).nonvolatile;
     check_sfr_derivation(run, sym->derivation);
     check_global_class(run, *sym);
+    const_object_space(run, *sym);
     if (sym->memSpace == space::kSfr) {
         TypeAttr attr = symbol_type_attr(*sym);
         if (type_class_of(run, attr) != type_class::kBasic)
@@ -184,6 +186,9 @@ SymbolRec* local_variable(CompileRun& run, const char* name, bool has_init)
     SymbolRec* sym = symbol_from_context(run, name, d.local_level);
     sym->initialized = has_init ? 1 : 0;
     check_sfr_derivation(run, sym->derivation);
+    // An automatic object is kept in the frame whatever its type says.
+    if (sym->storageClass == storage::kStatic)
+        const_object_space(run, *sym);
     default_pointer_spaces(run, sym->derivation);
     if (sym->memSpace == space::kNone)
         sym->memSpace = is_function_type(sym->baseType, sym->derivation) ? space::kCode

@@ -2,6 +2,7 @@
 #include "expr/calls.h"
 
 #include "declare/memory_spaces.h"
+#include "declare/space_rules.h"
 #include "declare/type_compare.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -49,7 +50,7 @@ bool same_named_type(const TypeAttr& a, const TypeAttr& b)
            ra.baseType->detail == rb.baseType->detail;
 }
 
-int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& parameter, const ExprNode& argument)
+int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& parameter, ExprNode& argument)
 {
     const LiteralValue* lit = node_literal(argument);
     if (lit->kind == literal_kind::kString) {
@@ -57,6 +58,8 @@ int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& para
             return 0;
         if (!is_char_pointer(parameter))
             op_warning(run, msg::kSuspiciousPointerConversion);
+        // The string is stored where the parameter points.
+        string_constant_set_space(run, pointee_space(run, parameter), argument);
         return 1;
     }
     if (parameter_class == type_class::kPointer) {

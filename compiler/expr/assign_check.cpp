@@ -4,6 +4,7 @@
 
 #include "codegen/operand_builders.h"
 #include "declare/memory_spaces.h"
+#include "declare/space_rules.h"
 #include "declare/type_compare.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -170,6 +171,20 @@ OperandDesc destination_value(CompileRun& run, const ExprNode* destination)
     return d;
 }
 
+// A string constant assigned to a pointer is stored where the pointer points. An
+// initializer has placed its string already.
+void move_string_to_destination(CompileRun& run, const ExprNode* destination, const OperandDesc& d, int op,
+                                ExprNode& source)
+{
+    const LiteralValue* lit = source.kind == expr_kind::kConstant ? node_literal(source) : nullptr;
+    if (run.parse.in_initializer || op != assign_op::kAssign || !is_pointer_code(d.typeCode) || !lit ||
+        lit->kind != literal_kind::kString)
+        return;
+    int wanted = node_pointee_space(run, destination);
+    if (wanted != space::kNone)
+        string_constant_set_space(run, wanted, source);
+}
+
 int reject(CompileRun& run, int number)
 {
     op_error(run, number);
@@ -212,6 +227,7 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
         return reject(run, msg::kAssignmentLvalue);
     if (int refused = by_destination_type(run, destination, d, op, source, s))
         return reject(run, refused);
+    move_string_to_destination(run, destination, d, op, *source);
     bool two_byte = d.typeCode == ot::kSignedField || d.typeCode == ot::kUnsignedField || d.typeCode == ot::kInt ||
                     d.typeCode == ot::kUnsignedInt;
     if (two_byte && (s.typeCode == ot::kLong || s.typeCode == ot::kUnsignedLong))

@@ -10,6 +10,7 @@
 #include "codegen/operand_builders.h"
 #include "codegen/operation_generators.h"
 #include "declare/memory_spaces.h"
+#include "declare/space_rules.h"
 #include "declare/record_freeing.h"
 #include "declare/symbol_table.h"
 #include "declare/type_size.h"
@@ -17,6 +18,7 @@
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
+#include "expr/type_helpers.h"
 #include "run.h"
 
 namespace {
@@ -24,6 +26,12 @@ namespace {
 constexpr int kVariadicForm = 4;
 constexpr long kPlaceCalleeWithoutType = 871;
 constexpr long kPlaceArgumentType = 872;
+
+bool is_string_constant(const ExprNode& node)
+{
+    const LiteralValue* lit = node_literal(node);
+    return lit && lit->kind == literal_kind::kString;
+}
 
 // What a call needs of its callee.
 struct Callee {
@@ -39,6 +47,7 @@ struct CallBuild {
     std::vector<SymbolRec*> parameters;   // the fixed parameters, first to last
     std::vector<ExprNode*> passed;        // the arguments passed, last first
     bool has_string = false;
+    bool variant = false;                 // the callee was found as a space variant
 };
 
 void free_call(CompileRun& run, CallBuild& call)
@@ -166,11 +175,13 @@ void convert_argument(CompileRun& run, ExprNode& argument, TypeAttr type)
 }
 
 // One argument of a checked parameter; 0 when accepted, else the message (-1: internal).
-int check_and_convert(CompileRun& run, ExprNode& argument, const SymbolRec* parameter)
+// For a callee found as a space variant the parameter points where the argument points.
+int check_and_convert(CompileRun& run, ExprNode& argument, const SymbolRec* parameter, bool variant)
 {
     TypeAttr type{};
     if (parameter && parameter->baseType) {
         type = type_attr_resolve(symbol_type_attr(*parameter));
+        argument_string_space(run, type, argument, variant);
     } else if (!default_argument_type(run, argument.operand->typeCode, type)) {
         op_internal(run, kPlaceArgumentType);
         return -1;
@@ -181,11 +192,6 @@ int check_and_convert(CompileRun& run, ExprNode& argument, const SymbolRec* para
     return 0;
 }
 
-bool is_string_constant(const ExprNode& node)
-{
-    const LiteralValue* lit = node_literal(node);
-    return lit && lit->kind == literal_kind::kString;
-}
 
 // Evaluates, checks, converts and passes the argument at `position`; 0 or the message.
 int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* tree, std::size_t position,
@@ -200,7 +206,7 @@ int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* 
     if (is_string_constant(*argument))
         call.has_string = true;
     if (checked && position < call.parameters.size()) {
-        if (int refused = check_and_convert(run, *argument, call.parameters[position]))
+        if (int refused = check_and_convert(run, *argument, call.parameters[position], call.variant))
             return refused;
     }
     if (argument->operand->addrKind == addr_kind::kBitVariable) {
@@ -245,6 +251,62 @@ ExprNode* call_value(CompileRun& run, CallBuild& call, const OperandDesc& result
     return value;
 }
 
+struct VariantLetters {
+    std::string text;
+    std::vector<std::size_t> argument_of_letter;   // the index into the arguments (last first)
+};
+
+VariantLetters variant_letters(std::span<ExprNode* const> arguments)
+{
+    VariantLetters letters;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        if (operand_is_pointer(*arguments[i]->operand)) {
+            letters.text += space_letter(operand_space_to_space(arguments[i]->operand->space));
+            letters.argument_of_letter.push_back(i);
+        }
+    return letters;
+}
+
+// The string constants among the arguments are moved to the spaces their parameters point
+// into, and their letters follow; false when no string could be paired with a parameter.
+bool strings_to_parameter_spaces(CompileRun& run, const FunctionRec& f, std::span<ExprNode* const> arguments,
+                                 VariantLetters& letters)
+{
+    std::vector<SymbolRec*> parameters = fixed_parameters(f);
+    bool moved = false;
+    for (std::size_t l = 0; l < letters.text.size(); ++l) {
+        std::size_t index = letters.argument_of_letter[l];
+        ExprNode& argument = *arguments[index];
+        std::size_t position = arguments.size() - 1 - index;
+        if (!is_string_constant(argument) || position >= parameters.size())
+            continue;
+        int wanted = pointee_space(run, type_attr_resolve(symbol_type_attr(*parameters[position])));
+        string_constant_set_space(run, wanted, argument);
+        letters.text[l] = space_letter(wanted);
+        moved = true;
+    }
+    return moved;
+}
+
+// The call goes to the variant `found`: its designator replaces the callee's.
+int redirect_to_variant(CompileRun& run, ExprNode* callee, FuncRef* found, OperandDesc& callee_operand)
+{
+    OperandDesc* rebuilt = function_operand(run, *found->function);
+    if (!rebuilt) {
+        free_func_ref(run, found);
+        return 0;
+    }
+    found->flags = 1;
+    found->function->refCount = 1;
+    auto* old = static_cast<FuncRef*>(callee->payload);
+    free_func_ref(run, old);
+    callee->payload = found;
+    operand_free(run, callee->operand);
+    callee->operand = rebuilt;
+    callee_operand = *rebuilt;
+    return 1;
+}
+
 }  // namespace
 
 ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const> arguments,
@@ -260,6 +322,9 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
         return give_up(run, call, 0);
     const FunctionRec& f = *call.target.function;
     call.parameters = fixed_parameters(f);
+    if (call.target.direct)
+        if (const auto* ref = static_cast<const FuncRef*>(callee->payload))
+            call.variant = ref->variant != 0;
     if (int refused = count_message(f, arguments.size(), call.parameters.size()))
         return give_up(run, call, refused);
     // A "..." prototype checks and converts its fixed parameters; the rest pass as they are.
@@ -289,37 +354,30 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
 }
 
 int call_select_space_variant(CompileRun& run, ExprNode* callee, std::span<ExprNode* const> arguments,
-                              bool, OperandDesc& callee_operand)
+                              bool has_string_argument, OperandDesc& callee_operand)
 {
     auto* ref = static_cast<FuncRef*>(callee->payload);
     if (!ref || !ref->variant || !ref->function || !ref->function->params)
         return 1;
     // One letter per pointer argument, the last argument's first; the string grows with the
     // arguments, however many parameters the function declares.
-    std::string letters;
-    for (const ExprNode* argument : arguments)
-        if (operand_is_pointer(*argument->operand))
-            letters += space_letter(operand_space_to_space(argument->operand->space));
+    VariantLetters letters = variant_letters(arguments);
     std::string base = ref->lookupName ? ref->lookupName : ref->function->name;
-    FuncRef* found = find_function(run, base + "??" + letters, 0, 1);
+    FuncRef* found = find_function(run, base + "??" + letters.text, 0, 1);
+    if ((!found || !found->function) && has_string_argument) {
+        free_func_ref(run, found);
+        found = nullptr;
+        // A string constant can be stored where the variant wants it: each takes the space
+        // its parameter points into, and the name is looked up again.
+        if (strings_to_parameter_spaces(run, *ref->function, arguments, letters))
+            found = find_function(run, base + "??" + letters.text, 0, 1);
+    }
     if (!found || !found->function) {
         free_func_ref(run, found);
         ref->function->refCount = 1;
         return 1;
     }
-    OperandDesc* rebuilt = function_operand(run, *found->function);
-    if (!rebuilt) {
-        free_func_ref(run, found);
-        return 0;
-    }
-    found->flags = 1;
-    found->function->refCount = 1;
-    free_func_ref(run, ref);
-    callee->payload = found;
-    operand_free(run, callee->operand);
-    callee->operand = rebuilt;
-    callee_operand = *rebuilt;
-    return 1;
+    return redirect_to_variant(run, callee, found, callee_operand);
 }
 
 int param_lists_match(CompileRun& run, const FunctionRec& first, const FunctionRec& second)
@@ -365,4 +423,23 @@ bool operand_types_match(OperandType a, OperandType b)
         return true;
     auto pair = [](OperandType t) { return t >= operand_type::kSignedField && t <= operand_type::kUnsignedLong ? (t - 1) / 2 : -1; };
     return pair(a) >= 0 && pair(a) == pair(b);
+}
+
+void argument_string_space(CompileRun& run, TypeAttr& parameter, ExprNode& argument, bool apply)
+{
+    int cls = type_attr_class(parameter);
+    if ((cls != type_class::kPointer && cls != type_class::kArray) || !parameter.derivation ||
+        parameter.derivation->next || !argument.operand)
+        return;
+    TypeAttr base = parameter;
+    base.derivation = nullptr;
+    if (basic_base_code(base) == base_code::kChar && is_string_constant(argument)) {
+        parameter.memSpace = string_argument_space(run, parameter.memSpace);
+        string_constant_set_space(run, parameter.memSpace, argument);
+        return;
+    }
+    bool typedef_with_derivation = parameter.baseType && parameter.baseType->kind == base_kind::kComplex &&
+                                   parameter.baseType->code == complex_code::kTypedefName;
+    if (apply && !typedef_with_derivation && argument.operand->space != operand_space::kNone)
+        parameter.memSpace = operand_space_to_space(argument.operand->space);
 }

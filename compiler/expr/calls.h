@@ -22,10 +22,15 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
                     const CallArgumentEval& eval);
 
 // Redirects a call of a memory-space variant's base name to the variant its pointer
-// `arguments` (last first) ask for. 1 to go on, 0 to give up the call. String constants among
-// the arguments keep their space: no second lookup moves them to the parameters' spaces yet.
+// `arguments` (last first) ask for. 1 to go on, 0 to give up the call. When no variant fits
+// and string constants are among the arguments, they are moved to the spaces their
+// parameters point into and the variant is looked up again.
 int call_select_space_variant(CompileRun& run, ExprNode* callee, std::span<ExprNode* const> arguments,
                               bool has_string_argument, OperandDesc& callee_operand);
+// A string constant passed to a char pointer or array `parameter` (one derivation) is stored
+// where string arguments go, and the parameter (a copy) points there; with `apply` (a space
+// variant's parameter) any other pointer parameter points where the argument points.
+void argument_string_space(CompileRun& run, TypeAttr& parameter, ExprNode& argument, bool apply);
 // Whether `argument` may be passed to a parameter of type `parameter`.
 int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* argument);
 // 1 when the two functions' parameter lists agree.

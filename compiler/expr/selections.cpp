@@ -36,9 +36,14 @@ void step_into(CompileRun& run, ExprNode& value)
 {
     TypeAttr& t = *value.type;
     t = type_attr_resolve(t);
+    bool array = t.derivation->kind == deriv_kind::kArray;
     int target_space = pointee_space(run, t);
     t.derivation = t.derivation->next;
-    t.memSpace = target_space;
+    // A pointer element of an array still points where its type says; where the element
+    // itself is kept is the space named after its '*'.
+    bool pointer_element = array && t.derivation && t.derivation->kind == deriv_kind::kPointer;
+    if (!pointer_element)
+        t.memSpace = target_space;
     t.typeClass = type_class_of(run, t);
     t.size = type_size(run, t);
 }
@@ -49,7 +54,11 @@ void address_of_element(CompileRun& run, ExprNode& value)
     OperandDesc& d = *value.operand;
     d.pointeeType = type_code_of(run, *value.type);
     d.pointeeSize = static_cast<int32_t>(value.type->size < 0 ? 1 : value.type->size);
-    d.space = space_to_operand_space(run, value.type->memSpace);
+    int kept_in = value.type->memSpace;
+    if (value.type->typeClass == type_class::kPointer && value.type->derivation)
+        kept_in = value.type->derivation->memSpace != space::kNone ? value.type->derivation->memSpace
+                                                                     : default_data_space(run);
+    d.space = space_to_operand_space(run, kept_in);
 }
 
 bool is_string_constant(const ExprNode* node)

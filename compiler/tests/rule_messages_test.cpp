@@ -64,4 +64,84 @@ TEST(CastDestinations, OnlyObjectsNoWiderThanTheirTypeAreStoredInto)
         expect_messages(c);
 }
 
+constexpr uint32_t kConstInCode = 1u << 1;             // modelFlags
+constexpr uint32_t kStringPointersInCode = 1u << 7;    // codeGenFlags
+constexpr uint32_t kStringArgumentsInCode = 1u << 8;   // codeGenFlags
+
+struct Placed {
+    std::vector<int> messages;
+    std::string assembly;
+};
+
+Placed compile_placed(const std::string& unit, uint32_t model_flags, uint32_t code_gen_flags)
+{
+    CompileFixture f;
+    f.record().codeGenFlags |= (1u << 1) | (1u << 10) | code_gen_flags;   // C names with "_"
+    f.record().modelFlags |= model_flags;
+    f.record().codeSegName = "?CODE";
+    f.record().dataSegName = "?DATA";
+    f.record().xdataSegName = "?XDATA";
+    f.compile("#line 1 \"a.c\"\n" + unit + "\n");
+    return {f.host.numbers(), f.dir.read_text("a.asm")};
+}
+
+// The segment in whose body `label` is defined: the name on the last SEGMENT line before it.
+std::string segment_of(const std::string& assembly, const std::string& label)
+{
+    std::size_t at = assembly.find("\n" + label + ":");
+    if (at == std::string::npos)
+        return "<" + label + " not defined>";
+    std::size_t line = assembly.rfind("\tSEGMENT", at);
+    if (line == std::string::npos)
+        return "<no segment>";
+    std::size_t start = assembly.rfind('\n', line) + 1;
+    return assembly.substr(start, line - start);
+}
+
+struct PlacementCase {
+    const char* unit;
+    uint32_t model_flags;
+    uint32_t code_gen_flags;
+    std::vector<std::pair<std::string, std::string>> segments;   // label, segment
+};
+
+TEST(SpaceRules, StringsAndConstObjectsGoWhereTheUnitsOptionsPutThem)
+{
+    const PlacementCase kCases[] = {
+        // A pointer initialized by a string points into CODE when the option says so.
+        {"char *p = \"a\";", 0, 0, {{"?CS_1", "?DATA"}, {"_p", "?DATA"}}},
+        {"char *p = \"a\";", 0, kStringPointersInCode, {{"?CS_1", "?CODE"}, {"_p", "?DATA"}}},
+        {"xdata char *p = \"a\";", 0, kStringPointersInCode, {{"?CS_1", "?XDATA"}}},
+        // A string argument of a char pointer parameter: the option, or the parameter's space.
+        {"void f(char *s); void g(void) { f(\"a\"); }", 0, 0, {{"?CS_1", "?DATA"}}},
+        {"void f(char *s); void g(void) { f(\"a\"); }", 0, kStringArgumentsInCode, {{"?CS_1", "?CODE"}}},
+        {"void f(xdata char *s); void g(void) { f(\"a\"); }", 0, kStringArgumentsInCode, {{"?CS_1", "?XDATA"}}},
+        // A string assigned to a pointer goes where the pointer points.
+        {"code char *cp; void g(void) { cp = \"a\"; }", 0, 0, {{"?CS_1", "?CODE"}}},
+        // Const objects: in CODE with the option, pointers to const point there.
+        {"const int k = 5; const char s[] = \"ab\"; int v = 1;", kConstInCode, 0,
+         {{"_k", "?CODE"}, {"_s", "?CODE"}, {"_v", "?DATA"}}},
+        {"const int k = 5; const char s[] = \"ab\";", 0, 0, {{"_k", "?DATA"}, {"_s", "?DATA"}}},
+        {"char *const q = 0; const char *r; const char *names[2];", kConstInCode, 0,
+         {{"_q", "?CODE"}, {"_r", "?BSS"}, {"_names", "?BSS"}}},
+        {"int f(void) { static const int t[2] = {1, 2}; return t[1]; }", kConstInCode, 0, {{"_t_f_3", "?CODE"}}},
+    };
+    for (const PlacementCase& c : kCases) {
+        Placed placed = compile_placed(c.unit, c.model_flags, c.code_gen_flags);
+        EXPECT_EQ(placed.messages, std::vector<int>{}) << c.unit;
+        for (const auto& [label, segment] : c.segments)
+            EXPECT_EQ(segment_of(placed.assembly, label), segment) << c.unit << "\n" << placed.assembly;
+    }
+}
+
+// A function declared only as a space variant: a string argument takes the space of the
+// variant's parameter when no variant matches the spaces the arguments point into.
+TEST(SpaceRules, StringArgumentsMoveToTheSpaceOfAVariantsParameter)
+{
+    Placed placed = compile_placed("int len??X(xdata char *s);\nint g(void) { return len(\"abc\"); }", 0, 0);
+    EXPECT_EQ(placed.messages, std::vector<int>{});
+    EXPECT_NE(placed.assembly.find("CALL\t_len??X"), std::string::npos) << placed.assembly;
+    EXPECT_EQ(segment_of(placed.assembly, "?CS_1"), "?XDATA") << placed.assembly;
+}
+
 }  // namespace

@@ -64,6 +64,16 @@ const ProgramCase kCases[] = {
      "int main(void) { unsigned u; i = 0x4142; (char)i = 0x43; out = i >> 8; out = i;\n"
      "  u = 0x4445; (int)u = 0x4647; out = u >> 8; out = u; return 0; }\n",
      "ACFG"},
+    // A string constant assigned to a pointer into CODE, or passed for a parameter that points
+    // there, is stored in CODE, where the pointer reads it; one element of an array of such
+    // pointers is stored into like any other element.
+    {"StringsAreStoredWhereTheirPointersPoint", "ss ls",
+     "code char *cp; code char *names[2];\n"
+     "int length(code char *s) { int n = 0; while (*s++) n++; return n; }\n"
+     "char first(xdata char *s) { return *s; }\n"
+     "int main(void) { cp = \"AB\"; names[1] = \"CD\"; out = cp[1]; out = names[1][0];\n"
+     "  out = '0' + length(\"wxyz\"); out = first(\"EF\"); return 0; }\n",
+     "BC4E"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }

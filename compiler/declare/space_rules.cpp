@@ -1,0 +1,83 @@
+// The spaces of string constants and const objects that their declarations leave open.
+#include "declare/space_rules.h"
+
+#include "codegen/operand_desc.h"
+#include "declare/initializers.h"
+#include "declare/memory_spaces.h"
+#include "declare/type_size.h"
+#include "expr/expressions.h"
+#include "run.h"
+
+namespace {
+
+constexpr uint32_t kConstInCode = 1u << 1;             // modelFlags
+constexpr uint32_t kStringPointersInCode = 1u << 7;    // codeGenFlags
+constexpr uint32_t kStringArgumentsInCode = 1u << 8;   // codeGenFlags
+
+int given_or(const CompileRun& run, int given, bool in_code)
+{
+    if (given != space::kNone)
+        return given;
+    return in_code ? space::kCode : default_data_space(run);
+}
+
+bool is_plain_char_base(const BaseTypeRec* base)
+{
+    return base && base->kind == base_kind::kBasic && base->detail &&
+           static_cast<const BasicTypeRec*>(base->detail)->base == base_code::kChar;
+}
+
+}  // namespace
+
+int string_pointer_space(const CompileRun& run, int given)
+{
+    return given_or(run, given, (run.params.codeGenFlags & kStringPointersInCode) != 0);
+}
+
+int string_argument_space(const CompileRun& run, int given)
+{
+    return given_or(run, given, (run.params.codeGenFlags & kStringArgumentsInCode) != 0);
+}
+
+int const_space(const CompileRun& run)
+{
+    return (run.params.modelFlags & kConstInCode) ? space::kCode : default_data_space(run);
+}
+
+void init_string_pointer_space(CompileRun& run, SymbolRec& sym, InitNode* init)
+{
+    const DerivNode* d = sym.derivation;
+    if (!d || d->kind != deriv_kind::kPointer || d->next || !is_plain_char_base(sym.baseType))
+        return;
+    ExprNode* string = single_string_item(init);
+    if (!string)
+        return;
+    sym.memSpace = string_pointer_space(run, sym.memSpace);
+    string_constant_set_space(run, sym.memSpace, *string);
+}
+
+void const_object_space(CompileRun& run, SymbolRec& sym)
+{
+    // Left in the default data space, the declaration already says where the object goes.
+    int wanted = const_space(run);
+    if (wanted == default_data_space(run))
+        return;
+    for (DerivNode* d = sym.derivation; d; d = d->next)
+        if (d->kind == deriv_kind::kPointer && d->arg == 1 && d->memSpace == space::kNone)
+            d->memSpace = wanted;
+    if (!sym.baseType || !sym.baseType->isConst || sym.memSpace != space::kNone)
+        return;
+    int cls = type_class_of(run, symbol_type_attr(sym));   // not yet stored in the symbol
+    bool address = cls == type_class::kPointer || cls == type_class::kArray;
+    if (address || sym.level == 0)
+        sym.memSpace = wanted;
+}
+
+void string_constant_set_space(CompileRun& run, int memory_space, ExprNode& string)
+{
+    if (!string.operand)
+        return;
+    int space = memory_space == space::kNone ? default_data_space(run) : memory_space;
+    string.operand->space = space_to_operand_space(run, space);
+    string_literal_space(run, string.operand->name, space);
+}
