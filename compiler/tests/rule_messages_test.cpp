@@ -64,6 +64,20 @@ TEST(CastDestinations, OnlyObjectsNoWiderThanTheirTypeAreStoredInto)
         expect_messages(c);
 }
 
+// A bit is no arithmetic operand: only the bitwise operators, comparisons for equality and
+// an assignment to an integer take it.
+TEST(BitOperands, AreRefusedByTheArithmeticOperators)
+{
+    const MessageCase kCases[] = {
+        {"bit b; int i; void f(void) { i = i + b; }", {342}},
+        {"bit b; int i; void f(void) { i = b - 1; }", {342}},
+        {"bit b; int i; void f(void) { i = i * b; }", {346}},
+        {"bit b; int i; void f(void) { i = i | b; i = b; i = i + 1; if (i == b) i = 0; }", {}},
+    };
+    for (const MessageCase& c : kCases)
+        expect_messages(c);
+}
+
 constexpr uint32_t kConstInCode = 1u << 1;             // modelFlags
 constexpr uint32_t kStringPointersInCode = 1u << 7;    // codeGenFlags
 constexpr uint32_t kStringArgumentsInCode = 1u << 8;   // codeGenFlags
