@@ -168,10 +168,10 @@ void translate(CompileRun& run, SymbolRec& sym, InitNode* init)
 
 void initialized_declaration(CompileRun& run, void* initializer)
 {
-    run.parse.in_initializer = false;
     auto* init = static_cast<InitNode*>(initializer);
     SymbolRec* sym = std::exchange(run.initializers.declared, nullptr);
     if (!sym || !init || run.declare.local_level == 1) {
+        run.parse.in_initializer = false;
         init_free(run, init);
         return;
     }
@@ -182,6 +182,9 @@ void initialized_declaration(CompileRun& run, void* initializer)
         report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kError, MessageArgs(sym->name ? sym->name : ""));
     else
         translate(run, *sym, init);
+    // The store of an automatic object's value is the object's own initialization: a const
+    // object takes it.
+    run.parse.in_initializer = false;
     init_free(run, init);
 }
 
