@@ -62,14 +62,18 @@ void const_object_space(CompileRun& run, SymbolRec& sym)
     int wanted = const_space(run);
     if (wanted == default_data_space(run))
         return;
+    // An automatic object is kept in the frame whatever its type says: only what it points
+    // to can move.
+    bool in_frame = sym.level > 0 && sym.storageClass != storage::kStatic && sym.storageClass != storage::kExtern;
     for (DerivNode* d = sym.derivation; d; d = d->next)
-        if (d->kind == deriv_kind::kPointer && d->arg == 1 && d->memSpace == space::kNone)
+        if (d->kind == deriv_kind::kPointer && d->arg == 1 && d->memSpace == space::kNone &&
+            !(in_frame && d == sym.derivation))
             d->memSpace = wanted;
     if (!sym.baseType || !sym.baseType->isConst || sym.memSpace != space::kNone)
         return;
     int cls = type_class_of(run, symbol_type_attr(sym));   // not yet stored in the symbol
-    bool address = cls == type_class::kPointer || cls == type_class::kArray;
-    if (address || sym.level == 0)
+    bool moves = cls == type_class::kPointer || (cls == type_class::kArray && !in_frame) || sym.level == 0;
+    if (moves)
         sym.memSpace = wanted;
 }
 

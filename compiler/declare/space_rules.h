@@ -21,7 +21,7 @@ int const_space(const CompileRun& run);
 void init_string_pointer_space(CompileRun& run, SymbolRec& sym, InitNode* init);
 // A const object without a space of its own takes the space of const objects: pointers and
 // arrays at any level, other objects at file level; so do the pointers of its type declared
-// const after their '*'.
+// const after their '*'. Of an automatic object only what a pointer points to moves.
 void const_object_space(CompileRun& run, SymbolRec& sym);
 // The listed string constant of `string` (and the node itself) is stored in `memory_space`.
 void string_constant_set_space(CompileRun& run, int memory_space, ExprNode& string);

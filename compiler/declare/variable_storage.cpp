@@ -186,9 +186,7 @@ SymbolRec* local_variable(CompileRun& run, const char* name, bool has_init)
     SymbolRec* sym = symbol_from_context(run, name, d.local_level);
     sym->initialized = has_init ? 1 : 0;
     check_sfr_derivation(run, sym->derivation);
-    // An automatic object is kept in the frame whatever its type says.
-    if (sym->storageClass == storage::kStatic)
-        const_object_space(run, *sym);
+    const_object_space(run, *sym);
     default_pointer_spaces(run, sym->derivation);
     if (sym->memSpace == space::kNone)
         sym->memSpace = is_function_type(sym->baseType, sym->derivation) ? space::kCode

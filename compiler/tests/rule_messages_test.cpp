@@ -50,6 +50,18 @@ TEST(StaticInitialValues, OnlyValuesKnownWhenTheModuleIsWrittenAreTaken)
         expect_messages(c);
 }
 
+// An object's own initializer stores into it although it is const.
+TEST(ConstObjects, AreStoredIntoOnlyByTheirInitializers)
+{
+    const MessageCase kCases[] = {
+        {"int f(void) { const int x = 5; char *const q = 0; return x; }", {}},
+        {"int f(void) { const int x = 5; x = 6; return x; }", {329}},
+        {"const int k = 1; void f(void) { k = 2; }", {329}},
+    };
+    for (const MessageCase& c : kCases)
+        expect_messages(c);
+}
+
 TEST(CastDestinations, OnlyObjectsNoWiderThanTheirTypeAreStoredInto)
 {
     const MessageCase kCases[] = {
@@ -139,6 +151,10 @@ TEST(SpaceRules, StringsAndConstObjectsGoWhereTheUnitsOptionsPutThem)
         {"char *const q = 0; const char *r; const char *names[2];", kConstInCode, 0,
          {{"_q", "?CODE"}, {"_r", "?BSS"}, {"_names", "?BSS"}}},
         {"int f(void) { static const int t[2] = {1, 2}; return t[1]; }", kConstInCode, 0, {{"_t_f_3", "?CODE"}}},
+        // An automatic pointer to const stays in the frame and points into CODE.
+        {"const char m[] = \"x\"; char f(void) { const char *p = m; const int a[2] = {1, 2}; char *const q = 0;"
+         " return *p + a[1]; }",
+         kConstInCode, 0, {{"_m", "?CODE"}}},
     };
     for (const PlacementCase& c : kCases) {
         Placed placed = compile_placed(c.unit, c.model_flags, c.code_gen_flags);
