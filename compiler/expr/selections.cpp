@@ -48,17 +48,24 @@ void step_into(CompileRun& run, ExprNode& value)
     t.size = type_size(run, t);
 }
 
-// The element's address in the node's operand, typed as a pointer to it.
-void address_of_element(CompileRun& run, ExprNode& value)
+// The element's address in the node's operand, typed as a pointer to it; `kept_in` is the
+// space the element is kept in.
+void address_of_element(CompileRun& run, ExprNode& value, int kept_in)
 {
     OperandDesc& d = *value.operand;
     d.pointeeType = type_code_of(run, *value.type);
     d.pointeeSize = static_cast<int32_t>(value.type->size < 0 ? 1 : value.type->size);
-    int kept_in = value.type->memSpace;
-    if (value.type->typeClass == type_class::kPointer && value.type->derivation)
-        kept_in = value.type->derivation->memSpace != space::kNone ? value.type->derivation->memSpace
-                                                                     : default_data_space(run);
     d.space = space_to_operand_space(run, kept_in);
+}
+
+// Where an element of an array or pointer is kept: a pointer element of an array is kept in
+// the space named after its '*'.
+int element_kept_in(CompileRun& run, const TypeAttr& element, bool of_array)
+{
+    if (!of_array || element.typeClass != type_class::kPointer || !element.derivation)
+        return element.memSpace;
+    int named = element.derivation->memSpace;
+    return named != space::kNone ? named : default_data_space(run);
 }
 
 bool is_string_constant(const ExprNode* node)
@@ -179,6 +186,8 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
         // A directly addressed object: the member is the same place further on.
         d.displacement += static_cast<int32_t>(offset);
         operand_type_from(run, d, *value->type);
+        if (value->type->typeClass == type_class::kPointer)   // it can be followed
+            d.space = space_to_operand_space(run, pointee_space(run, *value->type));
         if (value->type->typeClass == type_class::kArray)
             array_member_address(run, *value);
         if (member->isBitField) {
@@ -194,7 +203,7 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     OperandDesc moved = gen_math_op(run, gen_op::kAdd, &address, &step);
     replace_operand(run, *value, moved, nullptr);
     value->pendingLoad = value->type->typeClass == type_class::kArray ? 0 : 1;
-    address_of_element(run, *value);
+    address_of_element(run, *value, value->type->memSpace);
     if (member->isBitField) {
         value->operand->bitWidth = member->bitWidth;
         value->operand->bitPos = member->bitOffset;
@@ -235,7 +244,7 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
     replace_operand(run, *value, element, index);
     expr_free(run, index);
     step_into(run, *value);
-    address_of_element(run, *value);
+    address_of_element(run, *value, element_kept_in(run, *value->type, array_base));
     bool element_array = value->type->typeClass == type_class::kArray;
     value->pendingLoad = element_array && array_base ? 0 : 1;
     if (!keep_address && !expr_load(run, value))

@@ -74,6 +74,13 @@ const ProgramCase kCases[] = {
      "int main(void) { cp = \"AB\"; names[1] = \"CD\"; out = cp[1]; out = names[1][0];\n"
      "  out = '0' + length(\"wxyz\"); out = first(\"EF\"); return 0; }\n",
      "BC4E"},
+    // A pointer fetched from an element or a member had no pointed-to type, and following
+    // it was refused as an illegal indirection (320).
+    {"PointersHeldInElementsAndMembersAreFollowed", "ss ls hl",
+     "int v = 3; int w = 4; int *ia[2]; struct h { int *p; } hs;\n"
+     "int main(void) { ia[1] = &v; hs.p = &w; out = *ia[1]; out = *hs.p; *ia[1] = 5; out = v;\n"
+     "  out = ia[1][0] + 1; return 0; }\n",
+     "\x03\x04\x05\x06"},
 };
 
 std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
