@@ -118,6 +118,18 @@ struct CompileFileSetStruct {
 };
 static_assert(field_count<CompileFileSetStruct>() == 44);
 
+// Bits of the compiler record's flag words that the hosts carry over into the preprocessor,
+// optimizer and assembler records.
+enum CompileFlagBits : uint32_t {
+    GENERAL_STRICT_ANSI = 1u << 0,      // generalFlags
+    GENERAL_SOURCE_PRIORITY = 1u << 4,
+    CODEGEN_OVERLAP = 1u << 3,          // codeGenFlags
+    CODEGEN_WORD_SFR = 1u << 5,
+    OPTIMIZE_BASIC = 1u << 0,           // optimizeFlags: the host runs the optimizer
+    OPTIMIZE_NOP = 1u << 3,             // nop elimination of aligned code labels
+    OPTIMIZE_REDUNDANCY = 1u << 4,      // redundancy code elimination
+};
+
 // Assembly optimizer (Siltern), 16 words.
 struct OptFileSetStruct {
     MsgOutCallback msgOut;

@@ -4,6 +4,7 @@
 #include "driver_skeleton.h"
 #include "predefined_macros.h"
 #include "record_segments.h"
+#include "records_from_compiler.h"
 #include "targets.h"
 
 namespace {
@@ -14,11 +15,9 @@ constexpr int32_t kHeapLength = 0;
 constexpr int32_t kStackLength = 256;
 constexpr uint32_t kDefaultRadix = 10;
 
-// generalFlags
-constexpr uint32_t kStrictAnsi = 1u << 0;
+// generalFlags, besides strict ANSI and source priority
 constexpr uint32_t kIgnoreWarnings = 1u << 2;
 constexpr uint32_t kRunPreprocessor = 1u << 3;
-constexpr uint32_t kSourcePriority = 1u << 4;
 
 // modelFlags: bit 7 is always set by the hosts.
 constexpr uint32_t kAnsiPromotion = 1u << 3;
@@ -28,57 +27,38 @@ constexpr uint32_t kModelBase = 1u << 7;
 // codeGenFlags: bits 0, 1 (underscores), 2 (interrupt code), 6 (start-up call), 9, 10
 // (functions default to their mode) and 11 are always set.
 constexpr uint32_t kCodeGenBase = 0x0E47;
-constexpr uint32_t kOverlapCodeData = 1u << 3;
-constexpr uint32_t kWordSfr = 1u << 5;
 
 // optimizeFlags: basic optimization, dead code, shortening, nops, redundancy.
 constexpr uint32_t kAllOptimizations = 0x1F;
-constexpr uint32_t kNopElimination = 1u << 3;
-constexpr uint32_t kRedundancy = 1u << 4;
 
 // objectFlags: dependency records, debug information, line information, the object file.
 constexpr uint32_t kObjectAll = 0x0F;
 constexpr uint32_t kObjectWritten = 1u << 3;
 
-// The assembler's listing: date, paging, symbols and title; bit 2 writes it.
-constexpr uint32_t kListingBase = 0x1B;
-constexpr uint32_t kListingWritten = 1u << 2;
-constexpr int32_t kPageWidth = 25;
-constexpr int32_t kPageLength = 80;
+uint32_t when(bool on, uint32_t bit)
+{
+    return on ? bit : 0u;
+}
 
 uint32_t general_flags(const VelcorOptions& o)
 {
-    return (o.extensions ? 0 : kStrictAnsi) | (o.ignore_warnings ? kIgnoreWarnings : 0) |
-           (o.preprocess ? kRunPreprocessor : 0) | (o.source_priority ? kSourcePriority : 0);
+    return when(!o.extensions, GENERAL_STRICT_ANSI) | when(o.ignore_warnings, kIgnoreWarnings) |
+           when(o.preprocess, kRunPreprocessor) | when(o.source_priority, GENERAL_SOURCE_PRIORITY);
 }
 
 uint32_t model_flags(const VelcorOptions& o)
 {
-    return kModelBase | (o.ansi_promotion ? kAnsiPromotion : 0) | (o.sfr_static ? kSfrStatic : 0);
+    return kModelBase | when(o.ansi_promotion, kAnsiPromotion) | when(o.sfr_static, kSfrStatic);
 }
 
 uint32_t code_gen_flags(const VelcorOptions& o)
 {
-    return kCodeGenBase | (o.overlap ? kOverlapCodeData : 0) | (o.word_sfr ? kWordSfr : 0);
+    return kCodeGenBase | when(o.overlap, CODEGEN_OVERLAP) | when(o.word_sfr, CODEGEN_WORD_SFR);
 }
 
 uint32_t register_count(const VelcorOptions& o)
 {
     return (o.registers_16 ? 16u : 8u) | (kDefaultRadix << 8);
-}
-
-// The optimizer's and the assembler's flags share the option bits: overlap, word SFRs and
-// source priority.
-uint32_t option_asm_flags(const VelcorOptions& o)
-{
-    uint32_t flags = ASM_CASE_SENSITIVE | ASM_COMPILED_INPUT;
-    if (o.overlap)
-        flags |= ASM_OVERLAP;
-    if (o.word_sfr)
-        flags |= ASM_WORD_SFR;
-    if (o.source_priority)
-        flags |= ASM_SOURCE_PRIORITY;
-    return flags;
 }
 
 std::string predefines(const VelcorOptions& o)
@@ -185,65 +165,29 @@ void VelcorRecords::set_segment_names(const std::string& module)
 
 CppFileSetStruct VelcorRecords::preprocessor_record(const VelcorSourceFiles& files) const
 {
-    CppFileSetStruct cpp{};
-    cpp.msgOut = compile_.msgOut;
-    cpp.update = compile_.update;
+    CppFileSetStruct cpp = compiled_preprocessor_record(compile_, compile_.predefines);
     cpp.sourceFile = files.source.c_str();
     cpp.outputFile = files.preprocessed.c_str();
-    cpp.cppFlags = CPP_CASE_SENSITIVE;
-    if (compile_.generalFlags & kStrictAnsi)
-        cpp.cppFlags |= CPP_STRICT_ANSI;
-    if (compile_.generalFlags & kSourcePriority)
-        cpp.cppFlags |= CPP_SOURCE_PRIORITY;
-    cpp.defines = compile_.predefines;
-    cpp.includePath = compile_.includePath;
-    cpp.sourceKind = 0;
     return cpp;
 }
 
 OptFileSetStruct VelcorRecords::optimizer_record(const VelcorSourceFiles& files) const
 {
-    OptFileSetStruct opt{};
-    opt.msgOut = compile_.msgOut;
-    opt.update = compile_.update;
+    OptFileSetStruct opt = compiled_optimizer_record(compile_);
     opt.inputFile = files.assembly.c_str();
     opt.outputFile = files.optimized.c_str();
-    opt.asmFlags = option_asm_flags(options_);
-    opt.codeModel = compile_.codeModel;
-    opt.dataModel = compile_.dataModel;
-    opt.registerCount = register_count(options_);
-    opt.chip = compile_.chip;
-    opt.optimizeFlags = compile_.optimizeFlags & kAllOptimizations;
     return opt;
 }
 
-AsmFileSetStruct VelcorRecords::assembler_record(const VelcorSourceFiles& files) const
+AsmFileSetStruct VelcorRecords::assembler_record(const VelcorSourceFiles& files)
 {
-    const CompileFileSetStruct& c = compile_;
-    AsmFileSetStruct a{};
-    a.msgOut = c.msgOut;
-    a.update = c.update;
+    source_names_ = RecordStorage();
+    AsmFileSetStruct a = compiled_assembler_record(compile_, source_names_);
     a.sourceFile = optimizes() ? files.optimized.c_str() : files.assembly.c_str();
     a.objectFile = files.object.c_str();
     a.listFile = options_.listing ? files.listing.c_str() : nullptr;
     a.debugFile = files.debug.c_str();
-    a.asmFlags = option_asm_flags(options_);
-    // The optimizer's nop and redundancy passes reach the assembler as the IDE passes them.
-    if (optimizes()) {
-        if (c.optimizeFlags & kRedundancy)
-            a.asmFlags |= ASM_NOP_ELIMINATION;
-        if (c.optimizeFlags & kNopElimination)
-            a.asmFlags |= ASM_BRANCH_EXPANDING;
-    }
-    a.codeModel = c.codeModel;
-    a.dataModel = c.dataModel;
-    a.registerCount = register_count(options_);
-    a.chip = c.chip;
-    a.objectFlags = c.objectFlags & kObjectAll;
-    a.listingFlags = kListingBase | (options_.listing ? kListingWritten : 0);
-    a.pageWidth = kPageWidth;
-    a.pageLength = kPageLength;
-    a.moduleName = c.moduleName;
-    copy_segment_names(c, a);
+    if (options_.listing)
+        a.listingFlags |= kAsmListingWritten;
     return a;
 }

@@ -54,7 +54,8 @@ public:
     CppFileSetStruct preprocessor_record(const VelcorSourceFiles& files) const;
     OptFileSetStruct optimizer_record(const VelcorSourceFiles& files) const;
     // The assembler reads the optimizer's output when the optimizer ran, else the compiler's.
-    AsmFileSetStruct assembler_record(const VelcorSourceFiles& files) const;
+    // The record's names stay valid until the next call.
+    AsmFileSetStruct assembler_record(const VelcorSourceFiles& files);
 
 private:
     void set_segment_names(const std::string& module);
@@ -62,6 +63,7 @@ private:
     VelcorOptions options_;
     RecordStorage storage_;
     CompileFileSetStruct compile_{};
+    RecordStorage source_names_;  // the assembler record's copies of the module and segment names
     // The names of the segments that the huge models give each module its own of.
     std::array<std::string, 6> module_segments_;
 };

@@ -14,6 +14,7 @@
 
 #include "console_messages.h"
 #include "driver_skeleton.h"
+#include "own_folder.h"
 #include "source_steps.h"
 #include "temporary_registry.h"
 
@@ -21,32 +22,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder of the run's own under the system's temporary folder, removed with what is left
-// in it when the run ends.
-class WorkFolder {
-public:
-    WorkFolder()
-    {
-        std::error_code error;
-        std::string pattern = (fs::temp_directory_path(error) / "velcor-XXXXXX").string();
-        if (!error && ::mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~WorkFolder()
-    {
-        std::error_code ignored;
-        if (!path_.empty())
-            fs::remove_all(path_, ignored);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-
-    bool made() const { return !path_.empty(); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+// The run's intermediates go to a folder of its own under the system's temporary folder.
+OwnFolder make_work_folder()
+{
+    std::error_code error;
+    fs::path temporaries = fs::temp_directory_path(error);
+    return OwnFolder(error ? fs::path() : temporaries, "velcor-");
+}
 
 // A source's intermediates, entered for the interrupt handler while they may exist and
 // deleted when the source is done.
@@ -127,7 +109,7 @@ private:
 
     const VelcorOptions& options_;
     VelcorRecords& records_;
-    WorkFolder work_;
+    OwnFolder work_ = make_work_folder();
     SourceSteps steps_;
     VelcorSourceFiles files_;  // the current source's names, which the records point to
 };

@@ -13,14 +13,3 @@ CompileFileSetStruct fill_compiler_record(const CCommonPrjSettings& project,
                                           const CLocFileSettings& file,
                                           const HostCallbacks& callbacks,
                                           RecordStorage& storage);
-
-// Bits of the compiler record's flag words that the other records take over.
-enum CompilerFlagBits : uint32_t {
-    GENERAL_STRICT_ANSI = 1u << 0,
-    GENERAL_SOURCE_PRIORITY = 1u << 4,
-    CODEGEN_OVERLAP = 1u << 3,
-    CODEGEN_WORD_SFR = 1u << 5,
-    OPTIMIZE_BASIC = 1u << 0,
-    OPTIMIZE_REDUNDANCY = 1u << 3,
-    OPTIMIZE_NOP = 1u << 4,
-};

@@ -1,14 +1,13 @@
 // Building a project's library.
 #include "library_step.h"
 
-#include <stdlib.h>
-
 #include <deque>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "librarian_record.h"
+#include "own_folder.h"
 #include "kernel/paths.h"
 #include "project_facts.h"
 #include "record_lists.h"
@@ -20,33 +19,20 @@ namespace {
 // them when the step ends.
 class CopyFolder {
 public:
-    explicit CopyFolder(const std::string& output_dir)
+    explicit CopyFolder(const std::string& output_dir) : folder_(made_parent(output_dir), "strip-")
     {
-        std::error_code ignored;
-        std::filesystem::create_directories(output_dir, ignored);
-        std::string pattern = output_dir + "/strip-XXXXXX";
-        if (mkdtemp(pattern.data()))
-            Path = pattern;
     }
-    ~CopyFolder()
-    {
-        std::error_code ignored;
-        if (!Path.empty())
-            std::filesystem::remove_all(Path, ignored);
-    }
-    CopyFolder(const CopyFolder&) = delete;
-    CopyFolder& operator=(const CopyFolder&) = delete;
 
     // A copy of `object` under its own name (in a numbered subfolder when an earlier object
     // had the name); empty when it cannot be made.
     std::string Copy(const std::string& object, std::size_t number)
     {
-        if (Path.empty())
+        if (!folder_.made())
             return {};
-        std::filesystem::path copy = std::filesystem::path(Path) / kernel::file_name(object);
+        std::filesystem::path copy = folder_.path() / kernel::file_name(object);
         std::error_code error;
         if (std::filesystem::exists(copy, error)) {
-            copy = std::filesystem::path(Path) / std::to_string(number) / copy.filename();
+            copy = folder_.path() / std::to_string(number) / copy.filename();
             std::filesystem::create_directories(copy.parent_path(), error);
         }
         if (!std::filesystem::copy_file(object, copy, error) || error)
@@ -55,7 +41,14 @@ public:
     }
 
 private:
-    std::string Path;
+    static const std::string& made_parent(const std::string& output_dir)
+    {
+        std::error_code ignored;
+        std::filesystem::create_directories(output_dir, ignored);
+        return output_dir;
+    }
+
+    OwnFolder folder_;
 };
 
 // The files the library receives: stripped copies, or the objects themselves.

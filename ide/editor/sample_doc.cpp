@@ -1,16 +1,70 @@
-// Files are read and written whole, as bytes: the buffer decides how they become text. A
-// reload reads the whole file before it touches the text, so a file that cannot be read
-// leaves the text, the write time and the watcher as they were.
+// Files are read and written whole, as bytes: the buffer decides how they become text. A save
+// replaces the file only with a complete new one. A reload reads the whole file before it
+// touches the text, so a file that cannot be read leaves the text, the write time and the
+// watcher as they were.
 #include "sample_doc.h"
 
 #include <QFile>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "command_ids.h"
+#include "staged_output.h"
 
 namespace {
 
 constexpr int kToggleReadOnly = 32933;
+
+// The file a save writes: the one a link points to, so that the link stays a link.
+std::filesystem::path save_target(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        std::filesystem::path target = std::filesystem::canonical(path, error);
+        if (!error)
+            return target;
+    }
+    return path;
+}
+
+std::string system_reason(int error)
+{
+    return error ? std::strerror(error) : "the write failed";
+}
+
+// Writes `bytes` as the file at `path`, whole or not at all: they go to a new file beside the
+// old one, which takes the old one's name only once it is complete, so a save that fails (a
+// full disk, an unwritable file) leaves the file on disk as it was. The system's reason when
+// the file could not be written.
+std::optional<std::string> write_whole(const std::string& path, const QByteArray& bytes)
+{
+    const std::filesystem::path target = save_target(path);
+    // A file that may not be written keeps its text, though its folder would let another
+    // file take its name.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        return system_reason(errno);
+    StagedOutput out(target);
+    if (!out.open())
+        return system_reason(errno);
+    const auto size = static_cast<std::size_t>(bytes.size());
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size, out.file()) == size;
+    if (!written) {
+        const int error = errno;
+        out.discard();
+        return system_reason(error);
+    }
+    errno = 0;
+    if (out.commit() != StagedOutput::Commit::Done)
+        return system_reason(errno);
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -104,14 +158,11 @@ bool CSampleDoc::WriteFile(const std::string& path)
                             PromptIcon::Exclamation, PromptButtons::Ok);
         return false;
     }
-    QFile file(QString::fromStdString(path));
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(encoded.bytes) == encoded.bytes.size() && file.flush();
-    if (!written)
-        host_.Prompt().Show("The file " + path + " could not be written: " +
-                                file.errorString().toStdString() + ".",
+    const std::optional<std::string> failure = write_whole(path, encoded.bytes);
+    if (failure)
+        host_.Prompt().Show("The file " + path + " could not be written: " + *failure + ".",
                             PromptIcon::Exclamation, PromptButtons::Ok);
-    return written;
+    return !failure;
 }
 
 void CSampleDoc::MoveRegistration(const std::string& old_path, const std::string& new_path)

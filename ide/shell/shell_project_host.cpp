@@ -4,13 +4,13 @@
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QTreeWidget>
-#include <filesystem>
 
 #include "add_to_project.h"
 #include "ide_app.h"
 #include "local_file_settings.h"
 #include "new_project_dlg.h"
 #include "remove_files_dlg.h"
+#include "tool_loader.h"
 #include "workspace_bar.h"
 
 DialogConversionProgress::~DialogConversionProgress()
@@ -134,10 +134,5 @@ std::string ShellProjectHost::InstallationDir() const
 ConversionEnvironment ShellProjectHost::Conversion()
 {
     // The converter program and library sit beside the IDE's own program.
-    std::filesystem::path host_dir = std::filesystem::path(app_.GetInstallDir()) / "bin";
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        host_dir = program.parent_path();
-    return {app_.Prompt(), launcher_, progress_, host_dir, ConversionLimits{}};
+    return {app_.Prompt(), launcher_, progress_, host_directory(), ConversionLimits{}};
 }

@@ -21,6 +21,8 @@
 #include <system_error>
 #include <vector>
 
+#include "line_directive_guard.h"
+
 namespace {
 
 std::string_view skip_blanks(std::string_view text)
@@ -33,7 +35,10 @@ std::string_view skip_blanks(std::string_view text)
 // The files mcpp is reading, outermost first, by mcpp's name and by the name written.
 class FileStack {
 public:
-    FileStack(std::string_view source_name) : source_name_(source_name) {}
+    FileStack(std::string_view source_name, std::string_view main_alias)
+        : source_name_(source_name), main_alias_(main_alias)
+    {
+    }
 
     // Follows the marker and gives the name to write for its file. An include begins with
     // line 1; a marker with a later line names the current file or one of its includers (the
@@ -60,7 +65,8 @@ public:
     bool current_is(const std::string& name) const
     {
         const File& file = files_.back();
-        if (name == file.mcpp_name || absolute(name) == file.full)
+        if (name == file.mcpp_name || absolute(name) == file.full ||
+            (files_.size() == 1 && is_alias(name)))
             return true;
         std::error_code ignored;
         return std::filesystem::equivalent(name, file.full, ignored);
@@ -92,7 +98,7 @@ private:
     bool return_to(const std::string& mcpp_name)
     {
         for (std::size_t i = files_.size(); i-- > 0;) {
-            if (files_[i].mcpp_name == mcpp_name) {
+            if (files_[i].mcpp_name == mcpp_name || (i == 0 && is_alias(mcpp_name))) {
                 files_.resize(i + 1);
                 return true;
             }
@@ -100,7 +106,13 @@ private:
         return false;
     }
 
+    bool is_alias(const std::string& mcpp_name) const
+    {
+        return !main_alias_.empty() && mcpp_name == main_alias_;
+    }
+
     std::string_view source_name_;
+    std::string_view main_alias_;
     std::vector<File> files_;
 };
 
@@ -211,11 +223,12 @@ bool is_pragma_line(std::string_view text)
 }
 
 RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view source_name,
-                               bool assembly, const std::vector<PassedDirective>& passed)
+                               bool assembly, const std::vector<PassedDirective>& passed,
+                               std::string_view main_alias)
 {
     RewrittenOutput result;
     MarkerWriter writer(result.text, std::string(source_name));
-    FileStack files(source_name);
+    FileStack files(source_name, main_alias);
     std::size_t next_passed = 0;  // the first passed directive not yet met in the output
     while (!mcpp_text.empty()) {
         std::size_t end = mcpp_text.find('\n');
@@ -234,6 +247,8 @@ RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view sour
                    is_passed_line(line, passed[next_passed], files)) {
             writer.write_out_of_turn(line, passed[next_passed].line, files.current());
             ++next_passed;
+        } else if (is_place_pragma(line)) {
+            continue;
         } else if (assembly && is_pragma_line(line)) {
             writer.write_content("");
         } else {

@@ -17,9 +17,12 @@ struct RewrittenOutput {
 // `source_name` is the host's name for the source; it replaces mcpp's name for the same file.
 // For assembly text, "#pragma" lines become empty lines (the assembler rejects them; the empty
 // line keeps the numbering). `passed` are the directive lines mcpp passed through, in order;
-// each is put on its own source line.
+// each is put on its own source line. `main_alias` is another name of mcpp's for the source
+// (when mcpp read a copy of it, the source's name that the copy's first line gives); the
+// guard's pragma lines are left out.
 RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view source_name,
-                               bool assembly, const std::vector<PassedDirective>& passed = {});
+                               bool assembly, const std::vector<PassedDirective>& passed = {},
+                               std::string_view main_alias = {});
 
 struct LineMarker {
     long line = 0;

@@ -4,13 +4,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "diagnostics.h"
 #include "kernel/tool_entry.h"
+#include "line_directive_guard.h"
 #include "line_rewriter.h"
 #include "mcpp_arguments.h"
 #include "mcpp_call.h"
+#include "own_folder.h"
 #include "passed_directives.h"
 #include "staged_output.h"
 
@@ -73,6 +78,50 @@ McppRequest make_request(PreprocessRun& run)
     return request;
 }
 
+std::optional<std::string> read_whole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return text;
+}
+
+// A name that a "#line" directive can carry as it is.
+bool is_plain_name(const std::string& name)
+{
+    return name.find_first_of("\"\\\n") == std::string::npos;
+}
+
+// A C source with "#line" directives is read by mcpp through a guarded copy in a folder of the
+// run's own (see line_directive_guard.h). The copy's folder holds nothing else, so the
+// source's own folder leads the include path, where mcpp would otherwise look first for a
+// quoted include of the source. Without such directives, or when no copy can be made, mcpp
+// reads the source itself.
+// True when mcpp is to read the copy made in `folder`.
+bool use_guarded_copy(const PreprocessRun& run, McppRequest& request,
+                      std::optional<OwnFolder>& folder)
+{
+    if (run.assembly || !is_plain_name(run.source_file))
+        return false;
+    std::optional<std::string> text = read_whole(run.source_file);
+    if (!text || !has_line_directives(*text))
+        return false;
+    std::error_code error;
+    std::filesystem::path temporaries = std::filesystem::temp_directory_path(error);
+    folder.emplace(error ? std::filesystem::path() : temporaries, "brantle-");
+    if (!folder->made())
+        return false;
+    const std::filesystem::path source(run.source_file);
+    const std::filesystem::path copy = folder->path() / source.filename();
+    if (!write_file(copy.string(), guard_line_directives(*text, run.source_file)))
+        return false;
+    std::filesystem::path source_dir = std::filesystem::absolute(source, error).parent_path();
+    request.include_dirs.insert(request.include_dirs.begin(), source_dir.string());
+    request.source_file = copy.string();
+    return true;
+}
+
 }  // namespace
 
 PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
@@ -96,15 +145,19 @@ void preprocess(PreprocessRun& run)
         return;
     }
 
-    McppOutput mcpp = run_mcpp(mcpp_arguments(make_request(run)));
+    McppRequest request = make_request(run);
+    std::optional<OwnFolder> guard_folder;
+    const bool guarded = use_guarded_copy(run, request, guard_folder);
+    McppOutput mcpp = run_mcpp(mcpp_arguments(request));
     if (!mcpp.completed) {  // mcpp broke down on this input; there is no .i file to write
         report_internal_error(run);
         return;
     }
     std::vector<Diagnostic> diagnostics = parse_diagnostics(mcpp.diagnostics);
     // mcpp's warnings tell where the directive lines it passed through stand.
-    RewrittenOutput output = rewrite_output(mcpp.text, run.source_file, run.assembly,
-                                            passed_directives(diagnostics));
+    RewrittenOutput output =
+        rewrite_output(mcpp.text, run.source_file, run.assembly, passed_directives(diagnostics),
+                       guarded ? std::string_view(run.source_file) : std::string_view());
 
     DiagnosticContext context{run.assembly, output.mcpp_main_name, run.source_file};
     for (const Diagnostic& d : select_diagnostics(diagnostics, context))

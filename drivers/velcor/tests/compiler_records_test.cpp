@@ -252,4 +252,15 @@ TEST(VelcorRecords, AssemblerRecordOfASource)
     EXPECT_EQ(b.listingFlags, 0x1Bu);
 }
 
+// Overlapping CODE and DATA is the optimizer's business: the assembler of compiled C keeps them
+// apart, whatever the switch.
+TEST(VelcorRecords, OverlapReachesTheOptimizerButNotTheAssembler)
+{
+    VelcorSourceFiles files = velcor_source_files("prog.c", "/work");
+    VelcorRecords records(options_of({"/Aoverlap"}), msg_out, update);
+    records.set_source(files);
+    EXPECT_EQ(records.optimizer_record(files).asmFlags & ASM_OVERLAP, ASM_OVERLAP);
+    EXPECT_EQ(records.assembler_record(files).asmFlags & ASM_OVERLAP, 0u);
+}
+
 }  // namespace

@@ -136,9 +136,9 @@ TEST(CompiledSourceRecords, DefaultAssemblerRecord)
     EXPECT_EQ(a.optimizeFlags, 0x01u);
 }
 
-// The assembler's nop elimination (bit 2) follows the compiler's nop elimination (bit 4), its
-// branch expansion (bit 6) the compiler's redundancy elimination (bit 3), whose BR jumps it
-// must expand; both only under basic optimization (bit 0).
+// The assembler's nop elimination (bit 2) follows the compiler's redundancy elimination
+// (bit 4), its branch expansion (bit 6) the compiler's nop elimination (bit 3); both only under
+// basic optimization (bit 0).
 TEST(CompiledSourceRecords, AssemblerOptimizationBitsFollowTheCompilersMeaning)
 {
     const struct {

@@ -1,8 +1,16 @@
 #include "sample_doc.h"
 
+#include <QApplication>
 #include <Qsci/qsciscintilla.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <thread>
 
 #include "fake_editor_host.h"
 #include "scratch_dir.h"
@@ -26,6 +34,21 @@ void undo(CSampleDoc& document)
 std::string folder_of(const std::string& path)
 {
     return std::filesystem::path(path).parent_path().string() + "/";
+}
+
+// Delivers the main thread's events until `done` holds or `limit` has passed; true when it held.
+bool deliver_events_until(const std::function<bool()>& done,
+                          std::chrono::milliseconds limit = std::chrono::seconds(4))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        QApplication::processEvents();
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 struct DocTest : testing::Test {
@@ -97,6 +120,93 @@ TEST_F(DocTest, ALatin1DocumentWithACharacterBeyondLatin1IsNotSaved)
                      "cannot store.");
     EXPECT_EQ(dir.read_text("old.c"), "caf\xE9\nx\ny\n");
     EXPECT_TRUE(document.IsModified());
+}
+
+// Files may grow only to `bytes` while it lives; a write beyond fails (EFBIG) as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &kept_);
+        old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = kept_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &kept_);
+        std::signal(SIGXFSZ, old_signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit kept_{};
+    void (*old_signal_)(int) = nullptr;
+};
+
+TEST_F(DocTest, AFailedSaveLeavesTheFileOnDiskAsItWas)
+{
+    const std::string path = dir.write_text("main.c", "int a;\n");
+    CSampleDoc& document = host.MakeDocument();
+    ASSERT_TRUE(document.OnOpenDocument(path));
+    const FileWriteTime time = document.GetStoredWriteTime();
+    type_at(document, 0, "/* a comment long enough to pass the limit on file sizes */\n");
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(document.DoFileSave());
+    }
+    EXPECT_EQ(dir.read_text("main.c"), "int a;\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()), 1)
+        << "no temporary is left beside the file";
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.GetStoredWriteTime(), time);
+    ASSERT_EQ(host.prompt.shown.size(), 1u);
+    EXPECT_TRUE(host.prompt.shown[0].text.starts_with("The file " + path + " could not be written"))
+        << host.prompt.shown[0].text;
+
+    ASSERT_TRUE(document.DoFileSave());
+    EXPECT_EQ(dir.read_text("main.c"),
+              "/* a comment long enough to pass the limit on file sizes */\nint a;\n");
+    document.OnCloseDocument();
+}
+
+TEST_F(DocTest, ASaveThroughALinkWritesTheLinkedFile)
+{
+    const std::string target = dir.write_text("real/main.c", "int a;\n");
+    const std::string link = (dir / "main.c").string();
+    std::filesystem::create_symlink(target, link);
+    CSampleDoc& document = host.MakeDocument();
+    ASSERT_TRUE(document.OnOpenDocument(link));
+    type_at(document, 0, "x");
+    ASSERT_TRUE(document.DoFileSave());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(dir.read_text("real/main.c"), "xint a;\n");
+    EXPECT_EQ(document.GetStoredWriteTime(), GetFileWriteTime(link));
+    document.OnCloseDocument();
+}
+
+// The save puts a new file in place of the old one; the watcher takes that for no change from
+// outside, while a change from outside afterwards is still noticed.
+TEST_F(DocTest, TheDocumentsOwnSaveIsNoOutsideChange)
+{
+    const std::string path = dir.write_text("main.c", "int a;\n");
+    CSampleDoc& document = host.MakeDocument();
+    ASSERT_TRUE(document.OnOpenDocument(path));
+    ASSERT_TRUE(deliver_events_until([&] { return host.watcher.IsWatching(); }));
+    type_at(document, 0, "x");
+    ASSERT_TRUE(document.DoFileSave());
+    ASSERT_TRUE(deliver_events_until([&] { return host.watcher.IsWatching(); }));
+
+    dir.write_text("main.c", "int b, c;\n");
+    ASSERT_TRUE(deliver_events_until([&] { return !host.prompt.shown.empty(); }));
+    deliver_events_until([] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_EQ(host.prompt.shown.size(), 1u);
+    EXPECT_EQ(host.prompt.shown[0].text,
+              path + " has been changed by another application!\nDo you want to reload it?");
+    document.OnCloseDocument();
 }
 
 TEST_F(DocTest, WatcherCountsStayBalanced)

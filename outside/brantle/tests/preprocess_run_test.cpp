@@ -141,6 +141,53 @@ TEST_F(PreprocessRunTest, TheSourceKeepsTheNameTheHostGaveIt)
                                       "\"\nMAIN\n");
 }
 
+// "#line" lines that go into a header and come back to the source, as a translator writes
+// them: every line keeps the file and line the last directive gave it, also where a directive
+// names the line number that mcpp's last marker had.
+TEST_F(PreprocessRunTest, LineDirectivesKeepTheirNamesOnTheWayBack)
+{
+    const std::string a = (folder / "a.cpp").string();
+    const std::string b = (folder / "b.hpp").string();
+    folder.write_text("t.c", "#line 1 \"" + a + "\"\n"
+                             "#line 1 \"" + b + "\"\n"
+                             "struct S {\n"
+                             "#line 8 \"" + b + "\"\n"
+                             "int x;\n"
+                             "};\n"
+                             "#line 3 \"" + b + "\"\n"
+                             "int q;\n"
+                             "#line 3 \"" + a + "\"\n"
+                             "int y = Z;\n"
+                             "#line 3\n"
+                             "int z;\n");
+    EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(placed_lines("t.i"),
+              (std::vector<std::string>{"b.hpp(1) struct S {", "b.hpp(8) int x;", "b.hpp(9) };",
+                                        "b.hpp(3) int q;", "a.cpp(3) int y = Z;",
+                                        "a.cpp(3) int z;"}));
+}
+
+// While mcpp reads the source through a copy, the source still includes the files beside it,
+// is named by the host's name, and its diagnostics name it so.
+TEST_F(PreprocessRunTest, ASourceWithLineDirectivesIsStillItself)
+{
+    folder.write_text("src/near.h", "int near_one;\n");
+    folder.write_text("src/main.c", "#include \"near.h\"\n"
+                                    "const char* f = __FILE__;\n"
+                                    "#error here\n"
+                                    "#line 40\n"
+                                    "int after;\n");
+    EXPECT_EQ(run("src/main.c", "main.i", 0).result, EXIT_ERRORS);
+    const std::string source = (folder / "src/main.c").string();
+    std::vector<std::string> placed = placed_lines("main.i");
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed[0], "src/near.h(1) int near_one;");
+    EXPECT_TRUE(placed[1].starts_with("src/main.c(2) const char* f =")) << placed[1];
+    EXPECT_NE(placed[1].find("\"" + source + "\""), std::string::npos) << placed[1];
+    EXPECT_EQ(placed[2], "src/main.c(40) int after;");
+    EXPECT_EQ(messages(), "2(P:0):" + source + "(3):#error here\n");
+}
+
 TEST_F(PreprocessRunTest, NoHostMacrosAndNoSystemIncludeDirectories)
 {
     folder.write_text("defs.c", "#pragma MCPP put_defines\n");
