@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "declare/name_index.h"
 #include "declare/records.h"
 
 // One shared base type for each combination of qualifiers and basic type; records point here
@@ -57,4 +58,5 @@ struct Declarations {
     int bit_position = 0;
     bool freeing = false;   // free_all_records is at work; its messages do not unwind
     SharedBaseTypes shared;
+    NameIndexes names;   // the file-level lists above by name
 };

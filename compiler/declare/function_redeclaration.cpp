@@ -62,13 +62,12 @@ bool drop_replaced_declaration(CompileRun& run, const FunctionRec& f)
     FunctionRec* head = run.declare.function_list;
     if (!head || !head->next)
         return false;
-    for (FunctionRec** link = &head->next; *link; link = &(*link)->next) {
-        FunctionRec* other = *link;
-        if (other == &f || !same_name(other->name, f.name ? f.name : ""))
+    for (FunctionRec* other : functions_named(run, f.name ? f.name : "")) {
+        if (other == head || other == &f)
             continue;
         if (other->kind == function_kind::kDefinition)
             return false;
-        *link = other->next;
+        unlink_function(run, other);
         free_function(run, other);
         return true;
     }

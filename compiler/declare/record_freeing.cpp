@@ -283,6 +283,7 @@ void free_all_records(CompileRun& run)
     if (d.freeing)
         return;
     d.freeing = true;
+    d.names.clear();
     free_enum_constants(run, d.enum_list);
     free_function_list(run, d.implicit_functions);
     free_decl_contexts(run);

@@ -1,6 +1,7 @@
-// Insertion and lookup. Lookup walks the lists in a fixed order, the first record whose name
-// matches wins: inside a body the block's own variables, then the parameters, the file's
-// statics, the block's externs and the file's globals.
+// Insertion and lookup. Lookup searches the lists in a fixed order, the first record whose
+// name matches wins: inside a body the block's own variables, then the parameters, the file's
+// statics, the block's externs and the file's globals. The file-level lists are searched
+// through their indexes by name; a list whose index does not follow it is walked.
 #include "declare/symbol_table.h"
 
 #include <cstring>
@@ -44,6 +45,40 @@ FunctionRec* current_function(CompileRun& run)
     return run.declare.function_list;
 }
 
+// The newest record of `name` in a file-level list.
+template <typename Record>
+Record* newest_named(const HeadListIndex<Record>& index, Record* head, std::string_view name)
+{
+    if (!index.follows(head))
+        return find_named(head, name);
+    const std::vector<Record*>* named = index.named(name);
+    return named ? named->back() : nullptr;
+}
+
+// Links `record` in at the head of a file-level list, its index in step.
+template <typename Record>
+void push_indexed(HeadListIndex<Record>& index, Record*& head, Record* record)
+{
+    bool indexed = index.follows(head);
+    push_front(head, record);
+    if (indexed)
+        index.put_at_head(record);
+}
+
+// Takes `record` out of a file-level list that its index follows: the index knows the record
+// ahead of it, so nothing is walked. False when the record is not in the list.
+template <typename Index, typename Record>
+bool unlink_indexed(Index& index, Record*& head, Record* record)
+{
+    if (!index.holds(record))
+        return false;
+    Record* ahead = index.ahead_of(record);
+    index.remove(record);
+    (ahead ? ahead->next : head) = record->next;
+    record->next = nullptr;
+    return true;
+}
+
 void report_bad_name_space(CompileRun& run)
 {
     report_diagnostic(run, msg::kStorageInternal, DiagnosticKind::kInternal,
@@ -80,19 +115,28 @@ bool insert_function(CompileRun& run, FunctionRec* record, int level)
         return false;
     }
     FunctionRec*& head = run.declare.function_list;
-    if (level == 0 || !head)
+    FunctionIndex& index = run.declare.names.functions;
+    bool indexed = index.follows(head);
+    if (level == 0 || !head) {
         push_front(head, record);
-    else
+        if (indexed)
+            index.put_at_head(record);
+    } else {
         push_front(head->next, record);
+        if (indexed)
+            index.put_behind_head(record);
+    }
     return true;
 }
 
 bool insert_variable(CompileRun& run, SymbolRec* sym, int level)
 {
     if (level == 0) {
-        push_front(sym->storageClass == storage::kStatic ? run.declare.static_symbols
-                                                         : run.declare.global_symbols,
-                   sym);
+        Declarations& d = run.declare;
+        if (sym->storageClass == storage::kStatic)
+            push_indexed(d.names.statics, d.static_symbols, sym);
+        else
+            push_indexed(d.names.globals, d.global_symbols, sym);
         return true;
     }
     LocalScope* locals = current_locals(run);
@@ -108,27 +152,46 @@ bool insert_variable(CompileRun& run, SymbolRec* sym, int level)
 
 bool insert_type_name(CompileRun& run, TypeNameEntry* entry, int level)
 {
+    Declarations& d = run.declare;
     if (level == 0) {
-        push_front(run.declare.type_names, entry);
+        push_indexed(d.names.type_names, d.type_names, entry);
         return true;
     }
     LocalScope* locals = current_locals(run);
     if (!locals) {
-        push_front(run.declare.type_names, entry);   // a prototype's scope: kept at file level
+        push_indexed(d.names.type_names, d.type_names, entry);   // a prototype's scope: kept at file level
         return true;
     }
     push_front(locals->typeNames, entry);
     return true;
 }
 
+bool type_name_fits(const TypeNameEntry& e, int name_space, int level)
+{
+    bool kind_fits = name_space == name_space::kTypedefName ? e.kind == tag_kind::kTypedef
+                                                             : e.kind != tag_kind::kTypedef;
+    return kind_fits && e.level <= level;
+}
+
 TypeNameEntry* find_type_name(TypeNameEntry* head, std::string_view name, int name_space, int level)
 {
-    for (TypeNameEntry* e = head; e; e = e->next) {
-        bool kind_fits = name_space == name_space::kTypedefName ? e->kind == tag_kind::kTypedef
-                                                                 : e->kind != tag_kind::kTypedef;
-        if (kind_fits && e->level <= level && same_name(e->name, name))
+    for (TypeNameEntry* e = head; e; e = e->next)
+        if (type_name_fits(*e, name_space, level) && same_name(e->name, name))
             return e;
-    }
+    return nullptr;
+}
+
+TypeNameEntry* find_file_type_name(CompileRun& run, std::string_view name, int name_space, int level)
+{
+    const HeadListIndex<TypeNameEntry>& index = run.declare.names.type_names;
+    if (!index.follows(run.declare.type_names))
+        return find_type_name(run.declare.type_names, name, name_space, level);
+    const std::vector<TypeNameEntry*>* named = index.named(name);
+    if (!named)
+        return nullptr;
+    for (auto e = named->rbegin(); e != named->rend(); ++e)
+        if (type_name_fits(**e, name_space, level))
+            return *e;
     return nullptr;
 }
 
@@ -136,9 +199,9 @@ void* lookup_variable(CompileRun& run, std::string_view name, int level)
 {
     Declarations& d = run.declare;
     if (level == 0) {
-        if (SymbolRec* s = find_named(d.static_symbols, name))
+        if (SymbolRec* s = newest_named(d.names.statics, d.static_symbols, name))
             return s;
-        return find_named(d.global_symbols, name);
+        return newest_named(d.names.globals, d.global_symbols, name);
     }
     FunctionRec* f = current_function(run);
     LocalScope* locals = f ? f->locals : nullptr;
@@ -148,18 +211,62 @@ void* lookup_variable(CompileRun& run, std::string_view name, int level)
     if (f && f->params)
         if (SymbolRec* s = find_named(f->params->first, name))
             return s;
-    if (SymbolRec* s = find_named(d.static_symbols, name))
+    if (SymbolRec* s = newest_named(d.names.statics, d.static_symbols, name))
         return s;
     if (locals)
         if (SymbolRec* s = find_variable(locals->variables, name, true))
             return s;
-    return find_named(d.global_symbols, name);
+    return newest_named(d.names.globals, d.global_symbols, name);
 }
 
 bool is_variant_of(const char* stored, std::string_view name)
 {
     return stored && std::strncmp(stored, name.data(), name.size()) == 0 &&
            std::strchr(stored, '?') != nullptr;
+}
+
+// Inside a body: the functions declared behind the head, newest first, then the first
+// record below block level; in mode 1 the whole list behind the head.
+FuncRef* find_inner_function(CompileRun& run, std::string_view name, int mode)
+{
+    FunctionIndex& index = run.declare.names.functions;
+    const std::vector<FunctionRec*>* named = index.named(name);
+    if (!named)
+        return nullptr;
+    FunctionRec* head = run.declare.function_list;
+    FunctionRec* last = mode != 1 ? index.first_behind_head_below(kLabelLevel) : nullptr;
+    for (FunctionRec* f : *named) {
+        if (f == head)
+            continue;
+        if (last && index.position(f) < index.position(last))
+            return nullptr;
+        return new_ref(run, f, false, name);
+    }
+    return nullptr;
+}
+
+// At file level: the newest file-level record of the name or, outside mode 1, of a variant
+// of it, whichever stands nearer the head.
+FuncRef* find_file_function(CompileRun& run, std::string_view name, int mode)
+{
+    const FunctionIndex& index = run.declare.names.functions;
+    FunctionRec* exact = nullptr;
+    if (const std::vector<FunctionRec*>* named = index.named(name))
+        for (FunctionRec* f : *named)
+            if (f->level == 0) {
+                exact = f;
+                break;
+            }
+    FunctionRec* variant = nullptr;
+    if (mode != 1)
+        for (FunctionRec* f : index.variants())
+            if (f->level == 0 && is_variant_of(f->name, name)) {
+                variant = f;
+                break;
+            }
+    if (variant && (!exact || index.position(exact) < index.position(variant)))
+        return new_ref(run, variant, true, name);
+    return exact ? new_ref(run, exact, false, name) : nullptr;
 }
 
 }  // namespace
@@ -231,7 +338,7 @@ void* lookup_symbol(CompileRun& run, std::string_view name, int name_space, int 
         if (level > 0 && f && f->locals)
             if (TypeNameEntry* e = find_type_name(f->locals->typeNames, name, name_space, level))
                 return e;
-        return find_type_name(run.declare.type_names, name, name_space, level);
+        return find_file_type_name(run, name, name_space, level);
     default:
         report_bad_name_space(run);
         return nullptr;
@@ -241,6 +348,8 @@ void* lookup_symbol(CompileRun& run, std::string_view name, int name_space, int 
 FuncRef* find_function(CompileRun& run, std::string_view name, int level, int mode)
 {
     FunctionRec* head = run.declare.function_list;
+    if (run.declare.names.functions.follows(head))
+        return level > 0 ? find_inner_function(run, name, mode) : find_file_function(run, name, mode);
     if (level > 0) {
         for (FunctionRec* f = head ? head->next : nullptr; f; f = f->next) {
             if (same_name(f->name, name))
@@ -263,6 +372,11 @@ FuncRef* find_function(CompileRun& run, std::string_view name, int level, int mo
 
 std::vector<FunctionRec*> functions_named(CompileRun& run, std::string_view name)
 {
+    const FunctionIndex& index = run.declare.names.functions;
+    if (index.follows(run.declare.function_list)) {
+        const std::vector<FunctionRec*>* named = index.named(name);
+        return named ? *named : std::vector<FunctionRec*>{};
+    }
     std::vector<FunctionRec*> found;
     for (FunctionRec* f = run.declare.function_list; f; f = f->next)
         if (same_name(f->name, name))
@@ -272,6 +386,9 @@ std::vector<FunctionRec*> functions_named(CompileRun& run, std::string_view name
 
 bool unlink_global_symbol(CompileRun& run, SymbolRec* sym)
 {
+    HeadListIndex<SymbolRec>& index = run.declare.names.globals;
+    if (index.follows(run.declare.global_symbols))
+        return unlink_indexed(index, run.declare.global_symbols, sym);
     for (SymbolRec** link = &run.declare.global_symbols; *link; link = &(*link)->next) {
         if (*link == sym) {
             *link = sym->next;
@@ -294,6 +411,22 @@ bool is_enum_constant(CompileRun& run, std::string_view name)
         for (EnumConst* c = info ? info->constants : nullptr; c; c = c->next)
             if (same_name(c->name, name))
                 return true;
+    }
+    return false;
+}
+
+bool unlink_function(CompileRun& run, FunctionRec* f)
+{
+    FunctionRec*& head = run.declare.function_list;
+    FunctionIndex& index = run.declare.names.functions;
+    if (index.follows(head))
+        return unlink_indexed(index, head, f);
+    for (FunctionRec** link = &head; *link; link = &(*link)->next) {
+        if (*link == f) {
+            *link = f->next;
+            f->next = nullptr;
+            return true;
+        }
     }
     return false;
 }

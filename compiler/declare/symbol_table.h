@@ -6,12 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "declare/name_index.h"
 #include "declare/records.h"
 
 struct CompileRun;
-
-// Names are told apart by at most this many characters.
-inline constexpr std::size_t kSignificantName = 254;
 
 // Links `record` (a SymbolRec, FunctionRec, LabelRec or TypeNameEntry, by name space) into
 // its list. False when the record was freed instead (a repeated function); the caller must
@@ -25,6 +23,9 @@ FuncRef* find_function(CompileRun& run, std::string_view name, int level, int mo
 // Every function record of that name, newest first.
 std::vector<FunctionRec*> functions_named(CompileRun& run, std::string_view name);
 bool unlink_global_symbol(CompileRun& run, SymbolRec* sym);
+// Takes `f` out of the function list; false when it is not there. The record stays the
+// caller's.
+bool unlink_function(CompileRun& run, FunctionRec* f);
 bool is_enum_constant(CompileRun& run, std::string_view name);
 
 // The LocalScope of the function at the head of the list, made when missing; null outside
