@@ -103,6 +103,23 @@ std::string static_local_name(const CompileRun& run, const SymbolRec& sym, const
 
 void write_pad_byte(CompileRun& run) { asm_put(run, "\n\tDB\t0"); }
 
+namespace {
+
+// The functions' text goes behind what the assembly file holds so far. The file's room is
+// taken at once, with some to spare for the lines that end it, and the functions' own copy is
+// let go: the largest unit would otherwise hold its text three times over while the file's
+// string doubles.
+void append_code(AssemblyText& output)
+{
+    constexpr std::size_t kClosingRoom = 4096;
+    std::size_t closing = output.code.size() / 16 + kClosingRoom;
+    output.assembly.reserve(output.assembly.size() + output.code.size() + closing);
+    output.assembly += output.code;
+    std::string().swap(output.code);
+}
+
+}  // namespace
+
 void write_module(CompileRun& run)
 {
     run.output.current = AssemblyText::Target::kAssembly;
@@ -117,7 +134,7 @@ void write_module(CompileRun& run)
     write_fixed_addresses(run);
     gen_runtime_externs(run);
     asm_newline(run);
-    run.output.assembly += run.output.code;
+    append_code(run.output);
     if (run.source_name.empty()) {
         report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal, MessageArgs::place(7242));
     } else {
