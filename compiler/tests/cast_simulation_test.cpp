@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <random>
 
 #include "codegen/operation_gens.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
 #include "output/operand_text.h"
+#include "real_bits.h"
+#include "row_test_name.h"
 #include "sim_operands.h"
 
 namespace {
@@ -20,20 +21,6 @@ namespace ot = operand_type;
 namespace ak = addr_kind;
 
 constexpr uint16_t kLiveValue = 0x5AA5;
-
-uint64_t float_bits(float f)
-{
-    uint32_t b = 0;
-    std::memcpy(&b, &f, sizeof b);
-    return b;
-}
-
-uint64_t double_bits(double d)
-{
-    uint64_t b = 0;
-    std::memcpy(&b, &d, sizeof b);
-    return b;
-}
 
 bool is_real(OperandType t) { return t == ot::kFloat || t == ot::kDouble; }
 
@@ -54,17 +41,8 @@ HostValue host_value(OperandType type, uint64_t bits)
     case ot::kUnsignedInt: return {false, static_cast<uint16_t>(bits), 0};
     case ot::kLong: return {false, static_cast<int32_t>(bits), 0};
     case ot::kUnsignedLong: return {false, static_cast<uint32_t>(bits), 0};
-    case ot::kFloat: {
-        float f = 0;
-        auto b = static_cast<uint32_t>(bits);
-        std::memcpy(&f, &b, sizeof f);
-        return {true, 0, f};
-    }
-    default: {
-        double d = 0;
-        std::memcpy(&d, &bits, sizeof d);
-        return {true, 0, d};
-    }
+    case ot::kFloat: return {true, 0, float_from_bits(bits)};
+    default: return {true, 0, double_from_bits(bits)};
     }
 }
 
@@ -298,12 +276,6 @@ TEST_P(CastSimulation, EveryTargetMatchesTheHost)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, CastSimulation, ::testing::ValuesIn(kSources),
-                         [](const ::testing::TestParamInfo<SourceRow>& param) {
-                             std::string name = param.param.what;
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name;
-                         });
+                         RowTestName());
 
 }  // namespace

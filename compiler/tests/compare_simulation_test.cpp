@@ -4,13 +4,14 @@
 // own comparison says what each must print.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 
 #include "codegen/code_labels.h"
 #include "codegen/operation_gens.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
+#include "real_bits.h"
+#include "row_test_name.h"
 #include "sim_operands.h"
 
 namespace {
@@ -23,20 +24,6 @@ struct TypeRow {
     std::vector<uint64_t> boundaries;
 };
 
-uint64_t float_bits(float f)
-{
-    uint32_t b = 0;
-    std::memcpy(&b, &f, sizeof b);
-    return b;
-}
-
-uint64_t double_bits(double d)
-{
-    uint64_t b = 0;
-    std::memcpy(&b, &d, sizeof b);
-    return b;
-}
-
 // The value as the host reads the bits of the type.
 long double host_value(OperandType type, uint64_t bits)
 {
@@ -47,17 +34,8 @@ long double host_value(OperandType type, uint64_t bits)
     case ot::kUnsignedInt: case ot::kNearPointer: return static_cast<uint16_t>(bits);
     case ot::kLong: return static_cast<int32_t>(bits);
     case ot::kUnsignedLong: case ot::kFarPointer: return static_cast<uint32_t>(bits);
-    case ot::kFloat: {
-        float f = 0;
-        auto b = static_cast<uint32_t>(bits);
-        std::memcpy(&f, &b, sizeof f);
-        return f;
-    }
-    default: {
-        double d = 0;
-        std::memcpy(&d, &bits, sizeof d);
-        return d;
-    }
+    case ot::kFloat: return float_from_bits(bits);
+    default: return double_from_bits(bits);
     }
 }
 
@@ -341,12 +319,6 @@ TEST(CompareSimulation, LiveRegistersSurviveRealCompares)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, CompareSimulation, ::testing::ValuesIn(kTypes),
-                         [](const ::testing::TestParamInfo<TypeRow>& param) {
-                             std::string name = param.param.what;
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name;
-                         });
+                         RowTestName());
 
 }  // namespace

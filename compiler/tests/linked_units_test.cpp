@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "c_unit_assembly.h"
 #include "host_capture.h"
 #include "module_fixture.h"
 #include "object_format/symbol_records.h"
@@ -15,8 +16,6 @@
 #include "run_program.h"
 #include "scratch_dir.h"
 #include "simulator.h"
-#include "tool_entries.h"
-#include "tool_loader.h"
 
 namespace {
 
@@ -64,22 +63,7 @@ protected:
     // Assembles `source` into `name`.obj, in C mode when a side file is given.
     void assemble(const std::string& source, const std::string& name, const std::string& side_file)
     {
-        std::string src = (dir / source).string(), obj = (dir / (name + ".obj")).string();
-        std::string dbg = side_file.empty() ? "" : (dir / side_file).string();
-        AsmFileSetStruct r{};
-        r.msgOut = capture_msg_out;
-        r.update = capture_update;
-        r.sourceFile = src.c_str();
-        r.objectFile = obj.c_str();
-        r.debugFile = side_file.empty() ? nullptr : dbg.c_str();
-        r.asmFlags = ASM_CASE_SENSITIVE;   // C names keep their case
-        r.codeModel = 2;
-        r.dataModel = 2;
-        r.registerCount = 16 | 10 << 8;
-        r.objectFlags = 0x0A;
-        unsigned errors = 0, warnings = 0;
-        int result = call_tool_in<AsmCompileEntry>(XA_BIN_DIR, tool_bindings::kAssembler,
-                                                   [](const std::string&) {}, r, &errors, &warnings);
+        int result = assemble_c_unit(dir, source, name, side_file, 2);
         EXPECT_EQ(result, 0) << name << ": " << testing::PrintToString(host.numbers()) << "\n"
                              << dir.read_text(source);
     }

@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "c_unit_assembly.h"
 #include "compile_fixture.h"
 #include "run_program.h"
 #include "simulator.h"
-#include "tool_entries.h"
-#include "tool_loader.h"
 
 namespace {
 
@@ -65,22 +64,7 @@ protected:
     // Assembles `source` into `name`.obj, in C mode when a side file is given.
     void assemble(const std::string& source, const std::string& name, const std::string& side_file)
     {
-        std::string src = (f.dir / source).string(), obj = (f.dir / (name + ".obj")).string();
-        std::string dbg = side_file.empty() ? "" : (f.dir / side_file).string();
-        AsmFileSetStruct r{};
-        r.msgOut = capture_msg_out;
-        r.update = capture_update;
-        r.sourceFile = src.c_str();
-        r.objectFile = obj.c_str();
-        r.debugFile = side_file.empty() ? nullptr : dbg.c_str();
-        r.asmFlags = ASM_CASE_SENSITIVE;   // C names keep their case
-        r.codeModel = 2;
-        r.dataModel = 3;
-        r.registerCount = 16 | 10 << 8;
-        r.objectFlags = 0x0A;
-        unsigned errors = 0, warnings = 0;
-        int result = call_tool_in<AsmCompileEntry>(XA_BIN_DIR, tool_bindings::kAssembler,
-                                                   [](const std::string&) {}, r, &errors, &warnings);
+        int result = assemble_c_unit(f.dir, source, name, side_file, 3);
         EXPECT_EQ(result, 0) << name << ": " << messages() << f.dir.read_text(source);
     }
 

@@ -4,48 +4,15 @@
 // strings, the unit's promotion rules and calls between functions all take part.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-#include <string>
-
-#include "tests/c/c_program.h"
-#include "scratch_dir.h"
+#include "program_case.h"
 
 namespace {
-
-struct ProgramCase {
-    const char* name;
-    const char* models;   // model letters (data then code), separated by blanks
-    const char* source;   // follows the declaration of the output SFR "out"
-    const char* printed;  // the bytes written to "out", none of them zero
-};
-
-void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
-
-std::vector<MemoryModel> models_of(const std::string& letters)
-{
-    std::istringstream words(letters);
-    std::vector<MemoryModel> models;
-    for (std::string word; words >> word;)
-        models.push_back({word[0], word[1]});
-    return models;
-}
 
 class ProgramRuns : public testing::TestWithParam<ProgramCase> {};
 
 TEST_P(ProgramRuns, PrintWhatCIsMeantToPrint)
 {
-    const ProgramCase& c = GetParam();
-    ScratchDir sources;
-    std::ofstream(sources / "t.c") << "sfr unsigned char out _at_ 0x7FF;\n" << c.source;
-    for (const MemoryModel& model : models_of(c.models)) {
-        SCOPED_TRACE("model " + model.letters());
-        ScratchDir work;
-        CProgramRun run = build_and_run(sources.path(), {"t", {}, ""}, model, work.path(), 1'000'000);
-        ASSERT_TRUE(run.stage.empty()) << "the " << run.stage << " step failed:\n" << run.log;
-        EXPECT_EQ(run.output, c.printed) << run.stop.describe();
-        EXPECT_EQ(run.stop.reason, xasim::StopReason::JumpToSelf) << run.stop.describe();
-    }
+    check_program_case(GetParam());
 }
 
 const ProgramCase kCases[] = {
@@ -125,8 +92,6 @@ const ProgramCase kCases[] = {
      "  return 0; }\n",
      "\x0f\x05"},
 };
-
-std::string case_name(const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramRuns, testing::ValuesIn(kCases), case_name);
 

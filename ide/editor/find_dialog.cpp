@@ -1,13 +1,11 @@
 #include "find_dialog.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "expression_popup.h"
 #include "find_text_combo.h"
@@ -42,18 +40,7 @@ void CEditorFindDialog::CreateControls()
     field_row->addWidget(label);
     field_row->addWidget(find_combo_, 1);
     field_row->addWidget(menu_button_);
-    auto* left = new QVBoxLayout;
-    left->addLayout(field_row);
-    left->addWidget(options);
-    left->addStretch();
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(find_next_);
-    buttons->addWidget(mark_all_);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    LayOutBesideButtons(field_row, options, {find_next_, mark_all_, cancel});
 
     SetTabOrderByControls();
 
@@ -68,27 +55,20 @@ void CEditorFindDialog::CreateControls()
 // The four option boxes on the left, the direction group on the right.
 QWidget* CEditorFindDialog::CreateOptions()
 {
-    whole_word_ = AddControl(kWholeWord, new QCheckBox("Match &whole word only"));
-    match_case_ = AddControl(kMatchCase, new QCheckBox("Match ca&se"));
-    regular_expression_ = AddControl(kRegularExpression, new QCheckBox("Regular &expression"));
+    whole_word_ = AddWholeWordBox(kWholeWord);
+    match_case_ = AddMatchCaseBox(kMatchCase);
+    regular_expression_ = AddRegularExpressionBox(kRegularExpression);
     all_open_documents_ = AddControl(kAllOpenDocuments,
                                      new QCheckBox("Check &all open documents"));
     up_ = AddControl(kUp, new QRadioButton("&Up"));
     down_ = AddControl(kDown, new QRadioButton("&Down"));
 
-    auto* boxes = new QVBoxLayout;
-    for (QCheckBox* box : {whole_word_, match_case_, regular_expression_, all_open_documents_})
-        boxes->addWidget(box);
     auto* direction = new QGroupBox("Direction");
     auto* radios = new QHBoxLayout(direction);
     radios->addWidget(up_);
     radios->addWidget(down_);
-    auto* options = new QWidget;
-    auto* layout = new QGridLayout(options);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(boxes, 0, 0);
-    layout->addWidget(direction, 0, 1, Qt::AlignTop);
-    return options;
+    return OptionsBesideGroup({whole_word_, match_case_, regular_expression_, all_open_documents_},
+                              direction);
 }
 
 // The fields go to the controls, the history to the combo's list; the search buttons wait for

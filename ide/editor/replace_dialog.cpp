@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -27,13 +25,9 @@ CEditorReplaceDialog::CEditorReplaceDialog(ReplaceCommand& command,
 
 void CEditorReplaceDialog::CreateControls()
 {
-    auto* find_label = new QLabel("Fi&nd what:");
     find_combo_ = AddControl(kFindText, new CFindTextCombo);
-    find_label->setBuddy(find_combo_);
     find_menu_ = AddControl(kFindMenuButton, new CMenuBitmapButton(kArrowBitmap));
-    auto* replace_label = new QLabel("Re&place with:");
     replace_combo_ = AddControl(kReplaceText, new CFindTextCombo);
-    replace_label->setBuddy(replace_combo_);
     replace_menu_ = AddControl(kReplaceMenuButton, new CMenuBitmapButton(kArrowBitmap));
     QWidget* options = CreateOptions();
     find_next_ = AddControl(kFindNext, new QPushButton("&Find Next"));
@@ -45,24 +39,9 @@ void CEditorReplaceDialog::CreateControls()
         button->setAutoDefault(false);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(find_label, 0, 0);
-    fields->addWidget(find_combo_, 0, 1);
-    fields->addWidget(find_menu_, 0, 2);
-    fields->addWidget(replace_label, 1, 0);
-    fields->addWidget(replace_combo_, 1, 1);
-    fields->addWidget(replace_menu_, 1, 2);
-    fields->setColumnStretch(1, 1);
-    auto* left = new QVBoxLayout;
-    left->addLayout(fields);
-    left->addWidget(options);
-    left->addStretch();
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {find_next_, replace_, replace_all_, cancel})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    AddFieldRow(*fields, 0, "Fi&nd what:", find_combo_, find_menu_);
+    AddFieldRow(*fields, 1, "Re&place with:", replace_combo_, replace_menu_);
+    LayOutBesideButtons(fields, options, {find_next_, replace_, replace_all_, cancel});
 
     SetTabOrderByControls();
 
@@ -78,25 +57,17 @@ void CEditorReplaceDialog::CreateControls()
 // The three option boxes on the left, the scope group on the right.
 QWidget* CEditorReplaceDialog::CreateOptions()
 {
-    whole_word_ = AddControl(kWholeWord, new QCheckBox("Match &whole word only"));
-    match_case_ = AddControl(kMatchCase, new QCheckBox("Match ca&se"));
-    regular_expression_ = AddControl(kRegularExpression, new QCheckBox("Regular &expression"));
+    whole_word_ = AddWholeWordBox(kWholeWord);
+    match_case_ = AddMatchCaseBox(kMatchCase);
+    regular_expression_ = AddRegularExpressionBox(kRegularExpression);
     selection_ = AddControl(kSelection, new QRadioButton("Se&lection"));
     whole_file_ = AddControl(kWholeFile, new QRadioButton("Wh&ole file"));
 
-    auto* boxes = new QVBoxLayout;
-    for (QCheckBox* box : {whole_word_, match_case_, regular_expression_})
-        boxes->addWidget(box);
     auto* scope = new QGroupBox("Replace in");
     auto* radios = new QVBoxLayout(scope);
     radios->addWidget(selection_);
     radios->addWidget(whole_file_);
-    auto* options = new QWidget;
-    auto* layout = new QGridLayout(options);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(boxes, 0, 0);
-    layout->addWidget(scope, 0, 1, Qt::AlignTop);
-    return options;
+    return OptionsBesideGroup({whole_word_, match_case_, regular_expression_}, scope);
 }
 
 void CEditorReplaceDialog::OnInitDialog()

@@ -3,12 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "expression_popup.h"
 #include "find_text_combo.h"
@@ -59,30 +56,10 @@ void CFindInFilesDialog::CreateControls()
     browse->setFixedWidth(30);
 
     auto* fields = new QGridLayout;
-    const auto add_row = [&](int row, const char* text, QWidget* field, QWidget* button) {
-        auto* label = new QLabel(text);
-        label->setBuddy(field);
-        fields->addWidget(label, row, 0);
-        fields->addWidget(field, row, 1);
-        if (button)
-            fields->addWidget(button, row, 2);
-    };
-    add_row(0, "Fi&nd what:", find_combo_, menu_button_);
-    add_row(1, "In files/file &types:", masks_combo_, nullptr);
-    add_row(2, "In f&older:", folder_combo_, browse);
-    fields->setColumnStretch(1, 1);
-
-    auto* left = new QVBoxLayout;
-    left->addLayout(fields);
-    left->addLayout(options);
-    left->addStretch();
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(find_);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addLayout(buttons);
+    AddFieldRow(*fields, 0, "Fi&nd what:", find_combo_, menu_button_);
+    AddFieldRow(*fields, 1, "In files/file &types:", masks_combo_, nullptr);
+    AddFieldRow(*fields, 2, "In f&older:", folder_combo_, browse);
+    LayOutBesideButtons(fields, options, {find_, cancel});
     SetTabOrderByControls();
 
     connect(find_combo_, &QComboBox::editTextChanged, this, [this] { OnTextChange(); });
@@ -95,10 +72,10 @@ void CFindInFilesDialog::CreateControls()
 
 QLayout* CFindInFilesDialog::CreateOptions()
 {
-    regular_expression_ = AddControl(kRegularExpression, new QCheckBox("Regular &expression"));
+    regular_expression_ = AddRegularExpressionBox(kRegularExpression);
     subfolders_ = AddControl(kSubfolders, new QCheckBox("Loo&k in subfolders"));
-    match_case_ = AddControl(kMatchCase, new QCheckBox("Match ca&se"));
-    whole_word_ = AddControl(kWholeWord, new QCheckBox("Match &whole word only"));
+    match_case_ = AddMatchCaseBox(kMatchCase);
+    whole_word_ = AddWholeWordBox(kWholeWord);
     output_to_pane_2_ = AddControl(kOutputToPane2, new QCheckBox("Output to pane 2"));
     auto* options = new QGridLayout;
     options->addWidget(whole_word_, 0, 0);
