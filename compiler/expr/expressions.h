@@ -18,6 +18,9 @@ ExprNode* string_constant(CompileRun& run, StringToken* token);
 // The node a name stands for: an enumeration constant, a variable or a function; null for a
 // name that is none of these.
 ExprNode* identifier_node(CompileRun& run, std::string_view name);
+// The node of the function `ref` designates; it takes over `ref`. Null (and nothing left) when
+// the function has no operand.
+ExprNode* function_ref_node(CompileRun& run, FuncRef* ref);
 
 // A constant node on a complete literal, with its operand; null (and nothing left) when the
 // operand cannot hold the value.

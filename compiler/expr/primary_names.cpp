@@ -109,17 +109,24 @@ ExprNode* function_node(CompileRun& run, FuncRef* ref)
         int ignored = 0;
         f.returnSize = base_type_size(run, f.returnBase, ignored);
     }
+    return function_ref_node(run, ref);
+}
+
+}  // namespace
+
+ExprNode* function_ref_node(CompileRun& run, FuncRef* ref)
+{
     auto* node = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
     node->kind = expr_kind::kFunction;
     node->payload = ref;
     expr_resolve_type(run, node, false);
-    node->operand = function_operand(run, f);
-    if (!node->operand)
+    node->operand = function_operand(run, *ref->function);
+    if (!node->operand) {
         expr_node_free(run, node);
+        return nullptr;
+    }
     return node;
 }
-
-}  // namespace
 
 ExprNode* identifier_node(CompileRun& run, std::string_view name)
 {

@@ -66,14 +66,7 @@ ExprNode* function_designator(CompileRun& run, FunctionRec& f)
 {
     auto* ref = static_cast<FuncRef*>(tracked_calloc(run, 1, sizeof(FuncRef)));
     ref->function = &f;
-    auto* node = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
-    node->kind = expr_kind::kFunction;
-    node->payload = ref;
-    expr_resolve_type(run, node, false);
-    node->operand = function_operand(run, f);
-    if (!node->operand)
-        expr_node_free(run, node);
-    return node;
+    return function_ref_node(run, ref);
 }
 
 }  // namespace
