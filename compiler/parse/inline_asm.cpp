@@ -113,7 +113,7 @@ void inline_asm_body(CompileRun& run)
 void inline_asm_statement(CompileRun& run)
 {
     asm_inline_start(run);
-    EquateList equates = inline_asm_equates(run);
+    inline_asm_equates(run);   // the SET lines of the C names the block may use
     inline_asm_body(run);
     asm_inline_end(run);
 }

@@ -26,8 +26,8 @@ struct ParseState {
     std::array<std::string, 2> token_texts;
     int next_text = 0;
     bool in_initializer = false;
-    ExprState expressions;
-    FunctionBodyState function;        // the unit's string constants and the address flag
+    ExprState expressions;             // the unit's string constants and the address flag
+    FunctionBodyState function;
     StatementState statements;         // the open statement levels
 };
 
