@@ -71,11 +71,12 @@ std::string spell_around(const Unit& unit, const Type& type, const std::string& 
     default: {
         std::string sign = type.sign == Sign::Unsigned ? "unsigned " :
                            type.sign == Sign::Signed ? "signed " : "";
-        if (type.kind == TypeKind::Bool) {
-            std::string word = type.name.empty() ? basic_spelling(type.kind) : type.name;
-            return with_inner(qualifiers(type) + word, inner);
-        }
-        return with_inner(qualifiers(type) + sign + basic_spelling(type.kind), inner);
+        // An XA type word ("bit", "sfr") stays: a bit is a type of its own, an sfr word
+        // places its byte among the special function registers.
+        if (type.kind == TypeKind::Bool && !type.name.empty())
+            return with_inner(qualifiers(type) + type.name, inner);
+        std::string word = type.name.empty() ? "" : type.name + " ";
+        return with_inner(qualifiers(type) + word + sign + basic_spelling(type.kind), inner);
     }
     }
 }

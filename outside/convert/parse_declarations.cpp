@@ -224,7 +224,7 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
     std::vector<std::string> basic;
     bool is_const = false, is_volatile = false;
     std::string space;      // XA memory words, which qualify the type as const does
-    std::string bit_word;   // "bit": a bool to the checker, an XA bit to the C compiler
+    std::string xa_type_word;   // "bit" or "sfr": a bool or a byte to the checker, kept for C
     for (;;) {
         const Token& token = peek();
         if (token.kind != TokenKind::Identifier)
@@ -240,8 +240,8 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
         else if (w == "virtual") { refuse(Msg::kVirtual); spec.is_virtual = true; }
         else if (w == "friend") { spec.is_friend = true; }
         else if (in_list(kBasicWords, w)) { basic.push_back(w); spec.seen_type = true; }
-        else if (w == "bit" || w == "__bit") { basic.push_back("bool"); bit_word = w; spec.seen_type = true; }
-        else if (w == "sfr" || w == "__sfr") { basic = {"unsigned", "char"}; spec.seen_type = true; }
+        else if (w == "bit" || w == "__bit") { basic.push_back("bool"); xa_type_word = w; spec.seen_type = true; }
+        else if (w == "sfr" || w == "__sfr") { xa_type_word = w; spec.seen_type = true; }
         else if ((w == "class" || w == "struct" || w == "union") && !spec.seen_type) {
             spec.defined_class = parse_class_specifier(spec.class_body);
             spec.type = spec.defined_class ? make_class_type(spec.defined_class->name)
@@ -271,12 +271,14 @@ DeclSpec Parser::parse_decl_specifiers(const ClassDecl* inside)
         }
         next();
     }
+    if (basic.empty() && (xa_type_word == "sfr" || xa_type_word == "__sfr"))
+        basic = {"unsigned", "char"};   // an sfr on its own is a byte
     if (!spec.type)
         spec.type = basic.empty() ? make_type(TypeKind::Int) : combine_basic(basic);
-    if (!bit_word.empty() && spec.type->kind == TypeKind::Bool) {
-        auto bit = std::make_shared<Type>(*spec.type);
-        bit->name = bit_word;
-        spec.type = bit;
+    if (!xa_type_word.empty() && spec.type->name.empty() && spec.type->kind != TypeKind::Unknown) {
+        auto worded = std::make_shared<Type>(*spec.type);
+        worded->name = xa_type_word;
+        spec.type = worded;
     }
     if (is_const || is_volatile || !space.empty()) {
         auto qualified = std::make_shared<Type>(*spec.type);

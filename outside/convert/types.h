@@ -26,7 +26,7 @@ struct Type {
     bool is_volatile = false;
     Sign sign = Sign::Plain;
     std::string space;             // XA memory words ("code", "far xdata"), kept for the C file
-    std::string name;              // a class's or an enum's tag; "bit" for an XA bit
+    std::string name;              // a class's or an enum's tag; "bit" or "sfr" for an XA word
     TypePtr target;                // what a pointer or reference points to, an array's
                                    // element, a function's result
     long array_size = -1;          // -1: not given

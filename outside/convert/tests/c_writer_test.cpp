@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "c_writer.h"
 #include "golden_files.h"
 
 namespace {
@@ -23,6 +24,17 @@ TEST_P(GoldenTranslation, WritesTheExpectedC)
 
 INSTANTIATE_TEST_SUITE_P(Features, GoldenTranslation, ::testing::ValuesIn(kGoldenCases),
                          [](const auto& test) { return test.param.name; });
+
+// "bit" and "sfr" name XA storage the C compiler must see: an sfr spelt as a plain byte
+// would silently become RAM.
+TEST(CTranslation, KeepsTheXaTypeWordsOfBitsAndSfrs)
+{
+    auto run = translate_text("bit ready;\nsfr port1;\nsfr unsigned char port2;\n");
+    ASSERT_EQ(run->log.errors(), 0u);
+    std::string text = ecpp::write_c_unit(run->unit, {});
+    for (const char* line : {"bit ready;", "sfr unsigned char port1;", "sfr unsigned char port2;"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+}
 
 // What the C compiler refuses never reaches the output, whatever the source says.
 TEST(CTranslation, HoldsNoLineCommentsOrCxxWords)
