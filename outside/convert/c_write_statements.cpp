@@ -81,6 +81,15 @@ std::vector<const Variable*> CWriter::destroyed(const std::vector<const Variable
 }
 
 // The destructor calls for leaving `objects`, last built first, standing at `place`.
+// Every object a declaration statement makes; the ones without a destructor call none.
+std::vector<const Variable*> CWriter::declared_objects(const Stmt& decl)
+{
+    std::vector<const Variable*> objects;
+    for (const auto& local : decl.locals)
+        objects.push_back(local.get());
+    return objects;
+}
+
 void CWriter::write_destructors(const std::vector<const Variable*>& objects, Place place)
 {
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
@@ -241,11 +250,7 @@ void CWriter::write_nested(const Stmt& stmt)
         // A declaration as the whole statement: its objects end with it.
         bool after_statement = false;
         int opened = write_locals(stmt, after_statement);
-        std::vector<const Variable*> objects;
-        for (const auto& local : stmt.locals)
-            if (local->constructor)
-                objects.push_back(local.get());
-        write_destructors(objects, {});
+        write_destructors(declared_objects(stmt), {});
         for (; opened > 0; --opened)
             close_brace();
     } else {
@@ -348,10 +353,7 @@ void CWriter::write_for(const Stmt& stmt)
     out_.line(stmt.place, indent_, head);
     write_nested(*stmt.body[0]);
     out_.line(indent_, "}");
-    std::vector<const Variable*> objects;
-    for (const auto& local : stmt.for_init->locals)
-        objects.push_back(local.get());
-    write_destructors(objects, {});
+    write_destructors(declared_objects(*stmt.for_init), {});
     for (; opened > 0; --opened)
         close_brace();
     close_brace();

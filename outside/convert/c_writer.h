@@ -53,6 +53,7 @@ private:
     void write_return(const Stmt& stmt);
     void write_return_inside(const Stmt& stmt);
     std::vector<const Variable*> destroyed(const std::vector<const Variable*>& objects);
+    static std::vector<const Variable*> declared_objects(const Stmt& decl);
     void write_destructors(const std::vector<const Variable*>& objects, Place place);
     void open_brace(Place place);
     void close_brace();

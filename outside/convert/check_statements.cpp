@@ -103,6 +103,19 @@ void Checker::check_declaration(Stmt& stmt)
         check_local(*variable);
 }
 
+// A declaration that is the whole body of an if or a loop is a scope of its own: its objects
+// end with the body, not with the block around the statement.
+void Checker::check_body(Stmt& body)
+{
+    if (body.kind != StmtKind::Decl) {
+        check_statement(body);
+        return;
+    }
+    scopes_.push_back({nullptr, {}, {}, false, false});
+    check_declaration(body);
+    scopes_.pop_back();
+}
+
 void Checker::check_statement(Stmt& stmt)
 {
     switch (stmt.kind) {
@@ -142,7 +155,7 @@ void Checker::check_statement(Stmt& stmt)
             check_expr(*expr);
     for (StmtPtr& inner : stmt.body)
         if (inner)
-            check_statement(*inner);
+            check_body(*inner);
     if (opens)
         scopes_.pop_back();
 }

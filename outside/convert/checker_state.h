@@ -39,6 +39,7 @@ private:
 
     // Statements (check_statements.cpp).
     void check_statement(Stmt& stmt);
+    void check_body(Stmt& body);
     void check_declaration(Stmt& stmt);
     void check_local(Variable& variable);
     void check_jump(Stmt& stmt);

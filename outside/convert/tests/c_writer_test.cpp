@@ -36,6 +36,22 @@ TEST(CTranslation, KeepsTheXaTypeWordsOfBitsAndSfrs)
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 }
 
+// An object declared as the whole body of an if or a loop ends with that body, also when its
+// class has a destructor and no constructor.
+TEST(CTranslation, DestroysAnObjectDeclaredAsTheWholeBodyOfAStatement)
+{
+    auto run = translate_text("class Tail {\npublic:\n    ~Tail() {}\n};\n"
+                              "void once(int c)\n{\n    if (c)\n        Tail t;\n}\n"
+                              "void loop(int c)\n{\n    while (c--)\n        Tail t;\n}\n");
+    ASSERT_EQ(run->log.errors(), 0u);
+    std::string text = ecpp::write_c_unit(run->unit, {});
+    std::size_t calls = 0;
+    for (std::size_t at = text.find("__dt__4TailFv(&t)"); at != std::string::npos;
+         at = text.find("__dt__4TailFv(&t)", at + 1))
+        ++calls;
+    EXPECT_EQ(calls, 2u) << text;
+}
+
 // What the C compiler refuses never reaches the output, whatever the source says.
 TEST(CTranslation, HoldsNoLineCommentsOrCxxWords)
 {
