@@ -97,16 +97,6 @@ std::string run_program_hex(const ScratchDir& scratch)
     return sim.output();
 }
 
-// Whether the C compiler of this tree turns statements into code: a C program that writes one
-// character to the output SFR prints it.
-bool compiler_generates_statements()
-{
-    ScratchDir scratch;
-    scratch.write_text("probe.c", "sfr unsigned char XA_OUT _at_ 0x7FF;\n"
-                                  "int main(void)\n{\n    XA_OUT = 'A';\n    return 0;\n}\n");
-    return build_program(scratch, {"probe.c"}) && run_program_hex(scratch) == "A";
-}
-
 TEST(TranslatedC, AProgramPrintsOnTheSimulatorWhatItsHostBuildPrints)
 {
     ScratchDir scratch;
@@ -119,10 +109,6 @@ TEST(TranslatedC, AProgramPrintsOnTheSimulatorWhatItsHostBuildPrints)
     ASSERT_EQ(host.exit_code, 0);
     ASSERT_NE(host.out.find("search=20"), std::string::npos) << host.out;
     ASSERT_TRUE(build_program(scratch, {"program.c", "print.c"}));
-
-    if (!compiler_generates_statements())
-        GTEST_SKIP() << "the C compiler of this tree compiles function bodies to no code yet: a C "
-                        "program writing one character to the output SFR prints nothing";
     EXPECT_EQ(run_program_hex(scratch), host.out);
 }
 
@@ -152,8 +138,7 @@ TEST(TranslatedC, AnUndeclaredNameIsReportedAtItsCxxLine)
     ScratchDir scratch;
     ProgramRun run = compile_with_markers(scratch, "int probe(int a)\n{\n    int b = a;\n"
                                                    "    b = b + NOT_DEFINED;\n    return b;\n}\n");
-    if (run.exit_code == 0)
-        GTEST_SKIP() << "the C compiler of this tree does not report undeclared names yet";
+    EXPECT_NE(run.exit_code, 0);
     EXPECT_NE(run.out.find("unit.cpp(4)"), std::string::npos) << run.out;
 }
 
