@@ -46,6 +46,9 @@ StmtPtr Parser::parse_local_declaration()
     stmt->place = peek().place;
     DeclSpec spec = parse_decl_specifiers();
     stmt->text = spec.enum_text;
+    // A class defined in a block would lose its body on the way to C: it is refused.
+    if (spec.class_body && spec.defined_class)
+        log_.report(Msg::kNestedClass, stmt->place, spec.defined_class->name);
     if (accept(";"))
         return stmt;
     do {

@@ -29,6 +29,7 @@ const struct {
     {"namespace", "namespace n { int a; }\n", 54, 1},
     {"new", "int* f(void) {\n  return new int;\n}\n", 55, 2},
     {"nested class", "class A {\n  class B { int b; };\n  int a;\n};\n", 56, 2},
+    {"class in a block", "void f(void) {\n  struct P { int x; } p;\n  p.x = 1;\n}\n", 56, 2},
     {"friend", "class A {\n  friend class B;\n};\n", 57, 2},
     {"default argument", "int f(int a = 1);\n", 58, 1},
     {"conversion operator", "class A {\n  operator int();\n};\n", 59, 2},
