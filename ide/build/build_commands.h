@@ -80,7 +80,7 @@ public:
 
     bool IsProjectOpen() const { return Session.IsOpen(); }
     // From the start of an operation until its completion has run, a stopped one included.
-    bool IsOperationRunning() const { return Runner.IsRunning() || Runner.IsStopping(); }
+    bool IsOperationRunning() const { return Runner.IsRunning(); }
 
 private:
     bool PrepareDocuments(bool save_project);
