@@ -25,23 +25,3 @@ void keep_default_segment_names(Record& record, RecordStorage& storage)
     record.heapSegName = storage.keep(kSegHeap);
     record.farHeapSegName = storage.keep(kSegFarHeap);
 }
-
-// Gives `to` the segment names of `from` (the same strings, not copies).
-template <typename From, typename To>
-void copy_segment_names(const From& from, To& to)
-{
-    to.textSegName = from.textSegName;
-    to.codeSegName = from.codeSegName;
-    to.dataSegName = from.dataSegName;
-    to.ddataSegName = from.ddataSegName;
-    to.xdataSegName = from.xdataSegName;
-    to.bdataSegName = from.bdataSegName;
-    to.bitSegName = from.bitSegName;
-    to.bssSegName = from.bssSegName;
-    to.farCodeSegName = from.farCodeSegName;
-    to.farDataSegName = from.farDataSegName;
-    to.initSegName = from.initSegName;
-    to.stackSegName = from.stackSegName;
-    to.heapSegName = from.heapSegName;
-    to.farHeapSegName = from.farHeapSegName;
-}

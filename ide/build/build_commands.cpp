@@ -22,11 +22,6 @@ bool is_compilable_source(const std::string& path)
 
 }  // namespace
 
-std::string GetFileNameWithExt(const std::string& path)
-{
-    return std::string(kernel::file_name(path));
-}
-
 std::string hex_file_for(const std::string& path)
 {
     const std::string_view name = kernel::file_name(path);

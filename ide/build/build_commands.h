@@ -100,7 +100,5 @@ private:
     CBuildThread Runner;
 };
 
-// The file name and extension of `path`, without its directory.
-std::string GetFileNameWithExt(const std::string& path);
 // The output of Abs to Hex: `path` with its extension (if any) replaced by ".hex".
 std::string hex_file_for(const std::string& path);

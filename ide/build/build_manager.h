@@ -35,7 +35,6 @@ public:
     // the records; any other project leaves them nothing to do.
     void SetProject(CPrjInfo* project) override { TargetProject = project; }
     void SetCurrentFile(CFileInfo* file) override { CurFile = file; }
-    void ResetCurrentFile() override { CurFile = nullptr; }
 
 private:
     int CompileLocked();

@@ -25,5 +25,4 @@ public:
     virtual void SetProject(CPrjInfo* project) = 0;
     // The file of Compile, a record of the manager's project.
     virtual void SetCurrentFile(CFileInfo* file) = 0;
-    virtual void ResetCurrentFile() = 0;
 };
