@@ -9,7 +9,7 @@
 
 namespace {
 
-std::vector<std::string> output_files(const CPrjInfo& project)
+std::vector<std::string> output_files(const CPrjInfo& project, const ProjectDirs& dirs)
 {
     std::vector<std::string> files;
     for (const CFileInfo& file : project.Files) {
@@ -17,9 +17,10 @@ std::vector<std::string> output_files(const CPrjInfo& project)
         files.push_back(kernel::full_path(file.GetLstFile()));
     }
     if (project_has_cpp_source(project)) {
-        const std::string prelink = full_output_dir(project) + "/" + project_stem(project) + "_lnk";
-        for (const char* ext : {".c", ".obj", ".lst"})
-            files.push_back(prelink + ext);
+        const CFileInfo prelink(prelink_c_file(project), dirs);
+        files.push_back(prelink.GetSourceFile());
+        files.push_back(kernel::full_path(prelink.GetObjFile()));
+        files.push_back(kernel::full_path(prelink.GetLstFile()));
     }
     for (const std::string& output :
          {project.GetMapFile(), project.GetHexFile(), project.GetAbsFile()})
@@ -36,7 +37,7 @@ void DeleteOutputFiles(BuildContext& build)
     std::unordered_set<std::string> sources;
     for (const CFileInfo& file : project.Files)
         sources.insert(full_project_path(project, file.GetSourceFile()));
-    for (const std::string& file : output_files(project))
+    for (const std::string& file : output_files(project, build.GetDirs()))
         if (!sources.count(file))
             remove_file(file);
 }

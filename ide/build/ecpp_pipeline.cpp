@@ -45,7 +45,7 @@ int PrelinkEcpp(BuildContext& build)
         return 0;
     const std::string stem = project_stem(project);
     const std::string output_dir = full_output_dir(project);
-    const std::string c_file = output_dir + "/" + stem + "_lnk.c";
+    const std::string c_file = prelink_c_file(project);
     build.Prelink = {c_file, {}, {}};
     const bool translated = run_translation(
         build, {"", full_project_path(project, project.Files.front().GetSourceFile()),

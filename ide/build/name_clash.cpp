@@ -43,8 +43,7 @@ std::vector<Writer> build_writers(const BuildContext& build)
     // The pre-link step translates the link list into "<project>_lnk.c" in the output
     // directory and compiles that like a C source.
     if (project_has_cpp_source(project)) {
-        const CFileInfo prelink(full_output_dir(project) + "/" + project_stem(project) + "_lnk.c",
-                                dirs);
+        const CFileInfo prelink(prelink_c_file(project), dirs);
         Writer writer{full_project_path(project, project.GetPath()), false, nullptr,
                       written_names(prelink, dirs)};
         writer.written.push_back(source_names(prelink, dirs).source);

@@ -33,3 +33,8 @@ std::string full_output_dir(const CPrjInfo& project)
         dir.pop_back();
     return dir;
 }
+
+std::string prelink_c_file(const CPrjInfo& project)
+{
+    return full_output_dir(project) + "/" + project_stem(project) + "_lnk.c";
+}

@@ -20,3 +20,6 @@ std::string full_project_path(const CPrjInfo& project, const std::string& stored
 
 // The project's output directory as a full path, without a final "/".
 std::string full_output_dir(const CPrjInfo& project);
+
+// The C file the pre-link step writes: "<output dir>/<project>_lnk.c".
+std::string prelink_c_file(const CPrjInfo& project);
