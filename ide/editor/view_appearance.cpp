@@ -6,6 +6,8 @@
 #include <Qsci/qscicommandset.h>
 #include <QColor>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "sample_view.h"
 #include "syntax_colouring.h"
@@ -23,6 +25,9 @@ constexpr int kErrorBackground = 12;
 
 constexpr int kSelectionMargin = 1;
 constexpr int kSelectionMarginWidth = 20;
+
+// The tallest font a record may ask for, in pixels; a larger or absurd height is taken as this.
+constexpr std::int64_t kLargestFontPixels = 1638;
 
 QColor to_qcolor(ColorRef colour)
 {
@@ -49,7 +54,9 @@ QFont editor_font(const LogFont& record, int dots_per_inch)
     QFont font(QString::fromStdString(record.lfFaceName));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    const int pixels = std::max(1, std::abs(record.lfHeight));
+    // 64-bit so that the most negative height has a magnitude.
+    const std::int64_t height = std::llabs(std::int64_t(record.lfHeight));
+    const int pixels = int(std::clamp<std::int64_t>(height, 1, kLargestFontPixels));
     font.setPointSizeF(double(pixels) * 72.0 / double(std::max(dots_per_inch, 1)));
     font.setBold(record.lfWeight >= 600);
     font.setItalic(record.lfItalic != 0);
