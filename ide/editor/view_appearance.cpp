@@ -4,11 +4,11 @@
 // and the keys of the editing widget that clash with the program's or do what the program has
 // no command for taken away.
 #include <Qsci/qscicommandset.h>
-#include <QColor>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
+#include "qt_color.h"
 #include "sample_view.h"
 #include "syntax_colouring.h"
 #include "syntax_lexer.h"
@@ -28,11 +28,6 @@ constexpr int kSelectionMarginWidth = 20;
 
 // The tallest font a record may ask for, in pixels; a larger or absurd height is taken as this.
 constexpr std::int64_t kLargestFontPixels = 1638;
-
-QColor to_qcolor(ColorRef colour)
-{
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
 
 // Keys the widget binds that the program leaves to its own commands (Ctrl+D is Level Down,
 // Ctrl+Del the program's Delete) or that do what no command of the program does.
