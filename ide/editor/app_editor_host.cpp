@@ -109,11 +109,8 @@ void AppEditorHost::ShowOptions()
 void AppEditorHost::ShowProjectSettings()
 {
     // The frame's own handler, not the view's, which would call back here.
-    if (CMainFrame* frame = app_->MainFrame()) {
-        if (frame->Commands().Execute(cmd::kProjectSettings))
-            return;
-        app_->AppCommands().Execute(cmd::kProjectSettings);
-    }
+    if (CMainFrame* frame = app_->MainFrame())
+        frame->Commands().Execute(cmd::kProjectSettings);
 }
 
 void AppEditorHost::ShowHelpIndex()

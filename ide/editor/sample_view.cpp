@@ -5,27 +5,16 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <algorithm>
-#include <cctype>
 
+#include "project_paths.h"
 #include "syntax_lexer.h"
 
 namespace {
 
-bool ends_with_any_case(const std::string& path, std::string_view ending)
-{
-    if (path.size() < ending.size())
-        return false;
-    return std::equal(ending.begin(), ending.end(), path.end() - long(ending.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
-
 bool has_any_ending(const std::string& path, std::initializer_list<std::string_view> endings)
 {
     return std::any_of(endings.begin(), endings.end(),
-                       [&](std::string_view ending) { return ends_with_any_case(path, ending); });
+                       [&](std::string_view ending) { return has_extension(path, ending); });
 }
 
 const char* line_end_text(int style)

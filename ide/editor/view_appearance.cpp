@@ -4,9 +4,11 @@
 // and the keys of the editing widget that clash with the program's or do what the program has
 // no command for taken away.
 #include <Qsci/qscicommandset.h>
-#include <QColor>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
+#include "qt_color.h"
 #include "sample_view.h"
 #include "syntax_colouring.h"
 #include "syntax_lexer.h"
@@ -24,10 +26,8 @@ constexpr int kErrorBackground = 12;
 constexpr int kSelectionMargin = 1;
 constexpr int kSelectionMarginWidth = 20;
 
-QColor to_qcolor(ColorRef colour)
-{
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
+// The tallest font a record may ask for, in pixels; a larger or absurd height is taken as this.
+constexpr std::int64_t kLargestFontPixels = 1638;
 
 // Keys the widget binds that the program leaves to its own commands (Ctrl+D is Level Down,
 // Ctrl+Del the program's Delete) or that do what no command of the program does.
@@ -49,7 +49,9 @@ QFont editor_font(const LogFont& record, int dots_per_inch)
     QFont font(QString::fromStdString(record.lfFaceName));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    const int pixels = std::max(1, std::abs(record.lfHeight));
+    // 64-bit so that the most negative height has a magnitude.
+    const std::int64_t height = std::llabs(std::int64_t(record.lfHeight));
+    const int pixels = int(std::clamp<std::int64_t>(height, 1, kLargestFontPixels));
     font.setPointSizeF(double(pixels) * 72.0 / double(std::max(dots_per_inch, 1)));
     font.setBold(record.lfWeight >= 600);
     font.setItalic(record.lfItalic != 0);

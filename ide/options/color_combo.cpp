@@ -7,6 +7,8 @@
 #include <QStylePainter>
 #include <array>
 
+#include "qt_color.h"
+
 namespace {
 
 constexpr std::array<ColorRef, CColorCombo::kColorCount> kColors = {
@@ -15,11 +17,6 @@ constexpr std::array<ColorRef, CColorCombo::kColorCount> kColors = {
     rgb(192, 192, 192), rgb(128, 128, 128), rgb(255, 0, 0),   rgb(0, 255, 0),
     rgb(255, 255, 0),   rgb(0, 0, 255),     rgb(255, 0, 255), rgb(0, 255, 255),
 };
-
-QColor to_qcolor(ColorRef color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
 
 // The list's items: a swatch each, as wide and high as the combo's client area less 2 a side.
 class SwatchDelegate : public QStyledItemDelegate {

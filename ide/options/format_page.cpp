@@ -39,12 +39,16 @@ void select_row(QListWidget& list, int row)
     list.setCurrentRow(row);
 }
 
-// The number a size text begins with, blanks first; -1 when it holds no positive number.
+// The largest size in points the page takes: beyond it the pixel height would overflow.
+constexpr int kLargestPoints = 1638;
+
+// The number a size text begins with, blanks first; -1 when it holds no positive number or one
+// above the largest size.
 int size_of_text(const QString& text)
 {
     bool ok = false;
     const int points = text.trimmed().toInt(&ok);
-    return ok && points > 0 ? points : -1;
+    return ok && points > 0 && points <= kLargestPoints ? points : -1;
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ std::string_view group_text(FileGroup group)
     return {};
 }
 
+std::optional<FileGroup> group_named(std::string_view text)
+{
+    for (FileGroup group : kAllFileGroups)
+        if (text == group_text(group))
+            return group;
+    return std::nullopt;
+}
+
 bool ProjectTree::Append(const std::string& path)
 {
     const std::optional<FileGroup> group = group_of(path);

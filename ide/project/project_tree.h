@@ -21,6 +21,9 @@ std::optional<FileGroup> group_of(std::string_view path);
 // "Source Files", "Header Files", "Binary Files", "Docs".
 std::string_view group_text(FileGroup group);
 
+// The group whose text is `text`, exactly; nothing for any other text.
+std::optional<FileGroup> group_named(std::string_view text);
+
 // Images of the tree's image list.
 enum TreeImage : int {
     kImageOpenFolder = 0,

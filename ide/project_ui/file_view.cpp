@@ -19,11 +19,7 @@ std::optional<FileGroup> group_of_item(const QTreeWidgetItem* item)
 {
     if (!item || !item->parent() || item->parent()->parent())
         return std::nullopt;
-    const std::string text = item->text(0).toStdString();
-    for (FileGroup group : kAllFileGroups)
-        if (text == group_text(group))
-            return group;
-    return std::nullopt;
+    return group_named(item->text(0).toStdString());
 }
 
 }  // namespace

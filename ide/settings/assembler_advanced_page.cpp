@@ -1,8 +1,9 @@
 // The assembler's Advanced category.
 #include "assembler_advanced_page.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
+
+#include "model_groups.h"
 
 namespace {
 
@@ -36,13 +37,7 @@ void CAssemblerAdvancedPage::OnInitDialog()
     for (QWidget* box : {word_access_sfr_, overlap_code_data_, source_options_priority_,
                          macro_preprocessor_})
         layout->addWidget(box);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Number of registers: "));
-    registers_ = make_radio_group(*this, {{kRegisters8, " 8"}, {kRegisters16, " 16"}});
-    for (QAbstractButton* button : registers_->buttons())
-        row->addWidget(button);
-    row->addStretch(1);
-    layout->addLayout(row);
+    layout->addLayout(make_registers_row(*this, kRegisters8, registers_));
     layout->addStretch(1);
     layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "&Default", [this] { OnDefault(); }));
     ShowValues(load_asm_advanced(set_));

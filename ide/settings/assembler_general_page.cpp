@@ -57,7 +57,6 @@ void CAssemblerGeneralPage::OnInitDialog()
     layout->addLayout(chip_row);
     defines_ = AddControl(kDefines, new QPlainTextEdit);
     defines_->setTabChangesFocus(true);
-    SetWantReturn(defines_);
     layout->addWidget(defines_, 1);
     layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "&Default", [this] { OnDefault(); }));
     ShowValues(load_asm_general(set_));

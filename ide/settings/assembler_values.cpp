@@ -2,16 +2,7 @@
 #include "assembler_values.h"
 
 #include "defines_text.h"
-
-namespace {
-
-// The spins show the low 16 bits of a stored number.
-int spin_position(std::uint32_t value)
-{
-    return int(value & 0xFFFFu);
-}
-
-}  // namespace
+#include "spin_position.h"
 
 AsmGeneralValues load_asm_general(const CAssemblerSettings& set)
 {

@@ -2,8 +2,9 @@
 #include "compiler_adv_code_gen_page.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QVBoxLayout>
+
+#include "model_groups.h"
 
 namespace {
 
@@ -56,13 +57,7 @@ void CCompilerAdvCodeGenPage::OnInitDialog()
                          func_text_segs_, overlap_code_data_, str_pointers_in_code_,
                          str_args_in_code_, word_access_sfr_})
         layout->addWidget(box);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Number of registers: "));
-    registers_ = make_radio_group(*this, {{kRegisters8, " 8"}, {kRegisters16, " 16"}});
-    for (QAbstractButton* button : registers_->buttons())
-        row->addWidget(button);
-    row->addStretch(1);
-    layout->addLayout(row);
+    layout->addLayout(make_registers_row(*this, kRegisters8, registers_));
     heap_length_ = make_digit_edit(*this, kHeapLength);
     stack_length_ = make_digit_edit(*this, kStackLength);
     SetWantReturn(heap_length_);

@@ -71,7 +71,6 @@ void CCompilerGeneralPage::OnInitDialog()
     layout->addWidget(chip_box);
     defines_ = AddControl(kDefines, new QPlainTextEdit);
     defines_->setTabChangesFocus(true);
-    SetWantReturn(defines_);
     layout->addWidget(defines_, 1);
     layout->addLayout(MakeBottomRow(kLocalOverride, kDefault, "&Default", [this] { OnDefault(); }));
     ShowValues(load_cc_general(set_));

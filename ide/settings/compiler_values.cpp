@@ -5,13 +5,9 @@
 
 #include "defines_text.h"
 #include "length_check.h"
+#include "spin_position.h"
 
 namespace {
-
-int spin_position(std::uint32_t value)
-{
-    return int(value & 0xFFFFu);
-}
 
 // The typed length when it is within range; otherwise reports it and gives nothing.
 std::optional<std::uint32_t> checked_length(const std::string& text, std::uint32_t maximum,

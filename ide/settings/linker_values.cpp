@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "hex_address.h"
+#include "spin_position.h"
 
 namespace {
 
@@ -213,8 +214,8 @@ LinkerListingValues load_linker_listing(const CLinkerSettings& set)
             set.GetListLocalSymbols(),
             set.GetListLineNumbers(),
             set.GetListXref(),
-            int(set.GetPageLength() & 0xFFFF),
-            int(set.GetPageWidth() & 0xFFFF)};
+            spin_position(set.GetPageLength()),
+            spin_position(set.GetPageWidth())};
 }
 
 void default_linker_listing(LinkerListingValues& values)

@@ -2,6 +2,7 @@
 #include "model_groups.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -34,4 +35,15 @@ QGroupBox* make_data_model_box(CSettingsPage& page, int first_id, QButtonGroup*&
 QComboBox* make_chip_list(CSettingsPage& page, int id)
 {
     return make_drop_list(page, id, {"XAG3", "XAS3", "XAH3"});
+}
+
+QHBoxLayout* make_registers_row(CSettingsPage& page, int first_id, QButtonGroup*& group)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Number of registers: "));
+    group = make_radio_group(page, {{first_id, " 8"}, {first_id + 1, " 16"}});
+    for (QAbstractButton* button : group->buttons())
+        row->addWidget(button);
+    row->addStretch(1);
+    return row;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 
 #include "page_controls.h"
 
@@ -14,3 +15,6 @@ QGroupBox* make_radio_box(CSettingsPage& page, const char* title,
 // Huge in the third; the values follow the ids' order, not the places.
 QGroupBox* make_data_model_box(CSettingsPage& page, int first_id, QButtonGroup*& group);
 QComboBox* make_chip_list(CSettingsPage& page, int id);
+// The "Number of registers" row: its label and the 8 and 16 radio buttons, ids `first_id` and
+// the next; the buttons' group is returned through `group`.
+QHBoxLayout* make_registers_row(CSettingsPage& page, int first_id, QButtonGroup*& group);

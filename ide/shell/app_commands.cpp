@@ -93,7 +93,6 @@ void CIdeApp::RegisterProjectCommands()
         session_->OnRemoveFromProject();
         RefreshProjectTree();
     }, project_open);
-    commands_.On(cmd::kProjectSettings, [this] { OnProjectSettings(); }, project_open);
 }
 
 void CIdeApp::RegisterTreeCommands()
@@ -119,11 +118,11 @@ SettingsHost CIdeApp::SheetHost()
     return {prompt_, [this](std::uint32_t) { frame_->Router().Execute(cmd::kContextHelp); }};
 }
 
-void CIdeApp::OnProjectSettings()
+bool CIdeApp::OnProjectSettings()
 {
     CCommonPrjSettings* settings = GetPrjSettings();
     if (!settings)
-        return;
+        return false;
     const SettingsHost host = SheetHost();
     CProjectPropertiesSheet sheet(*settings, host, frame_.get());
     // The mapping dialogs store on their own OK, so they mark the project modified themselves.
@@ -135,8 +134,7 @@ void CIdeApp::OnProjectSettings()
     context.mapping.prompt = &prompt_;
     context.mapping.mark_modified = [this] { session_->SetModified(true); };
     AddLibraryLinkerMakePages(sheet, *settings, context, host);
-    if (ExecDialog(sheet) == QDialog::Accepted)
-        session_->SetModified(true);
+    return ExecDialog(sheet) == QDialog::Accepted;
 }
 
 void CIdeApp::OnAppAbout()

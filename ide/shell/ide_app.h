@@ -110,8 +110,8 @@ public:
     void OnOpenRecentProject(int id);
     // Closes the project (File/Close Project); every question first.
     void OnCloseProject();
-    // Runs the project sheet over the open project's settings; OK marks the project modified.
-    void OnProjectSettings();
+    // Runs the project sheet over the open project's settings; true when it ended with OK.
+    bool OnProjectSettings();
     // What the settings sheets report through: the IDE's prompt, and its help commands.
     SettingsHost SheetHost();
 

@@ -66,8 +66,8 @@ void ShellBuildCommands::OnProjectSettings()
 {
     if (!commands_->IsProjectSettingsEnabled())
         return;
-    // The sheet marks the project modified itself when it ends with OK.
-    app_.OnProjectSettings();
+    if (app_.OnProjectSettings())
+        commands_->OnProjectSettingsAccepted();
 }
 
 std::optional<std::string> ShellBuildCommands::ChooseToolFile(const char* filter)

@@ -15,14 +15,6 @@ namespace {
 constexpr int kFileViewId = 4;
 constexpr int kTabWindowId = 1;
 
-std::optional<FileGroup> group_named(const QString& text)
-{
-    for (FileGroup group : kAllFileGroups)
-        if (text.toStdString() == group_text(group))
-            return group;
-    return std::nullopt;
-}
-
 void add_context_items(QMenu* menu, const MenuItem& popup, const CommandRouter& main,
                        const CommandRouter* first)
 {
@@ -115,9 +107,9 @@ ClickedTreeItem CWorkspaceBar::Classify(const QTreeWidgetItem* item)
     const QTreeWidgetItem* parent = item->parent();
     if (!parent)
         return {TreeItemKind::Root, std::nullopt};
-    if (!parent->parent() && group_named(item->text(0)))
+    if (!parent->parent() && group_named(item->text(0).toStdString()))
         return {TreeItemKind::Group, std::nullopt};
-    return {TreeItemKind::File, group_named(parent->text(0))};
+    return {TreeItemKind::File, group_named(parent->text(0).toStdString())};
 }
 
 QMenu* CWorkspaceBar::ContextMenuAt(const QPoint& position)

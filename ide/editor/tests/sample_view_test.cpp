@@ -5,6 +5,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "brace_navigation.h"
 #include "command_ids.h"
 #include "fake_editor_host.h"
@@ -213,6 +216,19 @@ TEST_F(ViewTest, ContextMenuOffersTheProjectCommandsWhenAProjectIsOpen)
     EXPECT_FALSE(menu_items(text)[3].second);
     CSampleView& include = ViewOf(Open("REGS.INC", "x\n"));
     EXPECT_TRUE(menu_items(include)[3].second);
+}
+
+// A height from a stored record is taken within 1..1638 pixels, the most negative one too.
+TEST(EditorFont, HeightIsKeptWithinBounds)
+{
+    const std::pair<int, double> cases[] = {
+        {24, 24.0}, {-24, 24.0}, {0, 1.0}, {1638, 1638.0}, {1639, 1638.0},
+        {std::numeric_limits<int>::max(), 1638.0}, {std::numeric_limits<int>::min(), 1638.0}};
+    for (const auto& [height, pixels] : cases) {
+        LogFont record;
+        record.lfHeight = height;
+        EXPECT_DOUBLE_EQ(editor_font(record, 72).pointSizeF(), pixels) << height;
+    }
 }
 
 TEST(FileKinds, ByExtensionInAnyCase)

@@ -211,6 +211,12 @@ TEST_F(OptionsSheet, SizeTypedForAScalableFaceIsAddedAndUsed)
     EXPECT_NE(format().SizeCombo().findText("13"), -1);
     EXPECT_EQ(world.scheme.GetFont().lfHeight, 17);   // 13 points at 96 dpi
 
+    // A size whose pixel height would overflow is not taken.
+    format().SizeCombo().setEditText("99999999");
+    format().Apply();
+    EXPECT_EQ(format().SizeCombo().findText("99999999"), -1);
+    EXPECT_EQ(world.scheme.GetFont().lfHeight, 17);
+
     // Typed for a bitmap face, or not a number, it is not taken.
     format().FaceCombo().setCurrentIndex(1);
     format().OnFontChange();
