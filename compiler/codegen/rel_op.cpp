@@ -56,7 +56,9 @@ void field_in_place(CompileRun& run, GenOp relation, OperandDesc& field, Operand
     if (!is_bitfield_type(field.typeCode))
         return;
     int32_t value = 0;
-    bool constant = const_operand_int(value, other) || other.addrKind == ak::kConstant;
+    // A bit constant 0 reads as no integer; a floating constant never takes the field's unit.
+    bool constant = const_operand_int(value, other) ||
+                    (other.addrKind == ak::kConstant && other.typeCode == ot::kBit);
     bool fits = constant && value >= 0 && static_cast<uint32_t>(value) <= field_mask(field.bitWidth, 0);
     bool in_place = constant && ((is_equality_op(relation) && value == 0) ||
                                  (field.typeCode == ot::kUnsignedField && fits));
