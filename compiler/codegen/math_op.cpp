@@ -357,7 +357,9 @@ bool moved_name(CompileRun& run, GenOp op, const OperandDesc& l, const OperandDe
     auto elements = static_cast<int64_t>(operand_const_value(run, count));
     int64_t step = address.pointeeSize > 0 ? address.pointeeSize : 1;
     moved = address;
-    moved.displacement += static_cast<int32_t>((op == gen_op::kSub ? -elements : elements) * step);
+    // Summed wide: a far step from a displaced name wraps in the 32-bit field, not in the sum.
+    int64_t displacement = address.displacement + (op == gen_op::kSub ? -elements : elements) * step;
+    moved.displacement = static_cast<int32_t>(displacement);
     return true;
 }
 

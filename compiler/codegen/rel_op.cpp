@@ -5,6 +5,7 @@
 #include "codegen/function_frame.h"
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
+#include "codegen/assign_parts.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"
 
@@ -55,15 +56,17 @@ void field_in_place(CompileRun& run, GenOp relation, OperandDesc& field, Operand
     if (!is_bitfield_type(field.typeCode))
         return;
     int32_t value = 0;
-    bool constant = const_operand_int(value, other) || other.addrKind == ak::kConstant;
-    bool fits = constant && value >= 0 && value < (1 << field.bitWidth);
+    // A bit constant 0 reads as no integer; a floating constant never takes the field's unit.
+    bool constant = const_operand_int(value, other) ||
+                    (other.addrKind == ak::kConstant && other.typeCode == ot::kBit);
+    bool fits = constant && value >= 0 && static_cast<uint32_t>(value) <= field_mask(field.bitWidth, 0);
     bool in_place = constant && ((is_equality_op(relation) && value == 0) ||
                                  (field.typeCode == ot::kUnsignedField && fits));
     if (!in_place) {
         field = bitfield_extract(run, field);
         return;
     }
-    auto mask = static_cast<int32_t>(((1u << field.bitWidth) - 1) << field.bitPos);
+    auto mask = static_cast<int32_t>(field_mask(field.bitWidth, field.bitPos));
     OperandDesc unit = bitfield_base_operand(field);
     unit.typeCode = ot::kUnsignedInt;
     OperandDesc mask_constant{};

@@ -43,6 +43,8 @@ OperandDesc convert_for_store(CompileRun& run, const OperandDesc& s, const Opera
 
 uint32_t field_mask(int32_t width, int32_t position)
 {
+    if (width <= 0 || position < 0 || position >= 16)
+        return 0;
     uint32_t bits = width >= 16 ? 0xFFFFu : (1u << width) - 1;
     return (bits << position) & 0xFFFFu;
 }

@@ -1,5 +1,6 @@
 // The common type of two operands, char promotion, narrowing of small int constants, and the
 // bit-field views that arithmetic works on.
+#include "codegen/assign_parts.h"
 #include "codegen/operation_gens.h"
 #include "run.h"
 
@@ -112,7 +113,7 @@ OperandDesc bitfield_extract(CompileRun& run, OperandDesc d)
     int pos = d.bitPos;
     OperandDesc unit = bitfield_base_operand(d);
     OperandDesc mask{};
-    constant_operand_of(mask, ot::kUnsignedInt, static_cast<int32_t>(((1u << width) - 1) << pos));
+    constant_operand_of(mask, ot::kUnsignedInt, static_cast<int32_t>(field_mask(width, pos)));
     // In a register the unit is masked in place; from memory the AND takes a new register.
     OperandDesc place = unit;
     OperandDesc value = gen_math_result_op(run, gen_op::kAnd, &unit, &mask,

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "codegen/assign_parts.h"
 #include "codegen/operand_builders.h"
 #include "declare/initializer_messages.h"
 #include "declare/initializers.h"
@@ -93,8 +94,8 @@ void set_constant(CompileRun& run, InitValue& v, const OperandDesc& source, cons
         v.value = const_byte(target);
     std::memcpy(&v.wide, target.constValue, sizeof v.wide);
     if (field && field->isBitField) {
-        unsigned long mask = (1UL << field->bitWidth) - 1;
-        v.value = static_cast<long>(((static_cast<unsigned long>(v.value) & mask) << field->bitOffset) & 0xffffUL);
+        unsigned long mask = field_mask(field->bitWidth, field->bitOffset);
+        v.value = static_cast<long>((static_cast<unsigned long>(v.value) << field->bitOffset) & mask);
     }
 }
 

@@ -218,7 +218,8 @@ bool describe_member(CompileRun& run, MemberRec& m, const Structure& s, bool bit
         m.isBitField = 1;
         if (width < 1 || width > kWordBits)
             report_diagnostic(run, msg::kBitFieldTooLarge, DiagnosticKind::kError);
-        m.bitWidth = static_cast<int>(width);
+        // A refused width is kept within the unit so later masks and shifts stay defined.
+        m.bitWidth = static_cast<int>(std::clamp(width, 1L, static_cast<long>(kWordBits)));
     } else {
         run.declare.bit_position = 0;
     }

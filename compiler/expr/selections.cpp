@@ -167,7 +167,7 @@ void array_member_address(CompileRun& run, ExprNode& value)
 ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool through_pointer)
 {
     const MemberRec* member = nullptr;
-    TypeAttr object = *node_type(node);
+    TypeAttr object = type_attr_resolve(*node_type(node));
     if (through_pointer) {
         object.derivation = object.derivation->next;
         object.memSpace = node_pointee_space(run, node);

@@ -110,6 +110,23 @@ TEST(DeclarationMessages, AgreeingRedeclarationsAreSilent)
     }
 }
 
+// Widths outside the unit are refused but the fields still take their initial values: the
+// masks built from them stay within the unit.
+TEST(DeclarationMessages, RefusedFieldWidthsStillInitialize)
+{
+    CompileFixture f;
+    f.compile(unit("struct { int a : -1; int b : 100; unsigned c : 0; } s = {1, 2, 3};"));
+    EXPECT_EQ(f.host.numbers(), (std::vector<int>{276, 276, 276})) << testing::PrintToString(f.host.numbers());
+}
+
+// A constant address moved far from a displaced name is folded without overflowing the sum.
+TEST(DeclarationMessages, FarMovedAddressInitializes)
+{
+    CompileFixture f;
+    f.compile(unit("char a[4]; char *p = &a[3] + 2147483647L; char *q = &a[3] - 2147483647L - 1;"));
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << testing::PrintToString(f.host.numbers());
+}
+
 // The space written before a local pointer's '*' is where it points: the pointer itself is kept
 // in the frame, so no space message, and it still points into that space.
 TEST(DeclarationMessages, LocalPointerIntoAnotherSpaceIsAccepted)

@@ -49,6 +49,19 @@ const ProgramCase kCases[] = {
      "  b.name[0] = 'n'; b.name[1] = 0; out = *b.name;\n"
      "  u.w = 0x4142; out = u.c[0]; out = u.c[1]; return 0; }\n",
      "\x03\x07\x08\x08nBA"},
+    // A member reached through a pointer whose type is a typedef name: the selection read
+    // the unresolved name's derivation, which holds no pointer step.
+    {"MemberThroughTypedefPointer", "ss ls",
+     "typedef struct S { int x; } *P; struct S one; struct H { P p; } h;\n"
+     "P get(void) { return &one; }\n"
+     "int main(void) { one.x = 5; h.p = &one; out = get()->x; out = h.p->x + 1; return 0; }\n",
+     "\x05\x06"},
+    // A field against a floating constant was compared in its unit with the constant as 0.
+    {"FieldAgainstFloatingConstant", "ss",
+     "struct { unsigned a : 3; int b : 4; } s;\n"
+     "int main(void) { s.a = 0; s.b = 0; out = '0' + (s.a == 0.5); out = '0' + (s.b != 0.5);\n"
+     "  out = '0' + (s.a == 0); s.a = 2; out = '0' + (s.a == 2.0); return 0; }\n",
+     "0111"},
     // A function's name passed to a function-pointer parameter was refused (316); where code
     // pointers are far, the call through one returned to the wrong place.
     {"FunctionNamePassedAsPointer", "ss ls ml hl",
