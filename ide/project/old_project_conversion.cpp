@@ -83,7 +83,7 @@ bool keep_backup(const Bytes& original, const std::string& backup, const Convers
 // kill it. Its exit code, or nothing when it was stopped (the user has been told why).
 std::optional<int> wait_for(ChildProcess& child, const ConversionEnvironment& env)
 {
-    const auto deadline = std::chrono::steady_clock::now() + env.limits.time_limit;
+    const auto deadline = env.limits.now() + env.limits.time_limit;
     env.progress.Begin("Converting the old project file...");
     std::optional<int> exit_code;
     while (!(exit_code = child.TryWait())) {
@@ -93,7 +93,7 @@ std::optional<int> wait_for(ChildProcess& child, const ConversionEnvironment& en
             tell(env, "The conversion was cancelled.");
             return std::nullopt;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        if (env.limits.now() >= deadline) {
             child.Kill();
             env.progress.End();
             tell(env, "The conversion program did not end in time and was stopped.");

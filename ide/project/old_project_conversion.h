@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,13 @@ public:
     virtual void End() = 0;
 };
 
+// The time the limit is measured on: the steady clock, or a clock a test moves itself.
+using ConversionClock = std::function<std::chrono::steady_clock::time_point()>;
+
 struct ConversionLimits {
     std::chrono::milliseconds time_limit{60000};   // then the program is stopped
     std::chrono::milliseconds poll_interval{100};
+    ConversionClock now = std::chrono::steady_clock::now;
 };
 
 struct ConversionEnvironment {

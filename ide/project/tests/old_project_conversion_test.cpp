@@ -7,6 +7,7 @@
 
 #include "project_session.h"
 #include "prx_file.h"
+#include "scratch_dir.h"
 #include "session_fakes.h"
 
 namespace {
@@ -47,9 +48,6 @@ class ConversionTest : public ::testing::Test {
 protected:
     ConversionTest() : host(prompt), session({"/x/Include", "/x/Lib", {}}, prompt, host)
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::path(::testing::TempDir()) / "conversion" / info->name();
-        fs::remove_all(root);
         fs::create_directories(root / "bin");
         fs::create_directories(root / "proj");
         host.host_dir = root / "bin";
@@ -74,7 +72,8 @@ protected:
         session.OnOpenProject();
     }
 
-    fs::path root;
+    ScratchDir scratch;
+    const fs::path root = scratch.path();
     fs::path project;
     const Bytes original = old_project_bytes();
     ScriptedPrompt prompt;
@@ -124,22 +123,27 @@ TEST_F(ConversionTest, AnEarlierBackupIsKept)
 // ".old" or working copy behind, keeps the backup and says why.
 TEST_F(ConversionTest, FailureLeavesTheProjectFileIntactAndSaysWhy)
 {
+    using std::chrono::seconds;
+    // The clock moves only for the program that hangs: three looks at it pass the time limit.
     const struct {
         std::string name;
         std::string mossgate;
         std::string tobrand;
         int cancel_after_polls;
+        seconds clock_step;
         std::string message;
     } kCases[] = {
-        {"program exits 1", "fails", "0", 1 << 30, "The conversion program failed with exit code 1."},
-        {"program hangs", "hangs", "0", 1 << 30,
+        {"program exits 1", "fails", "0", 1 << 30, seconds(0),
+         "The conversion program failed with exit code 1."},
+        {"program hangs", "hangs", "0", 1 << 30, seconds(20),
          "The conversion program did not end in time and was stopped."},
-        {"user cancels", "hangs", "0", 3, "The conversion was cancelled."},
-        {"program writes nothing", "silent", "0", 1 << 30, "The conversion program left no result in "},
-        {"program missing", "", "0", 1 << 30,
+        {"user cancels", "hangs", "0", 3, seconds(0), "The conversion was cancelled."},
+        {"program writes nothing", "silent", "0", 1 << 30, seconds(0),
+         "The conversion program left no result in "},
+        {"program missing", "", "0", 1 << 30, seconds(0),
          "Convertion Process creation failed with error code = 2 "},
-        {"library fails", "copies", "3", 1 << 30, "ERROR(3):File Format Error"},
-        {"library missing", "copies", "", 1 << 30, "Can't find Tobrand.so"},
+        {"library fails", "copies", "3", 1 << 30, seconds(0), "ERROR(3):File Format Error"},
+        {"library missing", "copies", "", 1 << 30, seconds(0), "Can't find Tobrand.so"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -150,6 +154,7 @@ TEST_F(ConversionTest, FailureLeavesTheProjectFileIntactAndSaysWhy)
         prompt.shown.clear();
         host.progress.polls = 0;
         host.progress.cancel_after_polls = c.cancel_after_polls;
+        host.clock.step = c.clock_step;
 
         open_old_project(PromptAnswer::Yes);
         EXPECT_FALSE(session.IsOpen());

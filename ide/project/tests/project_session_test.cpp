@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "prx_file.h"
+#include "scratch_dir.h"
 #include "session_fakes.h"
 
 namespace {
@@ -33,13 +34,7 @@ void touch(const fs::path& path)
 // A fresh folder per test, a user, an IDE and a session.
 class SessionTest : public ::testing::Test {
 protected:
-    SessionTest() : host(prompt), session({"/x/Include", "/x/Lib", {}}, prompt, host)
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::path(::testing::TempDir()) / "session" / info->name();
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
+    SessionTest() : host(prompt), session({"/x/Include", "/x/Lib", {}}, prompt, host) {}
 
     // A new project "demo" in the test's folder.
     void new_demo()
@@ -64,7 +59,8 @@ protected:
         return paths;
     }
 
-    fs::path root;
+    ScratchDir scratch;
+    const fs::path root = scratch.path();
     ScriptedPrompt prompt;
     FakeHost host;
     ProjectSession session;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "scratch_dir.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -236,8 +238,8 @@ TEST(PrxFile, TitleComparesUpToItsNul)
 
 TEST(PrxFile, DetectsTheFormatFromTheFirstBytes)
 {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "prx_detect";
-    std::filesystem::create_directories(dir);
+    const ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     const struct {
         std::string name;
         std::string bytes;

@@ -44,6 +44,15 @@ public:
     int ended = 0;
 };
 
+// The clock the conversion's time limit is read from: each look moves it on by `step`, so a
+// test decides how fast time passes; by default it stands still, however slow the machine.
+struct SteppingClock {
+    std::chrono::steady_clock::time_point read() { return now += step; }
+
+    std::chrono::steady_clock::time_point now{};
+    std::chrono::milliseconds step{0};
+};
+
 class FakeHost : public ProjectHost {
 public:
     explicit FakeHost(UserPrompt& prompt) : prompt_(prompt) {}
@@ -101,7 +110,9 @@ public:
     SpawnLauncher launcher;
     NoProgress progress;
     std::filesystem::path host_dir;
-    ConversionLimits limits{std::chrono::milliseconds(1000), std::chrono::milliseconds(10)};
+    SteppingClock clock;
+    ConversionLimits limits{std::chrono::minutes(1), std::chrono::milliseconds(10),
+                            [this] { return clock.read(); }};
 
 private:
     UserPrompt& prompt_;
