@@ -2,6 +2,7 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,14 +21,11 @@ std::string read_all(int fd)
     return text;
 }
 
-// Output goes to temporary files rather than pipes, so a program that writes much to both
-// streams cannot block on a full pipe.
+// Output goes to anonymous files in memory rather than pipes, so a program that writes much to
+// both streams cannot block on a full pipe, and no file is left in any folder.
 int temp_fd()
 {
-    char name[] = "/tmp/xa_run_XXXXXX";
-    int fd = mkstemp(name);
-    unlink(name);
-    return fd;
+    return memfd_create("xa_run", MFD_CLOEXEC);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "old_file_writer.h"
 #include "prx_file.h"
+#include "scratch_dir.h"
 #include "tool_entries.h"
 
 namespace {
@@ -34,11 +35,6 @@ class EntryTest : public ::testing::Test {
 protected:
     EntryTest()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(::testing::TempDir()) / "tobrand_entry" / info->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        project = dir / "p.prx";
         library = dlopen((fs::path(XA_BIN_DIR) / "tobrand.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         if (library)
             entry = reinterpret_cast<ConvertProjectEntry>(dlsym(library, kConvertToNewFormatName));
@@ -57,8 +53,9 @@ protected:
         return entry(path.data(), error_text);
     }
 
-    fs::path dir;
-    fs::path project;
+    ScratchDir scratch;
+    const fs::path dir = scratch.path();
+    const fs::path project = dir / "p.prx";
     void* library = nullptr;
     ConvertProjectEntry entry = nullptr;
     char error_text[64];

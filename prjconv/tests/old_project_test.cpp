@@ -8,21 +8,12 @@
 
 #include "old_file_writer.h"
 #include "results.h"
+#include "scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-
-// The project file the run is for; the records' sources are looked up in its folder.
-fs::path project_folder()
-{
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::path(::testing::TempDir()) / "tobrand_read" / info->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 struct Read {
     int result;
@@ -187,7 +178,9 @@ TEST(OldProject, HeadersStayInTheFileList)
 
 TEST(OldProject, RelativeSourcesAreTimedInTheProjectFolder)
 {
-    const fs::path dir = project_folder();
+    // The project file the run is for; the records' sources are looked up in its folder.
+    const ScratchDir project_folder;
+    const fs::path& dir = project_folder.path();
     fs::create_directories(dir / "sub");
     std::ofstream(dir / "sub" / "a.c") << "int a;\n";
     struct stat status {};

@@ -8,6 +8,7 @@
 #include "old_file_writer.h"
 #include "project_session.h"
 #include "prx_file.h"
+#include "scratch_dir.h"
 #include "session_fakes.h"
 
 namespace {
@@ -16,9 +17,8 @@ namespace fs = std::filesystem;
 
 TEST(OpenConvertedProject, YesConvertsKeepsTheBackupAndOpensTheProject)
 {
-    const fs::path dir = fs::path(::testing::TempDir()) / "tobrand_session";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const ScratchDir scratch;
+    const fs::path& dir = scratch.path();
     const fs::path project = dir / "old.prx";
     const std::vector<std::uint8_t> old = build_old_file(OldProject{});
     std::ofstream(project, std::ios::binary)

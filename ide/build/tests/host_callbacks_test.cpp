@@ -13,6 +13,7 @@
 
 #include "build_operation.h"
 #include "collected_output.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ TEST(HostCallbacks, MessageLineGoesToTheRunningOperation)
 TEST(HostCallbacks, MessageLeavesTheWorkingDirectoryAlone)
 {
     const std::filesystem::path before = std::filesystem::current_path();
-    const std::filesystem::path project = std::filesystem::temp_directory_path();
+    const ScratchDir project_folder;
+    const std::filesystem::path& project = project_folder.path();
     CollectedOutput output;
     BuildOperation operation(project.string(), output);
     RunningOperationScope scope(operation);

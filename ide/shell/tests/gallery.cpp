@@ -38,6 +38,7 @@
 #include "category_container.h"
 #include "library_linker_make_pages.h"
 #include "list_box_button_bar.h"
+#include "scratch_dir.h"
 #include "mapping_range_picker.h"
 #include "local_file_settings.h"
 #include "project_properties_sheet.h"
@@ -484,6 +485,9 @@ int main(int argc, char** argv)
         return 1;
     }
     Gallery gallery(argv[1]);
+    // The project the pictures show lives in a folder of this run's own, removed after the
+    // application has closed it.
+    const ScratchDir project_folder;
     MemoryProfile profile;
     QuietPrompt prompt;
     std::uint64_t now = 0;
@@ -515,8 +519,7 @@ int main(int argc, char** argv)
     close_menus(frame);
 
     // A project, a source split in four panes, and every bar shown.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "orbelle-gallery";
+    const std::filesystem::path folder = project_folder / "gallery";
     make_project(gallery, app, answers, folder);
     shoot_tree_menus(gallery, frame, *app.FileView());
     app.OpenDocumentFile((folder / "hello" / "main.c").string());

@@ -2,38 +2,27 @@
 // C++ text and look at the tree or the messages.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "scratch_dir.h"
 #include "translate.h"
 
 namespace ecpp::testing {
 
+// A scratch folder of the test's own, named by strings as the translator's arguments are.
 class TempFolder {
 public:
-    TempFolder()
-    {
-        static int serial = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("convert_test_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
     std::string write(const std::string& name, const std::string& text) const
     {
-        std::filesystem::path file = path_ / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-        return file.string();
+        return scratch_.write_text(name, text);
     }
-    std::string path() const { return path_.string(); }
+    std::string path() const { return scratch_.path().string(); }
 
 private:
-    std::filesystem::path path_;
+    ScratchDir scratch_;
 };
 
 // One translation with the argument vector `args` (argv[0] included).

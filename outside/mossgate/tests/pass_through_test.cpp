@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "testing/run_program.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 
@@ -19,20 +20,14 @@ std::string read_text(const fs::path& path)
 
 class MossgateTest : public ::testing::Test {
 protected:
-    MossgateTest()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::path(::testing::TempDir()) / "mossgate" / info->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
     ProgramRun run_on(const std::string& bytes)
     {
         if (!bytes.empty())
             std::ofstream(dir / "p.prx", std::ios::binary) << bytes;
         return run_program(fs::path(XA_BIN_DIR) / "mossgate", {(dir / "p.prx").string()});
     }
-    fs::path dir;
+    ScratchDir scratch;
+    const fs::path dir = scratch.path();
 };
 
 TEST_F(MossgateTest, PassesAnOldProjectThroughToItsOldName)
