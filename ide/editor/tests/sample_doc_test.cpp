@@ -12,6 +12,7 @@
 #include <iterator>
 #include <thread>
 
+#include "event_wait.h"
 #include "fake_editor_host.h"
 #include "scratch_dir.h"
 #include "temp_copies.h"
@@ -34,21 +35,6 @@ void undo(CSampleDoc& document)
 std::string folder_of(const std::string& path)
 {
     return std::filesystem::path(path).parent_path().string() + "/";
-}
-
-// Delivers the main thread's events until `done` holds or `limit` has passed; true when it held.
-bool deliver_events_until(const std::function<bool()>& done,
-                          std::chrono::milliseconds limit = std::chrono::seconds(4))
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    for (;;) {
-        QApplication::processEvents();
-        if (done())
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
 }
 
 struct DocTest : testing::Test {
@@ -202,7 +188,7 @@ TEST_F(DocTest, TheDocumentsOwnSaveIsNoOutsideChange)
 
     dir.write_text("main.c", "int b, c;\n");
     ASSERT_TRUE(deliver_events_until([&] { return !host.prompt.shown.empty(); }));
-    deliver_events_until([] { return false; }, std::chrono::milliseconds(300));
+    deliver_events_for(std::chrono::milliseconds(300));
     ASSERT_EQ(host.prompt.shown.size(), 1u);
     EXPECT_EQ(host.prompt.shown[0].text,
               path + " has been changed by another application!\nDo you want to reload it?");

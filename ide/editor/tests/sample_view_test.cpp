@@ -10,6 +10,7 @@
 
 #include "brace_navigation.h"
 #include "command_ids.h"
+#include "event_wait.h"
 #include "fake_editor_host.h"
 #include "scratch_dir.h"
 
@@ -81,7 +82,7 @@ TEST_F(ViewTest, PositionsCountCharactersNotBytes)
     CSampleDoc& document = Open("u.c", "\xC3\xA9x\xE2\x82\xAC;\n");
     CSampleView& view = ViewOf(document);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, kEventWaitLimitMs));
     EXPECT_EQ(view.GetLine(0), QString::fromUtf8("\xC3\xA9x\xE2\x82\xAC;"));
     view.SetSelection({1, 0}, {2, 0});
     TextPosition start, end;
@@ -90,7 +91,8 @@ TEST_F(ViewTest, PositionsCountCharactersNotBytes)
     EXPECT_EQ(end, (TextPosition{2, 0}));
     ASSERT_TRUE(view.ReplaceSelection(QString::fromUtf8("\xC3\xBC\xC3\xBC")));
     EXPECT_EQ(view.GetCursorPos(), (TextPosition{3, 0}));
-    QTest::qWait(50);   // the status follows once the widget has drawn the change
+    // The status follows once the widget has drawn the change.
+    deliver_events_until([&] { return host.panes[EditorPane::Position] == "Ln 1, Col 4"; });
     EXPECT_EQ(host.panes[EditorPane::Position], "Ln 1, Col 4");
     EXPECT_EQ(host.panes[EditorPane::Encoding], "UTF-8");
     EXPECT_EQ(view.GetLine(0), QString::fromUtf8("\xC3\xA9\xC3\xBC\xC3\xBC\xE2\x82\xAC;"));

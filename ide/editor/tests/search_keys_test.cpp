@@ -9,6 +9,7 @@
 #include "action_registry.h"
 #include "brace_navigation.h"
 #include "command_ids.h"
+#include "event_wait.h"
 #include "find_dialog.h"
 #include "go_to_line_dialog.h"
 #include "menu_resources.h"
@@ -69,7 +70,7 @@ struct KeysTest : SearchTest {
         window.resize(500, 300);
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kEventWaitLimitMs));
         view.setFocus();
         view_ = &view;
         return view;
@@ -79,7 +80,7 @@ struct KeysTest : SearchTest {
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kEventWaitLimitMs));
         QTest::keyClick(view_, Qt::Key(key), modifiers);
     }
     ~KeysTest() override

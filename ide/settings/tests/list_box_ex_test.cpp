@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "event_wait.h"
 #include "list_box_button_bar.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
         list.resize(300, 200);
         list.show();
         QApplication::setActiveWindow(&list);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&list, kEventWaitLimitMs));
     }
 
     BrowsingList list;

@@ -15,6 +15,7 @@
 
 #include "category_container.h"
 #include "common_prj_settings.h"
+#include "event_wait.h"
 #include "recording_prompt.h"
 #include "settings_host.h"
 
@@ -44,7 +45,7 @@ protected:
     static void FocusOn(QDialog& sheet, QWidget* control)
     {
         sheet.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet, kEventWaitLimitMs));
         control->setFocus(Qt::MouseFocusReason);
     }
 
