@@ -14,13 +14,50 @@ function(xa_tool_library target load_name)
     set_target_properties(${target} PROPERTIES LINK_DEPENDS ${entries})
 endfunction()
 
+# xa_test_code(<target> <optimization level>): code that only the tests run (test programs,
+# their fixtures and stand-ins, the simulator) is built for a quick build and quick runs: line
+# tables only and the given optimization (`g` for test programs: quick to compile, and without
+# the false out-of-bounds warnings that GCC 12 gives on inlined string code at -O1), and in the
+# sanitizer tree without instrumentation, which stays on the product that the tests drive.
+# Position-independent like the libraries, so that one precompiled header serves test programs
+# with and without Qt (which asks for -fPIC).
+function(xa_test_code target level)
+    target_compile_options(${target} PRIVATE -O${level} -g1 -fPIC)
+    if(XA_SANITIZE)
+        target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    endif()
+endfunction()
+
+# xa_test_library(<target> SOURCES ... LIBS ...): test code that several test programs share
+# (fixtures, stand-ins, program runners), compiled once instead of into each program. A static
+# library, so each program links only the parts it uses; its folder is on the users' include path.
+function(xa_test_library target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS} GTest::gtest)
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_precompile_headers(${target} REUSE_FROM xa_test_main)
+    xa_test_code(${target} g)
+    target_compile_definitions(${target} PRIVATE XA_BIN_DIR="${XA_BIN_DIR}"
+                               XA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
+endfunction()
+
 # xa_test(<target> SOURCES ... LIBS ... [ENVIRONMENT VAR=value ...]): one GoogleTest executable
 # per component, kept out of build/bin so that the installed folder holds only the product; the
-# environment is set for each of its tests, so plain ctest runs them as intended.
+# environment is set for each of its tests, so plain ctest runs them as intended. A window test
+# names ide_qt_test_main among its LIBS (its main makes the QApplication); every other test gets
+# the plain main of xa_test_main. Either main carries the precompiled headers its tests share.
 function(xa_test target)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+    if(ide_qt_test_main IN_LIST ARG_LIBS)
+        set(main ide_qt_test_main)
+    else()
+        set(main xa_test_main)
+    endif()
+    target_link_libraries(${target} PRIVATE ${main} ${ARG_LIBS} GTest::gtest)
+    target_precompile_headers(${target} REUSE_FROM ${main})
+    xa_test_code(${target} g)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(${target} PRIVATE XA_BIN_DIR="${XA_BIN_DIR}"
                                XA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
@@ -30,10 +67,11 @@ function(xa_test target)
     if(XA_SANITIZE)
         list(APPEND ARG_ENVIRONMENT "ASAN_OPTIONS=strict_memcmp=0")
     endif()
+    # Listing the tests runs the program once at build time; a busy machine must not fail that.
     if(ARG_ENVIRONMENT)
-        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 600
                              PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
     else()
-        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 600)
     endif()
 endfunction()
