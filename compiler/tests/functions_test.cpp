@@ -73,6 +73,10 @@ const struct {
     std::string_view text;   // of the first message
 } kAttributeCases[] = {
     {"void f(void) interrupt 256 { }", {301}, " constant out of range"},
+    // The run-time library serves vectors 1 to 71: 0 is the reset vector, main's.
+    {"void f(void) interrupt 0 using 1 priority 1 { }", {301}, " constant out of range"},
+    {"void f(void) interrupt 72 using 1 priority 1 { }", {301}, " constant out of range"},
+    {"void f(void) interrupt 71 using 1 priority 1 { }", {}, ""},
     {"void f(void) interrupt 1 using 4 priority 1 { }", {301, 519}, " constant out of range"},
     {"void f(void) interrupt 1 using 1 priority 16 { }", {301, 519}, " constant out of range"},
     {"void f(void) interrupt 1 interrupt 2 using 1 priority 1 { }", {522},
