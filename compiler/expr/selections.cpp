@@ -8,7 +8,9 @@
 
 #include "codegen/operand_builders.h"
 #include "codegen/operand_desc.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
+#include "codegen/registers.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
 #include "expr/expressions.h"
@@ -164,6 +166,39 @@ void array_member_address(CompileRun& run, ExprNode& value)
     d.space = space_to_operand_space(run, pointee_space(run, *value.type));
 }
 
+bool is_structure_result(const OperandDesc& d)
+{
+    return d.typeCode == operand_type::kStruct &&
+           (d.addrKind == addr_kind::kCallResult || d.addrKind == addr_kind::kCallResultThroughR0);
+}
+
+// A member of a structure that a call returned: it is read through the address the call left
+// in R0, and then the room the caller reserved for the structure, on the stack top, is given
+// back, since nothing else can refer to that structure.
+ExprNode* result_member(CompileRun& run, ExprNode* value, const MemberRec& member, long offset)
+{
+    OperandDesc room = *value->operand;
+    OperandDesc address = take_call_result(room);
+    address.typeCode = operand_type::kNearPointer;
+    address.size = 2;
+    address.space = operand_space::kData;
+    address.pointeeSize = 1;
+    OperandDesc step{};
+    constant_operand_of(step, operand_type::kLong, static_cast<int32_t>(offset));
+    OperandDesc moved = gen_math_op(run, gen_op::kAdd, &address, &step);
+    replace_operand(run, *value, moved, nullptr);
+    value->pendingLoad = 1;
+    address_of_element(run, *value, space::kData);
+    if (member.isBitField) {
+        value->operand->bitWidth = member.bitWidth;
+        value->operand->bitPos = member.bitOffset;
+    }
+    if (!expr_load(run, value))
+        return refuse(run, value, 0);
+    gen_stack_adjust(run, stack_bytes(room.size));
+    return value;
+}
+
 ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool through_pointer)
 {
     const MemberRec* member = nullptr;
@@ -182,6 +217,8 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     take_member_type(run, *value, *member, object_space);
     long offset = member_offset(*member);
     OperandDesc& d = *value->operand;
+    if (is_structure_result(d))
+        return result_member(run, value, *member, offset);
     if (!addressed && !through_pointer) {
         // A directly addressed object: the member is the same place further on.
         d.displacement += static_cast<int32_t>(offset);
