@@ -70,31 +70,6 @@ int element_kept_in(CompileRun& run, const TypeAttr& element, bool of_array)
     return named != space::kNone ? named : default_data_space(run);
 }
 
-bool is_string_constant(const ExprNode* node)
-{
-    const LiteralValue* lit = node_literal(*node);
-    return node->kind == expr_kind::kConstant && lit && lit->kind == literal_kind::kString;
-}
-
-// A string constant has no type of its own: as the base of a subscript it is the address of
-// its first character, a pointer to char in the space the string is placed in.
-ExprNode* string_as_pointer(CompileRun& run, ExprNode* node)
-{
-    ExprNode* value = expr_to_value(run, node, nullptr);
-    TypeAttr& t = *value->type;
-    const OperandDesc& d = *value->operand;
-    auto* pointer = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
-    pointer->kind = deriv_kind::kPointer;
-    pointer->memSpace = default_data_space(run);
-    pointer->distance = d.typeCode == operand_type::kFarPointer ? distance::kFar : distance::kNear;
-    value->addedDerivation = pointer;
-    t.derivation = pointer;
-    t.memSpace = operand_space_to_space(d.space);
-    t.typeClass = type_class::kPointer;
-    t.size = type_size(run, t);
-    return value;
-}
-
 ExprNode* refuse(CompileRun& run, ExprNode* node, int number, const MessageArgs& args = {})
 {
     op_error(run, number, args);
@@ -256,9 +231,9 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
         op_error(run, msg::kIllegalIndirection);
         return refuse_pair(run, base, index, 0);
     }
-    if (is_string_constant(base))
+    if (is_string_literal(base))
         base = string_as_pointer(run, base);
-    else if (is_string_constant(index))
+    else if (is_string_literal(index))
         index = string_as_pointer(run, index);
     if (!is_address_type(base)) {
         if (!is_address_type(index))

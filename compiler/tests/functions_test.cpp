@@ -75,8 +75,8 @@ const struct {
 } kAttributeCases[] = {
     {"void f(void) interrupt 256 { }", {301}, " constant out of range"},
     // The run-time library serves vectors 1 to 71: 0 is the reset vector, main's.
-    {"void f(void) interrupt 0 using 1 priority 1 { }", {301}, " constant out of range"},
-    {"void f(void) interrupt 72 using 1 priority 1 { }", {301}, " constant out of range"},
+    {"void f(void) interrupt 0 { }", {301}, " constant out of range"},
+    {"void f(void) interrupt 72 { }", {301}, " constant out of range"},
     {"void f(void) interrupt 71 using 1 priority 1 { }", {}, ""},
     {"void f(void) interrupt 1 using 4 priority 1 { }", {301, 519}, " constant out of range"},
     {"void f(void) interrupt 1 using 1 priority 16 { }", {301, 519}, " constant out of range"},
@@ -286,9 +286,10 @@ TEST(Functions, StructureResultAddressIsOneWordInEveryDataModel)
                        "int g(void) { struct v r; r = mk(1); return r.b; }"));
         EXPECT_EQ(f.host.numbers(), std::vector<int>{});
         std::string text = f.dir.read_text("a.asm");
-        std::size_t call = text.find("CALL\t_mk");
+        std::size_t head = text.find("\ng:\n");
+        std::size_t call = text.find("CALL\tmk", head);
         ASSERT_NE(call, std::string::npos) << text;
-        std::string before = text.substr(text.rfind("_g:"), call - text.rfind("_g:"));
+        std::string before = text.substr(head, call - head);
         EXPECT_EQ(before.find("PUSH\tr5,r4"), std::string::npos) << text;
         // One argument word and the address word.
         EXPECT_NE(text.find("\tADD\tr7,#4\n", call), std::string::npos) << text;
