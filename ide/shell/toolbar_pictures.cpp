@@ -442,16 +442,24 @@ void indent_lines(QPainter& p)
     text_lines(p, 1.5, 14.5, 14, 1, kInk);
 }
 
+// A solid triangle before the indented lines, pointing the way they move.
+void indent_mark(QPainter& p, qreal from, qreal to)
+{
+    outline(p, kBlue.darker(130), 0.8);
+    p.setBrush(kBlue);
+    p.drawPolygon(QPolygonF{{from, 4.5}, {to, 7.5}, {from, 10.5}});
+}
+
 void increase_indent(QPainter& p)
 {
     indent_lines(p);
-    arrow(p, {1.5, 7.5}, {6.5, 7.5}, kBlue);
+    indent_mark(p, 1.5, 6);
 }
 
 void decrease_indent(QPainter& p)
 {
     indent_lines(p);
-    arrow(p, {6.5, 7.5}, {1.5, 7.5}, kBlue);
+    indent_mark(p, 6, 1.5);
 }
 
 using Drawing = std::function<void(QPainter&)>;
