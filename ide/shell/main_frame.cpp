@@ -241,10 +241,11 @@ void CMainFrame::AddChildFrame(CChildFrame* frame)
 {
     // A new window takes the state of the active one: maximised when that one is, or when it
     // is the first. Either way it has a rectangle a person can work in, which a maximised
-    // window returns to when it is restored.
-    CChildFrame* active = ActiveChildFrame();
-    const bool maximised = !active || active->isMaximized();
+    // window returns to when it is restored. The current window counts as the active one even
+    // while a dialog or another program has the focus.
+    const QMdiSubWindow* current = mdi_->currentSubWindow();
     const int others = int(mdi_->subWindowList().size());
+    const bool maximised = others == 0 || (current && current->isMaximized());
     mdi_->addSubWindow(frame);
     connect(frame, &QObject::destroyed, signal_guard_.get(), [this] {
         UpdateFrameMenu();
