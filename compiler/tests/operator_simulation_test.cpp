@@ -121,6 +121,21 @@ TEST_F(OperatorSimulation, IntegerOperatorsComputeOnTheSimulator)
         << last_assembly;
 }
 
+// With the integer promotions (the drivers' default) a char shifted left keeps the bits it
+// moves out of its byte, and a signed and an unsigned char compare as ints; without them
+// (/Cnoansi) the unit works on the bytes.
+TEST_F(OperatorSimulation, CharOperandsArePromotedAsTheUnitChooses)
+{
+    const char* source = "unsigned char uc, u2; signed char sc; int r;\n"
+                         "void main(void) { uc = 0x31; u2 = 250; sc = -5;\n"
+                         "  r = uc << 8; out = (unsigned char)(r >> 8); out = sc < u2;\n"
+                         "  r = ~uc; out = (unsigned char)(r >> 8); }\n";
+    f.record().modelFlags |= 1u << 3;
+    EXPECT_EQ(run(source), std::string("\x31\x01\xff")) << last_assembly;
+    f.record().modelFlags &= ~(1u << 3);
+    EXPECT_EQ(run(source), std::string("\x00\x00\x00", 3)) << last_assembly;
+}
+
 // A call through a pointer takes its type from the pointer's type.
 TEST_F(OperatorSimulation, CallThroughAFunctionPointer)
 {
