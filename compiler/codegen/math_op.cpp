@@ -208,6 +208,12 @@ OperandDesc widened_left(CompileRun& run, OperandDesc l)
         return pair;
     }
     OperandDesc converted = cast_to(run, l, target);
+    if (converted.addrKind == ak::kConstant) {
+        // A constant converts without code; the operation still needs it in the wide register.
+        OperandDesc placed = gen_reg_alloc(run, converted);
+        gen_move_to_reg(run, &converted, &placed);
+        converted = placed;
+    }
     converted.typeCode = l.typeCode;   // the value keeps its type; the register is the wide one
     converted.size = l.size;
     return converted;
