@@ -343,10 +343,13 @@ void pointer_result(CompileRun& run, const OperandDesc& l, const OperandDesc& r,
                     OperandDesc& result)
 {
     if (pointer_difference) {
+        // The byte distance is signed: an element count below zero divides toward zero.
+        result.typeCode = result.size == 4 ? ot::kLong : ot::kInt;
         if (r.pointeeSize != 1 && r.pointeeSize != 0) {
             bool saved = run.codegen.ansi_promotion;
             run.codegen.ansi_promotion = true;
-            result = math_of(run, gen_op::kDiv, result, unsigned_constant(r.pointeeSize));
+            OperandType divisor = result.size == 4 || r.pointeeSize > 32767 ? ot::kLong : ot::kInt;
+            result = math_of(run, gen_op::kDiv, result, constant_of(divisor, r.pointeeSize));
             run.codegen.ansi_promotion = saved;
         }
         result.pointeeType = 0;
