@@ -44,7 +44,9 @@ TEST(StaticInitialValues, OnlyValuesKnownWhenTheModuleIsWrittenAreTaken)
         {"int g(int); int n = g;", {359}},
         {"int n = \"ab\";", {212}},
         {"int a[2]; void *vp = a; struct s { int m; } sv; char *cp = &sv;", {8}},
-        {"bit b = 1; char c = 300; float f = 2;", {}},
+        {"bit b = 1; char c = 255; float f = 2;", {}},
+        // A constant beyond both readings of its target's width changes its value.
+        {"char c = 300; int i = 70000L; unsigned u = -1; long l = 0xFFFFFFFFL;", {13, 13}},
     };
     for (const MessageCase& c : kCases)
         expect_messages(c);
