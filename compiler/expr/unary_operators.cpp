@@ -8,6 +8,7 @@
 #include "codegen/operation_generators.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
+#include "expr/derivation_steps.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -216,12 +217,8 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     if (!through_pointer)
         return refuse(run, node, msg::kIllegalIndirection);
     ExprNode* value = expr_to_value(run, node, nullptr);
-    TypeAttr& t = *value->type;
-    int target_space = pointee_space(run, t);
-    t.derivation = t.derivation->next;
-    t.memSpace = target_space;
-    t.typeClass = type_class_of(run, t);
-    t.size = type_size(run, t);
+    expr_step_into(run, *value);
+    const TypeAttr& t = *value->type;
     value->lastOp = unary_op::kIndirection;
     if (t.typeClass == type_class::kArray || d.pointeeType == ot::kFunction) {
         operand_type_from(run, *value->operand, t);
