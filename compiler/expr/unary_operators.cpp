@@ -268,13 +268,13 @@ ExprNode* complement(CompileRun& run, ExprNode* node)
         return refuse(run, node, 0);
     OperandType t = node_code(node);
     if (node->kind == expr_kind::kConstant) {
-        if (is_string_constant(node) || t < ot::kSignedField || t > ot::kUnsignedInt)
+        if (is_string_constant(node) || t < ot::kSignedField || t > ot::kUnsignedLong)
             return refuse(run, node, msg::kComplementConstant);
     } else if (node->kind == expr_kind::kFunction) {
         return refuse(run, node, msg::kComplementFunction);
     } else if (is_pointer_code(t)) {
         return refuse(run, node, msg::kComplementPointer);
-    } else if (t < ot::kBit || t > ot::kUnsignedInt) {
+    } else if (t < ot::kBit || t > ot::kUnsignedLong) {
         return refuse(run, node, msg::kComplementType);
     }
     return unary_math(run, node, gen_op::kCpl, unary_op::kComplement);
