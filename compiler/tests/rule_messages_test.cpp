@@ -31,7 +31,8 @@ TEST(StaticInitialValues, OnlyValuesKnownWhenTheModuleIsWrittenAreTaken)
 {
     const MessageCase kCases[] = {
         {"int x; int f(void) { static int w = x; return w; }", {212}},
-        {"int f(int i) { int la[2] = {i, 2}; return la[0]; }", {212}},
+        // An automatic array stores what is known only at run time after its image.
+        {"int f(int i) { int la[2] = {i, 2}; return la[0]; }", {}},
         {"int f(int i) { int v = i; return v; }", {}},   // a scalar local is stored by code
         {"int a[3]; int *p = a + 1; int *q = &a[2]; int *r = a;", {}},
         {"int *p = 0;", {}},
