@@ -80,27 +80,8 @@ void add_entry(InitContext& c, const InitValue& value, bool merge)
         return;
     }
     block.values.push_back(value);
-}
-
-// The bytes the block's entries take so far: where the next entry's place starts.
-long block_used(InitContext& c)
-{
-    std::vector<InitBlock>* blocks = block_list(c.run, c.list);
-    long used = 0;
-    if (blocks && !blocks->empty())
-        for (const InitValue& v : blocks->back().values)
-            used += std::labs(static_cast<long>(v.size)) + v.zero_fill;
-    return used;
-}
-
-// Where a merged bit field's unit starts: at the entry it merges into.
-long last_entry_offset(InitContext& c)
-{
-    std::vector<InitBlock>* blocks = block_list(c.run, c.list);
-    if (!blocks || blocks->empty() || blocks->back().values.empty())
-        return block_used(c);
-    const InitValue& last = blocks->back().values.back();
-    return block_used(c) - std::labs(static_cast<long>(last.size)) - last.zero_fill;
+    c.last_entry = c.used;
+    c.used += std::labs(static_cast<long>(value.size)) + value.zero_fill;
 }
 
 // Whether the image can hold the value itself: a constant, or the address of a named object.
@@ -209,7 +190,7 @@ void value_entry(InitContext& c, int context, const TypeAttr& type, InitNode* it
         } else if (source.addrKind == addr_kind::kConstant && !source.name) {
             set_constant(run, v, source, target.typeCode, slot.field);
         } else if (c.deferred && !image_value(source)) {
-            long offset = slot.merge ? last_entry_offset(c) : block_used(c);
+            long offset = slot.merge ? c.last_entry : c.used;   // a merged field shares the entry's unit
             c.deferred->push_back({offset, item->expr, type, slot.field});
         } else if (source.name) {
             v.name = address_name(source);

@@ -38,6 +38,8 @@ struct InitContext {
     bool incomplete = false;  // fewer items than the type has places
     bool full = false;        // the block refused an entry (reported once)
     std::vector<DeferredStore>* deferred = nullptr;   // a code image's values left to code
+    long used = 0;            // the bytes the block's entries take: where the next one starts
+    long last_entry = 0;      // where the last entry starts
 };
 
 // A new block for an object of `type` (a constant image when `target` is null), filled from
