@@ -5,15 +5,15 @@
 #include "xa_test.h"
 #include "operator_table.h"
 
-#define NEGATED(v) (-(v))
-#define COMPLEMENTED(v) (~(v))
-#define NOT(v) (!(v))
-#define PLUS(v) (+(v))
-#define NEGATED_SHIFTED(v) ((-(v)) >> 1)
-#define COMPLEMENTED_SHIFTED(v) ((~(v)) << 6)
-#define NEGATIVE_AFTER_NEGATION(v) ((-(v)) < 0)
-#define COMPLEMENT_ABOVE(v) ((~(v)) > 0xD3FEu)
-#define COMPLEMENT_EQUALS(v) ((~(v)) == -1)
+#define NEGATION(v) (-(v))
+#define COMPLEMENT(v) (~(v))
+#define LOGICAL_NOT(v) (!(v))
+#define UNARY_PLUS(v) (+(v))
+#define HALVED_NEGATION(v) ((-(v)) >> 1)
+#define SHIFTED_COMPLEMENT(v) ((~(v)) << 6)
+#define BELOW_ZERO_AFTER_NEGATION(v) ((-(v)) < 0)
+#define ABOVE_AFTER_COMPLEMENT(v) ((~(v)) > 0xD3FEu)
+#define MINUS_ONE_AFTER_COMPLEMENT(v) ((~(v)) == -1)
 
 #define EVERY_TYPE(form, name)                                                                     \
     UNARY_CASE(sc, form, name);                                                                    \
@@ -32,21 +32,21 @@
 
 static void alone(void)
 {
-    EVERY_TYPE(NEGATED, "-");
-    EVERY_TYPE(COMPLEMENTED, "~");
-    EVERY_TYPE(NOT, "!");
-    EVERY_TYPE(PLUS, "+");
+    EVERY_TYPE(NEGATION, "-");
+    EVERY_TYPE(COMPLEMENT, "~");
+    EVERY_TYPE(LOGICAL_NOT, "!");
+    EVERY_TYPE(UNARY_PLUS, "+");
 }
 
 static void inside(void)
 {
-    CHARS_AND_LONGS(NEGATED_SHIFTED, "(-)>>1");
-    EVERY_TYPE(COMPLEMENTED_SHIFTED, "(~)<<6");
-    CHARS_AND_LONGS(NEGATIVE_AFTER_NEGATION, "(-)<0");
-    EVERY_TYPE(COMPLEMENT_EQUALS, "(~)==-1");
+    CHARS_AND_LONGS(HALVED_NEGATION, "(-)>>1");
+    EVERY_TYPE(SHIFTED_COMPLEMENT, "(~)<<6");
+    CHARS_AND_LONGS(BELOW_ZERO_AFTER_NEGATION, "(-)<0");
+    EVERY_TYPE(MINUS_ONE_AFTER_COMPLEMENT, "(~)==-1");
     /* An unsigned int above the complement of a char: both wrap alike with either int. */
-    UNARY_CASE(sc, COMPLEMENT_ABOVE, "(~)>D3FEu");
-    UNARY_CASE(uc, COMPLEMENT_ABOVE, "(~)>D3FEu");
+    UNARY_CASE(sc, ABOVE_AFTER_COMPLEMENT, "(~)>D3FEu");
+    UNARY_CASE(uc, ABOVE_AFTER_COMPLEMENT, "(~)>D3FEu");
 }
 
 int main(void)
