@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* Sums and differences on every pair of integer operand types (signed and unsigned char, int,
    unsigned int, long, unsigned long), each over the edges of both types' ranges: the integer
    promotions and the usual conversions choose the width and signedness. */

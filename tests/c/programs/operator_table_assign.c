@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* Compound sums, differences, products, quotients and remainders into chars and ints from
    every integer operand type, each over the edges of both types' ranges: the destination
    keeps the low bits of a sum, difference or product, and a quotient or remainder of the

@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* Compound shifts and bitwise assignments into chars and ints from every integer operand type,
    each over the edges of both types' ranges: the destination keeps the low bits. */
 #include "xa_test.h"

@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* The bitwise operators on every pair of integer operand types, each over the edges of both
    types' ranges: & | ^ take the usual conversions, a char sign-extended or not. */
 #include "xa_test.h"

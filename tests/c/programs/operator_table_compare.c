@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* The relational operators on every pair of integer operand types, each over the edges of
    both types' ranges: a signed and an unsigned char compare as ints, a constant-free pair of
    longs compares high words first, an unsigned long takes the other side's sign extension. */

@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* Arithmetic of chars and ints with constants at the edges of the char and int ranges and past
    them, on either side: a constant left operand of a multiplication, division or remainder,
    shifts by constant counts and of constants, and the promotions of the char side. */

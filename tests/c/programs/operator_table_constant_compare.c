@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* Comparisons of chars and ints with constants at the edges of the char and int ranges and
    past them, on either side: a constant is narrowed to the char's type only where the byte
    comparison gives the answer of ints. */

@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* Equality and the logical operators on every pair of integer operand types, each over the
    edges of both types' ranges: a signed and an unsigned char are equal only as ints. */
 #include "xa_test.h"

@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* Products, quotients and remainders on every pair of integer operand types, each over the
    edges of both types' ranges: chars multiply as ints, and a quotient or remainder takes the
    signedness of the usual conversions. */

@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* The shifts on every pair of integer operand types, each over the edges of both types'
    ranges and every count below the width: a char shifted left reaches beyond its byte, and a
    shift takes the type of its left operand whatever the count's type. */

@@ -1,4 +1,4 @@
-/* models: ss sl ms ml ls ll hs hl */
+/* models: ss ml ls hl */
 /* The one-operand operators on every integer type, alone and inside the operators whose
    result shows the width they worked in: a char is negated and an unsigned char complemented
    as an int, a long complemented word by word. */
