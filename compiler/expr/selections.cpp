@@ -140,6 +140,15 @@ void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int 
     t.size = type_size(run, t);
 }
 
+// Where a member is kept: with its structure, which a pointer member's first derivation
+// names.
+int member_kept_in(const TypeAttr& member, int object_space)
+{
+    if (!holds_pointers(member.derivation))
+        return member.memSpace;
+    return member.derivation->memSpace != space::kNone ? member.derivation->memSpace : object_space;
+}
+
 // An array member of a directly addressed object stands for its address, as an array
 // variable does: the member's place becomes the address of that place.
 void array_member_address(CompileRun& run, ExprNode& value)
@@ -200,7 +209,7 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     OperandDesc moved = gen_math_op(run, gen_op::kAdd, &address, &step);
     replace_operand(run, *value, moved, nullptr);
     value->pendingLoad = value->type->typeClass == type_class::kArray ? 0 : 1;
-    address_of_element(run, *value, value->type->memSpace);
+    address_of_element(run, *value, member_kept_in(*value->type, object_space));
     if (member->isBitField) {
         value->operand->bitWidth = member->bitWidth;
         value->operand->bitPos = member->bitOffset;

@@ -1,7 +1,8 @@
 /* models: all */
 /* Pointers kept in one memory space that point into another: every step along a chain of
    pointers reads the space the step before points into, whether the pointer is a variable, an
-   element, a member of a structure kept in CODE or XDATA, or reached through another pointer. */
+   element, a member of a structure kept in CODE or XDATA, or reached through another pointer;
+   and a pointer member is written where its structure is kept. */
 #include "xa_test.h"
 
 xdata i16 xv[3] = { 7, 8, 9 };
@@ -85,9 +86,36 @@ static void members(void)
     show("n", cpair.n + xpair.n);
 }
 
+/* Pointer members written: directly, through a pointer and as array elements, in a
+   structure kept in DATA or XDATA. */
+static struct entry dentry;
+static struct pair xdata xwritten;
+
+static void set_name(struct entry *e, const char *name)
+{
+    e->name = name;
+}
+
+static void written_members(void)
+{
+    struct entry local;
+    struct pair xdata *px = &xwritten;
+    struct entry *pe = &local;
+    dentry.name = "direct";
+    set_name(&local, "through");
+    px->names[1] = "xdata";
+    xwritten.names[0] = pe->name;
+    print_str(dentry.name);
+    print_str(local.name);
+    print_str(xwritten.names[0]);
+    print_str(px->names[1]);
+    put_char('\n');
+}
+
 int main(void)
 {
     chains();
     members();
+    written_members();
     return 0;
 }
