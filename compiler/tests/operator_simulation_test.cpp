@@ -136,6 +136,21 @@ TEST_F(OperatorSimulation, CharOperandsArePromotedAsTheUnitChooses)
     EXPECT_EQ(run(source), std::string("\x00\x00\x00", 3)) << last_assembly;
 }
 
+// The promotions cost no width where the byte gives the int's value: a char compared with a
+// constant it can hold, a right shift of a char and the complement of a signed char stay
+// byte instructions.
+TEST_F(OperatorSimulation, CharsStayBytesWherePromotionKeepsTheValue)
+{
+    f.record().modelFlags |= 1u << 3;
+    EXPECT_EQ(run("unsigned char uc; signed char sc, r;\n"
+                  "void main(void) { uc = 150; sc = -6; out = uc < 200; r = sc >> 1; out = r;\n"
+                  "  out = sc == -6; out = ~sc; }\n"),
+              std::string("\x01\xfd\x01\x05"))
+        << last_assembly;
+    for (const char* form : {"\tCMP.b\t[r6],#200\n", "\tASR.b\t", "\tCMP.b\t[r6],#-6\n"})
+        EXPECT_NE(last_assembly.find(form), std::string::npos) << form << last_assembly;
+}
+
 // A call through a pointer takes its type from the pointer's type.
 TEST_F(OperatorSimulation, CallThroughAFunctionPointer)
 {
