@@ -18,7 +18,7 @@ void open_files(PalloryRun& run)
 
 void write_lines(PalloryRun& run)
 {
-    std::fwrite(run.lines.data(), 1, run.lines.size(), run.output->file());
+    run.output->write(run.lines);  // a failed write makes the output fail when it closes
     run.lines.clear();
 }
 
@@ -51,7 +51,7 @@ void close_files(PalloryRun& run)
     if (!close_input(run.input))
         stop(run, MSG_ERROR, pallory_text::kCannotCloseSource);
     if (run.output->commit() != StagedOutput::Commit::Done)
-        stop(run, MSG_ERROR, pallory_text::kCannotCloseOutput);
+        stop_output_failed(run, pallory_text::kCannotCloseOutput);
 }
 
 }  // namespace
