@@ -25,12 +25,6 @@ void stop(const ConversionRun& run, MsgType kind, std::string_view text)
     throw kernel::FatalStop{};
 }
 
-void stop_output_failed(const ConversionRun& run, std::string_view text)
-{
-    std::string reason = run.output ? run.output->failure() : std::string();
-    stop(run, MSG_ERROR, std::string(text) + (reason.empty() ? "" : ": " + reason));
-}
-
 bool open_input(ConversionRun& run)
 {
     // Read-only: a file the user may not change can still be read.

@@ -34,10 +34,6 @@ void report(const ConversionRun& run, MsgType kind, std::string_view text);
 // Reports and ends the run.
 [[noreturn]] void stop(const ConversionRun& run, MsgType kind, std::string_view text);
 
-// The output could not be written or put in place: `text` and the system's reason, as an
-// error that ends the run.
-[[noreturn]] void stop_output_failed(const ConversionRun& run, std::string_view text);
-
 // Opens the input for reading only; false when there is none or it can't be opened.
 bool open_input(ConversionRun& run);
 

@@ -51,7 +51,7 @@ void close_files(PalloryRun& run)
     if (!close_input(run.input))
         stop(run, MSG_ERROR, pallory_text::kCannotCloseSource);
     if (run.output->commit() != StagedOutput::Commit::Done)
-        stop_output_failed(run, pallory_text::kCannotCloseOutput);
+        stop(run, MSG_ERROR, pallory_text::kCannotCloseOutput);
 }
 
 }  // namespace

@@ -67,9 +67,9 @@ void put_in_place(StripRun& run)
     case StagedOutput::Commit::Done:
         return;
     case StagedOutput::Commit::CloseFailed:
-        stop_output_failed(run, strip_text::kCannotCloseTemporary);
+        stop(run, MSG_ERROR, strip_text::kCannotCloseTemporary);
     case StagedOutput::Commit::RenameFailed:
-        stop_output_failed(run, strip_text::kCannotRename);
+        stop(run, MSG_ERROR, strip_text::kCannotRename);
     }
 }
 
