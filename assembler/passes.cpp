@@ -113,8 +113,8 @@ void close_listing(AsmRun& run)
         return;
     run.listing.write_failed = true;
     run.report.count_error();
-    std::string text = message_text(msg::kWriteError, write_failure_text(run.options.list_file,
-                                                                         run.listing_file.failure()));
+    std::string text = message_text(
+        msg::kWriteError, write_failure_text(run.options.list_file, run.listing_file.failure()));
     run.report.send({MSG_ERROR, msg::kWriteError, &message_file(run), run.line_number, text});
 }
 

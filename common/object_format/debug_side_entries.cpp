@@ -1,6 +1,8 @@
 // Side-file entries: the tag, then the record frame as the object module has it.
 #include "object_format/debug_side_entries.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kTagSize = 4;
@@ -10,10 +12,10 @@ constexpr std::size_t kRecordHead = 3;  // type and length
 
 std::vector<uint8_t> side_entry_bytes(uint32_t tag, std::span<const uint8_t> record)
 {
-    std::vector<uint8_t> bytes = {static_cast<uint8_t>(tag), static_cast<uint8_t>(tag >> 8),
-                                  static_cast<uint8_t>(tag >> 16), static_cast<uint8_t>(tag >> 24)};
-    static_assert(kTagSize == 4);
-    bytes.insert(bytes.end(), record.begin(), record.end());
+    std::vector<uint8_t> bytes(kTagSize + record.size());
+    for (std::size_t i = 0; i < kTagSize; ++i)
+        bytes[i] = static_cast<uint8_t>(tag >> (8 * i));  // little-endian
+    std::copy(record.begin(), record.end(), bytes.begin() + long(kTagSize));
     return bytes;
 }
 

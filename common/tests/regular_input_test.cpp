@@ -66,8 +66,9 @@ TEST(FileInput, OnlyARegularFileIsReadAsAnInput)
         EXPECT_EQ(input_refusal(c.path), c.refusal);
         std::optional<std::vector<uint8_t>> bytes = read_input_file(c.path);
         EXPECT_EQ(bytes.has_value(), !c.refusal);
-        if (bytes)
+        if (bytes) {
             EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "bytes");
+        }
     }
 }
 

@@ -86,7 +86,8 @@ TEST(GrenlowRecord, DefaultsWithoutSwitches)
 {
     const std::map<std::string, std::string> expected = {
         {"msgOut", "msg_out"}, {"update", "update"},
-        {"sourceFile", "null"}, {"objectFile", "null"}, {"listFile", "null"}, {"shownSourceFile", "null"},
+        {"sourceFile", "null"}, {"objectFile", "null"}, {"listFile", "null"},
+        {"shownSourceFile", "null"},
         {"preprocFile", "null"}, {"debugFile", "null"},
         {"asmFlags", "0x43"},  // preprocessor, case-sensitive, branch expanding
         {"predefines", "\"" + kPredefined + "\""}, {"includePath", "\"\""},

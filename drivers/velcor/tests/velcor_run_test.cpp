@@ -265,7 +265,8 @@ TEST_F(VelcorRunTest, SourcesThatAreNoFilesAreRefused)
 // one can make.
 TEST_F(VelcorRunTest, FullTemporaryFolderFailsTheSource)
 {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("tmpfs", (folder / "tmp").c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "no small file system can be mounted here";
     struct Unmount {
