@@ -19,7 +19,7 @@ constexpr MessageRow kMessages[] = {
     {Msg::kHeaderNotFound, 11, Warning, "C header '%1' not found: copied without its declarations"},
     {Msg::kSyntax, 20, Error, "syntax error at '%1'"},
     {Msg::kUnterminated, 21, Error, "unterminated %1"},
-    {Msg::kTooDeep, 22, Error, "nesting deeper than %1 levels: the rest of the source is not read"},
+    {Msg::kTooDeep, 22, Error, "nesting too deep: the rest of the source is not read"},
     {Msg::kUnknownType, 30, Error, "unknown type '%1'"},
     {Msg::kNotAMember, 31, Error, "'%1' is not a member of '%2'"},
     {Msg::kRedefinition, 32, Error, "redefinition of '%1'"},

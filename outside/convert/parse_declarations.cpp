@@ -57,6 +57,34 @@ TypePtr combine_basic(const std::vector<std::string>& words)
     return type;
 }
 
+bool is_opening(const Token& token)
+{
+    return token.is("{") || token.is("(") || token.is("[");
+}
+
+bool is_closing(const Token& token)
+{
+    return token.is("}") || token.is(")") || token.is("]");
+}
+
+// Where the group of each opening bracket ends (see Parser::group_ends_): the brackets are
+// paired on a stack, a closing one with the last opening one not yet closed.
+std::vector<std::size_t> group_ends(const std::vector<Token>& tokens)
+{
+    std::size_t last = tokens.size() - 1;  // the end token
+    std::vector<std::size_t> ends(tokens.size(), last);
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < last; ++i) {
+        if (is_opening(tokens[i])) {
+            open.push_back(i);
+        } else if (is_closing(tokens[i]) && !open.empty()) {
+            ends[open.back()] = i + 1;
+            open.pop_back();
+        }
+    }
+    return ends;
+}
+
 }  // namespace
 
 const Token& Parser::peek(std::size_t ahead) const
@@ -89,11 +117,12 @@ bool Parser::expect(std::string_view spelling)
     return false;
 }
 
-void Parser::Nesting::add()
+void Parser::Nesting::add(int levels)
 {
-    ++added_;
-    if (++parser_.depth_ > kMaxNesting && !parser_.too_deep_) {
-        parser_.log_.report(Msg::kTooDeep, parser_.peek().place, std::to_string(kMaxNesting));
+    added_ += levels;
+    parser_.depth_ += levels;
+    if (parser_.depth_ > kMaxNesting && !parser_.too_deep_) {
+        parser_.log_.report(Msg::kTooDeep, parser_.peek().place);
         parser_.too_deep_ = true;
     }
 }
@@ -135,14 +164,13 @@ void Parser::skip_to_statement_end()
 // Over one bracketed group, the opening bracket at the cursor.
 void Parser::skip_group()
 {
-    int depth = 0;
-    do {
-        const Token& token = next();
-        if (token.is("{") || token.is("(") || token.is("["))
-            ++depth;
-        else if (token.is("}") || token.is(")") || token.is("]"))
-            --depth;
-    } while (depth > 0 && !at_end());
+    if (group_ends_.empty())
+        group_ends_ = group_ends(tokens_);
+    if (too_deep_ || !is_opening(peek())) {
+        next();
+        return;
+    }
+    pos_ = group_ends_[pos_];
 }
 
 std::string Parser::skip_balanced()

@@ -101,7 +101,7 @@ TypePtr Parser::parse_type_name()
 ExprPtr Parser::parse_unary()
 {
     Nesting nesting(*this);
-    nesting.add();
+    nesting.add(kExpressionLevel);
     const Token& token = peek();
     if (token.is("new") || token.is("delete")) {
         refuse(Msg::kNewDelete, token.text);

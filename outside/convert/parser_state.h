@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "parser.h"
 
@@ -49,8 +50,11 @@ public:
 
     // How deep constructs may nest: each level is a frame or more of the parser's recursion
     // and a level of the tree that the checker and the writer walk recursively in turn, so
-    // deeper input would run them out of stack.
-    static constexpr int kMaxNesting = 256;
+    // deeper input would run them out of stack. A level of an expression (a parenthesis, a
+    // unary operator, an operand of "?:" or of an assignment) takes a dozen frames of the
+    // parser's recursion, and counts as several levels.
+    static constexpr int kMaxNesting = 1024;
+    static constexpr int kExpressionLevel = 4;
 
 private:
     // The levels one parse function adds while it runs, given back when it returns. A level
@@ -62,8 +66,8 @@ private:
         ~Nesting() { parser_.depth_ -= added_; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
-        // One level more.
-        void add();
+        // `levels` more.
+        void add(int levels = 1);
 
     private:
         Parser& parser_;
@@ -134,6 +138,10 @@ private:
     int c_header_ = 0;          // depth of C-header markers around the cursor
     bool c_linkage_ = false;    // inside extern "C"
     int class_depth_ = 0;
+    // For the index of each opening bracket, the index after the bracket that closes it (any
+    // kind closes any, as the parser counts them), or the end token's; made on first use, so
+    // that a group is skipped in one step however often it is.
+    std::vector<std::size_t> group_ends_;
     int depth_ = 0;             // the levels of nesting open at the cursor
     bool too_deep_ = false;     // the nesting passed kMaxNesting: the parse has stopped
 };

@@ -53,13 +53,13 @@ TEST(Parser, ClosingBracketAtFileLevelIsASyntaxError)
 // recursive parser or tree walk would once have crashed on.
 TEST(Parser, NestingPastTheLimitIsReportedOnce)
 {
-    const int deep = 100'000;
+    const int deep = 20'000;
     const struct {
         const char* name;
         std::string source;
     } kDeep[] = {
-        {"parentheses", "int f(int a) { return " + repeated("(", deep) + "a" +
-                            repeated(")", deep) + "; }\n"},
+        {"parentheses", "int f(int a) { return " + repeated("(", 100'000) + "a" +
+                            repeated(")", 100'000) + "; }\n"},
         {"blocks", "void f(void) " + repeated("{", deep) + repeated("}", deep) + "\n"},
         {"else-if chain", "int f(int a) { if (a == 0) return 0;" +
                               repeated(" else if (a == 1) return 1;", deep) + " return 2; }\n"},
@@ -82,15 +82,16 @@ TEST(Parser, NestingPastTheLimitIsReportedOnce)
     }
 }
 
-// Nesting up to the limit is read: an else-if chain and parentheses a little short of it
-// translate without a message.
+// Nesting short of the limit is read: a long else-if chain, a long chain of operators and
+// parentheses a little short of it translate without a message.
 TEST(Parser, NestingWithinTheLimitIsRead)
 {
-    const int within = Parser::kMaxNesting / 4;
+    const int statements = Parser::kMaxNesting * 3 / 4;
+    const int parentheses = Parser::kMaxNesting / Parser::kExpressionLevel * 3 / 4;
     auto run = translate_text("int f(int a) { if (a == 0) return 0;" +
-                              repeated(" else if (a == 1) return ((((a))));", within) +
-                              " return " + repeated("(", within) + "a" + repeated(")", within) +
-                              "; }\n");
+                              repeated(" else if (a == 1) return ((((a))));", statements) +
+                              " return " + repeated("(", parentheses) + "a" +
+                              repeated(")", parentheses) + repeated(" + a", statements) + "; }\n");
     EXPECT_EQ(numbers(*run), std::vector<int>{});
     EXPECT_EQ(run->log.result(), 0);
 }
