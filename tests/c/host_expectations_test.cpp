@@ -14,18 +14,46 @@ namespace {
 
 const std::filesystem::path kPrograms = XA_C_PROGRAMS_DIR;
 
-TEST(HostExpectations, EveryProgramPrintsItsExpectedOutputOnTheHost)
+// One case per program, so that the host builds spread over the test run's jobs.
+struct HostProgram {
+    CProgram program;
+};
+
+std::vector<HostProgram> every_program()
 {
-    for (const CProgram& program : c_programs(kPrograms)) {
-        ScratchDir dir;
-        const std::filesystem::path binary = dir / program.name;
-        ProgramRun built = run_program(XA_HOST_CC, {"-std=c99", "-w", "-o", binary.string(),
-                                                    (kPrograms / (program.name + ".c")).string()});
-        ASSERT_EQ(built.exit_code, 0) << program.name << ":\n" << built.out << built.err;
-        ProgramRun ran = run_program(binary, {});
-        EXPECT_EQ(ran.exit_code, 0) << program.name;
-        EXPECT_EQ(first_difference(program.expected, ran.out), "") << program.name;
-    }
+    std::vector<HostProgram> cases;
+    for (CProgram& program : c_programs(kPrograms))
+        cases.push_back({std::move(program)});
+    return cases;
 }
+
+// Names a case in failure reports by its program instead of its bytes.
+void PrintTo(const HostProgram& c, std::ostream* os)
+{
+    *os << c.program.name;
+}
+
+class HostExpectations : public ::testing::TestWithParam<HostProgram> {};
+
+TEST_P(HostExpectations, ProgramPrintsItsExpectedOutputOnTheHost)
+{
+    const CProgram& program = GetParam().program;
+    ScratchDir dir;
+    const std::filesystem::path binary = dir / program.name;
+    ProgramRun built = run_program(XA_HOST_CC, {"-std=c99", "-w", "-o", binary.string(),
+                                                (kPrograms / (program.name + ".c")).string()});
+    ASSERT_EQ(built.exit_code, 0) << program.name << ":\n" << built.out << built.err;
+    ProgramRun ran = run_program(binary, {});
+    EXPECT_EQ(ran.exit_code, 0) << program.name;
+    EXPECT_EQ(first_difference(program.expected, ran.out), "") << program.name;
+}
+
+std::string case_name(const ::testing::TestParamInfo<HostProgram>& info)
+{
+    return info.param.program.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, HostExpectations, ::testing::ValuesIn(every_program()),
+                         case_name);
 
 }  // namespace

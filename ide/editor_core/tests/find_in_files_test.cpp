@@ -3,11 +3,11 @@
 #include "qt_printing.h"
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "file_masks.h"
 #include "find_in_files.h"
 #include "search_flags.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -40,13 +40,12 @@ class FindInFilesTree : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root_.isValid());
         write("a.c", "int main()\n{\n\treturn 0;\n}\n");
         write("b.h", "#define X 1\r\nint y;\r\n");
         write("notes.txt", "int twice int\nputs(\"\\t\");\n");
-        ASSERT_TRUE(QDir(root_.path()).mkdir(QStringLiteral("sub")));
+        ASSERT_TRUE(QDir(root_).mkdir(QStringLiteral("sub")));
         write("sub/deep.c", "x\nint z;");
-        ASSERT_TRUE(QFile::link(root_.path(), path("sub/loop")));
+        ASSERT_TRUE(QFile::link(root_, path("sub/loop")));
     }
 
     void write(const char* name, const QByteArray& bytes)
@@ -55,7 +54,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QString path(const char* name) const { return root_.filePath(QString::fromLatin1(name)); }
+    QString path(const char* name) const { return root_ + QLatin1Char('/') + QString::fromLatin1(name); }
     QString found(const char* name, int line, const char* text) const
     {
         return path(name) + QStringLiteral("(%1):    ").arg(line) + QString::fromUtf8(text);
@@ -63,11 +62,12 @@ protected:
     QStringList run(const char* text, const char* masks, std::uint32_t flags)
     {
         FindInFiles(QString::fromUtf8(text), split_masks(QString::fromLatin1(masks)),
-                    root_.path(), flags, sink_);
+                    root_, flags, sink_);
         return sink_.Texts();
     }
 
-    QTemporaryDir root_;
+    ScratchDir scratch_;
+    const QString root_ = QString::fromStdString(scratch_.path().string());
     RecordedSink sink_;
 };
 
@@ -126,7 +126,7 @@ TEST_F(FindInFilesTree, FileMatchingTwoMasksIsSearchedTwice)
 TEST_F(FindInFilesTree, LinkedFoldersAreSkipped)
 {
     // The link points back up; following it would never end.
-    const QStringList files = CollectFiles({QStringLiteral("*.c")}, root_.path(), kFindSubfolders);
+    const QStringList files = CollectFiles({QStringLiteral("*.c")}, root_, kFindSubfolders);
     EXPECT_EQ(files, (QStringList{path("a.c"), path("sub/deep.c")}));
 }
 
@@ -134,7 +134,7 @@ TEST_F(FindInFilesTree, CancelEndsBetweenFiles)
 {
     int asked = 0;
     FindInFiles(QStringLiteral("int"), {QStringLiteral("*.c"), QStringLiteral("*.h")},
-                root_.path(), 0, sink_, [&] { return ++asked > 1; });
+                root_, 0, sink_, [&] { return ++asked > 1; });
     EXPECT_EQ(sink_.Texts(), (QStringList{
         QStringLiteral("Searching for 'int' ..."),
         found("a.c", 1, "int main()"),

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "command_ids.h"
+#include "event_wait.h"
 #include "find_in_files_command.h"
 #include "find_text_combo.h"
 #include "menu_bitmap_button.h"
@@ -155,7 +156,7 @@ TEST_F(FindInFilesDialog, TypedTextsAreNotCompletedFromTheHistories)
     dialog->show();
     // A field completes only while it has the keyboard focus, as it has when the user types.
     dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), kEventWaitLimitMs));
     const struct {
         int id;
         const char* typed;
