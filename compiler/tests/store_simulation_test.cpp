@@ -6,6 +6,7 @@
 // first, and the bytes around it must keep the fill pattern.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 
 #include "codegen/emitters.h"
@@ -209,7 +210,12 @@ void check_memory(const xasim::Simulator& sim, const Where& at, const std::vecto
     }
 }
 
-const struct { const char* what; Place place; } kPlaces[] = {
+struct PlaceCase {
+    const char* what;
+    Place place;
+};
+
+const PlaceCase kPlaces[] = {
     {"DATA", Place::Data},
     {"direct", Place::Direct},
     {"XDATA", Place::Xdata},
@@ -223,33 +229,53 @@ const struct { const char* what; Place place; } kPlaces[] = {
     {"far pointer in a frame local", Place::FarLocal},
 };
 
-TEST(StoreSimulation, ValuesComeBackAndNeighboursStay)
+// Names a case in failure reports by its place instead of its bytes.
+void PrintTo(const PlaceCase& c, std::ostream* os)
 {
+    *os << c.what;
+}
+
+// One case per place, so that the test run spreads the programs over its jobs.
+class StoreToPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(StoreToPlace, ValuesComeBackAndNeighboursStay)
+{
+    const PlaceCase& p = GetParam();
     Toolchain tools;
-    for (const auto& p : kPlaces) {
-        for (const Value& v : kValues) {
-            SCOPED_TRACE(std::string(p.what) + ", type " + std::to_string(v.type));
-            long push_depth = 0;
-            std::string code = round_trip_code(p.place, v, push_depth);
-            tools.write("stores.asm", program(code));
-            tools.assemble({"stores.asm"});
-            ProgramRun link = tools.fambry({"stores.obj", "/Fhex", "TO", "stores"});
-            ASSERT_EQ(link.exit_code, 0) << link.out << link.err;
-            xasim::Simulator sim;
-            xasim::StopInfo stop = tools.run(sim, "stores.hex");
-            ASSERT_EQ(stop.reason, xasim::StopReason::Breakpoint) << stop.describe() << code;
-            std::vector<uint8_t> bytes = bytes_of(v);
-            if (v.type == ot::kUnsignedChar) {
-                EXPECT_EQ(sim.reg8(0), bytes[0]) << code;
-            } else {
-                for (std::size_t i = 0; i < bytes.size() / 2; ++i)
-                    EXPECT_EQ(sim.reg(static_cast<int>(i)), word_of(bytes, i)) << "r" << i << "\n" << code;
-            }
-            if (p.place != Place::Push || v.type != ot::kUnsignedChar)
-                check_memory(sim, place_address(p.place, push_depth), bytes);
+    for (const Value& v : kValues) {
+        SCOPED_TRACE(std::string(p.what) + ", type " + std::to_string(v.type));
+        long push_depth = 0;
+        std::string code = round_trip_code(p.place, v, push_depth);
+        tools.write("stores.asm", program(code));
+        tools.assemble({"stores.asm"});
+        ProgramRun link = tools.fambry({"stores.obj", "/Fhex", "TO", "stores"});
+        ASSERT_EQ(link.exit_code, 0) << link.out << link.err;
+        xasim::Simulator sim;
+        xasim::StopInfo stop = tools.run(sim, "stores.hex");
+        ASSERT_EQ(stop.reason, xasim::StopReason::Breakpoint) << stop.describe() << code;
+        std::vector<uint8_t> bytes = bytes_of(v);
+        if (v.type == ot::kUnsignedChar) {
+            EXPECT_EQ(sim.reg8(0), bytes[0]) << code;
+        } else {
+            for (std::size_t i = 0; i < bytes.size() / 2; ++i)
+                EXPECT_EQ(sim.reg(static_cast<int>(i)), word_of(bytes, i)) << "r" << i << "\n" << code;
         }
+        if (p.place != Place::Push || v.type != ot::kUnsignedChar)
+            check_memory(sim, place_address(p.place, push_depth), bytes);
     }
 }
+
+// The place's words joined by underscores, as a test name.
+std::string place_name(const ::testing::TestParamInfo<PlaceCase>& info)
+{
+    std::string name = info.param.what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPlace, StoreToPlace, ::testing::ValuesIn(kPlaces), place_name);
 
 char s_name[] = "_s";
 
