@@ -9,8 +9,9 @@ A refusal stays interesting while velcor refuses with the same first message and
 compiles the candidate with C's constraints made errors. A wrong checksum, a program crash or
 no end stays interesting while the XA build still does that, the reference prints a checksum
 with and without optimization and with signed overflow trapped, and the host's build with the
-address and undefined-behaviour sanitizers runs clean; that keeps the reduction from trading the
-fault for undefined behaviour."""
+address and undefined-behaviour sanitizers runs clean and prints the same whatever its local
+variables start with; that keeps the reduction from trading the fault for undefined
+behaviour."""
 
 from __future__ import annotations
 
@@ -35,6 +36,8 @@ VALIDITY_ERRORS = (
     "-Werror=shift-count-overflow", "-Werror=shift-count-negative", "-Werror=overflow",
     "-Werror=sequence-point", "-Werror=main")
 HOST_TIMEOUT = 30.0
+# No program prints this, so an XA run that ends is judged a wrong checksum until compared.
+NO_OUTPUT = "\0"
 
 
 def parse_arguments(argv: list[str]) -> argparse.Namespace:
@@ -65,14 +68,18 @@ def still_refused(args: argparse.Namespace, source: Path, log: CommandLog) -> st
 
 
 def still_wrong(args: argparse.Namespace, source: Path, log: CommandLog) -> str:
-    """Empty when the candidate is interesting; otherwise why not."""
+    """Empty when the candidate is interesting; otherwise why not. The XA build comes first:
+    velcor turns most broken candidates down quicker than avr-gcc."""
+    folder = source.parent / "xa"
+    verdict = run_target(source, MODELS[args.model], folder, Toolchain(args.build), NO_OUTPUT,
+                         args.step_limit, log)
+    if verdict.kind != args.expect:
+        return f"XA: {verdict.describe()}"
     reference = run_reference(source, log, "-O2", extra_flags=VALIDITY_ERRORS)
     if reference.checksum is None:
         return reference.failure
-    verdict = run_target(source, MODELS[args.model], source.parent / "xa", Toolchain(args.build),
-                         reference.line, args.step_limit, log)
-    if verdict.kind != args.expect:
-        return f"XA: {verdict.describe()}"
+    if (folder / "output.txt").read_text() == reference.line:
+        return "XA: printed the reference's checksum"
     trapped = run_reference(source, log, "-O0", extra_flags=("-ftrapv",))
     if trapped.checksum != reference.checksum:
         return f"the reference without optimization, overflow trapped: {describe(trapped)}"
@@ -84,15 +91,24 @@ def describe(result: ReferenceResult) -> str:
 
 
 def host_sanitizers_complaint(source: Path, log: CommandLog) -> str:
-    built = run_step(["gcc", "-O1", "-fsanitize=address,undefined", "-fno-sanitize-recover=all",
-                      "-w", f"-I{RUNTIME_DIR}", "-o", "host", source.name], source.parent,
-                     HOST_TIMEOUT, log)
-    if built.exit_code != 0:
-        return "the host's gcc refuses it"
-    ran = run_step(["./host"], source.parent, HOST_TIMEOUT, log)
-    if ran.exit_code != 0 or "checksum = " not in ran.stdout:
-        return "the host's sanitizers complain: " + (ran.stderr.strip().splitlines() or [""])[0]
-    return ""
+    """Empty when the host's builds with the address and undefined-behaviour sanitizers run
+    clean and print the same with every local variable starting as zero and as a pattern: a
+    reduction easily leaves a variable unset, which no warning reliably finds."""
+    printed = set()
+    for start in ("zero", "pattern"):
+        binary = f"host-{start}"
+        built = run_step(["gcc", "-O1", "-fsanitize=address,undefined",
+                          "-fno-sanitize-recover=all", f"-ftrivial-auto-var-init={start}", "-w",
+                          f"-I{RUNTIME_DIR}", "-o", binary, source.name], source.parent,
+                         HOST_TIMEOUT, log)
+        if built.exit_code != 0:
+            return "the host's gcc refuses it"
+        ran = run_step([f"./{binary}"], source.parent, HOST_TIMEOUT, log)
+        if ran.exit_code != 0 or "checksum = " not in ran.stdout:
+            first_line = (ran.stderr.strip().splitlines() or [""])[0]
+            return f"the host's sanitizers complain: {first_line}"
+        printed.add(ran.stdout)
+    return "" if len(printed) == 1 else "the host's output depends on unset local variables"
 
 
 def main(argv: list[str]) -> int:

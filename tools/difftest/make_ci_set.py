@@ -53,7 +53,8 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
 
 def suitable_program(seed: int, models, args, scratch: Path) -> tuple[str, str] | None:
     """The program text of `seed` and its reference line, when the seed fits the set: one text
-    for every model, valid C for the reference, short and quick."""
+    for every model, valid C for the reference, short and quick, with the same checksum with
+    and without optimization."""
     log = CommandLog()
     texts = set()
     for model in models:
@@ -63,8 +64,12 @@ def suitable_program(seed: int, models, args, scratch: Path) -> tuple[str, str] 
         texts.add(source.read_text())
     if len(texts) != 1 or len(next(iter(texts))) > args.max_bytes:
         return None
-    reference = run_reference(scratch / models[0].name / "program.c", log)
+    source = scratch / models[0].name / "program.c"
+    reference = run_reference(source, log)
     if reference.checksum is None or reference.cycles > args.max_cycles:
+        return None
+    # The stored checksum must not be one optimization level's slip of the reference.
+    if run_reference(source, log, optimization="-O0").checksum != reference.checksum:
         return None
     return next(iter(texts)), reference.line
 

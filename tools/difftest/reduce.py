@@ -94,6 +94,7 @@ def record_outcome(folder: Path, model: str, build: Path):
 
 def main(argv: list[str]) -> int:
     args = parse_arguments(argv)
+    args.finding = args.finding.resolve()  # cvise runs the test from the reduction's folder
     build = args.build.resolve()
     source, model, verdict = choose_finding(args)
     folder = source.parent / "reduction"

@@ -51,7 +51,8 @@ def tool_failure(step: StepResult, refusal_kind: str) -> verdicts.Verdict | None
     if step.exit_code == 2:
         # A refusal without a message line (a missing library, say) is known by its last line.
         lines = step.output.strip().splitlines()
-        message = verdicts.first_message(step.output) or (lines[-1] if lines else "")
+        last_line = lines[-1] if lines else ""
+        message = verdicts.first_message(step.output) or f"(no message) {last_line}"
         return verdicts.Verdict(refusal_kind, message)
     return verdicts.Verdict(verdicts.TOOL_CRASH, step.describe_failure())
 

@@ -35,7 +35,6 @@ class SeedReport:
     seed: int
     verdicts: dict[str, verdicts.Verdict] = field(default_factory=dict)  # by model name
     dropped: dict[str, str] = field(default_factory=dict)  # by model name: why
-    kept: Path | None = None  # the seed's folder, when a finding keeps it
 
 
 def run_trial(seed: int, settings: Settings) -> SeedReport:
@@ -87,4 +86,3 @@ def keep_or_remove(report: SeedReport, folder: Path, log: CommandLog, settings: 
     lines = [f"{name}: {v.describe()}" for name, v in report.verdicts.items()]
     lines += [f"{name}: dropped, {why}" for name, why in report.dropped.items()]
     (folder / "verdicts.txt").write_text("".join(line + "\n" for line in lines))
-    report.kept = folder

@@ -43,11 +43,12 @@ class FirstMessage(unittest.TestCase):
 class ToolFailure(unittest.TestCase):
     def test_exit_code_two_is_a_refusal_with_its_message(self):
         verdict = tool_failure(step(2, "ERROR(C:205):p.c(4): illegal initialization"), "refused")
-        self.assertEqual(verdict, verdicts.Verdict("refused", "ERROR(C:205) illegal initialization"))
+        self.assertEqual(verdict,
+                         verdicts.Verdict("refused", "ERROR(C:205) illegal initialization"))
 
     def test_a_refusal_without_message_line_is_known_by_its_last_line(self):
         verdict = tool_failure(step(2, stderr="Can't find Nemrath.so\n"), "refused")
-        self.assertEqual(verdict.group, "Can't find Nemrath.so")
+        self.assertEqual(verdict.group, "(no message) Can't find Nemrath.so")
 
     def test_signal_hang_and_odd_exit_code_are_crashes(self):
         for failed, detail in [(step(-11), "velcor killed by signal 11"),
