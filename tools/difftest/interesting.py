@@ -78,8 +78,12 @@ def still_wrong(args: argparse.Namespace, source: Path, log: CommandLog) -> str:
     reference = run_reference(source, log, "-O2", extra_flags=VALIDITY_ERRORS)
     if reference.checksum is None:
         return reference.failure
-    if (folder / "output.txt").read_text() == reference.line:
+    printed = (folder / "output.txt").read_text()
+    if args.expect == verdicts.WRONG_CHECKSUM and printed == reference.line:
         return "XA: printed the reference's checksum"
+    if printed.count("checksum = ") > 1:
+        # The reference stops at its first checksum; a candidate printing more says nothing.
+        return "XA: printed more than one checksum"
     trapped = run_reference(source, log, "-O0", extra_flags=("-ftrapv",))
     if trapped.checksum != reference.checksum:
         return f"the reference without optimization, overflow trapped: {describe(trapped)}"
