@@ -8,9 +8,12 @@
 
 #include "codegen/operand_builders.h"
 #include "codegen/operand_desc.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
+#include "codegen/registers.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
+#include "expr/derivation_steps.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -31,23 +34,6 @@ bool is_address_type(const ExprNode* node)
     return t.derivation && (t.derivation->kind == deriv_kind::kPointer || t.derivation->kind == deriv_kind::kArray);
 }
 
-// The node's type with its first derivation removed: the element or pointed-to object.
-void step_into(CompileRun& run, ExprNode& value)
-{
-    TypeAttr& t = *value.type;
-    t = type_attr_resolve(t);
-    bool array = t.derivation->kind == deriv_kind::kArray;
-    int target_space = pointee_space(run, t);
-    t.derivation = t.derivation->next;
-    // A pointer element of an array still points where its type says; where the element
-    // itself is kept is the space named after its '*'.
-    bool pointer_element = array && t.derivation && t.derivation->kind == deriv_kind::kPointer;
-    if (!pointer_element)
-        t.memSpace = target_space;
-    t.typeClass = type_class_of(run, t);
-    t.size = type_size(run, t);
-}
-
 // The element's address in the node's operand, typed as a pointer to it; `kept_in` is the
 // space the element is kept in.
 void address_of_element(CompileRun& run, ExprNode& value, int kept_in)
@@ -58,39 +44,14 @@ void address_of_element(CompileRun& run, ExprNode& value, int kept_in)
     d.space = space_to_operand_space(run, kept_in);
 }
 
-// Where an element of an array or pointer is kept: a pointer element of an array is kept in
-// the space named after its '*'.
-int element_kept_in(CompileRun& run, const TypeAttr& element, bool of_array)
+// Where an element of an array or pointer is kept: a pointer element is kept where its
+// first derivation says.
+int element_kept_in(CompileRun& run, const TypeAttr& element)
 {
-    if (!of_array || element.typeClass != type_class::kPointer || !element.derivation)
+    if (element.typeClass != type_class::kPointer || !element.derivation)
         return element.memSpace;
     int named = element.derivation->memSpace;
     return named != space::kNone ? named : default_data_space(run);
-}
-
-bool is_string_constant(const ExprNode* node)
-{
-    const LiteralValue* lit = node_literal(*node);
-    return node->kind == expr_kind::kConstant && lit && lit->kind == literal_kind::kString;
-}
-
-// A string constant has no type of its own: as the base of a subscript it is the address of
-// its first character, a pointer to char in the space the string is placed in.
-ExprNode* string_as_pointer(CompileRun& run, ExprNode* node)
-{
-    ExprNode* value = expr_to_value(run, node, nullptr);
-    TypeAttr& t = *value->type;
-    const OperandDesc& d = *value->operand;
-    auto* pointer = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
-    pointer->kind = deriv_kind::kPointer;
-    pointer->memSpace = default_data_space(run);
-    pointer->distance = d.typeCode == operand_type::kFarPointer ? distance::kFar : distance::kNear;
-    value->addedDerivation = pointer;
-    t.derivation = pointer;
-    t.memSpace = operand_space_to_space(d.space);
-    t.typeClass = type_class::kPointer;
-    t.size = type_size(run, t);
-    return value;
 }
 
 ExprNode* refuse(CompileRun& run, ExprNode* node, int number, const MessageArgs& args = {})
@@ -132,15 +93,37 @@ long member_offset(const MemberRec& m)
     return std::labs(m.endOffset - (m.size < 0 ? 0 : m.size));
 }
 
-// The value node now describes the member.
+// Whether the type is a pointer, or an array of pointers.
+bool holds_pointers(const DerivNode* node)
+{
+    while (node && node->kind == deriv_kind::kArray)
+        node = node->next;
+    return node && node->kind == deriv_kind::kPointer;
+}
+
+// The value node now describes the member, kept in `object_space` with its structure. A
+// pointer member (or an array of them) keeps its own target space; where the member itself
+// is kept then goes on its first derivation.
 void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int object_space)
 {
     TypeAttr& t = *value.type;
     t = member_type_attr(m);
-    if (t.memSpace == space::kNone)
+    bool pointers = holds_pointers(t.derivation);
+    if (pointers && t.derivation->memSpace == space::kNone && object_space != space::kNone)
+        keep_first_derivation_in(run, value, object_space);
+    else if (!pointers && t.memSpace == space::kNone)
         t.memSpace = object_space;
     t.typeClass = type_class_of(run, t);
     t.size = type_size(run, t);
+}
+
+// Where a member is kept: with its structure, which a pointer member's first derivation
+// names.
+int member_kept_in(const TypeAttr& member, int object_space)
+{
+    if (!holds_pointers(member.derivation))
+        return member.memSpace;
+    return member.derivation->memSpace != space::kNone ? member.derivation->memSpace : object_space;
 }
 
 // An array member of a directly addressed object stands for its address, as an array
@@ -164,6 +147,39 @@ void array_member_address(CompileRun& run, ExprNode& value)
     d.space = space_to_operand_space(run, pointee_space(run, *value.type));
 }
 
+bool is_structure_result(const OperandDesc& d)
+{
+    return d.typeCode == operand_type::kStruct &&
+           (d.addrKind == addr_kind::kCallResult || d.addrKind == addr_kind::kCallResultThroughR0);
+}
+
+// A member of a structure that a call returned: it is read through the address the call left
+// in R0, and then the room the caller reserved for the structure, on the stack top, is given
+// back, since nothing else can refer to that structure.
+ExprNode* result_member(CompileRun& run, ExprNode* value, const MemberRec& member, long offset)
+{
+    OperandDesc room = *value->operand;
+    OperandDesc address = take_call_result(room);
+    address.typeCode = operand_type::kNearPointer;
+    address.size = 2;
+    address.space = operand_space::kData;
+    address.pointeeSize = 1;
+    OperandDesc step{};
+    constant_operand_of(step, operand_type::kLong, static_cast<int32_t>(offset));
+    OperandDesc moved = gen_math_op(run, gen_op::kAdd, &address, &step);
+    replace_operand(run, *value, moved, nullptr);
+    value->pendingLoad = 1;
+    address_of_element(run, *value, space::kData);
+    if (member.isBitField) {
+        value->operand->bitWidth = member.bitWidth;
+        value->operand->bitPos = member.bitOffset;
+    }
+    if (!expr_load(run, value))
+        return refuse(run, value, 0);
+    gen_stack_adjust(run, stack_bytes(room.size));
+    return value;
+}
+
 ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool through_pointer)
 {
     const MemberRec* member = nullptr;
@@ -182,6 +198,8 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     take_member_type(run, *value, *member, object_space);
     long offset = member_offset(*member);
     OperandDesc& d = *value->operand;
+    if (is_structure_result(d))
+        return result_member(run, value, *member, offset);
     if (!addressed && !through_pointer) {
         // A directly addressed object: the member is the same place further on.
         d.displacement += static_cast<int32_t>(offset);
@@ -203,7 +221,7 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     OperandDesc moved = gen_math_op(run, gen_op::kAdd, &address, &step);
     replace_operand(run, *value, moved, nullptr);
     value->pendingLoad = value->type->typeClass == type_class::kArray ? 0 : 1;
-    address_of_element(run, *value, value->type->memSpace);
+    address_of_element(run, *value, member_kept_in(*value->type, object_space));
     if (member->isBitField) {
         value->operand->bitWidth = member->bitWidth;
         value->operand->bitPos = member->bitOffset;
@@ -219,9 +237,9 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
         op_error(run, msg::kIllegalIndirection);
         return refuse_pair(run, base, index, 0);
     }
-    if (is_string_constant(base))
+    if (is_string_literal(base))
         base = string_as_pointer(run, base);
-    else if (is_string_constant(index))
+    else if (is_string_literal(index))
         index = string_as_pointer(run, index);
     if (!is_address_type(base)) {
         if (!is_address_type(index))
@@ -243,8 +261,8 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
     element.pointeeSize = pointer.pointeeSize;
     replace_operand(run, *value, element, index);
     expr_free(run, index);
-    step_into(run, *value);
-    address_of_element(run, *value, element_kept_in(run, *value->type, array_base));
+    expr_step_into(run, *value);
+    address_of_element(run, *value, element_kept_in(run, *value->type));
     bool element_array = value->type->typeClass == type_class::kArray;
     value->pendingLoad = element_array && array_base ? 0 : 1;
     if (!keep_address && !expr_load(run, value))

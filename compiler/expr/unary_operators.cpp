@@ -8,6 +8,7 @@
 #include "codegen/operation_generators.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
+#include "expr/derivation_steps.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -216,12 +217,8 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     if (!through_pointer)
         return refuse(run, node, msg::kIllegalIndirection);
     ExprNode* value = expr_to_value(run, node, nullptr);
-    TypeAttr& t = *value->type;
-    int target_space = pointee_space(run, t);
-    t.derivation = t.derivation->next;
-    t.memSpace = target_space;
-    t.typeClass = type_class_of(run, t);
-    t.size = type_size(run, t);
+    expr_step_into(run, *value);
+    const TypeAttr& t = *value->type;
     value->lastOp = unary_op::kIndirection;
     if (t.typeClass == type_class::kArray || d.pointeeType == ot::kFunction) {
         operand_type_from(run, *value->operand, t);
@@ -238,12 +235,6 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     return value;
 }
 
-bool is_string_constant(const ExprNode* node)
-{
-    const LiteralValue* lit = node_literal(*node);
-    return lit && lit->kind == literal_kind::kString;
-}
-
 // A one-operand generator operation on the node's value; constants fold into their literal.
 ExprNode* unary_math(CompileRun& run, ExprNode* node, GenOp gen, int op)
 {
@@ -258,7 +249,7 @@ ExprNode* unary_math(CompileRun& run, ExprNode* node, GenOp gen, int op)
 
 ExprNode* sign(CompileRun& run, ExprNode* node, int op)
 {
-    if (is_string_constant(node) || !expr_load(run, node) || !is_arith_code(node_code(node)))
+    if (is_string_literal(node) || !expr_load(run, node) || !is_arith_code(node_code(node)))
         return refuse(run, node, msg::kIllegalSign);
     if (op == unary_op::kPlus)
         return node;
@@ -271,13 +262,13 @@ ExprNode* complement(CompileRun& run, ExprNode* node)
         return refuse(run, node, 0);
     OperandType t = node_code(node);
     if (node->kind == expr_kind::kConstant) {
-        if (is_string_constant(node) || t < ot::kSignedField || t > ot::kUnsignedInt)
+        if (is_string_literal(node) || t < ot::kSignedField || t > ot::kUnsignedLong)
             return refuse(run, node, msg::kComplementConstant);
     } else if (node->kind == expr_kind::kFunction) {
         return refuse(run, node, msg::kComplementFunction);
     } else if (is_pointer_code(t)) {
         return refuse(run, node, msg::kComplementPointer);
-    } else if (t < ot::kBit || t > ot::kUnsignedInt) {
+    } else if (t < ot::kBit || t > ot::kUnsignedLong) {
         return refuse(run, node, msg::kComplementType);
     }
     return unary_math(run, node, gen_op::kCpl, unary_op::kComplement);
@@ -285,7 +276,7 @@ ExprNode* complement(CompileRun& run, ExprNode* node)
 
 ExprNode* logical_not(CompileRun& run, ExprNode* node)
 {
-    if (node->kind == expr_kind::kConstant && !is_string_constant(node)) {
+    if (node->kind == expr_kind::kConstant && !is_string_literal(node)) {
         bool zero = operand_const_value(run, *node->operand) == 0.0;
         expr_free(run, node);
         return integer_constant(run, literal_kind::kDecimal, zero ? "1" : "0");
@@ -368,6 +359,11 @@ int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indire
     }
     if (is_const_object(*type)) {
         op_error(run, msg::kConstModified);
+        return 0;
+    }
+    // A bit takes "=", "&=", "^=" and "|=" only: ++ and -- are its other compound assignments.
+    if (d.typeCode == operand_type::kBit) {
+        op_error(run, msg::kBitAssignment);
         return 0;
     }
     return 1;
