@@ -6,7 +6,8 @@ do not change when csmith does. The programs are taken in seed order whatever th
 them; known_failures.txt then lists each program and model that does not come out right with
 its class and the issue named for that class.
 
-    make_ci_set.py --count 40 --first-seed 1 --issue refused=63 --issue wrong-checksum=62 ..."""
+    make_ci_set.py --count 40 --first-seed 1
+    make_ci_set.py --failures-only      (the same programs, the list judged by today's build)"""
 
 from __future__ import annotations
 
@@ -26,6 +27,10 @@ REPOSITORY = Path(__file__).resolve().parents[2]
 CI_SET = REPOSITORY / "tests" / "c" / "random_programs"
 # The tests run each program for at most this many instructions.
 CI_STEP_LIMIT = 20_000_000
+# The issue a known failure of each class waits for: wrong code, or a refusal or a crash of a tool.
+DEFAULT_ISSUES = {
+    verdicts.WRONG_CHECKSUM: "62", verdicts.PROGRAM_CRASH: "62", verdicts.NO_END: "62",
+    verdicts.REFUSED: "63", verdicts.TOOL_CRASH: "63", verdicts.LINK_FAILURE: "63"}
 KNOWN_FAILURES_HEAD = """\
 # The random programs of this folder that do not yet come out right, one line per program and
 # model: its name, the model's letters, the class it falls in and the issue that will mend it.
@@ -47,7 +52,10 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
     parser.add_argument("--build", type=Path, default=REPOSITORY / "build")
     parser.add_argument("--folder", type=Path, default=CI_SET)
     parser.add_argument("--issue", action="append", default=[], metavar="CLASS=NUMBER",
-                        help="the issue listed for a class of known failures")
+                        help="the issue listed for a class of known failures (defaults: "
+                             + ", ".join(f"{k}={v}" for k, v in DEFAULT_ISSUES.items()) + ")")
+    parser.add_argument("--failures-only", action="store_true",
+                        help="keep the programs of the folder; only write known_failures.txt")
     return parser.parse_args(argv)
 
 
@@ -88,11 +96,8 @@ def known_failure_lines(name: str, models, args, issues: dict[str, str]) -> list
     return lines
 
 
-def main(argv: list[str]) -> int:
-    args = parse_arguments(argv)
-    models = models_named(args.models)
-    issues = dict(item.split("=", 1) for item in args.issue)
-    args.folder.mkdir(parents=True, exist_ok=True)
+def choose_programs(models, args) -> list[str]:
+    """Writes the programs of the set and their reference lines; returns their names."""
     for old in [*args.folder.glob("*.c"), *args.folder.glob("*.expected")]:
         old.unlink()
     first_line = "/* models: " + " ".join(m.letters for m in models) + " */\n"
@@ -109,6 +114,22 @@ def main(argv: list[str]) -> int:
             names.append(name)
             print(f"{name}: {line.strip()}", file=sys.stderr)
         seed += 1
+    return names
+
+
+def programs_in_folder(folder: Path) -> list[str]:
+    """The names of the set's programs in seed order."""
+    return sorted((path.stem for path in folder.glob("seed_*.c")),
+                  key=lambda name: int(name.removeprefix("seed_")))
+
+
+def main(argv: list[str]) -> int:
+    args = parse_arguments(argv)
+    models = models_named(args.models)
+    issues = DEFAULT_ISSUES | dict(item.split("=", 1) for item in args.issue)
+    args.folder.mkdir(parents=True, exist_ok=True)
+    names = programs_in_folder(args.folder) if args.failures_only else \
+        choose_programs(models, args)
     failures = []
     for name in names:
         failures += known_failure_lines(name, models, args, issues)
@@ -116,7 +137,6 @@ def main(argv: list[str]) -> int:
     print(f"{len(names)} programs, {len(failures)} known failures in {args.folder}",
           file=sys.stderr)
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))
