@@ -90,20 +90,17 @@ std::string case_name(const ProgramInModel& c)
 
 CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& program,
                           const MemoryModel& model, const std::filesystem::path& work_dir,
-                          uint64_t step_limit,
-                          const std::vector<std::filesystem::path>& include_dirs)
+                          uint64_t step_limit, const std::vector<std::string>& velcor_switches)
 {
     CProgramRun run;
     const std::string source = program.name + ".c";
     std::filesystem::copy_file(folder / source, work_dir / source,
                                std::filesystem::copy_options::overwrite_existing);
-    std::vector<std::string> compile_args = {std::string("/Ccm:") + model.code,
-                                             std::string("/Cdm:") + model.data,
-                                             "/I" + folder.string()};
-    for (const std::filesystem::path& dir : include_dirs)
-        compile_args.push_back("/I" + dir.string());
-    compile_args.push_back(source);
-    ProgramRun compiled = run_program(kBin / "velcor", compile_args, work_dir);
+    std::vector<std::string> arguments = velcor_switches;
+    arguments.insert(arguments.end(), {std::string("/Ccm:") + model.code,
+                                       std::string("/Cdm:") + model.data, "/I" + folder.string(),
+                                       source});
+    ProgramRun compiled = run_program(kBin / "velcor", arguments, work_dir);
     if (compiled.exit_code != 0) {
         run.stage = "compile";
         run.exit_code = compiled.exit_code;

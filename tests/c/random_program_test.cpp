@@ -63,7 +63,8 @@ TEST_P(RandomProgram, PrintsTheReferenceChecksum)
     const ProgramInModel& c = GetParam();
     ScratchDir dir;
     const CProgramRun run =
-        build_and_run(kPrograms, c.program, c.model, dir.path(), 20'000'000, {kRuntime});
+        build_and_run(kPrograms, c.program, c.model, dir.path(), 20'000'000,
+                      {"/I" + kRuntime.string()});
     const std::string kind = classify(run, c.program.expected);
     const std::string details = run.stage.empty()
                                     ? "printed \"" + run.output + "\", stopped: " +
