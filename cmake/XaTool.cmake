@@ -55,6 +55,13 @@ function(xa_test target)
     else()
         set(main xa_test_main)
     endif()
+    # The standard library comes first, so that what GoogleTest needs of it (code of inline
+    # string functions) is taken from there: otherwise the linker may take it from an object of
+    # a product library that happens to hold an out-of-line copy, and with that object all it
+    # calls, which a test linking stand-ins in place of the real parts does not have.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_link_libraries(${target} PRIVATE stdc++)
+    endif()
     target_link_libraries(${target} PRIVATE ${main} ${ARG_LIBS} GTest::gtest)
     target_precompile_headers(${target} REUSE_FROM ${main})
     xa_test_code(${target} g)
