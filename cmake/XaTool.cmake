@@ -23,8 +23,11 @@ endfunction()
 # with and without Qt (which asks for -fPIC).
 function(xa_test_code target level)
     target_compile_options(${target} PRIVATE -O${level} -g1 -fPIC)
+    # XA_SANITIZED_PRODUCT tells a test that the product it drives runs under the sanitizers,
+    # which its own code no longer shows.
     if(XA_SANITIZE)
         target_compile_options(${target} PRIVATE -fno-sanitize=all)
+        target_compile_definitions(${target} PRIVATE XA_SANITIZED_PRODUCT)
     endif()
 endfunction()
 

@@ -37,7 +37,7 @@ TEST(McppCall, AChildThatBreaksDownLeavesTheRunIncomplete)
 
 TEST(McppCall, GrowingBeyondTheMemoryBudgetIsMcppsOwnFatalError)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(XA_SANITIZED_PRODUCT)
     GTEST_SKIP() << "the address space is not capped under AddressSanitizer";
 #endif
     // mcpp takes a quarter of a megabyte for each level of nested macro calls, and their
