@@ -4,6 +4,7 @@
 #include "codegen/code_labels.h"
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
+#include "codegen/held_operands.h"
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
 #include "codegen/assignments.h"
@@ -131,6 +132,7 @@ void mark_result(CompileRun& run, const OperandDesc& r)
 CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result)
 {
     CodeGenState& g = run.codegen;
+    push_held_return_registers(run);
     uint32_t low = 0;
     for (RegisterNumber r : {reg::kR0, RegisterNumber{reg::kR0 + 1}})
         if (in_use(run, r)) {

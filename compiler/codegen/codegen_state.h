@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+struct OperandDesc;
 
 
 struct CodeGenState {
@@ -19,4 +22,7 @@ struct CodeGenState {
     bool branch_expansion = false;    // the assembler lengthens branches: BR and direct branches
     bool ansi_promotion = false;      // chars are promoted to int before arithmetic
     bool char_constants_off = false;  // int constants are not narrowed to chars
+    // Values an expression keeps while it evaluates another operand, the first kept first
+    // (held_operands.h).
+    std::vector<OperandDesc*> held;
 };

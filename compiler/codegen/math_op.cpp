@@ -57,20 +57,55 @@ OperandDesc pop_for_muldiv(CompileRun& run, const OperandDesc& d, bool narrow)
     return pop_stack_top_into(run, d, low);
 }
 
-void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
+bool uses_routine_registers(GenOp op, const OperandDesc& l, const OperandDesc& r)
 {
     bool is_float = l.typeCode == ot::kFloat || r.typeCode == ot::kFloat;
-    bool wide_pair = is_float || (is_long(l) && is_muldiv_op(op));
-    if (l.addrKind == ak::kStackTop) {
-        if (wide_pair)
-            l = pop_stack_top_into(run, l, float_place(l.size, false));
-        else if (is_muldiv_op(op))
-            l = pop_for_muldiv(run, l, !run.codegen.ansi_promotion && l.size == 1 && r.size == 1);
-        else
-            l = pop_stack_top_into(run, l, reg::kNone);
-    }
-    if (r.addrKind == ak::kStackTop)
-        r = pop_stack_top_into(run, r, wide_pair ? float_place(r.size, true) : reg::kNone);
+    return is_float || (is_long(l) && is_muldiv_op(op));
+}
+
+// Whether the emitter reads a right operand on the stack top where it is: the one- and
+// two-word integer forms into a register, and the double routines (which also release its
+// place). The operands of the other routines are popped.
+bool reads_right_on_stack(GenOp op, const OperandDesc& l, const OperandDesc& r)
+{
+    if (l.typeCode == ot::kDouble && r.typeCode == ot::kDouble)
+        return true;
+    bool integer = (l.typeCode >= ot::kSignedChar && l.typeCode <= ot::kUnsignedLong) || is_pointer_type(l.typeCode);
+    return integer && l.typeCode != ot::kFloat && r.typeCode != ot::kFloat && r.typeCode != ot::kDouble &&
+           !uses_routine_registers(op, l, r);
+}
+
+void pop_left(CompileRun& run, GenOp op, OperandDesc& l, const OperandDesc& r)
+{
+    if (uses_routine_registers(op, l, r))
+        l = pop_stack_top_into(run, l, float_place(l.size, false));
+    else if (is_muldiv_op(op))
+        l = pop_for_muldiv(run, l, !run.codegen.ansi_promotion && l.size == 1 && r.size == 1);
+    else
+        l = pop_stack_top_into(run, l, reg::kNone);
+}
+
+void pop_right(CompileRun& run, GenOp op, const OperandDesc& l, OperandDesc& r)
+{
+    r = pop_stack_top_into(run, r, uses_routine_registers(op, l, r) ? float_place(r.size, true) : reg::kNone);
+}
+
+// Stack-top operands are popped; when both are there the right one, pushed last, comes off
+// first. With `right_may_stay` a right operand that the emitter reads on the stack top stays
+// there until the operation is done.
+void pop_stack_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r, bool right_may_stay)
+{
+    bool left_on_top = l.addrKind == ak::kStackTop;
+    bool right_on_top = r.addrKind == ak::kStackTop;
+    if (right_on_top && (left_on_top || !right_may_stay || !reads_right_on_stack(op, l, r)))
+        pop_right(run, op, l, r);
+    if (left_on_top)
+        pop_left(run, op, l, r);
+}
+
+void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
+{
+    pop_stack_operands(run, op, l, r, false);
     l = bitfield_extract(run, take_call_result(l));
     r = bitfield_extract(run, take_call_result(r));
 }
@@ -185,7 +220,8 @@ OperandDesc widened_left(CompileRun& run, OperandDesc l)
         pair.size = l.size;
         return pair;
     }
-    OperandDesc converted = cast_to(run, l, target);
+    // With no pair free but the return pair, the conversion hands its value to the stack top.
+    OperandDesc converted = pop_stack_top_into(run, cast_to(run, l, target), reg::kNone);
     converted.typeCode = l.typeCode;   // the value keeps its type; the register is the wide one
     converted.size = l.size;
     return converted;
@@ -402,6 +438,8 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     OperandDesc original_r = r;
     bool pointer_difference = op == gen_op::kSub && is_pointer_type(l.typeCode) && is_pointer_type(r.typeCode);
     bool narrow_back = convert_operands(run, op, l, r);
+    // A conversion that found no register free left its value on the stack top.
+    pop_stack_operands(run, op, l, r, true);
     if (op == gen_op::kXor && l.typeCode == ot::kBit && r.typeCode == ot::kBit &&
         (l.addrKind == ak::kConstant || r.addrKind == ak::kConstant)) {
         OperandDesc& constant = l.addrKind == ak::kConstant ? l : r;
@@ -428,6 +466,8 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     }
     if (!(is_unary_op(op) && special_unary(run, op, l, result)))
         gen_math(run, op, &l, &r, &result);
+    if (r.addrKind == ak::kStackTop && r.typeCode != ot::kDouble)
+        gen_stack_adjust(run, stack_bytes(r.size));   // read where it was: now it is done with
     if (takes_quad)
         result = quad_give_back(run, guard, result);
     if (is_muldiv_op(op) && l.size <= 2 && result.addrKind == ak::kRegister && l.typeCode != ot::kFloat)

@@ -90,7 +90,7 @@ void walk_cast(CompileRun& run, TreeNode* node)
 void walk_subscript(CompileRun& run, TreeNode* node)
 {
     ExprNode* base = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
-    ExprNode* index = tree_walk_value(run, node->op, std::exchange(node->right, nullptr));
+    ExprNode* index = tree_walk_held(run, node->op, base, std::exchange(node->right, nullptr));
     if (!base || !index) {
         expr_free(run, base);
         expr_free(run, index);

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "codegen/held_operands.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
@@ -170,7 +171,7 @@ void walk_arith(CompileRun& run, TreeNode* node)
         set_value(node, left);
         return;
     }
-    ExprNode* right = tree_walk_value(run, node->op, std::exchange(node->right, nullptr));
+    ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr));
     tree_fold_constants(run, node, left, right);
     if (!left || !right) {
         expr_free(run, left);
@@ -316,6 +317,12 @@ void tree_walk(CompileRun& run, int mode, TreeNode* node)
 void tree_unknown_operator(CompileRun& run)
 {
     tree_internal_error(run, kPlaceUnknownOp);
+}
+
+ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child)
+{
+    HeldOperand held(run, kept ? kept->operand : nullptr);
+    return tree_walk_value(run, mode, child);
 }
 
 ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child)
