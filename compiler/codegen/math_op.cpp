@@ -45,6 +45,14 @@ void structure_to_address(CompileRun& run, OperandDesc& d)
                                                                                    : ak::kAddressOfName;
 }
 
+OperandDesc frame_address_in_register(CompileRun& run, const OperandDesc& d)
+{
+    OperandDesc object = d;
+    OperandDesc place = gen_reg_alloc(run, d);
+    gen_address(run, &object, &place);
+    return place;
+}
+
 // Multiply, divide and remainder work in a register twice the operand's width; a stack-top
 // operand is popped into the low half of one whose other half stays free.
 OperandDesc pop_for_muldiv(CompileRun& run, const OperandDesc& d, bool narrow)
@@ -429,10 +437,12 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     }
     if (is_call_result(l) && is_call_result(r))
         l.addrKind = ak::kStackTop;   // the second call pushed the first one's result
-    if (is_frame_address(r) && l.addrKind != ak::kConstant && op != gen_op::kAdd)
-        r = gen_address_op(run, &r);
-    if (is_frame_address(l) && r.addrKind != ak::kConstant && op != gen_op::kAdd && op != gen_op::kSub)
-        l = gen_address_op(run, &l);
+    // The emitter takes a frame object's address only as the left operand of a register
+    // result (an LEA into it): as the right operand it is computed into a register first. A
+    // sum with an integer on the left is turned round below.
+    bool turned_round = op == gen_op::kAdd && is_arith_type(l.typeCode);
+    if (is_frame_address(r) && !turned_round)
+        r = frame_address_in_register(run, r);
     pop_operands(run, op, l, r);
     OperandDesc original_l = l;
     OperandDesc original_r = r;
