@@ -72,12 +72,9 @@ bool uses_routine_registers(GenOp op, const OperandDesc& l, const OperandDesc& r
 }
 
 // Whether the emitter reads a right operand on the stack top where it is: the one- and
-// two-word integer forms into a register, and the double routines (which also release its
-// place). The operands of the other routines are popped.
+// two-word integer forms into a register. The operands of the routines are popped.
 bool reads_right_on_stack(GenOp op, const OperandDesc& l, const OperandDesc& r)
 {
-    if (l.typeCode == ot::kDouble && r.typeCode == ot::kDouble)
-        return true;
     bool integer = (l.typeCode >= ot::kSignedChar && l.typeCode <= ot::kUnsignedLong) || is_pointer_type(l.typeCode);
     return integer && l.typeCode != ot::kFloat && r.typeCode != ot::kFloat && r.typeCode != ot::kDouble &&
            !uses_routine_registers(op, l, r);
@@ -98,11 +95,28 @@ void pop_right(CompileRun& run, GenOp op, const OperandDesc& l, OperandDesc& r)
     r = pop_stack_top_into(run, r, uses_routine_registers(op, l, r) ? float_place(r.size, true) : reg::kNone);
 }
 
+// Two doubles: the routines read one of them on the stack top while the other is in R0-R3.
+// When both are there the right one comes into R0-R3; a left one beside a right one elsewhere
+// than R0-R3 comes there itself.
+void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
+{
+    if (l.addrKind != ak::kStackTop)
+        return;
+    if (r.addrKind == ak::kStackTop)
+        r = pop_stack_top_into(run, r, reg::kR0R3);
+    else if (!is_reg_operand(take_call_result(r), reg::kR0R3))
+        l = pop_stack_top_into(run, l, reg::kR0R3);
+}
+
 // Stack-top operands are popped; when both are there the right one, pushed last, comes off
 // first. With `right_may_stay` a right operand that the emitter reads on the stack top stays
 // there until the operation is done.
 void pop_stack_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r, bool right_may_stay)
 {
+    if (l.typeCode == ot::kDouble && r.typeCode == ot::kDouble) {
+        pop_double_operands(run, l, r);
+        return;
+    }
     bool left_on_top = l.addrKind == ak::kStackTop;
     bool right_on_top = r.addrKind == ak::kStackTop;
     if (right_on_top && (left_on_top || !right_may_stay || !reads_right_on_stack(op, l, r)))
