@@ -16,11 +16,6 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-bool is_call_result(const OperandDesc& d)
-{
-    return d.addrKind == ak::kCallResult || d.addrKind == ak::kCallResultThroughR0;
-}
-
 bool is_frame_address(const OperandDesc& d)
 {
     return d.addrKind == ak::kAddressOfLocal || d.addrKind == ak::kAddressOfParameter;
@@ -449,8 +444,6 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
         l = shrink_constant(run, l);
         r = shrink_constant(run, r);
     }
-    if (is_call_result(l) && is_call_result(r))
-        l.addrKind = ak::kStackTop;   // the second call pushed the first one's result
     // The emitter takes a frame object's address only as the left operand of a register
     // result (an LEA into it): as the right operand it is computed into a register first. A
     // sum with an integer on the left is turned round below.

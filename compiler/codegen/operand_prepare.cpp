@@ -44,6 +44,14 @@ OperandDesc prepare_operand(CompileRun& run, const OperandDesc& d)
     return r;
 }
 
+void drop_value(CompileRun& run, const OperandDesc& d)
+{
+    if (d.addrKind == ak::kStackTop)
+        gen_stack_adjust(run, stack_bytes(d.size));
+    else if (d.typeCode != operand_type::kStruct)
+        operand_release_reg(run, take_call_result(d));
+}
+
 OperandDesc leave_return_registers(CompileRun& run, OperandDesc d)
 {
     if (d.addrKind != ak::kRegister || !is_return_reg(d.reg))

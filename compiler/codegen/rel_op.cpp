@@ -14,11 +14,6 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-bool is_call_result(const OperandDesc& d)
-{
-    return d.addrKind == ak::kCallResult || d.addrKind == ak::kCallResultThroughR0;
-}
-
 bool is_bit_constant_01(const OperandDesc& d, uint32_t& value)
 {
     if (d.addrKind != ak::kConstant || !is_arith_type(d.typeCode) || d.typeCode == ot::kFloat ||
@@ -124,8 +119,6 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     OperandDesc r = shrink_constant_always(*right);
     bit_alone(relation, l, r);
     bit_alone(relation, r, l);
-    if (is_call_result(l) && is_call_result(r))
-        l.addrKind = ak::kStackTop;   // the second call pushed the first one's result
     if (l.addrKind == ak::kAddressOfLocal || l.addrKind == ak::kAddressOfParameter)
         l = gen_address_op(run, &l);
     if (r.addrKind == ak::kAddressOfLocal || r.addrKind == ak::kAddressOfParameter)
