@@ -28,6 +28,57 @@ bool uses_return_registers(const OperandDesc& r)
     return n == reg::kR0R1 || n == reg::kR0R3;
 }
 
+// The words an operation may need besides the values it keeps: a pair for its result and one
+// for a converted or loaded operand.
+constexpr int kRoomToWork = 4;
+
+int free_words(const CompileRun& run)
+{
+    int count = 0;
+    for (RegisterNumber r = reg::kR0; r < reg::kR0 + 6; ++r)
+        if (reg_is_free(run, r))
+            ++count;
+    return count;
+}
+
+// The value goes to the stack top and its register is freed. A structure that came back from
+// a call, or one reached through a register, is named by its address there: it stays.
+void push_value(CompileRun& run, OperandDesc& d)
+{
+    if (d.typeCode == operand_type::kStruct)
+        return;
+    OperandDesc value = in_register(d);
+    OperandDesc top = value;
+    top.addrKind = ak::kStackTop;
+    top.reg = reg::kNone;
+    gen_move_to_mem(run, &value, &top);
+    reg_set_state(run, value.reg, 0);
+    reserve_fixed_regs(run);
+    d = top;
+}
+
+// The value moves to a free register of its width other than R0 and R1; false when there is
+// none.
+bool move_out_of_return_registers(CompileRun& run, OperandDesc& d, OperandDesc value)
+{
+    uint32_t mask = run.codegen.reg_mask;
+    reg_set_state(run, reg::kR0R1, 3);
+    bool room = reg_any_free(run, value.size);
+    OperandDesc moved = room ? gen_reg_alloc(run, value) : value;
+    run.codegen.reg_mask = mask;
+    if (!room)
+        return false;
+    gen_move_to_reg(run, &value, &moved);
+    reg_set_state(run, value.reg, 0);
+    reg_set_state(run, moved.reg, 3);
+    reserve_fixed_regs(run);
+    OperandDesc kept = d;
+    kept.addrKind = ak::kRegister;
+    kept.reg = moved.reg;
+    d = kept;
+    return true;
+}
+
 }  // namespace
 
 HeldOperand::HeldOperand(CompileRun& run, OperandDesc* d) : run_(run), held_(d != nullptr)
@@ -44,20 +95,23 @@ HeldOperand::~HeldOperand()
 
 void push_held_return_registers(CompileRun& run)
 {
-    for (OperandDesc* d : run.codegen.held) {
-        // A structure that came back from a call is reached through its address in R0 and
-        // lives in the room the call reserved: it is not a value that a push could keep.
-        if (d->typeCode == operand_type::kStruct)
-            continue;
-        OperandDesc value = in_register(*d);
-        if (!uses_return_registers(value))
-            continue;
-        OperandDesc top = value;
-        top.addrKind = ak::kStackTop;
-        top.reg = reg::kNone;
-        gen_move_to_mem(run, &value, &top);
-        reg_set_state(run, value.reg, 0);
-        reserve_fixed_regs(run);
-        *d = top;
+    for (OperandDesc* d : run.codegen.held)
+        if (uses_return_registers(in_register(*d)))
+            push_value(run, *d);
+}
+
+void keep_where_room_allows(CompileRun& run, OperandDesc& d)
+{
+    OperandDesc value = in_register(d);
+    if (value.addrKind != ak::kRegister || d.typeCode == operand_type::kStruct)
+        return;
+    int left_free = free_words(run);
+    if (uses_return_registers(value)) {
+        int words = value.size > 2 ? value.size / 2 : 1;
+        bool moved = left_free - words >= kRoomToWork && move_out_of_return_registers(run, d, value);
+        if (!moved)
+            push_value(run, d);
+    } else if (left_free < kRoomToWork) {
+        push_value(run, d);
     }
 }

@@ -25,3 +25,9 @@ private:
 // Pushes the kept values that live in R0 and R1 (or come back there as a call's result) and
 // frees their registers.
 void push_held_return_registers(CompileRun& run);
+// A value about to be kept while code for another operand is made. It leaves R0 and R1, which
+// a call or a conditional in that code would overwrite, for another register; when registers
+// run short it is pushed instead, now, while it is the newest value, so that it comes off the
+// stack before anything pushed earlier. (Pushing a value kept earlier later on would put it
+// above newer ones.)
+void keep_where_room_allows(CompileRun& run, OperandDesc& d);

@@ -124,10 +124,11 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     if (r.addrKind == ak::kAddressOfLocal || r.addrKind == ak::kAddressOfParameter)
         r = gen_address_op(run, &r);
     bool floats = is_float_pair(l, r);
-    if (l.addrKind == ak::kStackTop)
-        l = pop_stack_top_into(run, l, floats ? float_place(l.size, false) : reg::kNone);
+    // When both are on the stack the right one, pushed last, comes off first.
     if (r.addrKind == ak::kStackTop)
         r = pop_stack_top_into(run, r, floats ? float_place(r.size, true) : reg::kNone);
+    if (l.addrKind == ak::kStackTop)
+        l = pop_stack_top_into(run, l, floats ? float_place(l.size, false) : reg::kNone);
     l = take_call_result(l);
     r = take_call_result(r);
     field_in_place(run, relation, l, r);

@@ -97,6 +97,8 @@ void tree_walk_assignment(CompileRun& run, int mode, TreeNode* node)
         expr_free(run, source);
     ExprNode* destination = nullptr;
     {
+        if (source && source->operand && left && left->op != tree_op::kLeaf)
+            keep_where_room_allows(run, *source->operand);
         HeldOperand held(run, source ? source->operand : nullptr);
         destination = destination_of(run, op, left);
     }

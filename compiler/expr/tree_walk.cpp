@@ -321,6 +321,8 @@ void tree_unknown_operator(CompileRun& run)
 
 ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child)
 {
+    if (kept && kept->operand && child && child->op != tree_op::kLeaf)
+        keep_where_room_allows(run, *kept->operand);
     HeldOperand held(run, kept ? kept->operand : nullptr);
     return tree_walk_value(run, mode, child);
 }
