@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-struct OperandDesc;
+#include "codegen/held_operands.h"
 
 
 struct CodeGenState {
@@ -24,5 +24,6 @@ struct CodeGenState {
     bool char_constants_off = false;  // int constants are not narrowed to chars
     // Values an expression keeps while it evaluates another operand, the first kept first
     // (held_operands.h).
-    std::vector<OperandDesc*> held;
+    std::vector<HeldValue> held;
+    std::size_t spill_floor = 0;   // kept values below it stay put (a branch runs meanwhile)
 };

@@ -1,7 +1,8 @@
-// The values kept while another operand is evaluated, and their push before a call.
+// The values kept while another operand is evaluated, and when they go to the stack top.
 #include "codegen/held_operands.h"
 
 #include "codegen/emitters.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/registers.h"
 #include "run.h"
 
@@ -9,11 +10,22 @@ namespace {
 
 namespace ak = addr_kind;
 
+// The words an operation may need besides the values it keeps: a pair for its result and one
+// for a converted or loaded operand.
+constexpr int kRoomToWork = 4;
+
 // The register a kept value occupies, as a register operand; addrKind stays other than 16
 // for a value in no register.
 OperandDesc in_register(const OperandDesc& d)
 {
     return take_call_result(d);
+}
+
+// A structure that came back from a call, or one reached through a register, is named by its
+// address there: it is not a value a push could keep.
+bool can_push(const OperandDesc& d)
+{
+    return d.typeCode != operand_type::kStruct && in_register(d).addrKind == ak::kRegister;
 }
 
 bool uses_return_registers(const OperandDesc& r)
@@ -28,10 +40,6 @@ bool uses_return_registers(const OperandDesc& r)
     return n == reg::kR0R1 || n == reg::kR0R3;
 }
 
-// The words an operation may need besides the values it keeps: a pair for its result and one
-// for a converted or loaded operand.
-constexpr int kRoomToWork = 4;
-
 int free_words(const CompileRun& run)
 {
     int count = 0;
@@ -41,12 +49,9 @@ int free_words(const CompileRun& run)
     return count;
 }
 
-// The value goes to the stack top and its register is freed. A structure that came back from
-// a call, or one reached through a register, is named by its address there: it stays.
+// The value goes to the stack top and its register is freed.
 void push_value(CompileRun& run, OperandDesc& d)
 {
-    if (d.typeCode == operand_type::kStruct)
-        return;
     OperandDesc value = in_register(d);
     OperandDesc top = value;
     top.addrKind = ak::kStackTop;
@@ -55,6 +60,23 @@ void push_value(CompileRun& run, OperandDesc& d)
     reg_set_state(run, value.reg, 0);
     reserve_fixed_regs(run);
     d = top;
+}
+
+void spill(CompileRun& run, HeldValue& h)
+{
+    h.spill_depth = run.codegen.push_depth;
+    push_value(run, *h.value);
+}
+
+// Whether the k-th kept value can be pushed now: all that was pushed since it was kept are
+// older kept values, which are used after it.
+bool spill_in_order(const CodeGenState& g, std::size_t k)
+{
+    long above = g.push_depth - g.held[k].hold_depth;
+    for (std::size_t j = 0; j < k; ++j)
+        if (g.held[j].spill_depth >= g.held[k].hold_depth)
+            above -= stack_bytes(g.held[j].value->size);
+    return above == 0;
 }
 
 // The value moves to a free register of its width other than R0 and R1; false when there is
@@ -72,10 +94,8 @@ bool move_out_of_return_registers(CompileRun& run, OperandDesc& d, OperandDesc v
     reg_set_state(run, value.reg, 0);
     reg_set_state(run, moved.reg, 3);
     reserve_fixed_regs(run);
-    OperandDesc kept = d;
-    kept.addrKind = ak::kRegister;
-    kept.reg = moved.reg;
-    d = kept;
+    d.addrKind = ak::kRegister;
+    d.reg = moved.reg;
     return true;
 }
 
@@ -84,7 +104,7 @@ bool move_out_of_return_registers(CompileRun& run, OperandDesc& d, OperandDesc v
 HeldOperand::HeldOperand(CompileRun& run, OperandDesc* d) : run_(run), held_(d != nullptr)
 {
     if (held_)
-        run_.codegen.held.push_back(d);
+        run_.codegen.held.push_back(HeldValue{d, run_.codegen.push_depth, -1});
 }
 
 HeldOperand::~HeldOperand()
@@ -93,18 +113,29 @@ HeldOperand::~HeldOperand()
         run_.codegen.held.pop_back();
 }
 
+BranchScope::BranchScope(CompileRun& run) : run_(run), floor_(run.codegen.spill_floor)
+{
+    run_.codegen.spill_floor = run_.codegen.held.size();
+}
+
+BranchScope::~BranchScope()
+{
+    run_.codegen.spill_floor = floor_;
+}
+
 void push_held_return_registers(CompileRun& run)
 {
-    for (OperandDesc* d : run.codegen.held)
-        if (uses_return_registers(in_register(*d)))
-            push_value(run, *d);
+    CodeGenState& g = run.codegen;
+    for (std::size_t k = g.spill_floor; k < g.held.size(); ++k)
+        if (can_push(*g.held[k].value) && uses_return_registers(in_register(*g.held[k].value)))
+            spill(run, g.held[k]);
 }
 
 void keep_where_room_allows(CompileRun& run, OperandDesc& d)
 {
-    OperandDesc value = in_register(d);
-    if (value.addrKind != ak::kRegister || d.typeCode == operand_type::kStruct)
+    if (!can_push(d))
         return;
+    OperandDesc value = in_register(d);
     int left_free = free_words(run);
     if (uses_return_registers(value)) {
         int words = value.size > 2 ? value.size / 2 : 1;
@@ -114,4 +145,15 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d)
     } else if (left_free < kRoomToWork) {
         push_value(run, d);
     }
+}
+
+bool spill_held_value(CompileRun& run)
+{
+    CodeGenState& g = run.codegen;
+    for (std::size_t k = g.spill_floor; k < g.held.size(); ++k)
+        if (can_push(*g.held[k].value) && spill_in_order(g, k)) {
+            spill(run, g.held[k]);
+            return true;
+        }
+    return false;
 }

@@ -93,6 +93,7 @@ void tree_walk_conditional(CompileRun& run, TreeNode* node)
     // Either branch leaves its value in the result registers, as a call does: values kept
     // there meanwhile are pushed first.
     push_held_return_registers(run);
+    BranchScope branches(run);
     TreeNode* condition = std::exchange(node->condition, nullptr);
     JumpListNode* to_second = condition_jumps(run, condition);
     bool failed = !condition || condition->state == tree_state::kNothing;

@@ -155,6 +155,7 @@ void tree_walk_sizeof(CompileRun& run, int mode, TreeNode* node)
 {
     long mark = deferred_mark(run);
     CodeGenState registers = run.codegen;
+    run.codegen.held.clear();   // the values kept outside are not this text's to push
     std::string discarded;
     discarded.swap(run.output.out());
     ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));

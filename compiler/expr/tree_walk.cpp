@@ -152,6 +152,7 @@ void walk_logical(CompileRun& run, int mode, TreeNode* node)
 {
     if (fold_not(run, mode, node))
         return;
+    BranchScope paths(run);
     walk_operand(run, mode, node, node->left);
     place_into_right(run, node);
     walk_operand(run, mode, node, node->right);
