@@ -10,9 +10,9 @@ namespace {
 
 namespace ak = addr_kind;
 
-// The words an operation may need besides the values it keeps: a pair for its result and one
-// for a converted or loaded operand.
-constexpr int kRoomToWork = 4;
+// The register pairs an operation may need besides the values it keeps: one for each of two
+// operands of four bytes (longs, far pointers, the run-time routines' arguments).
+constexpr int kRoomToWork = 2;
 
 // The register a kept value occupies, as a register operand; addrKind stays other than 16
 // for a value in no register.
@@ -40,10 +40,10 @@ bool uses_return_registers(const OperandDesc& r)
     return n == reg::kR0R1 || n == reg::kR0R3;
 }
 
-int free_words(const CompileRun& run)
+int free_pairs(const CompileRun& run)
 {
     int count = 0;
-    for (RegisterNumber r = reg::kR0; r < reg::kR0 + 6; ++r)
+    for (RegisterNumber r = reg::kR0R1; r < reg::kR0R1 + 3; ++r)
         if (reg_is_free(run, r))
             ++count;
     return count;
@@ -79,21 +79,25 @@ bool spill_in_order(const CodeGenState& g, std::size_t k)
     return above == 0;
 }
 
-// The value moves to a free register of its width other than R0 and R1; false when there is
-// none.
+// The value moves to a free register of its width other than R0 and R1 when room to work is
+// left beside it; false when not.
 bool move_out_of_return_registers(CompileRun& run, OperandDesc& d, OperandDesc value)
 {
     uint32_t mask = run.codegen.reg_mask;
     reg_set_state(run, reg::kR0R1, 3);
-    bool room = reg_any_free(run, value.size);
-    OperandDesc moved = room ? gen_reg_alloc(run, value) : value;
+    bool any = reg_any_free(run, value.size);
+    OperandDesc moved = any ? gen_reg_alloc(run, value) : value;
     run.codegen.reg_mask = mask;
-    if (!room)
+    if (any) {
+        reg_set_state(run, value.reg, 0);
+        reg_set_state(run, moved.reg, 3);
+    }
+    if (!any || free_pairs(run) < kRoomToWork) {
+        run.codegen.reg_mask = mask;
         return false;
-    gen_move_to_reg(run, &value, &moved);
-    reg_set_state(run, value.reg, 0);
-    reg_set_state(run, moved.reg, 3);
+    }
     reserve_fixed_regs(run);
+    gen_move_to_reg(run, &value, &moved);
     d.addrKind = ak::kRegister;
     d.reg = moved.reg;
     return true;
@@ -136,13 +140,10 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d)
     if (!can_push(d))
         return;
     OperandDesc value = in_register(d);
-    int left_free = free_words(run);
     if (uses_return_registers(value)) {
-        int words = value.size > 2 ? value.size / 2 : 1;
-        bool moved = left_free - words >= kRoomToWork && move_out_of_return_registers(run, d, value);
-        if (!moved)
+        if (!move_out_of_return_registers(run, d, value))
             push_value(run, d);
-    } else if (left_free < kRoomToWork) {
+    } else if (free_pairs(run) < kRoomToWork) {
         push_value(run, d);
     }
 }
