@@ -129,6 +129,23 @@ void mark_result(CompileRun& run, const OperandDesc& r)
 
 }  // namespace
 
+OperandDesc gen_callee_out_of_result_registers(CompileRun& run, const OperandDesc& callee)
+{
+    OperandDesc f = take_result_registers(run, callee);
+    if (f.addrKind != ak::kRegister || !is_return_reg(reg_low_word(f.reg)))
+        return callee;
+    constexpr uint32_t kResultPairBits = 0xF;
+    uint32_t before = run.codegen.reg_mask & kResultPairBits;
+    reg_set_state(run, reg::kR0R1, 3);
+    OperandDesc moved = gen_reg_alloc(run, f);
+    run.codegen.reg_mask = (run.codegen.reg_mask & ~kResultPairBits) | before;
+    if (moved.reg == reg::kNone)
+        return f;
+    gen_move_to_reg(run, &f, &moved);
+    operand_release_reg(run, f);
+    return moved;
+}
+
 CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result)
 {
     CodeGenState& g = run.codegen;

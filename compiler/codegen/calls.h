@@ -16,6 +16,9 @@ struct CallContext {
     int32_t room;       // bytes reserved below the saved registers to take a double result
 };
 
+// A pointer to call that is in the result registers (the result of another call) moves to a
+// register that the call saves and that keeps it through the arguments.
+OperandDesc gen_callee_out_of_result_registers(CompileRun& run, const OperandDesc& callee);
 // Saves R0 and R1 (their values count as stack-top values from then on) and R2 to R5 that
 // are in use; reserves the room of a structure result.
 CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result);

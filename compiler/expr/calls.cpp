@@ -330,6 +330,8 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
     // A "..." prototype checks and converts its fixed parameters; the rest pass as they are.
     bool checked = f.prototype != 0 && f.params;
     OperandDesc result = result_template(run, call.target);
+    if (!call.target.direct)
+        call.target.operand = gen_callee_out_of_result_registers(run, call.target.operand);
     CallContext ctx = gen_push_live_regs(run, result);
     DeferredIncrements* deferred = run.parse.expressions.deferred;
     const ExprList* before_arguments = deferred ? deferred->list : nullptr;
