@@ -61,13 +61,22 @@ mode_t current_umask()
     return line ? static_cast<mode_t>(std::strtoul(line + 7, nullptr, 8)) : kUsual;
 }
 
+// The permission bits of the regular file at `path`, or -1 when there is none.
+int regular_file_mode(const std::filesystem::path& path)
+{
+    struct stat existing;
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        return static_cast<int>(existing.st_mode & 07777);
+    return -1;
+}
+
 // The mode the finished output should carry: that of the file it replaces, else that of a
 // file newly created by fopen.
 mode_t output_mode(const std::filesystem::path& target)
 {
-    struct stat existing;
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return existing.st_mode & 07777;
+    const int existing = regular_file_mode(target);
+    if (existing >= 0)
+        return static_cast<mode_t>(existing);
     return 0666 & ~current_umask();
 }
 
@@ -185,4 +194,13 @@ void StagedOutput::discard()
         temporary_.clear();
     }
     leave_entry();
+}
+
+bool rename_keeping_mode(const std::filesystem::path& replacement,
+                         const std::filesystem::path& target)
+{
+    const int mode = regular_file_mode(target);
+    if (mode >= 0)
+        ::chmod(replacement.c_str(), static_cast<mode_t>(mode));
+    return std::rename(replacement.c_str(), target.c_str()) == 0;
 }

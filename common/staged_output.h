@@ -57,3 +57,9 @@ private:
     std::FILE* file_ = nullptr;
     int slot_ = -1;  // the temporary's entry among the process's temporaries
 };
+
+// Renames `replacement`, a finished file, over `target`, giving it first the mode of the file it
+// replaces, so a file replaced in place reads and writes for the same people as before; a new
+// target keeps the replacement's own mode. False when the rename failed.
+bool rename_keeping_mode(const std::filesystem::path& replacement,
+                         const std::filesystem::path& target);

@@ -123,4 +123,36 @@ TEST(StagedOutput, ReplacingByExchangeEndsLikeRenaming)
     }
 }
 
+// A finished file put over another takes the replaced file's mode: a project file converted
+// through a private working copy used to come out readable by its owner alone. A new name
+// keeps the file's own mode, and a rename that cannot happen leaves both files.
+TEST(RenameKeepingMode, TheReplacedFilesModeStays)
+{
+    ScratchDir dir;
+    for (mode_t mode : {mode_t(0644), mode_t(0604), mode_t(0660)}) {
+        SCOPED_TRACE(mode);
+        write_file(dir / "project.prx", {'o', 'l', 'd'});
+        ::chmod((dir / "project.prx").c_str(), mode);
+        write_file(dir / "copy", {'n', 'e', 'w'});
+        ::chmod((dir / "copy").c_str(), 0600);
+        ASSERT_TRUE(rename_keeping_mode(dir / "copy", dir / "project.prx"));
+        EXPECT_EQ(text_of(dir / "project.prx"), "new");
+        struct stat st;
+        ASSERT_EQ(::stat((dir / "project.prx").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+    }
+
+    write_file(dir / "copy", {'n'});
+    ::chmod((dir / "copy").c_str(), 0600);
+    ASSERT_TRUE(rename_keeping_mode(dir / "copy", dir / "fresh.prx"));
+    struct stat st;
+    ASSERT_EQ(::stat((dir / "fresh.prx").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    std::filesystem::create_directory(dir / "taken");
+    write_file(dir / "copy", {'n'});
+    EXPECT_FALSE(rename_keeping_mode(dir / "copy", dir / "taken"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "copy"));
+}
+
 }  // namespace

@@ -67,6 +67,22 @@ void push_value(CompileRun& run, OperandDesc value)
     operand_release_reg(run, value);
 }
 
+// The hidden result pointer is one word in every data model: the room lies in the caller's
+// frame, on the stack in segment 0, and the callee reads a word there.
+void push_room_address(CompileRun& run, const OperandDesc& room)
+{
+    OperandDesc object = room;
+    OperandDesc address = room;
+    address.pointeeType = room.typeCode;
+    address.pointeeSize = room.size;
+    address.typeCode = ot::kNearPointer;
+    address.size = 2;
+    address.space = operand_space::kData;
+    address = gen_reg_alloc(run, address);
+    gen_address(run, &object, &address);
+    push_value(run, address);
+}
+
 void near_indirect_call(CompileRun& run, OperandDesc f)
 {
     if (f.addrKind != ak::kRegister) {
@@ -188,7 +204,9 @@ void gen_pass_argument(CompileRun& run, CallContext& ctx, const OperandDesc* arg
     OperandDesc a = *argument;
     bool call_result = a.addrKind == ak::kCallResult || a.addrKind == ak::kCallResultThroughR0;
     if (a.typeCode == ot::kStruct && call_result) {
-        // already on the stack, where the call that made it reserved its room
+        // Already on the stack, where the call that made it reserved its room: the address
+        // that call left in R0 is not needed.
+        operand_release_reg(run, take_call_result(a));
     } else if (a.typeCode == ot::kStruct) {
         gen_stack_adjust(run, -a.size);
         OperandDesc place = frame_structure(a, -run.codegen.push_depth);
@@ -204,8 +222,7 @@ OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc f, cons
 {
     CodeGenState& g = run.codegen;
     if (r.typeCode == ot::kStruct) {
-        OperandDesc room = frame_structure(r, ctx.args - g.push_depth + ctx.saved);
-        push_value(run, gen_address_op(run, &room));
+        push_room_address(run, frame_structure(r, ctx.args - g.push_depth + ctx.saved));
         ctx.args += 2;
     }
     if (f.addrKind != ak::kAddressOfName) {

@@ -3,6 +3,7 @@
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
 #include "codegen/operation_gens.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"
 #include "memory/tracked_heap.h"
@@ -88,9 +89,13 @@ void gen_frame_adjust(CompileRun& run, int sign, const char* symbol)
 void gen_return_value(CompileRun& run, OperandDesc v)
 {
     if (v.size > 0) {
+        bool structure_result = v.typeCode == ot::kStruct &&
+                                (v.addrKind == ak::kCallResult || v.addrKind == ak::kCallResultThroughR0);
         v = take_call_result(v);
         if (v.typeCode == ot::kStruct) {
             return_structure(run, v);
+            if (structure_result)   // the room the call's result was written to
+                gen_stack_adjust(run, stack_bytes(v.size));
         } else {
             if (v.addrKind == ak::kStackTop) {
                 v = pop_stack_top_into(run, v, result_register(v.size));

@@ -33,6 +33,15 @@ void clear_chains(DeclContext& c)
 {
     c.derivation = c.arrayFnHead = c.arrayFnTail = nullptr;
     c.pointerHead = c.pointerTail = nullptr;
+    c.derivationLength = 0;
+}
+
+// Counts `added` more nodes in the context's chains; too many end the compile.
+void count_derivation(CompileRun& run, DeclContext& c, int added)
+{
+    c.derivationLength += added;
+    if (c.derivationLength > kMaxDerivationLength)
+        report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal, MessageArgs("Declaration too complex"));
 }
 
 void free_chains(CompileRun& run, DeclContext& c)
@@ -129,7 +138,9 @@ void declarator_lift(CompileRun& run)
             outer.arrayFnHead = inner.arrayFnHead;
         outer.arrayFnTail = inner.arrayFnTail;
     }
+    int lifted = inner.derivationLength;
     clear_chains(inner);
+    count_derivation(run, outer, lifted);
 }
 
 DerivNode* deriv_append(CompileRun& run)
@@ -146,6 +157,7 @@ DerivNode* deriv_append(CompileRun& run)
         c->arrayFnHead = node;
     c->arrayFnTail = node;
     c->derivation = nullptr;
+    count_derivation(run, *c, 1);
     return node;
 }
 
@@ -186,6 +198,7 @@ void pointer_star(CompileRun& run)
     else
         c.pointerHead = node;
     c.pointerTail = node;
+    count_derivation(run, c, 1);
 }
 
 void pointer_apply_distance(CompileRun& run)

@@ -13,7 +13,10 @@ namespace {
 constexpr int kOutOfRange = 301;
 constexpr int kRepeatedKeyword = 522;
 constexpr int kInterruptForMain = 524;
-constexpr int kVectors = 256;
+// The run-time library hands vectors 1 to 71 over to compiled handlers: 0 is the reset
+// vector, whose status word belongs to main, and the vector table ends at 71.
+constexpr int kFirstVector = 1;
+constexpr int kVectorsEnd = 72;
 constexpr int kBanks = 4;
 constexpr int kPriorities = 16;
 
@@ -29,14 +32,14 @@ void repeated(CompileRun& run, const char* keyword)
     report_diagnostic(run, kRepeatedKeyword, DiagnosticKind::kError, MessageArgs({}, {}, 0, keyword));
 }
 
-// A numbered attribute: stored when unset and in range.
-void set_number(CompileRun& run, int& field, long value, int limit, const char* keyword)
+// A numbered attribute: stored when unset and in `first` .. `end` - 1.
+void set_number(CompileRun& run, int& field, long value, int first, int end, const char* keyword)
 {
     if (field != -1) {
         repeated(run, keyword);
         return;
     }
-    if (value < 0 || value >= limit) {
+    if (value < first || value >= end) {
         report_diagnostic(run, kOutOfRange, DiagnosticKind::kError);
         return;
     }
@@ -71,10 +74,10 @@ void function_attribute(CompileRun& run, long value, int kind)
         if (std::strcmp(current_context(run).name, "main") == 0)
             report_diagnostic(run, kInterruptForMain, DiagnosticKind::kWarning, MessageArgs({}, {}, 0, "main"));
         else
-            set_number(run, f->interruptVector, value, kVectors, "interrupt");
+            set_number(run, f->interruptVector, value, kFirstVector, kVectorsEnd, "interrupt");
         break;
-    case function_attr::kUsing: set_number(run, f->registerBank, value, kBanks, "using"); break;
-    case function_attr::kPriority: set_number(run, f->priority, value, kPriorities, "priority"); break;
+    case function_attr::kUsing: set_number(run, f->registerBank, value, 0, kBanks, "using"); break;
+    case function_attr::kPriority: set_number(run, f->priority, value, 0, kPriorities, "priority"); break;
     case function_attr::kSaveRegs: set_flag(run, f->saveRegs, "saveregs"); break;
     case function_attr::kSaveRegBank: set_flag(run, f->saveRegBank, "savregbank"); break;
     case function_attr::kSystem: set_mode(run, *f, function_mode::kSystem, "system"); break;

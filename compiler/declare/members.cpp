@@ -203,9 +203,13 @@ MemberRec* new_member(CompileRun& run, const Structure& s)
 bool describe_member(CompileRun& run, MemberRec& m, const Structure& s, bool bit_field, long width)
 {
     DeclContext& c = current_context(run);
-    if (!m.derivation && same_tag(m.baseType, s))
+    if (!m.derivation && same_tag(m.baseType, s)) {
         report_diagnostic(run, msg::kUndefinedStructUnion, DiagnosticKind::kError,
                           MessageArgs(s.info->name ? s.info->name : ""));
+        // The member is kept as an int: a structure that held itself would have no end to
+        // its size or to any walk of its members.
+        m.baseType = run.declare.shared.plain_int();
+    }
     copy_base_type(run, &m.baseType, false);
     if (!bit_field && c.name[0] == '\0')
         report_diagnostic(run, msg::kMemberNameMissing, DiagnosticKind::kError);

@@ -263,7 +263,8 @@ void free_context_base(CompileRun& run, BaseTypeRec*& base)
 void free_decl_contexts(CompileRun& run)
 {
     free_chain(run.declare.decl_context, &DeclContext::outer, [&](DeclContext* c) {
-        free_derivation(run, c->derivation);
+        // The finished derivation is the array/function chain itself, not a chain of its own.
+        c->derivation = nullptr;
         free_derivation(run, c->arrayFnHead);
         free_derivation(run, c->pointerHead);
         // The context's base type may be its specifier set's own: one owner frees it.

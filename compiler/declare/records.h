@@ -329,7 +329,12 @@ struct DeclContext {
     DerivNode* arrayFnTail;
     DerivNode* pointerHead;
     DerivNode* pointerTail;
+    int derivationLength;   // the nodes of both chains, held below kMaxDerivationLength
     SymbolRec* params;
     char nameBuffer[kDeclNameSize];
     DeclContext* outer;
 };
+
+// The walks of a type follow its derivation recursively: a declarator with more pointer,
+// array and function parts than this is refused as it is read (fatal 504).
+inline constexpr int kMaxDerivationLength = 1000;

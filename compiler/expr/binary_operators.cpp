@@ -62,6 +62,8 @@ ExprNode* pointer_difference(CompileRun& run, ExprNode* left, ExprNode* right)
 // p + i, i + p and p - i: the generator scales the integer; the pointer's node carries the sum.
 ExprNode* pointer_arithmetic(CompileRun& run, GenOp op, ExprNode* pointer, ExprNode* integer)
 {
+    if (is_string_literal(pointer))   // the string's literal stays the unit's, unchanged
+        pointer = string_as_pointer(run, pointer);
     OperandDesc result = gen_math_op(run, op, pointer->operand, integer->operand);
     replace_operand(run, *pointer, result, integer);
     ExprNode* value = expr_to_value(run, pointer, integer);

@@ -89,6 +89,10 @@ bool direct_callee(CompileRun& run, ExprNode* node, Callee& target)
 bool indirect_callee(CompileRun& run, ExprNode* node, Callee& target)
 {
     const TypeAttr* type = node_type(node);
+    if (!type && node->kind == expr_kind::kConstant) {   // "0xF()": a constant has no type record
+        op_error(run, msg::kCallOfNonFunction);
+        return false;
+    }
     if (!type) {
         op_internal(run, kPlaceCalleeWithoutType);
         return false;

@@ -7,6 +7,7 @@
 #include "declare/type_size.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
+#include "expr/operator_support.h"
 #include "run.h"
 
 #include <utility>
@@ -100,7 +101,9 @@ ExprNode* expr_to_value(CompileRun& run, ExprNode* node, const ExprNode* other)
 {
     if (!node)
         return nullptr;
-    if (node->kind == expr_kind::kConstant && other && other->kind == expr_kind::kConstant) {
+    // A string's literal is shared with the unit's list of strings: it is never folded.
+    if (node->kind == expr_kind::kConstant && other && other->kind == expr_kind::kConstant &&
+        !is_string_literal(node)) {
         if (LiteralValue* lit = node_literal(*node); lit && node->operand)
             operand_to_literal(run, *lit, *node->operand);
         return node;

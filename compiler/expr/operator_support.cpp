@@ -5,6 +5,7 @@
 #include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
 #include "declare/memory_spaces.h"
+#include "declare/type_size.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
 #include "run.h"
@@ -136,4 +137,29 @@ int node_pointee_space(CompileRun& run, const ExprNode* node)
     if (!type || (type->typeClass != type_class::kPointer && type->typeClass != type_class::kArray))
         return space::kNone;
     return pointee_space(run, *type);
+}
+
+bool is_string_literal(const ExprNode* node)
+{
+    const LiteralValue* lit = node_literal(*node);
+    return node->kind == expr_kind::kConstant && lit && lit->kind == literal_kind::kString;
+}
+
+// A string constant has no type of its own: as the base of a subscript it is the address of
+// its first character, a pointer to char in the space the string is placed in.
+ExprNode* string_as_pointer(CompileRun& run, ExprNode* node)
+{
+    ExprNode* value = expr_to_value(run, node, nullptr);
+    TypeAttr& t = *value->type;
+    const OperandDesc& d = *value->operand;
+    auto* pointer = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+    pointer->kind = deriv_kind::kPointer;
+    pointer->memSpace = default_data_space(run);
+    pointer->distance = d.typeCode == operand_type::kFarPointer ? distance::kFar : distance::kNear;
+    value->addedDerivation = pointer;
+    t.derivation = pointer;
+    t.memSpace = operand_space_to_space(d.space);
+    t.typeClass = type_class::kPointer;
+    t.size = type_size(run, t);
+    return value;
 }

@@ -52,6 +52,12 @@ void replace_operand(CompileRun& run, ExprNode& node, const OperandDesc& result,
 // wider node becomes the result value and the other node is freed.
 ExprNode* binary_result(CompileRun& run, GenOp op, ExprNode* left, ExprNode* right, bool right_wider, bool swap);
 
+bool is_string_literal(const ExprNode* node);
+// A string constant has no type of its own: as an operand of pointer arithmetic or a
+// subscript it is the address of its first character, a pointer to char in the space the
+// string is placed in.
+ExprNode* string_as_pointer(CompileRun& run, ExprNode* node);
+
 // The pointed-to memory space of a pointer or array node's type, or 0.
 int node_pointee_space(CompileRun& run, const ExprNode* node);
 // The type that `node` has (its cast type first), or null.

@@ -8,7 +8,9 @@
 
 #include "codegen/operand_builders.h"
 #include "codegen/operand_desc.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
+#include "codegen/registers.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
 #include "expr/expressions.h"
@@ -66,31 +68,6 @@ int element_kept_in(CompileRun& run, const TypeAttr& element, bool of_array)
         return element.memSpace;
     int named = element.derivation->memSpace;
     return named != space::kNone ? named : default_data_space(run);
-}
-
-bool is_string_constant(const ExprNode* node)
-{
-    const LiteralValue* lit = node_literal(*node);
-    return node->kind == expr_kind::kConstant && lit && lit->kind == literal_kind::kString;
-}
-
-// A string constant has no type of its own: as the base of a subscript it is the address of
-// its first character, a pointer to char in the space the string is placed in.
-ExprNode* string_as_pointer(CompileRun& run, ExprNode* node)
-{
-    ExprNode* value = expr_to_value(run, node, nullptr);
-    TypeAttr& t = *value->type;
-    const OperandDesc& d = *value->operand;
-    auto* pointer = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
-    pointer->kind = deriv_kind::kPointer;
-    pointer->memSpace = default_data_space(run);
-    pointer->distance = d.typeCode == operand_type::kFarPointer ? distance::kFar : distance::kNear;
-    value->addedDerivation = pointer;
-    t.derivation = pointer;
-    t.memSpace = operand_space_to_space(d.space);
-    t.typeClass = type_class::kPointer;
-    t.size = type_size(run, t);
-    return value;
 }
 
 ExprNode* refuse(CompileRun& run, ExprNode* node, int number, const MessageArgs& args = {})
@@ -164,6 +141,39 @@ void array_member_address(CompileRun& run, ExprNode& value)
     d.space = space_to_operand_space(run, pointee_space(run, *value.type));
 }
 
+bool is_structure_result(const OperandDesc& d)
+{
+    return d.typeCode == operand_type::kStruct &&
+           (d.addrKind == addr_kind::kCallResult || d.addrKind == addr_kind::kCallResultThroughR0);
+}
+
+// A member of a structure that a call returned: it is read through the address the call left
+// in R0, and then the room the caller reserved for the structure, on the stack top, is given
+// back, since nothing else can refer to that structure.
+ExprNode* result_member(CompileRun& run, ExprNode* value, const MemberRec& member, long offset)
+{
+    OperandDesc room = *value->operand;
+    OperandDesc address = take_call_result(room);
+    address.typeCode = operand_type::kNearPointer;
+    address.size = 2;
+    address.space = operand_space::kData;
+    address.pointeeSize = 1;
+    OperandDesc step{};
+    constant_operand_of(step, operand_type::kLong, static_cast<int32_t>(offset));
+    OperandDesc moved = gen_math_op(run, gen_op::kAdd, &address, &step);
+    replace_operand(run, *value, moved, nullptr);
+    value->pendingLoad = 1;
+    address_of_element(run, *value, space::kData);
+    if (member.isBitField) {
+        value->operand->bitWidth = member.bitWidth;
+        value->operand->bitPos = member.bitOffset;
+    }
+    if (!expr_load(run, value))
+        return refuse(run, value, 0);
+    gen_stack_adjust(run, stack_bytes(room.size));
+    return value;
+}
+
 ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool through_pointer)
 {
     const MemberRec* member = nullptr;
@@ -182,6 +192,8 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     take_member_type(run, *value, *member, object_space);
     long offset = member_offset(*member);
     OperandDesc& d = *value->operand;
+    if (is_structure_result(d))
+        return result_member(run, value, *member, offset);
     if (!addressed && !through_pointer) {
         // A directly addressed object: the member is the same place further on.
         d.displacement += static_cast<int32_t>(offset);
@@ -219,9 +231,9 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
         op_error(run, msg::kIllegalIndirection);
         return refuse_pair(run, base, index, 0);
     }
-    if (is_string_constant(base))
+    if (is_string_literal(base))
         base = string_as_pointer(run, base);
-    else if (is_string_constant(index))
+    else if (is_string_literal(index))
         index = string_as_pointer(run, index);
     if (!is_address_type(base)) {
         if (!is_address_type(index))

@@ -3,6 +3,7 @@
 // arithmetic or bitwise operator are folded at once.
 #include "expr/tree_node.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "diagnostics/diagnostics.h"
@@ -62,6 +63,19 @@ void link_child(TreeNode* parent, TreeNode* child, int side)
     child->side = side;
 }
 
+int height_of(const TreeNode* t)
+{
+    return t ? t->height : 0;
+}
+
+// The node stands above `below`; a tree grown past the walks' limit ends the compile.
+void grow_height(CompileRun& run, TreeNode* node, const TreeNode* below)
+{
+    node->height = std::max(node->height, height_of(below) + 1);
+    if (node->height > kMaxTreeHeight)
+        report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal, MessageArgs("Expression too complex"));
+}
+
 }  // namespace
 
 void tree_internal_error(CompileRun& run, long place)
@@ -74,6 +88,7 @@ TreeNode* tree_leaf(CompileRun& run, ExprNode* expr)
     if (!expr)
         return nullptr;
     TreeNode* leaf = new_tree_node(run);
+    leaf->height = 1;
     leaf->expr = expr;
     leaf->state = tree_state::kValue;
     return leaf;
@@ -82,6 +97,7 @@ TreeNode* tree_leaf(CompileRun& run, ExprNode* expr)
 TreeNode* tree_name_leaf(CompileRun& run, const char* name)
 {
     TreeNode* leaf = new_tree_node(run);
+    leaf->height = 1;
     leaf->op = tree_op::kName;
     leaf->name = tracked_strdup(run, name ? name : "");
     return leaf;
@@ -95,6 +111,8 @@ TreeNode* tree_new_node(CompileRun& run, int op, TreeNode* left, TreeNode* right
     node->right = right;
     link_child(node, left, tree_side::kLeft);
     link_child(node, right, tree_side::kRight);
+    grow_height(run, node, left);
+    grow_height(run, node, right);
     return node;
 }
 
@@ -151,6 +169,7 @@ TreeNode* tree_build_conditional(CompileRun& run, TreeNode* condition, TreeNode*
     node->condition = condition;
     if (condition)
         condition->parent = nullptr;
+    grow_height(run, node, condition);
     return node;
 }
 

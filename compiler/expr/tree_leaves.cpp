@@ -111,7 +111,8 @@ TypeAttr* tree_cast_target(CompileRun& run)
     DeclContext& context = current_context(run);
     DeclSpecifiers* specifiers = context.specifiers;
     BaseTypeRec* base = specifiers ? specifiers->baseType : nullptr;
-    if (!base) {
+    // A type name of qualifiers, spaces or distances alone, as in "(near)0", names no type.
+    if (!base || base->kind == base_kind::kUnset) {
         report_diagnostic(run, kEmptyCast, DiagnosticKind::kError);
         return nullptr;
     }

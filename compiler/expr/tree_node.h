@@ -83,7 +83,12 @@ struct TreeNode {
     char* name;                // owned: the undeclared name, or a selected member's name
     TypeAttr* castType;        // owned: a cast's target
     TreeNode* condition;       // of a conditional node
+    int height;                // nodes on the longest way down to a leaf, the node's own counted
 };
+
+// The walks of a tree go down it recursively: a tree higher than this is refused as it is
+// built (fatal 504), before any walk could run out of stack.
+inline constexpr int kMaxTreeHeight = 3000;
 
 // Builders, called as the parser reduces.
 TreeNode* tree_leaf(CompileRun& run, ExprNode* expr);

@@ -238,12 +238,6 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     return value;
 }
 
-bool is_string_constant(const ExprNode* node)
-{
-    const LiteralValue* lit = node_literal(*node);
-    return lit && lit->kind == literal_kind::kString;
-}
-
 // A one-operand generator operation on the node's value; constants fold into their literal.
 ExprNode* unary_math(CompileRun& run, ExprNode* node, GenOp gen, int op)
 {
@@ -258,7 +252,7 @@ ExprNode* unary_math(CompileRun& run, ExprNode* node, GenOp gen, int op)
 
 ExprNode* sign(CompileRun& run, ExprNode* node, int op)
 {
-    if (is_string_constant(node) || !expr_load(run, node) || !is_arith_code(node_code(node)))
+    if (is_string_literal(node) || !expr_load(run, node) || !is_arith_code(node_code(node)))
         return refuse(run, node, msg::kIllegalSign);
     if (op == unary_op::kPlus)
         return node;
@@ -271,7 +265,7 @@ ExprNode* complement(CompileRun& run, ExprNode* node)
         return refuse(run, node, 0);
     OperandType t = node_code(node);
     if (node->kind == expr_kind::kConstant) {
-        if (is_string_constant(node) || t < ot::kSignedField || t > ot::kUnsignedInt)
+        if (is_string_literal(node) || t < ot::kSignedField || t > ot::kUnsignedInt)
             return refuse(run, node, msg::kComplementConstant);
     } else if (node->kind == expr_kind::kFunction) {
         return refuse(run, node, msg::kComplementFunction);
@@ -285,7 +279,7 @@ ExprNode* complement(CompileRun& run, ExprNode* node)
 
 ExprNode* logical_not(CompileRun& run, ExprNode* node)
 {
-    if (node->kind == expr_kind::kConstant && !is_string_constant(node)) {
+    if (node->kind == expr_kind::kConstant && !is_string_literal(node)) {
         bool zero = operand_const_value(run, *node->operand) == 0.0;
         expr_free(run, node);
         return integer_constant(run, literal_kind::kDecimal, zero ? "1" : "0");
@@ -368,6 +362,11 @@ int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indire
     }
     if (is_const_object(*type)) {
         op_error(run, msg::kConstModified);
+        return 0;
+    }
+    // A bit takes "=", "&=", "^=" and "|=" only: ++ and -- are its other compound assignments.
+    if (d.typeCode == operand_type::kBit) {
+        op_error(run, msg::kBitAssignment);
         return 0;
     }
     return 1;

@@ -112,8 +112,11 @@ void function_definition_end(CompileRun& run, long saved_level, long frame_size)
 {
     if (FunctionRec* f = current_function_definition(run)) {
         labels_check(run);
-        dbg_write_function(run, (frame_size + 1) / 2 * 2);
-        function_body_end(run, frame_size);
+        // The frame keeps R7 even, so that every word in it, and every parameter above it,
+        // stays on a word boundary.
+        long even_frame = round_up_even(frame_size);
+        dbg_write_function(run, even_frame);
+        function_body_end(run, even_frame);
         if (f->locals)
             free_labels(run, f->locals->labels);
     }

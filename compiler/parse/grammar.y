@@ -16,7 +16,10 @@
 }
 
 %code {
+#include <algorithm>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "parse/parser.h"
 #include "run.h"
@@ -29,9 +32,41 @@ static_assert(RIGHT_ASSIGN == tok::kShiftRightAssign && PTR_OP == tok::kArrow);
 static_assert(OR_OP == tok::kOrOr && AT == tok::kAt && USING == tok::kUsing);
 static_assert(SAVEREGS == tok::kSaveRegs && LINE_START == tok::kLineStart);
 
-// Both stacks hold 300 entries; a deeper parse is "Parser stack overflow".
-#define YYINITDEPTH kParserStackDepth
-#define YYMAXDEPTH kParserStackDepth
+// Both stacks start in the parser's own arrays and then grow, held by the run, up to
+// kParserStackDepth entries; a deeper parse is "Parser stack overflow".
+#define YYINITDEPTH kParserFirstStackDepth
+// The generated "memory exhausted" label is left unused once the stacks grow here.
+#pragma GCC diagnostic ignored "-Wunused-label"
+#define yyoverflow(message, states, states_bytes, values, values_bytes, size) \
+    grow_parser_stacks(run, message, states, states_bytes, values, values_bytes, size)
+
+// The entries in use, copied into a new storage of `entries` entries that replaces the old.
+template <typename Entry>
+static Entry* regrown(std::vector<std::byte>& storage, const Entry* used, std::size_t used_bytes,
+                      std::size_t entries)
+{
+    std::vector<std::byte> grown(entries * sizeof(Entry));
+    std::memcpy(grown.data(), used, used_bytes);
+    storage = std::move(grown);
+    return reinterpret_cast<Entry*>(storage.data());
+}
+
+template <typename State, typename Size>
+static void grow_parser_stacks(CompileRun& run, const char* message, State** states, Size states_bytes,
+                               ParseValue** values, Size values_bytes, Size* size)
+{
+    if (*size >= kParserStackDepth) {
+        parser_error(run, message);
+        return;
+    }
+    Size entries = std::min<Size>(*size * 2, kParserStackDepth);
+    ParserStacks& stacks = run.parse.stacks;
+    *states = regrown(stacks.states, *states, static_cast<std::size_t>(states_bytes),
+                      static_cast<std::size_t>(entries));
+    *values = regrown(stacks.values, *values, static_cast<std::size_t>(values_bytes),
+                      static_cast<std::size_t>(entries));
+    *size = entries;
+}
 
 static int c_lex(ParseValue* value, CompileRun& run)
 {
@@ -512,7 +547,8 @@ if_close_paren
     ;
 iteration_statement
     : WHILE { loop_start(run, 306); } '(' expression ')' statement     { while_end(run, $4.node); }
-    | DO { loop_start(run, 307); } statement WHILE '(' expression ')'  { do_end(run, $6.node); }
+    | DO { loop_start(run, 307); } statement WHILE '(' expression ')' semicolon
+                                                           { do_end(run, $6.node); }
     | FOR '(' expression_statement expression ';' expression ')' { loop_start(run, 308); } statement
                                                            { for_end(run, $4.node, $6.node); }
     | FOR '(' expression_statement ';' expression ')' { loop_start(run, 308); } statement

@@ -2,10 +2,24 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "expr/expr_node.h"
 #include "parse/control_stack.h"
+
+// The parser's stacks start with room for this many states in the parser's own arrays, and
+// grow up to the second number.
+inline constexpr int kParserFirstStackDepth = 300;
+inline constexpr int kParserStackDepth = 100000;
+
+// The parser's stacks once they outgrow its own arrays: held by the run, so that a fatal stop
+// in the middle of a deep parse leaves nothing behind.
+struct ParserStacks {
+    std::vector<std::byte> states;
+    std::vector<std::byte> values;
+};
 
 // The function whose body is being compiled.
 struct FunctionBodyState {
@@ -29,7 +43,5 @@ struct ParseState {
     ExprState expressions;             // the unit's string constants and the address flag
     FunctionBodyState function;
     StatementState statements;         // the open statement levels
+    ParserStacks stacks;
 };
-
-// The parser's stack holds at most this many states.
-inline constexpr int kParserStackDepth = 300;

@@ -1,7 +1,9 @@
 // The parser's frame: the start-of-unit reset, the token source with its two text buffers,
-// and the two ways the generated parser reports trouble: a syntax error, and its stack of
-// 300 states running out, which is fatal 504 "Parser stack overflow".
+// and the two ways the generated parser reports trouble: a syntax error, and its stacks
+// growing past their limit, which is fatal 504 "Parser stack overflow".
 #include "parse/parser.h"
+
+#include <utility>
 
 #include "codegen/operation_gens.h"
 #include "declare/decl_context.h"
@@ -69,7 +71,10 @@ void reset_parse_state(CompileRun& run)
     context = ScanContext{.find_typedef = [&run](std::string_view name) {
         return find_typedef(run, name);
     }};
+    // The parser is running: stacks it holds in the run stay where they are.
+    ParserStacks stacks = std::move(run.parse.stacks);
     run.parse = {};
+    run.parse.stacks = std::move(stacks);
     run.declare.local_level = 0;
     run.declare.typedef_mode = false;
     if (!run.declare.decl_context)

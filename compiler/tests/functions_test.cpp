@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "compile_fixture.h"
 #include "declare/symbol_table.h"
@@ -73,6 +74,10 @@ const struct {
     std::string_view text;   // of the first message
 } kAttributeCases[] = {
     {"void f(void) interrupt 256 { }", {301}, " constant out of range"},
+    // The run-time library serves vectors 1 to 71: 0 is the reset vector, main's.
+    {"void f(void) interrupt 0 { }", {301}, " constant out of range"},
+    {"void f(void) interrupt 72 { }", {301}, " constant out of range"},
+    {"void f(void) interrupt 71 using 1 priority 1 { }", {}, ""},
     {"void f(void) interrupt 1 using 4 priority 1 { }", {301, 519}, " constant out of range"},
     {"void f(void) interrupt 1 using 1 priority 16 { }", {301, 519}, " constant out of range"},
     {"void f(void) interrupt 1 interrupt 2 using 1 priority 1 { }", {522},
@@ -241,6 +246,54 @@ TEST(Functions, NestedBlocksWithDeclarationsGetBlockMarkersUnderDebug)
     CompileFixture plain;
     plain.compile(unit(body));
     EXPECT_EQ(plain.dir.read_text("a.asm").find("EMPTY"), std::string::npos);
+}
+
+// A frame whose locals add up to an odd size is rounded to a word, so that R7 stays even
+// and the words in the frame and the parameters above it stay aligned.
+TEST(Functions, FrameSizeIsEvenWithOddLocals)
+{
+    const struct {
+        const char* body;
+        const char* frame;   // the size the frame-size symbol is given
+    } kFrames[] = {
+        {"int f(int x) { char a; char b; int c; char d; a = b = d = 1; c = 2; return a + b + c + d + x; }", "22"},
+        {"int f(void) { char a; { char b; { char c; c = 1; b = c; } } a = 1; return a; }", "20"},
+        {"int f(void) { char a[3]; a[0] = 1; return a[0]; }", "20"},
+    };
+    const std::regex frame_size(R"(\?FS\d+\tEQU\t(\d+)\n)");
+    for (const auto& c : kFrames) {
+        SCOPED_TRACE(c.body);
+        CompileFixture f;
+        f.compile(unit(c.body));
+        EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+        std::string text = f.dir.read_text("a.asm");
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(text, found, frame_size)) << text;
+        EXPECT_EQ(found[1].str(), c.frame) << text;
+    }
+}
+
+// The caller of a function that returns a structure pushes the address of the room it
+// reserved as one word in every data model, as the callee reads it, and removes exactly
+// what it pushed.
+TEST(Functions, StructureResultAddressIsOneWordInEveryDataModel)
+{
+    for (int32_t data_model = 1; data_model <= 5; ++data_model) {
+        SCOPED_TRACE(data_model);
+        CompileFixture f;
+        f.record().dataModel = f.record().genDataModel = data_model;
+        f.compile(unit("struct v { int a, b, c; };\nstruct v mk(int a);\n"
+                       "int g(void) { struct v r; r = mk(1); return r.b; }"));
+        EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+        std::string text = f.dir.read_text("a.asm");
+        std::size_t head = text.find("\ng:\n");
+        std::size_t call = text.find("CALL\tmk", head);
+        ASSERT_NE(call, std::string::npos) << text;
+        std::string before = text.substr(head, call - head);
+        EXPECT_EQ(before.find("PUSH\tr5,r4"), std::string::npos) << text;
+        // One argument word and the address word.
+        EXPECT_NE(text.find("\tADD\tr7,#4\n", call), std::string::npos) << text;
+    }
 }
 
 // An included file's lines between the unit's own: each change of file closes the one left

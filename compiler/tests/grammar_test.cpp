@@ -5,6 +5,8 @@
 #include "compile_fixture.h"
 #include "parse/grammar_actions.h"
 #include "parse/parser.h"
+#include "parse/parse_state.h"
+#include "expr/tree_node.h"
 
 namespace {
 
@@ -38,13 +40,18 @@ const struct {
      "while (s) if (s & 1) s >>= 1; else continue; goto out; out: return s; }\n"},
 };
 
+void expect_clean_compile(std::string_view body)
+{
+    CompileFixture f;
+    EXPECT_EQ(f.compile(unit(body)), 0);
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+}
+
 TEST(Grammar, CorpusParsesWithResult0)
 {
     for (const auto& c : kCleanUnits) {
         SCOPED_TRACE(c.name);
-        CompileFixture f;
-        EXPECT_EQ(f.compile(unit(c.body)), 0);
-        EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+        expect_clean_compile(c.body);
     }
 }
 
@@ -62,11 +69,68 @@ TEST(Grammar, MissingSemicolonIsSyntaxErrorThenSemicolonMissing)
 TEST(Grammar, NestingBeyondTheParserStackIs504)
 {
     CompileFixture f;
-    std::string deep = "int x = " + std::string(400, '(') + "1" + std::string(400, ')') + ";\n";
+    std::string deep = "int x = " + std::string(kParserStackDepth, '(') + "1" + std::string(kParserStackDepth, ')') + ";\n";
     EXPECT_EQ(f.compile(unit(deep)), 3);
     ASSERT_FALSE(f.host.messages.empty());
     EXPECT_EQ(f.host.messages.back().number, 504);
     EXPECT_EQ(f.host.messages.back().text, " fatal -  Parser stack overflow");
+}
+
+std::string repeated(std::string_view part, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += part;
+    return text;
+}
+
+// The parser's stacks grow far beyond their first arrays: long else-if chains and deep
+// nesting of statements and parentheses compile, and nothing deep runs the compiler out of
+// its own stack.
+TEST(Grammar, LongChainsAndDeepNestingCompile)
+{
+    std::string chain = "int f(int x) {\n";
+    for (int i = 0; i < 2000; ++i)
+        chain += "  if (x == " + std::to_string(i) + ") return " + std::to_string(i * 3) + ";\n  else";
+    chain += " return -1;\n}\n";
+    const struct {
+        const char* what;
+        std::string body;
+    } kDeep[] = {
+        {"else-if chain", chain},
+        {"nested ifs", "int f(int x) { " + repeated("if (x) ", 2000) + "x = 1; return x; }"},
+        {"nested blocks", "int f(int x) { " + repeated("{ int a; a = x; ", 2000) + repeated("}", 2000) + " return x; }"},
+        {"nested loops", "int f(int x) { " + repeated("while (x) ", 2000) + "x--; " + repeated("do ", 2000) +
+                             "x--; " + repeated("while (x); ", 2000) + "return x; }"},
+        {"parentheses", "int x = " + repeated("(", 5000) + "1" + repeated(")", 5000) + ";"},
+        {"right-nested sum", "int f(int y) { return " + repeated("y + (", 1400) + "y" + repeated(")", 1400) + "; }"},
+        {"conditional chain", "int f(int y) { return " + repeated("y == 1 ? 2 : ", 1400) + "0; }"},
+        {"nested calls", "int g(int a) { return a; }\nint f(int y) { return " + repeated("g(", 1400) + "y" +
+                             repeated(")", 1400) + "; }"},
+    };
+    for (const auto& c : kDeep) {
+        SCOPED_TRACE(c.what);
+        expect_clean_compile(c.body);
+    }
+}
+
+// A tree higher than the walks may go down is refused as it is built, with its own text.
+TEST(Grammar, ExpressionBeyondTheTreeLimitIs504)
+{
+    CompileFixture f;
+    std::string deep = "int f(int y) { return " + repeated("- ", kMaxTreeHeight) + "y; }\n";
+    EXPECT_EQ(f.compile(unit(deep)), 3);
+    ASSERT_FALSE(f.host.messages.empty());
+    EXPECT_EQ(f.host.messages.back().number, 504);
+    EXPECT_EQ(f.host.messages.back().text, " fatal -  Expression too complex");
+}
+
+// The do statement takes its own semicolon: nested do statements, and one as the body of an
+// if with an else, are C.
+TEST(Grammar, DoStatementEndsWithItsSemicolon)
+{
+    expect_clean_compile("int f(int y) { if (y) do y--; while (y > 3); else y = 2;\n"
+                         "do do y--; while (y > 1); while (y); return y; }\n");
 }
 
 TEST(Grammar, ErrorLimitEndsTheRunAtTheNextClosingBrace)

@@ -29,6 +29,13 @@ std::string cut(std::string_view text, std::size_t at_most)
     return std::string(text.substr(0, at_most));
 }
 
+// An input file's name at most `at_most` characters long, keeping its end: hosts pass full
+// paths, which differ in their last folders and names, not in their first characters.
+std::string cut_keeping_end(std::string_view text, std::size_t at_most)
+{
+    return std::string(text.substr(text.size() > at_most ? text.size() - at_most : 0));
+}
+
 }  // namespace
 
 void MapFile::start(LinkRun& run)
@@ -50,8 +57,8 @@ void MapFile::start(LinkRun& run)
     for (const auto& module : run.modules) {
         if (module->name.empty())
             continue;
-        print("  " + cut(module->input.name, 40) + "  (" + cut(file_base_name(module->name), 40) +
-              ")\n");
+        print("  " + cut_keeping_end(module->input.name, 40) + "  (" +
+              cut(file_base_name(module->name), 40) + ")\n");
     }
     print("\n");
     print("\n");

@@ -68,5 +68,8 @@ int main(void)
     put_char('\n');
     show("len", (i16)sizeof(table));
     show("cmp", (i16)(&table[2] < &table[5]));
+    /* A string constant is an address: arithmetic on it reads its characters. */
+    show("string", (i16)(*("xyz" + 1) - 'a'));
+    show("string end", (i16)*("xyz" + 3));
     return 0;
 }
