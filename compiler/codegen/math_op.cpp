@@ -120,9 +120,20 @@ void pop_stack_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& 
         pop_left(run, op, l, r);
 }
 
+// Whether the operands go to the emitter as they are: no conversion, no pointer arithmetic and
+// no bit field to extract, nothing that could push a value above a right operand left on the
+// stack top.
+bool taken_as_they_are(const CompileRun& run, GenOp op, const OperandDesc& l, const OperandDesc& r)
+{
+    bool chars = l.typeCode == ot::kSignedChar || l.typeCode == ot::kUnsignedChar;
+    bool same = is_shift_op(op) || (l.typeCode == r.typeCode && !(chars && run.codegen.ansi_promotion));
+    return same && !is_pointer_type(l.typeCode) && !is_pointer_type(r.typeCode) && !is_bitfield_type(l.typeCode) &&
+           !is_bitfield_type(r.typeCode);
+}
+
 void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
 {
-    pop_stack_operands(run, op, l, r, false);
+    pop_stack_operands(run, op, l, r, taken_as_they_are(run, op, l, r));
     l = bitfield_extract(run, take_call_result(l));
     r = bitfield_extract(run, take_call_result(r));
 }
