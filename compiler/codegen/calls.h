@@ -14,6 +14,7 @@ struct CallContext {
     int32_t args;       // bytes of arguments pushed so far
     uint32_t pushed;    // which of R2 to R5 were pushed (bit k: Rk)
     int32_t room;       // bytes reserved below the saved registers to take a double result
+    uint32_t kept;      // the use bits of R2 to R5 saved: free while the arguments are made
 };
 
 // A pointer to call that is in the result registers (the result of another call) moves to a
