@@ -110,6 +110,8 @@ void tree_walk_assignment(CompileRun& run, int mode, TreeNode* node)
     }
     // The store generators convert the value to the destination's type.
     store(run, op, *destination, *source->operand);
+    if (mode != tree_mode::kDiscard && op == assign_op::kAssign)
+        gen_rewind_structure_pointer(run, *source->operand, *destination->operand);
     expr_free(run, source);
     if (mode != tree_mode::kDiscard && destination->pendingLoad == 1)
         expr_load(run, destination);
