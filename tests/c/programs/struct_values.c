@@ -3,7 +3,8 @@
    of the inner assignment is the source of the outer one, whether it is an element of a local
    array, reached through a pointer, or a global; even and odd sizes), members of a structure
    parameter as operands of float and double arithmetic and of a comma expression, and the
-   member of an assigned call result beside another call. */
+   member of an assigned call result beside another call, structures read and discarded in a
+   comma expression that is the right operand of a compound assignment through a pointer. */
 #include "xa_test.h"
 
 struct pair { u16 a; u16 b; };
@@ -56,6 +57,21 @@ static void parameters_and_results(void)
     show("w.c", w.c);
 }
 
+static u32 wide = 0x10000L;
+
+static void discarded_structures(void)
+{
+    struct pair s = {3, 4};
+    struct pair *ps = &s;
+    struct pair **pps = &ps;
+    u32 *p = &wide;
+    *p |= ((*ps), h.a);
+    *p += ((**pps), g.b);
+    *p ^= ((*ps), (**pps), ps->b);
+    show_hex("wide", (u16)(wide >> 16));
+    show_hex("wide", (u16)wide);
+}
+
 static void show_pair(const char *label, struct pair p)
 {
     show_hex(label, p.a);
@@ -94,5 +110,6 @@ int main(void)
     lb[0] = gb = hb;
     show("lb00", lb[0].v[0]);
     parameters_and_results();
+    discarded_structures();
     return 0;
 }
