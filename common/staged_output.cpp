@@ -94,22 +94,45 @@ StagedOutput::~StagedOutput()
 
 bool StagedOutput::open()
 {
-    if (target_.empty() || !target_.has_filename())
+    if (target_.empty() || !target_.has_filename()) {
+        writer_.fail(EINVAL);
         return false;
+    }
     std::filesystem::path folder = target_.parent_path();
     if (folder.empty())
         folder = ".";
     int fd = create_temporary(folder / ("." + target_.filename().string() + "."));
-    if (fd < 0)
+    if (fd < 0) {
+        writer_.fail(errno);
         return false;
+    }
     ::fchmod(fd, output_mode(target_));
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
+        writer_.fail(errno);
         ::close(fd);
         discard();
         return false;
     }
     return true;
+}
+
+bool StagedOutput::write(std::string_view bytes)
+{
+    if (!file_) {
+        writer_.fail(EBADF);
+        return false;
+    }
+    return writer_.write(file_, bytes);
+}
+
+bool StagedOutput::write(std::span<const uint8_t> bytes)
+{
+    if (!file_) {
+        writer_.fail(EBADF);
+        return false;
+    }
+    return writer_.write(file_, bytes);
 }
 
 // Creates a new file of `prefix` and a random suffix, as mkstemp does, but enters its name in
@@ -147,13 +170,13 @@ void StagedOutput::leave_entry()
 StagedOutput::Commit StagedOutput::commit()
 {
     if (!file_) {
+        writer_.fail(EBADF);
         discard();
         return Commit::CloseFailed;
     }
-    bool written = std::fflush(file_) == 0 && !std::ferror(file_);
-    bool closed = std::fclose(file_) == 0;
+    bool written = writer_.close(file_);
     file_ = nullptr;
-    if (!written || !closed) {
+    if (!written) {
         discard();
         return Commit::CloseFailed;
     }
@@ -162,6 +185,7 @@ StagedOutput::Commit StagedOutput::commit()
         return Commit::Done;
     }
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        writer_.fail(errno);
         discard();
         return Commit::RenameFailed;
     }

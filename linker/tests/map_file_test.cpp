@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "file_size_limit.h"
 #include "link_fixture.h"
 #include "run.h"
 #include "test_modules.h"
@@ -234,7 +235,25 @@ TEST(MapSections, AMapThatCannotBeClosedStopsTheRunOnce)
     link.add_object("m.obj", definer("M", "f"));
     EXPECT_EQ(link.run(), EXIT_FATAL);
     EXPECT_EQ(link.numbers(), std::vector<int>{3});
-    EXPECT_TRUE(link.has_message(3, "Cannot close file 'MAP FILE'"));
+    EXPECT_TRUE(link.has_message(3, "Cannot close file 'MAP FILE': No space left on device"));
+}
+
+// An output that cannot be written whole, as on a full disk, is error 3 with the file and the
+// system's reason, and an older file of the name stays as it was.
+TEST(MapSections, AnOutputThatCannotBeWrittenWholeNamesTheReason)
+{
+    TestLink link;
+    link.add_object("m.obj", definer("M", "f"));
+    write_file(link.output_path(), {'o', 'l', 'd'});
+    int result;
+    {
+        FileSizeLimit limit(60);
+        result = link.run();
+    }
+    EXPECT_EQ(result, EXIT_ERRORS);
+    EXPECT_TRUE(link.has_message(
+        3, "Cannot close file '" + link.output_path().string() + "': File too large"));
+    EXPECT_EQ(read_file(link.output_path()), (std::vector<uint8_t>{'o', 'l', 'd'}));
 }
 
 // Hosts pass full paths, which share their beginnings: a name longer than 40 characters keeps

@@ -86,7 +86,7 @@ void MapFile::write(std::string_view text)
 void MapFile::flush()
 {
     if (file_ && !out_.empty())
-        std::fwrite(out_.data(), 1, out_.size(), file_.get());
+        file_.write(out_);
     out_.clear();
 }
 
@@ -143,8 +143,10 @@ void MapFile::finish(LinkRun& run)
             print(line);
     }
     flush();
-    if (!file_.commit())
-        run.report.fatal(ERR_CANNOT_CLOSE, "MAP FILE");
+    if (!file_.commit()) {
+        run.report.output_failed(ERR_CANNOT_CLOSE, "MAP FILE", file_.failure());
+        run.report.end_run();
+    }
 }
 
 uint32_t map_bit_to_byte(uint32_t bits)

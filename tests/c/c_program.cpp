@@ -71,17 +71,17 @@ std::vector<CProgram> c_programs(const std::filesystem::path& folder)
 
 CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& program,
                           const MemoryModel& model, const std::filesystem::path& work_dir,
-                          uint64_t step_limit)
+                          uint64_t step_limit, const std::vector<std::string>& velcor_switches)
 {
     CProgramRun run;
     const std::string source = program.name + ".c";
     std::filesystem::copy_file(folder / source, work_dir / source,
                                std::filesystem::copy_options::overwrite_existing);
-    ProgramRun compiled = run_program(
-        kBin / "velcor",
-        {std::string("/Ccm:") + model.code, std::string("/Cdm:") + model.data,
-         "/I" + folder.string(), source},
-        work_dir);
+    std::vector<std::string> arguments = velcor_switches;
+    arguments.insert(arguments.end(), {std::string("/Ccm:") + model.code,
+                                       std::string("/Cdm:") + model.data, "/I" + folder.string(),
+                                       source});
+    ProgramRun compiled = run_program(kBin / "velcor", arguments, work_dir);
     if (compiled.exit_code != 0) {
         run.stage = "compile";
         run.log = compiled.out + compiled.err;

@@ -33,10 +33,11 @@ struct CProgramRun {
 };
 
 // Builds `program` of `folder` for `model` in `work_dir` and runs it for at most `step_limit`
-// instructions.
+// instructions. `velcor_switches` go to velcor in front of the model switches.
 CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& program,
                           const MemoryModel& model, const std::filesystem::path& work_dir,
-                          uint64_t step_limit = 20'000'000);
+                          uint64_t step_limit = 20'000'000,
+                          const std::vector<std::string>& velcor_switches = {});
 
 // The first line where `actual` differs from `expected`, as "line N: expected \"...\", got
 // \"...\""; empty when they agree.
