@@ -29,8 +29,11 @@ CIdeApp::~CIdeApp()
     // writes to still stands; its completion restarts the watcher, which then stops for good.
     windows_.StopBuilds();
     m_fileWatcher.Stop();
-    // The windows go before the documents their views show.
+    // The windows go before the documents their views show. The documents no longer look
+    // into the main window while it goes: each child frame that closes leaves its document
+    // without a window, so the document is forgotten.
     documents_.BeginShutdown();
+    documents_.SetFrame(nullptr);
     frame_.reset();
     documents_.Clear();
 }
