@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "library_format.h"
 #include "object_format.h"
 #include "object_format/content_records.h"
+#include "object_format/library_records.h"
 #include "object_format/module_records.h"
 #include "object_format/segment_records.h"
 #include "object_format/symbol_records.h"
@@ -135,18 +135,17 @@ void decode_module_header(ByteCursor c, Lines& out)
 
 void decode_version(ByteCursor c, Lines& out)
 {
-    auto head = c.take(4);
-    unsigned length = c.u8();
-    auto text = c.take(length);
-    out.back() += " bytes " + hex_bytes(head) + " text " + quoted(std::string(text.begin(), text.end()));
+    VersionBody version = VersionBody::decode(c);
+    const uint8_t release[] = {version.format_major, version.format_minor, version.level,
+                               version.revision};
+    out.back() += " bytes " + hex_bytes(release) + " text " + quoted(version.text);
     note_leftover(c, out);
 }
 
 void decode_names(ByteCursor c, Lines& out)
 {
-    c.seek(c.u8() + 1);
-    while (!c.at_end() && !c.failed())
-        out.push_back("  name " + quoted(c.name()));
+    for (std::string_view name : SourceNamesBody::decode(c).names)
+        out.push_back("  name " + quoted(name));
     note_leftover(c, out);
 }
 
@@ -309,37 +308,31 @@ void decode_module_end(ByteCursor c, Lines& out)
     note_leftover(c, out);
 }
 
-std::string library_position(ByteCursor& c)
-{
-    uint32_t block = c.u16();
-    uint32_t offset = c.u16();
-    return std::to_string(block * 128 + offset);
-}
-
 void decode_lib_header(ByteCursor c, Lines& out)
 {
-    c.u8();
-    unsigned modules = c.u16();
-    out.back() += " modules " + std::to_string(modules) + " dictionary at " + library_position(c);
+    LibraryHeader header = LibraryHeader::decode(c);
+    out.back() += " modules " + std::to_string(header.module_count) + " dictionary at " +
+                  std::to_string(header.dictionary_position);
     note_leftover(c, out);
 }
 
 void decode_lib_dictionary(ByteCursor c, Lines& out)
 {
-    c.u8();
-    c.u8();
-    unsigned count = c.u8();
-    out.back() += " entries " + std::to_string(count);
-    for (unsigned e = 0; e < count && !c.failed(); ++e) {
-        std::size_t start = c.position();
-        unsigned length = c.u16();
-        std::string position = library_position(c);
-        unsigned publics = c.u16();
-        std::string line = "  module " + quoted(c.name()) + " at " + position + " publics";
-        while (c.position() < start + 2 + length && !c.failed())
-            line += " " + quoted(c.name());
-        out.push_back(line + " (" + std::to_string(publics) + ")");
-        c.seek(start + 2 + length);
+    DictionaryHead head = DictionaryHead::decode(c);
+    out.back() += " entries " + std::to_string(head.count);
+    c.seek(head.first_entry());
+    DictionaryEntryView entry;
+    for (unsigned e = 0; e < head.count && !c.failed(); ++e) {
+        DictionaryEntryView::decode(c, head.entry_fixed, entry);
+        if (c.failed())
+            break;
+        std::string line = "  module " + quoted(entry.module_name) + " at " +
+                           std::to_string(entry.position) + " publics";
+        for (std::string_view name : entry.publics)
+            line += " " + quoted(name);
+        out.push_back(line + " (" + std::to_string(entry.public_count) + ")");
+        if (!entry.names_fit)
+            out.push_back("  ! the public names do not fill the entry");
     }
     note_leftover(c, out);
 }

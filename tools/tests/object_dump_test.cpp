@@ -86,4 +86,18 @@ TEST(ObjectDump, DictionaryEntriesNameTheirModulesAndPublics)
     EXPECT_NE(text.find("  module \"mod\" at 128 publics \"pub\" (1)"), std::string::npos) << text;
 }
 
+TEST(ObjectDump, DictionaryEntryWhoseNamesStopShortIsMarked)
+{
+    RecordBuilder dictionary(0x2B);
+    dictionary.u8(2).u8(8).u8(1);
+    // An empty name where the second public would be, then a byte that no name holds.
+    dictionary.u16(7 + 3 + 4 + 2).u16(0).u16(5).u16(2).name("mod").name("pub").u8(0).u8('x');
+    std::string text = dump_records(dictionary.finish());
+    EXPECT_NE(text.find("  module \"mod\" at 5 publics \"pub\" (2)\n"
+                        "  ! the public names do not fill the entry\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("bytes left over"), std::string::npos) << text;
+}
+
 }  // namespace
