@@ -47,7 +47,8 @@ bool record_accepted_in_pass(uint8_t type, int pass)
     }
 }
 
-PassRead read_pass_record(Reporter& report, RecordSource& source, int pass, ObjectRecord& record)
+PassRead read_pass_record(linker::Reporter& report, RecordSource& source, int pass,
+                          ObjectRecord& record)
 {
     if (source.position >= source.bytes.size()) {
         // The end of the file stands where a record should: type 0, which no pass knows.
