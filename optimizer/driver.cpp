@@ -12,6 +12,8 @@
 #include "kernel/text_source.h"
 #include "kernel/tool_entry.h"
 
+namespace optimizer {
+
 namespace {
 
 constexpr long kProgressLines = 55;
@@ -150,3 +152,5 @@ int optimize(OptRun& run)
     }
     return optimize_text(run, output);
 }
+
+}  // namespace optimizer

@@ -12,6 +12,8 @@
 #include "scratch_dir.h"
 #include "tool_loader.h"
 
+namespace optimizer {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -124,3 +126,5 @@ TEST_F(OptimizerLibrary, SyntaxErrorsGiveTwo)
 }
 
 }  // namespace
+
+}  // namespace optimizer
