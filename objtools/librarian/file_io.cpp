@@ -8,6 +8,8 @@
 
 #include "regular_input.h"
 
+namespace librarian {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -118,3 +120,5 @@ void ReplacementFile::commit()
         write_failed();
     }
 }
+
+}  // namespace librarian

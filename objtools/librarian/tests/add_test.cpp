@@ -11,6 +11,8 @@
 #include "librarian_fixture.h"
 #include "library_format.h"
 
+namespace librarian {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -241,3 +243,5 @@ TEST_F(AddTest, NotALibraryIsRefusedAndLeftAlone)
 }
 
 }  // namespace
+
+}  // namespace librarian
