@@ -35,7 +35,7 @@ std::FILE* open_directly(const std::string& path)
 
 }  // namespace
 
-bool OutputFile::open(const std::string& path)
+bool AsmOutputFile::open(const std::string& path)
 {
     drop();
     std::string target = file_named_by(path);
@@ -59,7 +59,7 @@ bool OutputFile::open(const std::string& path)
     return false;
 }
 
-bool OutputFile::close()
+bool AsmOutputFile::close()
 {
     if (direct_) {
         bool written = std::fflush(direct_) == 0 && !std::ferror(direct_);
@@ -74,7 +74,7 @@ bool OutputFile::close()
     return done;
 }
 
-void OutputFile::drop()
+void AsmOutputFile::drop()
 {
     if (direct_) {
         std::fclose(direct_);
