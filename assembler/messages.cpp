@@ -67,7 +67,7 @@ constexpr MessageRow kMessages[] = {
     {114, "Illegal character", nullptr},
     {115, "External symbol not allowed in this context", nullptr},
     {200, "Wrong checkSum", nullptr},
-    {201, "Error writing to file", nullptr},
+    {201, "Error writing to file", nullptr, true},  // the file and the system's reason
     {202, "Error reading from file", nullptr},
     {400, "Data bigger than byte", nullptr},
     {401, "Range must be defined", nullptr},
@@ -180,6 +180,17 @@ const std::string& message_file(const AsmRun& run)
     if (!run.current_file.empty())
         return run.current_file;
     return run.asm_source_name;
+}
+
+std::string write_failure_text(const std::optional<std::string>& file, std::string_view reason)
+{
+    return (file ? *file : std::string()) + ": " + std::string(reason);
+}
+
+void report_write_failure(AsmRun& run, const std::optional<std::string>& file,
+                          std::string_view reason)
+{
+    report_asm_message(run, msg::kWriteError, write_failure_text(file, reason));
 }
 
 std::string message_text(int number, std::string_view extra)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -137,6 +138,12 @@ std::string message_text(int number, std::string_view extra);
 // The one entry for all messages. Number 0 is the grammar's end-of-line call: it replays a
 // queued pass-1 message of the current line and otherwise does nothing.
 void report_asm_message(AsmRun& run, int number, std::string_view text);
+
+// An output that could not be written whole: message 201 with "<file>: <reason>", the
+// system's reason for the failure.
+std::string write_failure_text(const std::optional<std::string>& file, std::string_view reason);
+void report_write_failure(AsmRun& run, const std::optional<std::string>& file,
+                          std::string_view reason);
 
 // Puts a message on the current line's output list (pass 2 and replay).
 void emit_asm_message(AsmRun& run, int number, std::string_view text, long line);

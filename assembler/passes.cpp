@@ -100,8 +100,22 @@ void close_object(AsmRun& run)
     run.writer.stream = nullptr;
     if (!run.object_file.close() && !run.writer.write_failed) {
         run.writer.write_failed = true;
-        report_asm_message(run, msg::kWriteError, "");
+        report_write_failure(run, run.options.object_file, run.object_file.failure());
     }
+}
+
+// Puts the listing in place. Its lines and messages are all written, so a failure here goes
+// to the host alone, as an error of the run.
+void close_listing(AsmRun& run)
+{
+    run.listing.stream = nullptr;
+    if (run.listing_file.close() || run.listing.write_failed)
+        return;
+    run.listing.write_failed = true;
+    run.report.count_error();
+    std::string text = message_text(
+        msg::kWriteError, write_failure_text(run.options.list_file, run.listing_file.failure()));
+    run.report.send({MSG_ERROR, msg::kWriteError, &message_file(run), run.line_number, text});
 }
 
 void run_passes(AsmRun& run, ParseRoutine parse)
@@ -149,13 +163,15 @@ void settle_result(AsmRun& run)
         run.report.mark_fatal();
 }
 
-// Opens the source and runs both passes; the end of the run follows in either case.
+// Opens the source and runs both passes; the end of the run follows in either case. A source
+// read from a copy goes by the name the host gives it.
 void assemble(AsmRun& run, ParseRoutine parse)
 {
     const std::string& path = *run.options.source_file;
-    run.asm_source_name = cut(path, kSourceNameLimit);
+    const std::string& name = run.options.shown_source_file.value_or(path);
+    run.asm_source_name = cut(name, kSourceNameLimit);
     if (run.module_name.empty())
-        run.module_name = cut(base_name(path), kModuleNameLimit);
+        run.module_name = cut(base_name(name), kModuleNameLimit);
     if (!run.source.open(path)) {
         report_open_failure(run, msg::kSourceNotOpened, &run.asm_source_name,
                             "Could not open source input file");
@@ -172,10 +188,9 @@ void end_run(AsmRun& run)
     // What the trailer, the symbol table or the closing reported is handed over too.
     if (!run.first_pass)
         flush_line_messages(run, FlushPoint::RunEnd, write_listing_message);
+    close_listing(run);
     progress_call(run, &run.display_name, run.line_number);
     run.source.close();
-    run.listing.stream = nullptr;
-    run.listing_file.close();
 }
 
 // Opens the source, runs both passes and ends the run; what the reporter holds then is the

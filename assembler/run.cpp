@@ -39,6 +39,7 @@ RunOptions decode_options(const AsmFileSetStruct& r)
     o.code_model = r.codeModel;
     o.data_model = r.dataModel;
     o.source_file = copy_of(r.sourceFile);
+    o.shown_source_file = copy_of(r.shownSourceFile);
     o.object_file = copy_of(r.objectFile);
     o.list_file = copy_of(r.listFile);
     o.debug_file = copy_of(r.debugFile);

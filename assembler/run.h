@@ -47,6 +47,7 @@ struct RunOptions {
     int32_t page_length = 0;
 
     std::optional<std::string> source_file;
+    std::optional<std::string> shown_source_file;  // the name the source goes by, when given
     std::optional<std::string> object_file;
     std::optional<std::string> list_file;
     std::optional<std::string> debug_file;

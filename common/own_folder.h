@@ -1,5 +1,6 @@
 // A folder of a run's own: made with a unique name in a given parent folder and removed with
-// whatever is left in it when the object goes.
+// whatever is left in it when the object goes. While it exists it is entered among the
+// process's temporaries, so that an interrupt removes it with the files left in it.
 #pragma once
 
 #include <filesystem>
@@ -21,4 +22,5 @@ public:
 
 private:
     std::filesystem::path path_;
+    int slot_;  // the folder's entry among the process's temporaries
 };

@@ -16,7 +16,10 @@ struct AsmFileSetStruct {
     const char* sourceFile;
     const char* objectFile;
     const char* listFile;
-    int32_t spare5;
+    // A spare word of the record, given one use: the name the source goes by in the module's
+    // records and in messages when the host hands over a private copy of it (null: the
+    // source's own name), so that the object is the one the source's own name would give.
+    const char* shownSourceFile;
     const char* preprocFile;
     const char* debugFile;
     uint32_t asmFlags;        // bit 1 case-sensitive, 2 nop alignment, 3 overlap CODE/DATA,

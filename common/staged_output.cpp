@@ -61,13 +61,22 @@ mode_t current_umask()
     return line ? static_cast<mode_t>(std::strtoul(line + 7, nullptr, 8)) : kUsual;
 }
 
+// The permission bits of the regular file at `path`, or -1 when there is none.
+int regular_file_mode(const std::filesystem::path& path)
+{
+    struct stat existing;
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        return static_cast<int>(existing.st_mode & 07777);
+    return -1;
+}
+
 // The mode the finished output should carry: that of the file it replaces, else that of a
 // file newly created by fopen.
 mode_t output_mode(const std::filesystem::path& target)
 {
-    struct stat existing;
-    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return existing.st_mode & 07777;
+    const int existing = regular_file_mode(target);
+    if (existing >= 0)
+        return static_cast<mode_t>(existing);
     return 0666 & ~current_umask();
 }
 
@@ -85,22 +94,45 @@ StagedOutput::~StagedOutput()
 
 bool StagedOutput::open()
 {
-    if (target_.empty() || !target_.has_filename())
+    if (target_.empty() || !target_.has_filename()) {
+        writer_.fail(EINVAL);
         return false;
+    }
     std::filesystem::path folder = target_.parent_path();
     if (folder.empty())
         folder = ".";
     int fd = create_temporary(folder / ("." + target_.filename().string() + "."));
-    if (fd < 0)
+    if (fd < 0) {
+        writer_.fail(errno);
         return false;
+    }
     ::fchmod(fd, output_mode(target_));
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
+        writer_.fail(errno);
         ::close(fd);
         discard();
         return false;
     }
     return true;
+}
+
+bool StagedOutput::write(std::string_view bytes)
+{
+    if (!file_) {
+        writer_.fail(EBADF);
+        return false;
+    }
+    return writer_.write(file_, bytes);
+}
+
+bool StagedOutput::write(std::span<const uint8_t> bytes)
+{
+    if (!file_) {
+        writer_.fail(EBADF);
+        return false;
+    }
+    return writer_.write(file_, bytes);
 }
 
 // Creates a new file of `prefix` and a random suffix, as mkstemp does, but enters its name in
@@ -138,13 +170,13 @@ void StagedOutput::leave_entry()
 StagedOutput::Commit StagedOutput::commit()
 {
     if (!file_) {
+        writer_.fail(EBADF);
         discard();
         return Commit::CloseFailed;
     }
-    bool written = std::fflush(file_) == 0 && !std::ferror(file_);
-    bool closed = std::fclose(file_) == 0;
+    bool written = writer_.close(file_);
     file_ = nullptr;
-    if (!written || !closed) {
+    if (!written) {
         discard();
         return Commit::CloseFailed;
     }
@@ -153,6 +185,7 @@ StagedOutput::Commit StagedOutput::commit()
         return Commit::Done;
     }
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        writer_.fail(errno);
         discard();
         return Commit::RenameFailed;
     }
@@ -185,4 +218,13 @@ void StagedOutput::discard()
         temporary_.clear();
     }
     leave_entry();
+}
+
+bool rename_keeping_mode(const std::filesystem::path& replacement,
+                         const std::filesystem::path& target)
+{
+    const int mode = regular_file_mode(target);
+    if (mode >= 0)
+        ::chmod(replacement.c_str(), static_cast<mode_t>(mode));
+    return std::rename(replacement.c_str(), target.c_str()) == 0;
 }

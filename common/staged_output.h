@@ -2,11 +2,19 @@
 // place with one rename only when it is complete. A run that fails leaves neither a partial
 // output nor a stray temporary, a rename never crosses file systems, and a tool whose output
 // is also its input replaces the input only after it has read all of it. While it exists the
-// temporary is entered among the process's temporaries, which an interrupt removes.
+// temporary is entered among the process's temporaries, which an interrupt removes. Every
+// write goes through one checked path: the first failure keeps the system's reason, and an
+// output with a failed write is never put in place.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "checked_writer.h"
 
 class StagedOutput {
 public:
@@ -29,12 +37,22 @@ public:
     // the mode an existing output has, or that of a new file under the process's umask.
     bool open();
 
-    // The temporary's stream while it is open; null before `open` and after `commit`.
+    // The temporary's stream while it is open; null before `open` and after `commit`. What is
+    // written to it directly is checked when it is committed.
     std::FILE* file() const { return file_; }
+
+    // Writes `bytes` to the temporary; false when they were not all written (or nothing can
+    // be written any more).
+    bool write(std::string_view bytes);
+    bool write(std::span<const uint8_t> bytes);
+
+    // The system's reason for the first failure of opening, writing or committing ("No space
+    // left on device"); empty while nothing failed.
+    const std::string& failure() const { return writer_.failure(); }
 
     enum class Commit {
         Done,          // the output now holds what was written
-        CloseFailed,   // a write or the closing failed; nothing was replaced
+        CloseFailed,   // a write, the flush or the closing failed; nothing was replaced
         RenameFailed,  // the temporary could not be put in place; nothing was replaced
     };
     // Closes the temporary and renames it over the output. The temporary is gone afterwards
@@ -44,6 +62,7 @@ public:
     // Drops what was written; the output stays as it was.
     void discard();
 
+    const std::filesystem::path& target() const { return target_; }
     const std::filesystem::path& temporary() const { return temporary_; }
 
 private:
@@ -55,5 +74,12 @@ private:
     Replace replace_;
     std::filesystem::path temporary_;
     std::FILE* file_ = nullptr;
+    CheckedWriter writer_;
     int slot_ = -1;  // the temporary's entry among the process's temporaries
 };
+
+// Renames `replacement`, a finished file, over `target`, giving it first the mode of the file it
+// replaces, so a file replaced in place reads and writes for the same people as before; a new
+// target keeps the replacement's own mode. False when the rename failed.
+bool rename_keeping_mode(const std::filesystem::path& replacement,
+                         const std::filesystem::path& target);

@@ -21,8 +21,12 @@ XA_PROCESS_WIDE int enter(const char* path);
 // Takes the entry of `slot` out again; kNoSlot leaves nothing. Safe from any thread.
 XA_PROCESS_WIDE void leave(int slot);
 
-// Removes every entered file. Async-signal-safe: meant for a handler of a signal that ends
-// the process.
+// Enters the folder `path`, which goes with the files left in it; as `enter` otherwise.
+XA_PROCESS_WIDE int enter_folder(const char* path);
+
+// Removes every entered file, then every entered folder with the files left in it (a folder
+// in it stays, and so does the entered folder then). Async-signal-safe: meant for a handler of
+// a signal that ends the process.
 XA_PROCESS_WIDE void remove_all();
 
 }  // namespace temporaries

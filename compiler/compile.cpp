@@ -30,13 +30,11 @@ bool open_files(CompileRun& run)
     CompileFiles& f = run.files;
     if (!open_source(run, run.source_name))
         return report_cannot_open(run, run.source_name);
-    f.asm_stream.reset(std::fopen(run.params.asmFile, "w+"));
-    if (!f.asm_stream)
+    if (!CompileFiles::open_output(f.assembly, run.params.asmFile))
         return report_cannot_open(run, run.params.asmFile);
     if (!f.open_temp(run.params.asmFile))
         return report_cannot_open(run, "temporary");
-    f.debug_stream.reset(std::fopen(run.params.debugFile, "w+b"));
-    if (!f.debug_stream)
+    if (!CompileFiles::open_output(f.debug_side, run.params.debugFile))
         return report_cannot_open(run, run.params.debugFile);
     return true;
 }
@@ -45,6 +43,18 @@ void close_files(CompileRun& run)
 {
     run.files.close();
     run.source.text.close();
+}
+
+// The outputs take their names only whole. One that could not be written (a full disk) is the
+// run's fatal error, naming the file and the system's reason: the steps after the compiler
+// must not read a cut file.
+void put_outputs_in_place(CompileRun& run)
+{
+    std::optional<WriteFailure> failure = run.files.put_outputs_in_place();
+    if (!failure)
+        return;
+    std::string text = "cannot write " + failure->file + ": " + failure->reason;
+    report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal, MessageArgs(text));
 }
 
 void choose_module_name(CompileRun& run)
@@ -78,6 +88,7 @@ void compile(CompileRun& run)
     if (parse_unit(run) != 0)
         check_limits(run);
     run.diagnostics.scanning = false;
+    put_outputs_in_place(run);
     free_all_records(run);
     run.heap.free_all();
     close_files(run);

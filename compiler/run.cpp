@@ -35,6 +35,10 @@ kernel::EarlyEnd CompileRun::early_end()
     end.out_of_memory = [this] {
         report_diagnostic(*this, msg::kNoMoreMemory, DiagnosticKind::kFatal);
     };
+    // A fault nothing foresaw still names the place of the source being compiled.
+    end.internal_fault = [this] {
+        report.report({MSG_INTERNAL, 0, &current_file_name, current_source_line(*this), "Internal error"});
+    };
     end.after_early_end = [this] { finish_fatal_path(*this); };
     return end;
 }

@@ -60,3 +60,7 @@ private:
 
 // Deletes an intermediate or a stale output; a file that is not there is not an error.
 void remove_file_if_present(const std::string& name);
+
+// After a step before the assembler failed: an object or listing of the source that an older
+// run made no longer matches it, and is deleted so that it cannot look up to date.
+void remove_stale_outputs(const std::string& object, const std::string& listing);

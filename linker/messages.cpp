@@ -121,7 +121,21 @@ void Reporter::warning(int number, std::string_view arg1, std::string_view arg2)
 
 void Reporter::error(int number, std::string_view arg1, std::string_view arg2)
 {
-    std::string text = error_text(number, arg1, arg2);
+    send_error(number, error_text(number, arg1, arg2));
+}
+
+void Reporter::output_failed(int number, std::string_view name, std::string_view reason)
+{
+    send_error(number, error_text(number, name, {}) + ": " + std::string(reason));
+}
+
+void Reporter::end_run()
+{
+    report_.end_run();
+}
+
+void Reporter::send_error(int number, const std::string& text)
+{
     report_.count_error();
     kept_.push_back(format_text("  ERROR %d: %s", number, text.c_str()));
     send(error_kind(number), number, kErrorLine, text);

@@ -75,6 +75,11 @@ public:
     void error(int number, std::string_view arg1 = {}, std::string_view arg2 = {});
     // Reports the error, then ends the run.
     [[noreturn]] void fatal(int number, std::string_view arg1 = {}, std::string_view arg2 = {});
+    // Error `number` about the output `name` that could not be written whole, its text
+    // followed by ": " and the system's reason.
+    void output_failed(int number, std::string_view name, std::string_view reason);
+    // Ends the run after a fatal error reported already.
+    [[noreturn]] void end_run();
     // Something the linker did not foresee went wrong inside it: an internal message (number
     // 0, since the tables have none), counted as an error.
     void internal_error();
@@ -92,6 +97,7 @@ public:
 
 private:
     void send(MsgType kind, int number, long line, const std::string& text);
+    void send_error(int number, const std::string& text);
 
     kernel::Reporter report_;  // counts and forwards under the tag "L"
     std::string output_file_;

@@ -3,14 +3,18 @@
 // text from its start; only what pass 1 learned carries over.
 #include "driver.h"
 
-#include <fstream>
+#include <filesystem>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
 
 #include "line_parser.h"
 #include "line_writer.h"
 #include "scanner.h"
 #include "kernel/text_source.h"
 #include "kernel/tool_entry.h"
+#include "staged_output.h"
 
 namespace optimizer {
 
@@ -143,14 +147,24 @@ int optimize(OptRun& run)
         return run.report.result();
     }
     run.input = std::move(*input);
-    std::ofstream output;
-    if (run.params.outputFile)
-        output.open(run.params.outputFile, std::ios::binary | std::ios::trunc);
-    if (!output.is_open()) {
+    std::optional<StagedOutput> output;
+    std::error_code ignored;
+    if (run.params.outputFile && !std::filesystem::is_directory(run.params.outputFile, ignored))
+        output.emplace(run.params.outputFile);
+    if (!output || !output->open()) {
         run.report.fatal_text("Could not open output file");
         return run.report.result();
     }
-    return optimize_text(run, output);
+    std::ostringstream text;
+    optimize_text(run, text);
+    // What was written, also by a run that ended early, takes the output's name only whole:
+    // the assembler must not read a cut file.
+    if (!output->write(text.view()) || output->commit() != StagedOutput::Commit::Done) {
+        std::string failure = "Could not write output file " + output->target().string() + ": " +
+                              output->failure();
+        run.report.fatal_text(failure.c_str());
+    }
+    return run.report.result();
 }
 
 }  // namespace optimizer

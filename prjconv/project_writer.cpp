@@ -13,11 +13,7 @@ int write_new_project(ConvertRun& run)
 {
     const std::vector<std::uint8_t> bytes = StoreProjectFile(run.project);
     StagedOutput output(run.project_path);
-    if (!output.open())
-        return kCantWriteFile;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), output.file()) != bytes.size()) {
-        output.discard();
-        return kCantWriteFile;
-    }
-    return output.commit() == StagedOutput::Commit::Done ? kConverted : kCantWriteFile;
+    bool written = output.open() && output.write(bytes) &&
+                   output.commit() == StagedOutput::Commit::Done;
+    return written ? kConverted : kCantWriteFile;
 }

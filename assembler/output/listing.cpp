@@ -40,10 +40,10 @@ std::string blank_prefix(long line)
 void write_listing_raw(AsmRun& run, std::string_view text)
 {
     Listing& l = run.listing;
-    if (std::fwrite(text.data(), 1, text.size(), l.stream) == text.size() || l.write_failed)
+    if (l.checked.write(l.stream, text) || l.write_failed)
         return;
     l.write_failed = true;
-    report_asm_message(run, msg::kWriteError, "To List File");
+    report_write_failure(run, run.options.list_file, l.checked.failure());
 }
 
 void write_counted_line(AsmRun& run, std::string_view text)
@@ -197,8 +197,8 @@ void check_listing_written(AsmRun& run)
     Listing& l = run.listing;
     if (!l.stream || l.write_failed)
         return;
-    if (std::fflush(l.stream) != 0 || std::ferror(l.stream)) {
+    if (!l.checked.flush(l.stream)) {
         l.write_failed = true;
-        report_asm_message(run, msg::kWriteError, "To List File");
+        report_write_failure(run, run.options.list_file, l.checked.failure());
     }
 }

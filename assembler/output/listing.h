@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "checked_writer.h"
+
 struct AsmRun;
 
 struct DataItem {
@@ -29,6 +31,7 @@ struct DataItem {
 
 struct Listing {
     std::FILE* stream = nullptr;
+    CheckedWriter checked;           // every line goes out through it
     bool write_failed = false;       // reported once; later failures add nothing
     std::string line;                // source text of the current line, at most 455 characters
     std::string code_prefix;         // the 36-column prefix; empty until code is given

@@ -104,9 +104,9 @@ void write_object_record(AsmRun& run, std::span<const uint8_t> record)
 {
     if (!object_open(run))
         return;
-    if (std::fwrite(record.data(), 1, record.size(), run.writer.stream) != record.size()) {
+    if (!run.writer.checked.write(run.writer.stream, record) && !run.writer.write_failed) {
         run.writer.write_failed = true;
-        report_asm_message(run, msg::kWriteError, "");
+        report_write_failure(run, run.options.object_file, run.writer.checked.failure());
     }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "checked_writer.h"
 #include "object_record.h"
 
 struct AsmRun;
@@ -34,6 +35,7 @@ struct LineRecord {
 
 struct ObjectWriter {
     std::FILE* stream = nullptr;         // the object file; null while none is open
+    CheckedWriter checked;               // every record goes out through it
     // Its buffer, through which records go out in large writes; never filled in advance, so
     // that a small object touches only the part it uses.
     std::unique_ptr<char[]> stream_buffer;

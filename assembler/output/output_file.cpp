@@ -62,14 +62,16 @@ bool AsmOutputFile::open(const std::string& path)
 bool AsmOutputFile::close()
 {
     if (direct_) {
-        bool written = std::fflush(direct_) == 0 && !std::ferror(direct_);
-        bool closed = std::fclose(direct_) == 0;
+        CheckedWriter checked;
+        bool done = checked.close(direct_);
         direct_ = nullptr;
-        return written && closed;
+        failure_ = checked.failure();
+        return done;
     }
     if (!staged_ || !staged_->file())
         return true;
     bool done = staged_->commit() == StagedOutput::Commit::Done;
+    failure_ = staged_->failure();
     staged_.reset();
     return done;
 }

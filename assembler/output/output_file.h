@@ -34,10 +34,14 @@ public:
     // of that fails; the older file then stays as it was. Nothing open closes nothing.
     bool close();
 
+    // The system's reason when `close` failed.
+    const std::string& failure() const { return failure_; }
+
     // Drops what was written; the older file stays as it was.
     void drop();
 
 private:
     std::optional<StagedOutput> staged_;
     std::FILE* direct_ = nullptr;  // a device or pipe
+    std::string failure_;
 };

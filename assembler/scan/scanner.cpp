@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "scan/common_tokens.h"
 #include "fatal.h"
@@ -65,15 +66,30 @@ RuleMatch match_general(AsmScanner& s, bool line_start)
     fatal_stop();
 }
 
-// A "$" control line other than $LIST and $NOLIST is dropped, but not silently: a user's
-// "$INCLUDE(body.inc)" would otherwise do nothing without a word (includes are the
-// preprocessor's "#include"). The warning names the control word, "$" and its letters.
-void warn_unsupported_control(AsmRun& run, std::string_view line)
+// Whether the control word `word` (upper case, "$" first) changes what the program means. Such
+// a line is still dropped, but not silently: a user's "$INCLUDE(body.inc)" or "$RADIX(16)"
+// would otherwise change nothing without a word (includes are the preprocessor's
+// "#include"). The controls of the listing and of the outputs only change how they look, so
+// their lines are listed and dropped without a word; a word that is no control at all may
+// mean anything and is named as well.
+bool control_changes_program(std::string_view word)
+{
+    std::optional<int> token = find_asm_keyword(word);
+    bool is_control = token && *token >= T_CTL_RADIX && *token <= T_CTL_NOXREF &&
+                      *token != T_DATE_WORD;
+    return !is_control || *token == T_CTL_INCLUDE || *token == T_CTL_RADIX;
+}
+
+// A "$" control line other than a plain $LIST or $NOLIST: listed and dropped, with a warning
+// that names the control word ("$" and its letters) when dropping it changes the program.
+void drop_control_line(AsmRun& run, std::string_view line)
 {
     std::size_t end = 1;
     while (end < line.size() && std::isalnum(static_cast<unsigned char>(line[end])))
         ++end;
-    report_asm_message(run, msg::kControlUnsupported, line.substr(0, end));
+    std::string_view word = line.substr(0, end);
+    if (control_changes_program(upper_ascii(word)))
+        report_asm_message(run, msg::kControlUnsupported, word);
 }
 
 // A value that is no identifier the scanner looked up.

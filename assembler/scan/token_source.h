@@ -36,7 +36,7 @@ void set_unquoted_value(AsmScanner& s, std::string_view text);
 int size_suffix_dot(AsmRun& run);
 int number_action(AsmScanner& s, int rule);
 int other_character(AsmRun& run);
-void warn_unsupported_control(AsmRun& run, std::string_view line);
+void drop_control_line(AsmRun& run, std::string_view line);
 
 // A word: a size suffix behind a dot, raw text, the question mark, or what the word tables and
 // the symbol table make of it.
@@ -142,7 +142,7 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
     case R_CGEN: return run.line_number <= 2 ? T_CGEN_MARK : T_CGEN_LATE;
     case R_BLANKS: return kNoToken;
     case R_CONTROL:
-        warn_unsupported_control(run, s.text);
+        drop_control_line(run, s.text);
         return kNoToken;
     case R_SHL: return T_OP_SHL;
     case R_SHR: return T_OP_SHR;

@@ -85,14 +85,11 @@ std::vector<Entry> unit_entries()
 
 std::vector<uint8_t> side_file_bytes(const std::vector<Entry>& entries)
 {
-    std::FILE* f = std::tmpfile();
-    for (const Entry& e : entries)
-        write_side_entry(f, e.tag, e.record);
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(std::ftell(f)));
-    std::rewind(f);
-    std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    bytes.resize(got);
+    std::vector<uint8_t> bytes;
+    for (const Entry& e : entries) {
+        std::vector<uint8_t> entry = side_entry_bytes(e.tag, e.record);
+        bytes.insert(bytes.end(), entry.begin(), entry.end());
+    }
     return bytes;
 }
 

@@ -93,8 +93,9 @@ const ListingCase kListingCases[] = {
      {kListing | kPaging | kSymbols | kTitle | kDate, 5, "PAGING", "14/12/25"}},
     // Control lines: "$NOLIST" and "$LIST" switch the listing and are not listed themselves
     // (the "$LIST" line ends as an empty line once the listing is on again); the other
-    // control lines are listed and have no effect but a warning that names the word, so that
-    // a "$INCLUDE" that includes nothing does not go unnoticed.
+    // control lines, "$LIST" with a blank behind it among them, are listed and have no
+    // effect, and only one that would change the program warns with its word, so that a
+    // "$INCLUDE" that includes nothing does not go unnoticed.
     {"listing_controls.asm", "listing_controls.lst", {}},
     // The symbol table of every kind of symbol, without and with the line-number column.
     {"listing_symbols.asm", "listing_symbols.lst", {kListing | kSymbols}},
@@ -194,7 +195,8 @@ TEST(ListingFile, AFailedWriteIsReportedOnce)
         EXPECT_EQ(result, 2);
         ASSERT_EQ(test.messages.size(), 1u);
         EXPECT_EQ(test.messages[0].number, 201);
-        EXPECT_EQ(test.messages[0].text, "Error writing to file");
+        EXPECT_EQ(test.messages[0].text,
+                  "Error writing to file - /dev/full: No space left on device");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "asm_test_support.h"
+#include "file_size_limit.h"
 #include "messages.h"
 #include "object_format.h"
 #include "parse/parser.h"
@@ -140,6 +141,28 @@ TEST(Passes, EmptySourceGivesTheFiveRecordsOfAnEmptyModule)
     EXPECT_EQ(module_end.name(), source);
 }
 
+// A host that assembles a private copy gives the name the source goes by: the module's records
+// and the messages carry it, and the module is named after its base name.
+TEST(Passes, SourceReadFromACopyGoesByTheNameGiven)
+{
+    AsmTestRun test;
+    EXPECT_EQ(test.assemble("", kParse,
+                            [](AsmFileSetStruct& r) { r.shownSourceFile = "src/unit.opt"; }),
+              1);  // warning 410: no END
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].file, "src/unit.opt");
+    auto records = test.object_records();
+    ASSERT_EQ(records.size(), 5u);
+    ByteCursor header(records.front().body());
+    header.skip(2);
+    EXPECT_EQ(header.name(), "src/unit.opt");
+    ByteCursor begin(records[2].body());
+    begin.skip(3);
+    EXPECT_EQ(begin.name(), "unit");
+    ByteCursor module_end(records.back().body());
+    EXPECT_EQ(module_end.name(), "src/unit.opt");
+}
+
 TEST(Passes, ModuleNameFromTheRecordIsKept)
 {
     AsmTestRun test;
@@ -206,7 +229,40 @@ TEST(Passes, WriteFailureOfTheObjectIsAnErrorNeverACleanResult)
     EXPECT_EQ(result, 2);
     ASSERT_EQ(test.messages.size(), 1u);
     EXPECT_EQ(test.messages[0].number, 201);
-    EXPECT_EQ(test.messages[0].text, "Error writing to file");
+    EXPECT_EQ(test.messages[0].text,
+              "Error writing to file - /dev/full: No space left on device");
+}
+
+// An object or listing that cannot be written whole, as on a full disk, is message 201 with the
+// file and the system's reason, the result is 2, and an older file of the name stays.
+TEST(Passes, FailedWriteOfAnOutputNamesTheFileAndTheReason)
+{
+    for (bool listing : {false, true}) {
+        SCOPED_TRACE(listing ? "listing" : "object");
+        AsmTestRun test;
+        std::string output = test.write_file(listing ? "out.lst" : "out.obj", "older");
+        std::string source = "\tCODESEG\n";
+        for (int i = 0; i < 2000; ++i)
+            source += "\tNOP\n";
+        AsmFileSetStruct record = test.record(test.write_file("a.asm", source + "\tENDS\n\tEND\n"));
+        if (listing) {
+            record.objectFlags = 0;
+            record.listFile = output.c_str();
+            record.listingFlags = 1u << 2;
+        }
+        int result;
+        {
+            FileSizeLimit limit(1000);
+            result = test.run(record, kParse);
+        }
+        EXPECT_EQ(result, 2);
+        std::string expected = "Error writing to file - " + output + ": File too large";
+        int reported = 0;
+        for (const CapturedMessage& m : test.messages)
+            reported += m.number == 201 && m.text == expected;
+        EXPECT_EQ(reported, 1);
+        EXPECT_EQ(test.read_text(listing ? "out.lst" : "out.obj"), "older");
+    }
 }
 
 TEST(Passes, NullCallbacksAndCountersAreSkipped)

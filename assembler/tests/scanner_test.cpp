@@ -197,6 +197,16 @@ TEST_F(ScannerTest, ControlLinesAndListingSwitch)
     EXPECT_FALSE(run->options.listing_output);
 }
 
+// Controls of the listing and the outputs are dropped quietly, so that a clean source ends
+// clean; one whose loss changes the program, or a word that is no control, is named.
+TEST_F(ScannerTest, OnlyControlsThatChangeTheProgramWarn)
+{
+    scan("$EJECT\n$title(x)\n$LIST \n$PAGELENGTH(60)\n$NOOBJECT\n$XREF\n");
+    EXPECT_EQ(messages(), std::vector<int>{});
+    scan("$INCLUDE(a.inc)\n$radix(16)\n$INCLUDES\n");
+    EXPECT_EQ(messages(), (std::vector<int>{415, 415, 415}));
+}
+
 TEST_F(ScannerTest, MarkersOfCompiledInput)
 {
     EXPECT_EQ(scan("#line 5"), (std::vector<Token>{{T_HASHLINE, ""}, {T_NUM, "5"}}));

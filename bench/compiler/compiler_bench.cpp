@@ -82,8 +82,10 @@ void bench_against(BenchRun& run, const fs::path& folder, const std::string& nam
     std::vector<Row> rows;
     for (int lines : kUnitSizes)
         rows.push_back(compile_row(run, folder, lines, reference));
-    run.report.scaling("velcor (100k / 10k lines)", rows[1], rows[2]);
     if (is_target) {
+        // velcor's growth is judged once, on the runs paired with the target compiler: the
+        // other pairing measures velcor again and would give a second figure for it.
+        run.report.scaling("velcor (100k / 10k lines)", rows[1], rows[2]);
         run.report.add_verdict({"velcor faster than " + name + " (1k, 10k, 100k)", ratios(rows),
                                 all_within(rows, kMaxTimeRatio)});
         const Row& largest = rows.back();

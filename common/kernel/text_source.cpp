@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "regular_input.h"
+
 namespace kernel {
 
 namespace {
@@ -23,7 +25,9 @@ std::size_t plain_prefix(const char* text, std::size_t size)
 
 bool TextSource::open(const std::string& path)
 {
-    file_.reset(std::fopen(path.c_str(), "rb"));
+    // Only a regular file: a pipe or a device need never end, a FIFO would wait for a writer,
+    // and a folder would read as an empty text.
+    file_.reset(input_refusal(path) ? nullptr : open_file_input(path));
     next_ = end_ = 0;
     held_ = kNoByte;
     ended_ = false;

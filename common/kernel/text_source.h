@@ -21,7 +21,7 @@ namespace kernel {
 
 class TextSource {
 public:
-    // Opens `path` for reading; false when it cannot be opened.
+    // Opens `path` for reading; false when it cannot be opened or is no regular file.
     bool open(const std::string& path);
     bool is_open() const { return file_ != nullptr; }
     // Back to the first byte, for a second pass over the same text.

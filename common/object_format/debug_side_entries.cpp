@@ -1,6 +1,8 @@
 // Side-file entries: the tag, then the record frame as the object module has it.
 #include "object_format/debug_side_entries.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kTagSize = 4;
@@ -8,12 +10,13 @@ constexpr std::size_t kRecordHead = 3;  // type and length
 
 }  // namespace
 
-bool write_side_entry(std::FILE* file, uint32_t tag, std::span<const uint8_t> record)
+std::vector<uint8_t> side_entry_bytes(uint32_t tag, std::span<const uint8_t> record)
 {
-    const uint8_t tag_bytes[kTagSize] = {static_cast<uint8_t>(tag), static_cast<uint8_t>(tag >> 8),
-                                         static_cast<uint8_t>(tag >> 16), static_cast<uint8_t>(tag >> 24)};
-    return std::fwrite(tag_bytes, 1, kTagSize, file) == kTagSize &&
-           std::fwrite(record.data(), 1, record.size(), file) == record.size();
+    std::vector<uint8_t> bytes(kTagSize + record.size());
+    for (std::size_t i = 0; i < kTagSize; ++i)
+        bytes[i] = static_cast<uint8_t>(tag >> (8 * i));  // little-endian
+    std::copy(record.begin(), record.end(), bytes.begin() + long(kTagSize));
+    return bytes;
 }
 
 SideEntryStatus read_side_entry(std::FILE* file, std::size_t max_record, DebugSideEntry& out)

@@ -31,8 +31,8 @@ enum class SideEntryStatus {
     TooLong,   // the record's length passes the reader's limit; nothing of it was read
 };
 
-// Writes the tag and the record; false when the file did not take them whole.
-bool write_side_entry(std::FILE* file, uint32_t tag, std::span<const uint8_t> record);
+// The bytes of one entry: the tag, then the record.
+std::vector<uint8_t> side_entry_bytes(uint32_t tag, std::span<const uint8_t> record);
 
 // Reads the entry at the file's position. A record whose type, length and body together pass
 // `max_record` bytes is refused before its body is read, so a damaged length never asks for

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "file_size_limit.h"
+
 namespace {
 
 std::string read_all(int fd)
@@ -30,10 +32,19 @@ int temp_fd()
     return fd;
 }
 
+// In the child, before the program starts: its environment and its file size limit.
+void apply(const ProgramSetting& setting)
+{
+    for (const auto& [name, value] : setting.environment)
+        setenv(name.c_str(), value.c_str(), 1);
+    if (setting.file_size_limit != 0 && !limit_file_size(setting.file_size_limit))
+        _exit(127);
+}
+
 }  // namespace
 
 ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
-                       const std::filesystem::path& working_dir)
+                       const std::filesystem::path& working_dir, const ProgramSetting& setting)
 {
     int out_fd = temp_fd();
     int err_fd = temp_fd();
@@ -44,6 +55,7 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
         dup2(err_fd, 2);
         if (!working_dir.empty() && chdir(working_dir.c_str()) != 0)
             _exit(127);
+        apply(setting);
         std::vector<char*> argv;
         std::string name = program.string();
         argv.push_back(name.data());

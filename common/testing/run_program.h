@@ -2,8 +2,10 @@
 // standard output and standard error and its exit code.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ProgramRun {
@@ -12,6 +14,15 @@ struct ProgramRun {
     std::string err;
 };
 
+// What the program runs with besides its arguments.
+struct ProgramSetting {
+    std::vector<std::pair<std::string, std::string>> environment;  // variables set for it
+    // Non-zero: no file the program writes grows past this many bytes; a write past it fails
+    // ("File too large") as on a full disk. Its captured output counts too.
+    std::size_t file_size_limit = 0;
+};
+
 // Runs `program` with `args` in `working_dir` (the current directory when empty).
 ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
-                       const std::filesystem::path& working_dir = {});
+                       const std::filesystem::path& working_dir = {},
+                       const ProgramSetting& setting = {});

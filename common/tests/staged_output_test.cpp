@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "file_size_limit.h"
 #include "module_builder.h"
 #include "scratch_dir.h"
 
@@ -66,16 +67,53 @@ TEST(StagedOutput, FailuresAreToldApartAndRemoveTheTemporary)
     ScratchDir dir;
     StagedOutput nowhere(dir / "missing" / "out.txt");
     EXPECT_FALSE(nowhere.open());
+    EXPECT_EQ(nowhere.failure(), "No such file or directory");
 
     std::filesystem::create_directory(dir / "taken");
     StagedOutput over_folder(dir / "taken");
     ASSERT_TRUE(over_folder.open());
-    put(over_folder, "x");
+    EXPECT_TRUE(over_folder.write(std::string_view("x")));
+    EXPECT_EQ(over_folder.failure(), "");
     EXPECT_EQ(over_folder.commit(), StagedOutput::Commit::RenameFailed);
+    EXPECT_EQ(over_folder.failure(), "Is a directory");
 
     StagedOutput never_opened(dir / "out.txt");
+    EXPECT_FALSE(never_opened.write(std::string_view("x")));
     EXPECT_EQ(never_opened.commit(), StagedOutput::Commit::CloseFailed);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"taken"});
+}
+
+// A write that fails part of the way, as on a full disk, keeps the system's reason, and the
+// output is not put in place: the older file stays, whether the failing write was checked at
+// once or the stream was written directly and only its commit found out (from the stream's
+// error flag: the stream may have dropped the bytes, so the reason is the system's then only
+// when its flush fails again).
+TEST(StagedOutput, FailedWriteKeepsTheOlderFileAndTheReason)
+{
+    ScratchDir dir;
+    write_file(dir / "out.txt", {'o', 'l', 'd'});
+    const std::string big(100'000, 'x');
+    for (bool direct : {false, true}) {
+        SCOPED_TRACE(direct);
+        StagedOutput out(dir / "out.txt");
+        ASSERT_TRUE(out.open());
+        StagedOutput::Commit commit;
+        {
+            FileSizeLimit limit(1000);
+            if (direct)
+                put(out, big);
+            else
+                EXPECT_FALSE(out.write(big));
+            commit = out.commit();
+        }
+        EXPECT_EQ(commit, StagedOutput::Commit::CloseFailed);
+        if (direct)
+            EXPECT_NE(out.failure(), "");
+        else
+            EXPECT_EQ(out.failure(), "File too large");
+        EXPECT_EQ(text_of(dir / "out.txt"), "old");
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.txt"});
+    }
 }
 
 TEST(StagedOutput, ANewFileTakesTheModeTheUmaskLeaves)
@@ -121,6 +159,38 @@ TEST(StagedOutput, ReplacingByExchangeEndsLikeRenaming)
         EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
         EXPECT_EQ(dir.entries(), (std::vector<std::string>{"new.txt", "old.txt", "taken"}));
     }
+}
+
+// A finished file put over another takes the replaced file's mode: a project file converted
+// through a private working copy used to come out readable by its owner alone. A new name
+// keeps the file's own mode, and a rename that cannot happen leaves both files.
+TEST(RenameKeepingMode, TheReplacedFilesModeStays)
+{
+    ScratchDir dir;
+    for (mode_t mode : {mode_t(0644), mode_t(0604), mode_t(0660)}) {
+        SCOPED_TRACE(mode);
+        write_file(dir / "project.prx", {'o', 'l', 'd'});
+        ::chmod((dir / "project.prx").c_str(), mode);
+        write_file(dir / "copy", {'n', 'e', 'w'});
+        ::chmod((dir / "copy").c_str(), 0600);
+        ASSERT_TRUE(rename_keeping_mode(dir / "copy", dir / "project.prx"));
+        EXPECT_EQ(text_of(dir / "project.prx"), "new");
+        struct stat st;
+        ASSERT_EQ(::stat((dir / "project.prx").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+    }
+
+    write_file(dir / "copy", {'n'});
+    ::chmod((dir / "copy").c_str(), 0600);
+    ASSERT_TRUE(rename_keeping_mode(dir / "copy", dir / "fresh.prx"));
+    struct stat st;
+    ASSERT_EQ(::stat((dir / "fresh.prx").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    std::filesystem::create_directory(dir / "taken");
+    write_file(dir / "copy", {'n'});
+    EXPECT_FALSE(rename_keeping_mode(dir / "copy", dir / "taken"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "copy"));
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ TEST(TextMode, UnreadableFilesGiveNothing)
 {
     ScratchDir dir;
     EXPECT_FALSE(kernel::read_text_file((dir / "missing.asm").c_str()));
-    EXPECT_FALSE(kernel::read_text_file(dir.path().c_str()));  // a folder opens but can't be read
+    EXPECT_FALSE(kernel::read_text_file(dir.path().c_str()));  // a folder is no source
+    EXPECT_FALSE(kernel::read_text_file("/dev/zero"));         // nor a device without end
     EXPECT_FALSE(kernel::read_text_file(nullptr));
 }
 

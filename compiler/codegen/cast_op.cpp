@@ -226,8 +226,8 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     RoutineSaves saves = save_quad_for_double_source(run, s, t);
     if (s.addrKind != ak::kConstant)
         place_result(run, s, r, t, saves.words != 0);
-    else if (to.typeCode == ot::kFarPointer)
-        r = gen_reg_alloc(run, r);
+    else if (to.typeCode == ot::kFarPointer && s.typeCode == ot::kNearPointer)
+        r = gen_reg_alloc(run, r);   // the segment of a near address is read at run time
     // The emitter may move the source on into the result's registers: the register it was
     // loaded into here is the one to give up.
     OperandDesc loaded = s;

@@ -109,7 +109,21 @@ void scale_index(CompileRun& run, const OperandDesc& pointer, OperandDesc& index
     index.space = pointer.space;
 }
 
-// Pointer arithmetic, or the usual conversions; true when a signed char multiply was widened.
+// Whether a one-operand operation or a shift gives another value on a char operand than on
+// the int it is promoted to. A right shift and the complement of a signed char give the same
+// value in the byte, so they stay byte-wide; a left shift, a negation and the complement of
+// an unsigned char reach beyond it.
+bool promotion_changes_value(GenOp op, const OperandDesc& l)
+{
+    if (l.typeCode != ot::kSignedChar && l.typeCode != ot::kUnsignedChar)
+        return false;
+    if (op == gen_op::kShiftRight)
+        return false;
+    return !(op == gen_op::kCpl && l.typeCode == ot::kSignedChar);
+}
+
+// Pointer arithmetic, or the usual conversions; true when a signed char multiply was widened
+// and its product goes back to a signed char (without the integer promotions only).
 bool convert_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
 {
     if (op == gen_op::kAdd && is_pointer_type(r.typeCode) && is_arith_type(l.typeCode))
@@ -129,15 +143,23 @@ bool convert_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
         r = cast_to(run, r, of_type(as));
         return false;
     }
-    if (is_unary_op(op) || is_shift_op(op))
+    if (is_unary_op(op) || is_shift_op(op)) {
+        if (run.codegen.ansi_promotion && promotion_changes_value(op, l)) {
+            l = promote_char_operand(run, l);
+            if (is_unary_op(op)) {   // the absent operand goes with the promoted one
+                r.typeCode = l.typeCode;
+                r.size = l.size;
+            }
+        }
         return false;
+    }
     bool signed_char_mul = op == gen_op::kMul && l.typeCode == ot::kSignedChar && r.typeCode == ot::kSignedChar;
     if (run.codegen.ansi_promotion || signed_char_mul) {
         l = promote_char_operand(run, l);
         r = promote_char_operand(run, r);
     }
     balance_types(run, l, r);
-    return signed_char_mul;
+    return signed_char_mul && !run.codegen.ansi_promotion;   // promoted, the product is an int
 }
 
 bool only_return_pair_free(const CompileRun& run)
@@ -186,6 +208,12 @@ OperandDesc widened_left(CompileRun& run, OperandDesc l)
         return pair;
     }
     OperandDesc converted = cast_to(run, l, target);
+    if (converted.addrKind == ak::kConstant) {
+        // A constant converts without code; the operation still needs it in the wide register.
+        OperandDesc placed = gen_reg_alloc(run, converted);
+        gen_move_to_reg(run, &converted, &placed);
+        converted = placed;
+    }
     converted.typeCode = l.typeCode;   // the value keeps its type; the register is the wide one
     converted.size = l.size;
     return converted;
@@ -315,10 +343,13 @@ void pointer_result(CompileRun& run, const OperandDesc& l, const OperandDesc& r,
                     OperandDesc& result)
 {
     if (pointer_difference) {
+        // The byte distance is signed: an element count below zero divides toward zero.
+        result.typeCode = result.size == 4 ? ot::kLong : ot::kInt;
         if (r.pointeeSize != 1 && r.pointeeSize != 0) {
             bool saved = run.codegen.ansi_promotion;
             run.codegen.ansi_promotion = true;
-            result = math_of(run, gen_op::kDiv, result, unsigned_constant(r.pointeeSize));
+            OperandType divisor = result.size == 4 || r.pointeeSize > 32767 ? ot::kLong : ot::kInt;
+            result = math_of(run, gen_op::kDiv, result, constant_of(divisor, r.pointeeSize));
             run.codegen.ansi_promotion = saved;
         }
         result.pointeeType = 0;
@@ -461,8 +492,12 @@ OperandDesc gen_math_op(CompileRun& run, GenOp op, const OperandDesc* left, cons
 
 OperandDesc gen_math_assign(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right)
 {
+    // The destination keeps the low bits of the result. Those of a sum, difference, product,
+    // bitwise result or shift do not depend on the high bits the promotions would add, so the
+    // operation is worked at the operands' width; those of a quotient or remainder do.
     bool saved = run.codegen.ansi_promotion;
-    run.codegen.ansi_promotion = false;
+    if (op != gen_op::kDiv && op != gen_op::kMod)
+        run.codegen.ansi_promotion = false;
     OperandDesc result = gen_math_result_op(run, op, left, right, left);
     run.codegen.ansi_promotion = saved;
     return result;

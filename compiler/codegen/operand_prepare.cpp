@@ -44,11 +44,35 @@ OperandDesc prepare_operand(CompileRun& run, const OperandDesc& d)
     return r;
 }
 
+namespace {
+
+// A structure in a register is its address there: the address moves to a register of its
+// width, and stays where it is when none is free.
+OperandDesc structure_address_moved(CompileRun& run, const OperandDesc& d)
+{
+    bool far = is_double_reg(d.reg);
+    OperandDesc address = d;
+    address.typeCode = far ? operand_type::kFarPointer : operand_type::kNearPointer;
+    address.size = far ? 4 : 2;
+    if (!reg_any_free(run, address.size))
+        return d;
+    OperandDesc moved = gen_reg_alloc(run, address);
+    gen_move_to_reg(run, &address, &moved);
+    reg_set_state(run, d.reg, 0);
+    moved.typeCode = d.typeCode;
+    moved.size = d.size;
+    return moved;
+}
+
+}  // namespace
+
 OperandDesc leave_return_registers(CompileRun& run, OperandDesc d)
 {
     if (d.addrKind != ak::kRegister || !is_return_reg(d.reg))
         return d;
-    int width = d.typeCode == operand_type::kStruct ? 2 : d.size;
+    if (d.typeCode == operand_type::kStruct)
+        return structure_address_moved(run, d);
+    int width = d.size;
     OperandDesc source = d;
     OperandDesc moved = d;
     if (reg_any_free(run, width)) {

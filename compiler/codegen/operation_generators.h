@@ -15,7 +15,8 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* from, const OperandD
 OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right,
                                const OperandDesc* destination);
 OperandDesc gen_math_op(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right);
-// `left` = `left` op `right`, without ANSI promotion.
+// `left` = `left` op `right`, at the operands' width: without ANSI promotion, but for a
+// quotient or remainder, whose value depends on it.
 OperandDesc gen_math_assign(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right);
 // A bit field's value as int or unsigned int; any other operand as it is.
 OperandDesc bitfield_extract(CompileRun& run, OperandDesc d);

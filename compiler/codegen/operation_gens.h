@@ -43,6 +43,11 @@ OperandDesc promote_char_operand(CompileRun& run, OperandDesc d);
 OperandDesc shrink_constant(const CompileRun& run, OperandDesc d);
 // shrink_constant whatever the unit's choice about narrowing int constants.
 OperandDesc shrink_constant_always(OperandDesc d);
+// Under the integer promotions, the compared pair's constants narrowed to the char type of
+// the other operand where a byte comparison gives the same result as one of ints.
+void narrow_compared_constants(OperandDesc& left, OperandDesc& right);
+// A signed and an unsigned char meet only as ints: both are promoted.
+void promote_mixed_chars(CompileRun& run, OperandDesc& left, OperandDesc& right);
 
 // Comparisons and conditional jumps.
 void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const OperandDesc* right,

@@ -8,6 +8,7 @@
 #include "codegen/assign_parts.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"
+#include "run.h"
 
 namespace {
 
@@ -120,8 +121,17 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
         gen_error(run, " (gen_rel_op) Right exp must not be NULL\n");
         return;
     }
-    OperandDesc l = shrink_constant_always(*left);
-    OperandDesc r = shrink_constant_always(*right);
+    OperandDesc l = *left;
+    OperandDesc r = *right;
+    // Under the integer promotions both sides compare as ints; bytes serve where they give the
+    // same answer. Without them, constants that fit are compared as chars.
+    bool promoted = run.codegen.ansi_promotion;
+    if (promoted) {
+        narrow_compared_constants(l, r);
+    } else {
+        l = shrink_constant_always(l);
+        r = shrink_constant_always(r);
+    }
     bit_alone(relation, l, r);
     bit_alone(relation, r, l);
     if (is_call_result(l) && is_call_result(r))
@@ -146,6 +156,8 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     for (OperandDesc* d : {&l, &r})
         if (is_pointer_type(d->typeCode))
             d->typeCode = d->typeCode == ot::kFarPointer ? ot::kUnsignedLong : ot::kUnsignedInt;
+    if (promoted)
+        promote_mixed_chars(run, l, r);
     if (r.addrKind != ak::kNoOperand)
         balance_types(run, l, r);
     if (should_swap(l, r)) {

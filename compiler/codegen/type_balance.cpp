@@ -87,6 +87,57 @@ OperandDesc shrink_constant_always(OperandDesc d)
     return d;
 }
 
+namespace {
+
+bool is_char_type(OperandType t) { return t == ot::kSignedChar || t == ot::kUnsignedChar; }
+
+// The value of a char or int constant as C reads it; false for other operands.
+bool small_constant_value(const OperandDesc& d, int32_t& value)
+{
+    if (d.addrKind != addr_kind::kConstant)
+        return false;
+    switch (d.typeCode) {
+    case ot::kSignedChar: value = static_cast<int8_t>(const_byte(d)); return true;
+    case ot::kUnsignedChar: value = const_byte(d); return true;
+    case ot::kInt: value = static_cast<int16_t>(const_word(d)); return true;
+    case ot::kUnsignedInt: value = static_cast<uint16_t>(const_word(d)); return true;
+    default: return false;
+    }
+}
+
+// A constant against a char value becomes a constant of that char type when the byte
+// comparison then gives C's result: its value lies in the char type's range, and an
+// unsigned int constant only meets an unsigned char (a signed char would become unsigned int).
+void narrow_against(OperandDesc& constant, const OperandDesc& other)
+{
+    int32_t value = 0;
+    if (other.addrKind == addr_kind::kConstant || !is_char_type(other.typeCode) ||
+        !small_constant_value(constant, value))
+        return;
+    bool is_signed = other.typeCode == ot::kSignedChar;
+    if (constant.typeCode == ot::kUnsignedInt && is_signed)
+        return;
+    bool fits = is_signed ? value >= -128 && value <= 127 : value >= 0 && value <= 255;
+    if (fits)
+        constant = retyped_constant(constant, other.typeCode, static_cast<uint8_t>(value));
+}
+
+}  // namespace
+
+void narrow_compared_constants(OperandDesc& left, OperandDesc& right)
+{
+    narrow_against(left, right);
+    narrow_against(right, left);
+}
+
+void promote_mixed_chars(CompileRun& run, OperandDesc& left, OperandDesc& right)
+{
+    if (!is_char_type(left.typeCode) || !is_char_type(right.typeCode) || left.typeCode == right.typeCode)
+        return;
+    left = promote_char_operand(run, left);
+    right = promote_char_operand(run, right);
+}
+
 OperandDesc shrink_constant(const CompileRun& run, OperandDesc d)
 {
     return run.codegen.char_constants_off ? d : shrink_constant_always(d);

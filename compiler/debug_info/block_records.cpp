@@ -92,7 +92,7 @@ void write_block_types(CompileRun& run, const LocalScope& locals, int level)
 bool debug_blocks_wanted(const CompileRun& run)
 {
     return (run.params.objectFlags & kDebugInformation) && run.report.errors() == 0 && !via_assembler(run) &&
-           run.files.debug_stream;
+           run.files.has_debug_side();
 }
 
 void dbg_write_function(CompileRun& run, long frame_base)

@@ -129,7 +129,7 @@ void write_external_functions(CompileRun& run)
 
 void dbg_write_module(CompileRun& run)
 {
-    if (!run.files.debug_stream)
+    if (!run.files.has_debug_side())
         return;
     write_type_names(run);
     write_public_variables(run);

@@ -1,5 +1,5 @@
-// Buffers of the side file and their flushes. Write errors of the side file are not reported:
-// the file is a by-product, and the assembler finds a damaged one.
+// Buffers of the side file and their flushes. A failed write is reported when the run puts
+// its outputs in place: the assembler must not read a cut side file.
 #include "debug_info/side_file_buffers.h"
 
 #include "debug_info/debug_info.h"
@@ -41,8 +41,8 @@ bool flush(CompileRun& run, DebugRecordBuffer& buffer, uint32_t tag)
     if (head_size(buffer.type) != 0)
         record.u8(SymbolItem::kFixedLength);
     record.bytes(buffer.items);
-    if (std::FILE* file = run.files.debug_stream.get())
-        write_side_entry(file, tag, record.finish());
+    if (run.files.has_debug_side())
+        run.files.debug_side->write(side_entry_bytes(tag, record.finish()));
     buffer.items.clear();
     return true;
 }

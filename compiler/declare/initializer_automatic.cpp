@@ -72,13 +72,30 @@ void block_copy_from_code(CompileRun& run, const OperandDesc& variable, const st
     tracked_free(run, from.name);
 }
 
+// A value known only at run time, stored into its place after the image was copied.
+void store_deferred(CompileRun& run, const OperandDesc& variable, const DeferredStore& item)
+{
+    if (!expr_load(run, item.value))
+        return;
+    OperandDesc place = variable;
+    place.name = nullptr;
+    place.addrKind = addr_kind::kLocal;   // the object itself, not its address
+    operand_refresh_from(run, place, item.type, false, item.field);
+    place.displacement += static_cast<int32_t>(item.offset);
+    gen_store(run, item.value->operand, &place);
+}
+
 void aggregate_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& variable, const TypeAttr& type,
                     InitNode* init)
 {
-    InitBlock* image = build_init_block(run, nullptr, type, init, sym.storageClass, true);
+    std::vector<DeferredStore> deferred;
+    InitBlock* image = build_init_block(run, nullptr, type, init, sym.storageClass, true, &deferred);
     if (!image)
         return;
     block_copy_from_code(run, variable, label_name(kImageLabelKind, image->label_number), std::labs(sym.size));
+    // Last first: items that went to the stack come off it in the reverse order of their pushes.
+    for (auto item = deferred.rbegin(); item != deferred.rend(); ++item)
+        store_deferred(run, variable, *item);
 }
 
 // The string is made as long as the array and stored in CODE, then copied whole. A string

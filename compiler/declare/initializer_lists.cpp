@@ -1,5 +1,6 @@
 // Initializer lists as the parser reads them: each item an expression or a nested brace
 // list. Items are collected newest first and put in source order when their brace closes.
+#include "codegen/operand_prepare.h"
 #include "declare/declaration_messages.h"
 #include "expr/expressions.h"
 #include "parse/grammar_actions.h"
@@ -38,6 +39,12 @@ void* init_item(CompileRun& run, void* tree)
         expr_free(run, expr);
         return nullptr;
     }
+    // An item's call result leaves the return registers at once: the call of a later item
+    // would take them.
+    OperandDesc& value = *expr->operand;
+    bool call_result = value.addrKind == addr_kind::kCallResult || value.addrKind == addr_kind::kCallResultThroughR0;
+    if (call_result && value.typeCode != operand_type::kStruct)
+        value = leave_return_registers(run, take_result_registers(run, value));
     InitNode* item = new_init_node(run);
     item->expr = expr;
     return item;

@@ -80,6 +80,14 @@ void add_entry(InitContext& c, const InitValue& value, bool merge)
         return;
     }
     block.values.push_back(value);
+    c.last_entry = c.used;
+    c.used += std::labs(static_cast<long>(value.size)) + value.zero_fill;
+}
+
+// Whether the image can hold the value itself: a constant, or the address of a named object.
+bool image_value(const OperandDesc& d)
+{
+    return (d.addrKind == addr_kind::kConstant && !d.name) || (d.addrKind == addr_kind::kAddressOfName && d.name);
 }
 
 void set_constant(CompileRun& run, InitValue& v, const OperandDesc& source, const OperandType type,
@@ -181,8 +189,14 @@ void value_entry(InitContext& c, int context, const TypeAttr& type, InitNode* it
                 return;
         } else if (source.addrKind == addr_kind::kConstant && !source.name) {
             set_constant(run, v, source, target.typeCode, slot.field);
-        } else {
+        } else if (c.deferred && !image_value(source)) {
+            long offset = slot.merge ? c.last_entry : c.used;   // a merged field shares the entry's unit
+            c.deferred->push_back({offset, item->expr, type, slot.field});
+        } else if (source.name) {
             v.name = address_name(source);
+        } else {
+            error(run, msg::kIllegalInit);
+            return;
         }
     }
     add_entry(c, v, slot.merge);
@@ -347,7 +361,7 @@ void init_walk(InitContext& c, int context, int depth, const TypeAttr& type, Ini
 }
 
 InitBlock* build_init_block(CompileRun& run, const OperandDesc* target, const TypeAttr& given, InitNode* init,
-                            int storage_class, bool in_function)
+                            int storage_class, bool in_function, std::vector<DeferredStore>* deferred)
 {
     if ((!given.baseType && !given.derivation) || !init) {
         internal(run, msg::kStorageInternal, kPlaceWalkType, false);
@@ -370,7 +384,10 @@ InitBlock* build_init_block(CompileRun& run, const OperandDesc* target, const Ty
     long capacity = block.capacity;
     std::vector<InitBlock>* blocks = block_list(run, list);
     blocks->push_back(std::move(block));
-    InitContext c{run, list, true};
+    // A code image whose values may be left to code takes any value an assignment takes.
+    std::vector<DeferredStore>* left_to_code = target ? nullptr : deferred;
+    InitContext c{run, list, left_to_code == nullptr};
+    c.deferred = left_to_code;
     InitNode* at = init;
     init_walk(c, 0, 0, type, at, 0, false, capacity);
     InitBlock& built = blocks->back();

@@ -3,6 +3,8 @@
 // code: a store of the value, or a block copy from a constant image in the code area.
 #pragma once
 
+#include <vector>
+
 #include "codegen/operand_desc.h"
 #include "declare/records.h"
 #include "output/init_records.h"
@@ -19,6 +21,15 @@ inline constexpr int kImage = 2;    // constant images of automatic aggregates
 
 inline constexpr int kImageLabelKind = 13;   // "?LI"
 
+// A value of an automatic aggregate that is known only when the code runs: the image holds
+// zero in its place, and the value is stored there after the image is copied.
+struct DeferredStore {
+    long offset;              // of the scalar's place (its unit for a bit field) in the object
+    ExprNode* value;          // the item, owned by the initializer list
+    TypeAttr type;            // the scalar's type
+    const MemberRec* field;   // the member when the place is a bit field, else null
+};
+
 // What one initializer translation knows; one per declarator.
 struct InitContext {
     CompileRun& run;
@@ -26,12 +37,16 @@ struct InitContext {
     bool is_static;           // values must be known when the module is written
     bool incomplete = false;  // fewer items than the type has places
     bool full = false;        // the block refused an entry (reported once)
+    std::vector<DeferredStore>* deferred = nullptr;   // a code image's values left to code
+    long used = 0;            // the bytes the block's entries take: where the next one starts
+    long last_entry = 0;      // where the last entry starts
 };
 
 // A new block for an object of `type` (a constant image when `target` is null), filled from
-// `init`; null when nothing could be built. `in_function` marks a static local.
+// `init`; null when nothing could be built. `in_function` marks a static local. For a code
+// image, the values that are not constants go to `deferred` in the order of their places.
 InitBlock* build_init_block(CompileRun& run, const OperandDesc* target, const TypeAttr& type, InitNode* init,
-                            int storage_class, bool in_function);
+                            int storage_class, bool in_function, std::vector<DeferredStore>* deferred = nullptr);
 // The walk over one object's type: `at` is the current item and moves past what it used.
 void init_walk(InitContext& c, int context, int depth, const TypeAttr& type, InitNode*& at, int pad_after,
                bool merge, long slot);

@@ -25,13 +25,6 @@ bool is_small_integer_base(int base)
            base == base_code::kByte || base == base_code::kWord;
 }
 
-bool is_long_base(const TypeAttr& type)
-{
-    TypeAttr t = type_attr_resolve(type);
-    const auto* basic = t.baseType ? static_cast<const BasicTypeRec*>(t.baseType->detail) : nullptr;
-    return basic && basic->modifier == size_modifier::kLong;
-}
-
 bool same_aggregate(const TypeAttr& a, const TypeAttr& b)
 {
     TypeAttr ta = type_attr_resolve(a);
@@ -39,6 +32,39 @@ bool same_aggregate(const TypeAttr& a, const TypeAttr& b)
     if (!ta.baseType || !tb.baseType)
         return false;
     return ta.baseType->code == tb.baseType->code && ta.baseType->detail == tb.baseType->detail;
+}
+
+// The low 32 bits of a constant's integer value (a floating value truncated toward zero;
+// one beyond every integer type's range gives 0 rather than an undefined conversion).
+uint32_t integer_bits(double value)
+{
+    if (!(value > -4294967296.0 && value < 4294967296.0))
+        return 0;
+    return static_cast<uint32_t>(static_cast<int64_t>(value));
+}
+
+// Whether an integer type of the given operand type holds the value as its signed or its
+// unsigned reading: outside both, the conversion cuts significant bits off.
+bool bits_kept(double value, OperandType code)
+{
+    namespace ot = operand_type;
+    double span = code == ot::kSignedChar || code == ot::kUnsignedChar ? 256.0
+                : code == ot::kLong || code == ot::kUnsignedLong       ? 4294967296.0
+                                                                        : 65536.0;
+    return value >= -span / 2 && value < span;
+}
+
+// The 32 bits read as an integer of the given operand type: cut to its width, sign-extended
+// for the signed types.
+int32_t wrapped_integer(uint32_t bits, OperandType code)
+{
+    namespace ot = operand_type;
+    switch (code) {
+    case ot::kSignedChar: case ot::kUnsignedChar: return static_cast<int8_t>(bits);
+    case ot::kInt: case ot::kSignedField: return static_cast<int16_t>(bits);
+    case ot::kUnsignedInt: case ot::kUnsignedField: return static_cast<uint16_t>(bits);
+    default: return static_cast<int32_t>(bits);
+    }
 }
 
 }  // namespace
@@ -51,27 +77,21 @@ void convert_constant(CompileRun& run, ExprNode& node, const TypeAttr& target)
     TypeAttr t = type_attr_resolve(target);
     int base = basic_base_code(t);
     double value = operand_const_value(run, *node.operand);
-    switch (base) {
-    case base_code::kChar:
-    case base_code::kByte:
-        lit->kind = literal_kind::kCharacter;
-        lit->integer = static_cast<int8_t>(static_cast<int64_t>(value));
-        break;
-    case base_code::kFloat:
-    case base_code::kDouble:
+    if (base == base_code::kFloat || base == base_code::kDouble) {
         lit->kind = literal_kind::kFloating;
         lit->real = value;
-        break;
-    case base_code::kInt:
-        if (is_long_base(t) && value >= 0)
-            lit->real = value;
-        lit->kind = literal_kind::kDecimal;
-        lit->integer = static_cast<int32_t>(static_cast<int64_t>(value));
-        break;
-    default:
-        lit->kind = literal_kind::kDecimal;
-        lit->integer = static_cast<int32_t>(static_cast<int64_t>(value));
-        break;
+    } else {
+        // An integer target takes the value modulo its width, as C converts; the literal
+        // then always lies in the target's range instead of falling out of it.
+        uint32_t bits = integer_bits(value);
+        const auto* basic = t.baseType ? static_cast<const BasicTypeRec*>(t.baseType->detail) : nullptr;
+        OperandType code = basic ? type_code_of_basic(*basic) : operand_type::kInt;
+        lit->kind = base == base_code::kChar || base == base_code::kByte ? literal_kind::kCharacter
+                                                                        : literal_kind::kDecimal;
+        lit->integer = wrapped_integer(bits, code);
+        if (!bits_kept(value, code) && code != operand_type::kBit)
+            op_warning(run, msg::kLosesSignificantDigits);
+        lit->real = static_cast<double>(bits);   // an unsigned long literal keeps its value here
     }
     lit->baseType = t.baseType;
     OperandDesc* remade = constant_operand(run, lit, false, 0);

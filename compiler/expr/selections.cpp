@@ -13,6 +13,7 @@
 #include "codegen/registers.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
+#include "expr/derivation_steps.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -33,23 +34,6 @@ bool is_address_type(const ExprNode* node)
     return t.derivation && (t.derivation->kind == deriv_kind::kPointer || t.derivation->kind == deriv_kind::kArray);
 }
 
-// The node's type with its first derivation removed: the element or pointed-to object.
-void step_into(CompileRun& run, ExprNode& value)
-{
-    TypeAttr& t = *value.type;
-    t = type_attr_resolve(t);
-    bool array = t.derivation->kind == deriv_kind::kArray;
-    int target_space = pointee_space(run, t);
-    t.derivation = t.derivation->next;
-    // A pointer element of an array still points where its type says; where the element
-    // itself is kept is the space named after its '*'.
-    bool pointer_element = array && t.derivation && t.derivation->kind == deriv_kind::kPointer;
-    if (!pointer_element)
-        t.memSpace = target_space;
-    t.typeClass = type_class_of(run, t);
-    t.size = type_size(run, t);
-}
-
 // The element's address in the node's operand, typed as a pointer to it; `kept_in` is the
 // space the element is kept in.
 void address_of_element(CompileRun& run, ExprNode& value, int kept_in)
@@ -60,11 +44,11 @@ void address_of_element(CompileRun& run, ExprNode& value, int kept_in)
     d.space = space_to_operand_space(run, kept_in);
 }
 
-// Where an element of an array or pointer is kept: a pointer element of an array is kept in
-// the space named after its '*'.
-int element_kept_in(CompileRun& run, const TypeAttr& element, bool of_array)
+// Where an element of an array or pointer is kept: a pointer element is kept where its
+// first derivation says.
+int element_kept_in(CompileRun& run, const TypeAttr& element)
 {
-    if (!of_array || element.typeClass != type_class::kPointer || !element.derivation)
+    if (element.typeClass != type_class::kPointer || !element.derivation)
         return element.memSpace;
     int named = element.derivation->memSpace;
     return named != space::kNone ? named : default_data_space(run);
@@ -109,15 +93,37 @@ long member_offset(const MemberRec& m)
     return std::labs(m.endOffset - (m.size < 0 ? 0 : m.size));
 }
 
-// The value node now describes the member.
+// Whether the type is a pointer, or an array of pointers.
+bool holds_pointers(const DerivNode* node)
+{
+    while (node && node->kind == deriv_kind::kArray)
+        node = node->next;
+    return node && node->kind == deriv_kind::kPointer;
+}
+
+// The value node now describes the member, kept in `object_space` with its structure. A
+// pointer member (or an array of them) keeps its own target space; where the member itself
+// is kept then goes on its first derivation.
 void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int object_space)
 {
     TypeAttr& t = *value.type;
     t = member_type_attr(m);
-    if (t.memSpace == space::kNone)
+    bool pointers = holds_pointers(t.derivation);
+    if (pointers && t.derivation->memSpace == space::kNone && object_space != space::kNone)
+        keep_first_derivation_in(run, value, object_space);
+    else if (!pointers && t.memSpace == space::kNone)
         t.memSpace = object_space;
     t.typeClass = type_class_of(run, t);
     t.size = type_size(run, t);
+}
+
+// Where a member is kept: with its structure, which a pointer member's first derivation
+// names.
+int member_kept_in(const TypeAttr& member, int object_space)
+{
+    if (!holds_pointers(member.derivation))
+        return member.memSpace;
+    return member.derivation->memSpace != space::kNone ? member.derivation->memSpace : object_space;
 }
 
 // An array member of a directly addressed object stands for its address, as an array
@@ -215,7 +221,7 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     OperandDesc moved = gen_math_op(run, gen_op::kAdd, &address, &step);
     replace_operand(run, *value, moved, nullptr);
     value->pendingLoad = value->type->typeClass == type_class::kArray ? 0 : 1;
-    address_of_element(run, *value, value->type->memSpace);
+    address_of_element(run, *value, member_kept_in(*value->type, object_space));
     if (member->isBitField) {
         value->operand->bitWidth = member->bitWidth;
         value->operand->bitPos = member->bitOffset;
@@ -255,8 +261,8 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
     element.pointeeSize = pointer.pointeeSize;
     replace_operand(run, *value, element, index);
     expr_free(run, index);
-    step_into(run, *value);
-    address_of_element(run, *value, element_kept_in(run, *value->type, array_base));
+    expr_step_into(run, *value);
+    address_of_element(run, *value, element_kept_in(run, *value->type));
     bool element_array = value->type->typeClass == type_class::kArray;
     value->pendingLoad = element_array && array_base ? 0 : 1;
     if (!keep_address && !expr_load(run, value))

@@ -8,6 +8,7 @@
 #include "codegen/operation_generators.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
+#include "expr/derivation_steps.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -216,12 +217,8 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     if (!through_pointer)
         return refuse(run, node, msg::kIllegalIndirection);
     ExprNode* value = expr_to_value(run, node, nullptr);
-    TypeAttr& t = *value->type;
-    int target_space = pointee_space(run, t);
-    t.derivation = t.derivation->next;
-    t.memSpace = target_space;
-    t.typeClass = type_class_of(run, t);
-    t.size = type_size(run, t);
+    expr_step_into(run, *value);
+    const TypeAttr& t = *value->type;
     value->lastOp = unary_op::kIndirection;
     if (t.typeClass == type_class::kArray || d.pointeeType == ot::kFunction) {
         operand_type_from(run, *value->operand, t);
@@ -265,13 +262,13 @@ ExprNode* complement(CompileRun& run, ExprNode* node)
         return refuse(run, node, 0);
     OperandType t = node_code(node);
     if (node->kind == expr_kind::kConstant) {
-        if (is_string_literal(node) || t < ot::kSignedField || t > ot::kUnsignedInt)
+        if (is_string_literal(node) || t < ot::kSignedField || t > ot::kUnsignedLong)
             return refuse(run, node, msg::kComplementConstant);
     } else if (node->kind == expr_kind::kFunction) {
         return refuse(run, node, msg::kComplementFunction);
     } else if (is_pointer_code(t)) {
         return refuse(run, node, msg::kComplementPointer);
-    } else if (t < ot::kBit || t > ot::kUnsignedInt) {
+    } else if (t < ot::kBit || t > ot::kUnsignedLong) {
         return refuse(run, node, msg::kComplementType);
     }
     return unary_math(run, node, gen_op::kCpl, unary_op::kComplement);

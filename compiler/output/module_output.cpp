@@ -149,11 +149,7 @@ void write_module(CompileRun& run)
 void write_assembly_file(CompileRun& run)
 {
     write_module(run);
-    std::FILE* out = run.files.asm_stream.get();
-    if (!out)
-        return;
-    // Write errors on the output are not reported: the assembler finds the damage.
-    const std::string& text = run.output.assembly;
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fflush(out);
+    // A failed write is reported when the run puts its outputs in place.
+    if (run.files.assembly)
+        run.files.assembly->write(run.output.assembly);
 }

@@ -3,8 +3,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
+
+bool CompileFiles::open_output(std::optional<StagedOutput>& slot, const char* path)
+{
+    slot.emplace(path);
+    return slot->open();
+}
 
 bool CompileFiles::open_temp(const std::string& asm_path)
 {
@@ -16,6 +23,9 @@ bool CompileFiles::open_temp(const std::string& asm_path)
     if (fd < 0)
         return false;
     temp_name = name.data();
+    std::error_code ec;
+    std::filesystem::path full_name = std::filesystem::absolute(temp_name, ec);
+    temp_entry.enter(ec ? temp_name : full_name.string());
     temp_stream.reset(fdopen(fd, "w+"));
     if (!temp_stream) {
         ::close(fd);
@@ -25,14 +35,28 @@ bool CompileFiles::open_temp(const std::string& asm_path)
     return true;
 }
 
+std::optional<WriteFailure> CompileFiles::put_outputs_in_place()
+{
+    std::optional<WriteFailure> failure;
+    for (std::optional<StagedOutput>* output : {&assembly, &debug_side}) {
+        if (!*output)
+            continue;
+        StagedOutput& staged = **output;
+        if (staged.file() && staged.commit() != StagedOutput::Commit::Done && !failure)
+            failure = WriteFailure{staged.target().string(), staged.failure()};
+    }
+    return failure;
+}
+
 void CompileFiles::close()
 {
     output_stream = nullptr;
-    asm_stream.reset();
+    assembly.reset();
     temp_stream.reset();
-    debug_stream.reset();
+    debug_side.reset();
     if (!temp_name.empty()) {
         std::remove(temp_name.c_str());
         temp_name.clear();
+        temp_entry.leave();
     }
 }

@@ -19,6 +19,7 @@
 #include "module_fixture.h"
 #include "object_format/debug_side_entries.h"
 #include "object_record.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ public:
     DebugUnit(int code_model = 2, int data_model = 2) : module(code_model, data_model)
     {
         run().report = kernel::Reporter({capture_msg_out, capture_update}, "C");
-        run().files.debug_stream.reset(std::tmpfile());
+        CompileFiles::open_output(run().files.debug_side, (side_dir.path() / "unit.dbg").c_str());
         run().params.objectFlags = kDebugInformation;
         run().output.current = AssemblyText::Target::kCode;
     }
@@ -157,13 +158,15 @@ public:
 
     std::vector<DebugSideEntry> entries()
     {
-        std::FILE* file = run().files.debug_stream.get();
-        std::fflush(file);
-        std::rewind(file);
+        // What was written so far, read from the side file's temporary.
+        std::fflush(run().files.debug_side->file());
+        std::FILE* file = std::fopen(run().files.debug_side->temporary().c_str(), "rb");
         std::vector<DebugSideEntry> all;
         DebugSideEntry entry;
-        while (read_side_entry(file, 1 << 16, entry) == SideEntryStatus::Ok)
+        while (file && read_side_entry(file, 1 << 16, entry) == SideEntryStatus::Ok)
             all.push_back(entry);
+        if (file)
+            std::fclose(file);
         return all;
     }
     std::vector<uint8_t> bytes()
@@ -185,6 +188,7 @@ public:
     }
     std::vector<int> reported() const { return host.numbers(); }
 
+    ScratchDir side_dir;  // before the module, whose side file it holds
     HostCapture host;
     ModuleFixture module;
 

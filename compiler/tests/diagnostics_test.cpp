@@ -1,7 +1,10 @@
 // The reporter's filters, counts and limits, on a run without a source.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "compile_fixture.h"
+#include "kernel/tool_entry.h"
 #include "memory/tracked_heap.h"
 
 namespace {
@@ -24,6 +27,23 @@ TEST_F(Diagnostics, InternalErrorAfterAnErrorIsDropped)
     EXPECT_EQ(fixture.host.messages[0].text, " on 686");
     EXPECT_EQ(run.report.errors(), 2u);
     EXPECT_EQ(run.report.result(), EXIT_ERRORS);   // an internal error does not stop the compile
+}
+
+// An exception nothing caught on its way to the entry is reported with the place of the
+// source being compiled, so that the user can find (and work around) the construct.
+TEST_F(Diagnostics, UnforeseenFaultNamesTheSourcePlace)
+{
+    run.source.lines.physical = 7;
+    bool finished = kernel::guarded_run(run.report, [] { throw std::logic_error("unforeseen"); }, run.early_end());
+    EXPECT_FALSE(finished);
+    ASSERT_FALSE(fixture.host.messages.empty());
+    const CapturedMessage& m = fixture.host.messages[0];
+    EXPECT_EQ(m.kind, MSG_INTERNAL);
+    EXPECT_EQ(m.number, 0);
+    EXPECT_EQ(m.file, "a.c");
+    EXPECT_EQ(m.line, 7);
+    EXPECT_EQ(m.text, "Internal error");
+    EXPECT_EQ(run.report.result(), EXIT_FATAL);
 }
 
 TEST_F(Diagnostics, OwnDeclarationsAreNeverReportedUnused)

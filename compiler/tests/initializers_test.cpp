@@ -184,6 +184,27 @@ TEST(AutomaticInitializers, ScalarsAreStoredAndAggregatesCopiedFromTheirImage)
     EXPECT_EQ(f.host.numbers(), std::vector<int>{});
 }
 
+// An automatic aggregate's values that are known only at run time (a parameter, the address
+// of a local) have zero in the image and are stored into their places after the copy; the
+// address of a local once ended the compile with an exception instead.
+TEST(AutomaticInitializers, ValuesKnownAtRunTimeAreStoredAfterTheImage)
+{
+    CompileFixture f;
+    std::string text = module_text(f, "void f(int p) { int a[3] = {1, p, 3}; }");
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+    EXPECT_NE(text.find(":\n\tDW\t1\n\tDW\t0\n\tDW\t3\n"), std::string::npos) << text;
+    std::string code = function_code(text);
+    std::size_t copy = code.find("\tDJNZ\t");
+    std::size_t store = code.find("\tMOV\t[r7+16+2],");
+    ASSERT_NE(copy, std::string::npos) << code;
+    EXPECT_NE(store, std::string::npos) << code;
+    EXPECT_GT(store, copy) << code;
+
+    CompileFixture g;
+    module_text(g, "int f(void) { int *a = 0; int **b[2] = { &a, &a }; return b[1] != 0; }");
+    EXPECT_EQ(g.host.numbers(), std::vector<int>{});
+}
+
 // A local char array takes a string as one at file level does: without its terminator when
 // the characters fill it, refused only when they do not fit.
 TEST(AutomaticInitializers, CharArrayTakesAStringThatFillsIt)
@@ -202,7 +223,6 @@ TEST(AutomaticInitializers, CharArrayTakesAStringThatFillsIt)
         {"void f(void) { char s[2] = \"abc\"; }", {203}},
         {"void f(void) { int s[2] = \"a\"; }", {211}},
         {"void f(void) { int b[2] = {1, 2, 3}; }", {203}},
-        {"void f(int p) { int a[2] = {p, 1}; }", {212}},
     };
     for (const Refused& c : kRefused) {
         CompileFixture g;

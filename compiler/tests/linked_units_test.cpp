@@ -55,9 +55,10 @@ protected:
     void write_unit(ModuleFixture& unit, const std::string& name)
     {
         unit.run.params.objectFlags = kDebugInformation;
-        unit.run.files.debug_stream.reset(std::fopen((dir / (name + ".dbg")).c_str(), "w+b"));
+        CompileFiles::open_output(unit.run.files.debug_side, (dir / (name + ".dbg")).c_str());
         std::string text = unit.write();
-        unit.run.files.debug_stream.reset();
+        EXPECT_FALSE(unit.run.files.put_outputs_in_place());
+        unit.run.files.debug_side.reset();
         dir.write_text(name + ".a51", text);
     }
     // Assembles `source` into `name`.obj, in C mode when a side file is given.

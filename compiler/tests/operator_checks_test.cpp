@@ -200,7 +200,7 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
         {unary_op::kComplement, "fl", {338}},
         {unary_op::kComplement, "p", {340}},
         {unary_op::kComplement, "two", {339}},
-        {unary_op::kComplement, "70000", {548, 337}},   // a long constant, told when read
+        {unary_op::kComplement, "1.5", {337}},
         {unary_op::kNot, "st", {358}},
         {unary_op::kIndirection, "i", {320}},
         {unary_op::kIndirection, "vp", {320}},
@@ -212,6 +212,14 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
         EXPECT_EQ(expr_unary(run, 1, leaf(c.operand), c.op), nullptr);
         EXPECT_EQ(numbers(), c.messages);
     }
+    // A long is complemented like the shorter integers, a variable or a constant (told as long
+    // when it is read).
+    for (const char* operand : {"l", "70000"}) {
+        ExprNode* complemented = expr_unary(run, 1, leaf(operand), unary_op::kComplement);
+        EXPECT_NE(complemented, nullptr) << operand;
+        expr_free(run, complemented);
+    }
+    EXPECT_EQ(numbers(), std::vector<int>{548});
     // The address of an address is no L-value.
     ExprNode* address = expr_unary(run, 1, leaf("i"), unary_op::kAddress);
     ASSERT_NE(address, nullptr);

@@ -121,6 +121,36 @@ TEST_F(OperatorSimulation, IntegerOperatorsComputeOnTheSimulator)
         << last_assembly;
 }
 
+// With the integer promotions (the drivers' default) a char shifted left keeps the bits it
+// moves out of its byte, and a signed and an unsigned char compare as ints; without them
+// (/Cnoansi) the unit works on the bytes.
+TEST_F(OperatorSimulation, CharOperandsArePromotedAsTheUnitChooses)
+{
+    const char* source = "unsigned char uc, u2; signed char sc; int r;\n"
+                         "void main(void) { uc = 0x31; u2 = 250; sc = -5;\n"
+                         "  r = uc << 8; out = (unsigned char)(r >> 8); out = sc < u2;\n"
+                         "  r = ~uc; out = (unsigned char)(r >> 8); }\n";
+    f.record().modelFlags |= 1u << 3;
+    EXPECT_EQ(run(source), std::string("\x31\x01\xff")) << last_assembly;
+    f.record().modelFlags &= ~(1u << 3);
+    EXPECT_EQ(run(source), std::string("\x00\x00\x00", 3)) << last_assembly;
+}
+
+// The promotions cost no width where the byte gives the int's value: a char compared with a
+// constant it can hold, a right shift of a char and the complement of a signed char stay
+// byte instructions.
+TEST_F(OperatorSimulation, CharsStayBytesWherePromotionKeepsTheValue)
+{
+    f.record().modelFlags |= 1u << 3;
+    EXPECT_EQ(run("unsigned char uc; signed char sc, r;\n"
+                  "void main(void) { uc = 150; sc = -6; out = uc < 200; r = sc >> 1; out = r;\n"
+                  "  out = sc == -6; out = ~sc; }\n"),
+              std::string("\x01\xfd\x01\x05"))
+        << last_assembly;
+    for (const char* form : {"\tCMP.b\t[r6],#200\n", "\tASR.b\t", "\tCMP.b\t[r6],#-6\n"})
+        EXPECT_NE(last_assembly.find(form), std::string::npos) << form << last_assembly;
+}
+
 // A call through a pointer takes its type from the pointer's type.
 TEST_F(OperatorSimulation, CallThroughAFunctionPointer)
 {

@@ -104,6 +104,18 @@ const ProgramCase kCases[] = {
      "int main(void) { struct v2 a; int k = 3; a.x = 2; a.y = 5; scale(&a, &k); out = a.y; out = a.x;\n"
      "  return 0; }\n",
      "\x0f\x05"},
+    // An unsigned int against a signed int or char: with a 16-bit int the pair is compared and
+    // divided as unsigned ints, and a constant of 32768 or more is unsigned in hex and long in
+    // decimal. (A host with a wider int computes these as signed, so the C programs leave them
+    // out.)
+    {"UnsignedIntMeetsSignedOperands", "ss ms ls hl",
+     "signed char sc = -5; int i = -300; unsigned u = 200, u1 = 1;\n"
+     "int main(void) { out = 'A' + (sc < u1); out = 'A' + (i < u); out = 'A' + (u > i);\n"
+     "  out = 'A' + (sc == 65531u); out = (unsigned char)(i / u); out = (unsigned char)(u % sc);\n"
+     "  out = (unsigned char)(sc / 200u); out = 'A' + (i < 0xFFFF); out = 'A' + (-1 < 0x8000);\n"
+     "  out = 'A' + (sc < 40000); out = (unsigned char)(i >> 4); out = (unsigned char)((unsigned)i >> 4);\n"
+     "  return 0; }\n",
+     "AAAB\x46\xc8\x47" "BAB\xed\xed"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramRuns, testing::ValuesIn(kCases), case_name);

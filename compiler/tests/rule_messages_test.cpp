@@ -31,7 +31,8 @@ TEST(StaticInitialValues, OnlyValuesKnownWhenTheModuleIsWrittenAreTaken)
 {
     const MessageCase kCases[] = {
         {"int x; int f(void) { static int w = x; return w; }", {212}},
-        {"int f(int i) { int la[2] = {i, 2}; return la[0]; }", {212}},
+        // An automatic array stores what is known only at run time after its image.
+        {"int f(int i) { int la[2] = {i, 2}; return la[0]; }", {}},
         {"int f(int i) { int v = i; return v; }", {}},   // a scalar local is stored by code
         {"int a[3]; int *p = a + 1; int *q = &a[2]; int *r = a;", {}},
         {"int *p = 0;", {}},
@@ -44,7 +45,9 @@ TEST(StaticInitialValues, OnlyValuesKnownWhenTheModuleIsWrittenAreTaken)
         {"int g(int); int n = g;", {359}},
         {"int n = \"ab\";", {212}},
         {"int a[2]; void *vp = a; struct s { int m; } sv; char *cp = &sv;", {8}},
-        {"bit b = 1; char c = 300; float f = 2;", {}},
+        {"bit b = 1; char c = 255; float f = 2;", {}},
+        // A constant beyond both readings of its target's width changes its value.
+        {"char c = 300; int i = 70000L; unsigned u = -1; long l = 0xFFFFFFFFL;", {13, 13}},
     };
     for (const MessageCase& c : kCases)
         expect_messages(c);

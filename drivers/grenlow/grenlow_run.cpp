@@ -1,7 +1,8 @@
 // Grenlow's pipeline. For a source S with base B (S without ".asm"): B.i from the
 // preprocessor, then B.obj (and B.lst on request) from the assembler; B.i is deleted
-// afterwards, and on a failure B.obj too, so that no stale object looks up to date. The source
-// itself is never deleted, and an interrupt removes B.i as well.
+// afterwards, and on a failure B.obj too (and B.lst when the preprocessor failed), so that no
+// stale output looks up to date. The source itself is never deleted, and an interrupt removes
+// B.i as well.
 #include "grenlow_run.h"
 
 #include <cstdio>
@@ -75,6 +76,7 @@ private:
                 record, files.source.c_str(), files.preprocessed.c_str());
             if (!steps_.call<PreprocessEntry>(tool_bindings::kPreprocessor, cpp)) {
                 remove_file_if_present(files.preprocessed);
+                remove_stale_outputs(files.object, files.listing);
                 return false;
             }
             record.sourceFile = files.preprocessed.c_str();

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "own_folder.h"
 #include "scratch_dir.h"
 #include "staged_output.h"
 #include "temporary_registry.h"
@@ -53,6 +54,27 @@ TEST(InterruptCleanup, TemporariesAndEnteredFilesGoAndTheSignalEndsTheProcess)
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.obj"});
         EXPECT_EQ(dir.read_text("out.obj"), "older object");
     }
+}
+
+TEST(InterruptCleanup, OwnFoldersGoWithTheFilesLeftInThem)
+{
+    // A run's work folder holds files that a tool made without entering them (the compiler's
+    // code file, a copy the preprocessor reads): the folder goes with them.
+    ScratchDir dir;
+    int status = status_of_child([&] {
+        OwnFolder work(dir.path(), "velcor-");
+        if (!work.made())
+            ::_exit(1);
+        std::FILE* code = std::fopen((work.path() / "nemrath_x").c_str(), "w");
+        std::fputs("code", code);
+        std::fclose(code);
+        StagedOutput assembly(work.path() / "unit.asm");
+        if (!assembly.open())
+            ::_exit(1);
+        std::raise(SIGTERM);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{});
 }
 
 TEST(InterruptCleanup, FilesNoLongerEnteredStay)

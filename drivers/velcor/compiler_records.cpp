@@ -88,6 +88,8 @@ VelcorSourceFiles velcor_source_files(const std::string& source,
     files.module = std::filesystem::path(base).filename().string();
     files.object = base + ".obj";
     files.listing = base + ".lst";
+    files.assembly_shown = base + ".asm";
+    files.optimized_shown = base + ".opt";
     std::string work_base = (work_dir / files.module).string();
     files.preprocessed = work_base + ".i";
     files.assembly = work_base + ".asm";
@@ -184,6 +186,8 @@ AsmFileSetStruct VelcorRecords::assembler_record(const VelcorSourceFiles& files)
     source_names_ = RecordStorage();
     AsmFileSetStruct a = compiled_assembler_record(compile_, source_names_);
     a.sourceFile = optimizes() ? files.optimized.c_str() : files.assembly.c_str();
+    a.shownSourceFile =
+        optimizes() ? files.optimized_shown.c_str() : files.assembly_shown.c_str();
     a.objectFile = files.object.c_str();
     a.listFile = options_.listing ? files.listing.c_str() : nullptr;
     a.debugFile = files.debug.c_str();

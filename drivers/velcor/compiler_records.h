@@ -15,7 +15,9 @@
 
 // The names one source's steps read and write. The object and the listing go beside the
 // source; the intermediates go to the run's work folder, under the source's base name, so that
-// no file of the user's own is ever overwritten or deleted.
+// no file of the user's own is ever overwritten or deleted. The assembler's source goes by the
+// name it would have beside the source, so that the object and the messages never carry the
+// work folder's private name.
 struct VelcorSourceFiles {
     std::string source;
     std::string module;        // the file name without directory and extension
@@ -25,6 +27,8 @@ struct VelcorSourceFiles {
     std::string assembly;
     std::string debug;
     std::string optimized;
+    std::string assembly_shown;   // the names of the assembler's source beside the source
+    std::string optimized_shown;
 };
 
 // The names for `source` (which ends in ".c" or ".C") with intermediates in `work_dir`.

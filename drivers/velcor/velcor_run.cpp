@@ -1,9 +1,9 @@
 // Velcor's pipeline. For a source S with base B (S without ".c"): the intermediates (.i, .asm,
 // .dbg, .opt) are made in a work folder of the run's own, so that a hand-written B.asm beside
 // the source is never overwritten or deleted; B.obj (and B.lst on request) go beside the
-// source. A failing step deletes the source's intermediates, and a failing assembler its
-// object too, so that no stale object looks up to date. An interrupt removes the
-// intermediates as well.
+// source. A failing step deletes the source's intermediates and its object, and a step before
+// the assembler its listing too, so that no stale output looks up to date. An interrupt
+// removes the intermediates and the work folder as well.
 #include "velcor_run.h"
 
 #include <array>
@@ -86,24 +86,35 @@ private:
         const VelcorSourceFiles& files = files_;
         Intermediates intermediates(files);
         records_.set_source(files);
+        if (!run_steps(files))
+            return false;
+        // Without an object the line names the source that was checked.
+        const std::string& done = options_.object ? files.object : files.source;
+        std::printf("%s - %u error(s),%u warning(s)\n", done.c_str(), steps_.errors(),
+                    steps_.warnings());
+        return true;
+    }
 
-        if (options_.preprocess &&
-            !steps_.call<PreprocessEntry>(tool_bindings::kPreprocessor,
-                                          records_.preprocessor_record(files)))
-            return false;
-        if (!steps_.call<CompileEntry>(tool_bindings::kCompiler, records_.compile()))
-            return false;
-        if (records_.optimizes() &&
-            !steps_.call<OptimizeEntry>(tool_bindings::kOptimizer,
-                                        records_.optimizer_record(files)))
-            return false;
-        if (!steps_.call<AsmCompileEntry>(tool_bindings::kAssembler,
-                                          records_.assembler_record(files))) {
-            remove_file_if_present(files.object);
+    // The tool steps in order; false when one failed, which leaves no object of the source.
+    bool run_steps(const VelcorSourceFiles& files)
+    {
+        bool compiled =
+            (!options_.preprocess ||
+             steps_.call<PreprocessEntry>(tool_bindings::kPreprocessor,
+                                          records_.preprocessor_record(files))) &&
+            steps_.call<CompileEntry>(tool_bindings::kCompiler, records_.compile()) &&
+            (!records_.optimizes() ||
+             steps_.call<OptimizeEntry>(tool_bindings::kOptimizer,
+                                        records_.optimizer_record(files)));
+        if (!compiled) {
+            remove_stale_outputs(files.object, files.listing);
             return false;
         }
-        std::printf("%s - %u error(s),%u warning(s)\n", files.object.c_str(), steps_.errors(),
-                    steps_.warnings());
+        if (!steps_.call<AsmCompileEntry>(tool_bindings::kAssembler,
+                                          records_.assembler_record(files))) {
+            remove_file_if_present(files.object);  // the listing shows the assembler's messages
+            return false;
+        }
         return true;
     }
 

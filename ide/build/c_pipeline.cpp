@@ -5,12 +5,26 @@
 #include "compiled_source_records.h"
 #include "compiler_record.h"
 #include "made_files.h"
+#include "project_paths.h"
 #include "tool_step.h"
 
 namespace {
 
 constexpr uint32_t kGeneralRunPreprocessor = 1u << 3;
 constexpr uint32_t kModelViaAssembler = 1u << 5;
+
+// The include directories with the folder of `source` first. The translator writes its C file
+// to the output folder, where `#include "name.h"` no longer finds a header beside the original
+// source by the including file's own folder.
+std::string include_path_with_folder_of(const std::string& source, const char* include_path)
+{
+    std::string folder = split_path(source).dir;
+    if (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    if (!include_path || !*include_path)
+        return folder;
+    return folder + ";" + include_path;
+}
 
 class CPipeline {
 public:
@@ -75,6 +89,9 @@ private:
     {
         CppFileSetStruct cpp =
             fill_c_preprocessor_record(compiler, Settings, File.LocalSettings, Storage);
+        if (Translated && Names.c_source != Names.source)
+            cpp.includePath =
+                Storage.keep(include_path_with_folder_of(Names.source, cpp.includePath));
         cpp.sourceFile = Names.c_source.c_str();
         cpp.outputFile = Names.preprocessed.c_str();
         Made.Add(Names.preprocessed);

@@ -1,13 +1,12 @@
 // Running the name fixer on the absolute file.
 #include "name_fix_step.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "made_files.h"
 #include "project_paths.h"
+#include "staged_output.h"
 #include "tool_loader.h"
 
 namespace {
@@ -28,13 +27,6 @@ bool run_name_fixer(BuildContext& build, const std::string& path, const std::str
     return fixer->entry<NameFixEntry>()(3, argv.data()) != 0;
 }
 
-bool put_in_place(const std::string& temp, const std::string& path)
-{
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    return !error;
-}
-
 }  // namespace
 
 std::string name_fixer_temp_path(const std::string& path)
@@ -48,7 +40,8 @@ bool CallNameFixerLib(BuildContext& build, const std::string& path)
     if (build.IsCancelRequested())
         return false;
     const std::string temp = name_fixer_temp_path(path);
-    if (run_name_fixer(build, path, temp) && put_in_place(temp, path))
+    // The fixed copy takes the absolute file's place, and its mode.
+    if (run_name_fixer(build, path, temp) && rename_keeping_mode(temp, path))
         return true;
     remove_file(temp);
     build.AddLine("Name fixing of " + path + " failed.");

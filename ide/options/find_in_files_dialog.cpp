@@ -15,11 +15,14 @@ using namespace find_in_files_ids;
 
 namespace {
 
+// An editable field over a history. It never completes a typed text from the history by
+// itself: the search must run on what the user typed, not on an older entry that begins so.
 QComboBox* make_history_combo()
 {
     auto* combo = new QComboBox;
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
     combo->setMinimumContentsLength(30);
     return combo;
 }

@@ -1,7 +1,7 @@
 // Everything a project sets for its whole build: one option set per tool and four directories.
 // Closing a project clears only what belongs to that project alone (its source and output
-// directories and its two memory maps); every other option, the include and library paths and
-// the segment lists stay, so that the project created next starts with them.
+// directories and its two memory maps); the project session starts the next project, new or
+// read, from the defaults.
 #pragma once
 
 #include <string>

@@ -16,6 +16,7 @@
 
 #include "project_paths.h"
 #include "prx_file.h"
+#include "staged_output.h"
 #include "tool_loader.h"
 
 namespace {
@@ -170,13 +171,11 @@ bool run_tobrand(const std::string& path, const Bytes& previous, const Conversio
     }
     std::string error_text;
     const int result = RunProjectConverter(env.host_dir, *copy, error_text, env.prompt);
-    std::error_code ec;
-    if (result == 0 && DetectProjectFormat(*copy) == kCurrentProjectFormat)
-        fs::rename(*copy, path, ec);
-    else
-        ec = std::make_error_code(std::errc::invalid_argument);
-    if (!ec)
+    // The working copy was made for the owner alone; in place, it keeps the project file's mode.
+    if (result == 0 && DetectProjectFormat(*copy) == kCurrentProjectFormat &&
+        rename_keeping_mode(*copy, path))
         return true;
+    std::error_code ec;
     fs::remove(*copy, ec);
     if (result == 3 && error_text.empty())
         return false;   // the missing library or entry has been reported

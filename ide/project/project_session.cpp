@@ -197,11 +197,10 @@ bool ProjectSession::OpenProject(const std::string& path)
         Show(replace_placeholder("The project file %s could not be read.", "%s", path));
         return false;
     }
-    // A fresh project is read, starting from the settings a closed project leaves; it takes
-    // the open project's place only when the whole file has been read.
-    CPrjInfo fresh(Defaults);
-    fresh.Settings = Prj.Settings;
-    fresh.Settings.ClearProjectData();
+    // A fresh project is read, starting from the defaults rather than from the open project's
+    // settings (a file of the older layout holds no directories); it takes the open project's
+    // place only when the whole file has been read.
+    CPrjInfo fresh(CurrentDefaults());
     // The names are taken from the path before the read, since the records derive their
     // output names from them; a failed read gives the open project its names back.
     const std::string previous_file = Prj.GetPath();
@@ -252,6 +251,9 @@ void ProjectSession::OnNewProject()
     // Cancel at the save question keeps the open project and ends the command.
     if (!CloseProject())
         return;
+    // Nothing of the project open before carries over: its models, chip or make step would
+    // build the new project's sources in ways nobody chose for them.
+    Prj = CPrjInfo(CurrentDefaults());
     InitNewProject(new_project_location(choice->folder, choice->name), choice->name);
     if (!CreateProjectDirectories())
         return;

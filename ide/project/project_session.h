@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "prj_info.h"
@@ -16,7 +17,13 @@
 
 class ProjectSession {
 public:
+    // What a project starts from when it is created or read: the application's defaults as
+    // they are at that moment.
+    using DefaultsSource = std::function<ProjectDefaults()>;
+
+    // Every project starts from `defaults` until a source of defaults is set.
     ProjectSession(const ProjectDefaults& defaults, UserPrompt& prompt, ProjectHost& host);
+    void SetDefaultsSource(DefaultsSource source) { DefaultsOf = std::move(source); }
 
     // Project commands.
     void OnNewProject();
@@ -65,8 +72,10 @@ private:
     void EditRecordSettings(CFileInfo& record);
     bool CreateProjectDirectories();
     void Show(const std::string& text, PromptIcon icon = PromptIcon::Exclamation);
+    ProjectDefaults CurrentDefaults() const { return DefaultsOf ? DefaultsOf() : Defaults; }
 
     ProjectDefaults Defaults;
+    DefaultsSource DefaultsOf;
     UserPrompt& Prompt;
     ProjectHost& Host;
     CPrjInfo Prj;

@@ -51,6 +51,7 @@ void CColorScheme::SetDefaults()
     font_.lfHeight = 10;
     font_.lfWeight = 400;
     font_.lfFaceName = "Courier";
+    TakeUsableFont();
 }
 
 void CColorScheme::SetFont(const LogFont& font)
@@ -99,11 +100,11 @@ bool CColorScheme::LoadFont()
     if (face.empty())
         return false;
     font_.lfFaceName = cut_face_name(std::move(face));
-    int height = profile_.GetInt(section_, "FontHeight", kMissingHeight);
-    if (height == kMissingHeight)
-        return false;
-    font_.lfHeight = height;
-    return true;
+    const int height = profile_.GetInt(section_, "FontHeight", kMissingHeight);
+    if (height != kMissingHeight)
+        font_.lfHeight = height;
+    TakeUsableFont();
+    return height != kMissingHeight;
 }
 
 bool CColorScheme::SaveFont()

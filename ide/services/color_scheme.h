@@ -53,7 +53,8 @@ public:
     ColorRef GetColor(std::uint32_t index) const;
     void SetColor(std::uint32_t index, ColorRef color);
 
-    // Every colour from its default; the font Courier, height 10, normal weight.
+    // Every colour from its default; the font Courier, height 10, normal weight, or what
+    // stands in for it.
     void SetDefaults();
     const LogFont& GetFont() const { return font_; }
     // Takes the height and the face name (cut to 31 characters); the other fields stay.
@@ -66,9 +67,16 @@ public:
     // theirs.
     bool LoadColors();
     bool SaveColors();
-    // A stored face is taken even when no height follows it; the height then stays.
+    // A stored face is taken even when no height follows it; the height then stays. A face
+    // the screen lacks is replaced as the scheme says.
     bool LoadFont();
     bool SaveFont();
+
+protected:
+    // The font to use for `font`: a derived scheme puts a face the screen lacks right. The
+    // defaults and a loaded face pass through it.
+    virtual LogFont UsableFont(const LogFont& font) const { return font; }
+    void TakeUsableFont() { font_ = UsableFont(font_); }
 
 private:
     static std::string color_key(std::uint32_t index);

@@ -61,3 +61,19 @@ ColorRef CEditorColorScheme::GetDefaultColor(std::uint32_t index) const
     }
     return kEditorItems[index].color;
 }
+
+void CEditorColorScheme::SetDesktopFonts(DesktopFonts fonts)
+{
+    desktop_fonts_ = std::move(fonts);
+    TakeUsableFont();
+}
+
+LogFont CEditorColorScheme::UsableFont(const LogFont& font) const
+{
+    if (!desktop_fonts_.has_face || desktop_fonts_.has_face(font.lfFaceName))
+        return font;
+    LogFont usable = font;
+    usable.lfFaceName = desktop_fonts_.fixed_pitch.lfFaceName;
+    usable.lfHeight = desktop_fonts_.fixed_pitch.lfHeight;
+    return usable;
+}

@@ -53,6 +53,19 @@ void CCategoryContainer::OnInitDialog()
     ShowCategory(0);
 }
 
+CCategoryPage* CCategoryContainer::MakeCategory(int index)
+{
+    Entry& entry = categories_[std::size_t(index)];
+    if (!entry.page) {
+        entry.page = entry.make_page ? entry.make_page() : nullptr;
+        if (!entry.page)
+            return nullptr;
+        frame_->addWidget(entry.page);
+        entry.page->PrepareControls();
+    }
+    return entry.page;
+}
+
 void CCategoryContainer::ShowCategory(int index)
 {
     if (CCategoryPage* shown = Category(shown_))
@@ -60,17 +73,20 @@ void CCategoryContainer::ShowCategory(int index)
     shown_ = index;
     if (index < 0 || index >= CategoryCount())
         return;
-    Entry& entry = categories_[std::size_t(index)];
-    if (!entry.page) {
-        entry.page = entry.make_page ? entry.make_page() : nullptr;
-        if (!entry.page)
-            return;   // a page that cannot be made is not shown
-        frame_->addWidget(entry.page);
-        entry.page->EnsureInitialized();
-    }
-    frame_->setCurrentWidget(entry.page);
-    entry.page->show();
-    FocusFirstControl(entry.page);
+    CCategoryPage* page = MakeCategory(index);
+    if (!page)
+        return;   // a page that cannot be made is not shown
+    page->EnsureInitialized();
+    frame_->setCurrentWidget(page);
+    page->show();
+    FocusFirstControl(page);
+}
+
+void CCategoryContainer::PrepareControls()
+{
+    CSettingsPage::PrepareControls();
+    for (int index = 0; index < CategoryCount(); ++index)
+        MakeCategory(index);
 }
 
 void CCategoryContainer::FocusFirstControl(QWidget* page)
@@ -97,6 +113,6 @@ void CCategoryContainer::OnCategoryChange()
 void CCategoryContainer::OnOK()
 {
     for (const Entry& entry : categories_)
-        if (entry.page)
+        if (entry.page && entry.page->WasDisplayed())
             entry.page->OnOK();
 }

@@ -1,8 +1,9 @@
 // A category container: a sheet page too large for one dialog, holding a "Category:" combo box
 // over a frame in which one of its category pages is shown. A category page is made on its
-// first display and afterwards only hidden and shown, so what the user typed survives a switch
-// of category. On OK the container stores, in combo order, every category that was made; the
-// others leave their part of the option set as it was.
+// first display, or before when the sheet lays itself out, and afterwards only hidden and
+// shown, so what the user typed survives a switch of category. On OK the container stores, in
+// combo order, every category that was shown; the others leave their part of the option set as
+// it was.
 #pragma once
 
 #include <QString>
@@ -38,8 +39,10 @@ public:
     CCategoryPage* Category(int index) const;
     QComboBox* CategoryCombo() const { return combo_; }
 
-    // Stores every made category in combo order.
+    // Stores every shown category in combo order.
     void OnOK() override;
+    // Makes and loads every category as well, so that the frame is as large as the largest.
+    void PrepareControls() override;
 
 protected:
     void OnInitDialog() override;
@@ -52,6 +55,9 @@ private:
     };
 
     void OnCategoryChange();
+    // The page of category `index`, made, placed in the frame and loaded on first use; null
+    // when it cannot be made.
+    CCategoryPage* MakeCategory(int index);
     // Gives the focus to the first control of `page` that takes it from the Tab key.
     static void FocusFirstControl(QWidget* page);
 

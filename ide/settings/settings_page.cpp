@@ -36,9 +36,15 @@ void CSettingsPage::RegisterControl(int id, QWidget* widget)
 
 void CSettingsPage::EnsureInitialized()
 {
-    if (displayed_)
-        return;
     displayed_ = true;
+    PrepareControls();
+}
+
+void CSettingsPage::PrepareControls()
+{
+    if (initialized_)
+        return;
+    initialized_ = true;
     OnInitDialog();
 }
 

@@ -27,8 +27,11 @@ public:
 
     // True once the page has been shown; only such pages store on OK.
     bool WasDisplayed() const { return displayed_; }
-    // Runs the page's first-display set-up unless it already ran.
+    // Runs the page's first-display set-up unless it already ran, and counts the page as shown.
     void EnsureInitialized();
+    // Builds and loads the controls, as the first display does, without counting the page as
+    // shown: a sheet lays itself out for its largest page before the user sees any.
+    virtual void PrepareControls();
 
     // Stores the page into its option set; the sheet calls it on OK for displayed pages only.
     virtual void OnOK() {}
@@ -66,5 +69,6 @@ private:
     const SettingsHost& host_;
     std::map<int, QWidget*> controls_;
     std::vector<HelpEntry> help_entries_;
+    bool initialized_ = false;
     bool displayed_ = false;
 };

@@ -52,3 +52,11 @@ void CSettingsSheet::accept()
             Page(index)->OnOK();
     QDialog::accept();
 }
+
+void CSettingsSheet::setVisible(bool visible)
+{
+    if (visible)
+        for (int index = 0; index < PageCount(); ++index)
+            Page(index)->PrepareControls();
+    QDialog::setVisible(visible);
+}

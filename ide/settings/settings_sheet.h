@@ -28,6 +28,9 @@ public:
     QDialogButtonBox* Buttons() const { return buttons_; }
 
     void accept() override;
+    // Builds every page before the sheet first shows, so it opens at the size of its largest
+    // page and keeps that size, and its buttons their place, whichever page is chosen.
+    void setVisible(bool visible) override;
 
 private:
     QTabWidget* tabs_;

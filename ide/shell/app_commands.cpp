@@ -1,5 +1,5 @@
-// The commands the application handles: About, New, Open, Print Setup, Save All, Close All, the
-// recent projects and the project commands of the File and Project menus.
+// The commands the application handles: About, New, Open, Close, Print Setup, Save All, Close
+// All, the recent projects and the project commands of the File and Project menus.
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
@@ -43,6 +43,8 @@ void CIdeApp::RegisterCommands()
     commands_.On(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
     commands_.On(cmd::kFileSaveAll, [this] { OnFileSaveAll(); },
                  [this](CommandUi& ui) { ui.Enable(!documents_.empty()); });
+    commands_.On(cmd::kFileClose, [this] { OnFileClose(); },
+                 [this](CommandUi& ui) { ui.Enable(frame_->ActiveChildFrame() != nullptr); });
     commands_.On(cmd::kWindowCloseAll, [this] { OnFileCloseAll(); });
     commands_.On(cmd::kAppExit, [this] { frame_->close(); });
     commands_.On(cmd::kWindowNew, [this] {

@@ -73,13 +73,33 @@ void CIdeApp::AddFrame(ShellDocument& document)
 bool CIdeApp::MayCloseFrame(CChildFrame* frame)
 {
     ShellDocument& document = frame->Document();
-    if (closing_without_questions_ || FramesOf(document).size() > 1 || !document.IsModified())
+    if (closing_without_questions_ || FramesOf(document).size() > 1)
+        return true;
+    return MayCloseDocument(document);
+}
+
+bool CIdeApp::MayCloseDocument(ShellDocument& document)
+{
+    if (!document.IsModified())
         return true;
     const PromptAnswer answer = prompt_.Show(document_save_question(document),
                                              PromptIcon::Question, PromptButtons::YesNoCancel);
     if (answer == PromptAnswer::Cancel)
         return false;
     return answer == PromptAnswer::No || document.DoFileSave();
+}
+
+void CIdeApp::OnFileClose()
+{
+    CChildFrame* active = frame_->ActiveChildFrame();
+    if (!active || !MayCloseDocument(active->Document()))
+        return;
+    // The one question has been answered for every window of the document.
+    const bool asked = closing_without_questions_;
+    closing_without_questions_ = true;
+    for (CChildFrame* frame : FramesOf(active->Document()))
+        frame->close();
+    closing_without_questions_ = asked;
 }
 
 void CIdeApp::ForgetDocument(ShellDocument* document)

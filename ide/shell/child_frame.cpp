@@ -5,6 +5,9 @@
 #include <QSplitter>
 #include <algorithm>
 
+#include "command_ids.h"
+#include "toolbar_pictures.h"
+
 namespace {
 
 constexpr int kEvenShare = 1000;
@@ -16,6 +19,9 @@ CChildFrame::CChildFrame(ShellDocument& document, const DocumentTemplate& tmpl,
     : document_(document), template_(tmpl), may_close_(std::move(may_close))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A sheet of paper, rather than the toolkit's own emblem, in the title bar and, while the
+    // window is maximised, in the menu bar.
+    setWindowIcon(own_toolbar_picture(cmd::kFileNew));
     rows_ = new QSplitter(Qt::Vertical, this);
     auto* first_row = new QSplitter(Qt::Horizontal, rows_);
     first_row->addWidget(MakeView());

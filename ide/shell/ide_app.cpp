@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPrinter>
 
+#include "desktop_fonts.h"
 #include "document_saving.h"
 #include "file_view.h"
 #include "output_bar.h"
@@ -44,13 +45,13 @@ CIdeApp::~CIdeApp()
 bool CIdeApp::InitInstance(const QStringList& arguments, const QRect& work_area)
 {
     recent_projects_.ReadList(profile_);
+    color_scheme_.SetDesktopFonts(desktop_fonts());
     color_scheme_.Load();
     options_.Load(profile_, GetDefaultToolDir(true), GetDefaultToolDir(false));
     maxima_ = AddressMaxima{};
     project_host_ = std::make_unique<ShellProjectHost>(*this);
-    session_ = std::make_unique<ProjectSession>(
-        ProjectDefaults{GetDefaultToolDir(true), GetDefaultToolDir(false), maxima_}, prompt_,
-        *project_host_);
+    session_ = std::make_unique<ProjectSession>(NewProjectDefaults(), prompt_, *project_host_);
+    session_->SetDefaultsSource([this] { return NewProjectDefaults(); });
     RegisterCommands();
     frame_ = std::make_unique<CMainFrame>(*this);
     CreateProjectWindows();
@@ -145,6 +146,12 @@ void CIdeApp::AddToRecentProjectList(const std::string& path)
 std::string CIdeApp::GetDefaultToolDir(bool include) const
 {
     return default_tool_dir(install_dir_, include);
+}
+
+ProjectDefaults CIdeApp::NewProjectDefaults() const
+{
+    // The options keep the include and library folders that new projects take.
+    return {options_.m_strIncludeDir, options_.m_strLibDir, maxima_};
 }
 
 void CIdeApp::CreateProjectWindows()

@@ -64,6 +64,9 @@ public:
     const RecentProjectList& RecentProjects() const { return recent_projects_; }
     std::string GetInstallDir() const { return install_dir_; }
     std::string GetDefaultToolDir(bool include) const;
+    // What a project starts from: the options' include and library folders and the address
+    // maxima.
+    ProjectDefaults NewProjectDefaults() const;
     const AddressMaxima& Maxima() const { return maxima_; }
 
     CMainFrame* MainFrame() const { return frame_.get(); }
@@ -106,6 +109,8 @@ public:
     void OnFileOpen();
     void OnFilePrintSetup();
     void OnFileSaveAll();
+    // Closes the active document, every window of it, after the save question.
+    void OnFileClose();
     void OnFileCloseAll();
     void OnOpenRecentProject(int id);
     // Closes the project (File/Close Project); every question first.
@@ -138,6 +143,9 @@ private:
     void OpenStartFile(const QStringList& arguments);
     void AddFrame(ShellDocument& document);
     bool MayCloseFrame(CChildFrame* frame);
+    // Asks whether a modified document is saved before it closes and saves it when the user
+    // says so; false when the user cancelled or the save failed.
+    bool MayCloseDocument(ShellDocument& document);
     void ForgetDocument(ShellDocument* document);
     void ShowSplash();
 

@@ -14,9 +14,10 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // No display name: the window system would add it after every window's own title, which
+    // already names the product.
     QApplication::setOrganizationName("Korvantis");
     QApplication::setApplicationName("Orbelle");
-    QApplication::setApplicationDisplayName(kProductTitle);
     const QStringList arguments = QApplication::arguments();
 
     IniProfile profile;

@@ -24,6 +24,7 @@
 #include "status_panes.h"
 #include "toolbar_icons.h"
 #include "toolbar_resources.h"
+#include "window_placement.h"
 #include "workspace_bar.h"
 
 namespace {
@@ -126,7 +127,7 @@ void CMainFrame::CreateToolbars()
             }
             QAction* action = actions_->Action(id);
             if (action->icon().isNull())
-                action->setIcon(toolbar_icon(id, *style()));
+                action->setIcon(toolbar_icon(id));
             action->setToolTip(tool_tip_of(id));
             action->setIconVisibleInMenu(false);   // menus show check marks, not pictures
             bar->addAction(action);
@@ -238,12 +239,26 @@ CChildFrame* CMainFrame::ActiveChildFrame() const
 
 void CMainFrame::AddChildFrame(CChildFrame* frame)
 {
+    // A new window takes the state of the active one: maximised when that one is, or when it
+    // is the first. Either way it has a rectangle a person can work in, which a maximised
+    // window returns to when it is restored. The current window counts as the active one even
+    // while a dialog or another program has the focus.
+    const QMdiSubWindow* current = mdi_->currentSubWindow();
+    const int others = int(mdi_->subWindowList().size());
+    const bool maximised = others == 0 || (current && current->isMaximized());
     mdi_->addSubWindow(frame);
     connect(frame, &QObject::destroyed, signal_guard_.get(), [this] {
         UpdateFrameMenu();
         UpdateTitle();
+        if (mdi_->subWindowList().isEmpty())
+            status_->Clear();   // no editor is there to say where its caret is
     });
-    frame->show();
+    const int title_bar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    frame->setGeometry(DocumentWindowRect(mdi_->viewport()->size(), others, title_bar));
+    if (maximised)
+        frame->showMaximized();
+    else
+        frame->show();
     frame->widget()->setFocus();
     UpdateFrameMenu();
     UpdateTitle();

@@ -6,9 +6,11 @@
 #include <QTreeWidget>
 
 #include "add_to_project.h"
+#include "file_sheet_values.h"
 #include "ide_app.h"
 #include "local_file_settings.h"
 #include "new_project_dlg.h"
+#include "output_bar.h"
 #include "remove_files_dlg.h"
 #include "tool_loader.h"
 #include "workspace_bar.h"
@@ -81,6 +83,8 @@ std::optional<std::vector<std::string>> ShellProjectHost::ChooseFilesToRemove(
 
 bool ShellProjectHost::EditFileSettings(CLocFileSettings& settings, FileSheetPage page)
 {
+    if (const CCommonPrjSettings* project = app_.GetPrjSettings())
+        settings = file_sheet_values(settings, *project, app_.Prompt());
     const SettingsHost host = app_.SheetHost();
     CLocalFileSettings sheet(settings, host, app_.MainFrame());
     sheet.KeepPage(page == FileSheetPage::Assembler);
@@ -119,6 +123,9 @@ void ShellProjectHost::ShowProjectTab(bool shown)
 void ShellProjectHost::SetOpenProject(CPrjInfo* project)
 {
     app_.m_pPrjInfo = project;
+    // The Build list speaks of the project before, whose files it would open.
+    if (project && app_.Output())
+        app_.Output()->BuildList().OnClear();
 }
 
 void ShellProjectHost::CompileFile(const std::string& path, std::size_t index)

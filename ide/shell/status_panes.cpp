@@ -38,3 +38,9 @@ void StatusPanes::SetText(std::size_t pane, const QString& text)
     if (pane < panes_.size())
         panes_[pane]->setText(text);
 }
+
+void StatusPanes::Clear()
+{
+    for (QLabel* pane : panes_)
+        pane->clear();
+}

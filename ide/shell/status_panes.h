@@ -17,6 +17,8 @@ public:
     // The panes after the message pane, left to right.
     const std::vector<QLabel*>& Panes() const { return panes_; }
     void SetText(std::size_t pane, const QString& text);
+    // Empties every pane.
+    void Clear();
 
 private:
     std::vector<QLabel*> panes_;

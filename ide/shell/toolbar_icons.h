@@ -1,9 +1,11 @@
-// The pictures of the toolbar buttons: Qt's own standard pictures where one fits, otherwise a
-// small drawn picture (a glyph or a short label on a tinted square).
+// The pictures of the toolbar buttons: the desktop icon theme's where the theme has the action,
+// the IDE's own drawn pictures otherwise.
 #pragma once
 
 #include <QIcon>
 
-class QStyle;
+QIcon toolbar_icon(int id);
 
-QIcon toolbar_icon(int id, const QStyle& style);
+// The name of the button's action in the desktop's icon themes, or null for an action that no
+// theme names.
+const char* toolbar_theme_name(int id);

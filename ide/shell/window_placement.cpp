@@ -4,6 +4,8 @@ namespace {
 
 constexpr int kShowNormal = 1;
 constexpr int kShowMaximized = 3;
+// Editor windows cascade over this many steps before they start at the corner again.
+constexpr int kCascadeSteps = 5;
 
 }  // namespace
 
@@ -41,4 +43,13 @@ PlacementChoice ChoosePlacement(const std::optional<WindowPlacement>& saved,
     if (saved->normal.intersects(work_area))
         choice.rect = saved->normal;
     return choice;
+}
+
+QRect DocumentWindowRect(const QSize& workspace, int open_windows, int title_bar_height)
+{
+    int offset = (open_windows % kCascadeSteps) * title_bar_height;
+    // A workspace too small for the step keeps its windows at the corner.
+    if (2 * offset > workspace.width() || 2 * offset > workspace.height())
+        offset = 0;
+    return QRect(QPoint(offset, offset), workspace - QSize(offset, offset));
 }

@@ -1,7 +1,8 @@
-// The main window's placement, kept in the profile section "Settings\Placement": its normal
-// rectangle and whether it was maximised. A saved rectangle is used only when it still meets
-// the desktop's work area (a screen may have gone since); a maximised window opens maximised
-// either way.
+// Where the windows go. The main window's placement is kept in the profile section
+// "Settings\Placement": its normal rectangle and whether it was maximised. A saved rectangle is
+// used only when it still meets the desktop's work area (a screen may have gone since); a
+// maximised window opens maximised either way. An editor window opens as large as the
+// workspace leaves it.
 #pragma once
 
 #include <QRect>
@@ -26,3 +27,9 @@ struct PlacementChoice {
 
 PlacementChoice ChoosePlacement(const std::optional<WindowPlacement>& saved,
                                 const QRect& work_area);
+
+// The rectangle of an editor window that opens beside `open_windows` others in a workspace of
+// `workspace` size, when it is not maximised: one title bar further down and right for each
+// window open (back at the corner after every fifth), and as large as the workspace leaves it
+// from there, so that its title bar and its lower right corner stay in sight.
+QRect DocumentWindowRect(const QSize& workspace, int open_windows, int title_bar_height);

@@ -3,6 +3,7 @@
 #include "locate/gap_search.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "locate/memory_space.h"
 #include "object_format.h"
@@ -173,23 +174,39 @@ private:
         return located_.size();
     }
 
+    // The gap before located segment k (after the last one for k = n): no candidate lies
+    // below the first one, since in the shared range of the overlap mode a CODE segment must
+    // not start below on-chip memory, whatever ends there.
+    int64_t bottom_of(std::size_t k) const
+    {
+        return k == 0 ? first_candidate() : std::max(end_of(k - 1), first_candidate());
+    }
+    int64_t top_of(std::size_t k) const
+    {
+        return k < located_.size() ? start_of(k) : window_.last + 1;
+    }
+
     // The candidates of the gap before located segment k (after the last one for k = n).
     bool try_slot(std::size_t k)
     {
-        std::size_t n = located_.size();
-        // No candidate lies below the first one: in the shared range of the overlap mode a
-        // CODE segment must not start below on-chip memory, whatever ends there.
-        int64_t bottom = k == 0 ? first_candidate() : std::max(end_of(k - 1), first_candidate());
-        int64_t top = k < n ? start_of(k) : window_.last + 1;
         if (!per_bank(s_.effective) || bank_)
-            return offer(k, raise(bottom), std::min(top, window_.last + 1), 0);
-        // Direct DATA and BIT have a window in every bank: the room left in the bank of the
-        // gap's bottom, then the start of the next segment's bank (or, after the last
-        // segment, of the next bank).
+            return offer(k, raise(bottom_of(k)), std::min(top_of(k), window_.last + 1), 0);
+        return offer_in_bank(k, 0) || offer_in_bank(k, 1);
+    }
+
+    // Direct DATA and BIT have a window in every bank: candidate 0 is the room left in the bank
+    // of the gap's bottom, candidate 1 the start of the next segment's bank (or, after the last
+    // segment, of the next bank).
+    bool offer_in_bank(std::size_t k, int which)
+    {
+        std::size_t n = located_.size();
+        int64_t bottom = bottom_of(k);
+        int64_t top = top_of(k);
         uint32_t bank = bank_of(uint64_t(bottom));
-        Window here = run_.spaces.window_in_bank(s_.effective, bank);
-        if (offer(k, raise(bottom), std::min(top, here.last + 1), 0))
-            return true;
+        if (which == 0) {
+            Window here = run_.spaces.window_in_bank(s_.effective, bank);
+            return offer(k, raise(bottom), std::min(top, here.last + 1), 0);
+        }
         uint32_t next_bank = k < n ? bank_of(uint64_t(top)) : bank + 1;
         if (next_bank <= bank || next_bank > 0xFF)
             return false;
@@ -199,40 +216,84 @@ private:
     }
 
     // Best fit: the tightest candidate, and of equally tight ones the first in address order.
-    // Within the window a candidate start lies at most `most_raise` above the end of the
-    // segment under its gap, so a gap between two segments leaves at least its width less the
-    // size and that raise: the gaps come from the narrowest up (as wide as the list sees them
-    // from a bottom raised toward the alignment, which is never wider, and too narrow ones not
-    // at all), and once that least room is more than the tightest candidate found (or as much,
-    // and higher), no candidate in this gap or a wider one could replace it. The gaps where this does not hold are tried in order
-    // first: those over a segment that starts below the first candidate, and the one that
-    // reaches past the window's end. Direct DATA and BIT without a bank, whose gaps the bank
-    // windows cut, and a list whose starts are out of order, are walked in order instead.
+    // Within the window a candidate start lies at most `raise_at_most` above the bottom of its
+    // room, so a room leaves at least its width less the size and that raise: the gaps come
+    // from the narrowest up (as wide as the list sees them from a bottom raised toward the
+    // alignment, which is never wider, and too narrow ones not at all), and once that least
+    // room is more than the tightest candidate found (or as much, and later in address order),
+    // no candidate in this gap or a wider one could replace it. The gaps where this does not
+    // hold are tried first: the one over the first segment that starts at or above the first
+    // candidate (below it a gap has no candidate at all, its top being lower than any
+    // candidate's start), and the one that reaches past the window's end. Direct DATA and BIT
+    // without a bank take the rooms the bank windows leave in the gaps the same way. A list
+    // whose starts are out of order, or made for another window, is walked in order instead.
     void tightest(std::size_t from)
     {
         std::size_t n = located_.size();
-        if ((per_bank(s_.effective) && !bank_) || !located_.starts_in_order()) {
+        if (!located_.starts_in_order() || (per_bank(s_.effective) && !bank_ && !rooms_known())) {
             in_order(from, n);
             return;
         }
-        std::size_t low = located_.first_starting_at(first_candidate());  // slots 1 .. low
+        if (per_bank(s_.effective) && !bank_) {
+            tightest_bank_room(from);
+            return;
+        }
+        std::size_t low = located_.first_starting_at(first_candidate());
         std::size_t high = located_.first_starting_at(window_.last + 2);  // the one past the end
-        in_order(from, std::min(low, n - 1));
+        if (low >= from && low < n)
+            try_slot(low);
         if (high >= from && high > low && high < n && width_of(high) >= int64_t{s_.size})
             try_slot(high);
         try_slot(n);
-        int64_t raise_at_most = int64_t{unit_} - 1 + (page_unit_ ? int64_t{page_unit_} - 1 : 0);
-        located_.by_width(s_.size, [&](std::size_t k, int64_t width) {
-            if (k < from || k <= low || k == high)
-                return true;
-            if (found_) {
-                int64_t least = width - int64_t{s_.size} - raise_at_most;
-                if (least > best_gap_ || (least == best_gap_ && k > found_->index))
-                    return false;
-            }
+        // Between those two only; a gap above the one past the end starts above the window. A
+        // segment kept within pages sees the widths within pages, from which its alignment may
+        // still raise a start; the others see the widths from bottoms raised to the list's
+        // unit, from which only the rest of the alignment may.
+        LocatedList::WidthQuery query{s_.size, unit_, page_unit_, std::max(from, low + 1),
+                                      high < n ? high - 1 : n - 1};
+        int64_t raise_at_most = page_unit_ ? int64_t{unit_} - 1
+                                           : unit_ - LocatedList::width_unit(s_.size, unit_);
+        located_.by_width(query, [&](std::size_t k, int64_t width) {
+            if (found_ && cannot_be_tighter(width - raise_at_most, k, 0))
+                return false;
             try_slot(k);
             return true;
-        }, unit_);
+        });
+    }
+
+    // Best fit of direct DATA or BIT without a bank: the first and the last slot, whose rooms
+    // depend on the window, then the rooms between segments from the narrowest up.
+    void tightest_bank_room(std::size_t from)
+    {
+        if (from == 0)
+            try_slot(0);
+        try_slot(located_.size());
+        int64_t raise_at_most = int64_t{unit_} - 1 + page_raise();
+        located_.by_bank_room(s_.size, from, [&](std::size_t k, int which, int64_t width) {
+            if (found_ && cannot_be_tighter(width - raise_at_most, k, which))
+                return false;
+            offer_in_bank(k, which);
+            return true;
+        });
+    }
+
+    // The most an in-page boundary raises a candidate start by.
+    int64_t page_raise() const { return page_unit_ ? int64_t{page_unit_} - 1 : 0; }
+
+    // Whether no candidate of candidate number `which` in slot k, nor any later in the order of
+    // rooms, can replace the one found, when each leaves at least `room` less the size.
+    bool cannot_be_tighter(int64_t room, std::size_t k, int which) const
+    {
+        int64_t least = room - int64_t{s_.size};
+        bool later = std::pair(k, which) > std::pair(found_->index, found_candidate_);
+        return least > best_gap_ || (least == best_gap_ && later);
+    }
+
+    // Whether the list keeps the rooms of the window of the segment's space.
+    bool rooms_known() const
+    {
+        Window w = run_.spaces.window(s_.effective);
+        return located_.bank_window().first == w.first && located_.bank_window().last == w.last;
     }
 
     // Every slot from `from` up to `last` wide enough for the segment, in order.

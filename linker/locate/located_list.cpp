@@ -24,11 +24,11 @@ bool in_a_line(const LinkSegment& s)
 
 }  // namespace
 
-LocatedList::LocatedList(int space, uint32_t on_chip_limit, int64_t bank_window_last,
+LocatedList::LocatedList(int space, uint32_t on_chip_limit, Window bank_window,
                          bool orders_by_width)
-    : space_(space), on_chip_limit_(on_chip_limit), bank_window_last_(bank_window_last),
+    : space_(space), on_chip_limit_(on_chip_limit), bank_window_(bank_window),
       widths_(kAlignedUnits.size() + 1, WidthSet(WidthOrder{this})),
-      orders_by_width_(orders_by_width)
+      bank_rooms_(RoomOrder{this}), orders_by_width_(orders_by_width)
 {
 }
 
@@ -39,7 +39,7 @@ bool LocatedList::reaches_bank_window(const Item& it) const
     if (it.gap == kOpen)
         return true;
     int64_t bottom = it.start - it.gap;  // the end of the segment below
-    if (bottom < 0 || (bottom & 0xFFFF) <= bank_window_last_)
+    if (bottom < 0 || (bottom & 0xFFFF) <= bank_window_.last)
         return true;
     return bank_of(uint64_t(it.start)) > bank_of(uint64_t(bottom));
 }
@@ -52,6 +52,12 @@ int LocatedList::aligned_level(uint32_t alignment)
             return level;
     }
     return kUnaligned;
+}
+
+int64_t LocatedList::width_unit(uint64_t size, uint32_t alignment)
+{
+    int level = size >= 1 ? aligned_level(alignment) : kUnaligned;
+    return level == kUnaligned ? 1 : kAlignedUnits[std::size_t(level)];
 }
 
 // The width of the slot below `it` from its bottom raised to a multiple of the level's unit.
@@ -142,6 +148,59 @@ LocatedList::Node LocatedList::node_at(std::size_t place) const
     return kNone;
 }
 
+bool LocatedList::place_before(Node a, Node b) const
+{
+    if (a == kNone || b == kNone)
+        return a == kNone && b != kNone;
+    if (items_[a].start != items_[b].start)
+        return items_[a].start < items_[b].start;
+    return rank(a) < rank(b);  // rare: segments of one start, such as empty ones
+}
+
+std::array<int64_t, 2> LocatedList::bank_rooms(const Item& it) const
+{
+    std::array<int64_t, 2> rooms{-1, -1};
+    int64_t bottom = it.start - it.gap;
+    if (bottom < 0)
+        return rooms;
+    int64_t top = it.start;
+    uint32_t bank = bank_of(uint64_t(bottom));
+    int64_t base = int64_t{bank} * kBankSize;
+    rooms[0] = std::min(top, base + bank_window_.last + 1) -
+               std::max(bottom, base + bank_window_.first);
+    uint32_t next_bank = bank_of(uint64_t(top));
+    if (next_bank > bank) {
+        int64_t next_base = int64_t{next_bank} * kBankSize;
+        rooms[1] = std::min(top, next_base + bank_window_.last + 1) -
+                   (next_base + bank_window_.first);
+    }
+    return rooms;
+}
+
+int64_t LocatedList::page_width(const Item& it, int64_t page)
+{
+    int64_t bottom = it.start - it.gap;
+    if (bottom < 0 || it.gap < 0)
+        return -1;
+    int64_t boundary = (bottom / page + 1) * page;  // the first one above the bottom
+    return std::max(std::min(it.start, boundary) - bottom, it.start - boundary);
+}
+
+const LocatedList::WidthSet& LocatedList::page_widths(uint32_t page) const
+{
+    auto found = page_widths_.find(page);
+    if (found != page_widths_.end())
+        return found->second;
+    WidthSet& widths = page_widths_.emplace(page, WidthSet(WidthOrder{this})).first->second;
+    for (std::size_t k = 1; k < size(); ++k) {
+        Node n = node_at(k);
+        int64_t width = page_width(items_[n], page);
+        if (width >= 0)
+            widths.insert({width, n});
+    }
+    return widths;
+}
+
 std::size_t LocatedList::rank(Node n) const
 {
     if (n == kNone)
@@ -181,7 +240,7 @@ void LocatedList::set_first_gap(Node tree, int64_t gap)
 
 // The gaps between two segments that some segment could take are kept in order of width, as
 // they are and from bottoms raised to each kept unit (where a segment of such an alignment takes
-// 1 byte or more); slot 0 is always open.
+// 1 byte or more), and so are the rooms the bank windows leave in them; slot 0 is always open.
 void LocatedList::track_gap(Node n, bool add)
 {
     if (n == kNone || items_[n].gap == kOpen || !orders_by_width_)
@@ -195,6 +254,27 @@ void LocatedList::track_gap(Node n, bool add)
             widths.insert(key);
         else
             widths.erase(key);
+    }
+    for (auto& [page, widths] : page_widths_) {
+        std::pair<int64_t, Node> key{page_width(items_[n], page), n};
+        if (key.first < 0)
+            continue;
+        if (add)
+            widths.insert(key);
+        else
+            widths.erase(key);
+    }
+    if (bank_window_.last < 0)
+        return;
+    std::array<int64_t, 2> rooms = bank_rooms(items_[n]);
+    for (int which = 0; which < 2; ++which) {
+        if (rooms[std::size_t(which)] < 0)
+            continue;
+        BankRoom room{rooms[std::size_t(which)], n, which};
+        if (add)
+            bank_rooms_.insert(room);
+        else
+            bank_rooms_.erase(room);
     }
 }
 
@@ -245,6 +325,8 @@ void LocatedList::assign(const std::vector<LinkSegment*>& located)
     by_line_.clear();
     for (WidthSet& widths : widths_)
         widths.clear();
+    bank_rooms_.clear();
+    page_widths_.clear();
     root_ = kNone;
     starts_in_order_ = true;
     for (LinkSegment* s : located)

@@ -9,27 +9,33 @@
 //
 // The list is a tree of the places (each node knows how many segments lie below it and the
 // widest gap, the furthest end and the STACK segments among them), so finding, putting in and
-// taking out cost logarithmic time; the gaps are also kept in order of width for best fit.
+// taking out cost logarithmic time; the gaps are also kept in order of width for best fit, and
+// for direct DATA and BIT the rooms the bank windows leave in them. Gaps of one width are kept
+// in the order of their places, which the segments' starts give (their places are compared
+// only when two starts are equal), so that keeping them costs logarithmic time too.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <vector>
 
+#include "locate/memory_space.h"
 #include "locate/segments.h"
 
 class LocatedList {
 public:
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
-    // `bank_window_last`: for direct DATA and BIT, the last address of their window in a bank
-    // (low 16 bits), which tells the gaps where such a segment may go. `orders_by_width`: the
-    // gaps are kept in order of width for `by_width`, which only best fit needs.
-    LocatedList(int space, uint32_t on_chip_limit, int64_t bank_window_last = -1,
+    // `bank_window`: for direct DATA and BIT, their window in a bank (low 16 bits), which tells
+    // the gaps where such a segment may go; none for the other spaces. `orders_by_width`: the
+    // gaps (and the rooms in the bank windows) are kept in order of width for `by_width` and
+    // `by_bank_room`, which only best fit needs.
+    LocatedList(int space, uint32_t on_chip_limit, Window bank_window = {},
                 bool orders_by_width = true);
     LocatedList(const LocatedList&) = delete;
     LocatedList& operator=(const LocatedList&) = delete;
@@ -78,7 +84,8 @@ public:
     // 2, 16 and 256 that divides the unit, the least a segment of that alignment is raised.
     std::size_t first_wide(std::size_t from, std::size_t last, uint64_t size,
                            bool in_bank_windows = false, uint32_t alignment = 1) const;
-    int64_t bank_window_last() const { return bank_window_last_; }
+    int64_t bank_window_last() const { return bank_window_.last; }
+    const Window& bank_window() const { return bank_window_; }
     // The last slot at most `last` whose gap is at least `size` wide, or `kNoSlot`.
     std::size_t last_wide(std::size_t last, uint64_t size) const;
     // Calls `visit`(slot, width) for the slots between two segments (1 to n - 1) whose gap is
@@ -88,6 +95,34 @@ public:
     // least `size` and what orders them. Only for a list made `orders_by_width`.
     template <typename Visit>
     void by_width(uint64_t size, Visit visit, uint32_t alignment = 1) const;
+    // The unit to which `by_width` raises the gaps' bottoms for `size` and `alignment` (1 when
+    // it raises none): a candidate start lies at most `alignment` less this above it.
+    static int64_t width_unit(uint64_t size, uint32_t alignment);
+
+    // What a search by width looks at: the gaps at least `size` wide, as `by_width` sees them
+    // for `alignment`, in the slots `first` to `last` only. With `page`, for a segment that must
+    // not cross a boundary of `page` bytes, a gap's width is instead the wider of its part up
+    // to the first boundary above its bottom and its part above that boundary: a segment that
+    // fits the gap fits one of them, and stands in the first or at that boundary.
+    struct WidthQuery {
+        uint64_t size = 0;
+        uint32_t alignment = 1;
+        uint32_t page = 0;
+        std::size_t first = 0;
+        std::size_t last = kNoSlot;
+    };
+    // As `by_width`, for the query's gaps; the gaps outside its slots are passed over a width
+    // at a time, so they cost no more than the widths they have.
+    template <typename Visit>
+    void by_width(const WidthQuery& query, Visit visit) const;
+    // For a list made with a bank window: calls `visit`(slot, which, room) for the rooms of the
+    // slots between two segments that are at least `size` wide, the narrowest first and, among
+    // rooms of one width, by slot and then by `which`, until it answers false. A slot has up to
+    // two rooms: 0, in the window of the bank of its bottom, from its bottom (raised into the
+    // window) to its top or the window's end; 1, when its top lies in a higher bank, from the
+    // window's start in that bank to the top or the window's end.
+    template <typename Visit>
+    void by_bank_room(uint64_t size, std::size_t first, Visit visit) const;
 
 private:
     using Node = int32_t;
@@ -120,7 +155,26 @@ private:
         {
             if (a.first != b.first)
                 return a.first < b.first;
-            return list->rank(a.second) + 1 < list->rank(b.second) + 1;
+            return list->place_before(a.second, b.second);
+        }
+    };
+
+    // A room of a slot in a bank window: its width, the slot's node and which room it is.
+    struct BankRoom {
+        int64_t width;
+        Node node;
+        int which;
+    };
+    // Rooms ordered by width, then by place, then by which.
+    struct RoomOrder {
+        const LocatedList* list;
+        bool operator()(const BankRoom& a, const BankRoom& b) const
+        {
+            if (a.width != b.width)
+                return a.width < b.width;
+            if (a.node != b.node)
+                return list->place_before(a.node, b.node);
+            return a.which < b.which;
         }
     };
 
@@ -137,6 +191,34 @@ private:
     void split(Node n, std::size_t left_count, Node& left, Node& right);
     Node node_at(std::size_t place) const;
     std::size_t rank(Node n) const;  // the place of a node; -1 as a size_t for kNone
+    // Whether node `a` stands before node `b`: by their starts, and by their places where the
+    // starts are equal.
+    bool place_before(Node a, Node b) const;
+    // The rooms the bank window leaves in the slot below `it` (width -1: no such room).
+    std::array<int64_t, 2> bank_rooms(const Item& it) const;
+    // The width of the slot below `it` for a segment kept within pages of `page` bytes.
+    static int64_t page_width(const Item& it, int64_t page);
+    // The gaps in order of their width within pages of `page` bytes, made on first use.
+    const std::set<std::pair<int64_t, Node>, WidthOrder>& page_widths(uint32_t page) const;
+    // The node of an ordered entry, the entry's key with another node (the first entry of that
+    // width at or after the node), and the key of the next width.
+    static Node node_of_key(const std::pair<int64_t, Node>& gap) { return gap.second; }
+    static Node node_of_key(const BankRoom& room) { return room.node; }
+    static std::pair<int64_t, Node> with_node(const std::pair<int64_t, Node>& gap, Node n)
+    {
+        return {gap.first, n};
+    }
+    static BankRoom with_node(const BankRoom& room, Node n) { return {room.width, n, -1}; }
+    static std::pair<int64_t, Node> next_width(const std::pair<int64_t, Node>& gap)
+    {
+        return {gap.first + 1, kNone};
+    }
+    static BankRoom next_width(const BankRoom& room) { return {room.width + 1, kNone, -1}; }
+    // Visits the entries of `ordered` from `from` on whose node lies in the slots `first` to
+    // `last`, passing over the others a key at a time.
+    template <typename Set, typename Key, typename Visit>
+    void visit_in_slots(const Set& ordered, Key from, std::size_t first, std::size_t last,
+                        Visit visit) const;
     Node first_node(Node n) const;
     Node last_node(Node n) const;
     void set_first_gap(Node tree, int64_t gap);
@@ -159,7 +241,7 @@ private:
 
     int space_;
     uint32_t on_chip_limit_;
-    int64_t bank_window_last_;
+    Window bank_window_;
     std::vector<Item> items_;
     std::vector<Node> free_;
     Node root_ = kNone;
@@ -171,6 +253,10 @@ private:
     // each of kAlignedUnits: the set of level l is at l + 1.
     std::vector<WidthSet> widths_;  // only the gaps a segment could take: 0 or more wide, and
                                     // 1 or more from a raised bottom
+    std::set<BankRoom, RoomOrder> bank_rooms_;  // only for a list made with a bank window
+    // The gaps by their width within pages, for each page size a search has asked for: made
+    // on the first search, which may only read the list, and kept as the list changes.
+    mutable std::map<uint32_t, WidthSet> page_widths_;
     bool orders_by_width_;
     bool starts_in_order_ = true;
 };
@@ -219,11 +305,51 @@ std::size_t LocatedList::first_place_where(Before before) const
 template <typename Visit>
 void LocatedList::by_width(uint64_t size, Visit visit, uint32_t alignment) const
 {
+    by_width(WidthQuery{size, alignment}, visit);
+}
+
+template <typename Visit>
+void LocatedList::by_width(const WidthQuery& query, Visit visit) const
+{
+    int64_t wanted = static_cast<int64_t>(std::min<uint64_t>(query.size, uint64_t(INT64_MAX)));
+    int level = wanted >= 1 ? aligned_level(query.alignment) : kUnaligned;
+    const WidthSet& widths =
+        query.page ? page_widths(query.page) : widths_[std::size_t(level + 1)];
+    visit_in_slots(widths, std::pair<int64_t, Node>{wanted, kNone}, query.first, query.last,
+                   [&](const std::pair<int64_t, Node>& gap, std::size_t k) {
+                       return visit(k, gap.first);
+                   });
+}
+
+template <typename Visit>
+void LocatedList::by_bank_room(uint64_t size, std::size_t first, Visit visit) const
+{
     int64_t wanted = static_cast<int64_t>(std::min<uint64_t>(size, uint64_t(INT64_MAX)));
-    int level = wanted >= 1 ? aligned_level(alignment) : kUnaligned;
-    const WidthSet& widths = widths_[std::size_t(level + 1)];
-    for (auto it = widths.lower_bound({wanted, kNone}); it != widths.end(); ++it) {
-        if (!visit(rank(it->second), it->first))
+    visit_in_slots(bank_rooms_, BankRoom{wanted, kNone, -1}, first, kNoSlot,
+                   [&](const BankRoom& room, std::size_t k) {
+                       return visit(k, room.which, room.width);
+                   });
+}
+
+template <typename Set, typename Key, typename Visit>
+void LocatedList::visit_in_slots(const Set& ordered, Key from, std::size_t first,
+                                 std::size_t last, Visit visit) const
+{
+    Node first_node = first < size() ? node_at(first) : kNone;
+    for (auto it = ordered.lower_bound(from); it != ordered.end();) {
+        std::size_t k = rank(node_of_key(*it));
+        if (k < first) {  // on to the first slot in range of this width
+            if (first_node == kNone)
+                return;
+            it = ordered.lower_bound(with_node(*it, first_node));
+            continue;
+        }
+        if (k > last) {  // on to the next width
+            it = ordered.lower_bound(next_width(*it));
+            continue;
+        }
+        if (!visit(*it, k))
             return;
+        ++it;
     }
 }

@@ -75,10 +75,10 @@ bool hidden_from(const LinkSegment& area, const LinkSegment& s)
     return area.kind == SegmentKind::Reserved && area.space != s.space;
 }
 
-// For direct DATA and BIT, the last address of their window in each bank.
-int64_t bank_window_last(const LinkRun& run, int space)
+// For direct DATA and BIT, their window in each bank; none for the other spaces.
+Window bank_window(const LinkRun& run, int space)
 {
-    return per_bank(space) ? run.spaces.window(space).last : -1;
+    return per_bank(space) ? run.spaces.window(space) : Window{};
 }
 
 // The segments of one space's location step: placed, in address order, and not placed.
@@ -92,7 +92,7 @@ class SpacePlacement {
 public:
     SpacePlacement(LinkRun& run, int space, SpaceSegments& layout)
         : run_(run), space_(space), layout_(layout),
-          located_(space, run.spaces.on_chip_limit(), bank_window_last(run, space),
+          located_(space, run.spaces.on_chip_limit(), bank_window(run, space),
                    run.params.best_fit())
     {
         located_.assign(layout.located);
@@ -334,7 +334,7 @@ private:
         }
         sort_by_address(seen, space, limit());
         remove_contained(run_, seen, space, false, nullptr);
-        view.emplace(space, limit(), -1, run_.params.best_fit());
+        view.emplace(space, limit(), Window{}, run_.params.best_fit());
         view->assign(seen);
     }
 

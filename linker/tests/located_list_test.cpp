@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <random>
+#include <tuple>
 
 #include "locate/memory_space.h"
 #include "object_format.h"
@@ -199,6 +200,83 @@ TEST_F(LocatedListTest, AlignedSearchesSkipGapsTheRaisedBottomLeavesTooNarrow)
             EXPECT_EQ(by_width, expected);
         }
     }
+}
+
+// A search in a range of slots sees exactly the gaps in it, by width and then by place, however
+// many gaps of the same widths lie outside; a segment kept within pages sees each gap as wide
+// as the wider of its part up to the first page boundary and its part above it.
+TEST_F(LocatedListTest, SearchesInARangeOfSlotsAndWithinPagesSeeTheirGapsByWidth)
+{
+    std::mt19937 random(7);
+    uint32_t address = 3;
+    for (int i = 0; i < 600; ++i) {
+        uint32_t size = static_cast<uint32_t>(1 + random() % 40);
+        place(address, size);
+        address += size + static_cast<uint32_t>(random() % (i % 7 == 3 ? 300 : 12));
+    }
+    std::size_t n = plain_.size();
+    auto page_width = [this](std::size_t k, int64_t page) {
+        int64_t bottom = int64_t(plain_[k - 1]->end()), top = int64_t(plain_[k]->address);
+        int64_t boundary = (bottom / page + 1) * page;
+        return std::max(std::min(top, boundary) - bottom, top - boundary);
+    };
+    for (uint32_t page : {0u, 16u, 256u}) {
+        for (uint64_t size : {1u, 5u, 20u}) {
+            std::size_t first = random() % n, last = first + random() % (n - first);
+            SCOPED_TRACE("page " + std::to_string(page) + ", size " + std::to_string(size) +
+                         ", slots " + std::to_string(first) + " to " + std::to_string(last));
+            auto key = [&](std::size_t k) { return page ? page_width(k, page) : width(k); };
+            std::vector<std::size_t> expected, seen;
+            for (std::size_t k = std::max<std::size_t>(first, 1); k <= last && k < n; ++k) {
+                if (key(k) >= int64_t(size))
+                    expected.push_back(k);
+            }
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+            list_.by_width(LocatedList::WidthQuery{size, 1, page, first, last},
+                           [&](std::size_t k, int64_t w) {
+                               seen.push_back(k);
+                               EXPECT_EQ(w, key(k)) << "slot " << k;
+                               return true;
+                           });
+            EXPECT_EQ(seen, expected);
+        }
+    }
+}
+
+// For direct data each gap holds up to two rooms: the rest of the window in the bank of its
+// bottom, and the window of the bank of its top when that is a higher bank.
+TEST(LocatedListRooms, GapsBetweenBanksOfferTheRoomsTheBankWindowsLeave)
+{
+    const Window window{0, 0x3FF};
+    LocatedList list(EFF_DATA_DIRECT, kOnChip, window);
+    std::deque<LinkSegment> store;
+    auto add = [&](uint32_t address, uint32_t size) {
+        LinkSegment& s = store.emplace_back();
+        s.effective = EFF_DATA_DIRECT;
+        s.address = address;
+        s.size = size;
+        s.located = true;
+        list.insert(list.size(), s);
+    };
+    add(0x00100, 0x10);   // slot 1 (below the next): room 0 from 0x110 to 0x200
+    add(0x00200, 0x300);  // slot 2: bottom 0x500 lies above the window, the top in bank 1
+    add(0x10180, 0x10);   // slot 3: the rest of bank 1's window, then bank 3's
+    add(0x30010, 0x08);
+    std::vector<std::tuple<std::size_t, int, int64_t>> rooms;
+    list.by_bank_room(1, 0, [&](std::size_t k, int which, int64_t width) {
+        rooms.emplace_back(k, which, width);
+        return true;
+    });
+    EXPECT_EQ(rooms, (std::vector<std::tuple<std::size_t, int, int64_t>>{
+                         {3, 1, 0x10}, {1, 0, 0xF0}, {2, 1, 0x180}, {3, 0, 0x270}}));
+    rooms.clear();
+    list.by_bank_room(1, 3, [&](std::size_t k, int which, int64_t width) {
+        rooms.emplace_back(k, which, width);
+        return true;
+    });
+    EXPECT_EQ(rooms,
+              (std::vector<std::tuple<std::size_t, int, int64_t>>{{3, 1, 0x10}, {3, 0, 0x270}}));
 }
 
 TEST_F(LocatedListTest, OverlappingNeighboursGiveNoRoom)

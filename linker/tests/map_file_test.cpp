@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "file_size_limit.h"
 #include "link_fixture.h"
 #include "run.h"
 #include "test_modules.h"
@@ -143,7 +144,7 @@ TEST(MapSections, HeadInputFilesCrossReferenceAndSymbolTable)
     std::string inputs;
     for (const char* file : {"start.obj", "mod1.obj"}) {
         std::string name = (link.folder.path() / file).string();
-        inputs += "  " + name.substr(0, 40) + "  (" +
+        inputs += "  " + name.substr(name.size() > 40 ? name.size() - 40 : 0) + "  (" +
                   (std::string(file) == "start.obj" ? "START" : "MOD1") + ")\r\n";
     }
     EXPECT_EQ(text_of(map),
@@ -234,7 +235,51 @@ TEST(MapSections, AMapThatCannotBeClosedStopsTheRunOnce)
     link.add_object("m.obj", definer("M", "f"));
     EXPECT_EQ(link.run(), EXIT_FATAL);
     EXPECT_EQ(link.numbers(), std::vector<int>{3});
-    EXPECT_TRUE(link.has_message(3, "Cannot close file 'MAP FILE'"));
+    EXPECT_TRUE(link.has_message(3, "Cannot close file 'MAP FILE': No space left on device"));
+}
+
+// An output that cannot be written whole, as on a full disk, is error 3 with the file and the
+// system's reason, and an older file of the name stays as it was.
+TEST(MapSections, AnOutputThatCannotBeWrittenWholeNamesTheReason)
+{
+    TestLink link;
+    link.add_object("m.obj", definer("M", "f"));
+    write_file(link.output_path(), {'o', 'l', 'd'});
+    int result;
+    {
+        FileSizeLimit limit(60);
+        result = link.run();
+    }
+    EXPECT_EQ(result, EXIT_ERRORS);
+    EXPECT_TRUE(link.has_message(
+        3, "Cannot close file '" + link.output_path().string() + "': File too large"));
+    EXPECT_EQ(read_file(link.output_path()), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+
+// Hosts pass full paths, which share their beginnings: a name longer than 40 characters keeps
+// its last 40, so inputs of different folders stay apart. The module name is cut as before.
+TEST(MapSections, LongInputNamesKeepTheirEnd)
+{
+    TestLink link;
+    std::string map = (link.folder.path() / "out.map").string();
+    link.record.mapFile = map.c_str();
+    link.record.mapFlags = 0x02;
+    link.record.absFlags = 0x02;
+    link.record.pageWidth = 132;   // room for both names on one line
+    const std::string deep = "a_rather_long_folder_name/another_long_folder_name/";
+    const std::string first = deep + "first/start.obj";
+    const std::string second = deep + "second/start.obj";
+    for (const char* folder : {"first", "second"})
+        std::filesystem::create_directories(link.folder.path() / deep / folder);
+    link.add_object(first, ModuleBuilder(std::string(45, 'S')));
+    link.add_object(second, ModuleBuilder("MOD1"));
+    EXPECT_EQ(link.run(), EXIT_CLEAN);
+    const auto last_40 = [](const std::string& name) { return name.substr(name.size() - 40); };
+    EXPECT_EQ(text_of(map), " Warbeck  Linker\\Locator" + std::string(99, ' ') + "Page 1\r\n"
+                            " Korvantis XA  Version 3.01  -  Linker/Locator listing\r\n"
+                            "\r\nInput files:\r\n"
+                            "  " + last_40(first) + "  (" + std::string(40, 'S') + ")\r\n"
+                            "  " + last_40(second) + "  (MOD1)\r\n\r\n\r\n");
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ std::string cut(std::string_view text, std::size_t at_most)
     return std::string(text.substr(0, at_most));
 }
 
+// An input file's name at most `at_most` characters long, keeping its end: hosts pass full
+// paths, which differ in their last folders and names, not in their first characters.
+std::string cut_keeping_end(std::string_view text, std::size_t at_most)
+{
+    return std::string(text.substr(text.size() > at_most ? text.size() - at_most : 0));
+}
+
 }  // namespace
 
 void MapFile::start(LinkRun& run)
@@ -50,8 +57,8 @@ void MapFile::start(LinkRun& run)
     for (const auto& module : run.modules) {
         if (module->name.empty())
             continue;
-        print("  " + cut(module->input.name, 40) + "  (" + cut(file_base_name(module->name), 40) +
-              ")\n");
+        print("  " + cut_keeping_end(module->input.name, 40) + "  (" +
+              cut(file_base_name(module->name), 40) + ")\n");
     }
     print("\n");
     print("\n");
@@ -79,7 +86,7 @@ void MapFile::write(std::string_view text)
 void MapFile::flush()
 {
     if (file_ && !out_.empty())
-        std::fwrite(out_.data(), 1, out_.size(), file_.get());
+        file_.write(out_);
     out_.clear();
 }
 
@@ -136,8 +143,10 @@ void MapFile::finish(LinkRun& run)
             print(line);
     }
     flush();
-    if (!file_.commit())
-        run.report.fatal(ERR_CANNOT_CLOSE, "MAP FILE");
+    if (!file_.commit()) {
+        run.report.output_failed(ERR_CANNOT_CLOSE, "MAP FILE", file_.failure());
+        run.report.end_run();
+    }
 }
 
 uint32_t map_bit_to_byte(uint32_t bits)

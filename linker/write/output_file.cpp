@@ -67,7 +67,7 @@ void OutputFile::write_record(uint8_t type, std::span<const uint8_t> body)
         record_.assign({type, static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8)});
         record_.insert(record_.end(), body.begin(), body.end());
         record_.push_back(record_checksum(record_));
-        std::fwrite(record_.data(), 1, record_.size(), file_.get());
+        file_.write(record_);
         break;
     }
     case OutputForm::Ascii:
@@ -90,7 +90,7 @@ void OutputFile::write_hex_content(std::span<const uint8_t> body)
         return;
     hex_lines_.clear();
     append_hex_data(hex_, content.address(), content.data, hex_lines_);
-    std::fwrite(hex_lines_.data(), 1, hex_lines_.size(), file_.get());
+    file_.write(hex_lines_);
 }
 
 void OutputFile::write_end()
@@ -105,7 +105,7 @@ void OutputFile::write_end()
         break;
     }
     case OutputForm::Hex:
-        std::fputs(std::string(kHexEndLine).c_str(), file_.get());
+        file_.write(kHexEndLine);
         break;
     case OutputForm::Ascii:
         write_text("ME.");
@@ -116,7 +116,7 @@ void OutputFile::write_end()
 void OutputFile::close(linker::Reporter& report)
 {
     if (!file_.commit())
-        report.error(ERR_CANNOT_CLOSE, name_);
+        report.output_failed(ERR_CANNOT_CLOSE, name_, file_.failure());
 }
 
 void OutputFile::withdraw()
@@ -128,6 +128,6 @@ void OutputFile::write_text(const std::string& text)
 {
     if (!file_)
         return;
-    std::fputs(text.c_str(), file_.get());
-    std::fputs("\r\n", file_.get());
+    file_.write(text);
+    file_.write("\r\n");
 }

@@ -46,10 +46,25 @@ void OutputTarget::open(linker::Reporter& report, const std::string& name)
     }
 }
 
+bool OutputTarget::write(std::string_view bytes)
+{
+    if (staged_)
+        return staged_->write(bytes);
+    return direct_ && checked_.write(direct_.get(), bytes);
+}
+
+bool OutputTarget::write(std::span<const uint8_t> bytes)
+{
+    return write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 bool OutputTarget::commit()
 {
-    if (direct_)
-        return direct_.close();
+    if (direct_) {
+        std::FILE* file = direct_.get();
+        bool written = checked_.flush(file);
+        return direct_.close() && written;
+    }
     if (!staged_ || !staged_->file())
         return true;
     return staged_->commit() == StagedOutput::Commit::Done;

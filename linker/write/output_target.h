@@ -7,10 +7,15 @@
 // nothing that could be put in its place and is written directly.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+
+#include "checked_writer.h"
 
 #include "read/open_file.h"
 #include "staged_output.h"
@@ -30,6 +35,15 @@ public:
     std::FILE* get() const { return staged_ ? staged_->file() : direct_.get(); }
     explicit operator bool() const { return get() != nullptr; }
 
+    // Writes `bytes`; false when they were not all written. A failed write makes `commit`
+    // fail: a cut output is never put in place.
+    bool write(std::string_view bytes);
+    bool write(std::span<const uint8_t> bytes);
+
+    // The system's reason for the first failure of writing or of `commit`; empty while
+    // nothing failed.
+    const std::string& failure() const { return staged_ ? staged_->failure() : checked_.failure(); }
+
     // Puts what was written in place of the file of the name. False when writing, closing or
     // putting it in place failed; then the older file of the name is left as it was. Nothing
     // open commits nothing and succeeds.
@@ -48,4 +62,5 @@ private:
     std::string path_;  // the file written: the name, or the file a symbolic link names
     std::optional<StagedOutput> staged_;
     OpenFile direct_;
+    CheckedWriter checked_;  // the writes to a device or pipe
 };

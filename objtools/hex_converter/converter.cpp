@@ -18,7 +18,7 @@ void open_files(PalloryRun& run)
 
 void write_lines(PalloryRun& run)
 {
-    std::fwrite(run.lines.data(), 1, run.lines.size(), run.output->file());
+    run.output->write(run.lines);  // a failed write makes the output fail when it closes
     run.lines.clear();
 }
 

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "regular_input.h"
@@ -77,17 +79,15 @@ ReplacementFile::ReplacementFile(Reporter& report, const std::string& target,
         report_.fatal(LIBMSG_CANNOT_OPEN, target_);
 }
 
-void ReplacementFile::write_failed()
+void ReplacementFile::failed(LibMessage number, const std::string& reason)
 {
-    report_.fatal(LIBMSG_CANNOT_WRITE, target_);
+    report_.fatal(number, target_ + ": " + reason);
 }
 
 void ReplacementFile::write(std::span<const uint8_t> bytes)
 {
-    if (bytes.empty())
-        return;  // an empty span may hold no pointer at all, which fwrite must not get
-    if (std::fwrite(bytes.data(), 1, bytes.size(), output_.file()) != bytes.size())
-        write_failed();
+    if (!output_.write(bytes))
+        failed(LIBMSG_CANNOT_WRITE, output_.failure());
     size_ += bytes.size();
 }
 
@@ -99,10 +99,12 @@ void ReplacementFile::write(std::string_view text)
 void ReplacementFile::write_at(std::size_t position, std::span<const uint8_t> bytes)
 {
     std::FILE* file = output_.file();
-    if (std::fseek(file, static_cast<long>(position), SEEK_SET) != 0 ||
-        std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
-        std::fseek(file, 0, SEEK_END) != 0)
-        write_failed();
+    if (std::fseek(file, static_cast<long>(position), SEEK_SET) != 0)
+        failed(LIBMSG_CANNOT_WRITE, std::strerror(errno));
+    if (!output_.write(bytes))
+        failed(LIBMSG_CANNOT_WRITE, output_.failure());
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        failed(LIBMSG_CANNOT_WRITE, std::strerror(errno));
 }
 
 void ReplacementFile::commit()
@@ -110,14 +112,14 @@ void ReplacementFile::commit()
     // On the disk before the rename, so a crash leaves the old file or the whole new one.
     std::FILE* file = output_.file();
     if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0)
-        write_failed();
+        failed(LIBMSG_CANNOT_WRITE, std::strerror(errno));
     switch (output_.commit()) {
     case StagedOutput::Commit::Done:
         return;
     case StagedOutput::Commit::CloseFailed:
-        report_.fatal(close_message_, target_);
+        failed(close_message_, output_.failure());
     case StagedOutput::Commit::RenameFailed:
-        write_failed();
+        failed(LIBMSG_CANNOT_WRITE, output_.failure());
     }
 }
 

@@ -52,7 +52,7 @@ public:
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-    // Appends; a failure is 108 naming the target and a fatal stop.
+    // Appends; a failure is 108 naming the target and the system's reason, and a fatal stop.
     void write(std::span<const uint8_t> bytes);
     void write(std::string_view text);
     // Overwrites bytes already written at `position`; later writes append again.
@@ -65,7 +65,8 @@ public:
     void commit();
 
 private:
-    [[noreturn]] void write_failed();
+    // Message `number` with the target and the system's reason for the failure.
+    [[noreturn]] void failed(LibMessage number, const std::string& reason);
 
     Reporter& report_;
     std::string target_;  // as given, for messages

@@ -27,7 +27,7 @@ void write_record(NameFixRun& run, const NameRule& rule)
 {
     std::optional<std::vector<uint8_t>> rewritten = rewrite_record(run.record, rule);
     const std::vector<uint8_t>& bytes = rewritten ? *rewritten : run.record.raw;
-    std::fwrite(bytes.data(), 1, bytes.size(), run.output->file());
+    run.output->write(bytes);  // a failed write makes the copy fail when it is put in place
 }
 
 // Copies every record; true when the input ends exactly at a record boundary and the copy is

@@ -51,8 +51,8 @@ void copy_records(StripRun& run)
         if (!is_known_record(type))
             report(run, MSG_WARNING, strip_text::kUnknownRecord);
         if (keeps_record(type, run.absolute_module)) {
-            const std::vector<uint8_t>& raw = run.record.raw;
-            std::fwrite(raw.data(), 1, raw.size(), run.output->file());
+            // A failed write makes the temporary fail when it closes.
+            run.output->write(run.record.raw);
         }
         if (type == REC_MODULE_END)
             break;  // nothing after the first module end is copied

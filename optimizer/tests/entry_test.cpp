@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "host_capture.h"
 #include "optimizer_harness.h"
 #include "scratch_dir.h"
@@ -100,6 +101,29 @@ TEST_F(OptimizerLibrary, UnwritableOutputIsOneFatalMessage)
     EXPECT_EQ(host.messages, (std::vector<CapturedMessage>{
                         {MSG_FATAL, "O", -1, "(null)", -1, "Could not open output file"}}));
     EXPECT_EQ(call(path("f.asm").c_str(), nullptr), EXIT_FATAL);
+}
+
+// An output that cannot be written whole, as on a full disk, is one fatal message with the
+// file and the system's reason, and no part of it is left for the assembler to read.
+TEST_F(OptimizerLibrary, FailedWriteOfTheOutputIsOneFatalMessageWithTheReason)
+{
+    std::string lines = "\tNOP";
+    for (int i = 0; i < 200; ++i)
+        lines += "\n\tMOV\tr" + std::to_string(i % 7) + ",#" + std::to_string(i);
+    write("f.asm", in_segment({lines}));
+    std::string out = path("f.opt");
+    int result;
+    {
+        FileSizeLimit limit(500);
+        result = call(path("f.asm").c_str(), out.c_str());
+    }
+    EXPECT_EQ(result, EXIT_FATAL);
+    EXPECT_EQ(errors_, 1u);
+    EXPECT_EQ(host.messages, (std::vector<CapturedMessage>{
+                                 {MSG_FATAL, "O", -1, "(null)", -1,
+                                  "Could not write output file " + out + ": File too large"}}));
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"f.asm"});
 }
 
 TEST_F(OptimizerLibrary, StopAskedByTheHostGivesFour)

@@ -2,6 +2,8 @@
 // pass its diagnostics on and write the .i file.
 #include "preprocess_run.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +19,7 @@
 #include "mcpp_call.h"
 #include "own_folder.h"
 #include "passed_directives.h"
+#include "regular_input.h"
 #include "staged_output.h"
 
 namespace {
@@ -45,23 +48,32 @@ std::string copy_of(const char* text)
     return text ? std::string(text) : std::string();
 }
 
-bool can_read(const std::string& path)
-{
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open();
-}
-
-// The .i file takes its name only when it is whole; an interrupt leaves no part of it.
-bool write_file(const std::string& path, const std::string& text)
+// The .i file takes its name only when it is whole; an interrupt leaves no part of it. The
+// system's reason when it cannot be written whole, else nothing.
+std::optional<std::string> write_file(const std::string& path, const std::string& text)
 {
     StagedOutput out(path);
-    if (!out.open())
-        return false;
-    std::fwrite(text.data(), 1, text.size(), out.file());
-    return out.commit() == StagedOutput::Commit::Done;
+    if (out.open() && out.write(text) && out.commit() == StagedOutput::Commit::Done)
+        return std::nullopt;
+    return out.failure();
+}
+
+// Reads the source only when it is a regular file: mcpp would wait for ever on a FIFO, and
+// read a device without end. False after the fatal message that says why not.
+bool source_readable(PreprocessRun& run)
+{
+    std::optional<std::string> refusal =
+        run.source_file.empty() ? std::optional<std::string>("no name given")
+                                : input_refusal(run.source_file);
+    if (!refusal) {
+        if (std::FILE* source = open_file_input(run.source_file)) {
+            std::fclose(source);
+            return true;
+        }
+        refusal = std::strerror(errno);  // a regular file that may not be read
+    }
+    report(run, MSG_FATAL, run.source_file, 0, "Can't open source file: " + *refusal);
+    return false;
 }
 
 McppRequest make_request(PreprocessRun& run)
@@ -114,8 +126,8 @@ bool use_guarded_copy(const PreprocessRun& run, McppRequest& request,
         return false;
     const std::filesystem::path source(run.source_file);
     const std::filesystem::path copy = folder->path() / source.filename();
-    if (!write_file(copy.string(), guard_line_directives(*text, run.source_file)))
-        return false;
+    if (write_file(copy.string(), guard_line_directives(*text, run.source_file)))
+        return false;  // mcpp reads the source itself, as it would without the directives
     std::filesystem::path source_dir = std::filesystem::absolute(source, error).parent_path();
     request.include_dirs.insert(request.include_dirs.begin(), source_dir.string());
     request.source_file = copy.string();
@@ -136,10 +148,8 @@ PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
 
 void preprocess(PreprocessRun& run)
 {
-    if (run.source_file.empty() || !can_read(run.source_file)) {
-        report(run, MSG_FATAL, run.source_file, 0, "Can't open source file");
+    if (!source_readable(run))
         return;
-    }
     if (run.output_file.empty()) {
         report(run, MSG_FATAL, run.source_file, 0, "No output file given");
         return;
@@ -163,8 +173,8 @@ void preprocess(PreprocessRun& run)
     for (const Diagnostic& d : select_diagnostics(diagnostics, context))
         report(run, d.kind, d.file, d.line, d.text);
 
-    if (!write_file(run.output_file, output.text))
-        report(run, MSG_FATAL, run.output_file, 0, "Can't write output file");
+    if (std::optional<std::string> failure = write_file(run.output_file, output.text))
+        report(run, MSG_FATAL, run.output_file, 0, "Can't write output file: " + *failure);
 }
 
 int preprocess_record(const CppFileSetStruct& record, unsigned* errors, unsigned* warnings)

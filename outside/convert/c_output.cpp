@@ -38,13 +38,10 @@ std::string link_unit_text(const std::string& file_name)
 bool write_whole_file(const std::string& path, const std::string& text, MessageLog& log)
 {
     StagedOutput output(path);
-    bool written = output.open() &&
-                   std::fwrite(text.data(), 1, text.size(), output.file()) == text.size() &&
+    bool written = output.open() && output.write(text) &&
                    output.commit() == StagedOutput::Commit::Done;
-    if (!written) {
-        output.discard();
-        log.report_run_failure(Msg::kUnwritableOutput, path);
-    }
+    if (!written)
+        log.report_run_failure(Msg::kOutputNotWritten, path, output.failure());
     return written;
 }
 

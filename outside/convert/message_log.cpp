@@ -31,11 +31,11 @@ void MessageLog::report(Msg id, Place place, std::string_view first, std::string
     records_.push_back(record);
 }
 
-void MessageLog::report_run_failure(Msg id, std::string_view name)
+void MessageLog::report_run_failure(Msg id, std::string_view name, std::string_view second)
 {
     run_failed_ = true;
     std::string file(name);
-    report(id, {&file, 0}, name);
+    report(id, {&file, 0}, name, second);
 }
 
 int MessageLog::result() const

@@ -25,7 +25,7 @@ class MessageLog {
 public:
     void report(Msg id, Place place, std::string_view first = {}, std::string_view second = {});
     // A message that makes the whole run fail (result 3): bad arguments, unreadable files.
-    void report_run_failure(Msg id, std::string_view name);
+    void report_run_failure(Msg id, std::string_view name, std::string_view second = {});
 
     unsigned errors() const { return errors_; }
     unsigned warnings() const { return warnings_; }

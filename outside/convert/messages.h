@@ -16,11 +16,13 @@ enum class Msg {
     kUnknownArgument,
     kUnreadableSource,
     kUnwritableOutput,
+    kOutputNotWritten,
     // Reading the source.
     kIncludeNotFound,
     kHeaderNotFound,
     kSyntax,
     kUnterminated,
+    kTooDeep,
     // Names and types.
     kUnknownType,
     kNotAMember,

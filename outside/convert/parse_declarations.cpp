@@ -1,5 +1,6 @@
 // Declarations: specifiers, declarators, classes, functions and the unit's top level.
 #include <algorithm>
+#include <string>
 
 #include "parser_state.h"
 
@@ -56,12 +57,40 @@ TypePtr combine_basic(const std::vector<std::string>& words)
     return type;
 }
 
+bool is_opening(const Token& token)
+{
+    return token.is("{") || token.is("(") || token.is("[");
+}
+
+bool is_closing(const Token& token)
+{
+    return token.is("}") || token.is(")") || token.is("]");
+}
+
+// Where the group of each opening bracket ends (see Parser::group_ends_): the brackets are
+// paired on a stack, a closing one with the last opening one not yet closed.
+std::vector<std::size_t> group_ends(const std::vector<Token>& tokens)
+{
+    std::size_t last = tokens.size() - 1;  // the end token
+    std::vector<std::size_t> ends(tokens.size(), last);
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < last; ++i) {
+        if (is_opening(tokens[i])) {
+            open.push_back(i);
+        } else if (is_closing(tokens[i]) && !open.empty()) {
+            ends[open.back()] = i + 1;
+            open.pop_back();
+        }
+    }
+    return ends;
+}
+
 }  // namespace
 
 const Token& Parser::peek(std::size_t ahead) const
 {
-    std::size_t at = std::min(pos_ + ahead, tokens_.size() - 1);
-    return tokens_[at];
+    std::size_t last = tokens_.size() - 1;  // the end token
+    return tokens_[too_deep_ ? last : std::min(pos_ + ahead, last)];
 }
 
 const Token& Parser::next()
@@ -88,14 +117,30 @@ bool Parser::expect(std::string_view spelling)
     return false;
 }
 
+void Parser::Nesting::add(int levels)
+{
+    added_ += levels;
+    parser_.depth_ += levels;
+    if (parser_.depth_ > kMaxNesting && !parser_.too_deep_) {
+        parser_.log_.report(Msg::kTooDeep, parser_.peek().place);
+        parser_.too_deep_ = true;
+    }
+}
+
+// After the parse stopped on too deep a nesting, what the way back meets is no error of the
+// source.
 void Parser::syntax_error()
 {
+    if (too_deep_)
+        return;
     const Token& at = peek();
     log_.report(Msg::kSyntax, at.place, at.kind == TokenKind::End ? "end of file" : at.text);
 }
 
 void Parser::refuse(Msg id, std::string_view name)
 {
+    if (too_deep_)
+        return;
     log_.report(id, peek().place, name);
 }
 
@@ -105,7 +150,7 @@ void Parser::skip_to_statement_end()
 {
     while (!at_end()) {
         if (peek().is("{")) {
-            skip_balanced();
+            skip_group();
             accept(";");
             return;
         }
@@ -117,19 +162,22 @@ void Parser::skip_to_statement_end()
 }
 
 // Over one bracketed group, the opening bracket at the cursor.
+void Parser::skip_group()
+{
+    if (group_ends_.empty())
+        group_ends_ = group_ends(tokens_);
+    if (too_deep_ || !is_opening(peek())) {
+        next();
+        return;
+    }
+    pos_ = group_ends_[pos_];
+}
+
 std::string Parser::skip_balanced()
 {
-    std::string spelled;
-    int depth = 0;
-    do {
-        const Token& token = next();
-        spelled += (spelled.empty() ? "" : " ") + token.text;
-        if (token.is("{") || token.is("(") || token.is("["))
-            ++depth;
-        else if (token.is("}") || token.is(")") || token.is("]"))
-            --depth;
-    } while (depth > 0 && !at_end());
-    return spelled;
+    std::size_t from = pos_;
+    skip_group();
+    return spell_tokens(from, pos_);
 }
 
 bool Parser::is_type_name(const std::string& name) const
@@ -160,8 +208,12 @@ bool Parser::starts_type(std::size_t ahead) const
 
 void Parser::parse_all()
 {
-    while (!at_end())
+    while (!at_end()) {
+        std::size_t start = pos_;
         parse_top_level();
+        if (pos_ == start)  // nothing read, which was reported: step over what stopped it
+            next();
+    }
 }
 
 void Parser::parse_top_level()
@@ -179,6 +231,11 @@ void Parser::parse_top_level()
         return;
     }
     if (token.is(";")) {
+        next();
+        return;
+    }
+    if (token.is("}")) {  // no block is open here; the skip after an error stops at a "}"
+        syntax_error();
         next();
         return;
     }
@@ -203,6 +260,8 @@ void Parser::parse_top_level()
 // extern "C" declaration, or extern "C" { declarations }.
 void Parser::parse_linkage_block()
 {
+    Nesting nesting(*this);
+    nesting.add();
     next();
     next();
     bool outer = c_linkage_;
@@ -490,7 +549,7 @@ ClassDecl* Parser::parse_class_specifier(bool& has_body)
     }
     if (class_depth_ > 0 && peek().is("{")) {
         refuse(Msg::kNestedClass, name);
-        skip_balanced();
+        skip_group();
         return nullptr;
     }
     ClassDecl* decl = nullptr;
@@ -520,6 +579,8 @@ ClassDecl* Parser::parse_class_specifier(bool& has_body)
 
 void Parser::parse_class_body(ClassDecl& decl)
 {
+    Nesting nesting(*this);
+    nesting.add();
     next();
     ++class_depth_;
     decl.fields.clear();

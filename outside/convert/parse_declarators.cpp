@@ -8,9 +8,12 @@ namespace ecpp {
 
 Declarator Parser::parse_declarator(TypePtr base, bool allow_arguments)
 {
+    Nesting nesting(*this);  // each mark and each inner declarator makes the type a level deeper
+    nesting.add();
     Declarator d;
     d.place = peek().place;
     while (peek().is("*") || peek().is("&")) {
+        nesting.add();
         TypeKind kind = next().is("*") ? TypeKind::Pointer : TypeKind::Reference;
         auto derived = std::make_shared<Type>();
         derived->kind = kind;
@@ -30,7 +33,7 @@ Declarator Parser::parse_declarator(TypePtr base, bool allow_arguments)
         // Inner declarator: find its end, read the suffixes after it, then read it with
         // the type those suffixes built.
         std::size_t inner = pos_ + 1;
-        skip_balanced();
+        skip_group();
         Declarator ignored;
         TypePtr outer = parse_suffixes(base, ignored, false, false);
         std::size_t after = pos_;
@@ -101,6 +104,8 @@ void Parser::parse_declarator_name(Declarator& d)
 // an object's name is its constructor's argument list.
 TypePtr Parser::parse_suffixes(TypePtr base, Declarator& d, bool allow_arguments, bool outermost)
 {
+    Nesting nesting(*this);
+    nesting.add();
     if (peek().is("[")) {
         next();
         long size = -1;

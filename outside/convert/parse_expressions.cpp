@@ -29,7 +29,9 @@ ExprPtr make_expr(ExprKind kind, const Token& at, std::string text)
 ExprPtr Parser::parse_expression()
 {
     ExprPtr left = parse_assignment();
+    Nesting chain(*this);  // each operator of a chain puts the ones before it a level deeper
     while (peek().is(",")) {
+        chain.add();
         auto comma = make_expr(ExprKind::Binary, next(), ",");
         comma->operands.push_back(std::move(left));
         comma->operands.push_back(parse_assignment());
@@ -70,6 +72,7 @@ ExprPtr Parser::parse_binary(int level)
     if (level == static_cast<int>(kBinaryLevels.size()))
         return parse_unary();
     ExprPtr left = parse_binary(level + 1);
+    Nesting chain(*this);  // each operator of a chain puts the ones before it a level deeper
     for (;;) {
         const Token& token = peek();
         bool matches = false;
@@ -77,6 +80,7 @@ ExprPtr Parser::parse_binary(int level)
             matches = matches || (token.kind == TokenKind::Punct && token.text == op);
         if (!matches)
             return left;
+        chain.add();
         auto binary = make_expr(ExprKind::Binary, next(), token.text);
         binary->operands.push_back(std::move(left));
         binary->operands.push_back(parse_binary(level + 1));
@@ -92,8 +96,12 @@ TypePtr Parser::parse_type_name()
     return d.type;
 }
 
+// Every nesting of an expression passes through here: a parenthesis, a unary operator, a cast,
+// an operand of "?:" or of an assignment, an argument.
 ExprPtr Parser::parse_unary()
 {
+    Nesting nesting(*this);
+    nesting.add(kExpressionLevel);
     const Token& token = peek();
     if (token.is("new") || token.is("delete")) {
         refuse(Msg::kNewDelete, token.text);
@@ -150,7 +158,9 @@ std::vector<ExprPtr> Parser::parse_arguments()
 
 ExprPtr Parser::parse_postfix(ExprPtr operand)
 {
+    Nesting chain(*this);  // each suffix puts the operand a level deeper
     for (;;) {
+        chain.add();
         const Token& token = peek();
         if (token.is("(")) {
             auto call = make_expr(ExprKind::Call, token, "()");

@@ -80,7 +80,7 @@ StmtPtr Parser::parse_asm()
     stmt->place = next().place;
     if (peek().is("{")) {
         std::size_t start = pos_;
-        skip_balanced();
+        skip_group();
         for (std::size_t i = start; i < pos_; ++i)
             stmt->text += tokens_[i].text + (tokens_[i + 1].place.line != tokens_[i].place.line ? "\n" : " ");
         return stmt;
@@ -107,6 +107,8 @@ StmtPtr Parser::parse_jump(StmtKind kind)
 
 StmtPtr Parser::parse_statement()
 {
+    Nesting nesting(*this);
+    nesting.add();  // an else-if chain nests too: each "else if" is the last one's statement
     const Token& token = peek();
     auto stmt = std::make_unique<Stmt>();
     stmt->place = token.place;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "parser.h"
 
@@ -47,7 +48,32 @@ public:
     }
     void parse_all();
 
+    // How deep constructs may nest: each level is a frame or more of the parser's recursion
+    // and a level of the tree that the checker and the writer walk recursively in turn, so
+    // deeper input would run them out of stack. A level of an expression (a parenthesis, a
+    // unary operator, an operand of "?:" or of an assignment) takes a dozen frames of the
+    // parser's recursion, and counts as several levels.
+    static constexpr int kMaxNesting = 1024;
+    static constexpr int kExpressionLevel = 4;
+
 private:
+    // The levels one parse function adds while it runs, given back when it returns. A level
+    // past kMaxNesting reports the nesting once and stops the parse: from then on the cursor
+    // stands at the end of the unit, so every function on the way back returns at once.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser) : parser_(parser) {}
+        ~Nesting() { parser_.depth_ -= added_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        // `levels` more.
+        void add(int levels = 1);
+
+    private:
+        Parser& parser_;
+        int added_ = 0;
+    };
+
     // Cursor.
     const Token& peek(std::size_t ahead = 0) const;
     const Token& next();
@@ -57,7 +83,8 @@ private:
     void syntax_error();
     void refuse(Msg id, std::string_view name = {});
     void skip_to_statement_end();
-    std::string skip_balanced();   // answers the tokens skipped, spelled
+    void skip_group();             // over one bracketed group, the opening bracket first
+    std::string skip_balanced();   // the same, answering the tokens skipped, spelled
     std::string spell_tokens(std::size_t from, std::size_t to) const;
 
     // Declarations (parse_declarations.cpp).
@@ -111,6 +138,12 @@ private:
     int c_header_ = 0;          // depth of C-header markers around the cursor
     bool c_linkage_ = false;    // inside extern "C"
     int class_depth_ = 0;
+    // For the index of each opening bracket, the index after the bracket that closes it (any
+    // kind closes any, as the parser counts them), or the end token's; made on first use, so
+    // that a group is skipped in one step however often it is.
+    std::vector<std::size_t> group_ends_;
+    int depth_ = 0;             // the levels of nesting open at the cursor
+    bool too_deep_ = false;     // the nesting passed kMaxNesting: the parse has stopped
 };
 
 ExprPtr make_expr(ExprKind kind, const Token& at, std::string text = {});

@@ -2,12 +2,12 @@
 #include "pass_through.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "project_paths.h"
+#include "regular_input.h"
 #include "staged_output.h"
 
 namespace {
@@ -21,27 +21,20 @@ bool is_previous_format(const std::vector<char>& bytes)
 bool write_staged(const std::string& path, const std::vector<char>& bytes)
 {
     StagedOutput output(path);
-    if (!output.open())
-        return false;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), output.file()) != bytes.size()) {
-        output.discard();
-        return false;
-    }
-    return output.commit() == StagedOutput::Commit::Done;
+    return output.open() && output.write(std::string_view(bytes.data(), bytes.size())) &&
+           output.commit() == StagedOutput::Commit::Done;
 }
 
 }  // namespace
 
 int pass_through(const std::string& project_path, std::ostream& errors)
 {
-    std::ifstream in(project_path, std::ios::binary);
-    std::vector<char> bytes;
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
+    std::optional<std::vector<uint8_t>> file = read_input_file(project_path);
+    if (!file) {
         errors << "mossgate: cannot read " << project_path << "\n";
         return kUnreadable;
     }
+    std::vector<char> bytes(file->begin(), file->end());
     if (!is_previous_format(bytes)) {
         errors << "mossgate: " << project_path << " is not an old project file\n";
         return kNotPreviousFormat;

@@ -98,6 +98,24 @@ TEST_F(EntryTest, FailuresGiveTheirResultAndMessage)
     }
 }
 
+// A project that is no file is not read at all: /dev/zero was read without end, and a folder
+// gave "Allocation Memory Error".
+TEST_F(EntryTest, AProjectThatIsNoFileCannotBeOpened)
+{
+    ASSERT_NE(entry, nullptr);
+    for (bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "folder" : "device");
+        fs::remove_all(project);
+        if (folder)
+            fs::create_directory(project);
+        else
+            fs::create_symlink("/dev/zero", project);
+        EXPECT_EQ(convert(), 2);
+        EXPECT_STREQ(error_text, "ERROR(2):Can't Open File");
+    }
+    fs::remove_all(project);
+}
+
 TEST_F(EntryTest, SuccessLeavesTheErrorTextAlone)
 {
     ASSERT_NE(entry, nullptr);

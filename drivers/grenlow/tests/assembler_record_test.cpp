@@ -30,7 +30,7 @@ std::map<std::string, std::string> words(const AsmFileSetStruct& r)
         {"sourceFile", text(r.sourceFile)},
         {"objectFile", text(r.objectFile)},
         {"listFile", text(r.listFile)},
-        {"spare5", std::to_string(r.spare5)},
+        {"shownSourceFile", text(r.shownSourceFile)},
         {"preprocFile", text(r.preprocFile)},
         {"debugFile", text(r.debugFile)},
         {"asmFlags", hex(r.asmFlags)},
@@ -86,7 +86,8 @@ TEST(GrenlowRecord, DefaultsWithoutSwitches)
 {
     const std::map<std::string, std::string> expected = {
         {"msgOut", "msg_out"}, {"update", "update"},
-        {"sourceFile", "null"}, {"objectFile", "null"}, {"listFile", "null"}, {"spare5", "0"},
+        {"sourceFile", "null"}, {"objectFile", "null"}, {"listFile", "null"},
+        {"shownSourceFile", "null"},
         {"preprocFile", "null"}, {"debugFile", "null"},
         {"asmFlags", "0x43"},  // preprocessor, case-sensitive, branch expanding
         {"predefines", "\"" + kPredefined + "\""}, {"includePath", "\"\""},

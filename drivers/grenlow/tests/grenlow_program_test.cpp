@@ -1,10 +1,12 @@
 // The grenlow program itself: banner, help, hint, wrong parameters and its exit codes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "driver_program_checks.h"
 #include "run_program.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -62,8 +64,35 @@ TEST(GrenlowProgram, FailedStepEndsWithTwo)
     ProgramRun run = run_program(kGrenlow, {"/Lprint", "no_such_source.asm"});
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.out, kBanner + "no_such_source.asm...\n"
-                                 "FATAL(P:0):no_such_source.asm(0):Can't open source file\n"
+                                 "FATAL(P:0):no_such_source.asm(0):Can't open source file: "
+                                 "No such file or directory\n"
                                  "1 - error(s),0 - warning(s).\n");
+}
+
+// A source that is no file is refused by whichever step reads it first, and nothing is
+// assembled: a device once assembled as an empty source, a FIFO waited for ever.
+TEST(GrenlowProgram, SourcesThatAreNoFilesAreRefused)
+{
+    ScratchDir folder;
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.asm");
+    ASSERT_EQ(::mkfifo((folder / "pipe.asm").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.asm");
+    for (const char* source : {"zero.asm", "pipe.asm", "folder.asm"}) {
+        for (bool preprocess : {true, false}) {
+            SCOPED_TRACE(std::string(source) + (preprocess ? "" : " /Anoapp"));
+            std::vector<std::string> args = {source};
+            if (!preprocess)
+                args.insert(args.begin(), "/Anoapp");
+            ProgramRun run = run_program(kGrenlow, args, folder.path());
+            EXPECT_EQ(run.exit_code, 2);
+            EXPECT_NE(run.out.find(preprocess ? "Can't open source file: "
+                                              : "Could not open source input file"),
+                      std::string::npos)
+                << run.out;
+            EXPECT_EQ(folder.entries(),
+                      (std::vector<std::string>{"folder.asm", "pipe.asm", "zero.asm"}));
+        }
+    }
 }
 
 }  // namespace

@@ -123,12 +123,15 @@ TEST_F(GrenlowRunTest, PreprocessorErrorsStopBeforeTheAssembler)
 {
     write("a.asm", "NOP\n#error no way\n");
     write("b.asm", "NOP\n");
+    write("a.obj", "older object");  // an older run's outputs would look up to date
+    write("a.lst", "older listing");
     Outcome outcome = run({"/DMODE=1", "a.asm", "b.asm"});
     EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
     EXPECT_EQ(outcome.out, "a.asm...\nERROR(P:0):a.asm(2):#error no way\n"
                            "1 - error(s),0 - warning(s).\n");
     EXPECT_FALSE(exists("a.i"));
     EXPECT_FALSE(exists("a.obj"));
+    EXPECT_FALSE(exists("a.lst"));
     EXPECT_TRUE(exists("a.asm"));
 }
 

@@ -1,6 +1,12 @@
-// The velcor program itself: banner, help, hint, wrong parameters and its exit codes.
+// The velcor program itself: banner, help, hint, wrong parameters and its exit codes, and
+// how it ends when a write fails or a signal stops it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "driver_program_checks.h"
@@ -68,6 +74,116 @@ TEST(VelcorProgram, CompilesASourceWithTheToolsBesideIt)
     ProgramRun bad = run_program(kVelcor, {"bad.c"}, folder.path());
     EXPECT_EQ(bad.exit_code, 2);
     EXPECT_NE(bad.out.find("ERROR(C:"), std::string::npos) << bad.out;
+}
+
+// A unit whose preprocessed text is short and whose assembly text is long, so that a limit on
+// the size of the files written stops one step or the other.
+std::string unit_of_functions()
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "int f" + std::to_string(i) + "(int a) { return a * " + std::to_string(i) + "; }\n";
+    return text;
+}
+
+// A write that fails part of the way, as on a full disk, fails its step: the message names the
+// file and the system's reason, the run ends with 2, and neither an object nor anything in the
+// temporary folder is left. The limit applies to every file velcor writes.
+TEST(VelcorProgram, FailedWriteFailsTheStepAndLeavesNoObject)
+{
+    const struct {
+        std::size_t limit;
+        const char* message;  // the failing step's
+    } kLimits[] = {
+        {1'000, "FATAL(P:0):"},    // the preprocessed text does not fit
+        {6'000, "ERROR(C:504):"},  // the compiler's assembly text does not
+    };
+    for (const auto& c : kLimits) {
+        SCOPED_TRACE(c.limit);
+        ScratchDir folder;
+        folder.write_text("unit.c", unit_of_functions());
+        std::filesystem::create_directory(folder / "tmp");
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}, c.limit};
+        ProgramRun run = run_program(kVelcor, {"unit.c"}, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(": File too large\n"), std::string::npos) << run.out;
+        EXPECT_FALSE(std::filesystem::exists(folder / "unit.obj"));
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+    }
+}
+
+// Starts velcor on `args` in `folder` with TMPDIR inside it and its standard output into the
+// pipe `output`; the child's process id.
+pid_t start_velcor(const ScratchDir& folder, std::vector<std::string> args, int output)
+{
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output, 1);
+        int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 2);
+        if (::chdir(folder.path().c_str()) != 0)
+            ::_exit(127);
+        ::setenv("TMPDIR", (folder / "tmp").c_str(), 1);
+        std::string program = kVelcor.string();
+        std::vector<char*> argv = {program.data()};
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+// Whether the compiler's code file exists in the work folder under `tmp`.
+bool compiler_running(const std::filesystem::path& tmp)
+{
+    std::error_code ec;
+    for (const auto& work : std::filesystem::directory_iterator(tmp, ec))
+        for (const auto& file : std::filesystem::directory_iterator(work.path(), ec))
+            if (file.path().filename().string().starts_with("nemrath_"))
+                return true;
+    return false;
+}
+
+// Ctrl+C or a kill during a compile: every temporary of the run goes (the work folder, the
+// intermediates and the compiler's code file in it), and velcor ends by the signal. The unit
+// makes the compiler print more warnings than the pipe velcor writes them to can hold, and
+// nobody reads the pipe, so velcor cannot finish: it is stopped inside its compiler step.
+TEST(VelcorProgram, SignalLeavesNoTemporaries)
+{
+    std::string unit;
+    for (int i = 0; i < 100; ++i)
+        unit += "void function_with_an_unused_local_" + std::to_string(i) +
+                "(void) { int an_unused_local_of_a_long_name; }\n";
+    constexpr int kPipeSize = 4096;
+    for (int signal_number : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal_number);
+        ScratchDir folder;
+        std::filesystem::create_directory(folder / "tmp");
+        folder.write_text("unit.c", unit);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ASSERT_EQ(::fcntl(ends[1], F_SETPIPE_SZ, kPipeSize), kPipeSize);
+        pid_t child = start_velcor(folder, {"unit.c"}, ends[1]);
+        ::close(ends[1]);
+        ASSERT_GT(child, 0);
+        int status = 0;
+        bool running = true;
+        while (running && !compiler_running(folder / "tmp")) {
+            running = ::waitpid(child, &status, WNOHANG) == 0;
+            ::usleep(1000);
+        }
+        ASSERT_TRUE(running) << "velcor ended before its compiler ran";
+        ::kill(child, signal_number);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(ends[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        EXPECT_EQ(WTERMSIG(status), signal_number);
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+        EXPECT_EQ(folder.entries(), (std::vector<std::string>{"tmp", "unit.c"}));
+    }
 }
 
 }  // namespace

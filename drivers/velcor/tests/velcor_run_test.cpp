@@ -5,9 +5,13 @@
 #include "velcor_run.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "console_messages.h"
 #include "driver_skeleton.h"
@@ -166,6 +170,129 @@ TEST_F(VelcorRunTest, NoObjectAndNoOptimizerSwitchesAreHonoured)
     Outcome outcome = run({"/Pnoopt", "/Onoobj", "a.c"}, tools);
     EXPECT_EQ(outcome.exit_code, DRIVER_OK) << outcome.out << outcome.err;
     EXPECT_FALSE(exists("a.obj"));
+}
+
+// A failed step before the assembler leaves no object or listing of the source that an older
+// run made: they would look up to date.
+TEST_F(VelcorRunTest, FailedStepLeavesNoOlderObjectOrListing)
+{
+    const struct {
+        const char* step;
+        const char* source;
+        const char* message;
+    } kFailures[] = {
+        {"preprocessor", "#include \"missing.h\"\nint x;\n", "(P:"},
+        {"compiler", "int ok;\nint broken\nint after;\n", "ERROR(C:"},
+    };
+    for (const auto& c : kFailures) {
+        SCOPED_TRACE(c.step);
+        write("a.c", c.source);
+        write("a.obj", "older object");
+        write("a.lst", "older listing");
+        Outcome outcome = run({"/Lprint", "a.c"});
+        EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+        EXPECT_NE(outcome.out.find(c.message), std::string::npos) << outcome.out;
+        EXPECT_FALSE(exists("a.obj"));
+        EXPECT_FALSE(exists("a.lst"));
+        EXPECT_TRUE(temporary_folder_empty());
+    }
+}
+
+// Without an object the source's line names the source checked, not an object.
+TEST_F(VelcorRunTest, CheckOnlyLineNamesTheSource)
+{
+    write("a.c", "int x = 1;\n");
+    Outcome outcome = run({"/Onoobj", "a.c"});
+    EXPECT_EQ(outcome.exit_code, DRIVER_OK);
+    EXPECT_EQ(outcome.out, "a.c...\na.c - 0 error(s),0 warning(s)\n");
+    EXPECT_FALSE(exists("a.obj"));
+}
+
+// The object names the assembler's source as it would stand beside the C source, never the
+// private work folder: two compiles of one source give the same bytes, and the map and the
+// linker's messages name the source's own folder.
+TEST_F(VelcorRunTest, ObjectNamesTheSourceNotTheWorkFolder)
+{
+    write("src/u.c", "int shared;\nint get(void) { return shared; }\n");
+    const struct {
+        const char* switches;
+        const char* shown;
+    } kSteps[] = {{"", "src/u.opt"}, {"/Pnoopt", "src/u.asm"}};
+    for (const auto& c : kSteps) {
+        SCOPED_TRACE(c.shown);
+        std::vector<std::string> objects;
+        for (int compile = 0; compile < 2; ++compile) {
+            std::vector<std::string> words = {"src/u.c"};
+            if (*c.switches)
+                words.insert(words.begin(), c.switches);
+            Outcome outcome = run(words);
+            ASSERT_EQ(outcome.exit_code, DRIVER_OK) << outcome.out;
+            objects.push_back(read("src/u.obj"));
+        }
+        EXPECT_EQ(objects[0], objects[1]);
+        EXPECT_NE(objects[0].find(c.shown), std::string::npos);
+        EXPECT_EQ(objects[0].find("velcor-"), std::string::npos);
+    }
+}
+
+// A source that is no file is refused by the step that reads it, before anything reads it:
+// /dev/zero was once read without end, and a FIFO waited for a writer for ever.
+TEST_F(VelcorRunTest, SourcesThatAreNoFilesAreRefused)
+{
+    ASSERT_EQ(::mkfifo("pipe.c", 0600), 0);
+    fs::create_symlink("/dev/zero", "zero.c");
+    fs::create_directory("folder.c");
+    for (const char* source : {"pipe.c", "zero.c", "folder.c"}) {
+        for (bool preprocess : {true, false}) {
+            SCOPED_TRACE(std::string(source) + (preprocess ? "" : " /Gnocpp"));
+            std::vector<std::string> words = {source};
+            if (!preprocess)
+                words.insert(words.begin(), "/Gnocpp");
+            Outcome outcome = run(words);
+            EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+            EXPECT_NE(outcome.out.find(preprocess ? "Can't open source file: " : "cannot open"),
+                      std::string::npos)
+                << outcome.out;
+            EXPECT_FALSE(exists(fs::path(source).replace_extension(".obj")));
+            EXPECT_TRUE(temporary_folder_empty());
+        }
+    }
+}
+
+// A full temporary folder: with every amount of room left, the step whose write no longer
+// fits fails with the system's reason, the run ends with 2, and no object or temporary is
+// left. The folder is a small file system of its own, which only a process allowed to mount
+// one can make.
+TEST_F(VelcorRunTest, FullTemporaryFolderFailsTheSource)
+{
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", (folder / "tmp").c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{folder / "tmp"};
+    std::string source;
+    for (int i = 0; i < 60; ++i)
+        source += "long f" + std::to_string(i) + "(long a, long b) { return a * b + " +
+                  std::to_string(i) + "; }\n";
+    write("unit.c", source);
+    for (std::size_t room : {0u, 4'096u, 16'384u, 32'768u, 49'152u}) {
+        SCOPED_TRACE(room);
+        {
+            std::ofstream filler(folder / "tmp" / "filler", std::ios::binary);
+            filler << std::string(64 * 1024 - room, 'x');
+        }
+        Outcome outcome = run({"unit.c"});
+        EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+        EXPECT_NE(outcome.out.find(": No space left on device\n"), std::string::npos)
+            << outcome.out;
+        EXPECT_FALSE(exists("unit.obj"));
+        EXPECT_EQ(fs::directory_iterator(folder / "tmp")->path().filename(), "filler");
+        fs::remove(folder / "tmp" / "filler");
+        EXPECT_TRUE(temporary_folder_empty());
+    }
 }
 
 TEST_F(VelcorRunTest, MissingCompilerIsReportedOnTheErrorStream)

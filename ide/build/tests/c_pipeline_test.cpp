@@ -40,6 +40,7 @@ TEST_F(CPipelineTest, RunsEachToolOnTheFileTheOneBeforeWrote)
     EXPECT_EQ(cpp["sourceFile"], fixture.InProject("main.c"));
     EXPECT_EQ(cpp["outputFile"], fixture.InOutput("main.i"));
     EXPECT_EQ(cpp["sourceKind"], "0x0");
+    EXPECT_EQ(cpp["includePath"], "/x/Include;");   // the source's folder is the file's own
     const FakeToolCall& compiler = calls[1];
     EXPECT_EQ(compiler["sourceFile"], fixture.InOutput("main.i"));
     EXPECT_EQ(compiler["asmFile"], fixture.InOutput("main.asm"));

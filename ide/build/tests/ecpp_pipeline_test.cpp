@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "build_fixture.h"
 #include "translation_step.h"
@@ -32,6 +33,11 @@ TEST_F(EcppPipelineTest, TranslatesThenCompilesTheCFile)
                                         "-NOHASH", "-CCNOPREPROCESS"}));
     EXPECT_EQ(calls[1]["max"], "0x64");
     EXPECT_EQ(calls[2]["sourceFile"], fixture.InOutput("util.c"));
+    // The C file lies in the output folder: a header beside util.cpp is found through the
+    // source's own folder, searched before the project's include folders.
+    EXPECT_EQ(calls[2]["includePath"],
+              std::filesystem::path(fixture.InProject("util.cpp")).parent_path().string() +
+                  ";/x/Include;");
     EXPECT_EQ(calls[3]["spare43"], "0x1");
     // The translator's C file went once read; the user's source stays.
     EXPECT_FALSE(file_exists(fixture.InOutput("util.c")));

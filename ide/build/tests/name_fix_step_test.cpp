@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "build_fixture.h"
 
 namespace {
@@ -73,6 +75,16 @@ TEST_F(NameFixStepTest, SuccessWithoutCopyKeepsTheLinkersFile)
     EXPECT_FALSE(CallNameFixerLib(fixture.Build(), abs));
     EXPECT_EQ(file_text(abs), "linked\n");
     EXPECT_EQ(fixture.Build().GetTotals().warnings, 1u);
+}
+
+// The fixed copy is a new file of the fixer's; in the absolute file's place it takes that
+// file's mode.
+TEST_F(NameFixStepTest, FixedCopyKeepsTheModeOfTheAbsoluteFile)
+{
+    std::filesystem::permissions(abs, std::filesystem::perms(0640));
+    EXPECT_TRUE(CallNameFixerLib(fixture.Build(), abs));
+    EXPECT_EQ(file_text(abs), "DRAVIK output\n");
+    EXPECT_EQ(std::filesystem::status(abs).permissions(), std::filesystem::perms(0640));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
+#include <QTest>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 #include <QPushButton>
@@ -140,6 +142,36 @@ TEST_F(FindInFilesDialog, BrowseAsksForTheFolder)
     dialog->OnBrowseFolder();
     EXPECT_EQ(Control<QComboBox>(kFolder)->currentText(), "/picked");
     EXPECT_EQ(titles, (std::vector<QString>{"Directory Name: ", "Directory Name: "}));
+}
+
+// A typed text that begins an older entry stays as typed: the folder combo used to complete
+// "/src" to "/src/old" inline, so the search ran in another folder than the one typed.
+TEST_F(FindInFilesDialog, TypedTextsAreNotCompletedFromTheHistories)
+{
+    histories.find_texts = {"counter_max"};
+    histories.folders = {"/src/old"};
+    histories.masks = {"*.asm;*.inc"};
+    Make("x", "");
+    dialog->show();
+    // A field completes only while it has the keyboard focus, as it has when the user types.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    const struct {
+        int id;
+        const char* typed;
+    } kCases[] = {{kFindText, "counter"}, {kFolder, "/src"}, {kMasks, "*.a"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        QComboBox* combo = Control<QComboBox>(c.id);
+        combo->lineEdit()->setFocus();
+        ASSERT_TRUE(combo->lineEdit()->hasFocus());
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), c.typed);
+        EXPECT_EQ(combo->currentText(), c.typed);
+    }
+    dialog->accept();
+    EXPECT_EQ(dialog->Fields().folder, "/src");
+    EXPECT_EQ(dialog->Fields().find_text, "counter");
 }
 
 // The arrow button ticks the expression box and opens the expression pieces, which type into

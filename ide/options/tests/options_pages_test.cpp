@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "color_combo.h"
+#include "desktop_fonts.h"
 #include "editor_page.h"
+#include "font_catalog.h"
 #include "font_face_combo.h"
+#include "font_size.h"
 #include "font_size_combo.h"
 #include "format_page.h"
 #include "options_fixture.h"
@@ -245,6 +248,29 @@ TEST_F(OptionsSheet, OtherWindowsListNoColoursAndChangeNothing)
     sheet.accept();
     EXPECT_EQ(colours_of(world.scheme), colours_before);
     EXPECT_EQ(world.scheme.GetFont(), font_before);
+}
+
+// On this machine's own fonts: a stored face the screen lacks shows on the Format page as the
+// face and size the editor really uses, not as an empty face and size.
+TEST(FormatPageOnThisScreen, ShowsTheFaceAndSizeTheEditorUses)
+{
+    MemoryProfile profile;
+    profile.WriteString("Editor Settings", "FontFace", "No Such Face Anywhere");
+    profile.WriteInt("Editor Settings", "FontHeight", 10);
+    CEditorColorScheme scheme(profile);
+    scheme.SetDesktopFonts(desktop_fonts());
+    scheme.LoadFont();
+    const LogFont used = scheme.GetFont();
+    EXPECT_NE(used.lfFaceName, "No Such Face Anywhere");
+    EXPECT_GE(used.lfHeight, MulDiv(int(kReadablePoints), 96, 72));
+
+    ScriptedPrompt prompt;
+    const SettingsHost host{prompt, {}};
+    const SystemFontCatalog fonts;
+    COptionsFormatPropertyPage page(scheme, fonts, 96, host);
+    page.EnsureInitialized();
+    EXPECT_EQ(page.FaceCombo().SelectedFace(), used.lfFaceName);
+    EXPECT_EQ(page.SizeCombo().currentText().trimmed().toInt(), MulDiv(used.lfHeight, 72, 96));
 }
 
 }  // namespace

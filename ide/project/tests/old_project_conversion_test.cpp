@@ -170,4 +170,25 @@ TEST(ConversionPaths, ReplaceTheProjectExtensionInAnyCaseOrAppend)
     EXPECT_EQ(replace_project_extension("/p/prx", ".map"), "/p/prx.map");
 }
 
+// The converted project is written through a working copy that only its owner may read; in the
+// project file's place it keeps the mode the old file had.
+TEST_F(ConversionTest, TheConvertedProjectKeepsTheModeOfTheOldFile)
+{
+    use("copies", "0");
+    for (fs::perms mode : {fs::perms(0644), fs::perms(0664), fs::perms(0604)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        write_bytes(project, original);
+        fs::permissions(project, mode);
+        for (const auto& entry : fs::directory_iterator(root / "proj"))
+            if (entry.path() != project)
+                fs::remove(entry.path());
+        open_old_project(PromptAnswer::Yes);
+        ASSERT_TRUE(session.IsOpen());
+        EXPECT_EQ(DetectProjectFormat(project.string()), kCurrentProjectFormat);
+        EXPECT_EQ(fs::status(project).permissions(), mode);
+        prompt.answers = {PromptAnswer::No};
+        session.CloseProject();
+    }
+}
+
 }  // namespace

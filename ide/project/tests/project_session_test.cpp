@@ -7,6 +7,7 @@
 
 #include "prx_file.h"
 #include "session_fakes.h"
+#include "testing/scratch_dir.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ Bytes read_bytes(const fs::path& path)
 void write_bytes(const fs::path& path, const Bytes& bytes)
 {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes read_bytes_of(CPrjInfo& project)
+{
+    const std::vector<std::uint8_t> file = StoreProjectFile(project);
+    return Bytes(file.begin(), file.end());
 }
 
 void touch(const fs::path& path)
@@ -285,6 +292,58 @@ TEST_F(SessionTest, UnknownFormatIsNotRead)
     session.OnOpenProject();
     EXPECT_FALSE(session.IsOpen());
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"This is an unknown project file's format!"});
+}
+
+// A project created after another, converted or set up by hand, starts from the defaults of
+// every option set: nothing of the project open before (its models, its chip, its
+// preprocessor switch, its make step, its folders) carries over. A whole project file written
+// from the defaults shows every field at once.
+TEST(SessionDefaults, NewProjectStartsFromTheDefaultsNotFromTheProjectBefore)
+{
+    ScratchDir scratch;
+    ScriptedPrompt prompt;
+    FakeHost host(prompt);
+    const ProjectDefaults defaults{"/x/Include", "/x/Lib", {}};
+    ProjectSession session(defaults, prompt, host);
+    host.new_project = NewProjectChoice{"converted", scratch.path().string()};
+    session.OnNewProject();
+    CCommonPrjSettings& before = session.Project().Settings;
+    before.AsmSettings.SetMacroPreprocessor(0);
+    before.AsmSettings.SetCodeModel(2);
+    before.CompilerSettings.SetCodeModel(2);
+    before.CompilerSettings.SetChip(1);
+    before.CompilerSettings.SetMaxErrors(10);
+    before.LinkerSettings.SetCodeSegs(CSegAddrList("?CODE(1000h)"));
+    before.LinkerSettings.SetAttrList(CAttrList("?STACK STACK WORD"));
+    before.MakeSettings.SetAfterCompile(2);
+    before.LibrarySettings.SetStripDebug(0);
+    before.SetIncludePath("/converted/include");
+    before.SetLibraryPath("/converted/lib");
+    session.SetModified(true);
+
+    prompt.answers = {PromptAnswer::No};
+    host.new_project = NewProjectChoice{"fresh", scratch.path().string()};
+    session.OnNewProject();
+    ASSERT_EQ(session.GetProjectName(), "fresh");
+    CPrjInfo from_defaults(defaults);
+    EXPECT_EQ(read_bytes(scratch / "fresh" / "fresh.prx"), read_bytes_of(from_defaults));
+}
+
+// The application hands in its defaults as they are when a project starts: the include and
+// library folders set in the options since then reach the next new project.
+TEST(SessionDefaults, TheSourceOfDefaultsIsAskedAtEachNewProject)
+{
+    ScratchDir scratch;
+    ScriptedPrompt prompt;
+    FakeHost host(prompt);
+    ProjectSession session({"/x/Include", "/x/Lib", {}}, prompt, host);
+    ProjectDefaults current{"/first/Include", "/first/Lib", {}};
+    session.SetDefaultsSource([&current] { return current; });
+    current = {"/options/Include", "/options/Lib", {}};
+    host.new_project = NewProjectChoice{"p", scratch.path().string()};
+    session.OnNewProject();
+    EXPECT_EQ(session.Project().Settings.GetIncludePath(), "/options/Include");
+    EXPECT_EQ(session.Project().Settings.GetLibraryPath(), "/options/Lib");
 }
 
 }  // namespace

@@ -1,19 +1,26 @@
 // The project windows in the running IDE: the menus, the project commands with their dialogs
-// and questions, the tree they fill, a build line's double click, and the editor's project
-// commands.
+// and questions, the tree they fill, a build line's double click, the editor's project
+// commands, what another project leaves of the one before, and the per-file sheet's values.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
 #include "child_frame.h"
 #include "command_ids.h"
+#include "compiler_property_page.h"
 #include "file_view.h"
+#include "local_file_settings.h"
 #include "menu_resources.h"
 #include "prx_file.h"
 #include "remove_files_dlg.h"
 #include "running_ide.h"
 #include "sample_view.h"
+#include "status_panes.h"
 #include "workspace_bar.h"
 
 namespace {
@@ -303,6 +310,59 @@ TEST_F(ProjectWindowsTest, TheEditorsProjectCommandsAct)
     view->Commands()->Execute(kViewFileSettings);
     ASSERT_EQ(ide.dialogs_shown.size(), 2u);
     EXPECT_TRUE(ide.session().IsModified());
+}
+
+// Another project's Build list no longer speaks of the project before, whose files its lines
+// would open; with the last document closed the status bar shows no caret position.
+TEST_F(ProjectWindowsTest, AnotherProjectEmptiesTheBuildListAndNoDocumentLeavesAPosition)
+{
+    ide.new_project("first");
+    ide.build_list().AddLine("ERROR(C:123):main.c(2):syntax error", "main.c", 2);
+    const std::string source = ide.scratch.write_text("first/main.c", "int x;\nint y;\n");
+    ASSERT_NE(ide.app->OpenDocumentFile(source), nullptr);
+    auto* view = static_cast<CSampleView*>(ide.frame().ActiveChildFrame()->Pane(0, 0));
+    view->setCursorPosition(1, 2);
+    QApplication::processEvents();   // the editor reports its caret once it has drawn it
+    const std::vector<QLabel*>& panes = ide.frame().Status().Panes();
+    EXPECT_EQ(panes[0]->text(), "Ln 2, Col 3");
+
+    ide.new_project("second");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ide.session().GetProjectName(), "second");
+    EXPECT_TRUE(ide.build_lines().empty());
+    EXPECT_EQ(ide.frame().ActiveChildFrame(), nullptr);
+    for (const QLabel* pane : panes)
+        EXPECT_EQ(pane->text(), "") << pane->objectName().toStdString();
+}
+
+// Ticking Local Override alone on the per-file sheet used to build the file with the sheet's
+// defaults (large code, medium data) in a small/small project: the sheet now opens on the
+// project's values, so the file keeps building as the project does.
+TEST_F(ProjectWindowsTest, LocalOverrideAloneKeepsTheProjectsModels)
+{
+    ide.new_project("p");
+    CCompilerSettings& project = ide.session().Project().Settings.CompilerSettings;
+    project.SetCodeModel(0);
+    project.SetDataModel(1);
+    Add((ide.scratch / "p").string(), {"main.c"});
+    ide.answers.push_back([](QDialog& dialog) {
+        auto& sheet = dynamic_cast<CLocalFileSettings&>(dialog);
+        sheet.show();
+        auto* page = dynamic_cast<CCompilerPropertyPage*>(sheet.Page(0));
+        page->CategoryCombo()->setCurrentIndex(CCompilerPropertyPage::kCodeGen);
+        CCategoryPage* code_gen = page->Category(CCompilerPropertyPage::kCodeGen);
+        EXPECT_TRUE(code_gen->ControlAs<QRadioButton>(2209)->isChecked());       // Small code
+        EXPECT_TRUE(code_gen->ControlAs<QRadioButton>(2212 + 1)->isChecked());   // Small data
+        code_gen->ControlAs<QCheckBox>(2353)->click();                           // Local Override
+        sheet.accept();
+        return int(QDialog::Accepted);
+    });
+    ide.session().EditFileSettings("main.c");
+    const CCompilerSettings& file =
+        ide.session().Project().Files.at(0).LocalSettings.CompilerSettings;
+    EXPECT_EQ(file.GetModelOverride(), 1);
+    EXPECT_EQ(file.GetCodeModel(), 0);
+    EXPECT_EQ(file.GetDataModel(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,15 @@
 
 namespace {
 
+// Stores a font as an earlier run left it: `face` nullptr and `height` -1 leave out that entry.
+void store_font(MemoryProfile& profile, const char* face, int height)
+{
+    if (face)
+        profile.WriteString("Editor Settings", "FontFace", face);
+    if (height != -1)
+        profile.WriteInt("Editor Settings", "FontHeight", height);
+}
+
 TEST(ColorScheme, EditorDefaultsFollowTheTableAndTheDesktop)
 {
     MemoryProfile profile;
@@ -84,10 +93,7 @@ TEST(ColorScheme, FontLoadKeepsWhatTheProfileLacks)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.face ? c.face : "(no face)");
         MemoryProfile profile;
-        if (c.face)
-            profile.WriteString("Editor Settings", "FontFace", c.face);
-        if (c.height != -1)
-            profile.WriteInt("Editor Settings", "FontHeight", c.height);
+        store_font(profile, c.face, c.height);
         CEditorColorScheme scheme(profile);
         EXPECT_EQ(scheme.LoadFont(), c.loaded);
         EXPECT_EQ(scheme.GetFont().lfFaceName, c.face_after);
@@ -128,6 +134,52 @@ TEST(ColorScheme, SaveStopsAtTheFirstFailedWrite)
     profile.SetWritable(false);
     EXPECT_FALSE(scheme.Save());
     EXPECT_EQ(profile.EntryCount(), 0u);
+}
+
+// "Courier", the default face, is missing on most Linux systems, which used to give a 10-pixel
+// fallback face and an empty face on the Format page. A face the screen lacks gives way to the
+// desktop's fixed-pitch font at its height, wherever the face comes from; a face the screen
+// has stays as it is.
+TEST(ColorScheme, AFaceTheScreenLacksGivesWayToTheDesktopsFixedFont)
+{
+    DesktopFonts screen;
+    screen.has_face = [](const std::string& face) { return face == "Desk Mono" || face == "Mono"; };
+    screen.fixed_pitch.lfFaceName = "Desk Mono";
+    screen.fixed_pitch.lfHeight = 13;
+    const struct {
+        const char* name;
+        const char* stored_face;   // nullptr: none stored
+        int stored_height;         // -1: none stored
+        const char* face_after;
+        int height_after;
+    } kCases[] = {
+        {"first start", nullptr, -1, "Desk Mono", 13},
+        {"stored face missing", "Courier", 16, "Desk Mono", 13},
+        {"stored face without height missing", "Courier New", -1, "Desk Mono", 13},
+        {"stored face there", "Mono", 16, "Mono", 16},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        MemoryProfile profile;
+        store_font(profile, c.stored_face, c.stored_height);
+        CEditorColorScheme scheme(profile);
+        scheme.SetDesktopFonts(screen);
+        scheme.LoadFont();
+        EXPECT_EQ(scheme.GetFont().lfFaceName, c.face_after);
+        EXPECT_EQ(scheme.GetFont().lfHeight, c.height_after);
+        EXPECT_EQ(scheme.GetFont().lfWeight, 400);
+    }
+
+    // The defaults, as Get Default sets them, are put right as well.
+    MemoryProfile profile;
+    CEditorColorScheme scheme(profile);
+    scheme.SetDesktopFonts(screen);
+    LogFont mono = scheme.GetFont();
+    mono.lfFaceName = "Mono";
+    scheme.SetFont(mono);
+    scheme.SetDefaults();
+    EXPECT_EQ(scheme.GetFont().lfFaceName, "Desk Mono");
+    EXPECT_EQ(scheme.GetFont().lfHeight, 13);
 }
 
 }  // namespace

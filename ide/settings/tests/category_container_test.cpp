@@ -1,5 +1,6 @@
-// The page framework as the project sheet shows it: categories made on first display, typed
-// values kept across switches, storing on OK only what was shown, Cancel, the keys and help.
+// The page framework as the project sheet shows it: every category made before the sheet shows,
+// typed values kept across switches, storing on OK only what was shown, Cancel, the keys and
+// help.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,17 +47,36 @@ TEST_F(ProjectSheet, HasTheToolPagesInOrderAndOkAndCancelOnly)
                                     "Optimization", "Object", "Names"}));
 }
 
-TEST_F(ProjectSheet, MakesACategoryOnItsFirstDisplayOnly)
+// The sheet makes every page and category before it first shows, to take the size of the
+// largest; only what the user has seen counts as displayed, and only that stores on OK.
+TEST_F(ProjectSheet, MakesEveryCategoryWhenItShowsButCountsOnlyTheShownOnes)
 {
     EXPECT_EQ(Assembler()->Category(0), nullptr);
     EXPECT_EQ(Assembler()->ShownIndex(), -1);
     sheet.show();
-    EXPECT_NE(Assembler()->Category(0), nullptr);
+    for (CCategoryContainer* page : {static_cast<CCategoryContainer*>(Assembler()),
+                                     static_cast<CCategoryContainer*>(Compiler())})
+        for (int index = 0; index < page->CategoryCount(); ++index)
+            ASSERT_NE(page->Category(index), nullptr) << index;
+    EXPECT_TRUE(Assembler()->Category(0)->WasDisplayed());
     for (int index = 1; index < Assembler()->CategoryCount(); ++index)
-        EXPECT_EQ(Assembler()->Category(index), nullptr);
-    EXPECT_EQ(Compiler()->Category(0), nullptr);   // its tab has not been shown
+        EXPECT_FALSE(Assembler()->Category(index)->WasDisplayed()) << index;
+    EXPECT_FALSE(Compiler()->WasDisplayed());   // its tab has not been shown
     EXPECT_NE(ShowCategory(Assembler(), CAssemblerPropertyPage::kListing), nullptr);
     EXPECT_EQ(Assembler()->ShownIndex(), int(CAssemblerPropertyPage::kListing));
+    EXPECT_TRUE(Assembler()->Category(CAssemblerPropertyPage::kListing)->WasDisplayed());
+}
+
+// A made but unseen category loads the settings as they were when the sheet opened; it must
+// not write them back over what changed since.
+TEST_F(ProjectSheet, ACategoryMadeButNeverShownStoresNothing)
+{
+    sheet.show();
+    settings.AsmSettings.SetPageLength(99);
+    settings.CompilerSettings.SetMaxErrors(3);
+    PressOk(sheet);
+    EXPECT_EQ(settings.AsmSettings.GetPageLength(), 99u);
+    EXPECT_EQ(settings.CompilerSettings.GetMaxErrors(), 3u);
 }
 
 TEST_F(ProjectSheet, OkAfterShowingOnlyTheListingStoresOnlyTheListingFields)

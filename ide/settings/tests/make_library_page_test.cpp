@@ -1,8 +1,11 @@
 // The Make and Library pages and the project sheet's pages after the compiler's.
 #include "library_linker_make_pages.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -10,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "category_container.h"
 #include "library_property_page.h"
 #include "make_property_page.h"
 #include "project_properties_sheet.h"
@@ -113,6 +117,36 @@ TEST_F(ToolPages, SheetPagesInOrderStoringOnlyWhatWasShown)
     sheet.accept();
     EXPECT_EQ(settings.LibrarySettings.GetStripDebug(), 1);
     EXPECT_EQ(settings.MakeSettings.GetAfterCompile(), 0);
+}
+
+// The sheet used to widen as each tool page was first built (383, 435 and 491 pixels), moving
+// its buttons: it now opens at the size of its largest page and keeps it on every page and
+// category.
+TEST_F(ToolPages, TheSheetKeepsOneSizeOnEveryPage)
+{
+    CProjectPropertiesSheet sheet(settings, host);
+    AddLibraryLinkerMakePages(sheet, settings, context, host);
+    sheet.show();
+    QApplication::processEvents();
+    const QSize size = sheet.size();
+    QPushButton* ok = sheet.Buttons()->button(QDialogButtonBox::Ok);
+    const QPoint ok_place = ok->mapTo(&sheet, QPoint(0, 0));
+    for (int tab = 0; tab < sheet.PageCount(); ++tab) {
+        sheet.Tabs()->setCurrentIndex(tab);
+        auto* container = dynamic_cast<CCategoryContainer*>(sheet.Page(tab));
+        const int categories = container ? container->CategoryCount() : 1;
+        for (int category = 0; category < categories; ++category) {
+            SCOPED_TRACE(sheet.Tabs()->tabText(tab).toStdString() + " " +
+                         std::to_string(category));
+            if (container)
+                container->CategoryCombo()->setCurrentIndex(category);
+            QApplication::processEvents();
+            EXPECT_EQ(sheet.size(), size);
+            EXPECT_EQ(ok->mapTo(&sheet, QPoint(0, 0)), ok_place);
+            EXPECT_GE(sheet.Tabs()->currentWidget()->width(),
+                      sheet.Tabs()->currentWidget()->minimumSizeHint().width());
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "child_frame.h"
 
 #include <QMdiArea>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "command_ids.h"
 #include "shell_test_app.h"
+#include "window_placement.h"
 
 TEST(ChildFrame, SplitsIntoAtMostFourPanesOfOneDocument)
 {
@@ -53,3 +55,59 @@ TEST(ChildFrame, NewWindowSharesTheDocumentAndOnlyTheLastAsks)
     EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>{"Save changes to Untitled?"});
     EXPECT_EQ(ide.app->GetDocuments().size(), 1u);
 }
+
+// File/Close closes the active document: one save question for all its windows, Cancel keeps
+// them all; without a window the command is off.
+TEST(ChildFrame, FileCloseClosesEveryWindowOfTheActiveDocumentAfterOneQuestion)
+{
+    MemoryProfile profile;
+    StartedIde ide(profile);
+    EXPECT_FALSE(ide.frame().Router().QueryUi(cmd::kFileClose).enabled);
+    ShellDocument* other = ide.app->NewDocument();
+    ShellDocument* document = ide.app->NewDocument();
+    ide.frame().Router().Execute(cmd::kWindowNew);
+    document->SetModifiedFlag(true);
+    EXPECT_TRUE(ide.frame().Router().QueryUi(cmd::kFileClose).enabled);
+
+    ide.prompt.answers = {PromptAnswer::Cancel};
+    ide.frame().Router().Execute(cmd::kFileClose);
+    EXPECT_EQ(ide.app->FramesOf(*document).size(), 2u);
+
+    ide.prompt.answers = {PromptAnswer::No};
+    ide.frame().Router().Execute(cmd::kFileClose);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>(2, "Save changes to Untitled?"));
+    const std::vector<IdeDocument*> left = ide.app->GetDocuments();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], other);
+    EXPECT_EQ(ide.app->FramesOf(*other).size(), 1u);
+}
+
+// Editor windows used to open at about 230 x 190 pixels in the corner. The first opens
+// maximised and restores to the whole workspace; a new window takes the active one's state,
+// and unmaximised it fills the workspace less its place in the cascade.
+TEST(ChildFrame, DocumentsOpenAtAWorkingSizeInTheActiveWindowsState)
+{
+    MemoryProfile profile;
+    StartedIde ide(profile);
+    QMdiArea& area = *ide.frame().MdiArea();
+    const QSize workspace = area.viewport()->size();
+    ide.app->NewDocument();
+    CChildFrame* first = ide.frame().ActiveChildFrame();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isMaximized());
+    const int title_bar = first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first);
+
+    first->showNormal();
+    EXPECT_EQ(first->geometry(), DocumentWindowRect(workspace, 0, title_bar));
+    ide.app->NewDocument();
+    CChildFrame* second = ide.frame().ActiveChildFrame();
+    ASSERT_NE(second, first);
+    EXPECT_FALSE(second->isMaximized());
+    EXPECT_EQ(second->geometry(), DocumentWindowRect(workspace, 1, title_bar));
+
+    second->showMaximized();
+    ide.app->NewDocument();
+    EXPECT_TRUE(ide.frame().ActiveChildFrame()->isMaximized());
+}
+

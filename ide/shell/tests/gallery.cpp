@@ -1,12 +1,15 @@
 // The gallery: starts the IDE's real windows over small fixtures and photographs the whole
 // screen at each step, for a person to look at. Run under a virtual X server by the
 // screenshots script; the pictures go to the folder named first on the command line.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QDir>
 #include <QDockWidget>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,6 +23,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <cstdio>
@@ -56,6 +60,8 @@
 #include "new_project_dlg.h"
 #include "output_bar.h"
 #include "remove_files_dlg.h"
+#include "toolbar_pictures.h"
+#include "toolbar_resources.h"
 #include "workspace_bar.h"
 
 namespace {
@@ -95,12 +101,26 @@ public:
     void Shoot(const char* name)
     {
         QTest::qWait(400);   // let the X server draw what changed
-        const QString path = folder_ + "/shell-" + name + ".png";
-        QGuiApplication::primaryScreen()->grabWindow(0).save(path);
-        std::printf("%s\n", path.toLocal8Bit().constData());
+        Save(name, QGuiApplication::primaryScreen()->grabWindow(0));
+    }
+
+    // Photographs `area` of the screen, enlarged `times` times for a close look.
+    void ShootClose(const char* name, const QRect& area, int times)
+    {
+        QTest::qWait(400);
+        const QPixmap part = QGuiApplication::primaryScreen()->grabWindow(
+            0, area.x(), area.y(), area.width(), area.height());
+        Save(name, part.scaled(part.size() * times, Qt::KeepAspectRatio, Qt::FastTransformation));
     }
 
 private:
+    void Save(const char* name, const QPixmap& picture)
+    {
+        const QString path = folder_ + "/shell-" + name + ".png";
+        picture.save(path);
+        std::printf("%s\n", path.toLocal8Bit().constData());
+    }
+
     QString folder_;
 };
 
@@ -220,8 +240,6 @@ void shoot_failed_build(Gallery& gallery, CIdeApp& app)
             list.OpenLine(row);
             break;
         }
-    if (CChildFrame* child = app.MainFrame()->ActiveChildFrame())
-        child->showMaximized();
     gallery.Shoot("build-failed");
     QMenu* menu = list.CreateContextMenu();
     const QRect line = list.visualItemRect(list.currentItem() ? list.currentItem() : list.item(0));
@@ -270,6 +288,68 @@ std::string write_fixture_source(const std::filesystem::path& folder)
     return path;
 }
 
+// The toolbars shown at the top of the main window, each close up.
+void shoot_toolbars(Gallery& gallery, CMainFrame& frame)
+{
+    const struct {
+        int id;
+        const char* name;
+    } bars[] = {{cmd::kViewStandardBar, "toolbar-standard"},
+                {cmd::kViewBuildBar, "toolbar-build"},
+                {cmd::kViewEditBar, "toolbar-edit"},
+                {cmd::kViewDebugBar, "toolbar-debug"}};
+    for (const auto& bar : bars) {
+        const QToolBar* toolbar = frame.Toolbar(bar.id);
+        const QRect area(toolbar->mapToGlobal(QPoint(0, 0)), toolbar->size());
+        if (toolbar->isVisible())
+            gallery.ShootClose(bar.name, area, 3);
+    }
+}
+
+// Every toolbar button's own picture, at 32 and at 16 pixels, with its tool tip: the pictures
+// that stand in where the desktop's icon theme lacks the action.
+void shoot_toolbar_pictures(Gallery& gallery, CMainFrame& frame)
+{
+    QWidget sheet(&frame, Qt::Window);
+    sheet.setWindowTitle("Toolbar pictures");
+    auto* grid = new QGridLayout(&sheet);
+    int cell = 0;
+    for (const ToolbarResource& resource : toolbar_resources())
+        for (int id : resource.buttons) {
+            if (id == 0)
+                continue;
+            const QIcon picture = own_toolbar_picture(id);
+            auto* big = new QLabel;
+            big->setPixmap(picture.pixmap(32, 32));
+            auto* small = new QLabel;
+            small->setPixmap(picture.pixmap(16, 16));
+            const QAction* action = frame.Actions().Find(id);
+            auto* tip = new QLabel(action ? action->toolTip() : QString::number(id));
+            const int row = cell % 13;
+            const int column = 3 * (cell / 13);
+            grid->addWidget(big, row, column);
+            grid->addWidget(small, row, column + 1);
+            grid->addWidget(tip, row, column + 2);
+            ++cell;
+        }
+    sheet.move(20, 20);
+    sheet.show();
+    gallery.Shoot("toolbar-pictures");
+}
+
+// The main window's source restored from its maximised state, and a header opened beside it:
+// both at a size to work in, the second one title bar further in.
+void shoot_restored_windows(Gallery& gallery, CIdeApp& app, const std::filesystem::path& folder)
+{
+    CChildFrame* source = app.MainFrame()->ActiveChildFrame();
+    source->showNormal();
+    app.OpenDocumentFile((folder / "console.h").string());
+    gallery.Shoot("editor-restored");
+    app.MainFrame()->ActiveChildFrame()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    source->showMaximized();
+}
+
 // Opens the menu bar's popup `index` as a click would.
 QMenu* open_menu(CMainFrame& frame, int index)
 {
@@ -307,7 +387,6 @@ void shoot_tool_pages(Gallery& gallery, QWidget* parent, QuietPrompt& prompt)
 
     CProjectPropertiesSheet sheet(settings, host, parent);
     AddLibraryLinkerMakePages(sheet, settings, context, host);
-    sheet.resize(520, 440);
     sheet.show();
     auto* page = static_cast<CCategoryContainer*>(sheet.Page(3));
     sheet.Tabs()->setCurrentIndex(3);
@@ -520,7 +599,6 @@ int main(int argc, char** argv)
     make_project(gallery, app, answers, folder);
     shoot_tree_menus(gallery, frame, *app.FileView());
     app.OpenDocumentFile((folder / "hello" / "main.c").string());
-    frame.ActiveChildFrame()->showMaximized();
     auto* editor = static_cast<CSampleView*>(frame.ActiveChildFrame()->Pane(0, 0));
     editor->setFocus();
     editor->SetCursorPos({0, 8});
@@ -529,6 +607,8 @@ int main(int argc, char** argv)
     editor->OnToggleBookmark();
     GoToLine(*editor, 15, true);   // the error mark, as a build message's jump sets it
     gallery.Shoot("editor-colouring");
+    shoot_toolbars(gallery, frame);
+    shoot_toolbar_pictures(gallery, frame);
 
     const QPoint click = editor->viewport()->rect().center();
     QMenu* editor_menu = editor->CreateContextMenu();
@@ -549,12 +629,15 @@ int main(int argc, char** argv)
         preview.hide();
     }
 
+    shoot_restored_windows(gallery, app, folder / "hello");
+
     frame.ActiveChildFrame()->SetSplit(2, 2);
     gallery.Shoot("editor-split");
     for (int id : {cmd::kViewDebugBar, cmd::kViewWatch, cmd::kViewMemory, cmd::kViewVariables,
                    cmd::kViewStack})
         frame.Router().Execute(id);
     gallery.Shoot("all-bars");
+    shoot_toolbars(gallery, frame);
 
     frame.OnBuildStartDebug();
     QMenu* debug = open_menu(frame, 5);
@@ -590,6 +673,8 @@ int main(int argc, char** argv)
                                     folder / "hello");
 
     app.CloseAllDocumentsNow();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gallery.Shoot("no-document");
     frame.close();
     app.ExitInstance();
     return 0;

@@ -20,12 +20,12 @@ namespace {
 
 void shoot_options_sheet(const ShootScreen& shoot, COptionsPropertySheet& sheet)
 {
-    sheet.resize(560, 440);
     sheet.show();
     sheet.Tabs()->setCurrentIndex(0);
     shoot("options-editor");
 
     sheet.Tabs()->setCurrentIndex(1);
+    shoot("options-format");
     COptionsFormatPropertyPage& format = sheet.FormatPage();
     format.ColorsList().setCurrentRow(6);   // Keyword: blue, one of the swatches
     format.ColorCombo().showPopup();

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +19,9 @@
 #include "session_fakes.h"
 #include "settings_sheet.h"
 #include "shell_test_app.h"
+#include "toolbar_icons.h"
+#include "toolbar_pictures.h"
+#include "toolbar_resources.h"
 #include "workspace_bar.h"
 
 namespace {
@@ -262,6 +267,57 @@ TEST_F(MainFrameTest, ProjectSettingsShowEveryToolPageInOrder)
     ide.app->OnProjectSettings();
     EXPECT_EQ(tabs, (std::vector<QString>{"Assembler", "Compiler", "Library", "Linker", "Make"}));
     EXPECT_FALSE(ide.app->Session().IsModified());   // Cancel stores nothing
+}
+
+// The buttons used to show letters on grey ("S*", "P", "Co", "Bu"): each has a picture now and
+// keeps its tool tip. The IDE's own pictures cover every button, each one different.
+TEST_F(MainFrameTest, EveryToolbarButtonHasAPictureAndATip)
+{
+    std::vector<QImage> pictures;
+    for (const ToolbarResource& resource : toolbar_resources())
+        for (int id : resource.buttons) {
+            if (id == 0)
+                continue;
+            SCOPED_TRACE(id);
+            QAction* button = frame().Actions().Find(id);
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->icon().isNull());
+            EXPECT_FALSE(button->toolTip().isEmpty());
+            const QIcon own = own_toolbar_picture(id);
+            ASSERT_FALSE(own.isNull());
+            const QImage image = own.pixmap(16, 16).toImage();
+            for (const QImage& other : pictures)
+                EXPECT_NE(image, other);
+            pictures.push_back(image);
+        }
+}
+
+// Where the desktop's icon theme has the action, its picture is taken; the IDE's own stands in
+// for the rest.
+TEST(ToolbarIcons, TheThemesPictureWhereItHasTheAction)
+{
+    ScratchDir dir;
+    dir.write_text("xa-test/index.theme",
+                   "[Icon Theme]\nName=XA test\nDirectories=16x16/actions\n\n"
+                   "[16x16/actions]\nSize=16\nType=Fixed\n");
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const std::filesystem::path actions = dir / "xa-test/16x16/actions";
+    std::filesystem::create_directories(actions);
+    ASSERT_TRUE(red.save(QString::fromStdString((actions / "document-new.png").string())));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QString::fromStdString(dir.path().string())});
+    QIcon::setThemeName("xa-test");
+
+    EXPECT_EQ(toolbar_icon(cmd::kFileNew).name(), "document-new");
+    EXPECT_EQ(toolbar_icon(cmd::kFileNew).pixmap(16, 16).toImage().pixelColor(8, 8),
+              QColor(Qt::red));
+    EXPECT_EQ(toolbar_icon(cmd::kFileSaveAll).pixmap(16, 16).toImage(),
+              own_toolbar_picture(cmd::kFileSaveAll).pixmap(16, 16).toImage());
+
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(paths);
 }
 
 TEST_F(MainFrameTest, CannotCloseWhileABuildRuns)

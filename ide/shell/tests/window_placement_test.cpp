@@ -44,3 +44,26 @@ TEST(WindowPlacement, RoundTripsThroughTheProfile)
     EXPECT_TRUE(loaded->maximised);
     EXPECT_TRUE(profile.Has("Settings\\Placement", "Width"));
 }
+
+// Editor windows used to open at about 230 x 190 pixels in the corner; an unmaximised one now
+// fills the workspace less its place in the cascade.
+TEST(WindowPlacement, DocumentWindowsFillTheWorkspaceLessTheCascade)
+{
+    const QSize workspace(1000, 600);
+    const struct {
+        int open_windows;
+        QRect rect;
+    } cases[] = {
+        {0, QRect(0, 0, 1000, 600)},
+        {1, QRect(20, 20, 980, 580)},
+        {4, QRect(80, 80, 920, 520)},
+        {5, QRect(0, 0, 1000, 600)},   // the cascade starts again at the corner
+        {7, QRect(40, 40, 960, 560)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.open_windows);
+        EXPECT_EQ(DocumentWindowRect(workspace, c.open_windows, 20), c.rect);
+    }
+    // A workspace smaller than two steps keeps the window at its corner.
+    EXPECT_EQ(DocumentWindowRect(QSize(70, 60), 2, 20), QRect(0, 0, 70, 60));
+}

@@ -3,11 +3,9 @@
 // temporary behind.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstdio>
 
+#include "file_size_limit.h"
 #include "librarian_fixture.h"
 #include "library_format.h"
 
@@ -163,29 +161,6 @@ TEST_F(AddTest, RefusedObjectsLeaveTheLibraryAsItWas)
                         LIBMSG_CANNOT_OPEN);
 }
 
-// Holds files written by this process below `limit` bytes while it lives: a write past it
-// fails (and its signal is ignored), as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = saved_;
-        lower.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit saved_;
-    void (*old_handler_)(int);
-};
-
 TEST_F(AddTest, WriteFailureLeavesTheOldLibraryIntact)
 {
     ASSERT_EQ(add({simple_object("FIRST", {"F"})}).result, EXIT_CLEAN);
@@ -201,7 +176,8 @@ TEST_F(AddTest, WriteFailureLeavesTheOldLibraryIntact)
     EXPECT_EQ(outcome.result, EXIT_ERRORS);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, MSG_FATAL);
-    EXPECT_EQ(host.messages[0].text, "Fatal HEBROM Error: Can not write to file " + library_);
+    EXPECT_EQ(host.messages[0].text,
+              "Fatal HEBROM Error: Can not write to file " + library_ + ": File too large");
     EXPECT_EQ(library_bytes(), before);
     EXPECT_EQ(folder(), files);
 }

@@ -2,11 +2,13 @@
 #include "preprocess_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <set>
 #include <sstream>
 
+#include "file_size_limit.h"
 #include "host_capture.h"
 #include "scratch_dir.h"
 
@@ -376,25 +378,63 @@ TEST_F(PreprocessRunTest, MissingSourceOrUnwritableOutputGivesThree)
     folder.write_text("a.asm", "A\n");
     Outcome unwritable = run("a.asm", "no/such/dir/a.i", 1);
     EXPECT_EQ(unwritable.result, EXIT_FATAL);
-    EXPECT_EQ(messages(), "3(P:0):" + (folder / "none.asm").string() + "(0):Can't open source file\n"
+    EXPECT_EQ(messages(), "3(P:0):" + (folder / "none.asm").string() +
+                              "(0):Can't open source file: No such file or directory\n"
                           "3(P:0):" + (folder / "no/such/dir/a.i").string() +
-                              "(0):Can't write output file\n");
+                              "(0):Can't write output file: No such file or directory\n");
 }
 
+// A write that fails part of the way (as on a full disk) is the step's fatal error with the
+// system's reason, and no part of the output is left.
+TEST_F(PreprocessRunTest, FailedWriteOfTheOutputGivesThreeWithTheReason)
+{
+    std::string big;
+    for (int i = 0; i < 200; ++i)
+        big += "int x" + std::to_string(i) + ";\n";
+    folder.write_text("big.c", big);
+    Outcome outcome;
+    {
+        FileSizeLimit limit(100);
+        outcome = run("big.c", "big.i", 0);
+    }
+    EXPECT_EQ(outcome.result, EXIT_FATAL);
+    EXPECT_EQ(messages(), "3(P:0):" + (folder / "big.i").string() +
+                              "(0):Can't write output file: File too large\n");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"big.c"});
+}
+
+// A folder, a FIFO or a device is refused before mcpp sees it: mcpp would wait for a writer of
+// the FIFO for ever, and read /dev/zero without end.
 TEST_F(PreprocessRunTest, SourceThatIsNoReadableFileGivesThree)
 {
     std::filesystem::create_directories((folder / "folder.asm").string());
     std::string folder_source = (folder / "folder.asm").string();
+    std::string fifo = (folder / "fifo.c").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::string output = (folder / "x.i").string();
-    for (const char* source : {static_cast<const char*>(nullptr), folder_source.c_str()}) {
-        SCOPED_TRACE(source ? source : "null");
+    const struct {
+        const char* source;
+        const char* reason;
+    } kRefused[] = {
+        {nullptr, "no name given"},
+        {folder_source.c_str(), "is a folder"},
+        {fifo.c_str(), "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+    };
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.source ? c.source : "null");
+        host.messages.clear();
         CppFileSetStruct record{};
         record.msgOut = capture_msg_out;
-        record.sourceFile = source;
+        record.sourceFile = c.source;
         record.outputFile = output.c_str();
         unsigned errors = 0, warnings = 0;
         EXPECT_EQ(preprocess_record(record, &errors, &warnings), EXIT_FATAL);
         EXPECT_EQ(errors, 1u);
+        EXPECT_NE(messages().find(std::string("Can't open source file: ") + c.reason),
+                  std::string::npos)
+            << messages();
+        EXPECT_FALSE(std::filesystem::exists(output));
     }
 }
 

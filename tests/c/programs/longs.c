@@ -1,6 +1,7 @@
 /* models: all */
 /* Long arithmetic through the run-time library: multiply, divide and remainder signed and
-   unsigned (negative operands included), shifts, comparisons and conversions. */
+   unsigned (negative operands included), shifts, complements, comparisons
+   and conversions. */
 #include "xa_test.h"
 
 static void print_u32(u32 v)
@@ -52,6 +53,10 @@ int main(void)
     show_l("shr", b >> 4);
     show_l("ushr", (i32)(u >> 16));
     show_l("neg", -a);
+    show_l("cpl", ~a);
+    show_l("ucpl", (i32)(~u >> 1));
+    show_l("cplconst", ~0x10000L);
+    show_l("cplmask", a & ~0xFFL);
     show_l("widen", narrow_value);
     show_l("lt", a < b);
     show_l("gtu", u > 3000000000u);

@@ -27,6 +27,16 @@ struct flags {
 
 struct point points[3];
 
+/* A structure reached through a pointer and discarded by a comma, while the registers hold a
+   long: its address leaves the return registers as an address. */
+static i16 discarded_structure(void)
+{
+    static i32 value = 5;
+    i32 *p = &value;
+    struct point *q = points;
+    return (i16)((*p) + ((*p) != ((*q), 0)));
+}
+
 static i16 area(const struct rect *r)
 {
     return (i16)((r->max.x - r->min.x) * (r->max.y - r->min.y));
@@ -63,6 +73,7 @@ int main(void)
         points[i].y = (i16)(i * 10);
     }
     show("py", points[2].y);
+    show("discarded", discarded_structure());
     u.w = 0x1234;
     show_hex("b", (u16)(u.b[0] + u.b[1]));
     f.ready = 1;

@@ -10,7 +10,7 @@ int AsmCompileExported(AsmFileSetStruct r, unsigned* errors, unsigned* warnings)
     log.Text("sourceFile", r.sourceFile);
     log.Text("objectFile", r.objectFile);
     log.Text("listFile", r.listFile);
-    log.Number("spare5", static_cast<uint32_t>(r.spare5));
+    log.Text("shownSourceFile", r.shownSourceFile);
     log.Text("preprocFile", r.preprocFile);
     log.Text("debugFile", r.debugFile);
     log.Number("asmFlags", r.asmFlags);

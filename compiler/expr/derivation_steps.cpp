@@ -1,0 +1,41 @@
+// Stepping along a value's derivations. A pointer's type names two spaces: the space after
+// its '*' (on its derivation node) is where the pointer itself is kept, the base's space is
+// where the last pointer of the chain points. A step must move the first into place without
+// overwriting the second.
+#include "expr/derivation_steps.h"
+
+#include "declare/memory_spaces.h"
+#include "declare/record_freeing.h"
+#include "declare/type_size.h"
+#include "expr/expr_node.h"
+#include "memory/tracked_heap.h"
+#include "run.h"
+
+void keep_first_derivation_in(CompileRun& run, ExprNode& value, int kept_in)
+{
+    auto* kept = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+    *kept = *value.type->derivation;
+    kept->memSpace = kept_in;
+    if (value.addedDerivation)   // the rest of its chain belongs to the records
+        value.addedDerivation->next = nullptr;
+    free_derivation(run, value.addedDerivation);
+    value.addedDerivation = kept;
+    value.type->derivation = kept;
+}
+
+void expr_step_into(CompileRun& run, ExprNode& value)
+{
+    TypeAttr& t = *value.type;
+    t = type_attr_resolve(t);
+    bool array = t.derivation->kind == deriv_kind::kArray;
+    int target_space = pointee_space(run, t);
+    int kept_in = array ? t.derivation->memSpace : target_space;
+    t.derivation = t.derivation->next;
+    bool pointer_element = t.derivation && t.derivation->kind == deriv_kind::kPointer;
+    if (!pointer_element)
+        t.memSpace = target_space;
+    else if (t.derivation->memSpace == space::kNone && kept_in != space::kNone)
+        keep_first_derivation_in(run, value, kept_in);
+    t.typeClass = type_class_of(run, t);
+    t.size = type_size(run, t);
+}

@@ -1,0 +1,17 @@
+// Stepping along a value's derivations: from a pointer or array to the object it reaches,
+// keeping apart the two spaces a pointer involves (where the pointer is kept, named on its
+// derivation node, and where it points, further on in its type).
+#pragma once
+
+struct CompileRun;
+struct ExprNode;
+
+// The node's type gets a copy of its first derivation that names `kept_in` as the space the
+// object is kept in; the node owns the copy, and its previous own node, no longer part of the
+// type, goes.
+void keep_first_derivation_in(CompileRun& run, ExprNode& value, int kept_in);
+
+// The node's type with its first derivation removed: the element or pointed-to object, in the
+// space the pointer or array reaches. A pointer element keeps its own target space and is
+// kept where its '*' says, else where the array or the pointer stepped through puts it.
+void expr_step_into(CompileRun& run, ExprNode& value);
