@@ -171,21 +171,31 @@ DictionaryRecord parse_dictionary_record(std::span<const uint8_t> record, Dictio
     return out;
 }
 
+std::optional<RecordHead> RecordHead::at(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < kSize)
+        return std::nullopt;
+    ByteCursor c(bytes);
+    RecordHead head;
+    head.type = c.u8();
+    head.length = c.u16();
+    return head;
+}
+
 RecordStatus next_record(std::span<const uint8_t> data, std::size_t& pos,
                          std::span<const uint8_t>& record)
 {
     if (pos >= data.size())
         return RecordStatus::End;
-    if (data.size() - pos < 3)
+    std::optional<RecordHead> head = RecordHead::at(data.subspan(pos));
+    if (!head)
         return RecordStatus::Truncated;
-    ByteCursor length_field(data.subspan(pos + 1, 2));
-    std::size_t length = length_field.u16();
-    if (length == 0)
+    if (head->length == 0)
         return RecordStatus::ZeroLength;
-    if (data.size() - pos - 3 < length)
+    if (data.size() - pos < head->record_size())
         return RecordStatus::Truncated;
-    record = data.subspan(pos, length + 3);
-    pos += length + 3;
+    record = data.subspan(pos, head->record_size());
+    pos += record.size();
     return record_checksum(record) == 0 ? RecordStatus::Ok : RecordStatus::BadChecksum;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "library_format.h"
 #include "object_format.h"
 #include "object_format/content_records.h"
 #include "object_format/library_records.h"
@@ -369,25 +370,26 @@ std::string dump_records(std::span<const uint8_t> file)
 {
     Lines out;
     std::size_t pos = 0;
-    while (pos < file.size()) {
-        std::span<const uint8_t> rest = file.subspan(pos);
-        if (rest.size() < 3) {
-            out.push_back("@" + hex(static_cast<uint32_t>(pos), 6) + " truncated record header");
+    for (;;) {
+        const std::size_t start = pos;
+        std::span<const uint8_t> record;
+        RecordStatus status = next_record(file, pos, record);
+        if (status == RecordStatus::End)
+            break;
+        const std::string at = "@" + hex(static_cast<uint32_t>(start), 6);
+        std::optional<RecordHead> head = RecordHead::at(file.subspan(start));
+        if (!head) {
+            out.push_back(at + " truncated record header");
             break;
         }
-        uint8_t type = rest[0];
-        std::size_t length = rest[1] | rest[2] << 8;
-        if (length == 0 || 3 + length > rest.size()) {
-            out.push_back("@" + hex(static_cast<uint32_t>(pos), 6) + " " + hex(type, 2) + " " + record_name(type) +
-                          " length " + std::to_string(length) + " truncated");
+        const std::string title = at + " " + hex(head->type, 2) + " " + record_name(head->type) +
+                                  " length " + std::to_string(head->length);
+        if (status == RecordStatus::Truncated || status == RecordStatus::ZeroLength) {
+            out.push_back(title + " truncated");
             break;
         }
-        std::span<const uint8_t> record = rest.subspan(0, 3 + length);
-        bool good = record_checksum(record) == 0;
-        out.push_back("@" + hex(static_cast<uint32_t>(pos), 6) + " " + hex(type, 2) + " " + record_name(type) +
-                      " length " + std::to_string(length) + " checksum " + (good ? "OK" : "bad"));
-        decode_body(type, record.subspan(3, length - 1), out);
-        pos += record.size();
+        out.push_back(title + " checksum " + (status == RecordStatus::Ok ? "OK" : "bad"));
+        decode_body(head->type, record.subspan(RecordHead::kSize, head->length - 1u), out);
     }
     std::string text;
     for (const std::string& line : out)
