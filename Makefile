@@ -4,7 +4,7 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
 
-.PHONY: all setup build demo test test-release test-sanitize bench install clean
+.PHONY: all setup build demo test test-release test-sanitize bench fuzz-c install clean
 
 all: build
 
@@ -35,6 +35,32 @@ test-sanitize: setup
 bench: build
 	@for script in bench/*/run.sh; do \
 	    [ -x "$$script" ] || continue; "$$script" $(BUILD) || exit 1; done
+
+# Differential testing of the C compiler: FUZZ_PROGRAMS random programs (csmith, seeds from
+# FUZZ_SEED on) built by velcor in each of FUZZ_MODELS and compared with a reference compiler's
+# build (avr-gcc on simavr), then FUZZ_MUTANTS mutants of the C test programs fed to the
+# sanitizer build's velcor (0: none). Each prints its class table; findings stay in
+# build/fuzz-c/ and build-sanitize/fuzz-c/.
+FUZZ_PROGRAMS ?= 500
+FUZZ_SEED ?= 1
+FUZZ_MODELS ?= small,large
+FUZZ_MUTANTS ?= 2000
+FUZZ_TARGETS := velcor fambry brantle nemrath quissel siltern_lib warbeck runtime_libraries \
+                xasim_program
+
+fuzz-c:
+	@scripts/setup.sh fuzz
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@python3 tools/difftest/campaign.py --build $(BUILD) --programs $(FUZZ_PROGRAMS) \
+	    --first-seed $(FUZZ_SEED) --models $(FUZZ_MODELS) --jobs $(JOBS)
+	@if [ "$(FUZZ_MUTANTS)" -gt 0 ]; then \
+	    cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXA_SANITIZE=ON \
+	        -DCMAKE_CXX_FLAGS=-O1 > /dev/null && \
+	    cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target velcor brantle nemrath quissel \
+	        siltern_lib && \
+	    python3 tools/difftest/mutate.py --build $(SANITIZE_BUILD) --runs $(FUZZ_MUTANTS) \
+	        --jobs $(JOBS); fi
 
 PREFIX ?= /usr/local
 install: build

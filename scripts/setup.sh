@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a Debian machine, only where it is missing.
+# Installs what the build and its tests need on a Debian machine, only where it is missing.
+# "setup.sh fuzz" adds what the differential tests of the C compiler (make fuzz-c) need: the
+# program generator, the reference compiler and its simulator, and the reducer.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make bison libgtest-dev libmcpp-dev srecord qt6-base-dev
-          libqscintilla2-qt6-dev xvfb xauth tcc)
+          libqscintilla2-qt6-dev xvfb xauth tcc python3)
+if [ "${1:-}" = fuzz ]; then
+    packages+=(csmith gcc-avr avr-libc simavr cvise)
+fi
 
 missing=()
 for pkg in "${packages[@]}"; do

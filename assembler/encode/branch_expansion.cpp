@@ -152,7 +152,8 @@ private:
         BranchRecord& b = *at->branch;
         BranchSize size = branch_size(b.kind);
         bool reaches = true;
-        if (!b.expanded && is_label(b.target) && b.target->segment_id == b.segment_id) {
+        if (b.widenable && !b.expanded && is_label(b.target) &&
+            b.target->segment_id == b.segment_id) {
             // Both are measured where this walk has put them so far: the branch has moved by
             // the shift, a target behind it too, a target ahead not yet. The end's parity
             // counts, as an odd end reaches a byte further back.
@@ -222,6 +223,14 @@ int next_fill(const AsmRun& run, SegmentPositions& s)
     return slack_of(s.records.front());
 }
 
+// Whether a branch not yet met stands in front of the segment's next position: the code
+// before it must keep the length pass 1 gave it.
+bool branch_before_next_position(const SegmentPositions& s)
+{
+    return !s.branches_ahead.empty() && !s.records.empty() &&
+           s.branches_ahead.front() < s.records.front().address;
+}
+
 void take_front(AsmRun& run, PositionKind kind)
 {
     SegmentPositions* s = current_positions(run);
@@ -237,13 +246,14 @@ void take_front(AsmRun& run, PositionKind kind)
 
 void record_branch(AsmRun& run, int kind, std::string_view target_name)
 {
-    if (!run.first_pass || !run.options.branch_expand || !run.current_segment)
+    if (!run.first_pass || !run.current_segment)
         return;
     BranchRecord b;
     b.kind = kind;
     b.location = run.location;
     b.segment_id = run.current_segment->segment_id;
-    if (!target_name.empty()) {
+    b.widenable = run.options.branch_expand && kind != 0;
+    if (b.widenable && !target_name.empty()) {
         b.target = run.symbols.lookup(target_name);
         if (!b.target) {
             SymbolDefinition placeholder;
@@ -310,8 +320,11 @@ void expand_branches(AsmRun& run)
 
 void start_alignment_fill(AsmRun& run)
 {
-    run.expansion.next_branch = 0;
-    for (auto& [id, s] : run.expansion.segments)
+    BranchExpansion& e = run.expansion;
+    e.next_branch = 0;
+    for (const BranchRecord& b : e.branches)
+        e.segments[b.segment_id].branches_ahead.push_back(b.location);
+    for (auto& [id, s] : e.segments)
         s.fill = next_fill(run, s);
 }
 
@@ -320,7 +333,11 @@ bool take_branch_expansion(AsmRun& run)
     BranchExpansion& e = run.expansion;
     if (e.next_branch >= e.branches.size())
         return false;
-    return e.branches[e.next_branch++].expanded;
+    const BranchRecord& b = e.branches[e.next_branch++];
+    std::deque<uint32_t>& ahead = e.segments[b.segment_id].branches_ahead;
+    if (!ahead.empty())
+        ahead.pop_front();
+    return b.expanded;
 }
 
 void label_position_reached(AsmRun& run)
@@ -338,7 +355,10 @@ int align_fill(const AsmRun& run)
     if (!run.options.nop_align_labels || !run.current_segment)
         return 0;
     auto found = run.expansion.segments.find(run.current_segment->segment_id);
-    return found == run.expansion.segments.end() ? 0 : found->second.fill;
+    if (found == run.expansion.segments.end())
+        return 0;
+    const SegmentPositions& s = found->second;
+    return branch_before_next_position(s) ? 0 : s.fill;
 }
 
 void use_align_fill(AsmRun& run, int bytes)

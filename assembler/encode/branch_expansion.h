@@ -10,10 +10,15 @@
 //
 // The same positions let pass 2 fill label alignment with longer instruction forms instead
 // of NOPs: within a segment, the stretch before a code label may grow by no more than the
-// padding the label needs, so every label keeps the address pass 1 gave it.
+// padding the label needs, so every label keeps the address pass 1 gave it. Only the code
+// behind the stretch's last short branch may grow: a branch moved forward would reach a byte
+// less far back than pass 1 and the expansion measured, and one at the edge of its reach
+// would fall out of it. So every branch with a short form is recorded, with or without
+// expansion, and pass 2 keeps track of the ones still ahead.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <map>
 #include <string_view>
@@ -36,10 +41,11 @@ struct PositionRecord {
 };
 
 struct BranchRecord {
-    int kind = 0;               // the mnemonic token, or a code of BranchKindCode
+    int kind = 0;               // the mnemonic token, a code of BranchKindCode, 0 for no long form
     uint32_t location = 0;
     int32_t segment_id = 0;
     AsmSymbol* target = nullptr;  // null when the target is no plain name
+    bool widenable = false;       // expansion is on and the branch has a long form
     bool expanded = false;
 };
 
@@ -47,6 +53,7 @@ struct SegmentPositions {
     std::list<PositionRecord> records;  // in the order they were made
     bool org_pending = false;           // pass 1: an ORG since the last label
     int fill = 0;                       // pass 2: how far the code may still grow
+    std::deque<uint32_t> branches_ahead;  // pass 2: where the branches not yet met stand
 };
 
 struct BranchExpansion {
@@ -56,7 +63,7 @@ struct BranchExpansion {
     int org_labels = 0;                            // ORG placeholders made so far
 };
 
-// Pass 1.
+// Pass 1: every branch with a short displacement; `kind` 0 for one without a long form.
 void record_branch(AsmRun& run, int kind, std::string_view target_name);
 // `address` is the label's place before its alignment; `label` its symbol, or null when the
 // name did not define a label here (a duplicate).
@@ -69,13 +76,15 @@ void expand_branches(AsmRun& run);
 // Pass 2.
 // Before the pass: each segment's fill for the code in front of its first label.
 void start_alignment_fill(AsmRun& run);
-// The widening of the next recorded branch; false once the records are used up.
+// The widening of the next recorded branch, which pass 2 has now reached; false once the
+// records are used up.
 bool take_branch_expansion(AsmRun& run);
 // At a code label: its position is taken and the fill set for the code up to the next one.
 void label_position_reached(AsmRun& run);
 // Behind a long form: its alignment position is taken, and the fill set as at a label.
 void consume_alignment(AsmRun& run);
-// How many bytes the code of the current segment may still grow by (0 unless labels are
-// aligned by longer forms); `use_align_fill` spends some.
+// How many bytes the code of the current segment may still grow by here (0 unless labels
+// are aligned by longer forms, and 0 in front of a short branch); `use_align_fill` spends
+// some.
 int align_fill(const AsmRun& run);
 void use_align_fill(AsmRun& run, int bytes);

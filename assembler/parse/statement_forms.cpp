@@ -116,14 +116,12 @@ void encode_memory_imm(AsmRun& run, MemoryDestination destination)
     encode_memory_immediate(run, op, destination, current(run), kind);
 }
 
-// Pass 1 records a branch that can widen, pass 2 takes its widening.
+// Pass 1 records every branch with a short form (the label fill must not move it, and
+// with expansion on one that has a long form may widen); pass 2 takes its widening.
 bool widened(AsmRun& run, const AsmOperand& target)
 {
-    int kind = state(run).branch_kind;
-    if (!run.options.branch_expand || kind == 0)
-        return false;
     if (run.first_pass) {
-        record_branch(run, kind, run.eval.plain_name);
+        record_branch(run, state(run).branch_kind, run.eval.plain_name);
         return false;
     }
     return take_branch_expansion(run) && target.stepCount == 1;

@@ -232,4 +232,42 @@ TEST(NopAlignment, NoLengtheningInFrontOfAWidenedBranch)
     EXPECT_EQ(hex_text(first_bytes(a, 3)), "00 B1 01");
 }
 
+// A short branch back to the very edge of its reach (an odd end 257 bytes behind the
+// target), a label behind it that needs one byte of padding, and a MOVS in front of it that
+// the fill could lengthen: the fill must not move the branch out of reach, whether the
+// expansion measured it or not. The label's padding falls to the code behind the branch
+// (BR grows itself into JMP) or to a NOP.
+TEST(NopAlignment, NoLengtheningInFrontOfAShortBranch)
+{
+    const struct {
+        const char* lines;
+        const char* tail;  // the bytes from the MOVS on
+    } cases[] = {
+        {"t: DB ? 253\n MOVS R0L, #1\n BEQ t\nu: NOP", "B1 01 F3 80 00 00"},
+        {"t: DB ? 253\n MOVS R0L, #1\n JZ t\nu: NOP", "B1 01 EC 80 00 00"},
+        {"t: DB ? 253\n MOVS R0L, #1\n BR t\nu: NOP", "B1 01 D5 FF 7F 00"},
+        {"t: DB ? 252\n MOVS R0L, #1\n DJNZ R3, t\nu: NOP", "B1 01 8F 38 80 00 00"},
+        {"t: DB ? 251\n MOVS R0L, #1\n JB 20h.1, t\nu: NOP", "B1 01 97 81 01 80 00 00"},
+        {"t: DB ? 251\n MOVS R0L, #1\n JBC 20h.1, t\nu: NOP", "B1 01 97 C1 01 80 00 00"},
+        // Behind the last branch in front of the label the fill is still taken.
+        {"t: DB ? 253\n MOVS R0L, #1\n BEQ t\n MOVS R1L, #1\nu: NOP", "B1 01 F3 80 91 28 01 00"},
+    };
+    const RecordAdjust settings[] = {
+        nop_align,
+        [](AsmFileSetStruct& r) { r.asmFlags |= kNopAlignFlag | kBranchExpandFlag; },
+    };
+    for (const auto& c : cases) {
+        for (const RecordAdjust& adjust : settings) {
+            SCOPED_TRACE(c.lines);
+            Assembled a = assemble_source(std::string("S SEGMENT CODE\n") + c.lines + "\n ENDS\n END\n",
+                                          adjust);
+            EXPECT_TRUE(a.messages.empty());
+            std::vector<uint8_t> tail = hex_bytes(c.tail);
+            ASSERT_GE(a.code.size(), tail.size());
+            EXPECT_EQ(hex_text({a.code.end() - static_cast<std::ptrdiff_t>(tail.size()), a.code.end()}),
+                      c.tail);
+        }
+    }
+}
+
 }  // namespace

@@ -69,21 +69,41 @@ std::vector<CProgram> c_programs(const std::filesystem::path& folder)
     return programs;
 }
 
+std::vector<ProgramInModel> programs_in_their_models(const std::filesystem::path& folder)
+{
+    std::vector<ProgramInModel> cases;
+    for (const CProgram& program : c_programs(folder))
+        for (const MemoryModel& model : program.models)
+            cases.push_back({program, model});
+    return cases;
+}
+
+void PrintTo(const ProgramInModel& c, std::ostream* os)
+{
+    *os << c.program.name << " in model " << c.model.letters();
+}
+
+std::string case_name(const ProgramInModel& c)
+{
+    return c.program.name + "_" + c.model.letters();
+}
+
 CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& program,
                           const MemoryModel& model, const std::filesystem::path& work_dir,
-                          uint64_t step_limit)
+                          uint64_t step_limit, const std::vector<std::string>& velcor_switches)
 {
     CProgramRun run;
     const std::string source = program.name + ".c";
     std::filesystem::copy_file(folder / source, work_dir / source,
                                std::filesystem::copy_options::overwrite_existing);
-    ProgramRun compiled = run_program(
-        kBin / "velcor",
-        {std::string("/Ccm:") + model.code, std::string("/Cdm:") + model.data,
-         "/I" + folder.string(), source},
-        work_dir);
+    std::vector<std::string> arguments = velcor_switches;
+    arguments.insert(arguments.end(), {std::string("/Ccm:") + model.code,
+                                       std::string("/Cdm:") + model.data, "/I" + folder.string(),
+                                       source});
+    ProgramRun compiled = run_program(kBin / "velcor", arguments, work_dir);
     if (compiled.exit_code != 0) {
         run.stage = "compile";
+        run.exit_code = compiled.exit_code;
         run.log = compiled.out + compiled.err;
         return run;
     }
@@ -95,6 +115,7 @@ CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& p
         work_dir);
     if (linked.exit_code != 0) {
         run.stage = "link";
+        run.exit_code = linked.exit_code;
         run.log = linked.out + linked.err;
         return run;
     }

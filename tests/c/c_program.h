@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,20 +24,38 @@ struct CProgram {
 // Every program of `folder`, sorted by name.
 std::vector<CProgram> c_programs(const std::filesystem::path& folder);
 
+// One case of a test over a folder of programs: a program in one of its models.
+struct ProgramInModel {
+    CProgram program;
+    MemoryModel model;
+};
+
+// Every program of `folder` in every model it names.
+std::vector<ProgramInModel> programs_in_their_models(const std::filesystem::path& folder);
+
+// Names a case in failure reports by program and model instead of its bytes.
+void PrintTo(const ProgramInModel& c, std::ostream* os);
+
+// A case's name among test names: "<program>_<model letters>".
+std::string case_name(const ProgramInModel& c);
+
 // What became of one build and run. `stage` names the step that failed ("compile", "link")
-// with its output in `log`; empty when the program ran.
+// with its exit code (-1 when the tool did not end normally) and its output in `log`; empty
+// when the program ran.
 struct CProgramRun {
     std::string stage;
+    int exit_code = 0;
     std::string log;
     xasim::StopInfo stop;
     std::string output;
 };
 
 // Builds `program` of `folder` for `model` in `work_dir` and runs it for at most `step_limit`
-// instructions.
+// instructions. `velcor_switches` go to velcor in front of the model switches.
 CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& program,
                           const MemoryModel& model, const std::filesystem::path& work_dir,
-                          uint64_t step_limit = 20'000'000);
+                          uint64_t step_limit = 20'000'000,
+                          const std::vector<std::string>& velcor_switches = {});
 
 // The first line where `actual` differs from `expected`, as "line N: expected \"...\", got
 // \"...\""; empty when they agree.

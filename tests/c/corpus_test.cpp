@@ -10,26 +10,6 @@ namespace {
 
 const std::filesystem::path kPrograms = XA_C_PROGRAMS_DIR;
 
-struct ProgramInModel {
-    CProgram program;
-    MemoryModel model;
-};
-
-std::vector<ProgramInModel> every_program_in_every_model()
-{
-    std::vector<ProgramInModel> cases;
-    for (const CProgram& program : c_programs(kPrograms))
-        for (const MemoryModel& model : program.models)
-            cases.push_back({program, model});
-    return cases;
-}
-
-// Names a case in failure reports by program and model instead of its bytes.
-void PrintTo(const ProgramInModel& c, std::ostream* os)
-{
-    *os << c.program.name << " in model " << c.model.letters();
-}
-
 class CorpusProgram : public ::testing::TestWithParam<ProgramInModel> {};
 
 TEST_P(CorpusProgram, PrintsWhatTheHostPrints)
@@ -46,13 +26,9 @@ TEST_P(CorpusProgram, PrintsWhatTheHostPrints)
         << run.stop.describe();
 }
 
-std::string case_name(const ::testing::TestParamInfo<ProgramInModel>& info)
-{
-    return info.param.program.name + "_" + info.param.model.letters();
-}
-
 INSTANTIATE_TEST_SUITE_P(Programs, CorpusProgram,
-                         ::testing::ValuesIn(every_program_in_every_model()), case_name);
+                         ::testing::ValuesIn(programs_in_their_models(kPrograms)),
+                         [](const auto& test) { return case_name(test.param); });
 
 // Every program names its models and has its expected output.
 TEST(CorpusPrograms, AreComplete)

@@ -56,14 +56,22 @@ std::string program(const std::string& head, const std::string& body)
 
 class OptimizedProgram : public ::testing::Test {
 protected:
-    // Builds `name`.asm into `name`.hex and runs it to its BKPT. MOVS and ADDS beyond their
-    // range draw a warning from the assembler, so warnings are allowed.
-    EndState build_and_run(const std::string& name)
+    // Builds `name`.asm into `name`.hex (grenlow with `switches` in front of the source) and
+    // runs it to its BKPT. MOVS and ADDS beyond their range draw a warning from the assembler,
+    // so warnings are allowed. A failed step fails the test and gives an empty end state.
+    EndState build_and_run(const std::string& name, std::vector<std::string> switches = {})
     {
-        ProgramRun assembly = tools.grenlow({name + ".asm"});
-        EXPECT_NE(assembly.out.find(name + ".obj - 0 error(s)"), std::string::npos) << assembly.out;
+        switches.push_back(name + ".asm");
+        ProgramRun assembly = tools.grenlow(switches);
+        if (assembly.out.find(name + ".obj - 0 error(s)") == std::string::npos) {
+            ADD_FAILURE() << assembly.out;
+            return {};
+        }
         ProgramRun link = tools.fambry({name + ".obj", "/Fhex", "TO", name});
-        EXPECT_EQ(link.exit_code, 0) << link.out << link.err;
+        if (link.exit_code != 0) {
+            ADD_FAILURE() << link.out << link.err;
+            return {};
+        }
         xasim::Simulator sim;
         xasim::StopInfo stop = tools.run(sim, name + ".hex");
         EXPECT_EQ(stop.reason, xasim::StopReason::Breakpoint) << name << ": " << stop.describe();
@@ -71,13 +79,15 @@ protected:
     }
 
     // Runs the program as written and as optimized, and expects the same end state.
-    void expect_same_run(const std::string& head, const std::string& body)
+    void expect_same_run(const std::string& head, const std::string& body,
+                         uint32_t optimize_flags = kOptimizeFlags,
+                         const std::vector<std::string>& grenlow_switches = {})
     {
         tools.write("plain.asm", program(head, body));
-        ToolCall call = tools.optimize("plain.asm", "optimized.asm", kOptimizeFlags);
+        ToolCall call = tools.optimize("plain.asm", "optimized.asm", optimize_flags);
         ASSERT_EQ(call.result, 0) << call.messages;
-        EndState plain = build_and_run("plain");
-        EndState optimized = build_and_run("optimized");
+        EndState plain = build_and_run("plain", grenlow_switches);
+        EndState optimized = build_and_run("optimized", grenlow_switches);
         EXPECT_EQ(plain, optimized) << "optimized text:\n" << tools.text("optimized.asm");
     }
 
@@ -142,6 +152,42 @@ TEST_F(OptimizedProgram, ShortImmediatesBeyondTheirRangeWriteTheirLowBits)
                     "        MOV     R1, #17\n"
                     "        MOVS.b  R2L, #8\n"
                     "        MOV.b   R2L, #8\n");
+}
+
+// Each rewrite that shortens the loop below makes its closing BNE reach back exactly to the
+// edge of its short form (an odd end 257 bytes behind the loop label), where the text as
+// written needed the long form. The assembler runs as it does for compiled C, with branch
+// expansion and code labels aligned by longer forms: the label behind the BNE needs a byte of
+// padding, and the MOVS R5L in front of the BNE could take it, which used to move the BNE out
+// of reach, so the optimized text failed to assemble where the written one did.
+TEST_F(OptimizedProgram, ALoopShortenedToTheEdgeOfItsBranchReachStillAssembles)
+{
+    const struct {
+        const char* rewrite;
+        const char* lines;  // four bytes as written, two as optimized
+        uint32_t optimize_flags;
+    } cases[] = {
+        {"shortening", "        MOV     R6, #2\n", 0x03},
+        {"redundancy", "        MOVS    R6, #2\n        MOVS    R6, #2\n", 0x09},
+        {"jump to the next line", "        MOVS    R6, #2\n        BR      next\nnext:\n", 0x09},
+    };
+    std::string filler;
+    for (int i = 0; i < 121; ++i)
+        filler += "        ADD     R3, R5\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rewrite);
+        expect_same_run("",
+                        "        MOV     R1, #0\n"
+                        "loop:\n" + std::string(c.lines) +
+                        "        MOVS    R5L, #1\n"
+                        "        MOV     R4, [R7+2]\n" + filler +
+                        "        ADDS    R1, #1\n"
+                        "        CMP     R1, #3\n"
+                        "        BNE     loop\n"
+                        "done:\n",
+                        c.optimize_flags, {"/Gnope"});
+        EXPECT_NE(tools.text("optimized.asm").size(), tools.text("plain.asm").size());
+    }
 }
 
 }  // namespace

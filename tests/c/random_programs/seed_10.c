@@ -1,0 +1,39 @@
+/* models: ss ll */
+// Options:   --seed 10 --no-longlong --no-math64 --no-float --no-argc --no-hash-value-printf --no-packed-struct --no-unions --no-bitfields --max-funcs 4 --max-block-depth 3 --max-block-size 4 --max-array-dim 2 --max-array-len-per-dim 4 --max-struct-fields 5 --max-pointer-depth 2 --quiet --concise --output program.c
+
+#define NO_LONGLONG
+
+#include "csmith.h"
+
+
+static long __undefined;
+
+
+
+
+
+
+static int32_t  func_1(void);
+
+
+
+
+static int32_t  func_1(void)
+{ 
+    uint16_t l_2 = 65535U;
+    return l_2;
+}
+
+
+
+
+
+int main (void)
+{
+    int print_hash_value = 0;
+    platform_main_begin();
+    crc32_gentab();
+    func_1();
+    platform_main_end(crc32_context ^ 0xFFFFFFFFUL, print_hash_value);
+    return 0;
+}

@@ -1,0 +1,56 @@
+/* models: ss ll */
+// Options:   --seed 8 --no-longlong --no-math64 --no-float --no-argc --no-hash-value-printf --no-packed-struct --no-unions --no-bitfields --max-funcs 4 --max-block-depth 3 --max-block-size 4 --max-array-dim 2 --max-array-len-per-dim 4 --max-struct-fields 5 --max-pointer-depth 2 --quiet --concise --output program.c
+
+#define NO_LONGLONG
+
+#include "csmith.h"
+
+
+static long __undefined;
+
+
+struct S1 {
+   uint32_t  f0;
+   volatile uint32_t  f1;
+   int32_t  f2;
+};
+
+struct S3 {
+   volatile struct S1  f0;
+   volatile int32_t  f1;
+   volatile int32_t  f2;
+};
+
+
+static struct S3 g_2 = {{4294967295U,1U,0x1EB32A83},0xD26EC17E,0};
+
+
+
+static struct S3  func_1(void);
+
+
+
+
+static struct S3  func_1(void)
+{ 
+    return g_2;
+}
+
+
+
+
+
+int main (void)
+{
+    int print_hash_value = 0;
+    platform_main_begin();
+    crc32_gentab();
+    func_1();
+    transparent_crc(g_2.f0.f0, "g_2.f0.f0", print_hash_value);
+    transparent_crc(g_2.f0.f1, "g_2.f0.f1", print_hash_value);
+    transparent_crc(g_2.f0.f2, "g_2.f0.f2", print_hash_value);
+    transparent_crc(g_2.f1, "g_2.f1", print_hash_value);
+    transparent_crc(g_2.f2, "g_2.f2", print_hash_value);
+    platform_main_end(crc32_context ^ 0xFFFFFFFFUL, print_hash_value);
+    return 0;
+}

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""A campaign of random C programs: for each seed, csmith's program is built and run by the
+reference (avr-gcc on simavr) and by this tool chain in each memory model (velcor, fambry, the
+test simulator), and every program and model is judged: right, refused, tool crash, link
+failure, wrong checksum, program crash or no end. A progress line shows the counts while it
+runs; the class table ends it. Every program that did not come out right keeps its folder with
+the command lines that built and ran it.
+
+    campaign.py --programs 500 --first-seed 1 --models small,large --jobs 4"""
+
+from __future__ import annotations
+
+import argparse
+import functools
+import shutil
+import sys
+from pathlib import Path
+
+from models import models_named
+from parallel import new_campaign_folder, run_all
+from report import Tally
+from target import Toolchain
+from trial import Settings, run_trial
+
+REPOSITORY = Path(__file__).resolve().parents[2]
+REFERENCE_TOOLS = ("csmith", "avr-gcc", "simavr")
+
+
+def parse_arguments(argv: list[str]) -> argparse.Namespace:
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", type=Path, default=REPOSITORY / "build",
+                        help="the build tree with velcor, fambry, the libraries and xasim_run")
+    parser.add_argument("--programs", type=int, default=100, help="how many seeds to try")
+    parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--models", default="small,large", help="comma-separated memory models")
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--folder", type=Path,
+                        help="the campaign's folder (default: a new one under BUILD/fuzz-c)")
+    parser.add_argument("--step-limit", type=int, default=10_000_000,
+                        help="instructions the XA program may run")
+    parser.add_argument("--cycle-limit", type=int, default=5_000_000,
+                        help="cycles the reference program may run")
+    parser.add_argument("--keep-all", action="store_true",
+                        help="keep the folders of right programs too")
+    return parser.parse_args(argv)
+
+
+def missing_tools(tools: Toolchain) -> list[str]:
+    missing = [name for name in REFERENCE_TOOLS if shutil.which(name) is None]
+    return missing + [str(path) for path in tools.missing()]
+
+
+def main(argv: list[str]) -> int:
+    args = parse_arguments(argv)
+    try:
+        models = tuple(models_named(args.models))
+    except ValueError as error:
+        print(error, file=sys.stderr)
+        return 1
+    tools = Toolchain(args.build.resolve())
+    missing = missing_tools(tools)
+    if missing:
+        print("missing: " + ", ".join(missing) + " (make build; scripts/setup.sh fuzz)",
+              file=sys.stderr)
+        return 1
+    folder = args.folder.resolve() if args.folder else new_campaign_folder(args.build)
+    folder.mkdir(parents=True, exist_ok=True)
+    settings = Settings(tools, models, folder, args.step_limit, args.cycle_limit, args.keep_all)
+    seeds = range(args.first_seed, args.first_seed + args.programs)
+    print(f"campaign of {len(seeds)} programs (seeds {seeds.start} to {seeds.stop - 1}) in "
+          f"{', '.join(m.name for m in models)}: {folder}", file=sys.stderr)
+    tally = Tally([model.name for model in models])
+    run_all(functools.partial(run_trial, settings=settings), seeds, args.jobs, tally, tally.add)
+    tally.finish(folder, folder / "programs")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,39 @@
+"""The random programs: csmith with the options of csmith_options.txt, told the target's sizes
+(a 2-byte int and the memory model's pointer size) through the platform.info it reads from the
+folder it runs in. A seed and a model always give the same program."""
+
+from __future__ import annotations
+
+from pathlib import Path
+
+from models import Model
+from steps import CommandLog, run_step
+
+HERE = Path(__file__).resolve().parent
+OPTIONS_FILE = HERE / "csmith_options.txt"
+RUNTIME_DIR = HERE / "runtime"
+CSMITH_TIMEOUT = 60.0
+
+
+def csmith_options(path: Path = OPTIONS_FILE) -> list[str]:
+    words = []
+    for line in path.read_text().splitlines():
+        words.extend(line.split("#", 1)[0].split())
+    return words
+
+
+def platform_info(model: Model) -> str:
+    return f"integer size = 2\npointer size = {model.pointer_size}\n"
+
+
+def generate(seed: int, model: Model, folder: Path, log: CommandLog,
+             name: str = "program.c") -> Path | None:
+    """Writes the program of `seed` for `model` as `folder/name`; None when csmith fails."""
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / "platform.info").write_text(platform_info(model))
+    step = run_step(["csmith", "--seed", str(seed), *csmith_options(), "--output", name],
+                    folder, CSMITH_TIMEOUT, log)
+    source = folder / name
+    if step.exit_code != 0 or not source.is_file():
+        return None
+    return source

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""The interestingness test of a reduction (cvise runs it in a folder that holds the candidate):
+exit 0 when the candidate still shows the finding and is still a valid program, 1 otherwise.
+
+    interesting.py --model small --expect wrong-checksum program.c
+    interesting.py --model large --expect refused --message "INTERNAL(C:610) ..." program.c
+
+A refusal stays interesting while velcor refuses with the same first message and avr-gcc
+compiles the candidate with C's constraints made errors. A wrong checksum, a program crash or
+no end stays interesting while the XA build still does that, the reference prints a checksum
+with and without optimization and with signed overflow trapped, and the host's build with the
+address and undefined-behaviour sanitizers runs clean and prints the same whatever its local
+variables start with; that keeps the reduction from trading the fault for undefined
+behaviour."""
+
+from __future__ import annotations
+
+import argparse
+import sys
+from pathlib import Path
+
+import verdicts
+from generator import RUNTIME_DIR
+from models import MODELS
+from reference import CONSTRAINT_ERRORS, MCU, ReferenceResult, run_reference
+from steps import CommandLog, run_step
+from target import Toolchain, run_target
+
+REPOSITORY = Path(__file__).resolve().parents[2]
+
+# What a reduction tends to make out of a valid program: gcc finds these, so such a candidate
+# is turned down (the reference build adds the constraint errors).
+VALIDITY_ERRORS = (
+    "-Werror=uninitialized", "-Werror=maybe-uninitialized", "-Werror=return-type",
+    "-Werror=implicit-int", "-Werror=div-by-zero", "-Werror=array-bounds",
+    "-Werror=shift-count-overflow", "-Werror=shift-count-negative", "-Werror=overflow",
+    "-Werror=sequence-point", "-Werror=main")
+HOST_TIMEOUT = 30.0
+# No program prints this, so an XA run that ends is judged a wrong checksum until compared.
+NO_OUTPUT = "\0"
+
+
+def parse_arguments(argv: list[str]) -> argparse.Namespace:
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("source", type=Path)
+    parser.add_argument("--build", type=Path, default=REPOSITORY / "build")
+    parser.add_argument("--model", choices=sorted(MODELS), required=True)
+    parser.add_argument("--expect", required=True,
+                        choices=[verdicts.REFUSED, verdicts.WRONG_CHECKSUM,
+                                 verdicts.PROGRAM_CRASH, verdicts.NO_END])
+    parser.add_argument("--message", default="", help="the refusal's first message")
+    parser.add_argument("--step-limit", type=int, default=10_000_000)
+    parser.add_argument("--verbose", action="store_true", help="say why a candidate fails")
+    return parser.parse_args(argv)
+
+
+def still_refused(args: argparse.Namespace, source: Path, log: CommandLog) -> str:
+    """Empty when the candidate is interesting; otherwise why not."""
+    verdict = run_target(source, MODELS[args.model], source.parent / "xa", Toolchain(args.build),
+                         "", args.step_limit, log)
+    if verdict.kind != verdicts.REFUSED or verdict.group != args.message:
+        return f"velcor: {verdict.describe()}"
+    compiled = run_step(["avr-gcc", f"-mmcu={MCU}", "-O1", *CONSTRAINT_ERRORS, *VALIDITY_ERRORS,
+                         f"-I{RUNTIME_DIR}",
+                         "-c", "-o", "reference.o", source.name], source.parent, HOST_TIMEOUT, log)
+    return "" if compiled.exit_code == 0 else "avr-gcc refuses it"
+
+
+def still_wrong(args: argparse.Namespace, source: Path, log: CommandLog) -> str:
+    """Empty when the candidate is interesting; otherwise why not. The XA build comes first:
+    velcor turns most broken candidates down quicker than avr-gcc."""
+    folder = source.parent / "xa"
+    verdict = run_target(source, MODELS[args.model], folder, Toolchain(args.build), NO_OUTPUT,
+                         args.step_limit, log)
+    if verdict.kind != args.expect:
+        return f"XA: {verdict.describe()}"
+    reference = run_reference(source, log, "-O2", extra_flags=VALIDITY_ERRORS)
+    if reference.checksum is None:
+        return reference.failure
+    printed = (folder / "output.txt").read_text()
+    if args.expect == verdicts.WRONG_CHECKSUM and printed == reference.line:
+        return "XA: printed the reference's checksum"
+    if printed.count("checksum = ") > 1:
+        # The reference stops at its first checksum; a candidate printing more says nothing.
+        return "XA: printed more than one checksum"
+    trapped = run_reference(source, log, "-O0", extra_flags=("-ftrapv",))
+    if trapped.checksum != reference.checksum:
+        return f"the reference without optimization, overflow trapped: {describe(trapped)}"
+    return host_sanitizers_complaint(source, log)
+
+
+def describe(result: ReferenceResult) -> str:
+    return result.line.strip() if result.checksum else result.failure
+
+
+def host_sanitizers_complaint(source: Path, log: CommandLog) -> str:
+    """Empty when the host's builds with the address and undefined-behaviour sanitizers run
+    clean and print the same with every local variable starting as zero and as a pattern: a
+    reduction easily leaves a variable unset, which no warning reliably finds."""
+    printed = set()
+    for start in ("zero", "pattern"):
+        binary = f"host-{start}"
+        built = run_step(["gcc", "-O1", "-fsanitize=address,undefined",
+                          "-fno-sanitize-recover=all", f"-ftrivial-auto-var-init={start}", "-w",
+                          f"-I{RUNTIME_DIR}", "-o", binary, source.name], source.parent,
+                         HOST_TIMEOUT, log)
+        if built.exit_code != 0:
+            return "the host's gcc refuses it"
+        ran = run_step([f"./{binary}"], source.parent, HOST_TIMEOUT, log)
+        if ran.exit_code != 0 or "checksum = " not in ran.stdout:
+            first_line = (ran.stderr.strip().splitlines() or [""])[0]
+            return f"the host's sanitizers complain: {first_line}"
+        printed.add(ran.stdout)
+    return "" if len(printed) == 1 else "the host's output depends on unset local variables"
+
+
+def main(argv: list[str]) -> int:
+    args = parse_arguments(argv)
+    args.build = args.build.resolve()
+    source = args.source.resolve()
+    log = CommandLog()
+    check = still_refused if args.expect == verdicts.REFUSED else still_wrong
+    why_not = check(args, source, log)
+    if args.verbose:
+        print(log.text() + (why_not or "interesting"), file=sys.stderr)
+    return 1 if why_not else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

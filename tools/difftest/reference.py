@@ -1,0 +1,79 @@
+"""The reference: a program built by avr-gcc (16-bit int, 32-bit long, as on the XA) with the
+same csmith.h and run on simavr. avr_platform.c gives it its console and a cycle limit counted
+by the simulated processor's own timer, so a program that does not end stops by itself."""
+
+from __future__ import annotations
+
+import re
+from dataclasses import dataclass
+from pathlib import Path
+
+from generator import RUNTIME_DIR
+from steps import CommandLog, StepResult, run_step
+
+MCU = "atmega1284p"
+CLOCK = "16000000"
+TOOL_TIMEOUT = 120.0
+
+# simavr prints each UART line on its error output, coloured, with control characters as dots.
+# What gcc only warns about but C forbids: the XA compiler rightly refuses such a program, so the
+# reference refuses it too and it is dropped.
+CONSTRAINT_ERRORS = ("-Werror=pointer-sign", "-Werror=incompatible-pointer-types",
+                     "-Werror=int-conversion", "-Werror=discarded-qualifiers",
+                     "-Werror=implicit-function-declaration")
+
+CONSTRAINT_ERROR = re.compile(r"\[-Werror=([\w-]+)\]")
+
+ESCAPES = re.compile(r"\x1b\[[0-9;]*m")
+CHECKSUM = re.compile(r"^checksum = ([0-9A-F]{8})\.?$", re.MULTILINE)
+CYCLES = re.compile(r"^cycles = (\d+)\.?$", re.MULTILINE)
+
+
+@dataclass
+class ReferenceResult:
+    checksum: str | None  # the eight hex digits the program printed
+    cycles: int = 0
+    failure: str = ""  # why there is no checksum: "refused", "cycle limit", ...
+
+    @property
+    def line(self) -> str:
+        """The line the XA build must print."""
+        return f"checksum = {self.checksum}\n"
+
+
+def build_reference(source: Path, folder: Path, log: CommandLog, optimization: str,
+                    cycle_limit: int, extra_flags: tuple[str, ...] = ()) -> tuple[Path, StepResult]:
+    elf = folder / f"reference{optimization}.elf"
+    step = run_step(["avr-gcc", f"-mmcu={MCU}", optimization, *CONSTRAINT_ERRORS, *extra_flags,
+                     f"-I{RUNTIME_DIR}", f"-DREFERENCE_CYCLE_LIMIT={cycle_limit}UL",
+                     "-o", elf.name, source.name, str(RUNTIME_DIR / "avr_platform.c")],
+                    folder, TOOL_TIMEOUT, log)
+    return elf, step
+
+
+def read_simavr_output(text: str) -> ReferenceResult:
+    text = ESCAPES.sub("", text)
+    checksum = CHECKSUM.search(text)
+    cycles = CYCLES.search(text)
+    if checksum and cycles:
+        return ReferenceResult(checksum.group(1), int(cycles.group(1)))
+    if "cycle limit" in text:
+        return ReferenceResult(None, failure="reference: cycle limit")
+    return ReferenceResult(None, failure="reference: no checksum")
+
+
+def run_reference(source: Path, log: CommandLog, optimization: str = "-O1",
+                  cycle_limit: int = 5_000_000,
+                  extra_flags: tuple[str, ...] = ()) -> ReferenceResult:
+    """Builds `source` (with its folder as the working folder) and runs it."""
+    folder = source.parent
+    elf, built = build_reference(source, folder, log, optimization, cycle_limit, extra_flags)
+    if built.exit_code != 0:
+        broken_rule = CONSTRAINT_ERROR.search(built.stderr)
+        if broken_rule:
+            return ReferenceResult(None, failure=f"reference: not valid C ({broken_rule.group(1)})")
+        return ReferenceResult(None, failure="reference: refused")
+    ran = run_step(["simavr", "-m", MCU, "-f", CLOCK, elf.name], folder, TOOL_TIMEOUT, log)
+    if ran.timed_out:
+        return ReferenceResult(None, failure="reference: simulator hang")
+    return read_simavr_output(ran.stderr)

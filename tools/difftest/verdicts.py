@@ -1,0 +1,65 @@
+"""What became of one program in one memory model, and the group it is counted in.
+
+Refusals are grouped by the compiler's first error message with the file, the line and the
+generated names taken out, so that one cause counts once however many programs meet it."""
+
+from __future__ import annotations
+
+import re
+from dataclasses import dataclass
+
+RIGHT = "right"
+REFUSED = "refused"
+TOOL_CRASH = "tool-crash"
+LINK_FAILURE = "link-failure"
+WRONG_CHECKSUM = "wrong-checksum"
+PROGRAM_CRASH = "program-crash"
+NO_END = "no-end"
+
+# The classes in the order of the summary table, with what each means.
+CLASSES = {
+    RIGHT: "printed the reference's checksum and ended",
+    REFUSED: "velcor refused the program (grouped by its first message)",
+    TOOL_CRASH: "velcor, fambry or the simulator crashed or hung",
+    LINK_FAILURE: "fambry refused the objects",
+    WRONG_CHECKSUM: "ended with another checksum than the reference's",
+    PROGRAM_CRASH: "stopped at an undecodable opcode or an unset vector",
+    NO_END: "did not end within the step limit",
+}
+
+# ERROR(C:205):prog.c(12): text, INTERNAL(C:0):(-1):text, FATAL(A:3):text ...
+MESSAGE = re.compile(r"^(ERROR|INTERNAL|FATAL)\((\w+:\d+)\):(.*)$", re.MULTILINE)
+# The place that follows: "file(line):", "(-1):" or the linker's "output.hex:".
+PLACE = re.compile(r"^(?:[^()\s:]*\(-?\d+\)|[^()\s:]+\.\w+):\s*")
+# The names csmith makes up: g_12, l_345, p_6, func_7, S0, f3, ...
+GENERATED_NAME = re.compile(r"\b(g|l|p|func|si|ui)_\d+\b|\b([SfU])\d+\b")
+
+
+@dataclass(frozen=True)
+class Verdict:
+    kind: str
+    group: str = ""  # the message or detail that sorts it among others of its class
+
+    def describe(self) -> str:
+        return f"{self.kind}: {self.group}" if self.group else self.kind
+
+
+def generic_names(text: str) -> str:
+    return GENERATED_NAME.sub(lambda m: (m.group(1) or m.group(2)) + ("_N" if m.group(1) else "N"),
+                              text)
+
+
+def first_message(output: str) -> str:
+    """The tools' first error line without its place: "ERROR(C:205) illegal ..."; empty when
+    there is none."""
+    found = MESSAGE.search(output)
+    if not found:
+        return ""
+    kind, number, rest = found.groups()
+    text = generic_names(PLACE.sub("", rest.strip(), count=1)).strip()
+    return f"{kind}({number}) {text}".rstrip()
+
+
+def stop_kind(description: str) -> str:
+    """The simulator's stop description without its address: "undecodable opcode", ..."""
+    return re.split(r" at [0-9A-F]{6}\b| of \d+", description.strip(), maxsplit=1)[0]
