@@ -1,14 +1,21 @@
-// The open documents: opening and making them, their child frames, and closing them with
-// every save question asked before anything closes.
+// Opening, framing and closing the documents.
+#include "open_documents.h"
+
 #include <QMdiArea>
 #include <algorithm>
 
 #include "child_frame.h"
 #include "close_questions.h"
-#include "ide_app.h"
-#include "shell_project_host.h"
+#include "main_frame.h"
 
-std::vector<IdeDocument*> CIdeApp::GetDocuments()
+OpenDocuments::OpenDocuments(UserPrompt& prompt, DocumentTemplate tmpl)
+    : prompt_(prompt), template_(std::move(tmpl))
+{
+}
+
+OpenDocuments::~OpenDocuments() = default;
+
+std::vector<IdeDocument*> OpenDocuments::GetDocuments()
 {
     std::vector<IdeDocument*> documents;
     for (const auto& document : documents_)
@@ -16,7 +23,7 @@ std::vector<IdeDocument*> CIdeApp::GetDocuments()
     return documents;
 }
 
-std::vector<CChildFrame*> CIdeApp::FramesOf(const ShellDocument& document) const
+std::vector<CChildFrame*> OpenDocuments::FramesOf(const ShellDocument& document) const
 {
     std::vector<CChildFrame*> frames;
     if (!frame_)
@@ -27,7 +34,7 @@ std::vector<CChildFrame*> CIdeApp::FramesOf(const ShellDocument& document) const
     return frames;
 }
 
-ShellDocument* CIdeApp::OpenDocumentFile(const std::string& path)
+ShellDocument* OpenDocuments::Open(const std::string& path)
 {
     for (const auto& document : documents_) {
         if (document->GetPathName() == path) {
@@ -49,7 +56,7 @@ ShellDocument* CIdeApp::OpenDocumentFile(const std::string& path)
     return documents_.back().get();
 }
 
-ShellDocument* CIdeApp::NewDocument()
+ShellDocument* OpenDocuments::New()
 {
     std::unique_ptr<ShellDocument> document = template_.create_document();
     if (!document->OnNewDocument())
@@ -59,18 +66,24 @@ ShellDocument* CIdeApp::NewDocument()
     return documents_.back().get();
 }
 
-void CIdeApp::AddFrame(ShellDocument& document)
+void OpenDocuments::NewWindow()
+{
+    if (CChildFrame* frame = frame_->ActiveChildFrame())
+        AddFrame(frame->Document());
+}
+
+void OpenDocuments::AddFrame(ShellDocument& document)
 {
     auto* frame = new CChildFrame(document, template_,
                                   [this](CChildFrame* child) { return MayCloseFrame(child); });
     connect(frame, &QObject::destroyed, this, [this, document = &document] {
         if (FramesOf(*document).empty())
-            ForgetDocument(document);
+            Forget(document);
     });
     frame_->AddChildFrame(frame);
 }
 
-bool CIdeApp::MayCloseFrame(CChildFrame* frame)
+bool OpenDocuments::MayCloseFrame(CChildFrame* frame)
 {
     ShellDocument& document = frame->Document();
     if (closing_without_questions_ || FramesOf(document).size() > 1)
@@ -78,7 +91,7 @@ bool CIdeApp::MayCloseFrame(CChildFrame* frame)
     return MayCloseDocument(document);
 }
 
-bool CIdeApp::MayCloseDocument(ShellDocument& document)
+bool OpenDocuments::MayCloseDocument(ShellDocument& document)
 {
     if (!document.IsModified())
         return true;
@@ -89,7 +102,7 @@ bool CIdeApp::MayCloseDocument(ShellDocument& document)
     return answer == PromptAnswer::No || document.DoFileSave();
 }
 
-void CIdeApp::OnFileClose()
+void OpenDocuments::CloseActive()
 {
     CChildFrame* active = frame_->ActiveChildFrame();
     if (!active || !MayCloseDocument(active->Document()))
@@ -102,7 +115,7 @@ void CIdeApp::OnFileClose()
     closing_without_questions_ = asked;
 }
 
-void CIdeApp::ForgetDocument(ShellDocument* document)
+void OpenDocuments::Forget(ShellDocument* document)
 {
     auto found = std::find_if(documents_.begin(), documents_.end(),
                               [document](const auto& held) { return held.get() == document; });
@@ -116,23 +129,13 @@ void CIdeApp::ForgetDocument(ShellDocument* document)
     documents_.erase(found);
 }
 
-void CIdeApp::UpdateAllViews(std::uint32_t hints)
+void OpenDocuments::UpdateAllViews(std::uint32_t hints)
 {
     for (const auto& document : documents_)
         document->UpdateAllViews(hints);
 }
 
-void CIdeApp::InsertFileIntoProject(const std::string& path)
-{
-    if (IsOperationRunning())
-        return;
-    project_host_->PresetFilesToAdd({path});
-    session_->OnAddToProject();
-    project_host_->PresetFilesToAdd({});
-    RefreshProjectTree();
-}
-
-void CIdeApp::CloseAllDocumentsNow()
+void OpenDocuments::CloseAllNow()
 {
     const bool asked = closing_without_questions_;
     closing_without_questions_ = true;
@@ -143,48 +146,13 @@ void CIdeApp::CloseAllDocumentsNow()
     closing_without_questions_ = asked;
     // Documents without a window (none stays normally) go too.
     while (!documents_.empty())
-        ForgetDocument(documents_.front().get());
+        Forget(documents_.front().get());
 }
 
-void CIdeApp::CloseAllDocumentsForProject()
-{
-    if (closing_without_questions_) {
-        CloseAllDocumentsNow();
-        return;
-    }
-    OnFileCloseAll();
-}
-
-void CIdeApp::OnFileCloseAll()
+void OpenDocuments::CloseAll()
 {
     const ClosePlan plan = AskCloseQuestions({}, GetDocuments(), prompt_);
     if (!plan.proceed || !SavePlannedDocuments(plan))
         return;
-    CloseAllDocumentsNow();
-}
-
-bool CIdeApp::CloseProjectAndDocuments()
-{
-    const ProjectToClose project{session_->IsOpen(), session_->IsModified(),
-                                 session_->GetProjectFile()};
-    const ClosePlan plan = AskCloseQuestions(project, GetDocuments(), prompt_);
-    if (!plan.proceed)
-        return false;
-    if (plan.save_project && !session_->SaveProject())
-        return false;
-    if (!SavePlannedDocuments(plan))
-        return false;
-    // Every question has been answered: the project and the documents now close unasked.
-    session_->SetModified(false);
-    closing_without_questions_ = true;
-    session_->CloseProject();
-    CloseAllDocumentsNow();
-    closing_without_questions_ = false;
-    return true;
-}
-
-void CIdeApp::OnCloseProject()
-{
-    if (CloseProjectAndDocuments() && frame_)
-        frame_->RequestIdle();
+    CloseAllNow();
 }
