@@ -20,6 +20,10 @@ template <class Set>
 void fill_every_field(Set& set)
 {
     std::uint32_t next = 0x100;
+    // GCC 12 builds every arm of the visit for every option set, also the string arm of a set
+    // that has no string member, and then warns that the dead arm writes past the set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
     for (const OptionField<Set>& field : Set::FieldsInFileOrder()) {
         ++next;
         std::visit(
@@ -38,6 +42,7 @@ void fill_every_field(Set& set)
             },
             field.member);
     }
+#pragma GCC diagnostic pop
 }
 
 // The names of the fields in which the two sets differ, walked through the table.

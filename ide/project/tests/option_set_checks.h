@@ -81,6 +81,10 @@ void expect_field_rows_reach_their_fields(std::span<const OptionField<Set>> fiel
             if (candidate.name == row.name)
                 field = &candidate;
         ASSERT_NE(field, nullptr);
+        // GCC 12 builds every arm of the visit for every option set, also the string arm of a set
+        // that has no string member, and then warns that the dead arm writes past the set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
         Set set;
         OptionValue written;
         std::visit(
@@ -95,6 +99,7 @@ void expect_field_rows_reach_their_fields(std::span<const OptionField<Set>> fiel
                 }
             },
             field->member);
+#pragma GCC diagnostic pop
         EXPECT_EQ(row.get(set), written);
     }
 }
