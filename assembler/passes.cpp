@@ -227,7 +227,7 @@ void reset_pass_state(AsmRun& run)
     // Each pass lists as the host asked, whatever the last "$LIST" or "$NOLIST" said.
     run.options.listing_output = run.options.listing_requested;
     reset_grammar_pass_state(run.grammar);
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     s.pending_newlines = 0;
     s.end_seen = s.input_ended = s.repeat_end_of_input = false;
     s.raw_mode = s.name_mode = s.expression_mode = s.c_directive_line = false;

@@ -88,19 +88,19 @@ struct AsmRun {
     uint32_t location = 0;
 
     Diagnostics diagnostics;
-    Scanner scanner;
+    AsmScanner scanner;
     GrammarState grammar;
     Evaluator eval;
     InstructionState instruction;
     BranchExpansion expansion;
     SymbolTable symbols;
-    SegmentTable segments;
+    AsmSegmentTable segments;
     ObjectWriter writer;
     Listing listing;
 
     kernel::TextSource source;
-    OutputFile listing_file;
-    OutputFile object_file;
+    AsmOutputFile listing_file;
+    AsmOutputFile object_file;
     InputFile debug_file;
     DebugMerge merge;                // reading the C debug side file into the object
 };

@@ -8,13 +8,13 @@
 #include "symbols.h"
 #include "scan/tokens.h"
 
-SegmentDesc* SegmentTable::find(std::string_view name) const
+SegmentDesc* AsmSegmentTable::find(std::string_view name) const
 {
     auto it = by_name.find(std::string(name));
     return it == by_name.end() ? nullptr : it->second;
 }
 
-SegmentDesc* SegmentTable::find_by_id(int32_t id) const
+SegmentDesc* AsmSegmentTable::find_by_id(int32_t id) const
 {
     if (id < 1 || static_cast<std::size_t>(id) > list.size())
         return nullptr;

@@ -40,7 +40,7 @@ struct GroupDesc {
     int32_t space = kNotGiven;
 };
 
-struct SegmentTable {
+struct AsmSegmentTable {
     std::vector<std::unique_ptr<SegmentDesc>> list;  // in the order of first definition
     std::unordered_map<std::string, SegmentDesc*> by_name;
     std::deque<GroupDesc> groups;                    // newest group first

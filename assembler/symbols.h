@@ -15,7 +15,7 @@
 
 struct AsmRun;
 
-enum SymbolKind : int32_t {
+enum AsmSymbolKind : int32_t {
     SYM_PLACEHOLDER = 0,
     SYM_EQU_NUMBER = 1,
     SYM_EQU_REGISTER = 2,

@@ -5,15 +5,32 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <optional>
+
+#include "object_format/module_records.h"
 
 namespace {
-
-constexpr std::size_t kVersionTextOffset = 8;
 
 // The body of a whole record: behind its type and length, before its checksum.
 std::span<const uint8_t> record_body(std::span<const uint8_t> record)
 {
     return record.subspan(3, record.size() - 4);
+}
+
+// Whether `record` is a whole record (type, length, checksum) of `type`.
+bool is_record_of(std::span<const uint8_t> record, uint8_t type)
+{
+    return record.size() >= 4 && record[0] == type;
+}
+
+// The body of a whole version record, when it holds the bytes that name its release.
+std::optional<VersionBody> release_of(std::span<const uint8_t> record)
+{
+    if (!is_record_of(record, REC_VERSION) ||
+        record_body(record).size() < VersionBody::kReleaseBytes)
+        return std::nullopt;
+    ByteCursor body(record_body(record));
+    return VersionBody::decode(body);  // the text is not compared, so it may be cut short
 }
 
 // Walks the dictionary area record by record, calling `take(record)` for each; the status of
@@ -154,21 +171,31 @@ DictionaryRecord parse_dictionary_record(std::span<const uint8_t> record, Dictio
     return out;
 }
 
+std::optional<RecordHead> RecordHead::at(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < kSize)
+        return std::nullopt;
+    ByteCursor c(bytes);
+    RecordHead head;
+    head.type = c.u8();
+    head.length = c.u16();
+    return head;
+}
+
 RecordStatus next_record(std::span<const uint8_t> data, std::size_t& pos,
                          std::span<const uint8_t>& record)
 {
     if (pos >= data.size())
         return RecordStatus::End;
-    if (data.size() - pos < 3)
+    std::optional<RecordHead> head = RecordHead::at(data.subspan(pos));
+    if (!head)
         return RecordStatus::Truncated;
-    ByteCursor length_field(data.subspan(pos + 1, 2));
-    std::size_t length = length_field.u16();
-    if (length == 0)
+    if (head->length == 0)
         return RecordStatus::ZeroLength;
-    if (data.size() - pos - 3 < length)
+    if (data.size() - pos < head->record_size())
         return RecordStatus::Truncated;
-    record = data.subspan(pos, length + 3);
-    pos += length + 3;
+    record = data.subspan(pos, head->record_size());
+    pos += record.size();
     return record_checksum(record) == 0 ? RecordStatus::Ok : RecordStatus::BadChecksum;
 }
 
@@ -213,19 +240,13 @@ LibraryIndexStatus read_library_index(std::FILE* file, LibraryIndex& out)
 bool is_library_version_record(std::span<const uint8_t> record)
 {
     // The text must lie within the body, the checksum still behind it.
-    if (record.size() < kVersionTextOffset + kVersionText.size() + 1 || record[0] != REC_VERSION)
-        return false;
-    return std::equal(kVersionText.begin(), kVersionText.end(),
-                      record.begin() + kVersionTextOffset);
+    return is_record_of(record, REC_VERSION) && VersionBody::has_version_text(record_body(record));
 }
 
 bool versions_compatible(std::span<const uint8_t> library_version,
                          std::span<const uint8_t> object_version)
 {
-    constexpr std::size_t kCompared = 7;  // offsets 3 to 6, the checksum behind them
-    if (library_version.size() <= kCompared || object_version.size() <= kCompared ||
-        library_version[0] != REC_VERSION || object_version[0] != REC_VERSION)
-        return false;
-    return std::equal(library_version.begin() + 3, library_version.begin() + kCompared,
-                      object_version.begin() + 3);
+    std::optional<VersionBody> library = release_of(library_version);
+    std::optional<VersionBody> object = release_of(object_version);
+    return library && object && library->same_release(*object);
 }

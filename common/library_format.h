@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -96,6 +97,21 @@ enum class LibraryIndexStatus {
                   // record other than a dictionary record after it, or none at all
     BadChecksum,  // the header or a dictionary record was read whole but its sum is not 0
     ReadFailed,   // the file could not be read
+};
+
+// The head that opens every record: its type and the length of what follows the length field
+// (the body and the checksum).
+struct RecordHead {
+    static constexpr std::size_t kSize = 3;
+
+    uint8_t type = 0;
+    uint16_t length = 0;
+
+    // The bytes the whole record claims, head included.
+    std::size_t record_size() const { return kSize + length; }
+
+    // The head of the record that starts `bytes`; nothing when fewer than kSize bytes are left.
+    static std::optional<RecordHead> at(std::span<const uint8_t> bytes);
 };
 
 // Takes the whole record that starts at `pos` in `data` (type, length, body, checksum) into

@@ -1,6 +1,6 @@
 // Codes inside the records of an object module that both its writer (the assembler) and its
 // readers (linker, librarian, object-file utilities) use: fixup operations and patch types,
-// debug-item subtypes, scope block types, segment attributes and symbol spaces.
+// debug-item subtypes, type kinds, scope block types, segment attributes and symbol spaces.
 #pragma once
 
 #include <cstdint>
@@ -82,6 +82,18 @@ enum DebugSubtype : uint8_t {
     DEBUG_PUBLICS = 1,
     DEBUG_SEGMENTS = 2,
     DEBUG_LINES = 3,
+};
+
+// Kinds of the type items in type records.
+enum TypeDefKind : uint8_t {
+    TYPE_POINTER = 1,
+    TYPE_STRUCT = 2,
+    TYPE_ENUM = 3,
+    TYPE_UNION = 4,
+    TYPE_FUNCTION = 5,
+    TYPE_ARRAY = 6,
+    TYPE_TYPEDEF = 7,
+    TYPE_BIT_FIELD = 8,
 };
 
 enum BlockType : uint8_t {

@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cstring>
 
+#include "object_format/module_records.h"
+
 namespace {
 
 // The byte sum of `bytes` modulo 256, eight bytes at a time: each word's even and odd bytes
@@ -107,8 +109,7 @@ std::span<const uint8_t> RecordBuilder::finish_in_place()
 std::vector<uint8_t> version_record()
 {
     RecordBuilder rec(REC_VERSION);
-    rec.u8(1).u8(1).u8(kVersionLevel).u8('A').u8(static_cast<unsigned>(kVersionText.size()));
-    rec.bytes({reinterpret_cast<const uint8_t*>(kVersionText.data()), kVersionText.size()});
+    VersionBody{}.encode(rec);
     return rec.finish();
 }
 

@@ -109,6 +109,8 @@ MsgType error_kind(int number)
     }
 }
 
+namespace linker {
+
 void Reporter::warning(int number, std::string_view arg1, std::string_view arg2)
 {
     std::string text = warning_text(number, arg1, arg2);
@@ -165,3 +167,5 @@ void Reporter::send(MsgType kind, int number, long line, const std::string& text
 {
     report_.send({kind, number, has_output_file_ ? &output_file_ : nullptr, line, text});
 }
+
+}  // namespace linker

@@ -60,6 +60,8 @@ std::string error_text(int number, std::string_view arg1, std::string_view arg2)
 // MsgType with which error `number` reaches the host.
 MsgType error_kind(int number);
 
+namespace linker {
+
 class Reporter {
 public:
     // `output_file` is the file argument of every message (may be null).
@@ -90,6 +92,8 @@ public:
 
     // The result of a run that was not stopped: 2 with errors, 1 with warnings only, else 0.
     ExitCode result() const;
+    // The counting core, for the entry wrapper: it writes the counts and gives the result.
+    kernel::Reporter& kernel() { return report_; }
 
 private:
     void send(MsgType kind, int number, long line, const std::string& text);
@@ -100,3 +104,5 @@ private:
     bool has_output_file_;
     std::vector<std::string> kept_;
 };
+
+}  // namespace linker

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "kernel/tool_entry.h"
 #include "relocate/contents.h"
 #include "locate/groups.h"
 #include "read/library_search.h"
@@ -28,7 +29,7 @@ struct LinkRun {
     }
 
     LinkParams params;   // our copy of the host's record
-    Reporter report;     // counts, forwards and keeps the messages
+    linker::Reporter report;  // counts, forwards and keeps the messages
 
     // Object files in the host's order, then the library members the search took.
     std::vector<std::unique_ptr<LinkModule>> modules;
@@ -53,4 +54,8 @@ struct LinkRun {
 
     OutputFile output;
     MapFile map;
+
+    // How the entry wrapper ends a run early: out of memory is error 7, and what is still open
+    // is closed with the output withdrawn.
+    kernel::EarlyEnd early_end();
 };

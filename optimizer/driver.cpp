@@ -16,6 +16,8 @@
 #include "kernel/tool_entry.h"
 #include "staged_output.h"
 
+namespace optimizer {
+
 namespace {
 
 constexpr long kProgressLines = 55;
@@ -164,3 +166,5 @@ int optimize(OptRun& run)
     }
     return run.report.result();
 }
+
+}  // namespace optimizer

@@ -5,5 +5,5 @@
 
 int AsmOptimizeExported(OptFileSetStruct record, unsigned* errors, unsigned* warnings)
 {
-    return kernel::run_entry<OptRun>(record, errors, warnings, optimize);
+    return kernel::run_entry<optimizer::OptRun>(record, errors, warnings, optimizer::optimize);
 }

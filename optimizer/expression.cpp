@@ -6,6 +6,8 @@
 
 #include <limits>
 
+namespace optimizer {
+
 namespace {
 
 // More open parentheses and prefix operators than this are the parser's stack running out
@@ -353,3 +355,5 @@ std::optional<ExprValue> read_expression(TokenCursor& cursor, const SymbolTable&
         return std::nullopt;
     }
 }
+
+}  // namespace optimizer

@@ -10,6 +10,8 @@
 #include "symbols.h"
 #include "token_cursor.h"
 
+namespace optimizer {
+
 struct ExprValue {
     int32_t value = 0;
     bool constant = true;
@@ -26,3 +28,5 @@ struct ExprValue {
 // error). Nesting deeper than the parser's stack allows is reported through `too_deep`.
 std::optional<ExprValue> read_expression(TokenCursor& cursor, const SymbolTable& symbols,
                                          bool& too_deep);
+
+}  // namespace optimizer

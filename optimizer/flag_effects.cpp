@@ -4,6 +4,8 @@
 // that reads PSWL (or PSWH, PSW51) reads every flag at once, whatever it writes.
 #include "flag_effects.h"
 
+namespace optimizer {
+
 bool names_status_byte(const Operand& op)
 {
     return op.kind == OperandKind::Direct && op.expr.constant &&
@@ -36,3 +38,5 @@ FlagSet flags_set_by_redundant(Keyword mnemonic)
     return mnemonic == Keyword::Add || mnemonic == Keyword::Sub ? kArithmeticFlags
                                                                 : kValueFlags;
 }
+
+}  // namespace optimizer

@@ -7,6 +7,8 @@
 
 #include "instruction.h"
 
+namespace optimizer {
+
 using FlagSet = uint8_t;
 
 inline constexpr FlagSet kCarry = 1, kAuxCarry = 2, kOverflow = 4, kNegative = 8, kZero = 16;
@@ -33,3 +35,5 @@ inline bool covers(FlagSet next, FlagSet held)
 {
     return (next & held) == held;
 }
+
+}  // namespace optimizer

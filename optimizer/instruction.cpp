@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace optimizer {
+
 namespace {
 
 using K = Keyword;
@@ -308,3 +310,5 @@ std::optional<Instruction> read_instruction(const Token& mnemonic, TokenCursor& 
         return std::nullopt;
     return ins;
 }
+
+}  // namespace optimizer

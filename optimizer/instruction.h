@@ -9,6 +9,8 @@
 #include "expression.h"
 #include "token.h"
 
+namespace optimizer {
+
 enum class OperandKind {
     Register,        // Rd
     Immediate,       // "#" expr
@@ -53,3 +55,5 @@ int32_t immediate_written(Keyword op, int32_t value);
 // of the line. Nothing when they fit no form of the mnemonic.
 std::optional<Instruction> read_instruction(const Token& mnemonic, TokenCursor& cursor,
                                             const SymbolTable& symbols, bool& too_deep);
+
+}  // namespace optimizer

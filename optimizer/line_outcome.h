@@ -6,6 +6,8 @@
 
 #include "flag_effects.h"
 
+namespace optimizer {
+
 enum class Disposition {
     Write,  // written as it stands (shortened when marked)
     Drop,   // left out at once
@@ -25,3 +27,5 @@ struct LineOutcome {
     FlagSet flags_overwritten = 0;  // the flags this instruction overwrites without reading
     bool shorten = false;           // MOV to be written as MOVS
 };
+
+}  // namespace optimizer

@@ -9,6 +9,8 @@
 #include "redundancy.h"
 #include "register_effects.h"
 
+namespace optimizer {
+
 namespace {
 
 using K = Keyword;
@@ -442,3 +444,5 @@ void end_of_input(OptRun& run)
     else if (!run.module.end_seen && run.module.statement_seen)
         run.report.message(msg::kSyntaxError, run.place);
 }
+
+}  // namespace optimizer

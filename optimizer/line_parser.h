@@ -6,6 +6,8 @@
 #include "run.h"
 #include "token.h"
 
+namespace optimizer {
+
 // Reads one line. A line that fits no form is reported as a syntax error in pass 2 and
 // copied as it stands, with every register forgotten.
 LineOutcome parse_line(OptRun& run, const ScannedLine& line);
@@ -13,3 +15,5 @@ LineOutcome parse_line(OptRun& run, const ScannedLine& line);
 // The end of the input: a module without END is a syntax error (reported in pass 2); an
 // input of nothing but markers, blanks and comments is no module and no error.
 void end_of_input(OptRun& run);
+
+}  // namespace optimizer

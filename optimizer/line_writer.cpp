@@ -7,6 +7,8 @@
 
 #include "shortening.h"
 
+namespace optimizer {
+
 void LineWriter::reset()
 {
     waiting_ = Waiting::None;
@@ -79,3 +81,5 @@ void LineWriter::finish()
 {
     decide_waiting_line(LineOutcome{});
 }
+
+}  // namespace optimizer

@@ -9,6 +9,8 @@
 
 #include "line_outcome.h"
 
+namespace optimizer {
+
 class LineWriter {
 public:
     explicit LineWriter(std::ostream& out) : out_(out) {}
@@ -36,3 +38,5 @@ private:
     FlagSet held_flags_ = 0;
     std::vector<std::string> behind_;  // lines read after the waiting line, in order
 };
+
+}  // namespace optimizer

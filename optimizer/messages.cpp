@@ -3,6 +3,8 @@
 // the optimizer's own input file and line.
 #include "messages.h"
 
+namespace optimizer {
+
 namespace {
 
 struct MessageRow {
@@ -81,3 +83,5 @@ void Reporter::fatal_progress()
     if (report_.progress(nullptr, -1, -1) != 0)
         report_.set_stopped();
 }
+
+}  // namespace optimizer

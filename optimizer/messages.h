@@ -9,6 +9,8 @@
 #include "kernel/reporter.h"
 #include "tool_contract.h"
 
+namespace optimizer {
+
 // Ends the run from wherever a fatal message was raised; the message is already sent.
 using FatalStop = kernel::FatalStop;
 
@@ -60,3 +62,5 @@ private:
     kernel::Reporter report_;
     std::string input_path_;  // cut to 255 characters
 };
+
+}  // namespace optimizer

@@ -4,6 +4,8 @@
 // values that compare equal are equal in the register too.
 #include "redundancy.h"
 
+namespace optimizer {
+
 namespace {
 
 using K = Keyword;
@@ -147,3 +149,5 @@ bool can_shorten(const Instruction& ins)
         return false;
     }
 }
+
+}  // namespace optimizer

@@ -10,6 +10,8 @@
 #include "instruction.h"
 #include "register_contents.h"
 
+namespace optimizer {
+
 // The text an immediate that is not a constant stands for, from its "#" to the end of the
 // line text; nothing when the text names no one value ("$", SIZE, a redefined name) or when
 // the immediate is a constant.
@@ -29,3 +31,5 @@ std::optional<std::string> jump_target(const Instruction& ins);
 
 // A MOV of a constant in -8..7 that MOVS can do.
 bool can_shorten(const Instruction& ins);
+
+}  // namespace optimizer

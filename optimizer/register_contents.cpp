@@ -1,6 +1,8 @@
 // Byte registers exist for R0 to R7 only; RnL is the low byte of Rn and RnH its high byte.
 #include "register_contents.h"
 
+namespace optimizer {
+
 void RegisterContents::clear()
 {
     words_ = {};
@@ -87,3 +89,5 @@ void RegisterContents::set_text(RegisterName reg, const std::string& text)
     else
         w.text = text;
 }
+
+}  // namespace optimizer

@@ -10,6 +10,8 @@
 
 #include "word_tables.h"
 
+namespace optimizer {
+
 class RegisterContents {
 public:
     // Forgets every value and text.
@@ -55,3 +57,5 @@ inline RegisterName word_register(RegisterName reg)
 }
 
 inline constexpr int kStackPointer = 7;
+
+}  // namespace optimizer

@@ -8,6 +8,8 @@
 
 #include "flag_effects.h"
 
+namespace optimizer {
+
 namespace {
 
 using K = Keyword;
@@ -359,3 +361,5 @@ void record_effect(RegisterContents& regs, const Instruction& ins,
     if (writes_status_byte(ins))
         forget_banked(regs);
 }
+
+}  // namespace optimizer

@@ -8,6 +8,10 @@
 #include "instruction.h"
 #include "register_contents.h"
 
+namespace optimizer {
+
 // `text` is the content text of the instruction's immediate, when it has one.
 void record_effect(RegisterContents& regs, const Instruction& ins,
                    const std::optional<std::string>& text);
+
+}  // namespace optimizer

@@ -11,6 +11,8 @@
 #include "register_contents.h"
 #include "symbols.h"
 
+namespace optimizer {
+
 // The rewrites that are switched on; a protected region switches them all off.
 struct Switches {
     bool header_lines = false;  // header lines go to the top of the output (optimizeFlags bit 0)
@@ -55,3 +57,5 @@ inline Switches switches_from(uint32_t optimize_flags)
     return Switches{(optimize_flags & 1u) != 0, (optimize_flags & 2u) != 0,
                     (optimize_flags & 8u) != 0};
 }
+
+}  // namespace optimizer

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace optimizer {
+
 namespace {
 
 constexpr std::size_t kMaxTokenLength = 1023;
@@ -421,3 +423,5 @@ void Scanner::scan_punct(ScannedLine& line)
     ++pos_;
     report_.message(msg::kUnknown, place_);
 }
+
+}  // namespace optimizer

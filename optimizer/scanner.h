@@ -9,6 +9,8 @@
 #include "messages.h"
 #include "token.h"
 
+namespace optimizer {
+
 class Scanner {
 public:
     // `input` is the whole input text, already read in text mode. Identifiers keep their case
@@ -45,3 +47,5 @@ private:
     std::size_t pos_ = 0;
     int region_depth_ = 0;
 };
+
+}  // namespace optimizer

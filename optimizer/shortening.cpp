@@ -2,6 +2,8 @@
 // of its spelling.
 #include "shortening.h"
 
+namespace optimizer {
+
 namespace {
 
 bool is_mov_at(const std::string& text, std::size_t at)
@@ -32,3 +34,5 @@ std::string shortened_text(const std::string& text)
     }
     return text;
 }
+
+}  // namespace optimizer

@@ -1,6 +1,8 @@
 // Pass 1 fills the table; pass 2 only reads it.
 #include "symbols.h"
 
+namespace optimizer {
+
 void SymbolTable::clear()
 {
     names_.clear();
@@ -82,3 +84,5 @@ bool SymbolTable::is_redefined(const std::string& name) const
     const NameInfo* info = find(name);
     return info && info->definitions > 1;
 }
+
+}  // namespace optimizer

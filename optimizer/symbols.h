@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace optimizer {
+
 struct NameInfo {
     int definitions = 0;          // labels and equates of every kind, inside regions too
     bool defined_by_set = false;
@@ -46,3 +48,5 @@ private:
     std::unordered_map<std::string, NameInfo> names_;
     std::vector<std::string> equate_order_;
 };
+
+}  // namespace optimizer

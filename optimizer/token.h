@@ -9,6 +9,8 @@
 
 #include "word_tables.h"
 
+namespace optimizer {
+
 enum class TokenKind {
     Keyword,
     Register,
@@ -82,3 +84,5 @@ struct ScannedLine {
         has_line_end = true;
     }
 };
+
+}  // namespace optimizer

@@ -6,6 +6,8 @@
 
 #include "token.h"
 
+namespace optimizer {
+
 class TokenCursor {
 public:
     explicit TokenCursor(const std::vector<Token>& tokens) : tokens_(tokens) {}
@@ -58,3 +60,5 @@ private:
     const std::vector<Token>& tokens_;
     std::size_t index_ = 0;
 };
+
+}  // namespace optimizer

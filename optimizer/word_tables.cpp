@@ -7,6 +7,8 @@
 
 #include "xa_words.h"
 
+namespace optimizer {
+
 namespace {
 
 constexpr bool is_control_word_token(int token)
@@ -62,3 +64,5 @@ std::optional<RegisterName> find_register(std::string_view upper)
         return std::nullopt;
     return register_of_token(*token);
 }
+
+}  // namespace optimizer

@@ -8,6 +8,8 @@
 
 #include "xa_tokens.h"
 
+namespace optimizer {
+
 // X(name, token) for every keyword token of the word table except the "$" control words.
 #define OPT_KEYWORD_LIST(X)                                                                    \
     X(A, KW_A) X(Add, ADD) X(Addc, ADDC) X(Adds, ADDS) X(Align, ALIGN) X(And, KW_AND)          \
@@ -66,3 +68,5 @@ struct RegisterName {
 // Both take the upper-cased word.
 std::optional<Keyword> find_keyword(std::string_view upper);
 std::optional<RegisterName> find_register(std::string_view upper);
+
+}  // namespace optimizer

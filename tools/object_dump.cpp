@@ -10,6 +10,7 @@
 #include "library_format.h"
 #include "object_format.h"
 #include "object_format/content_records.h"
+#include "object_format/library_records.h"
 #include "object_format/module_records.h"
 #include "object_format/segment_records.h"
 #include "object_format/symbol_records.h"
@@ -135,18 +136,17 @@ void decode_module_header(ByteCursor c, Lines& out)
 
 void decode_version(ByteCursor c, Lines& out)
 {
-    auto head = c.take(4);
-    unsigned length = c.u8();
-    auto text = c.take(length);
-    out.back() += " bytes " + hex_bytes(head) + " text " + quoted(std::string(text.begin(), text.end()));
+    VersionBody version = VersionBody::decode(c);
+    const uint8_t release[] = {version.format_major, version.format_minor, version.level,
+                               version.revision};
+    out.back() += " bytes " + hex_bytes(release) + " text " + quoted(version.text);
     note_leftover(c, out);
 }
 
 void decode_names(ByteCursor c, Lines& out)
 {
-    c.seek(c.u8() + 1);
-    while (!c.at_end() && !c.failed())
-        out.push_back("  name " + quoted(c.name()));
+    for (std::string_view name : SourceNamesBody::decode(c).names)
+        out.push_back("  name " + quoted(name));
     note_leftover(c, out);
 }
 
@@ -309,37 +309,31 @@ void decode_module_end(ByteCursor c, Lines& out)
     note_leftover(c, out);
 }
 
-std::string library_position(ByteCursor& c)
-{
-    uint32_t block = c.u16();
-    uint32_t offset = c.u16();
-    return std::to_string(block * 128 + offset);
-}
-
 void decode_lib_header(ByteCursor c, Lines& out)
 {
-    c.u8();
-    unsigned modules = c.u16();
-    out.back() += " modules " + std::to_string(modules) + " dictionary at " + library_position(c);
+    LibraryHeader header = LibraryHeader::decode(c);
+    out.back() += " modules " + std::to_string(header.module_count) + " dictionary at " +
+                  std::to_string(header.dictionary_position);
     note_leftover(c, out);
 }
 
 void decode_lib_dictionary(ByteCursor c, Lines& out)
 {
-    c.u8();
-    c.u8();
-    unsigned count = c.u8();
-    out.back() += " entries " + std::to_string(count);
-    for (unsigned e = 0; e < count && !c.failed(); ++e) {
-        std::size_t start = c.position();
-        unsigned length = c.u16();
-        std::string position = library_position(c);
-        unsigned publics = c.u16();
-        std::string line = "  module " + quoted(c.name()) + " at " + position + " publics";
-        while (c.position() < start + 2 + length && !c.failed())
-            line += " " + quoted(c.name());
-        out.push_back(line + " (" + std::to_string(publics) + ")");
-        c.seek(start + 2 + length);
+    DictionaryHead head = DictionaryHead::decode(c);
+    out.back() += " entries " + std::to_string(head.count);
+    c.seek(head.first_entry());
+    DictionaryEntryView entry;
+    for (unsigned e = 0; e < head.count && !c.failed(); ++e) {
+        DictionaryEntryView::decode(c, head.entry_fixed, entry);
+        if (c.failed())
+            break;
+        std::string line = "  module " + quoted(entry.module_name) + " at " +
+                           std::to_string(entry.position) + " publics";
+        for (std::string_view name : entry.publics)
+            line += " " + quoted(name);
+        out.push_back(line + " (" + std::to_string(entry.public_count) + ")");
+        if (!entry.names_fit)
+            out.push_back("  ! the public names do not fill the entry");
     }
     note_leftover(c, out);
 }
@@ -376,25 +370,26 @@ std::string dump_records(std::span<const uint8_t> file)
 {
     Lines out;
     std::size_t pos = 0;
-    while (pos < file.size()) {
-        std::span<const uint8_t> rest = file.subspan(pos);
-        if (rest.size() < 3) {
-            out.push_back("@" + hex(static_cast<uint32_t>(pos), 6) + " truncated record header");
+    for (;;) {
+        const std::size_t start = pos;
+        std::span<const uint8_t> record;
+        RecordStatus status = next_record(file, pos, record);
+        if (status == RecordStatus::End)
+            break;
+        const std::string at = "@" + hex(static_cast<uint32_t>(start), 6);
+        std::optional<RecordHead> head = RecordHead::at(file.subspan(start));
+        if (!head) {
+            out.push_back(at + " truncated record header");
             break;
         }
-        uint8_t type = rest[0];
-        std::size_t length = rest[1] | rest[2] << 8;
-        if (length == 0 || 3 + length > rest.size()) {
-            out.push_back("@" + hex(static_cast<uint32_t>(pos), 6) + " " + hex(type, 2) + " " + record_name(type) +
-                          " length " + std::to_string(length) + " truncated");
+        const std::string title = at + " " + hex(head->type, 2) + " " + record_name(head->type) +
+                                  " length " + std::to_string(head->length);
+        if (status == RecordStatus::Truncated || status == RecordStatus::ZeroLength) {
+            out.push_back(title + " truncated");
             break;
         }
-        std::span<const uint8_t> record = rest.subspan(0, 3 + length);
-        bool good = record_checksum(record) == 0;
-        out.push_back("@" + hex(static_cast<uint32_t>(pos), 6) + " " + hex(type, 2) + " " + record_name(type) +
-                      " length " + std::to_string(length) + " checksum " + (good ? "OK" : "bad"));
-        decode_body(type, record.subspan(3, length - 1), out);
-        pos += record.size();
+        out.push_back(title + " checksum " + (status == RecordStatus::Ok ? "OK" : "bad"));
+        decode_body(head->type, record.subspan(RecordHead::kSize, head->length - 1u), out);
     }
     std::string text;
     for (const std::string& line : out)

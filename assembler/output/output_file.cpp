@@ -35,7 +35,7 @@ std::FILE* open_directly(const std::string& path)
 
 }  // namespace
 
-bool OutputFile::open(const std::string& path)
+bool AsmOutputFile::open(const std::string& path)
 {
     drop();
     std::string target = file_named_by(path);
@@ -59,7 +59,7 @@ bool OutputFile::open(const std::string& path)
     return false;
 }
 
-bool OutputFile::close()
+bool AsmOutputFile::close()
 {
     if (direct_) {
         CheckedWriter checked;
@@ -76,7 +76,7 @@ bool OutputFile::close()
     return done;
 }
 
-void OutputFile::drop()
+void AsmOutputFile::drop()
 {
     if (direct_) {
         std::fclose(direct_);

@@ -15,12 +15,12 @@
 
 #include "staged_output.h"
 
-class OutputFile {
+class AsmOutputFile {
 public:
-    OutputFile() = default;
-    ~OutputFile() { drop(); }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
+    AsmOutputFile() = default;
+    ~AsmOutputFile() { drop(); }
+    AsmOutputFile(const AsmOutputFile&) = delete;
+    AsmOutputFile& operator=(const AsmOutputFile&) = delete;
 
     // Opens `path` for writing; false when it cannot be written (a folder, a missing folder,
     // a file that may not be written).

@@ -51,7 +51,7 @@ int number_token(int rule)
 // The rule actions that the token source calls out of line.
 namespace token_source {
 
-RuleMatch match_general(Scanner& s, bool line_start)
+RuleMatch match_general(AsmScanner& s, bool line_start)
 {
     // The window is the one the common tokens were tried on: it was filled then.
     return match_longest_rule(s.input.window(kTokenWindow), line_start, kTokenBufferSize);
@@ -93,14 +93,14 @@ void drop_control_line(AsmRun& run, std::string_view line)
 }
 
 // A value that is no identifier the scanner looked up.
-void set_value(Scanner& s, std::string_view value)
+void set_value(AsmScanner& s, std::string_view value)
 {
     s.value.assign(value);
     s.value_symbol = nullptr;
 }
 
 // The text of a quoted token without its quotes, doubled quotes made single.
-void set_unquoted_value(Scanner& s, std::string_view text)
+void set_unquoted_value(AsmScanner& s, std::string_view text)
 {
     char quote = text.front();
     s.value.clear();
@@ -114,7 +114,7 @@ void set_unquoted_value(Scanner& s, std::string_view text)
 
 int size_suffix_dot(AsmRun& run)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     if (s.size_suffix_allowed) {
         if (!s.last_was_keyword)
             return T_DOT;
@@ -128,7 +128,7 @@ int size_suffix_dot(AsmRun& run)
     return kNoToken;
 }
 
-int number_action(Scanner& s, int rule)
+int number_action(AsmScanner& s, int rule)
 {
     if (s.raw_mode)
         return T_RAW;
@@ -143,7 +143,7 @@ int number_action(Scanner& s, int rule)
 
 int other_character(AsmRun& run)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     if (s.raw_mode)
         return T_RAW;
     report_asm_message(run, msg::kUnrecognizedToken, s.text);
@@ -160,7 +160,7 @@ void lex_reset(AsmRun& run)
     input.reset();
 }
 
-int lex_input(Scanner& scanner)
+int lex_input(AsmScanner& scanner)
 {
     return scanner.input.input();
 }
@@ -188,7 +188,7 @@ int asm_scan_token(AsmRun& run)
 
 int asm_next_token(AsmRun& run)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     if (s.input_ended) {
         if (s.repeat_end_of_input) {
             s.repeat_end_of_input = false;
@@ -223,7 +223,7 @@ bool keeps_operation_size(int token)
 // keyword, and any name right behind "[" or in a register position, is a register name.
 int identifier_token(AsmRun& run, uint32_t hash)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     AsmSymbol* symbol = run.symbols.lookup_key(s.value, hash);
     if (symbol)
         symbol->referenced = true;
@@ -240,7 +240,7 @@ int identifier_token(AsmRun& run, uint32_t hash)
     return T_IDENT;
 }
 
-int keyword_token(Scanner& s, int token)
+int keyword_token(AsmScanner& s, int token)
 {
     s.last_was_keyword = true;
     s.keyword_on_line = true;
@@ -258,7 +258,7 @@ int keyword_token(Scanner& s, int token)
 // Bytes above 0x80 of the word are folded down by 0x80, each with message 114.
 void fold_high_bytes(AsmRun& run)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     s.edited_word.assign(s.text);
     for (char& c : s.edited_word) {
         unsigned char byte = static_cast<unsigned char>(c);
@@ -273,7 +273,7 @@ void fold_high_bytes(AsmRun& run)
 // The hash of the current word upper-cased, its bytes above 0x80 folded down first.
 uint32_t current_word_hash(AsmRun& run)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     if (s.word_hashed)
         return s.word_hash;
     if (std::any_of(s.text.begin(), s.text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x80; }))
@@ -282,7 +282,7 @@ uint32_t current_word_hash(AsmRun& run)
 }
 
 // The word upper-cased, in the scanner's word buffer.
-std::string_view upper_word(Scanner& s)
+std::string_view upper_word(AsmScanner& s)
 {
     std::transform(s.text.begin(), s.text.end(), s.upper_word.begin(), upper_letter);
     return {s.upper_word.data(), s.text.size()};
@@ -291,7 +291,7 @@ std::string_view upper_word(Scanner& s)
 // The value of a word: the name as symbol lookups compare it.
 void set_name_value(AsmRun& run)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     s.value_symbol = nullptr;
     if (run.options.case_sensitive) {
         s.value.assign(s.text);
@@ -305,7 +305,7 @@ void set_name_value(AsmRun& run)
 
 int asm_lookup_keyword(AsmRun& run)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     uint32_t hash = current_word_hash(run);
     s.last_was_keyword = false;
     if (run.c_mode)
@@ -360,7 +360,7 @@ int asm_size_suffix(AsmRun& run, std::string_view word)
     return size;
 }
 
-void start_next_line(Scanner& s)
+void start_next_line(AsmScanner& s)
 {
     s.size_suffix_allowed = true;
     s.raw_mode = false;

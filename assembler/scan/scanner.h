@@ -22,7 +22,7 @@ struct AsmSymbol;
 // Tokens of more than this many characters end the run.
 constexpr std::size_t kTokenBufferSize = 1024;
 
-struct Scanner {
+struct AsmScanner {
     LexInput input;
     std::string_view text;         // the current token's text, until the next token is read
     std::string value;             // the value of the last word, number, string or character
@@ -58,7 +58,7 @@ struct Scanner {
 
 // Start of a pass: the input reads the run's source and holds back while the host asks to stop.
 void lex_reset(AsmRun& run);
-int lex_input(Scanner& scanner);
+int lex_input(AsmScanner& scanner);
 // Reads through `terminator`; the end of input inside is message 62.
 void lex_skip_comment(AsmRun& run, std::string_view terminator);
 
@@ -76,4 +76,4 @@ AsmSymbol* find_value_symbol(AsmRun& run);
 AsmSymbol* lookup_value_symbol(AsmRun& run);
 
 // The per-line flags at the end of each line.
-void start_next_line(Scanner& scanner);
+void start_next_line(AsmScanner& scanner);

@@ -27,14 +27,14 @@ constexpr int kNoToken = -1;
 
 // The token at the input by the general longest-match choice; out of line, so that the
 // common tokens' matching keeps its window and its result in registers.
-RuleMatch match_general(Scanner& s, bool line_start);
+RuleMatch match_general(AsmScanner& s, bool line_start);
 
 // The actions of the rarer rules and of numbers.
 [[noreturn]] void token_overflow(AsmRun& run);
-void set_value(Scanner& s, std::string_view value);
-void set_unquoted_value(Scanner& s, std::string_view text);
+void set_value(AsmScanner& s, std::string_view value);
+void set_unquoted_value(AsmScanner& s, std::string_view text);
 int size_suffix_dot(AsmRun& run);
-int number_action(Scanner& s, int rule);
+int number_action(AsmScanner& s, int rule);
 int other_character(AsmRun& run);
 void drop_control_line(AsmRun& run, std::string_view line);
 
@@ -42,7 +42,7 @@ void drop_control_line(AsmRun& run, std::string_view line);
 // the symbol table make of it.
 inline int word_token(AsmRun& run)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     if (s.suffix_pending) {
         s.suffix_pending = false;
         asm_size_suffix(run, s.text);
@@ -89,7 +89,7 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
 // numbers, the most frequent rules, are decided first.
 [[gnu::always_inline]] inline int rule_action(AsmRun& run, int rule)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     if (rule == R_WORD) {
         list_token(run);
         return word_token(run);
@@ -178,7 +178,7 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
 // The scanner's loop; see asm_scan_token.
 [[gnu::always_inline]] inline int scan_token(AsmRun& run)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     for (;;) {
         // A newline token ends its line when the scanner goes on to the next character.
         if (s.pending_newlines != 0) {
@@ -223,7 +223,7 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
 // before END.
 [[gnu::always_inline]] inline int next_token(AsmRun& run)
 {
-    Scanner& s = run.scanner;
+    AsmScanner& s = run.scanner;
     if (s.input_ended || s.end_seen)
         return asm_next_token(run);
     int token = token_source::scan_token(run);

@@ -45,7 +45,7 @@ TEST_F(OutputFileTest, TheFileTakesItsNameWholeWhenClosedAndADroppedOneLeavesThe
         SCOPED_TRACE(closed ? "closed" : "dropped on the way out");
         write_all(file, older);
         {
-            OutputFile out;
+            AsmOutputFile out;
             ASSERT_TRUE(out.open(file.string()));
             std::fputs("new bytes", out.get());
             std::fflush(out.get());
@@ -62,7 +62,7 @@ TEST_F(OutputFileTest, TheFileTakesItsNameWholeWhenClosedAndADroppedOneLeavesThe
 
 TEST_F(OutputFileTest, MissingFileIsCreatedAndAnExistingOneKeepsItsModeAndLink)
 {
-    OutputFile created;
+    AsmOutputFile created;
     ASSERT_TRUE(created.open(file.string()));
     std::fputs("first", created.get());
     ASSERT_TRUE(created.close());
@@ -71,7 +71,7 @@ TEST_F(OutputFileTest, MissingFileIsCreatedAndAnExistingOneKeepsItsModeAndLink)
     ::chmod(file.c_str(), 0600);
     std::filesystem::path link = dir.path() / "link.obj";
     std::filesystem::create_symlink(file, link);
-    OutputFile again;
+    AsmOutputFile again;
     ASSERT_TRUE(again.open(link.string()));
     std::fputs("2nd", again.get());
     ASSERT_TRUE(again.close());
@@ -86,7 +86,7 @@ TEST_F(OutputFileTest, FileTheUserMayWriteButNotReadIsWrittenOver)
 {
     write_all(file, older);
     ::chmod(file.c_str(), 0200);
-    OutputFile out;
+    AsmOutputFile out;
     ASSERT_TRUE(out.open(file.string()));
     std::fputs("new", out.get());
     ASSERT_TRUE(out.close());
@@ -98,7 +98,7 @@ TEST_F(OutputFileTest, LongerOutputOverAShorterFileKeepsEveryByte)
 {
     write_all(file, "short");
     std::string longer(70000, 'y');
-    OutputFile out;
+    AsmOutputFile out;
     ASSERT_TRUE(out.open(file.string()));
     std::fwrite(longer.data(), 1, longer.size(), out.get());
     ASSERT_TRUE(out.close());
@@ -107,12 +107,12 @@ TEST_F(OutputFileTest, LongerOutputOverAShorterFileKeepsEveryByte)
 
 TEST_F(OutputFileTest, DevicesAreWrittenWithoutCutting)
 {
-    OutputFile null_device;
+    AsmOutputFile null_device;
     ASSERT_TRUE(null_device.open("/dev/null"));
     std::fputs("gone", null_device.get());
     EXPECT_TRUE(null_device.close());
     if (std::filesystem::exists("/dev/full")) {
-        OutputFile full;
+        AsmOutputFile full;
         ASSERT_TRUE(full.open("/dev/full"));
         std::fputs("no room", full.get());
         EXPECT_FALSE(full.close());
@@ -128,7 +128,7 @@ TEST_F(OutputFileTest, FolderMissingFolderOrReadOnlyFileCannotBeOpened)
         if (path == file && root)
             continue;
         SCOPED_TRACE(path.string());
-        OutputFile out;
+        AsmOutputFile out;
         EXPECT_FALSE(out.open(path.string()));
     }
     ::chmod(file.c_str(), 0600);

@@ -15,6 +15,10 @@
 //     {
 //         return kernel::run_entry<LibRun>(record, errors, warnings, build_library);
 //     }
+//
+// run_argument_entry is the whole entry of a tool called with an argument vector, which has
+// no reporter: `work(argc, argv)` builds its run and gives the result, and what escapes it
+// ends in the tool's failure result instead.
 #pragma once
 
 #include <functional>
@@ -70,6 +74,25 @@ int run_entry(const Record& record, unsigned* errors, unsigned* warnings, Work w
         // Not even the run could be built (memory exhausted): nothing to close or count.
         return unbuilt_result;
     }
+}
+
+// `work` is called with the arguments as given and returns the entry's result. Should anything
+// escape it, `on_escape` tells the caller of the failure as the tool does (a line on standard
+// output, say) and the entry answers `escape_result`; what `on_escape` throws is dropped.
+template <typename Work, typename OnEscape = void (*)()>
+int run_argument_entry(int argc, char** argv, Work work, int escape_result,
+                       OnEscape on_escape = [] {}) noexcept
+{
+    try {
+        return work(argc, argv);
+    } catch (...) {
+        // Nothing may reach the caller but a result.
+    }
+    try {
+        on_escape();
+    } catch (...) {
+    }
+    return escape_result;
 }
 
 }  // namespace kernel

@@ -1,5 +1,7 @@
-// Module header, module end, scope, file-start bodies.
+// Module header, version, module end, scope, file-start and source-name bodies.
 #include "object_format/module_records.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +27,35 @@ ModuleHeaderBody ModuleHeaderBody::decode(ByteCursor& body)
 void ModuleHeaderBody::encode(ByteAppender out) const
 {
     out.u8(1).u8(kind).name(name);
+}
+
+VersionBody VersionBody::decode(ByteCursor& body)
+{
+    VersionBody version;
+    version.format_major = body.u8();
+    version.format_minor = body.u8();
+    version.level = body.u8();
+    version.revision = body.u8();
+    version.text = body.name_view();
+    return version;
+}
+
+void VersionBody::encode(ByteAppender out) const
+{
+    out.u8(format_major).u8(format_minor).u8(level).u8(revision).name(text);
+}
+
+bool VersionBody::same_release(const VersionBody& other) const
+{
+    return format_major == other.format_major && format_minor == other.format_minor &&
+           level == other.level && revision == other.revision;
+}
+
+bool VersionBody::has_version_text(std::span<const uint8_t> body)
+{
+    if (body.size() < kTextAt + kVersionText.size())
+        return false;
+    return std::equal(kVersionText.begin(), kVersionText.end(), body.begin() + kTextAt);
 }
 
 ScopeBody ScopeBody::decode(ByteCursor& body)
@@ -61,4 +92,18 @@ ModuleEndBody ModuleEndBody::decode(ByteCursor& body)
 void ModuleEndBody::encode(ByteAppender out) const
 {
     out.name(name);
+}
+
+SourceNamesBody SourceNamesBody::decode(ByteCursor& body)
+{
+    SourceNamesBody names;
+    uint8_t fixed = body.u8();
+    body.seek(std::size_t{fixed} + 1);
+    while (!body.at_end()) {
+        std::string_view name = body.name_view();
+        if (body.failed())
+            break;
+        names.names.push_back(name);
+    }
+    return names;
 }

@@ -1,6 +1,10 @@
 // Test support: absolute files and their debug records, built field by field.
 #include "absolute_builder.h"
 
+#include <optional>
+#include <span>
+
+#include "library_format.h"
 #include "module_builder.h"
 #include "object_format/content_records.h"
 #include "object_format/module_records.h"
@@ -93,9 +97,9 @@ std::vector<std::vector<uint8_t>> split_records(const std::vector<uint8_t>& byte
 {
     std::vector<std::vector<uint8_t>> records;
     std::size_t pos = 0;
-    while (pos + 3 <= bytes.size()) {
-        std::size_t size = 3 + (bytes[pos + 1] | bytes[pos + 2] << 8);
-        if (pos + size > bytes.size())
+    while (std::optional<RecordHead> head = RecordHead::at(std::span(bytes).subspan(pos))) {
+        std::size_t size = head->record_size();
+        if (size > bytes.size() - pos)
             break;
         records.emplace_back(bytes.begin() + pos, bytes.begin() + pos + size);
         pos += size;

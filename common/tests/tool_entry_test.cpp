@@ -1,11 +1,14 @@
 // No exception leaves an entry: a fatal stop, memory running out and an unforeseen fault all
-// end in a result, with the counters written back and the run's early-end handling done.
+// end in a result, with the counters written back and the run's early-end handling done; an
+// entry called with an argument vector ends in its tool's failure result.
 #include "kernel/tool_entry.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "host_capture.h"
 
@@ -121,6 +124,49 @@ TEST(ToolEntry, ARunThatCannotBeBuiltGivesItsResultAndZeroCounters)
               EXIT_ERRORS);
     EXPECT_EQ(errors, 0u);
     EXPECT_EQ(warnings, 0u);
+}
+
+// The work of an argument-vector entry: answers the argument count, or throws what the first
+// argument names.
+int count_arguments(int argc, char** argv)
+{
+    std::string_view first = argc > 0 ? argv[0] : "";
+    if (first == "bad_alloc")
+        throw std::bad_alloc();
+    if (first == "fault")
+        throw std::logic_error("unforeseen");
+    if (first == "int")
+        throw 4;
+    return argc;
+}
+
+TEST(ToolEntry, ArgumentEntryAnswersTheWorkOrItsFailureResult)
+{
+    const struct { std::string first; int result; int told; } cases[] = {
+        {"runs", 2, 0},
+        {"bad_alloc", -7, 1},
+        {"fault", -7, 1},
+        {"int", -7, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::string first = c.first, second = "x";
+        char* argv[] = {first.data(), second.data(), nullptr};
+        int told = 0;
+        EXPECT_EQ(kernel::run_argument_entry(2, argv, count_arguments, -7, [&told] { ++told; }),
+                  c.result);
+        EXPECT_EQ(told, c.told);
+    }
+}
+
+TEST(ToolEntry, ArgumentEntryDropsWhatItsFailureReportThrows)
+{
+    char* argv[] = {nullptr};
+    auto failing = [](int, char**) -> int { throw std::runtime_error("work"); };
+    EXPECT_EQ(kernel::run_argument_entry(0, argv, failing, 3,
+                                         [] { throw std::runtime_error("report"); }),
+              3);
+    EXPECT_EQ(kernel::run_argument_entry(0, argv, failing, 5), 5);
 }
 
 }  // namespace

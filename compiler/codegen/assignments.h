@@ -14,6 +14,9 @@ struct CompileRun;
 void gen_store(CompileRun& run, const OperandDesc* source, const OperandDesc* destination);
 // Assignment through a pointer.
 void gen_store_indirect(CompileRun& run, const OperandDesc* source, const OperandDesc* pointer);
+// A structure copy steps the destination pointer past the structure; where the assignment's
+// value (its destination) is used, `pointer` comes back to the structure's first byte.
+void gen_rewind_structure_pointer(CompileRun& run, const OperandDesc& value, const OperandDesc& pointer);
 // The value `pointer` refers to; with keep 0 the pointer's register is released.
 OperandDesc gen_fetch(CompileRun& run, const OperandDesc* pointer, int keep);
 OperandDesc gen_fetch_value(CompileRun& run, const OperandDesc* pointer);

@@ -5,6 +5,7 @@
 // register is ever loaded over one of the two pointers.
 #include <vector>
 
+#include "codegen/assignments.h"
 #include "codegen/emit_conventions.h"
 #include "codegen/gen_error.h"
 #include "codegen/store_site.h"
@@ -206,4 +207,13 @@ void store_block(CompileRun& run, const StoreSite& x)
     if (select_code)
         gen_seg_select(run, 0, plan.ps);
     pop_saved(run, plan);
+}
+
+void gen_rewind_structure_pointer(CompileRun& run, const OperandDesc& value, const OperandDesc& pointer)
+{
+    if (value.typeCode != operand_type::kStruct || pointer.addrKind != ak::kRegister ||
+        pointer.reg == kScratchPointer || value.size < 2)
+        return;
+    RegisterNames keep;
+    asm_printf(run, "\tSUB\t%s,#%d\n", name_of(pointer.reg, keep), value.size / 2 * 2);
 }

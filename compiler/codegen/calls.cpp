@@ -4,6 +4,7 @@
 #include "codegen/code_labels.h"
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
+#include "codegen/held_operands.h"
 #include "codegen/gen_error.h"
 #include "codegen/operation_gens.h"
 #include "codegen/assignments.h"
@@ -19,6 +20,7 @@ namespace ak = addr_kind;
 
 constexpr RegisterNumber kFirstSaved = 103;   // R2
 constexpr RegisterNumber kLastSaved = 106;    // R5
+constexpr uint32_t kSavedBits = 0xFF0;        // their use bits
 
 bool in_use(const CompileRun& run, RegisterNumber word)
 {
@@ -144,9 +146,27 @@ void mark_result(CompileRun& run, const OperandDesc& r)
 
 }  // namespace
 
+OperandDesc gen_callee_out_of_result_registers(CompileRun& run, const OperandDesc& callee)
+{
+    OperandDesc f = take_result_registers(run, callee);
+    if (f.addrKind != ak::kRegister || !is_return_reg(reg_low_word(f.reg)))
+        return callee;
+    constexpr uint32_t kResultPairBits = 0xF;
+    uint32_t before = run.codegen.reg_mask & kResultPairBits;
+    reg_set_state(run, reg::kR0R1, 3);
+    OperandDesc moved = gen_reg_alloc(run, f);
+    run.codegen.reg_mask = (run.codegen.reg_mask & ~kResultPairBits) | before;
+    if (moved.reg == reg::kNone)
+        return f;
+    gen_move_to_reg(run, &f, &moved);
+    operand_release_reg(run, f);
+    return moved;
+}
+
 CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result)
 {
     CodeGenState& g = run.codegen;
+    push_held_return_registers(run);
     uint32_t low = 0;
     for (RegisterNumber r : {reg::kR0, RegisterNumber{reg::kR0 + 1}})
         if (in_use(run, r)) {
@@ -157,7 +177,7 @@ CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result)
     for (RegisterNumber r : {reg::kR0, RegisterNumber{reg::kR0 + 1}})
         if (low & (1u << (r - reg::kR0)))
             reg_set_state(run, r, 0);   // the value now lives on the stack
-    CallContext ctx{0, 0, 0, 0};
+    CallContext ctx{0, 0, 0, 0, 0};
     if (result.typeCode == ot::kStruct)
         gen_stack_adjust(run, -result.size);
     for (RegisterNumber r = kFirstSaved; r <= kLastSaved; ++r)
@@ -173,6 +193,9 @@ CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result)
             ctx.saved += 2;
         }
     push_list(run, ctx.pushed);
+    // The saved values come back after the call: their registers serve the arguments.
+    ctx.kept = g.reg_mask & kSavedBits;
+    g.reg_mask &= ~kSavedBits;
     return ctx;
 }
 
@@ -206,8 +229,10 @@ OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc f, cons
         push_room_address(run, frame_structure(r, ctx.args - g.push_depth + ctx.saved));
         ctx.args += 2;
     }
+    RegisterNumber callee_register = reg::kNone;
     if (f.addrKind != ak::kAddressOfName) {
         f = prepare_operand(run, f);
+        callee_register = f.addrKind == ak::kRegister ? f.reg : reg::kNone;
         if (f.size == 4 && !reg_any_free(run, 4)) {
             gen_error(run, " (gen_func_call) Cannot perform far indirect call - simplify expression\n");
             return r;
@@ -233,6 +258,9 @@ OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc f, cons
         asm_printf(run, "\tPOP\t%s\n", register_list(ctx.pushed).c_str());
         g.push_depth -= ctx.saved;
     }
+    g.reg_mask |= ctx.kept;
+    if (callee_register != reg::kNone)
+        reg_set_state(run, callee_register, 0);   // saved with the others, needed no longer
     if (ctx.room == 0)
         mark_result(run, r);
     return place;

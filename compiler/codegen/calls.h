@@ -14,8 +14,12 @@ struct CallContext {
     int32_t args;       // bytes of arguments pushed so far
     uint32_t pushed;    // which of R2 to R5 were pushed (bit k: Rk)
     int32_t room;       // bytes reserved below the saved registers to take a double result
+    uint32_t kept;      // the use bits of R2 to R5 saved: free while the arguments are made
 };
 
+// A pointer to call that is in the result registers (the result of another call) moves to a
+// register that the call saves and that keeps it through the arguments.
+OperandDesc gen_callee_out_of_result_registers(CompileRun& run, const OperandDesc& callee);
 // Saves R0 and R1 (their values count as stack-top values from then on) and R2 to R5 that
 // are in use; reserves the room of a structure result.
 CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result);

@@ -116,10 +116,15 @@ void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const Operand
         s = load_into(run, s, reg_part(reg::kR0R3, s.size));
         r = in_register(run, r, reg::kR0R3);
     } else if (!float_s && !float_t && s.size < r.size) {
-        if (s.addrKind == ak::kRegister && reg_can_widen(run, s.reg, r.size))
+        if (s.addrKind == ak::kRegister && reg_can_widen(run, s.reg, r.size)) {
             r = in_register(run, r, r.size == 4 ? reg_double_of(s.reg) : reg_low_word(s.reg));
-        else
+        } else {
+            // With no wider register free the source gives up its own: the conversion reads
+            // it into the low part before it writes the high part.
+            if (s.addrKind == ak::kRegister && !reg_any_free(run, r.size))
+                operand_release_reg(run, s);
             r = gen_reg_alloc(run, r);
+        }
     } else if (!float_s && !float_t && s.addrKind == ak::kRegister) {
         r.reg = reg_part(s.reg, r.size);   // narrowing: the low part of the same register
     } else if (float_t && s.typeCode != ot::kDouble) {

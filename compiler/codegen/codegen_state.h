@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "codegen/held_operands.h"
 
 
 struct CodeGenState {
@@ -19,4 +22,8 @@ struct CodeGenState {
     bool branch_expansion = false;    // the assembler lengthens branches: BR and direct branches
     bool ansi_promotion = false;      // chars are promoted to int before arithmetic
     bool char_constants_off = false;  // int constants are not narrowed to chars
+    // Values an expression keeps while it evaluates another operand, the first kept first
+    // (held_operands.h).
+    std::vector<HeldValue> held;
+    std::size_t spill_floor = 0;   // kept values below it stay put (a branch runs meanwhile)
 };

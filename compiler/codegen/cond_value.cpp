@@ -28,14 +28,14 @@ void gen_cond_value(CompileRun& run, OperandDesc v)
     v = bitfield_extract(run, v);
     if (v.addrKind == addr_kind::kStackTop)
         v = pop_stack_top_into(run, v, result_register(v.size));
+    OperandDesc place = v;
+    place.addrKind = addr_kind::kRegister;
+    place.reg = result_register(v.size);
     if (!call_result) {
-        OperandDesc place = v;
-        place.addrKind = addr_kind::kRegister;
-        place.reg = result_register(v.size);
         gen_move_to_reg(run, &v, &place);
         operand_release_reg(run, v);
-        reg_set_state(run, place.reg, 0);   // free for the other branch
     }
+    reg_set_state(run, place.reg, 0);   // free for the other branch
 }
 
 OperandDesc gen_cond_convert(CompileRun& run, OperandDesc v, const OperandDesc* first)

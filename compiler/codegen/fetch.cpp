@@ -60,13 +60,15 @@ OperandDesc fetch_value(CompileRun& run, OperandDesc p, OperandType field_type, 
     OperandDesc shape{};
     shape.typeCode = p.pointeeType;
     shape.size = p.pointeeSize;
+    // A pointer not kept gives up its register first: the value may take it (the load reads
+    // the word that lands on the pointer last), which is all the room there may be.
+    if (keep == 0)
+        operand_release_reg(run, p);
     OperandDesc result = gen_reg_alloc(run, shape);
     OperandDesc pointer = p;
     gen_indirect(run, &pointer, &result);
     if (field_type != 0)
         result.typeCode = field_type;
-    if (keep == 0)
-        operand_release_reg(run, p);
     reg_set_state(run, result.reg, 3);
     if (on_top)
         gen_stack_adjust(run, pointer_bytes);

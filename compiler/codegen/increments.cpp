@@ -21,13 +21,21 @@ OperandDesc step_direct(CompileRun& run, GenOp op, OperandDesc x)
     return gen_math_assign(run, op, &x, &by);
 }
 
-// The pointer's register stays marked through the fetch, whatever the fetch releases.
+// The pointer's register stays marked through the fetch, whatever the fetch releases. A
+// value that found no register free but the result registers was pushed: it comes back into
+// a register, where the operation can store its result in its type.
 OperandDesc fetch_keeping(CompileRun& run, const OperandDesc& pointer)
 {
     mark_register(run, pointer);
-    OperandDesc v = gen_fetch(run, &pointer, 1);
+    OperandDesc v = pop_stack_top(run, gen_fetch(run, &pointer, 1));
     mark_register(run, pointer);
     return v;
+}
+
+// The combined value, which may have been pushed for the same reason, in a register to store.
+OperandDesc combine_in_place(CompileRun& run, GenOp op, OperandDesc& v, const OperandDesc& right)
+{
+    return pop_stack_top(run, gen_math_assign(run, op, &v, &right));
 }
 
 OperandDesc step_indirect(CompileRun& run, GenOp op, OperandDesc pointer, const OperandDesc& info)
@@ -37,8 +45,7 @@ OperandDesc step_indirect(CompileRun& run, GenOp op, OperandDesc pointer, const 
     v.pointeeType = info.pointeeType;
     v.pointeeSize = info.pointeeSize;
     v.space = info.space;
-    OperandDesc by = one();
-    OperandDesc r = gen_math_assign(run, op, &v, &by);
+    OperandDesc r = combine_in_place(run, op, v, one());
     store_at_pointer(run, r, pointer, false);
     mark_register(run, r);
     return r;
@@ -66,6 +73,6 @@ void gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, Operand
     OperandDesc v = fetch_keeping(run, pointer);
     v.pointeeSize = info.pointeeSize;
     v.space = info.space;
-    OperandDesc r = gen_math_assign(run, op, &v, &right);
+    OperandDesc r = combine_in_place(run, op, v, right);
     store_at_pointer(run, r, pointer, true);
 }

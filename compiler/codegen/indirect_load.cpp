@@ -2,6 +2,9 @@
 // register; a far pointer's segment byte goes into ES (DATA) or CS (CODE) and the pointer
 // register's select bit makes the access use it. Values of several words lie lowest word
 // first in every space, so D0 always takes the word at the pointer itself.
+#include <algorithm>
+#include <cstring>
+
 #include "codegen/emit_conventions.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
@@ -136,15 +139,18 @@ void read_code_r6(CompileRun& run, const IndirectLoad& x, int words)
         asm_printf(run, "\tMOVC\t%s,[%s+]\n", x.dw(i), "r6");
 }
 
-// DATA through the pointer's own register: each word at its offset, the highest first.
+// DATA through the pointer's own register: each word at its offset, the highest first. A
+// word that lands in the pointer's register is read last, when the pointer is no longer needed.
 void read_data_register(CompileRun& run, const IndirectLoad& x, const char* pr, int words)
 {
     static const char* const kForms[] = {"\tMOV\t%s,[%s]\n", "\tMOV\t%s,[%s+2]\n", "\tMOV\t%s,[%s+4]\n",
                                          "\tMOV\t%s,[%s+6]\n"};
-    for (int step = 0; step < words; ++step) {
-        int i = words == 4 ? 3 - step : step;
-        asm_printf(run, kForms[i], x.dw(i), pr);
-    }
+    int order[4] = {0, 1, 2, 3};
+    if (words == 4)
+        std::reverse(order, order + 4);
+    std::stable_partition(order, order + words, [&](int i) { return std::strcmp(x.dw(i), pr) != 0; });
+    for (int step = 0; step < words; ++step)
+        asm_printf(run, kForms[order[step]], x.dw(order[step]), pr);
 }
 
 bool code_select(const CompileRun& run, const IndirectLoad& x)

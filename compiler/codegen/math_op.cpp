@@ -16,11 +16,6 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-bool is_call_result(const OperandDesc& d)
-{
-    return d.addrKind == ak::kCallResult || d.addrKind == ak::kCallResultThroughR0;
-}
-
 bool is_frame_address(const OperandDesc& d)
 {
     return d.addrKind == ak::kAddressOfLocal || d.addrKind == ak::kAddressOfParameter;
@@ -45,6 +40,14 @@ void structure_to_address(CompileRun& run, OperandDesc& d)
                                                                                    : ak::kAddressOfName;
 }
 
+OperandDesc frame_address_in_register(CompileRun& run, const OperandDesc& d)
+{
+    OperandDesc object = d;
+    OperandDesc place = gen_reg_alloc(run, d);
+    gen_address(run, &object, &place);
+    return place;
+}
+
 // Multiply, divide and remainder work in a register twice the operand's width; a stack-top
 // operand is popped into the low half of one whose other half stays free.
 OperandDesc pop_for_muldiv(CompileRun& run, const OperandDesc& d, bool narrow)
@@ -57,20 +60,80 @@ OperandDesc pop_for_muldiv(CompileRun& run, const OperandDesc& d, bool narrow)
     return pop_stack_top_into(run, d, low);
 }
 
-void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
+bool uses_routine_registers(GenOp op, const OperandDesc& l, const OperandDesc& r)
 {
     bool is_float = l.typeCode == ot::kFloat || r.typeCode == ot::kFloat;
-    bool wide_pair = is_float || (is_long(l) && is_muldiv_op(op));
-    if (l.addrKind == ak::kStackTop) {
-        if (wide_pair)
-            l = pop_stack_top_into(run, l, float_place(l.size, false));
-        else if (is_muldiv_op(op))
-            l = pop_for_muldiv(run, l, !run.codegen.ansi_promotion && l.size == 1 && r.size == 1);
-        else
-            l = pop_stack_top_into(run, l, reg::kNone);
-    }
+    return is_float || (is_long(l) && is_muldiv_op(op));
+}
+
+// Whether the emitter reads a right operand on the stack top where it is: the one- and
+// two-word integer forms into a register. The operands of the routines are popped.
+bool reads_right_on_stack(GenOp op, const OperandDesc& l, const OperandDesc& r)
+{
+    bool integer = (l.typeCode >= ot::kSignedChar && l.typeCode <= ot::kUnsignedLong) || is_pointer_type(l.typeCode);
+    return integer && l.typeCode != ot::kFloat && r.typeCode != ot::kFloat && r.typeCode != ot::kDouble &&
+           !uses_routine_registers(op, l, r);
+}
+
+void pop_left(CompileRun& run, GenOp op, OperandDesc& l, const OperandDesc& r)
+{
+    if (uses_routine_registers(op, l, r))
+        l = pop_stack_top_into(run, l, float_place(l.size, false));
+    else if (is_muldiv_op(op))
+        l = pop_for_muldiv(run, l, !run.codegen.ansi_promotion && l.size == 1 && r.size == 1);
+    else
+        l = pop_stack_top_into(run, l, reg::kNone);
+}
+
+void pop_right(CompileRun& run, GenOp op, const OperandDesc& l, OperandDesc& r)
+{
+    r = pop_stack_top_into(run, r, uses_routine_registers(op, l, r) ? float_place(r.size, true) : reg::kNone);
+}
+
+// Two doubles: the routines read one of them on the stack top while the other is in R0-R3.
+// When both are there the right one comes into R0-R3; a left one beside a right one elsewhere
+// than R0-R3 comes there itself.
+void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
+{
+    if (l.addrKind != ak::kStackTop)
+        return;
     if (r.addrKind == ak::kStackTop)
-        r = pop_stack_top_into(run, r, wide_pair ? float_place(r.size, true) : reg::kNone);
+        r = pop_stack_top_into(run, r, reg::kR0R3);
+    else if (!is_reg_operand(take_call_result(r), reg::kR0R3))
+        l = pop_stack_top_into(run, l, reg::kR0R3);
+}
+
+// Stack-top operands are popped; when both are there the right one, pushed last, comes off
+// first. With `right_may_stay` a right operand that the emitter reads on the stack top stays
+// there until the operation is done.
+void pop_stack_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r, bool right_may_stay)
+{
+    if (l.typeCode == ot::kDouble && r.typeCode == ot::kDouble) {
+        pop_double_operands(run, l, r);
+        return;
+    }
+    bool left_on_top = l.addrKind == ak::kStackTop;
+    bool right_on_top = r.addrKind == ak::kStackTop;
+    if (right_on_top && (left_on_top || !right_may_stay || !reads_right_on_stack(op, l, r)))
+        pop_right(run, op, l, r);
+    if (left_on_top)
+        pop_left(run, op, l, r);
+}
+
+// Whether the operands go to the emitter as they are: no conversion, no pointer arithmetic and
+// no bit field to extract, nothing that could push a value above a right operand left on the
+// stack top.
+bool taken_as_they_are(const CompileRun& run, GenOp op, const OperandDesc& l, const OperandDesc& r)
+{
+    bool chars = l.typeCode == ot::kSignedChar || l.typeCode == ot::kUnsignedChar;
+    bool same = is_shift_op(op) || (l.typeCode == r.typeCode && !(chars && run.codegen.ansi_promotion));
+    return same && !is_pointer_type(l.typeCode) && !is_pointer_type(r.typeCode) && !is_bitfield_type(l.typeCode) &&
+           !is_bitfield_type(r.typeCode);
+}
+
+void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
+{
+    pop_stack_operands(run, op, l, r, taken_as_they_are(run, op, l, r));
     l = bitfield_extract(run, take_call_result(l));
     r = bitfield_extract(run, take_call_result(r));
 }
@@ -207,7 +270,8 @@ OperandDesc widened_left(CompileRun& run, OperandDesc l)
         pair.size = l.size;
         return pair;
     }
-    OperandDesc converted = cast_to(run, l, target);
+    // With no pair free but the return pair, the conversion hands its value to the stack top.
+    OperandDesc converted = pop_stack_top_into(run, cast_to(run, l, target), reg::kNone);
     if (converted.addrKind == ak::kConstant) {
         // A constant converts without code; the operation still needs it in the wide register.
         OperandDesc placed = gen_reg_alloc(run, converted);
@@ -422,17 +486,19 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
         l = shrink_constant(run, l);
         r = shrink_constant(run, r);
     }
-    if (is_call_result(l) && is_call_result(r))
-        l.addrKind = ak::kStackTop;   // the second call pushed the first one's result
-    if (is_frame_address(r) && l.addrKind != ak::kConstant && op != gen_op::kAdd)
-        r = gen_address_op(run, &r);
-    if (is_frame_address(l) && r.addrKind != ak::kConstant && op != gen_op::kAdd && op != gen_op::kSub)
-        l = gen_address_op(run, &l);
+    // The emitter takes a frame object's address only as the left operand of a register
+    // result (an LEA into it): as the right operand it is computed into a register first. A
+    // sum with an integer on the left is turned round below.
+    bool turned_round = op == gen_op::kAdd && is_arith_type(l.typeCode);
+    if (is_frame_address(r) && !turned_round)
+        r = frame_address_in_register(run, r);
     pop_operands(run, op, l, r);
     OperandDesc original_l = l;
     OperandDesc original_r = r;
     bool pointer_difference = op == gen_op::kSub && is_pointer_type(l.typeCode) && is_pointer_type(r.typeCode);
     bool narrow_back = convert_operands(run, op, l, r);
+    // A conversion that found no register free left its value on the stack top.
+    pop_stack_operands(run, op, l, r, true);
     if (op == gen_op::kXor && l.typeCode == ot::kBit && r.typeCode == ot::kBit &&
         (l.addrKind == ak::kConstant || r.addrKind == ak::kConstant)) {
         OperandDesc& constant = l.addrKind == ak::kConstant ? l : r;
@@ -459,6 +525,8 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     }
     if (!(is_unary_op(op) && special_unary(run, op, l, result)))
         gen_math(run, op, &l, &r, &result);
+    if (r.addrKind == ak::kStackTop && r.typeCode != ot::kDouble)
+        gen_stack_adjust(run, stack_bytes(r.size));   // read where it was: now it is done with
     if (takes_quad)
         result = quad_give_back(run, guard, result);
     if (is_muldiv_op(op) && l.size <= 2 && result.addrKind == ak::kRegister && l.typeCode != ot::kFloat)

@@ -44,6 +44,16 @@ OperandDesc prepare_operand(CompileRun& run, const OperandDesc& d)
     return r;
 }
 
+void drop_value(CompileRun& run, const OperandDesc& d)
+{
+    if (d.addrKind == ak::kStackTop)
+        gen_stack_adjust(run, stack_bytes(d.size));
+    else if (d.typeCode != operand_type::kStruct)
+        operand_release_reg(run, take_call_result(d));
+    else if (d.addrKind == ak::kRegister)
+        operand_release_reg(run, d);   // a structure in a register is its address there
+}
+
 namespace {
 
 // A structure in a register is its address there: the address moves to a register of its

@@ -17,5 +17,7 @@ OperandDesc prepare_operand(CompileRun& run, const OperandDesc& d);
 // A result left in R0 and its parts moves to a new register of its width, or onto the stack
 // when none is free; the return register is released.
 OperandDesc leave_return_registers(CompileRun& run, OperandDesc d);
+// A value nobody uses: its register is freed, its place on the stack top released.
+void drop_value(CompileRun& run, const OperandDesc& d);
 // Marks the register of a register operand in use.
 void mark_register(CompileRun& run, const OperandDesc& d);

@@ -2,6 +2,7 @@
 // bits of pointer registers. The allocation orders prefer the registers that calls and the
 // run-time routines leave alone, and hand out R0 and R1, which carry results, last.
 #include "codegen/gen_error.h"
+#include "codegen/held_operands.h"
 #include "codegen/registers.h"
 #include "output/asm_print.h"
 
@@ -22,16 +23,26 @@ RegisterNumber first_free(const CompileRun& run, const RegisterNumber (&order)[N
     return reg::kNone;
 }
 
-// The next register of `width` taken, kNone when none is free; false for a width no register has.
-bool take_register(CompileRun& run, int width, RegisterNumber& taken)
+RegisterNumber first_free_of_width(const CompileRun& run, int width)
 {
     switch (width) {
-    case 1: taken = first_free(run, kByteOrder); break;
-    case 2: taken = first_free(run, kWordOrder); break;
-    case 4: taken = first_free(run, kDoubleOrder); break;
-    case 8: taken = first_free(run, kQuadOrder); break;
-    default: return false;
+    case 1: return first_free(run, kByteOrder);
+    case 2: return first_free(run, kWordOrder);
+    case 4: return first_free(run, kDoubleOrder);
+    default: return first_free(run, kQuadOrder);
     }
+}
+
+// The next register of `width` taken, kNone when none is free; false for a width no register
+// has. When none is free, values kept by the expression go to the stack top, oldest first, as
+// far as the order of the stack allows.
+bool take_register(CompileRun& run, int width, RegisterNumber& taken)
+{
+    if (width != 1 && width != 2 && width != 4 && width != 8)
+        return false;
+    taken = first_free_of_width(run, width);
+    while (taken == reg::kNone && spill_held_value(run))
+        taken = first_free_of_width(run, width);
     if (taken == reg::kNone)
         gen_error(run, " (gen_reg_alloc) No free register for relocation\n");
     else

@@ -15,11 +15,6 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-bool is_call_result(const OperandDesc& d)
-{
-    return d.addrKind == ak::kCallResult || d.addrKind == ak::kCallResultThroughR0;
-}
-
 bool is_bit_constant_01(const OperandDesc& d, uint32_t& value)
 {
     if (d.addrKind != ak::kConstant || !is_arith_type(d.typeCode) || d.typeCode == ot::kFloat ||
@@ -134,17 +129,16 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     }
     bit_alone(relation, l, r);
     bit_alone(relation, r, l);
-    if (is_call_result(l) && is_call_result(r))
-        l.addrKind = ak::kStackTop;   // the second call pushed the first one's result
     if (l.addrKind == ak::kAddressOfLocal || l.addrKind == ak::kAddressOfParameter)
         l = gen_address_op(run, &l);
     if (r.addrKind == ak::kAddressOfLocal || r.addrKind == ak::kAddressOfParameter)
         r = gen_address_op(run, &r);
     bool floats = is_float_pair(l, r);
-    if (l.addrKind == ak::kStackTop)
-        l = pop_stack_top_into(run, l, floats ? float_place(l.size, false) : reg::kNone);
+    // When both are on the stack the right one, pushed last, comes off first.
     if (r.addrKind == ak::kStackTop)
         r = pop_stack_top_into(run, r, floats ? float_place(r.size, true) : reg::kNone);
+    if (l.addrKind == ak::kStackTop)
+        l = pop_stack_top_into(run, l, floats ? float_place(l.size, false) : reg::kNone);
     l = take_call_result(l);
     r = take_call_result(r);
     field_in_place(run, relation, l, r);

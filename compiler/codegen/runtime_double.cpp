@@ -172,6 +172,15 @@ void right_on_stack_top(CompileRun& run, const MathStep& s)
     gen_stack_adjust(run, kDoubleBytes);
 }
 
+// A left operand on the stack top with the right one in the registers: the reversed routine
+// reads the left there, and it is dropped after the call.
+void left_on_stack_top(CompileRun& run, const MathStep& s)
+{
+    asm_put(run, "\tMOV\tr6,r7\n");
+    call_routine(run, s.op, true);
+    gen_stack_adjust(run, kDoubleBytes);
+}
+
 }  // namespace
 
 void math_double(CompileRun& run, MathStep& s)
@@ -181,6 +190,10 @@ void math_double(CompileRun& run, MathStep& s)
         return;
     if (s.r->addrKind == ak::kStackTop && s.l->addrKind != ak::kStackTop) {
         right_on_stack_top(run, s);
+        return;
+    }
+    if (s.l->addrKind == ak::kStackTop && is_reg_operand(*s.r, reg::kR0R3)) {
+        left_on_stack_top(run, s);
         return;
     }
     int row = left_row(s.l->addrKind);

@@ -2,6 +2,7 @@
 // type, and for a bit field shifted to the field's position and cut to its bits.
 #include "codegen/assign_parts.h"
 #include "codegen/gen_op.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 
 namespace ot = operand_type;
@@ -38,7 +39,9 @@ OperandDesc convert_for_store(CompileRun& run, const OperandDesc& s, const Opera
     to.size = target.size;
     to.pointeeSize = target.pointeeSize;
     to.space = target.space;
-    return gen_cast_op(run, &s, &to);
+    // A value converted in the result registers with no other register free was pushed: it
+    // comes back into them to be stored.
+    return pop_stack_top(run, gen_cast_op(run, &s, &to));
 }
 
 uint32_t field_mask(int32_t width, int32_t position)

@@ -113,8 +113,9 @@ void gen_store_indirect(CompileRun& run, const OperandDesc* source, const Operan
         return;
     }
     bool structure_result = source->typeCode == ot::kStruct && source->addrKind == ak::kCallResult;
+    // The value was made before the pointer: when both were pushed the pointer is on top.
+    OperandDesc p = source->addrKind == ak::kStackTop ? pop_stack_top(run, *pointer) : *pointer;
     OperandDesc s = prepare_operand(run, *source);
-    OperandDesc p = *pointer;
     if (!is_pointer_type(p.typeCode))
         make_int_pointer(p);
     if (p.pointeeType != ot::kStruct) {

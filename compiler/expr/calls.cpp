@@ -8,6 +8,7 @@
 
 #include "codegen/calls.h"
 #include "codegen/operand_builders.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "declare/memory_spaces.h"
 #include "declare/space_rules.h"
@@ -334,7 +335,11 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
     // A "..." prototype checks and converts its fixed parameters; the rest pass as they are.
     bool checked = f.prototype != 0 && f.params;
     OperandDesc result = result_template(run, call.target);
+    if (!call.target.direct)
+        call.target.operand = gen_callee_out_of_result_registers(run, call.target.operand);
     CallContext ctx = gen_push_live_regs(run, result);
+    if (!call.target.direct)
+        mark_register(run, call.target.operand);   // the pointer to call outlives the arguments
     DeferredIncrements* deferred = run.parse.expressions.deferred;
     const ExprList* before_arguments = deferred ? deferred->list : nullptr;
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "codegen/assignments.h"
+#include "codegen/held_operands.h"
 #include "codegen/operand_builders.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
@@ -94,7 +95,13 @@ void tree_walk_assignment(CompileRun& run, int mode, TreeNode* node)
     ExprNode* source = tree_walk_value(run, tree_mode::kValue, std::exchange(node->right, nullptr));
     if (source && !expr_load(run, source))
         expr_free(run, source);
-    ExprNode* destination = destination_of(run, op, left);
+    ExprNode* destination = nullptr;
+    {
+        if (source && source->operand && left && left->op != tree_op::kLeaf)
+            keep_where_room_allows(run, *source->operand);
+        HeldOperand held(run, source ? source->operand : nullptr);
+        destination = destination_of(run, op, left);
+    }
     if (!source || !destination || !destination->operand || !source->operand ||
         !assign_check(run, destination, op, source, destination_op)) {
         expr_free(run, source);
@@ -103,6 +110,8 @@ void tree_walk_assignment(CompileRun& run, int mode, TreeNode* node)
     }
     // The store generators convert the value to the destination's type.
     store(run, op, *destination, *source->operand);
+    if (mode != tree_mode::kDiscard && op == assign_op::kAssign)
+        gen_rewind_structure_pointer(run, *source->operand, *destination->operand);
     expr_free(run, source);
     if (mode != tree_mode::kDiscard && destination->pendingLoad == 1)
         expr_load(run, destination);

@@ -3,7 +3,10 @@
 // branch's postfix increments are made inside the branch, so only the path taken makes them.
 #include <utility>
 
+#include "codegen/held_operands.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_gens.h"
+#include "codegen/registers.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
@@ -87,6 +90,10 @@ OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode
 
 void tree_walk_conditional(CompileRun& run, TreeNode* node)
 {
+    // Either branch leaves its value in the result registers, as a call does: values kept
+    // there meanwhile are pushed first.
+    push_held_return_registers(run);
+    BranchScope branches(run);
     TreeNode* condition = std::exchange(node->condition, nullptr);
     JumpListNode* to_second = condition_jumps(run, condition);
     bool failed = !condition || condition->state == tree_state::kNothing;
@@ -109,6 +116,7 @@ void tree_walk_conditional(CompileRun& run, TreeNode* node)
         return;
     }
     OperandDesc result = join_branches(run, *first, *second, past);
+    mark_register(run, take_call_result(result));   // each branch freed it for the other
     ExprNode* keep = chosen == 2 ? std::exchange(second, nullptr) : std::exchange(first, nullptr);
     expr_free(run, first);
     expr_free(run, second);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "diagnostics/diagnostics.h"
+#include "codegen/operand_prepare.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
@@ -116,6 +117,8 @@ void tree_eval_discard(CompileRun& run, TreeNode* tree)
         hoist_prefix_increments(run, tree, tree_mode::kDiscard);
     if (tree->op != tree_op::kLeaf)
         tree_walk(run, tree_mode::kDiscard, tree);
+    if (tree->state == tree_state::kValue && tree->expr && tree->expr->operand)
+        drop_value(run, *tree->expr->operand);
     place_both_lists(run, tree);
     tree_free(run, tree);
 }

@@ -90,7 +90,7 @@ void walk_cast(CompileRun& run, TreeNode* node)
 void walk_subscript(CompileRun& run, TreeNode* node)
 {
     ExprNode* base = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
-    ExprNode* index = tree_walk_value(run, node->op, std::exchange(node->right, nullptr));
+    ExprNode* index = tree_walk_held(run, node->op, base, std::exchange(node->right, nullptr));
     if (!base || !index) {
         expr_free(run, base);
         expr_free(run, index);
@@ -155,6 +155,7 @@ void tree_walk_sizeof(CompileRun& run, int mode, TreeNode* node)
 {
     long mark = deferred_mark(run);
     CodeGenState registers = run.codegen;
+    run.codegen.held.clear();   // the values kept outside are not this text's to push
     std::string discarded;
     discarded.swap(run.output.out());
     ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));

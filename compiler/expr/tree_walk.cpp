@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "codegen/held_operands.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
@@ -151,6 +152,7 @@ void walk_logical(CompileRun& run, int mode, TreeNode* node)
 {
     if (fold_not(run, mode, node))
         return;
+    BranchScope paths(run);
     walk_operand(run, mode, node, node->left);
     place_into_right(run, node);
     walk_operand(run, mode, node, node->right);
@@ -170,7 +172,7 @@ void walk_arith(CompileRun& run, TreeNode* node)
         set_value(node, left);
         return;
     }
-    ExprNode* right = tree_walk_value(run, node->op, std::exchange(node->right, nullptr));
+    ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr));
     tree_fold_constants(run, node, left, right);
     if (!left || !right) {
         expr_free(run, left);
@@ -316,6 +318,14 @@ void tree_walk(CompileRun& run, int mode, TreeNode* node)
 void tree_unknown_operator(CompileRun& run)
 {
     tree_internal_error(run, kPlaceUnknownOp);
+}
+
+ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child)
+{
+    if (kept && kept->operand && child && child->op != tree_op::kLeaf)
+        keep_where_room_allows(run, *kept->operand);
+    HeldOperand held(run, kept ? kept->operand : nullptr);
+    return tree_walk_value(run, mode, child);
 }
 
 ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child)

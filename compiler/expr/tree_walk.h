@@ -10,6 +10,9 @@
 void tree_walk(CompileRun& run, int mode, TreeNode* node);
 // Walks `child` and gives its value, jump lists turned into 0 or 1; the child is freed.
 ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child);
+// tree_walk_value while the value of `kept` (null: none) waits for it: a call in `child`
+// pushes it when it sits in the result registers (held_operands.h).
+ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child);
 // Walks an object whose address is wanted: a member selection's object or a callee.
 ExprNode* tree_walk_address(CompileRun& run, TreeNode* child);
 // The element that pointer `pointer` points to, left addressed (to store or select through).

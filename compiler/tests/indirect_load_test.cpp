@@ -101,6 +101,15 @@ const IndirectCase kThroughRegister[] = {
      "\tMOV\tr3,[r4+6]\n\tMOV\tr2,[r4+4]\n\tMOV\tr1,[r4+2]\n\tMOV\tr0,[r4]\n"},
     {"far DATA int", pointer_in(203, ot::kFarPointer, ot::kInt, os::kData), word_reg(),
      "\tMOV.b\t?C_ES,r5l\n\tSETB\t?C_R4SEG\n\tMOV\tr2,[r4]\n\tCLR\t?C_R4SEG\n"},
+    // A destination that takes in the pointer's own register reads that word last: the value
+    // of *p = v, reloaded through p's register once the store released it, lost the pointer.
+    {"DATA long into the pointer's pair", pointer_in(105, ot::kNearPointer, ot::kLong, os::kData),
+     reg_operand(ot::kLong, 203), "\tMOV\tr5,[r4+2]\n\tMOV\tr4,[r4]\n"},
+    {"far DATA long into the pointer's pair", pointer_in(203, ot::kFarPointer, ot::kLong, os::kData),
+     reg_operand(ot::kLong, 203),
+     "\tMOV.b\t?C_ES,r5l\n\tSETB\t?C_R4SEG\n\tMOV\tr5,[r4+2]\n\tMOV\tr4,[r4]\n\tCLR\t?C_R4SEG\n"},
+    {"DATA double over the pointer", pointer_in(103, ot::kNearPointer, ot::kDouble, os::kData), double_reg(),
+     "\tMOV\tr3,[r2+6]\n\tMOV\tr1,[r2+2]\n\tMOV\tr0,[r2]\n\tMOV\tr2,[r2+4]\n"},
     {"XDATA byte", pointer_in(105, ot::kNearPointer, ot::kUnsignedChar, os::kXdata), byte_reg(),
      "\tMOVX\tr4l,[r4]\n"},
     {"XDATA long", pointer_in(105, ot::kNearPointer, ot::kLong, os::kXdata), long_reg(),

@@ -1,5 +1,6 @@
 // The code shape of loops and switches: conditions and dispatch follow the body, and the
-// labels and jumps come in a fixed order around it.
+// labels and jumps come in a fixed order around it. Structure copies step their pointer back
+// only where it is used again.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -118,3 +119,20 @@ TEST(StatementShape, ConstantChainsAreGathered)
 }
 
 }  // namespace
+
+// A structure copy steps its destination pointer past the structure. Only where the assignment's
+// value goes on (the source of an outer assignment) is the pointer stepped back, once.
+TEST(StatementShape, StructureCopyStepsItsPointerBackOnlyForAUsedValue)
+{
+    CProgram p = compile_and_run("struct s { int a; int b; };\nstruct s g, h;\n"
+                                 "void one(struct s *q) { *q = h; }\n"
+                                 "void chain(struct s *q) { g = *q = h; }\n", false);
+    ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages);
+    std::size_t one = p.assembly.find("_one:");
+    std::size_t chain = p.assembly.find("_chain:");
+    ASSERT_NE(one, std::string::npos);
+    ASSERT_NE(chain, std::string::npos);
+    ASSERT_LT(one, chain);
+    EXPECT_EQ(constant_steps(p.assembly.substr(one, chain - one)), 0u) << p.assembly;
+    EXPECT_EQ(constant_steps(p.assembly.substr(chain)), 1u) << p.assembly;
+}

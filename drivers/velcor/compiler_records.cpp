@@ -1,6 +1,7 @@
 // Filling Velcor's records from its options.
 #include "compiler_records.h"
 
+#include "compiler_settings.h"
 #include "driver_skeleton.h"
 #include "predefined_macros.h"
 #include "record_segments.h"
@@ -9,10 +10,6 @@
 
 namespace {
 
-constexpr int32_t kMaxErrors = 25;
-constexpr int32_t kMaxWarnings = 100;
-constexpr int32_t kHeapLength = 0;
-constexpr int32_t kStackLength = 256;
 constexpr uint32_t kDefaultRadix = 10;
 
 // generalFlags, besides strict ANSI and source priority
@@ -102,21 +99,23 @@ VelcorRecords::VelcorRecords(const VelcorOptions& options, MsgOutCallback msg_ou
                              ProgressCallback update)
     : options_(options)
 {
+    // The limits and lengths that no switch sets are those of a new project's options.
+    const CCompilerSettings defaults;
     CompileFileSetStruct& r = compile_;
     r.msgOut = msg_out;
     r.update = update;
     r.generalFlags = general_flags(options);
     r.predefines = storage_.keep(predefines(options));
     r.includePath = storage_.keep(options.include_path);
-    r.maxErrors = kMaxErrors;
-    r.maxWarnings = kMaxWarnings;
+    r.maxErrors = static_cast<int32_t>(defaults.GetMaxErrors());
+    r.maxWarnings = static_cast<int32_t>(defaults.GetMaxWarnings());
     r.chip = options.chip;
     r.modelFlags = model_flags(options);
     r.codeModel = r.genCodeModel = options.code_model;
     r.dataModel = r.genDataModel = options.data_model;
     r.codeGenFlags = code_gen_flags(options);
-    r.heapLength = kHeapLength;
-    r.stackLength = kStackLength;
+    r.heapLength = static_cast<int32_t>(defaults.GetHeapLength());
+    r.stackLength = static_cast<int32_t>(defaults.GetStackLength());
     r.registerCount = static_cast<int32_t>(register_count(options));
     r.optimizeFlags = options.optimize ? kAllOptimizations : 0;
     r.objectFlags = options.object ? kObjectAll : kObjectAll & ~kObjectWritten;

@@ -23,12 +23,12 @@ AppEditorHost::~AppEditorHost() = default;
 
 const CIdeOptions& AppEditorHost::Options()
 {
-    return *app_->GetOptions();
+    return app_->Preferences().Options();
 }
 
 const CEditorColorScheme& AppEditorHost::ColorScheme()
 {
-    return *app_->GetColorScheme();
+    return app_->Preferences().ColorScheme();
 }
 
 CFileChangeWatcher& AppEditorHost::FileWatcher()
@@ -48,7 +48,7 @@ UserPrompt& AppEditorHost::Prompt()
 
 DocumentRegistry& AppEditorHost::Documents()
 {
-    return *app_;
+    return app_->Documents();
 }
 
 std::optional<std::string> AppEditorHost::ChooseSavePath(const std::string& current)

@@ -39,7 +39,7 @@ OptionsCommands::~OptionsCommands() = default;
 OptionsContext OptionsCommands::MakeContext(const SettingsHost& host)
 {
     ProjectSession& session = app_.Session();
-    OptionsContext context(*app_.GetOptions(), *app_.GetColorScheme(),
+    OptionsContext context(app_.Preferences().Options(), app_.Preferences().ColorScheme(),
                            session.Project().Settings, host, *fonts_);
     context.choose_folder = [this](QWidget* owner) {
         return choose_folder_(owner, "Please Select Folder:");
@@ -47,8 +47,8 @@ OptionsContext OptionsCommands::MakeContext(const SettingsHost& host)
     context.project_open = session.IsOpen();
     context.project_dir = session.GetProjectDir();
     context.project_output_dir = session.GetOutputDir();
-    context.default_include_dir = app_.GetDefaultToolDir(true);
-    context.default_lib_dir = app_.GetDefaultToolDir(false);
+    context.default_include_dir = app_.Preferences().DefaultToolDir(true);
+    context.default_lib_dir = app_.Preferences().DefaultToolDir(false);
     context.mark_modified = [&session] { session.SetModified(true); };
     context.logical_dpi = app_.MainFrame()->logicalDpiY();
     return context;
@@ -62,7 +62,9 @@ void OptionsCommands::OnToolsOptions()
     options_host.run_sheet = [this](COptionsPropertySheet& sheet) {
         return app_.ExecDialog(sheet) == QDialog::Accepted;
     };
-    options_host.update_all_views = [this](std::uint32_t hints) { app_.UpdateAllViews(hints); };
+    options_host.update_all_views = [this](std::uint32_t hints) {
+        app_.Documents().UpdateAllViews(hints);
+    };
     RunToolsOptions(context, options_host, app_.MainFrame());
 }
 
@@ -87,12 +89,12 @@ std::string OptionsCommands::ProjectDir()
 
 std::string OptionsCommands::InstallDir()
 {
-    return app_.GetInstallDir();
+    return app_.Preferences().InstallDir();
 }
 
 const CIdeOptions& OptionsCommands::Options()
 {
-    return *app_.GetOptions();
+    return app_.Preferences().Options();
 }
 
 bool OptionsCommands::SaveAllDocuments()
@@ -117,7 +119,7 @@ std::optional<std::string> OptionsCommands::ChooseFolder(QWidget* owner, const Q
 
 LineSink& OptionsCommands::Pane(bool pane_2)
 {
-    COutputBar& bar = *app_.Output();
+    COutputBar& bar = *app_.Windows().Output();
     std::unique_ptr<OutputListLineSink>& sink = pane_2 ? pane_2_ : pane_1_;
     if (!sink)
         sink = std::make_unique<OutputListLineSink>(
@@ -127,7 +129,7 @@ LineSink& OptionsCommands::Pane(bool pane_2)
 
 void OptionsCommands::ActivatePane(bool pane_2)
 {
-    app_.Output()->Activate(pane_2 ? OutputKind::FindInFiles2 : OutputKind::FindInFiles1);
+    app_.Windows().Output()->Activate(pane_2 ? OutputKind::FindInFiles2 : OutputKind::FindInFiles1);
 }
 
 // The window waits for the search; a search that takes longer than half a second shows a

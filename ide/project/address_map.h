@@ -43,6 +43,7 @@ public:
     std::size_t GetCount() const { return Ranges.size(); }
     void Add(const CNote& range) { Ranges.push_back(range); }
     void RemoveAll() { Ranges.clear(); }
+    bool operator==(const CAddressMap& other) const { return Ranges == other.Ranges; }
 
     // The number of ranges, then each range. Loading appends to the ranges the map holds.
     void Serialize(CArchive& ar);

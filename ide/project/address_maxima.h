@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "targets.h"
+
 struct AddressMaxima {
-    std::uint32_t code = 0xFFFFFF;
-    std::uint32_t data = 0xFFFFFF;
-    std::uint32_t xdata = 0xFFFF;
-    std::uint32_t on_chip_data = 0x3FF;
+    std::uint32_t code = kMaxCodeAddress;
+    std::uint32_t data = kMaxDataAddress;
+    std::uint32_t xdata = kMaxXDataAddress;
+    std::uint32_t on_chip_data = kMaxOnChipDataAddress;
 };

@@ -18,6 +18,12 @@ public:
     // Copies every field, the override flags included.
     CAssemblerSettings& operator=(const CAssemblerSettings&) = default;
 
+    // The category pages that show the fields, by their dialog template ids.
+    enum Page : std::uint16_t {
+        kGeneralPage = 4115, kAdvancedPage = 4117, kObjectPage = 4118, kListingPage = 4119,
+        kNamesPage = 4120
+    };
+
     // Every field once, in the order of a file's assembler settings in the project file.
     static std::span<const OptionField<CAssemblerSettings>> FieldsInFileOrder();
 

@@ -58,6 +58,7 @@ public:
     std::size_t GetCount() const { return Entries.size(); }
     void Add(const CAttr& entry) { Entries.push_back(entry); }
     void RemoveAll() { Entries.clear(); }
+    bool operator==(const CAttrList& other) const { return Entries == other.Entries; }
 
     // The number of entries, then each entry. Loading appends, so callers load into an empty
     // list.

@@ -18,6 +18,12 @@ public:
     // Copies every field, the override flags included.
     CCompilerSettings& operator=(const CCompilerSettings&) = default;
 
+    // The category pages that show the fields, by their dialog template ids.
+    enum Page : std::uint16_t {
+        kGeneralPage = 4123, kCodeGenPage = 4125, kAdvCodeGenPage = 4126,
+        kOptimizationPage = 4127, kObjectPage = 4122, kNamesPage = 4121
+    };
+
     // Every field once, in the order of a file's compiler settings in the project file.
     static std::span<const OptionField<CCompilerSettings>> FieldsInFileOrder();
 
@@ -28,8 +34,8 @@ public:
     OPTION_FIELD(BOOL, MacroPreprocessor);
     OPTION_FIELD(BOOL, SfrStatic);
     OPTION_FIELD(BOOL, SourceOptionsPriority);
-    OPTION_FIELD(std::uint32_t, MaxErrors);     // the page allows 0 to 100
-    OPTION_FIELD(std::uint32_t, MaxWarnings);   // the page allows 0 to 250
+    OPTION_FIELD(std::uint32_t, MaxErrors);
+    OPTION_FIELD(std::uint32_t, MaxWarnings);
     OPTION_FIELD(std::int32_t, Chip);           // 0 XAG3, 1 XAS3, 2 XAH3
     OPTION_FIELD(BOOL, GeneralOverride);
     OPTION_FIELD(std::string, Defines);         // the user's macro definitions
@@ -53,8 +59,8 @@ public:
     OPTION_FIELD(BOOL, ModuleTextSegs);
     OPTION_FIELD(BOOL, Underscores);
     OPTION_FIELD(BOOL, WordAccessSfr);
-    OPTION_FIELD(std::uint32_t, HeapLength);    // the page allows 0 to 0xFFFFFF
-    OPTION_FIELD(std::uint32_t, StackLength);   // the page allows 0 to 65535
+    OPTION_FIELD(std::uint32_t, HeapLength);
+    OPTION_FIELD(std::uint32_t, StackLength);
     OPTION_FIELD(std::int32_t, Registers);      // 0 for 8 registers, 1 for 16
     OPTION_FIELD(BOOL, CodeGenOverride);
     // Optimization

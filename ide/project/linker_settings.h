@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "address_map.h"
@@ -14,11 +15,21 @@
 
 class CLinkerSettings {
 public:
-    // The maxima are those the application settled at start-up; the maps and lists are empty.
-    explicit CLinkerSettings(const AddressMaxima& maxima);
+    // Every field the default of its row in FieldsInFileOrder, but the maxima those the
+    // application settled at start-up; the maps and lists are empty.
+    explicit CLinkerSettings(const AddressMaxima& maxima = AddressMaxima{});
     virtual ~CLinkerSettings() = default;
     CLinkerSettings(const CLinkerSettings&) = default;
     CLinkerSettings& operator=(const CLinkerSettings&) = default;
+
+    // The category pages that show the fields, by their dialog template ids.
+    enum Page : std::uint16_t {
+        kGeneralPage = 4128, kAdvancedPage = 4129, kAbsolutePage = 4130, kListingPage = 4131
+    };
+
+    // Every field once, maps and lists included, in the order of the linker section of the
+    // project file.
+    static std::span<const OptionField<CLinkerSettings>> FieldsInFileOrder();
 
     // General
     OPTION_FIELD(BOOL, BestFit);

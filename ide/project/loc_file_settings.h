@@ -17,9 +17,7 @@ public:
     // The assembler set, then the compiler set, each with its override flags.
     void Serialize(CArchive& ar)
     {
-        SerializeOptionFields(ar, AsmSettings, CAssemblerSettings::FieldsInFileOrder(),
-                              OverrideFlags::Included);
-        SerializeOptionFields(ar, CompilerSettings, CCompilerSettings::FieldsInFileOrder(),
-                              OverrideFlags::Included);
+        SerializeOptionSet(ar, AsmSettings, OverrideFlags::Included);
+        SerializeOptionSet(ar, CompilerSettings, OverrideFlags::Included);
     }
 };

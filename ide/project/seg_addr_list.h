@@ -40,6 +40,7 @@ public:
     std::size_t GetCount() const { return Entries.size(); }
     void Add(const CAddr& entry) { Entries.push_back(entry); }
     void RemoveAll() { Entries.clear(); }
+    bool operator==(const CSegAddrList& other) const { return Entries == other.Entries; }
 
     // The number of entries, then each entry. Loading appends, so callers load into an empty
     // list.

@@ -1,62 +1,45 @@
-// The per-file sheet's values: category by category, through the same loading and storing as
-// the pages, so a category is exactly what its page shows.
+// The per-file sheet's values: category by category, each field through the same showing and
+// storing as its control, so a category is exactly what its page shows.
 #include "file_sheet_values.h"
 
-#include "assembler_values.h"
-#include "compiler_values.h"
-#include "object_values.h"
+#include <initializer_list>
+
+#include "field_binding.h"
 
 namespace {
 
-// A category's values as a file's clear override shows them.
-template <class Values>
-Values without_override(Values values)
+// The field of `fields` that is the category's override flag.
+const BoundField* override_of(const PageFields& fields)
 {
-    values.local_override = 0;
-    return values;
+    for (const BoundField& field : fields.fields)
+        if (field.override_flag)
+            return &field;
+    return nullptr;
 }
 
+bool is_set(const BoundField* flag)
+{
+    return flag && std::get<int>(stored_shown_value(*flag)) != 0;
+}
+
+// Takes each category of `pages` whose override flag `shown` holds clear from `project`, but
+// for the names that belong to the file alone.
 template <class Set>
-void take_project_object(Set& shown, const Set& file, const Set& project)
+void take_project_categories(Set& shown, const Set& project,
+                             std::initializer_list<std::uint16_t> pages, UserPrompt& prompt)
 {
-    ObjectValues values = without_override(load_object(project));
-    values.object_file = file.GetObjectFile();
-    store_object(values, shown);
-}
-
-CAssemblerSettings assembler_shown(const CAssemblerSettings& file,
-                                   const CAssemblerSettings& project)
-{
-    CAssemblerSettings shown = file;
-    if (!file.GetGeneralOverride())
-        store_asm_general(without_override(load_asm_general(project)), shown);
-    if (!file.GetAdvancedOverride())
-        store_asm_advanced(without_override(load_asm_advanced(project)), shown);
-    if (!file.GetListingOverride()) {
-        AsmListingValues values = without_override(load_asm_listing(project));
-        values.title = file.GetListTitle();
-        store_asm_listing(values, shown);
+    Set project_values = project;
+    for (std::uint16_t page : pages) {
+        const PageFields from = bind_page(project_values, page);
+        const PageFields into = bind_page(shown, page);
+        if (is_set(override_of(into)))
+            continue;
+        for (std::size_t i = 0; i < into.fields.size(); ++i) {
+            const BoundField& field = into.fields[i];
+            if (!field.override_flag && field.place.on_default != OnDefault::Stored)
+                store_shown_value(field, stored_shown_value(from.fields[i]), prompt);
+        }
     }
-    if (!file.GetObjectOverride())
-        take_project_object(shown, file, project);
-    return shown;
-}
-
-CCompilerSettings compiler_shown(const CCompilerSettings& file, const CCompilerSettings& project,
-                                 UserPrompt& prompt)
-{
-    CCompilerSettings shown = file;
-    if (!file.GetGeneralOverride())
-        store_cc_general(without_override(load_cc_general(project)), shown);
-    if (!file.GetModelOverride())
-        store_cc_code_gen(without_override(load_cc_code_gen(project)), shown);
-    if (!file.GetCodeGenOverride())
-        store_cc_adv_code_gen(without_override(load_cc_adv_code_gen(project)), shown, prompt);
-    if (!file.GetOptOverride())
-        store_cc_optimization(without_override(load_cc_optimization(project)), shown);
-    if (!file.GetObjectOverride())
-        take_project_object(shown, file, project);
-    return shown;
 }
 
 }  // namespace
@@ -66,9 +49,15 @@ CLocFileSettings file_sheet_values(const CLocFileSettings& file,
 {
     // The Names categories stay the file's: without the file's override a build takes the
     // fixed segment names, whatever the project's Names page holds.
-    CLocFileSettings shown;
-    shown.AsmSettings = assembler_shown(file.AsmSettings, project.AsmSettings);
-    shown.CompilerSettings =
-        compiler_shown(file.CompilerSettings, project.CompilerSettings, prompt);
+    using A = CAssemblerSettings;
+    using C = CCompilerSettings;
+    CLocFileSettings shown = file;
+    take_project_categories(shown.AsmSettings, project.AsmSettings,
+                            {A::kGeneralPage, A::kAdvancedPage, A::kListingPage, A::kObjectPage},
+                            prompt);
+    take_project_categories(shown.CompilerSettings, project.CompilerSettings,
+                            {C::kGeneralPage, C::kCodeGenPage, C::kAdvCodeGenPage,
+                             C::kOptimizationPage, C::kObjectPage},
+                            prompt);
     return shown;
 }

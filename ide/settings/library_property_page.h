@@ -3,14 +3,13 @@
 // keeping its tick, which is stored as shown.
 #pragma once
 
-#include <QCheckBox>
-
+#include "field_controls.h"
 #include "library_settings.h"
 #include "settings_page.h"
 
 class CLibraryPropertyPage : public CSettingsPage {
 public:
-    static constexpr std::uint16_t kTemplateId = 4143;
+    static constexpr std::uint16_t kTemplateId = CLibrarySettings::kLibraryPage;
 
     CLibraryPropertyPage(CLibrarySettings& set, const SettingsHost& host);
 
@@ -21,12 +20,5 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void ApplyEnabling();
-
-    CLibrarySettings& set_;
-    QCheckBox* case_sensitive_ = nullptr;
-    QCheckBox* warn_duplicates_ = nullptr;
-    QCheckBox* list_file_ = nullptr;
-    QCheckBox* include_publics_ = nullptr;
-    QCheckBox* strip_debug_ = nullptr;
+    FieldControls fields_;
 };

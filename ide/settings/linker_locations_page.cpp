@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "page_controls.h"
@@ -15,24 +14,23 @@ enum : int {
     kCodeRadio = 2312, kDataRadio = 2313, kXDataRadio = 2314, kLinkCodeRadio = 2315,
     kAttributeRadio = 2316, kReset = 2311
 };
-constexpr int kEditIds[] = {2255, 2256, 2257, 2258, 2259};
 
-std::string plain_text(const QPlainTextEdit* edit)
-{
-    return edit->toPlainText().toStdString();
-}
+// The fields of the edits, in the order of their radio buttons.
+constexpr std::string_view kEditFields[] = {"CodeSegs", "DataSegs", "XDataSegs", "LinkCodeSegs",
+                                            "AttrList"};
 
 }  // namespace
 
-CLinkerLocationsPage::CLinkerLocationsPage(CLinkerSettings& set, const SettingsHost& host)
-    : CCategoryPage(kTemplateId, host), set_(set)
+CLinkerLocationsPage::CLinkerLocationsPage(PageFields fields, const SettingsHost& host)
+    : CFieldCategoryPage(CLinkerSettings::kAdvancedPage, std::move(fields), {}, false, host)
 {
+    // The edits have no help topics; the radio buttons and Reset have.
     SetHelpEntries({{kCodeRadio, kCodeRadio}, {kDataRadio, kDataRadio},
                     {kXDataRadio, kXDataRadio}, {kLinkCodeRadio, kLinkCodeRadio},
                     {kAttributeRadio, kAttributeRadio}, {kReset, kReset}});
 }
 
-void CLinkerLocationsPage::OnInitDialog()
+void CLinkerLocationsPage::MakeControls()
 {
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox("Segment Locations ");
@@ -52,7 +50,7 @@ void CLinkerLocationsPage::OnInitDialog()
     // The five edits lie on one rectangle; one of them is seen at a time.
     stack_ = new QStackedLayout;
     for (std::size_t i = 0; i < edits_.size(); ++i) {
-        edits_[i] = AddControl(kEditIds[i], new QPlainTextEdit);
+        edits_[i] = Fields().TextBox(kEditFields[i]);
         edits_[i]->setLineWrapMode(QPlainTextEdit::NoWrap);
         stack_->addWidget(edits_[i]);
     }
@@ -60,8 +58,6 @@ void CLinkerLocationsPage::OnInitDialog()
     layout->addWidget(group);
     connect(radios_, &QButtonGroup::idClicked, this, [this](int edit) { ShowEdit(edit); });
     connect(reset, &QPushButton::clicked, this, [this] { OnReset(); });
-
-    ShowValues(load_linker_locations(set_));
     set_radio(radios_, kCode);
     ShowEdit(kCode);
 }
@@ -76,26 +72,8 @@ int CLinkerLocationsPage::ShownEdit() const
     return stack_->currentIndex();
 }
 
-LinkerLocationTexts CLinkerLocationsPage::ReadControls() const
-{
-    return {plain_text(edits_[kCode]), plain_text(edits_[kData]), plain_text(edits_[kXData]),
-            plain_text(edits_[kLinkCode]), plain_text(edits_[kAttributes])};
-}
-
-void CLinkerLocationsPage::ShowValues(const LinkerLocationTexts& texts)
-{
-    const std::string* in_order[] = {&texts.code, &texts.data, &texts.xdata, &texts.link_code,
-                                     &texts.attributes};
-    for (std::size_t i = 0; i < edits_.size(); ++i)
-        edits_[i]->setPlainText(QString::fromStdString(*in_order[i]));
-}
-
 void CLinkerLocationsPage::OnReset()
 {
-    ShowValues({});
-}
-
-void CLinkerLocationsPage::OnOK()
-{
-    store_linker_locations(ReadControls(), set_, Host().prompt);
+    for (QPlainTextEdit* edit : edits_)
+        edit->setPlainText(QString());
 }

@@ -4,14 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "page_controls.h"
-
 namespace {
-
-enum : int {
-    kWarnings = 2107, kErrors = 2108, kFatalErrors = 2109, kAllSources = 2110, kStop = 2111,
-    kRunLinker = 2112, kRunLibrarian = 2113, kAutoDependencies = 2114
-};
 
 QGroupBox* radio_box(const char* title, std::initializer_list<QAbstractButton*> on_screen)
 {
@@ -25,40 +18,31 @@ QGroupBox* radio_box(const char* title, std::initializer_list<QAbstractButton*> 
 }  // namespace
 
 CMakePropertyPage::CMakePropertyPage(CMakeSettings& set, const SettingsHost& host)
-    : CSettingsPage(kTemplateId, host), set_(set)
+    : CSettingsPage(kTemplateId, host), fields_(*this, bind_page(set, kTemplateId))
 {
-    SetHelpEntries({{kWarnings, kWarnings}, {kErrors, kWarnings}, {kFatalErrors, kWarnings},
-                    {kAllSources, kWarnings}, {kStop, kStop}, {kRunLinker, kStop},
-                    {kRunLibrarian, kStop}, {kAutoDependencies, kAutoDependencies}});
+    SetHelpEntries(fields_.HelpEntries());
 }
 
 void CMakePropertyPage::OnInitDialog()
 {
-    break_on_ = make_radio_group(*this, {{kWarnings, "Warnings"},
-                                         {kErrors, "Errors"},
-                                         {kFatalErrors, "Fatal Errors"},
-                                         {kAllSources, "All Sources Processed"}});
-    after_compile_ = make_radio_group(
-        *this, {{kStop, "Stop"}, {kRunLinker, "Run Linker"}, {kRunLibrarian, "Run Librarian"}});
-    auto_dependencies_ = make_check(*this, kAutoDependencies, "Check Auto Dependencies");
+    QButtonGroup* break_on = fields_.Radios(
+        "BreakOn", {"Warnings", "Errors", "Fatal Errors", "All Sources Processed"});
+    QButtonGroup* after_compile =
+        fields_.Radios("AfterCompile", {"Stop", "Run Linker", "Run Librarian"});
+    QCheckBox* auto_dependencies = fields_.Check("AutoDependencies", "Check Auto Dependencies");
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(radio_box("Break Make On ", {break_on_->button(0), break_on_->button(1),
-                                                   break_on_->button(2), break_on_->button(3)}));
-    layout->addWidget(radio_box("After Compiling ", {after_compile_->button(0),
-                                                     after_compile_->button(2),
-                                                     after_compile_->button(1)}));
-    layout->addWidget(auto_dependencies_);
+    layout->addWidget(radio_box("Break Make On ", {break_on->button(0), break_on->button(1),
+                                                   break_on->button(2), break_on->button(3)}));
+    layout->addWidget(radio_box("After Compiling ", {after_compile->button(0),
+                                                     after_compile->button(2),
+                                                     after_compile->button(1)}));
+    layout->addWidget(auto_dependencies);
     layout->addStretch(1);
-
-    set_radio(break_on_, set_.GetBreakOn());
-    set_radio(after_compile_, set_.GetAfterCompile());
-    set_check(auto_dependencies_, set_.GetAutoDependencies());
+    fields_.ShowStored();
 }
 
 void CMakePropertyPage::OnOK()
 {
-    set_.SetBreakOn(radio_value(break_on_));
-    set_.SetAutoDependencies(check_value(auto_dependencies_));
-    set_.SetAfterCompile(radio_value(after_compile_));
+    fields_.Store(Host().prompt);
 }

@@ -4,28 +4,21 @@
 // "Run Linker" and stores 2.
 #pragma once
 
-#include <QButtonGroup>
-#include <QCheckBox>
-
+#include "field_controls.h"
 #include "make_settings.h"
 #include "settings_page.h"
 
 class CMakePropertyPage : public CSettingsPage {
 public:
-    static constexpr std::uint16_t kTemplateId = 4110;
+    static constexpr std::uint16_t kTemplateId = CMakeSettings::kMakePage;
 
     CMakePropertyPage(CMakeSettings& set, const SettingsHost& host);
 
-    QButtonGroup* BreakOnGroup() const { return break_on_; }
-    QButtonGroup* AfterCompileGroup() const { return after_compile_; }
     void OnOK() override;
 
 protected:
     void OnInitDialog() override;
 
 private:
-    CMakeSettings& set_;
-    QButtonGroup* break_on_ = nullptr;
-    QButtonGroup* after_compile_ = nullptr;
-    QCheckBox* auto_dependencies_ = nullptr;
+    FieldControls fields_;
 };

@@ -1,48 +1,54 @@
-// The model groups and the chip list.
+// The model groups, the chip list and the register count.
 #include "model_groups.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
-QGroupBox* make_radio_box(CSettingsPage& page, const char* title,
-                          std::initializer_list<ControlDef> buttons, QButtonGroup*& group)
+QGroupBox* make_radio_box(FieldControls& fields, const char* title, std::string_view field,
+                          std::initializer_list<const char*> texts)
 {
     auto* box = new QGroupBox(title);
     auto* column = new QVBoxLayout(box);
-    group = make_radio_group(page, buttons);
-    for (QAbstractButton* button : group->buttons())
+    for (QAbstractButton* button : fields.Radios(field, texts)->buttons())
         column->addWidget(button);
     return box;
 }
 
-QGroupBox* make_data_model_box(CSettingsPage& page, int first_id, QButtonGroup*& group)
+QGroupBox* make_code_model_box(FieldControls& fields)
+{
+    return make_radio_box(fields, "Code Model ", "CodeModel", {"Small", "Large", "Huge"});
+}
+
+QGroupBox* make_data_model_box(FieldControls& fields)
 {
     auto* box = new QGroupBox("Data Model ");
     auto* grid = new QGridLayout(box);
-    group = make_radio_group(page, {{first_id, "Tiny"},
-                                    {first_id + 1, "Small"},
-                                    {first_id + 2, "Medium"},
-                                    {first_id + 3, "Large"},
-                                    {first_id + 4, "Huge"}});
+    QButtonGroup* group =
+        fields.Radios("DataModel", {"Tiny", "Small", "Medium", "Large", "Huge"});
     const int places[][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}};
     for (int value = 0; value < 5; ++value)
         grid->addWidget(group->button(value), places[value][0], places[value][1]);
     return box;
 }
 
-QComboBox* make_chip_list(CSettingsPage& page, int id)
+QComboBox* make_chip_list(FieldControls& fields)
 {
-    return make_drop_list(page, id, {"XAG3", "XAS3", "XAH3"});
+    return fields.List("Chip", {"XAG3", "XAS3", "XAH3"});
 }
 
-QHBoxLayout* make_registers_row(CSettingsPage& page, int first_id, QButtonGroup*& group)
+QPlainTextEdit* make_defines_edit(FieldControls& fields)
+{
+    QPlainTextEdit* defines = fields.TextBox("Defines");
+    defines->setTabChangesFocus(true);
+    return defines;
+}
+
+QHBoxLayout* make_registers_row(FieldControls& fields)
 {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel("Number of registers: "));
-    group = make_radio_group(page, {{first_id, " 8"}, {first_id + 1, " 16"}});
-    for (QAbstractButton* button : group->buttons())
+    for (QAbstractButton* button : fields.Radios("Registers", {" 8", " 16"})->buttons())
         row->addWidget(button);
     row->addStretch(1);
     return row;

@@ -1,20 +1,25 @@
-// Group boxes shared by the General and Code Generation pages: the code and data model radio
-// groups and the chip list, each with the texts of its buttons and entries.
+// Group boxes shared by the General, Code Generation and Advanced pages of the assembler and
+// the compiler: the code and data model radio groups, the chip list and the register count,
+// each with the texts of its buttons and entries.
 #pragma once
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <initializer_list>
+#include <string_view>
 
-#include "page_controls.h"
+#include "field_controls.h"
 
-// A group box titled `title` holding the radio buttons of `buttons` in a column; the group's
-// buttons are returned through `group`.
-QGroupBox* make_radio_box(CSettingsPage& page, const char* title,
-                          std::initializer_list<ControlDef> buttons, QButtonGroup*& group);
+// A group box titled `title` holding the radio buttons of choice `field` in a column.
+QGroupBox* make_radio_box(FieldControls& fields, const char* title, std::string_view field,
+                          std::initializer_list<const char*> texts);
+// The code model group: Small, Large and Huge in a column.
+QGroupBox* make_code_model_box(FieldControls& fields);
 // The data model group: Tiny and Small in the first column, Medium and Large in the second,
 // Huge in the third; the values follow the ids' order, not the places.
-QGroupBox* make_data_model_box(CSettingsPage& page, int first_id, QButtonGroup*& group);
-QComboBox* make_chip_list(CSettingsPage& page, int id);
-// The "Number of registers" row: its label and the 8 and 16 radio buttons, ids `first_id` and
-// the next; the buttons' group is returned through `group`.
-QHBoxLayout* make_registers_row(CSettingsPage& page, int first_id, QButtonGroup*& group);
+QGroupBox* make_data_model_box(FieldControls& fields);
+QComboBox* make_chip_list(FieldControls& fields);
+// The edit of the user's macro definitions; Tab leaves it.
+QPlainTextEdit* make_defines_edit(FieldControls& fields);
+// The "Number of registers" row: its label and the 8 and 16 radio buttons.
+QHBoxLayout* make_registers_row(FieldControls& fields);

@@ -18,6 +18,11 @@ QCheckBox* make_check(CSettingsPage& page, int id, const char* text)
 
 QButtonGroup* make_radio_group(CSettingsPage& page, std::initializer_list<ControlDef> buttons)
 {
+    return make_radio_group(page, std::span<const ControlDef>(buttons.begin(), buttons.size()));
+}
+
+QButtonGroup* make_radio_group(CSettingsPage& page, std::span<const ControlDef> buttons)
+{
     auto* group = new QButtonGroup(&page);
     int value = 0;
     for (const ControlDef& button : buttons)

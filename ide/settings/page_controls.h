@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "settings_page.h"
@@ -29,6 +30,7 @@ struct ControlDef {
 QCheckBox* make_check(CSettingsPage& page, int id, const char* text);
 // The buttons of one radio group, registered under their ids; a button's value is its place
 // in `buttons`, whatever its place on the page.
+QButtonGroup* make_radio_group(CSettingsPage& page, std::span<const ControlDef> buttons);
 QButtonGroup* make_radio_group(CSettingsPage& page, std::initializer_list<ControlDef> buttons);
 // An edit that accepts digits only.
 QLineEdit* make_digit_edit(CSettingsPage& page, int id);

@@ -1,4 +1,4 @@
-// Segment names: the character rules and the replacement of bad names by their defaults.
+// Segment names: the character rules.
 #include "segment_name.h"
 
 namespace {
@@ -31,26 +31,4 @@ bool IsValidSegmentName(std::string_view text)
         if (!continues_name(text[at]))
             return false;
     return true;
-}
-
-const SegmentNames& default_segment_names()
-{
-    static const SegmentNames kDefaults = {"?CODE", "?DATA", "?BDATA", "?DDATA", "?XDATA",
-                                           "?BIT", "?BSS", "?FARCODE", "?FARDATA", "?TEXT"};
-    return kDefaults;
-}
-
-SegmentNames checked_segment_names(const SegmentNames& typed, UserPrompt& prompt)
-{
-    SegmentNames stored;
-    for (std::size_t slot = 0; slot < typed.size(); ++slot) {
-        if (IsValidSegmentName(typed[slot])) {
-            stored[slot] = typed[slot];
-            continue;
-        }
-        prompt.Show(kInvalidSegmentNameMessage + typed[slot], PromptIcon::Exclamation,
-                    PromptButtons::Ok);
-        stored[slot] = default_segment_names()[slot];
-    }
-    return stored;
 }

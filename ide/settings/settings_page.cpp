@@ -64,6 +64,16 @@ void CSettingsPage::SetHelpEntries(std::vector<HelpEntry> entries)
     help_entries_ = std::move(entries);
 }
 
+void CSettingsPage::AddHelpEntries(std::initializer_list<HelpEntry> entries)
+{
+    help_entries_.insert(help_entries_.end(), entries);
+}
+
+void CSettingsPage::DropHelpEntry(int id)
+{
+    std::erase_if(help_entries_, [id](const HelpEntry& entry) { return entry.control_id == id; });
+}
+
 std::uint32_t CSettingsPage::HelpIdOf(int id) const
 {
     for (const HelpEntry& entry : help_entries_)

@@ -39,6 +39,11 @@ public:
     // The help context number of control `id`, 0 when the page has no help entry for it.
     std::uint32_t HelpIdOf(int id) const;
 
+    // A page's layout adds the help entries of its own buttons, or takes out a control that has
+    // no topic of its own.
+    void AddHelpEntries(std::initializer_list<HelpEntry> entries);
+    void DropHelpEntry(int id);
+
     // Registers `widget` as control `id` and returns it.
     template <class Widget>
     Widget* AddControl(int id, Widget* widget)
@@ -53,6 +58,7 @@ protected:
 
     void SetHelpEntries(std::initializer_list<HelpEntry> entries);
     void SetHelpEntries(std::vector<HelpEntry> entries);
+
     // Help on the innermost registered control at or above `widget`.
     void RequestHelp(QWidget* widget);
 

@@ -10,7 +10,6 @@
 #include "about_dialog.h"
 #include "child_frame.h"
 #include "command_ids.h"
-#include "file_view.h"
 #include "ide_app.h"
 #include "library_linker_make_pages.h"
 #include "project_properties_sheet.h"
@@ -38,23 +37,21 @@ QString recent_entry_text(std::size_t index, const std::string& path)
 void CIdeApp::RegisterCommands()
 {
     commands_.On(cmd::kAppAbout, [this] { OnAppAbout(); });
-    commands_.On(cmd::kFileNew, [this] { NewDocument(); });
+    commands_.On(cmd::kFileNew, [this] { documents_.New(); });
     commands_.On(cmd::kFileOpen, [this] { OnFileOpen(); });
     commands_.On(cmd::kFilePrintSetup, [this] { OnFilePrintSetup(); });
     commands_.On(cmd::kFileSaveAll, [this] { OnFileSaveAll(); },
-                 [this](CommandUi& ui) { ui.Enable(!documents_.empty()); });
-    commands_.On(cmd::kFileClose, [this] { OnFileClose(); },
+                 [this](CommandUi& ui) { ui.Enable(!documents_.IsEmpty()); });
+    commands_.On(cmd::kFileClose, [this] { documents_.CloseActive(); },
                  [this](CommandUi& ui) { ui.Enable(frame_->ActiveChildFrame() != nullptr); });
-    commands_.On(cmd::kWindowCloseAll, [this] { OnFileCloseAll(); });
+    commands_.On(cmd::kWindowCloseAll, [this] { documents_.CloseAll(); });
     commands_.On(cmd::kAppExit, [this] { frame_->close(); });
-    commands_.On(cmd::kWindowNew, [this] {
-        if (CChildFrame* frame = frame_->ActiveChildFrame())
-            AddFrame(frame->Document());
-    }, [this](CommandUi& ui) { ui.Enable(frame_->ActiveChildFrame() != nullptr); });
+    commands_.On(cmd::kWindowNew, [this] { documents_.NewWindow(); },
+                 [this](CommandUi& ui) { ui.Enable(frame_->ActiveChildFrame() != nullptr); });
     commands_.OnRange(cmd::kRecentProjectFirst, cmd::kRecentProjectLast,
                       [this](int id) { OnOpenRecentProject(id); },
                       [this](CommandUi& ui) {
-                          ui.Enable(!recent_projects_.GetEntries().empty() &&
+                          ui.Enable(!preferences_.RecentProjects().GetEntries().empty() &&
                                     !IsOperationRunning());
                       });
     RegisterProjectCommands();
@@ -87,31 +84,14 @@ void CIdeApp::RegisterProjectCommands()
         if (IsOperationRunning())
             return;
         session_->OnAddToProject();
-        RefreshProjectTree();
+        windows_.RefreshTree();
     }, project_open);
     commands_.On(cmd::kProjectRemove, [this] {
         if (IsOperationRunning())
             return;
         session_->OnRemoveFromProject();
-        RefreshProjectTree();
+        windows_.RefreshTree();
     }, project_open);
-}
-
-void CIdeApp::RegisterTreeCommands()
-{
-    // The tree's own commands on its selected item; Open reads only, the others wait while a
-    // build runs.
-    auto no_operation = [this](CommandUi& ui) { ui.Enable(!IsOperationRunning()); };
-    tree_commands_.On(cmd::kTreeOpen, [this] { file_view_->OnOpenItem(); });
-    tree_commands_.On(cmd::kTreeCompile, [this] { file_view_->OnCompileItem(); }, no_operation);
-    tree_commands_.On(cmd::kTreeRemove, [this] {
-        if (!IsOperationRunning())
-            file_view_->OnRemoveItem();
-    }, no_operation);
-    tree_commands_.On(cmd::kTreeFileSettings, [this] {
-        if (!IsOperationRunning())
-            file_view_->OnFileSettings();
-    }, no_operation);
 }
 
 SettingsHost CIdeApp::SheetHost()
@@ -129,10 +109,10 @@ bool CIdeApp::OnProjectSettings()
     CProjectPropertiesSheet sheet(*settings, host, frame_.get());
     // The mapping dialogs store on their own OK, so they mark the project modified themselves.
     LinkerPageContext context;
-    context.maxima = maxima_;
+    context.maxima = preferences_.Maxima();
     context.project_name = session_->GetProjectName();
     context.mapping.settings = &settings->LinkerSettings;
-    context.mapping.maxima = maxima_;
+    context.mapping.maxima = preferences_.Maxima();
     context.mapping.prompt = &prompt_;
     context.mapping.mark_modified = [this] { session_->SetModified(true); };
     AddLibraryLinkerMakePages(sheet, *settings, context, host);
@@ -150,7 +130,7 @@ void CIdeApp::OnFileOpen()
     const QStringList paths =
         QFileDialog::getOpenFileNames(frame_.get(), "Open", QString(), kOpenFileFilter);
     for (const QString& path : paths)
-        OpenDocumentFile(path.toStdString());
+        documents_.Open(path.toStdString());
 }
 
 void CIdeApp::OnFilePrintSetup()
@@ -173,7 +153,7 @@ void CIdeApp::OnFileSaveAll()
 void CIdeApp::FillRecentProjects(QMenu* popup)
 {
     popup->clear();
-    const std::vector<std::string>& entries = recent_projects_.GetEntries();
+    const std::vector<std::string>& entries = preferences_.RecentProjects().GetEntries();
     if (entries.empty()) {
         QAction* none = popup->addAction("Recent Project");
         none->setData(cmd::kRecentProjectFirst);
@@ -191,15 +171,16 @@ void CIdeApp::FillRecentProjects(QMenu* popup)
 
 void CIdeApp::OnOpenRecentProject(int id)
 {
+    RecentProjectList& recent = preferences_.RecentProjects();
     const std::size_t index = std::size_t(id - cmd::kRecentProjectFirst);
-    if (index >= recent_projects_.GetEntries().size() || IsOperationRunning())
+    if (index >= recent.GetEntries().size() || IsOperationRunning())
         return;
-    const std::string path = recent_projects_.GetEntries()[index];
+    const std::string path = recent.GetEntries()[index];
     if (!session_->OpenProject(path) && !std::ifstream(path)) {
         // Only a project that can no longer be read leaves the list; one the user kept from
         // opening (Cancel at the save question) stays.
-        const auto& entries = recent_projects_.GetEntries();
+        const auto& entries = recent.GetEntries();
         if (index < entries.size() && entries[index] == path)
-            recent_projects_.Remove(index);
+            recent.Remove(index);
     }
 }

@@ -14,7 +14,7 @@ std::string ShellOutputHost::ProjectDir()
 
 TextView* ShellOutputHost::OpenDocument(const std::string& path)
 {
-    if (!app_.OpenDocumentFile(path))
+    if (!app_.Documents().Open(path))
         return nullptr;
     CChildFrame* frame = app_.MainFrame()->ActiveChildFrame();
     return frame ? dynamic_cast<TextView*>(frame->ActivePane()) : nullptr;

@@ -93,7 +93,7 @@ bool ShellProjectHost::EditFileSettings(CLocFileSettings& settings, FileSheetPag
 
 void ShellProjectHost::OpenDocument(const std::string& path)
 {
-    app_.OpenDocumentFile(path);
+    app_.Documents().Open(path);
 }
 
 void ShellProjectHost::CloseAllDocuments()
@@ -103,7 +103,7 @@ void ShellProjectHost::CloseAllDocuments()
 
 void ShellProjectHost::AddToRecentProjects(const std::string& path)
 {
-    app_.AddToRecentProjectList(path);
+    app_.Preferences().RecentProjects().Add(path);
 }
 
 void ShellProjectHost::SetWindowTitle(const std::string& title)
@@ -117,25 +117,25 @@ void ShellProjectHost::ShowProjectTab(bool shown)
     if (!app_.MainFrame())
         return;
     app_.MainFrame()->WorkspaceBar()->ShowProjectTab(shown);
-    app_.RefreshProjectTree();
+    app_.Windows().RefreshTree();
 }
 
 void ShellProjectHost::SetOpenProject(CPrjInfo* project)
 {
     app_.m_pPrjInfo = project;
     // The Build list speaks of the project before, whose files it would open.
-    if (project && app_.Output())
-        app_.Output()->BuildList().OnClear();
+    if (project && app_.Windows().Output())
+        app_.Windows().Output()->BuildList().OnClear();
 }
 
 void ShellProjectHost::CompileFile(const std::string& path, std::size_t index)
 {
-    app_.CompileProjectFile(path, index);
+    app_.Windows().CompileFile(path, index);
 }
 
 std::string ShellProjectHost::InstallationDir() const
 {
-    return app_.GetInstallDir();
+    return app_.Preferences().InstallDir();
 }
 
 ConversionEnvironment ShellProjectHost::Conversion()

@@ -15,14 +15,13 @@ namespace {
 // file no longer holds what it held.
 bool bring_in_index(LibraryImage& image)
 {
-    constexpr std::size_t kRecordHead = 3;  // type and length
     std::span<const uint8_t> bytes = image.bytes();
-    if (!image.ensure(0, kRecordHead))
+    if (!image.ensure(0, RecordHead::kSize))
         return false;
-    if (bytes.size() < kRecordHead)
+    std::optional<RecordHead> head = RecordHead::at(bytes);
+    if (!head)
         return true;
-    ByteCursor length_field(bytes.subspan(1, 2));
-    std::size_t header_size = kRecordHead + length_field.u16();
+    std::size_t header_size = head->record_size();
     if (!image.ensure(0, header_size))
         return false;
     LibraryHeader header;

@@ -10,7 +10,7 @@
 #include "regular_input.h"
 #include "messages.h"
 
-OpenFile open_file_checked(Reporter& report, const std::string& name, const char* mode)
+OpenFile open_file_checked(linker::Reporter& report, const std::string& name, const char* mode)
 {
     // An input is a regular file: a pipe or a device would be read until memory is gone.
     bool reading = mode[0] == 'r';
@@ -77,7 +77,7 @@ bool read_to_end(std::size_t claimed, std::vector<uint8_t>& bytes, ReadSome read
 
 }  // namespace
 
-std::vector<uint8_t> read_file_checked(Reporter& report, const std::string& name)
+std::vector<uint8_t> read_file_checked(linker::Reporter& report, const std::string& name)
 {
     // Without waiting for a writer of a FIFO: only a regular file is read, a pipe or a device
     // being an input that never ends.

@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+namespace linker {
 class Reporter;
+}
 
 class OpenFile {
 public:
@@ -50,12 +52,12 @@ private:
 
 // Opens `name` with the fopen `mode`; a file that cannot be opened (a directory among them)
 // is error 2 and stops the run.
-OpenFile open_file_checked(Reporter& report, const std::string& name, const char* mode);
+OpenFile open_file_checked(linker::Reporter& report, const std::string& name, const char* mode);
 
 // The whole of the file `name`, read with as few calls as its size allows and closed again.
 // A file that cannot be opened (a directory among them) is error 2, one that cannot be read
 // error 4; both stop the run.
-std::vector<uint8_t> read_file_checked(Reporter& report, const std::string& name);
+std::vector<uint8_t> read_file_checked(linker::Reporter& report, const std::string& name);
 
 // The whole of an open file from its start; false when reading failed. The stream's position
 // is left at its end.

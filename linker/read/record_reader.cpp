@@ -9,14 +9,12 @@ namespace {
 // as many bytes as the length claims. False when the library no longer holds them.
 bool bring_in_record(LibraryImage& library, std::span<const uint8_t> bytes, std::size_t position)
 {
-    constexpr std::size_t kRecordHead = 3;  // type and length
-    if (!library.ensure(position, kRecordHead))
+    if (!library.ensure(position, RecordHead::kSize))
         return false;
-    if (bytes.size() - position < kRecordHead)
+    std::optional<RecordHead> head = RecordHead::at(bytes.subspan(position));
+    if (!head)
         return true;  // cut short; the record's reading says so
-    ByteCursor length_field(bytes.subspan(position + 1, 2));
-    std::size_t length = length_field.u16();
-    return library.ensure(position, kRecordHead + length);
+    return library.ensure(position, head->record_size());
 }
 
 }  // namespace
@@ -47,7 +45,8 @@ bool record_accepted_in_pass(uint8_t type, int pass)
     }
 }
 
-PassRead read_pass_record(Reporter& report, RecordSource& source, int pass, ObjectRecord& record)
+PassRead read_pass_record(linker::Reporter& report, RecordSource& source, int pass,
+                          ObjectRecord& record)
 {
     if (source.position >= source.bytes.size()) {
         // The end of the file stands where a record should: type 0, which no pass knows.

@@ -39,4 +39,5 @@ struct RecordSource {
 // Reads the next record of `source` for `pass` into `record` and moves past it. A short read
 // (error 4 with the file's name; a library that no longer holds the record among them), a length of 0 that leaves
 // no room for a checksum, and a checksum that does not match (error 6) stop the run.
-PassRead read_pass_record(Reporter& report, RecordSource& source, int pass, ObjectRecord& record);
+PassRead read_pass_record(linker::Reporter& report, RecordSource& source, int pass,
+                          ObjectRecord& record);

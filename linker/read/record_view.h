@@ -16,7 +16,7 @@
 
 class RecordView {
 public:
-    RecordView(Reporter& report, const LinkModule& module, const ObjectRecord& record)
+    RecordView(linker::Reporter& report, const LinkModule& module, const ObjectRecord& record)
         : report_(report), module_(module), type_(record.type), body_(record.body())
     {
     }
@@ -74,7 +74,7 @@ public:
     void report_overrun();
 
 private:
-    Reporter& report_;
+    linker::Reporter& report_;
     const LinkModule& module_;
     uint8_t type_;
     std::span<const uint8_t> body_;

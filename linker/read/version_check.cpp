@@ -1,22 +1,18 @@
 // The version check. Bytes 0, 1, 3 and 4 of the body are not examined.
 #include "read/version_check.h"
 
-#include <algorithm>
-
+#include "object_format/module_records.h"
 #include "run.h"
 #include "write/text_format.h"
 
 namespace {
 
-constexpr std::size_t kLevelOffset = 2;
-constexpr std::size_t kTextOffset = 5;
-
 bool version_acceptable(std::span<const uint8_t> body)
 {
-    if (body.size() < kTextOffset + kVersionText.size())
+    if (!VersionBody::has_version_text(body))
         return false;
-    return body[kLevelOffset] == kVersionLevel &&
-           std::equal(kVersionText.begin(), kVersionText.end(), body.begin() + kTextOffset);
+    ByteCursor c(body);
+    return VersionBody::decode(c).level == kVersionLevel;  // the text's length is not judged
 }
 
 }  // namespace

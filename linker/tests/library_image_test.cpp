@@ -33,7 +33,7 @@ protected:
 
     ScratchDir folder;
     std::filesystem::path path = folder.path() / "x.lib";
-    Reporter report{nullptr, nullptr};
+    linker::Reporter report{nullptr, nullptr};
     OpenFile file;
     LibraryImage image;
 };

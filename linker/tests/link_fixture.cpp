@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "kernel/tool_entry.h"
 #include "link_call.h"
 #include "passes.h"
 #include "run.h"
@@ -107,6 +108,12 @@ int TestLink::run_and_inspect(const std::function<void(const LinkRun&)>& inspect
     warnings = run.report.warnings();
     inspect(run);
     return result;
+}
+
+int TestLink::run_work(const std::function<void(LinkRun&)>& work)
+{
+    finish_record();
+    return kernel::run_entry<LinkRun>(record, &errors, &warnings, work);
 }
 
 int TestLink::run_reading_image()

@@ -45,6 +45,9 @@ public:
     int run_and_inspect(const std::function<void(const LinkRun&)>& inspect);
     // `run_and_inspect` without an inspection: the link and its `image`.
     int run_reading_image();
+    // Runs `work` in place of the link, through the entry wrapper as `run` does, so that a
+    // test can end a run in ways no input brings about.
+    int run_work(const std::function<void(LinkRun&)>& work);
 
     std::vector<int> numbers() const { return host.numbers(); }
     bool has_message(int number, const std::string& text) const;

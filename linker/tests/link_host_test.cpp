@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <new>
+#include <stdexcept>
 
 #include "link_fixture.h"
+#include "messages.h"
 #include "object_record.h"
+#include "passes.h"
 #include "test_modules.h"
 
 namespace {
@@ -196,6 +200,46 @@ TEST(LinkHost, AFatalStopLeavesAnOlderImageAsItWas)
             }
             EXPECT_EQ(link.folder.entries(), expected);
         }
+    }
+}
+
+// What our code did not foresee ends a link as a fatal stop does: one message, the result 3,
+// the counts written, and the output withdrawn with no temporary left.
+TEST(LinkHost, AnUnforeseenEndIsReportedAndWithdrawsTheOutput)
+{
+    const struct {
+        const char* what;
+        std::function<void()> fault;
+        int number;
+        MsgType kind;
+        std::string text_start;
+    } cases[] = {
+        {"memory runs out", [] { throw std::bad_alloc(); }, ERR_ALLOCATION, MSG_ERROR,
+         "Error Calloc failed no more space in: Linker "},
+        {"a fault of our own", [] { throw std::logic_error("unforeseen"); }, 0, MSG_INTERNAL,
+         "Internal error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLink link;
+        write_file(link.output_path(), kOlderImage);
+        link.add_object("start.obj", caller("START", "main"));
+        link.add_object("main.obj", definer("MAIN", "main"));
+        int result = link.run_work([&c](LinkRun& run) {
+            build_image(run);  // the image is staged when the fault strikes
+            c.fault();
+        });
+        EXPECT_EQ(result, EXIT_FATAL);
+        EXPECT_EQ(link.errors, 1u);
+        EXPECT_EQ(link.warnings, 0u);
+        ASSERT_EQ(link.host.messages.size(), 1u);
+        const CapturedMessage& message = link.host.messages.front();
+        EXPECT_EQ(message.number, c.number);
+        EXPECT_EQ(message.kind, c.kind);
+        EXPECT_TRUE(message.text.starts_with(c.text_start)) << message.text;
+        EXPECT_EQ(read_file(link.output_path()), kOlderImage);
+        EXPECT_EQ(link.folder.entries(),
+                  (std::vector<std::string>{"main.obj", "out.abs", "start.obj"}));
     }
 }
 

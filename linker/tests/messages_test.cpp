@@ -57,7 +57,7 @@ TEST(MessageTables, ErrorsOneAndThreeToSixAreFatalForTheHost)
 TEST(Reporter, KeepsWarningLinesWithALineFeedAndErrorLinesWithout)
 {
     HostCapture host;
-    Reporter report(capture_msg_out, "out.abs");
+    linker::Reporter report(capture_msg_out, "out.abs");
     report.warning(12, "a.lib");
     report.error(16, "'f' in file 'M'");
     EXPECT_EQ(report.kept_messages(),
@@ -73,13 +73,13 @@ TEST(Reporter, KeepsWarningLinesWithALineFeedAndErrorLinesWithout)
 
 TEST(Reporter, ResultFollowsTheCounts)
 {
-    Reporter clean(nullptr, nullptr);
+    linker::Reporter clean(nullptr, nullptr);
     EXPECT_EQ(clean.result(), EXIT_CLEAN);
-    Reporter warned(nullptr, nullptr);
+    linker::Reporter warned(nullptr, nullptr);
     warned.warning(4);  // an empty text, counted all the same
     EXPECT_EQ(warned.result(), EXIT_WARNINGS);
     EXPECT_EQ(warned.kept_messages(), std::vector<std::string>{"  WARNING 4: \n"});
-    Reporter failed(nullptr, nullptr);
+    linker::Reporter failed(nullptr, nullptr);
     failed.warning(12);
     failed.error(14);
     EXPECT_EQ(failed.result(), EXIT_ERRORS);
@@ -87,7 +87,7 @@ TEST(Reporter, ResultFollowsTheCounts)
 
 TEST(Reporter, FatalReportsThenStops)
 {
-    Reporter report(nullptr, nullptr);
+    linker::Reporter report(nullptr, nullptr);
     EXPECT_THROW(report.fatal(6), LinkFatalStop);
     EXPECT_EQ(report.errors(), 1u);
     EXPECT_EQ(report.kept_messages(), std::vector<std::string>{"  ERROR 6: Check sum error"});
@@ -98,7 +98,7 @@ TEST(Reporter, LongTextsAreNotCut)
     // A fixed text buffer would cut this; every character reaches the host and the map.
     std::string name(400, 'n');
     HostCapture host;
-    Reporter report(capture_msg_out, nullptr);
+    linker::Reporter report(capture_msg_out, nullptr);
     report.error(2, name);
     EXPECT_EQ(report.kept_messages()[0], "  ERROR 2: Cannot open file '" + name + "'");
     ASSERT_EQ(host.messages.size(), 1u);

@@ -19,7 +19,7 @@ TEST(ReadFile, ReadsTheWholeFileWhateverItsSize)
         SCOPED_TRACE(size);
         std::filesystem::path path = folder.path() / "f.obj";
         write_file(path, patterned_bytes(size));
-        Reporter report(nullptr, nullptr);
+        linker::Reporter report(nullptr, nullptr);
         EXPECT_EQ(read_file_checked(report, path.string()), patterned_bytes(size));
     }
 }
@@ -29,7 +29,7 @@ TEST(ReadFile, AMissingFileOrAFolderIsErrorTwo)
     ScratchDir folder;
     for (const std::filesystem::path& path : {folder.path() / "missing.obj", folder.path()}) {
         SCOPED_TRACE(path.string());
-        Reporter report(nullptr, nullptr);
+        linker::Reporter report(nullptr, nullptr);
         EXPECT_THROW(read_file_checked(report, path.string()), LinkFatalStop);
         EXPECT_EQ(report.kept_messages(),
                   std::vector<std::string>{"  ERROR 2: Cannot open file '" + path.string() + "'"});

@@ -42,7 +42,7 @@ TEST(OutputTarget, TheFileTakesItsNameWhenCommittedWithExactlyWhatWasWritten)
         fs::path path = folder.path() / "out.abs";
         write_file(path, std::vector<uint8_t>(before, 0xEE));
         ::chmod(path.c_str(), 0640);
-        Reporter report(nullptr, nullptr);
+        linker::Reporter report(nullptr, nullptr);
         OutputTarget target;
         target.open(report, path.string());
         put(target, written);
@@ -69,7 +69,7 @@ TEST(OutputTarget, AWithdrawnFileLeavesAnOlderOneAsItWasAndNoTemporary)
             write_file(path, patterned_bytes(300));
             ::chmod(path.c_str(), 0640);
         }
-        Reporter report(nullptr, nullptr);
+        linker::Reporter report(nullptr, nullptr);
         OutputTarget target;
         target.open(report, path.string());
         put(target, patterned_bytes(50));
@@ -95,7 +95,7 @@ TEST(OutputTarget, OnlyANameOpenedForTheRunIsWithdrawn)
     // A committed file is the run's result, and a name never opened is no output of the run.
     ScratchDir folder;
     fs::path path = folder.path() / "out.hex";
-    Reporter report(nullptr, nullptr);
+    linker::Reporter report(nullptr, nullptr);
     OutputTarget committed;
     committed.open(report, path.string());
     put(committed, patterned_bytes(10));
@@ -118,7 +118,7 @@ TEST(OutputTarget, AFolderAFileThatMayNotBeWrittenOrAMissingFolderIsErrorTwo)
         if (path == locked && root)
             continue;
         SCOPED_TRACE(path.string());
-        Reporter report(nullptr, nullptr);
+        linker::Reporter report(nullptr, nullptr);
         OutputTarget target;
         EXPECT_THROW(target.open(report, path.string()), LinkFatalStop);
         EXPECT_EQ(report.kept_messages(),
@@ -133,7 +133,7 @@ TEST(OutputTarget, ADeviceIsWrittenDirectlyAndNeverReplaced)
 {
     for (bool withdraw : {false, true}) {
         SCOPED_TRACE(withdraw);
-        Reporter report(nullptr, nullptr);
+        linker::Reporter report(nullptr, nullptr);
         OutputTarget target;
         target.open(report, "/dev/null");
         put(target, patterned_bytes(100));
@@ -154,7 +154,7 @@ TEST(OutputTarget, ASymbolicLinkLeadsToTheFileThatIsReplaced)
     fs::path link = folder.path() / "out.abs";
     write_file(real, patterned_bytes(400));
     fs::create_symlink(real, link);
-    Reporter report(nullptr, nullptr);
+    linker::Reporter report(nullptr, nullptr);
     OutputTarget target;
     target.open(report, link.string());
     put(target, patterned_bytes(20));

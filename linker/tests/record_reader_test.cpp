@@ -64,7 +64,7 @@ private:
 TEST(RecordReader, ARecordOfAnotherPassStaysInTheFile)
 {
     RecordFile file(RecordBuilder(REC_SEGMENT_DEF).u8(18).finish());
-    Reporter report(nullptr, nullptr);
+    linker::Reporter report(nullptr, nullptr);
     ObjectRecord record;
     EXPECT_EQ(read_pass_record(report, file.get(), 0, record), PassRead::NotTaken);
     EXPECT_EQ(file.get().position, 0u);
@@ -78,7 +78,7 @@ TEST(RecordReader, ARecordOfAnotherPassStaysInTheFile)
 TEST(RecordReader, ALengthOfOneHoldsOnlyTheChecksum)
 {
     RecordFile file(RecordBuilder(REC_PASSTHROUGH).finish());
-    Reporter report(nullptr, nullptr);
+    linker::Reporter report(nullptr, nullptr);
     ObjectRecord record;
     ASSERT_EQ(read_pass_record(report, file.get(), 3, record), PassRead::Record);
     EXPECT_EQ(record.length(), 1);
@@ -103,7 +103,7 @@ TEST(RecordReader, DamagedRecordsStopTheRun)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RecordFile file(c.bytes);
-        Reporter report(nullptr, nullptr);
+        linker::Reporter report(nullptr, nullptr);
         ObjectRecord record;
         EXPECT_THROW(read_pass_record(report, file.get(), 0, record), LinkFatalStop);
         EXPECT_EQ(report.kept_messages(), std::vector<std::string>{c.kept});
@@ -121,7 +121,7 @@ TEST(RecordReader, TheChecksumCoversEveryByteOfLongRecords)
             builder.u8(random() % 4 == 0 ? 0xFFu : static_cast<unsigned>(random()));
         std::vector<uint8_t> bytes = builder.finish();
         RecordFile good(bytes);
-        Reporter report(nullptr, nullptr);
+        linker::Reporter report(nullptr, nullptr);
         ObjectRecord record;
         ASSERT_EQ(read_pass_record(report, good.get(), 0, record), PassRead::Record);
         EXPECT_EQ(record.raw, bytes);

@@ -2,12 +2,11 @@
 // line's fields gives the lines before it and no more.
 #include "write/ascii_form.h"
 
-#include <optional>
-
 #include "object_format.h"
 #include "object_format/content_records.h"
 #include "object_format/module_records.h"
 #include "object_format/symbol_records.h"
+#include "object_format/type_records.h"
 #include "object_record.h"
 #include "write/text_format.h"
 
@@ -116,58 +115,34 @@ void debug_lines(AsciiState& state, std::span<const uint8_t> body, std::vector<s
     }
 }
 
-// The type word of the member entry at `c`, and the cursor moved to the next entry.
-std::optional<uint16_t> member_type(ByteCursor& c, uint8_t kind)
+// Whether the type line lists the type words of a kind's entries: a typedef shows its count
+// in their place, and a bit field, like any kind beyond, only its first entry byte.
+bool lists_entry_types(uint8_t kind)
 {
-    std::size_t start = c.position();
-    uint8_t first = c.u8();
-    uint16_t type = 0;
-    if (kind == 1) {
-        c.seek(start + 4);
-        type = c.u16();
-        c.seek(start + first + 2);
-    } else {
-        type = c.u16();
-        if (kind == 6) {
-            c.seek(start + first + 2);
-        } else {  // two length-prefixed fields
-            c.seek(start + first + 1);
-            uint8_t second = c.u8();
-            c.seek(start + first + second + 2);
-        }
-    }
-    if (c.failed())
-        return std::nullopt;
-    return type;
+    return kind >= TYPE_POINTER && kind <= TYPE_ARRAY;
 }
 
 void type_lines(std::span<const uint8_t> body, std::vector<std::string>& lines)
 {
     ByteCursor c(body);
-    c.seek(1);
-    std::size_t fixed = c.u8();
-    uint16_t type_index = c.u16();
-    uint16_t second = c.u16();
-    uint8_t kind = c.u8();
-    uint8_t count = c.u8();
-    c.seek(fixed + 2);
-    std::string name = c.name();
+    TypeDefHead head = TypeDefHead::decode(c);
     if (c.failed())
         return;
-    lines.push_back(format_text("NN%04X,%02X", type_index, unsigned(name.size())) + name + ".");
-    std::string line = format_text("TY%04X,%04X,%02X,", type_index, second, kind);
-    if (kind == 7) {
-        line += format_text("T%04X", count);
+    lines.push_back(format_text("NN%04X,%02X", head.type_index, unsigned(head.name.size())) +
+                    std::string(head.name) + ".");
+    std::string line =
+        format_text("TY%04X,%04X,%02X,", head.type_index, head.second_word, head.kind);
+    if (head.kind == TYPE_TYPEDEF) {
+        line += format_text("T%04X", head.member_count);
     } else {
-        std::size_t members = c.position();
-        if (members < body.size())
-            line += format_text("%02X", body[members]);
-        if (count != 0 && kind >= 1 && kind <= 6) {
+        if (ByteCursor first_entry = c; !first_entry.at_end())
+            line += format_text("%02X", first_entry.u8());
+        if (head.member_count != 0 && lists_entry_types(head.kind)) {
             while (c.position() < body.size()) {
-                std::optional<uint16_t> type = member_type(c, kind);
-                if (!type)
+                FramedTypeEntry entry = FramedTypeEntry::decode(c, head.kind);
+                if (c.failed())
                     break;
-                line += format_text(",T%04X", *type);
+                line += format_text(",T%04X", entry.type_word);
             }
         }
     }

@@ -43,7 +43,7 @@ std::vector<uint8_t> version_body()
 
 }  // namespace
 
-void OutputFile::open(Reporter& report, const std::string& name)
+void OutputFile::open(linker::Reporter& report, const std::string& name)
 {
     name_ = name;
     file_.open(report, name);
@@ -113,7 +113,7 @@ void OutputFile::write_end()
     }
 }
 
-void OutputFile::close(Reporter& report)
+void OutputFile::close(linker::Reporter& report)
 {
     if (!file_.commit())
         report.output_failed(ERR_CANNOT_CLOSE, name_, file_.failure());

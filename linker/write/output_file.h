@@ -27,7 +27,7 @@ public:
 
     // Opens the output file and writes its head: a module header naming the file and the
     // version record. A file that cannot be opened stops the run.
-    void open(Reporter& report, const std::string& name);
+    void open(linker::Reporter& report, const std::string& name);
 
     // Writes one record whose body (the bytes between the length and the checksum) is `body`.
     void write_record(uint8_t type, std::span<const uint8_t> body);
@@ -37,7 +37,7 @@ public:
 
     // Closes the file and puts it in place; a failure is error 3 and the run goes on, with an
     // older file of the output's name left as it was.
-    void close(Reporter& report);
+    void close(linker::Reporter& report);
 
     // After errors or a stop: drops what was written and leaves an older file of the output's
     // name as it was, so that nothing new can be taken for this link's image.

@@ -23,7 +23,7 @@ std::string file_named_by(const std::string& name, struct stat& link_info)
 
 }  // namespace
 
-void OutputTarget::open(Reporter& report, const std::string& name)
+void OutputTarget::open(linker::Reporter& report, const std::string& name)
 {
     struct stat info;
     bool exists = ::lstat(name.c_str(), &info) == 0;

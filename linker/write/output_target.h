@@ -20,14 +20,16 @@
 #include "read/open_file.h"
 #include "staged_output.h"
 
+namespace linker {
 class Reporter;
+}
 
 class OutputTarget {
 public:
     // Opens `name` for writing. A folder, a file that may not be written and a name whose
     // folder cannot take a new file are error 2 and stop the run. A symbolic link is followed:
     // the file it names is the one replaced.
-    void open(Reporter& report, const std::string& name);
+    void open(linker::Reporter& report, const std::string& name);
 
     // The stream while it is open; null before `open` and after `commit` or `withdraw`.
     std::FILE* get() const { return staged_ ? staged_->file() : direct_.get(); }

@@ -12,6 +12,8 @@
 #include "library_writer.h"
 #include "object_module.h"
 
+namespace librarian {
+
 namespace {
 
 // The new library while it grows: its members and the names it holds.
@@ -145,3 +147,5 @@ void add_objects(LibRun& run)
     writer.finish(library.members);
     out.commit();
 }
+
+}  // namespace librarian

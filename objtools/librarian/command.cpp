@@ -2,6 +2,8 @@
 // does not know, is the host's mistake: it is reported as an internal error and ends the run.
 #include "commands.h"
 
+namespace librarian {
+
 void run_command(LibRun& run)
 {
     if (!run.params.libraryFile)
@@ -26,3 +28,5 @@ void run_command(LibRun& run)
         run.report.fatal(LIBMSG_INTERNAL);
     }
 }
+
+}  // namespace librarian

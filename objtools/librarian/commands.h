@@ -3,6 +3,8 @@
 
 #include "run.h"
 
+namespace librarian {
+
 // Dispatches on `run.params.command`.
 void run_command(LibRun& run);
 
@@ -11,3 +13,5 @@ void add_objects(LibRun& run);
 void delete_modules(LibRun& run);
 void list_library(LibRun& run);
 void extract_module(LibRun& run);
+
+}  // namespace librarian

@@ -7,6 +7,8 @@
 #include "file_io.h"
 #include "library_writer.h"
 
+namespace librarian {
+
 namespace {
 
 bool name_is_taken(const char* path)
@@ -26,3 +28,5 @@ void create_library(LibRun& run)
     writer.finish({});
     out.commit();
 }
+
+}  // namespace librarian

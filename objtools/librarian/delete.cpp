@@ -8,6 +8,8 @@
 #include "library_writer.h"
 #include "member_lookup.h"
 
+namespace librarian {
+
 namespace {
 
 // Marks the members named in the module list; 201 for a name that names no member (or
@@ -57,3 +59,5 @@ void delete_modules(LibRun& run)
     writer.finish(kept);
     out.commit();
 }
+
+}  // namespace librarian

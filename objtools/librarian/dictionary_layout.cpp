@@ -1,6 +1,8 @@
 // Grouping dictionary entries into records.
 #include "dictionary_layout.h"
 
+namespace librarian {
+
 std::size_t next_dictionary_record(std::span<const LibraryMember> members,
                                    const LibraryDictionaryEntry& entry)
 {
@@ -34,3 +36,5 @@ std::vector<std::vector<uint8_t>> dictionary_records(std::span<const LibraryMemb
         records.push_back(dictionary_record({}));
     return records;
 }
+
+}  // namespace librarian

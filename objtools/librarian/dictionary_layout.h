@@ -10,6 +10,8 @@
 
 #include "library_image.h"
 
+namespace librarian {
+
 // The record that receives `entry` appended behind `members` (whose records are set).
 std::size_t next_dictionary_record(std::span<const LibraryMember> members,
                                    const LibraryDictionaryEntry& entry);
@@ -17,3 +19,5 @@ std::size_t next_dictionary_record(std::span<const LibraryMember> members,
 // The dictionary records for `members`: consecutive members with the same record number
 // share a record. No members give one empty record.
 std::vector<std::vector<uint8_t>> dictionary_records(std::span<const LibraryMember> members);
+
+}  // namespace librarian

@@ -8,10 +8,10 @@ namespace {
 
 // The run's work between its first and its last progress call; an early end makes the last
 // call with the fatal flag instead.
-void build_library(LibRun& run)
+void build_library(librarian::LibRun& run)
 {
     run.report.progress_start();
-    run_command(run);
+    librarian::run_command(run);
     run.report.progress_end();
 }
 
@@ -20,5 +20,5 @@ void build_library(LibRun& run)
 ExitCode LibExported(LibFileSetStruct record, unsigned int* errors, unsigned int* warnings)
 {
     return static_cast<ExitCode>(
-        kernel::run_entry<LibRun>(record, errors, warnings, build_library, EXIT_ERRORS));
+        kernel::run_entry<librarian::LibRun>(record, errors, warnings, build_library, EXIT_ERRORS));
 }

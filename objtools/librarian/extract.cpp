@@ -8,6 +8,8 @@
 #include "library_image.h"
 #include "member_lookup.h"
 
+namespace librarian {
+
 void extract_module(LibRun& run)
 {
     const NameListNode* node = run.params.moduleList;
@@ -26,3 +28,5 @@ void extract_module(LibRun& run)
     out.write(library.members[*index].bytes);
     out.commit();
 }
+
+}  // namespace librarian

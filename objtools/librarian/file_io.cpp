@@ -10,6 +10,8 @@
 
 #include "regular_input.h"
 
+namespace librarian {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -120,3 +122,5 @@ void ReplacementFile::commit()
         failed(LIBMSG_CANNOT_WRITE, output_.failure());
     }
 }
+
+}  // namespace librarian

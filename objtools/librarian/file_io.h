@@ -16,6 +16,8 @@
 #include "object_record.h"
 #include "staged_output.h"
 
+namespace librarian {
+
 // A file opened for reading; closed when it goes.
 class InputFile {
 public:
@@ -72,3 +74,5 @@ private:
     StagedOutput output_;  // removes the temporary unless it was committed
     std::size_t size_ = 0;
 };
+
+}  // namespace librarian

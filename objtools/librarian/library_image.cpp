@@ -3,6 +3,8 @@
 
 #include "file_io.h"
 
+namespace librarian {
+
 namespace {
 
 // Splits the members' area, from behind the version record to the dictionary, into members:
@@ -96,3 +98,5 @@ bool read_library(LibRun& run, LibraryImage& out)
     pair_members(run, out, index, spans);
     return true;
 }
+
+}  // namespace librarian

@@ -12,6 +12,8 @@
 #include "library_format.h"
 #include "run.h"
 
+namespace librarian {
+
 struct LibraryMember {
     LibraryDictionaryEntry entry;    // `entry.position` is where the member starts
     std::size_t record = 0;          // the dictionary record that holds the entry
@@ -32,3 +34,5 @@ struct LibraryImage {
 // header is 203 and false: the command ends. Any other damage is 203, a dictionary that does
 // not match the members is 1; both end the run.
 bool read_library(LibRun& run, LibraryImage& out);
+
+}  // namespace librarian

@@ -5,6 +5,8 @@
 
 #include "dictionary_layout.h"
 
+namespace librarian {
+
 LibraryWriter::LibraryWriter(ReplacementFile& out, std::span<const uint8_t> version) : out_(out)
 {
     out_.write(library_header_record({}));
@@ -21,3 +23,5 @@ void LibraryWriter::finish(std::span<const LibraryMember> members)
                          static_cast<uint32_t>(dictionary_position)};
     out_.write_at(0, library_header_record(header));
 }
+
+}  // namespace librarian

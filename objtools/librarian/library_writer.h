@@ -10,6 +10,8 @@
 #include "file_io.h"
 #include "library_image.h"
 
+namespace librarian {
+
 class LibraryWriter {
 public:
     LibraryWriter(ReplacementFile& out, std::span<const uint8_t> version);
@@ -27,3 +29,5 @@ public:
 private:
     ReplacementFile& out_;
 };
+
+}  // namespace librarian

@@ -6,6 +6,8 @@
 #include "file_io.h"
 #include "library_image.h"
 
+namespace librarian {
+
 namespace {
 
 std::string list_text(const LibRun& run, const LibraryImage& library)
@@ -42,3 +44,5 @@ void list_library(LibRun& run)
     out.write(list_text(run, library));
     out.commit();
 }
+
+}  // namespace librarian

@@ -1,6 +1,8 @@
 // Module name lookup over a library's members.
 #include "member_lookup.h"
 
+namespace librarian {
+
 MemberLookup::MemberLookup(const NameRule& rule, std::span<const LibraryMember> members)
     : rule_(rule)
 {
@@ -23,3 +25,5 @@ std::optional<std::size_t> MemberLookup::take(std::string_view name)
         return std::nullopt;
     return it->second.members[it->second.taken++];
 }
+
+}  // namespace librarian

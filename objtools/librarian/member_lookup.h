@@ -14,6 +14,8 @@
 #include "library_image.h"
 #include "names.h"
 
+namespace librarian {
+
 class MemberLookup {
 public:
     MemberLookup(const NameRule& rule, std::span<const LibraryMember> members);
@@ -31,3 +33,5 @@ private:
     const NameRule& rule_;
     std::unordered_map<std::string, Named> by_key_;
 };
+
+}  // namespace librarian

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace librarian {
+
 namespace {
 
 struct MessageRow {
@@ -122,3 +124,5 @@ bool Reporter::progress_asks_stop(const char* object_file, long records_read)
 {
     return call_update(object_file, records_read, 0) != 0;
 }
+
+}  // namespace librarian

@@ -9,6 +9,8 @@
 #include "kernel/reporter.h"
 #include "tool_contract.h"
 
+namespace librarian {
+
 enum LibMessage : int {
     LIBMSG_INTERNAL = 1,
     LIBMSG_CANNOT_CLOSE_LIBRARY = 102,
@@ -64,3 +66,5 @@ private:
     kernel::Reporter report_;
     const char* library_file_;
 };
+
+}  // namespace librarian

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace librarian {
+
 class NameRule {
 public:
     explicit NameRule(bool case_sensitive) : case_sensitive_(case_sensitive) {}
@@ -16,3 +18,5 @@ public:
 private:
     bool case_sensitive_;
 };
+
+}  // namespace librarian

@@ -9,6 +9,8 @@
 #include "object_format/module_records.h"
 #include "object_format/symbol_records.h"
 
+namespace librarian {
+
 namespace {
 
 // The name of a module-begin scope record, or nothing for any other scope. False when the
@@ -92,3 +94,5 @@ bool read_object(LibRun& run, const char* path, ObjectModule& out)
     std::reverse(out.publics.begin(), out.publics.end());
     return true;
 }
+
+}  // namespace librarian

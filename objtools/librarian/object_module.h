@@ -10,6 +10,8 @@
 #include "object_record.h"
 #include "run.h"
 
+namespace librarian {
+
 struct ObjectModule {
     std::vector<ObjectRecord> records;  // module header through the first module end
     std::string module_name;            // of the first module-begin scope record
@@ -22,3 +24,5 @@ struct ObjectModule {
 // an unreadable or empty public name is 203 naming it, and false; one larger than a library
 // can hold is 204.
 bool read_object(LibRun& run, const char* path, ObjectModule& out);
+
+}  // namespace librarian

@@ -7,6 +7,8 @@
 #include "names.h"
 #include "records.h"
 
+namespace librarian {
+
 struct LibRun {
     explicit LibRun(const LibFileSetStruct& record)
         : params(record),
@@ -38,3 +40,5 @@ struct LibRun {
     bool write_list;              // listFlags bit 0
     bool list_publics;            // listFlags bit 1
 };
+
+}  // namespace librarian

@@ -1,14 +1,10 @@
 // The name fixer's entry, exported under its plain name.
+#include "kernel/tool_entry.h"
 #include "name_fixer.h"
 #include "tool_entries.h"
 
 int mainfunc(int argc, char** argv)
 {
-    try {
-        return run_name_fixer(argc, argv);
-    } catch (...) {
-        // nothing may escape to the host
-        say(name_fix_text::kFailed);
-        return 0;
-    }
+    return kernel::run_argument_entry(argc, argv, run_name_fixer, 0,
+                                      [] { say(name_fix_text::kFailed); });
 }

@@ -97,6 +97,8 @@ std::optional<std::vector<uint8_t>> rewrite_type(const ObjectRecord& record, con
     TypeItem item = TypeItem::decode(in);
     if (in.failed() || !in.at_end() || item.fixed != TypeItem::kFixedLength)
         return std::nullopt;
+    if (!TypeItem::has_named_members(item.kind))
+        return std::nullopt;  // pointers, arrays, typedefs and bit fields are copied as they are
     NameChooser names(rule, record.length(), kSmallRecordLimit);
     item.name = names.choose(item.name);
     for (TypeMember& member : item.members) {  // an unnamed member is copied as it is

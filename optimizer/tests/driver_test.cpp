@@ -9,6 +9,8 @@
 
 #include "optimizer_harness.h"
 
+namespace optimizer {
+
 namespace {
 
 const std::string kDataDir = XA_TEST_DATA;
@@ -158,3 +160,5 @@ TEST(OptimizerDriver, OutputIsAFixedPoint)
 }
 
 }  // namespace
+
+}  // namespace optimizer

@@ -13,6 +13,8 @@
 #include "scratch_dir.h"
 #include "tool_loader.h"
 
+namespace optimizer {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -148,3 +150,5 @@ TEST_F(OptimizerLibrary, SyntaxErrorsGiveTwo)
 }
 
 }  // namespace
+
+}  // namespace optimizer

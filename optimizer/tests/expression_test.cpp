@@ -8,6 +8,8 @@
 
 #include "scanner.h"
 
+namespace optimizer {
+
 namespace {
 
 std::optional<ExprValue> evaluate(const std::string& text, const SymbolTable& symbols,
@@ -155,3 +157,5 @@ TEST(OptimizerExpression, DeepNestingRunsOutOfStack)
 }
 
 }  // namespace
+
+}  // namespace optimizer

@@ -10,6 +10,8 @@
 
 #include "optimizer_harness.h"
 
+namespace optimizer {
+
 namespace {
 
 const CapturedMessage kSyntaxErrorAt5{MSG_INTERNAL, "O", 2, "in.asm", 5, "Syntax error"};
@@ -195,3 +197,5 @@ TEST(OptimizerLineParser, CaseOfNamesFollowsTheAsmFlags)
 }
 
 }  // namespace
+
+}  // namespace optimizer

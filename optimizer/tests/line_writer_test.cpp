@@ -11,6 +11,8 @@
 
 #include "optimizer_harness.h"
 
+namespace optimizer {
+
 namespace {
 
 // Lines between a flag-setting line and the branch that reads its flags used to drop it.
@@ -111,3 +113,5 @@ TEST(OptimizerLineWriter, JumpWaitsForItsLabel)
 }
 
 }  // namespace
+
+}  // namespace optimizer

@@ -9,6 +9,8 @@
 
 #include "driver.h"
 
+namespace optimizer {
+
 RunResult optimize_string(const std::string& input, const RunOptions& options)
 {
     RunResult result;
@@ -64,3 +66,5 @@ void expect_rewrites(const std::vector<RewriteCase>& cases, uint32_t flags)
         EXPECT_EQ(run.result, EXIT_CLEAN);
     }
 }
+
+}  // namespace optimizer

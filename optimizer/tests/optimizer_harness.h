@@ -9,6 +9,8 @@
 
 #include "host_capture.h"
 
+namespace optimizer {
+
 struct ProgressCall {
     long line;
     int pass;
@@ -55,3 +57,5 @@ struct RewriteCase {
 
 // Runs each case's body in a code segment with `flags` and expects its body out, cleanly.
 void expect_rewrites(const std::vector<RewriteCase>& cases, uint32_t flags = kRulesOnly);
+
+}  // namespace optimizer

@@ -10,6 +10,8 @@
 
 #include "optimizer_harness.h"
 
+namespace optimizer {
+
 namespace {
 
 TEST(OptimizerRedundancy, MovesOfKnownValuesAreLeftOut)
@@ -281,3 +283,5 @@ TEST(OptimizerRedundancy, ContentTextRunsFromTheHashToTheLineEnd)
 }
 
 }  // namespace
+
+}  // namespace optimizer

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace optimizer {
+
 namespace {
 
 constexpr RegisterName R1{1, false}, R1L{2, true}, R1H{3, true}, R7{7, false}, R7L{14, true};
@@ -87,3 +89,5 @@ TEST(OptimizerRegisterContents, PairsAndClearingForgetEverything)
 }
 
 }  // namespace
+
+}  // namespace optimizer

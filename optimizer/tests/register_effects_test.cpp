@@ -9,6 +9,8 @@
 
 #include "optimizer_harness.h"
 
+namespace optimizer {
+
 namespace {
 
 // Each body ends with a move to r2, which overwrites the flags of a left-out line.
@@ -216,3 +218,5 @@ TEST(OptimizerRegisterEffects, FormsOutsideTheTableForgetTheirDestination)
 }
 
 }  // namespace
+
+}  // namespace optimizer

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace optimizer {
+
 namespace {
 
 struct Scanned {
@@ -217,3 +219,5 @@ TEST(OptimizerScanner, TooLongATokenIsAFatalStop)
 }
 
 }  // namespace
+
+}  // namespace optimizer

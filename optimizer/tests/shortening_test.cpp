@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace optimizer {
+
 TEST(OptimizerShortening, InsertsTheSAfterTheFirstMovThatIsAWord)
 {
     const struct {
@@ -26,3 +28,5 @@ TEST(OptimizerShortening, LineWithoutSuchAMovIsLeftAsItIs)
     EXPECT_EQ(shortened_text("MOV[r0],#1"), "MOV[r0],#1");
     EXPECT_EQ(shortened_text("MOV"), "MOV");
 }
+
+}  // namespace optimizer

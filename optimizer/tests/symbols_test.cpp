@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace optimizer {
+
 namespace {
 
 TEST(OptimizerSymbols, AnEquateDefinedOnceIsAConstant)
@@ -63,3 +65,5 @@ TEST(OptimizerSymbols, RegisterEquatesAndNamesBuiltOnThemAreAliases)
 }
 
 }  // namespace
+
+}  // namespace optimizer

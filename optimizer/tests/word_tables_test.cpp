@@ -10,6 +10,8 @@
 
 #include "xa_words.h"
 
+namespace optimizer {
+
 TEST(OptimizerWordTables, NameEveryKeywordAsTheAssemblerTokenizesIt)
 {
     std::map<int, Keyword> keyword_of_token;
@@ -67,3 +69,5 @@ TEST(OptimizerWordTables, GiveEveryRegisterSpellingItsOwnRegister)
     }
     EXPECT_EQ(seen.size(), 32u);
 }
+
+}  // namespace optimizer

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "kernel/tool_entry.h"
 #include "tool_entries.h"
 #include "translate.h"
 
@@ -11,20 +12,23 @@ namespace {
 
 std::vector<ConvertErrInfo> last_call_records;
 
+// The answer of a call that failed inside; without a record the host reports the failure.
+constexpr int kTranslationFailed = 3;
+
+int translate_call(int argc, char** argv)
+{
+    ecpp::ConvertRun run;
+    ecpp::translate(run, argc, argv);
+    last_call_records = run.log.records();
+    return run.log.result();
+}
+
 }  // namespace
 
 int Convert(int argc, char** argv)
 {
     last_call_records.clear();
-    try {
-        ecpp::ConvertRun run;
-        ecpp::translate(run, argc, argv);
-        last_call_records = run.log.records();
-        return run.log.result();
-    } catch (...) {
-        // Nothing may escape to the host; without a record the host reports the failure.
-        return 3;
-    }
+    return kernel::run_argument_entry(argc, argv, translate_call, kTranslationFailed);
 }
 
 int GetErrInfo(ConvertErrInfo* records, int max)

@@ -27,7 +27,7 @@ struct Signature {
 // signature: [class] [C|V|S]... F arguments | class
 std::optional<Signature> decode_signature(std::string_view text)
 {
-    EncodedText in(text);
+    MangledText in(text);
     Signature sig;
     ArgumentPositions positions;
     if (starts_class_name(in)) {
@@ -73,7 +73,7 @@ std::string spell(const std::string& name, const Signature& sig, int mode)
 // "__vtbl__4Base__7Derived": the table of Base within Derived, "Derived::Base virtual table".
 std::optional<std::string> decode_virtual_table(std::string_view classes)
 {
-    EncodedText in(classes);
+    MangledText in(classes);
     std::vector<std::string> parts;
     do {
         std::optional<QualifiedName> part = decode_class_name(in);
@@ -100,7 +100,7 @@ struct SpecialName {
 
 std::optional<SpecialName> decode_special_name(std::string_view text)
 {
-    EncodedText in(text);
+    MangledText in(text);
     if (in.take("__ct__"))
         return SpecialName{"", true, in.rest()};
     if (in.take("__dt__"))
@@ -109,7 +109,7 @@ std::optional<SpecialName> decode_special_name(std::string_view text)
         std::optional<TypeText> type = decode_type(in);
         if (type && in.take("__"))
             return SpecialName{"operator " + type->spelled(), false, in.rest()};
-        in = EncodedText(text);
+        in = MangledText(text);
     }
     std::size_t end = text.find("__", 2);
     if (!in.take("__") || end == std::string_view::npos)

@@ -41,7 +41,7 @@ const BasicType* basic_type(char code)
 }
 
 // A simple counted name: digits, then that many identifier characters.
-std::optional<std::string> decode_counted_name(EncodedText& in)
+std::optional<std::string> decode_counted_name(MangledText& in)
 {
     std::optional<std::size_t> length = in.number();
     if (!length || *length == 0)
@@ -57,7 +57,7 @@ std::optional<std::string> decode_counted_name(EncodedText& in)
 }
 
 // "Q2_" or "Q2" for up to nine parts, "Q_12_" for more.
-std::optional<std::size_t> decode_qualifier_count(EncodedText& in)
+std::optional<std::size_t> decode_qualifier_count(MangledText& in)
 {
     if (in.take('_')) {
         std::optional<std::size_t> count = in.number();
@@ -108,7 +108,7 @@ void qualify(TypeText& t, bool is_const, bool is_volatile)
         t.left = words + " " + t.left;
 }
 
-std::optional<TypeText> decode_basic_or_class(EncodedText& in, const char* sign)
+std::optional<TypeText> decode_basic_or_class(MangledText& in, const char* sign)
 {
     TypeText t;
     if (starts_class_name(in)) {
@@ -127,7 +127,7 @@ std::optional<TypeText> decode_basic_or_class(EncodedText& in, const char* sign)
     return t;
 }
 
-std::optional<TypeText> decode_pointer_like(EncodedText& in, const ArgumentPositions& positions)
+std::optional<TypeText> decode_pointer_like(MangledText& in, const ArgumentPositions& positions)
 {
     char code = in.peek();
     in.take(code);
@@ -145,7 +145,7 @@ std::optional<TypeText> decode_pointer_like(EncodedText& in, const ArgumentPosit
     return indirect(*inner, code == 'P' ? "*" : "&", false);
 }
 
-std::optional<TypeText> decode_array(EncodedText& in, const ArgumentPositions& positions)
+std::optional<TypeText> decode_array(MangledText& in, const ArgumentPositions& positions)
 {
     in.take('A');
     std::optional<std::size_t> count = in.number();
@@ -162,7 +162,7 @@ std::optional<TypeText> decode_array(EncodedText& in, const ArgumentPositions& p
 }
 
 // F<arguments>_<result>; the arguments count their positions afresh.
-std::optional<TypeText> decode_function(EncodedText& in, const ArgumentPositions& positions)
+std::optional<TypeText> decode_function(MangledText& in, const ArgumentPositions& positions)
 {
     in.take('F');
     std::optional<std::string> arguments = decode_arguments(in, {}, '_');
@@ -179,7 +179,7 @@ std::optional<TypeText> decode_function(EncodedText& in, const ArgumentPositions
 }
 
 // T<n>: the type of the argument at position n.
-std::optional<TypeText> decode_back_reference(EncodedText& in, const ArgumentPositions& positions)
+std::optional<TypeText> decode_back_reference(MangledText& in, const ArgumentPositions& positions)
 {
     in.take('T');
     std::optional<std::size_t> index = in.repeat_number();
@@ -188,7 +188,7 @@ std::optional<TypeText> decode_back_reference(EncodedText& in, const ArgumentPos
     return positions[*index - 1];
 }
 
-std::optional<TypeText> decode_unqualified(EncodedText& in, const char* sign,
+std::optional<TypeText> decode_unqualified(MangledText& in, const char* sign,
                                            const ArgumentPositions& positions)
 {
     char code = in.peek();
@@ -211,7 +211,7 @@ std::optional<TypeText> decode_unqualified(EncodedText& in, const char* sign,
 }
 
 // Adds the arguments one repeat code stands for; false when it names no earlier argument.
-bool append_repeats(EncodedText& in, ArgumentPositions& positions, std::string& list, bool& first)
+bool append_repeats(MangledText& in, ArgumentPositions& positions, std::string& list, bool& first)
 {
     std::size_t copies = 1;
     if (in.take('N')) {
@@ -238,7 +238,7 @@ bool append_repeats(EncodedText& in, ArgumentPositions& positions, std::string& 
 
 }  // namespace
 
-bool EncodedText::take(char c)
+bool MangledText::take(char c)
 {
     if (at_end() || text_[pos_] != c)
         return false;
@@ -246,7 +246,7 @@ bool EncodedText::take(char c)
     return true;
 }
 
-bool EncodedText::take(std::string_view word)
+bool MangledText::take(std::string_view word)
 {
     if (rest().substr(0, word.size()) != word)
         return false;
@@ -254,7 +254,7 @@ bool EncodedText::take(std::string_view word)
     return true;
 }
 
-std::optional<std::string_view> EncodedText::take_chars(std::size_t count)
+std::optional<std::string_view> MangledText::take_chars(std::size_t count)
 {
     if (count > text_.size() - pos_)
         return std::nullopt;
@@ -263,7 +263,7 @@ std::optional<std::string_view> EncodedText::take_chars(std::size_t count)
     return chars;
 }
 
-std::optional<std::size_t> EncodedText::number()
+std::optional<std::size_t> MangledText::number()
 {
     if (!is_digit(peek()))
         return std::nullopt;
@@ -277,7 +277,7 @@ std::optional<std::size_t> EncodedText::number()
     return value;
 }
 
-std::optional<std::size_t> EncodedText::repeat_number()
+std::optional<std::size_t> MangledText::repeat_number()
 {
     if (!is_digit(peek()))
         return std::nullopt;
@@ -295,17 +295,17 @@ std::optional<std::size_t> EncodedText::repeat_number()
     return value;
 }
 
-bool EncodedText::enter()
+bool MangledText::enter()
 {
     return ++depth_ <= kMaxDepth;
 }
 
-bool starts_class_name(const EncodedText& in)
+bool starts_class_name(const MangledText& in)
 {
     return is_digit(in.peek()) || in.peek() == 'Q';
 }
 
-std::optional<QualifiedName> decode_class_name(EncodedText& in)
+std::optional<QualifiedName> decode_class_name(MangledText& in)
 {
     QualifiedName name;
     std::size_t parts = 1;
@@ -327,10 +327,10 @@ std::optional<QualifiedName> decode_class_name(EncodedText& in)
     return name;
 }
 
-std::optional<TypeText> decode_type(EncodedText& in, const ArgumentPositions& positions)
+std::optional<TypeText> decode_type(MangledText& in, const ArgumentPositions& positions)
 {
     struct DepthGuard {
-        EncodedText& in;
+        MangledText& in;
         ~DepthGuard() { in.leave(); }
     } guard{in};
     if (!in.enter())
@@ -357,7 +357,7 @@ std::optional<TypeText> decode_type(EncodedText& in, const ArgumentPositions& po
     return t;
 }
 
-std::optional<std::string> decode_arguments(EncodedText& in, ArgumentPositions positions,
+std::optional<std::string> decode_arguments(MangledText& in, ArgumentPositions positions,
                                             char closer)
 {
     auto at_close = [&] { return closer == '\0' ? in.at_end() : in.peek() == closer; };

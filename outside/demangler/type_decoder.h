@@ -32,9 +32,9 @@ struct QualifiedName {
 };
 
 // A bounded cursor over an encoded name.
-class EncodedText {
+class MangledText {
 public:
-    explicit EncodedText(std::string_view text) : text_(text) {}
+    explicit MangledText(std::string_view text) : text_(text) {}
 
     char peek(std::size_t ahead = 0) const  // '\0' past the end
     {
@@ -59,19 +59,19 @@ private:
 };
 
 // True when a class name starts here: a digit or "Q".
-bool starts_class_name(const EncodedText& in);
+bool starts_class_name(const MangledText& in);
 
 // "3Foo" or "Q2_3Out2In".
-std::optional<QualifiedName> decode_class_name(EncodedText& in);
+std::optional<QualifiedName> decode_class_name(MangledText& in);
 
 // The types that repeat codes may name, by position from 1.
 using ArgumentPositions = std::vector<TypeText>;
 
 // One type; "T<n>" inside it stands for the type at position n of `positions`.
-std::optional<TypeText> decode_type(EncodedText& in, const ArgumentPositions& positions = {});
+std::optional<TypeText> decode_type(MangledText& in, const ArgumentPositions& positions = {});
 
 // An argument list as written between the parentheses ("int, const char*"), read up to the
 // end of the text (`closer` '\0') or up to and including `closer`. `positions` starts with
 // the class of a member function, if any; every argument read is added behind it.
-std::optional<std::string> decode_arguments(EncodedText& in, ArgumentPositions positions,
+std::optional<std::string> decode_arguments(MangledText& in, ArgumentPositions positions,
                                             char closer);

@@ -41,8 +41,8 @@ TEST(SharedWordTable, BothToolsKnowEveryKeywordSpelling)
             EXPECT_FALSE(word->is_register);
             EXPECT_EQ(word->token, row.token);
         }
-        EXPECT_TRUE(find_keyword(row.spelling).has_value());
-        EXPECT_FALSE(find_register(row.spelling).has_value());
+        EXPECT_TRUE(optimizer::find_keyword(row.spelling).has_value());
+        EXPECT_FALSE(optimizer::find_register(row.spelling).has_value());
         ++seen;
     }
     EXPECT_EQ(seen, 174);
@@ -51,11 +51,11 @@ TEST(SharedWordTable, BothToolsKnowEveryKeywordSpelling)
 TEST(SharedWordTable, SpellingsAreOneWordToBothToolsOrToNeither)
 {
     for (const XaWord& a : kXaKeywords) {
-        if (find_keyword(a.spelling) == Keyword::Control)
+        if (optimizer::find_keyword(a.spelling) == optimizer::Keyword::Control)
             continue;  // the optimizer keeps control lines as text, all under one name
         for (const XaWord& b : kXaKeywords) {
             bool one_token = assembler_word(a.spelling)->token == assembler_word(b.spelling)->token;
-            bool one_keyword = find_keyword(a.spelling) == find_keyword(b.spelling);
+            bool one_keyword = optimizer::find_keyword(a.spelling) == optimizer::find_keyword(b.spelling);
             EXPECT_EQ(one_token, one_keyword) << a.spelling << " / " << b.spelling;
         }
     }
@@ -70,8 +70,8 @@ TEST(SharedWordTable, BothToolsKnowEveryRegisterSpelling)
         EXPECT_TRUE(word->is_register);
         EXPECT_EQ(word->token, row.token);
         EXPECT_EQ(find_register_word(row.spelling), row.token);
-        EXPECT_TRUE(find_register(row.spelling).has_value());
-        EXPECT_FALSE(find_keyword(row.spelling).has_value());
+        EXPECT_TRUE(optimizer::find_register(row.spelling).has_value());
+        EXPECT_FALSE(optimizer::find_keyword(row.spelling).has_value());
     }
 }
 
@@ -80,7 +80,7 @@ TEST(SharedWordTable, WordsOutsideTheTableAreNoWordToEither)
     for (std::string_view word : {"MOVE", "R16", "R8L", "LSLX", "SEGZER", "$LISTX", "DATE_WORD"}) {
         SCOPED_TRACE(std::string(word));
         EXPECT_FALSE(assembler_word(word).has_value());
-        EXPECT_FALSE(find_keyword(word).has_value());
-        EXPECT_FALSE(find_register(word).has_value());
+        EXPECT_FALSE(optimizer::find_keyword(word).has_value());
+        EXPECT_FALSE(optimizer::find_register(word).has_value());
     }
 }

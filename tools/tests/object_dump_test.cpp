@@ -63,6 +63,27 @@ TEST(ObjectDump, ReportsBadChecksumsAndTruncatedRecords)
     EXPECT_NE(text.find("MODULE_END length 3 truncated"), std::string::npos) << text;
 }
 
+TEST(ObjectDump, StopsAtARecordHeadThatCannotBeFramed)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> tail;  // behind one good, empty comment record
+        const char* last_line;
+    };
+    const Case cases[] = {
+        {"head cut after the type", {0x25, 0x01}, "@000004 truncated record header\n"},
+        {"length of 0", {0x25, 0x00, 0x00, 0xDB}, "@000004 25 COMMENT length 0 truncated\n"},
+        {"length past the end", {0x25, 0x09, 0x00, 0x00}, "@000004 25 COMMENT length 9 truncated\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> bytes = {0x25, 0x01, 0x00, 0xDA};
+        bytes.insert(bytes.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(dump_records(bytes),
+                  std::string("@000000 25 COMMENT length 1 checksum OK\n") + c.last_line);
+    }
+}
+
 TEST(ObjectDump, DecodesLibraryHeaderAndDictionary)
 {
     std::vector<uint8_t> library = {0x2C, 0x08, 0x00, 0x06, 0x00, 0x00, 0x00, 0x00, 0x2E, 0x00, 0x98};
@@ -84,6 +105,20 @@ TEST(ObjectDump, DictionaryEntriesNameTheirModulesAndPublics)
     dictionary.u16(7 + 3 + 4).u16(1).u16(0).u16(1).name("mod").name("pub");
     std::string text = dump_records(dictionary.finish());
     EXPECT_NE(text.find("  module \"mod\" at 128 publics \"pub\" (1)"), std::string::npos) << text;
+}
+
+TEST(ObjectDump, DictionaryEntryWhoseNamesStopShortIsMarked)
+{
+    RecordBuilder dictionary(0x2B);
+    dictionary.u8(2).u8(8).u8(1);
+    // An empty name where the second public would be, then a byte that no name holds.
+    dictionary.u16(7 + 3 + 4 + 2).u16(0).u16(5).u16(2).name("mod").name("pub").u8(0).u8('x');
+    std::string text = dump_records(dictionary.finish());
+    EXPECT_NE(text.find("  module \"mod\" at 5 publics \"pub\" (2)\n"
+                        "  ! the public names do not fill the entry\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("bytes left over"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ struct EditorInIde : testing::Test {
 
     CSampleView& Open(const std::string& path)
     {
-        EXPECT_NE(ide.app->OpenDocumentFile(path), nullptr);
+        EXPECT_NE(ide.app->Documents().Open(path), nullptr);
         return *static_cast<CSampleView*>(ide.frame().ActiveChildFrame()->Pane(0, 0));
     }
 
@@ -80,12 +80,12 @@ TEST_F(EditorInIde, ClosingTheLastWindowEndsTheWatchersCount)
     Open(path);
     ide.frame().Router().Execute(cmd::kWindowNew);
     EXPECT_EQ(ide.app->m_fileWatcher.GetDirectoryUses(folder), 1u);
-    auto* document = dynamic_cast<ShellDocument*>(ide.app->GetDocuments().front());
+    auto* document = dynamic_cast<ShellDocument*>(ide.app->Documents().GetDocuments().front());
     ASSERT_NE(document, nullptr);
-    for (CChildFrame* frame : ide.app->FramesOf(*document))
+    for (CChildFrame* frame : ide.app->Documents().FramesOf(*document))
         frame->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(ide.app->GetDocuments().empty());
+    EXPECT_TRUE(ide.app->Documents().GetDocuments().empty());
     EXPECT_EQ(ide.app->m_fileWatcher.GetDirectoryUses(folder), 0u);
 }
 
@@ -96,10 +96,12 @@ TEST_F(EditorInIde, AToolRunSaveThenUndoStillAsksOnClose)
     const std::string path = dir.write_text("main.c", "int a;\n");
     CSampleView& view = Open(path);
     view.SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "/* A */");
-    ide.app->GetOptions()->m_bSaveBeforeTools = false;
-    ASSERT_TRUE(ide.app->SaveDocumentsForTools());
-    ASSERT_TRUE(ide.app->RestoreFromTempCopies());
-    ASSERT_TRUE(ide.app->DeleteTempCopies());
+    ide.app->Preferences().Options().m_bSaveBeforeTools = false;
+    TempCopies& copies = ide.app->TemporaryCopies();
+    ASSERT_TRUE(copies.SaveDocumentsForTools(ide.app->Documents(), ide.app->Preferences().Options(),
+                                             ide.app->Prompt()));
+    ASSERT_TRUE(copies.RestoreFromTempCopies(ide.app->Documents(), ide.app->Prompt()));
+    ASSERT_TRUE(copies.DeleteTempCopies());
     view.SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "B");
     view.SendScintilla(Sci::SCI_UNDO);
 

@@ -319,7 +319,7 @@ struct FindInFilesInIde : testing::Test, OptionsIde {
         };
         EXPECT_TRUE(Execute(cmd::kFindInFiles));
     }
-    COutputList& List(OutputKind kind) { return ide.app->Output()->List(kind); }
+    COutputList& List(OutputKind kind) { return ide.app->Windows().Output()->List(kind); }
 };
 
 TEST_F(FindInFilesInIde, ListsTheMatchesInTheChosenPane)
@@ -331,7 +331,7 @@ TEST_F(FindInFilesInIde, ListsTheMatchesInTheChosenPane)
               (Lines{"Searching for 'count' ...", root + "/main.c(3):        return count;",
                      root + "/lib/count.h(1):    extern int count;",
                      "2 occurrence(s) have been found."}));
-    EXPECT_EQ(ide.app->Output()->Tabs()->currentIndex(), 2);
+    EXPECT_EQ(ide.app->Windows().Output()->Tabs()->currentIndex(), 2);
     EXPECT_FALSE(ide.frame().OutputBar()->isVisible());
     EXPECT_EQ(List(OutputKind::FindInFiles1).FileOf(1), root + "/main.c");
     EXPECT_EQ(List(OutputKind::FindInFiles1).LineOf(1), 3);
@@ -339,7 +339,7 @@ TEST_F(FindInFilesInIde, ListsTheMatchesInTheChosenPane)
     Search("nowhere", true);
     EXPECT_EQ(List(OutputKind::FindInFiles2).Lines(),
               (Lines{"Searching for 'nowhere' ...", "Cannot find the string 'nowhere'."}));
-    EXPECT_EQ(ide.app->Output()->Tabs()->currentIndex(), 3);
+    EXPECT_EQ(ide.app->Windows().Output()->Tabs()->currentIndex(), 3);
     EXPECT_EQ(List(OutputKind::FindInFiles1).count(), 4);   // pane 1 keeps its lines
     EXPECT_EQ(profile.GetInt("FindInFiles", "LookSubfolders", -1), 1);
 }

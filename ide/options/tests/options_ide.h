@@ -29,7 +29,7 @@ struct OptionsIde {
 
     CSampleView& Open(const std::string& path)
     {
-        ide.app->OpenDocumentFile(path);
+        ide.app->Documents().Open(path);
         return *static_cast<CSampleView*>(ide.frame().ActiveChildFrame()->Pane(0, 0));
     }
     bool Execute(int id) { return ide.frame().Router().Execute(id); }

@@ -92,16 +92,16 @@ TEST_F(ToolsOptions, OkShowsFontColoursAndTabsInEveryViewAtOnce)
 TEST_F(ToolsOptions, CancelPutsTheSchemeBackAndWritesNothing)
 {
     CSampleView& view = Open(dir.write_text("a.c", "int a;\n"));
-    const ColorRef normal_before = ide.app->GetColorScheme()->GetColor(kNormalText);
-    const LogFont font_before = ide.app->GetColorScheme()->GetFont();
+    const ColorRef normal_before = ide.app->Preferences().ColorScheme().GetColor(kNormalText);
+    const LogFont font_before = ide.app->Preferences().ColorScheme().GetFont();
     const std::size_t entries_before = profile.EntryCount();
     RunSheet([](COptionsPropertySheet& sheet) {
         ChooseNormalTextRed(sheet);
         sheet.FormatPage().FaceCombo().setCurrentIndex(0);
         sheet.FormatPage().OnFontChange();
     }, false);
-    EXPECT_EQ(ide.app->GetColorScheme()->GetColor(kNormalText), normal_before);
-    EXPECT_EQ(ide.app->GetColorScheme()->GetFont(), font_before);
+    EXPECT_EQ(ide.app->Preferences().ColorScheme().GetColor(kNormalText), normal_before);
+    EXPECT_EQ(ide.app->Preferences().ColorScheme().GetFont(), font_before);
     EXPECT_EQ(profile.EntryCount(), entries_before);
     EXPECT_EQ(Fore(view, kNormalText), long(normal_before));
 }
@@ -113,7 +113,7 @@ TEST_F(ToolsOptions, RefusedTabSizesLeaveTheViewsAtTheirWidth)
         RunSheet([text](COptionsPropertySheet& sheet) {
             sheet.EditorPage().ControlAs<QLineEdit>(editor_page_ids::kTabSize)->setText(text);
         }, true);
-        EXPECT_EQ(ide.app->GetOptions()->m_nTabSize, 4) << text;
+        EXPECT_EQ(ide.app->Preferences().Options().m_nTabSize, 4) << text;
         EXPECT_EQ(view.tabWidth(), 4) << text;
         EXPECT_EQ(ide.prompt.shown.back().text, std::string("Invalid tab size: ") + text);
     }

@@ -21,4 +21,10 @@ TEST(LibrarySettings, NewSetIsCaseSensitiveAndStripsDebugInformation)
     expect_defaults<CLibrarySettings>(CLibrarySettings(), kLibraryFields);
 }
 
+TEST(LibrarySettings, FieldTableReachesEachFieldOnce)
+{
+    expect_field_rows_reach_their_fields<CLibrarySettings>(CLibrarySettings::FieldsInFileOrder(),
+                                                           kLibraryFields);
+}
+
 }  // namespace

@@ -33,6 +33,12 @@ TEST(LinkerSettings, NewSetHasEveryDefaultAndEmptyMapsAndLists)
     EXPECT_EQ(set.GetXDataSegs()->GetCount(), 0u);
 }
 
+TEST(LinkerSettings, FieldTableReachesEachFieldOnce)
+{
+    expect_field_rows_reach_their_fields<CLinkerSettings>(CLinkerSettings::FieldsInFileOrder(),
+                                                          kLinkerScalars);
+}
+
 TEST(LinkerSettings, MaximaAreTheApplicationsAtConstruction)
 {
     AddressMaxima startup;

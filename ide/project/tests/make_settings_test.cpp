@@ -19,4 +19,10 @@ TEST(MakeSettings, NewSetBreaksOnErrorsAndRunsTheLinker)
     expect_defaults<CMakeSettings>(CMakeSettings(), kMakeFields);
 }
 
+TEST(MakeSettings, FieldTableReachesEachFieldOnce)
+{
+    expect_field_rows_reach_their_fields<CMakeSettings>(CMakeSettings::FieldsInFileOrder(),
+                                                        kMakeFields);
+}
+
 }  // namespace

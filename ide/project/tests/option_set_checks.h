@@ -9,7 +9,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "option_field.h"
 
@@ -48,13 +50,30 @@ void expect_defaults(const Set& set, std::span<const GetterRow<Set>> rows)
     }
 }
 
+// Whether a row of the field table is a flag, a choice, a number or a text, which the getter
+// tables list; the linker's maps and lists are not.
+template <class Set>
+bool is_scalar_row(const OptionField<Set>& field)
+{
+    return std::visit(
+        [](auto member) {
+            using Value = std::remove_reference_t<decltype(std::declval<Set&>().*member)>;
+            return is_number_field_v<Value> || std::is_same_v<Value, std::string>;
+        },
+        field.member);
+}
+
 // Writes a value of its own through each row of the field table and reads it back through the
-// getter of the same name: a row that names one field but reaches another shows here.
+// getter of the same name: a row that names one field but reaches another shows here, and so
+// does a field that the table leaves out.
 template <class Set>
 void expect_field_rows_reach_their_fields(std::span<const OptionField<Set>> fields,
                                      std::span<const GetterRow<Set>> rows)
 {
-    ASSERT_EQ(fields.size(), rows.size());
+    std::size_t scalar_rows = 0;
+    for (const auto& field : fields)
+        scalar_rows += is_scalar_row(field) ? 1 : 0;
+    ASSERT_EQ(scalar_rows, rows.size());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const OptionField<Set>* field = nullptr;
@@ -62,6 +81,10 @@ void expect_field_rows_reach_their_fields(std::span<const OptionField<Set>> fiel
             if (candidate.name == row.name)
                 field = &candidate;
         ASSERT_NE(field, nullptr);
+        // GCC 12 builds every arm of the visit for every option set, also the string arm of a set
+        // that has no string member, and then warns that the dead arm writes past the set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
         Set set;
         OptionValue written;
         std::visit(
@@ -70,12 +93,13 @@ void expect_field_rows_reach_their_fields(std::span<const OptionField<Set>> fiel
                 if constexpr (std::is_same_v<Value, std::string>) {
                     set.*member = std::string(row.name) + " text";
                     written = set.*member;
-                } else {
+                } else if constexpr (is_number_field_v<Value>) {
                     set.*member = Value(0x5A00 + row.name.size());
                     written = std::uint32_t(set.*member);
                 }
             },
             field->member);
+#pragma GCC diagnostic pop
         EXPECT_EQ(row.get(set), written);
     }
 }

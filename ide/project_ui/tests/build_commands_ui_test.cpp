@@ -53,7 +53,7 @@ TEST_F(BuildCommandsUiTest, EachOperationWritesItsLines)
     EXPECT_EQ(RunOperation(cmd::kBuildRebuildAll), expected);
 
     EXPECT_FALSE(ide.enabled(cmd::kBuildCompile)) << "no view is active";
-    ASSERT_NE(ide.app->OpenDocumentFile(source), nullptr);
+    ASSERT_NE(ide.app->Documents().Open(source), nullptr);
     EXPECT_EQ(RunOperation(cmd::kBuildCompile),
               (Lines{"Compiling...", "main.c...", "", "main.obj - 0 error(s), 0 warning(s).", ""}));
 }
@@ -78,7 +78,7 @@ TEST_F(BuildCommandsUiTest, AFailedBuildsLineOpensTheSourceWithTheErrorMark)
     EXPECT_EQ(line, 1);
     EXPECT_NE(view->markersAtLine(1) & (1u << 18), 0u);
     ide.build_list().OpenLine(0);   // "Build project..." has no target
-    EXPECT_EQ(ide.app->GetDocuments().size(), 1u);
+    EXPECT_EQ(ide.app->Documents().GetDocuments().size(), 1u);
 }
 
 // While an operation runs only Stop is enabled here; Stop ends the waiting tool, whose lines
@@ -87,7 +87,7 @@ TEST_F(BuildCommandsUiTest, AFailedBuildsLineOpensTheSourceWithTheErrorMark)
 TEST_F(BuildCommandsUiTest, StopDuringAWaitingToolAndTheEnablingMeanwhile)
 {
     // An editor view is active: its own project commands wait as well.
-    ASSERT_NE(ide.app->OpenDocumentFile(source), nullptr);
+    ASSERT_NE(ide.app->Documents().Open(source), nullptr);
     ide.tools.Script("nemrath 1 wait-cancel");
     ide.run(cmd::kBuildBuild);
     ide.events_until([&] { return !ide.tools.CallsOf("nemrath").empty(); });
@@ -143,8 +143,8 @@ TEST_F(BuildCommandsUiTest, ToolsCommandsReportAMissingLibraryAndAnOutputOnItsIn
 // nobody is asked anything.
 TEST_F(BuildCommandsUiTest, AnUnsavedEditAroundABuild)
 {
-    ide.app->GetOptions()->m_bSaveBeforeTools = false;
-    ASSERT_NE(ide.app->OpenDocumentFile(source), nullptr);
+    ide.app->Preferences().Options().m_bSaveBeforeTools = false;
+    ASSERT_NE(ide.app->Documents().Open(source), nullptr);
     auto* view = static_cast<CSampleView*>(ide.frame().ActiveChildFrame()->Pane(0, 0));
     view->insertAt("/* edited */ ", 0, 0);
     ASSERT_TRUE(ide.frame().ActiveChildFrame()->Document().IsModified());
@@ -165,8 +165,8 @@ TEST(BuildCommandsAtExit, AnOperationStillRunningEndsBeforeTheWindows)
     ide->new_project("demo");
     const std::string source = ide->scratch.write_text("demo/main.c", "int a;\n");
     ide->app->InsertFileIntoProject(source);
-    ide->app->GetOptions()->m_bSaveBeforeTools = false;
-    ASSERT_NE(ide->app->OpenDocumentFile(source), nullptr);
+    ide->app->Preferences().Options().m_bSaveBeforeTools = false;
+    ASSERT_NE(ide->app->Documents().Open(source), nullptr);
     static_cast<CSampleView*>(ide->frame().ActiveChildFrame()->Pane(0, 0))->insertAt("int b;\n", 0, 0);
     ide->tools.Script("nemrath 1 wait-cancel");
     ide->run(cmd::kBuildBuild);

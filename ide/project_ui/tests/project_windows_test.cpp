@@ -55,7 +55,7 @@ QStringList children(const QTreeWidgetItem* item)
 }
 
 struct ProjectWindowsTest : testing::Test {
-    CFileView& tree() const { return *ide.app->FileView(); }
+    CFileView& tree() const { return *ide.app->Windows().FileView(); }
     std::string bytes_of(const std::string& path) const
     {
         std::ifstream in(path, std::ios::binary);
@@ -231,7 +231,7 @@ TEST_F(ProjectWindowsTest, TheSourceFilesMenuHasItsCommandsEnabled)
     ide.new_project("p");
     Add((ide.scratch / "p").string(), {"main.c"});
     // The editor has a File Settings command of its own, under the same number.
-    ASSERT_NE(ide.app->OpenDocumentFile((ide.scratch / "p/main.c").string()), nullptr);
+    ASSERT_NE(ide.app->Documents().Open((ide.scratch / "p/main.c").string()), nullptr);
     tree().expandAll();
     QTreeWidgetItem* item = tree().GroupItem(FileGroup::Source)->child(0);
     std::unique_ptr<QMenu> menu(
@@ -297,7 +297,7 @@ TEST_F(ProjectWindowsTest, TheEditorsProjectCommandsAct)
 {
     ide.new_project("p");
     const std::string source = ide.scratch.write_text("p/util.asm", "nop\n");
-    ASSERT_NE(ide.app->OpenDocumentFile(source), nullptr);
+    ASSERT_NE(ide.app->Documents().Open(source), nullptr);
     auto* view = static_cast<CSampleView*>(ide.frame().ActiveChildFrame()->Pane(0, 0));
     view->Commands()->Execute(kInsertFileIntoProject);
     EXPECT_EQ(children(tree().GroupItem(FileGroup::Source)), QStringList{"util.asm"});
@@ -319,7 +319,7 @@ TEST_F(ProjectWindowsTest, AnotherProjectEmptiesTheBuildListAndNoDocumentLeavesA
     ide.new_project("first");
     ide.build_list().AddLine("ERROR(C:123):main.c(2):syntax error", "main.c", 2);
     const std::string source = ide.scratch.write_text("first/main.c", "int x;\nint y;\n");
-    ASSERT_NE(ide.app->OpenDocumentFile(source), nullptr);
+    ASSERT_NE(ide.app->Documents().Open(source), nullptr);
     auto* view = static_cast<CSampleView*>(ide.frame().ActiveChildFrame()->Pane(0, 0));
     view->setCursorPosition(1, 2);
     QApplication::processEvents();   // the editor reports its caret once it has drawn it

@@ -23,7 +23,7 @@ TEST(RealTools, BuildsACAndAssemblyProjectIntoItsAbsoluteFile)
 {
     const fs::path bin = XA_BIN_DIR;
     RunningIde ide(bin);
-    ide.app->GetOptions()->m_strLibDir = (bin.parent_path() / "lib").string();
+    ide.app->Preferences().Options().m_strLibDir = (bin.parent_path() / "lib").string();
     ide.new_project("demo");
     const std::string c = ide.scratch.write_text(
         "demo/main.c", "int counter;\n\nint main(void)\n{\n    counter = 3;\n    return counter;\n}\n");
@@ -51,7 +51,7 @@ TEST(RealTools, AnEmbeddedCppSourceFindsTheHeaderBesideIt)
 {
     const fs::path bin = XA_BIN_DIR;
     RunningIde ide(bin);
-    ide.app->GetOptions()->m_strLibDir = (bin.parent_path() / "lib").string();
+    ide.app->Preferences().Options().m_strLibDir = (bin.parent_path() / "lib").string();
     ide.new_project("demo");
     ide.scratch.write_text("demo/console.h", "#define START 3\n");
     const std::string source = ide.scratch.write_text(

@@ -50,7 +50,7 @@ public:
 
     CMainFrame& frame() const { return *app->MainFrame(); }
     ProjectSession& session() const { return app->Session(); }
-    COutputList& build_list() const { return app->Output()->BuildList(); }
+    COutputList& build_list() const { return app->Windows().Output()->BuildList(); }
     std::vector<std::string> build_lines() const { return build_list().Lines(); }
     bool run(int id) const { return frame().Router().Execute(id); }
     bool enabled(int id) const { return frame().Router().QueryUi(id).enabled; }

@@ -9,9 +9,6 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
-#include "linker_absolute_page.h"
-#include "linker_general_page.h"
-#include "linker_listing_page.h"
 #include "linker_locations_page.h"
 #include "recording_prompt.h"
 
@@ -61,7 +58,7 @@ TEST_F(LinkerPage, OkWithoutAdvancedLeavesTheListsUntouched)
     set.SetCodeSegs(CSegAddrList("?CODE(100h),X"));
     set.SetAttrList(CAttrList("A BYTE"));
     const CLinkerSettings before = set;
-    Show<CLinkerGeneralPage>(CLinkerPropertyPage::kGeneral);
+    Show<CCategoryPage>(CLinkerPropertyPage::kGeneral);
     page.OnOK();
     EXPECT_EQ(set.GetCodeSegs()->GetEntries(), before.GetCodeSegs()->GetEntries());
     EXPECT_EQ(set.GetAttrList()->GetEntries(), before.GetAttrList()->GetEntries());
@@ -103,7 +100,7 @@ TEST_F(LinkerPage, ResetEmptiesTheFiveTexts)
 TEST_F(LinkerPage, GeneralShowsTheMaximaAndItsDefaultBringsBackTheStartUpOnes)
 {
     set.SetMaxXData(0x1FFF);
-    auto* general = Show<CLinkerGeneralPage>(CLinkerPropertyPage::kGeneral);
+    auto* general = Show<CCategoryPage>(CLinkerPropertyPage::kGeneral);
     EXPECT_EQ(general->ControlAs<QLineEdit>(2251)->text(), "001FFFh");
     EXPECT_EQ(general->ControlAs<QLineEdit>(2252)->text(), "0003FFh");
     general->ControlAs<QLineEdit>(2249)->setText("FFGH");
@@ -120,7 +117,7 @@ TEST_F(LinkerPage, GeneralShowsTheMaximaAndItsDefaultBringsBackTheStartUpOnes)
 TEST_F(LinkerPage, AbsoluteIncludesApplyToOmfXaOnly)
 {
     set.SetAbsPublicSymbols(0);
-    auto* absolute = Show<CLinkerAbsolutePage>(CLinkerPropertyPage::kAbsolute);
+    auto* absolute = Show<CCategoryPage>(CLinkerPropertyPage::kAbsolute);
     EXPECT_FALSE(Enabled(*absolute, 2258));   // AOMF-XA is never offered
     EXPECT_EQ(absolute->ControlAs<QLineEdit>(2264)->text(), "hello");
     absolute->ControlAs<QLineEdit>(2264)->setText("other.abs");
@@ -143,7 +140,7 @@ TEST_F(LinkerPage, AbsoluteIncludesApplyToOmfXaOnly)
 TEST_F(LinkerPage, AStoredIntelHexFormatOpensWithTheIncludesDisabled)
 {
     set.SetAbsFormat(1);
-    auto* absolute = Show<CLinkerAbsolutePage>(CLinkerPropertyPage::kAbsolute);
+    auto* absolute = Show<CCategoryPage>(CLinkerPropertyPage::kAbsolute);
     EXPECT_FALSE(Enabled(*absolute, 2263));
     absolute->ControlAs<QPushButton>(2265)->click();
     EXPECT_TRUE(Enabled(*absolute, 2263));
@@ -154,7 +151,7 @@ TEST_F(LinkerPage, ListingOffOpensDisabledAndOkKeepsIt)
 {
     set.SetGenerateListing(0);
     set.SetPageLength(0x10000 + 30);   // the spin takes the low 16 bits
-    auto* listing = Show<CLinkerListingPage>(CLinkerPropertyPage::kListing);
+    auto* listing = Show<CCategoryPage>(CLinkerPropertyPage::kListing);
     EXPECT_FALSE(Checked(*listing, 2266));
     for (int id : {2267, 2268, 2269, 2270, 2271, 2276, 2277, 2331, 2332}) {
         SCOPED_TRACE(id);
@@ -176,7 +173,7 @@ TEST_F(LinkerPage, ListingDefault)
     set.SetListPublicSymbols(1);
     set.SetListXref(0);
     set.SetPageWidth(100);
-    auto* listing = Show<CLinkerListingPage>(CLinkerPropertyPage::kListing);
+    auto* listing = Show<CCategoryPage>(CLinkerPropertyPage::kListing);
     listing->ControlAs<QPushButton>(2272)->click();
     EXPECT_TRUE(listing->Control(2267)->isEnabled());
     page.OnOK();
@@ -188,9 +185,9 @@ TEST_F(LinkerPage, ListingDefault)
 
 TEST_F(LinkerPage, HelpNumbersOfTheCategories)
 {
-    auto* absolute = Show<CLinkerAbsolutePage>(CLinkerPropertyPage::kAbsolute);
+    auto* absolute = Show<CCategoryPage>(CLinkerPropertyPage::kAbsolute);
     EXPECT_EQ(absolute->HelpIdOf(2257), 0x80000000u + 4130u * 0x10000u + 2256u);
-    auto* general = Show<CLinkerGeneralPage>(CLinkerPropertyPage::kGeneral);
+    auto* general = Show<CCategoryPage>(CLinkerPropertyPage::kGeneral);
     EXPECT_EQ(general->HelpIdOf(2297), 0x80000000u + 4128u * 0x10000u + 2297u);
 }
 

@@ -36,7 +36,7 @@ TEST(AppStart, ProjectFileOnTheCommandLineOpensOnlyAsTheProject)
     const std::string project = dir.write_text("demo.prx", "not a project");
     MemoryProfile profile;
     StartedIde ide(profile, {"orbelle", QString::fromStdString(project)});
-    EXPECT_TRUE(ide.app->GetDocuments().empty());
+    EXPECT_TRUE(ide.app->Documents().GetDocuments().empty());
     EXPECT_FALSE(ide.app->IsProjectOpen());
     EXPECT_FALSE(ide.prompt.shown.empty());
 }
@@ -47,8 +47,8 @@ TEST(AppStart, OtherFileOnTheCommandLineOpensOnlyAsADocument)
     const std::string source = dir.write_text("main.c", "int main(void) { return 0; }\n");
     MemoryProfile profile;
     StartedIde ide(profile, {"orbelle", QString::fromStdString(source)});
-    ASSERT_EQ(ide.app->GetDocuments().size(), 1u);
-    EXPECT_EQ(ide.app->GetDocuments()[0]->GetPathName(), source);
+    ASSERT_EQ(ide.app->Documents().GetDocuments().size(), 1u);
+    EXPECT_EQ(ide.app->Documents().GetDocuments()[0]->GetPathName(), source);
     EXPECT_FALSE(ide.app->IsProjectOpen());
     EXPECT_TRUE(ide.prompt.shown.empty());
     EXPECT_EQ(ide.frame().windowTitle(), "Korvantis XA Tools - [main.c]");
@@ -59,18 +59,18 @@ TEST(AppStart, CloseAllWithCancelClosesNoDocument)
     MemoryProfile profile;
     StartedIde ide(profile);
     for (int i = 0; i < 3; ++i)
-        ide.app->NewDocument()->SetModifiedFlag(true);
+        ide.app->Documents().New()->SetModifiedFlag(true);
     ide.prompt.answers = {PromptAnswer::No, PromptAnswer::Cancel};
     ide.frame().Router().Execute(cmd::kWindowCloseAll);
     QApplication::processEvents();
-    EXPECT_EQ(ide.app->GetDocuments().size(), 3u);
+    EXPECT_EQ(ide.app->Documents().GetDocuments().size(), 3u);
     EXPECT_EQ(ide.frame().MdiArea()->subWindowList().size(), 3);
     EXPECT_EQ(ide.prompt.shown.size(), 2u);
 
     ide.prompt.answers = {PromptAnswer::No, PromptAnswer::No, PromptAnswer::No};
     ide.frame().Router().Execute(cmd::kWindowCloseAll);
     QApplication::processEvents();
-    EXPECT_TRUE(ide.app->GetDocuments().empty());
+    EXPECT_TRUE(ide.app->Documents().GetDocuments().empty());
     EXPECT_EQ(ide.prompt.shown.size(), 5u);   // each asked once, none again while closing
 }
 
@@ -82,19 +82,19 @@ TEST(AppStart, WindowCloseAsksEveryQuestionBeforeClosingAnything)
     MemoryProfile profile;
     StartedIde ide(profile);
     for (const std::string& path : {first, second})
-        ide.app->OpenDocumentFile(path)->SetModifiedFlag(true);
+        ide.app->Documents().Open(path)->SetModifiedFlag(true);
 
     // Yes for the first, Cancel at the second: the first is not saved, nothing closes.
     ide.prompt.answers = {PromptAnswer::Yes, PromptAnswer::Cancel};
     EXPECT_FALSE(ide.frame().close());
-    EXPECT_EQ(ide.app->GetDocuments().size(), 2u);
-    EXPECT_TRUE(ide.app->GetDocuments()[0]->IsModified());
+    EXPECT_EQ(ide.app->Documents().GetDocuments().size(), 2u);
+    EXPECT_TRUE(ide.app->Documents().GetDocuments()[0]->IsModified());
     EXPECT_EQ(dir.read_text("a.c"), "a");
 
     ide.prompt.answers = {PromptAnswer::Yes, PromptAnswer::No};
     EXPECT_TRUE(ide.frame().close());
     QApplication::processEvents();
-    EXPECT_TRUE(ide.app->GetDocuments().empty());
+    EXPECT_TRUE(ide.app->Documents().GetDocuments().empty());
     EXPECT_EQ(ide.prompt.shown.size(), 4u);
     EXPECT_TRUE(profile.Has("Settings\\Placement", "Width"));
     EXPECT_TRUE(profile.Has("Settings\\Project Space", "State"));
@@ -105,10 +105,10 @@ TEST(AppStart, RecentProjectThatNoLongerOpensLeavesTheList)
     ScratchDir dir;
     MemoryProfile profile;
     StartedIde ide(profile);
-    ide.app->AddToRecentProjectList((dir / "gone.prx").string());
-    ide.app->AddToRecentProjectList((dir / "other.prx").string());
+    ide.app->Preferences().RecentProjects().Add((dir / "gone.prx").string());
+    ide.app->Preferences().RecentProjects().Add((dir / "other.prx").string());
     ide.frame().Router().Execute(cmd::kRecentProjectFirst + 1);
-    EXPECT_EQ(ide.app->RecentProjects().GetEntries(),
+    EXPECT_EQ(ide.app->Preferences().RecentProjects().GetEntries(),
               std::vector<std::string>{(dir / "other.prx").string()});
 }
 
@@ -117,13 +117,13 @@ TEST(AppStart, ExitKeepsOptionsSchemeAndRecentProjects)
     MemoryProfile profile;
     {
         StartedIde ide(profile);
-        ide.app->AddToRecentProjectList("/p/demo.prx");
+        ide.app->Preferences().RecentProjects().Add("/p/demo.prx");
         ide.app->ExitInstance();
     }
     EXPECT_EQ(profile.GetString("RecentProjectList", "Project1", ""), "/p/demo.prx");
     EXPECT_TRUE(profile.Has("Editor Settings", "Color0"));
     StartedIde again(profile);
-    EXPECT_EQ(again.app->RecentProjects().GetEntries(),
+    EXPECT_EQ(again.app->Preferences().RecentProjects().GetEntries(),
               std::vector<std::string>{"/p/demo.prx"});
 }
 
@@ -154,7 +154,7 @@ TEST(AppStart, KeysAndTheIdlePassDriveTheCommands)
 
     // Ctrl+N makes a document; the idle pass after it enables the Save button.
     QTest::keyClick(&ide.frame(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_EQ(ide.app->GetDocuments().size(), 1u);
+    ASSERT_EQ(ide.app->Documents().GetDocuments().size(), 1u);
     QApplication::processEvents();   // the idle pass
     EXPECT_TRUE(save->isEnabled());
 
@@ -179,6 +179,7 @@ TEST(AppStart, DroppedFilesOpenByTheirKind)
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&ide.frame(), &drop);
-    ASSERT_EQ(ide.app->GetDocuments().size(), 1u);   // the project file is not a document
-    EXPECT_EQ(ide.app->GetDocuments()[0]->GetPathName(), source);
+    // The project file is not a document.
+    ASSERT_EQ(ide.app->Documents().GetDocuments().size(), 1u);
+    EXPECT_EQ(ide.app->Documents().GetDocuments()[0]->GetPathName(), source);
 }

@@ -12,7 +12,7 @@ TEST(ChildFrame, SplitsIntoAtMostFourPanesOfOneDocument)
 {
     MemoryProfile profile;
     StartedIde ide(profile);
-    ShellDocument* document = ide.app->NewDocument();
+    ShellDocument* document = ide.app->Documents().New();
     CChildFrame* frame = ide.frame().ActiveChildFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->PaneCount(), 1);
@@ -42,18 +42,18 @@ TEST(ChildFrame, NewWindowSharesTheDocumentAndOnlyTheLastAsks)
 {
     MemoryProfile profile;
     StartedIde ide(profile);
-    ShellDocument* document = ide.app->NewDocument();
+    ShellDocument* document = ide.app->Documents().New();
     ide.frame().Router().Execute(cmd::kWindowNew);
-    ASSERT_EQ(ide.app->FramesOf(*document).size(), 2u);
+    ASSERT_EQ(ide.app->Documents().FramesOf(*document).size(), 2u);
     document->SetModifiedFlag(true);
 
-    ide.app->FramesOf(*document)[0]->close();   // another window still shows it
+    ide.app->Documents().FramesOf(*document)[0]->close();   // another window still shows it
     QApplication::processEvents();
     EXPECT_TRUE(ide.prompt.shown.empty());
     ide.prompt.answers = {PromptAnswer::Cancel};
-    EXPECT_FALSE(ide.app->FramesOf(*document)[0]->close());
+    EXPECT_FALSE(ide.app->Documents().FramesOf(*document)[0]->close());
     EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>{"Save changes to Untitled?"});
-    EXPECT_EQ(ide.app->GetDocuments().size(), 1u);
+    EXPECT_EQ(ide.app->Documents().GetDocuments().size(), 1u);
 }
 
 // File/Close closes the active document: one save question for all its windows, Cancel keeps
@@ -63,24 +63,24 @@ TEST(ChildFrame, FileCloseClosesEveryWindowOfTheActiveDocumentAfterOneQuestion)
     MemoryProfile profile;
     StartedIde ide(profile);
     EXPECT_FALSE(ide.frame().Router().QueryUi(cmd::kFileClose).enabled);
-    ShellDocument* other = ide.app->NewDocument();
-    ShellDocument* document = ide.app->NewDocument();
+    ShellDocument* other = ide.app->Documents().New();
+    ShellDocument* document = ide.app->Documents().New();
     ide.frame().Router().Execute(cmd::kWindowNew);
     document->SetModifiedFlag(true);
     EXPECT_TRUE(ide.frame().Router().QueryUi(cmd::kFileClose).enabled);
 
     ide.prompt.answers = {PromptAnswer::Cancel};
     ide.frame().Router().Execute(cmd::kFileClose);
-    EXPECT_EQ(ide.app->FramesOf(*document).size(), 2u);
+    EXPECT_EQ(ide.app->Documents().FramesOf(*document).size(), 2u);
 
     ide.prompt.answers = {PromptAnswer::No};
     ide.frame().Router().Execute(cmd::kFileClose);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>(2, "Save changes to Untitled?"));
-    const std::vector<IdeDocument*> left = ide.app->GetDocuments();
+    const std::vector<IdeDocument*> left = ide.app->Documents().GetDocuments();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0], other);
-    EXPECT_EQ(ide.app->FramesOf(*other).size(), 1u);
+    EXPECT_EQ(ide.app->Documents().FramesOf(*other).size(), 1u);
 }
 
 // Editor windows used to open at about 230 x 190 pixels in the corner. The first opens
@@ -92,7 +92,7 @@ TEST(ChildFrame, DocumentsOpenAtAWorkingSizeInTheActiveWindowsState)
     StartedIde ide(profile);
     QMdiArea& area = *ide.frame().MdiArea();
     const QSize workspace = area.viewport()->size();
-    ide.app->NewDocument();
+    ide.app->Documents().New();
     CChildFrame* first = ide.frame().ActiveChildFrame();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isMaximized());
@@ -100,14 +100,14 @@ TEST(ChildFrame, DocumentsOpenAtAWorkingSizeInTheActiveWindowsState)
 
     first->showNormal();
     EXPECT_EQ(first->geometry(), DocumentWindowRect(workspace, 0, title_bar));
-    ide.app->NewDocument();
+    ide.app->Documents().New();
     CChildFrame* second = ide.frame().ActiveChildFrame();
     ASSERT_NE(second, first);
     EXPECT_FALSE(second->isMaximized());
     EXPECT_EQ(second->geometry(), DocumentWindowRect(workspace, 1, title_bar));
 
     second->showMaximized();
-    ide.app->NewDocument();
+    ide.app->Documents().New();
     EXPECT_TRUE(ide.frame().ActiveChildFrame()->isMaximized());
 }
 

@@ -197,7 +197,7 @@ void make_project(Gallery& gallery, CIdeApp& app, DialogAnswers& answers,
     // The rest without the dialog: the editor's Insert File into Project takes one file each.
     for (const char* name : {"xacsl.lib", "readme.txt"})
         app.InsertFileIntoProject((dir / name).string());
-    app.FileView()->expandAll();
+    app.Windows().FileView()->expandAll();
     gallery.Shoot("project-tree");
 }
 
@@ -227,14 +227,14 @@ void shoot_tree_menus(Gallery& gallery, CMainFrame& frame, CFileView& tree)
 // line opened by a double click, then the output menu.
 void shoot_failed_build(Gallery& gallery, CIdeApp& app)
 {
-    app.GetOptions()->m_strLibDir = std::string(XA_BIN_DIR) + "/../lib";
+    app.Preferences().Options().m_strLibDir = std::string(XA_BIN_DIR) + "/../lib";
     // The error is typed into the open source; the Build saves it first.
     if (CChildFrame* child = app.MainFrame()->ActiveChildFrame())
         static_cast<CSampleView*>(child->Pane(0, 0))->append("\nint broken(void)\n{\n    return 1 +;\n}\n");
     app.MainFrame()->Router().Execute(cmd::kBuildBuild);
     while (app.IsOperationRunning())
         QTest::qWait(50);
-    COutputList& list = app.Output()->BuildList();
+    COutputList& list = app.Windows().Output()->BuildList();
     for (int row = 0; row < list.count(); ++row)
         if (list.item(row)->text().startsWith("ERROR")) {
             list.setCurrentRow(row);
@@ -344,7 +344,7 @@ void shoot_restored_windows(Gallery& gallery, CIdeApp& app, const std::filesyste
 {
     CChildFrame* source = app.MainFrame()->ActiveChildFrame();
     source->showNormal();
-    app.OpenDocumentFile((folder / "console.h").string());
+    app.Documents().Open((folder / "console.h").string());
     gallery.Shoot("editor-restored");
     app.MainFrame()->ActiveChildFrame()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -600,8 +600,8 @@ int main(int argc, char** argv)
     // A project, a source split in four panes, and every bar shown.
     const std::filesystem::path folder = project_folder / "gallery";
     make_project(gallery, app, answers, folder);
-    shoot_tree_menus(gallery, frame, *app.FileView());
-    app.OpenDocumentFile((folder / "hello" / "main.c").string());
+    shoot_tree_menus(gallery, frame, *app.Windows().FileView());
+    app.Documents().Open((folder / "hello" / "main.c").string());
     auto* editor = static_cast<CSampleView*>(frame.ActiveChildFrame()->Pane(0, 0));
     editor->setFocus();
     editor->SetCursorPos({0, 8});
@@ -675,7 +675,7 @@ int main(int argc, char** argv)
                                     },
                                     folder / "hello");
 
-    app.CloseAllDocumentsNow();
+    app.Documents().CloseAllNow();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gallery.Shoot("no-document");
     frame.close();

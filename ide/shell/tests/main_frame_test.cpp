@@ -193,21 +193,21 @@ TEST_F(MainFrameTest, DebugMenusFollowTheDocumentMenu)
     EXPECT_FALSE(frame().Toolbar(33058)->isVisible());
 
     // With a document open the document menus take their place.
-    ide.app->NewDocument();
+    ide.app->Documents().New();
     EXPECT_EQ(frame().MenuResource(), 4010);
     EXPECT_EQ(popup_ids(1).front(), cmd::kEditUndo);
     frame().OnBuildStartDebug();
     EXPECT_EQ(frame().MenuResource(), 4151);
     frame().OnDebugStopDebug();
     EXPECT_EQ(frame().MenuResource(), 4010);
-    ide.app->CloseAllDocumentsNow();
+    ide.app->Documents().CloseAllNow();
     QApplication::processEvents();
     EXPECT_EQ(frame().MenuResource(), 4002);
 }
 
 TEST_F(MainFrameTest, FocusedBarGetsItsCommandsBeforeTheView)
 {
-    ide.app->NewDocument();
+    ide.app->Documents().New();
     int bar_copies = 0;
     CommandMap output_commands;
     output_commands.On(cmd::kEditCopy, [&] { ++bar_copies; });
@@ -324,16 +324,16 @@ TEST_F(MainFrameTest, CannotCloseWhileABuildRuns)
 {
     bool running = true;
     frame().SetOperationRunning([&] { return running; });
-    ide.app->NewDocument()->SetModifiedFlag(true);
+    ide.app->Documents().New()->SetModifiedFlag(true);
 
     EXPECT_FALSE(frame().close());
     EXPECT_TRUE(frame().isVisible());
     ASSERT_EQ(ide.prompt.texts(), std::vector<std::string>{"Can't close while compiling!"});
-    EXPECT_EQ(ide.app->GetDocuments().size(), 1u);   // not even asked about
+    EXPECT_EQ(ide.app->Documents().GetDocuments().size(), 1u);   // not even asked about
 
     running = false;
     ide.prompt.answers = {PromptAnswer::No};
     EXPECT_TRUE(frame().close());
     QApplication::processEvents();
-    EXPECT_TRUE(ide.app->GetDocuments().empty());
+    EXPECT_TRUE(ide.app->Documents().GetDocuments().empty());
 }

@@ -9,6 +9,8 @@
 #include "librarian_fixture.h"
 #include "library_format.h"
 
+namespace librarian {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -217,3 +219,5 @@ TEST_F(AddTest, NotALibraryIsRefusedAndLeftAlone)
 }
 
 }  // namespace
+
+}  // namespace librarian

@@ -5,6 +5,8 @@
 #include "librarian_fixture.h"
 #include "library_format.h"
 
+namespace librarian {
+
 namespace {
 
 std::vector<uint8_t> empty_library()
@@ -55,3 +57,5 @@ TEST_F(CreateTest, MissingFolderIsAnOpenFailure)
 }
 
 }  // namespace
+
+}  // namespace librarian

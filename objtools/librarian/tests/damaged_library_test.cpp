@@ -6,6 +6,8 @@
 #include "librarian_fixture.h"
 #include "library_format.h"
 
+namespace librarian {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -115,3 +117,5 @@ TEST_F(DamagedLibraryTest, EveryCommandRefusesItAndWritesNothing)
 }
 
 }  // namespace
+
+}  // namespace librarian

@@ -5,6 +5,8 @@
 
 #include "librarian_fixture.h"
 
+namespace librarian {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -106,3 +108,5 @@ TEST_F(DeleteTest, DamagedLibraryIsNotRewritten)
 }
 
 }  // namespace
+
+}  // namespace librarian

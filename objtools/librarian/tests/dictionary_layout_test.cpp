@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace librarian {
+
 namespace {
 
 LibraryMember member(std::size_t record, std::string name, std::size_t public_length = 0)
@@ -97,3 +99,5 @@ TEST(DictionaryLayout, MembersKeepTheirRecordsWhenOthersGo)
 }
 
 }  // namespace
+
+}  // namespace librarian

@@ -10,6 +10,8 @@
 #include "tool_entries.h"
 #include "tool_loader.h"
 
+namespace librarian {
+
 namespace {
 
 TEST(LibEntry, HebromExportsTheTypedEntry)
@@ -118,3 +120,5 @@ TEST_F(LibEntryTest, RunsWithoutCallbacksOrCounters)
 }
 
 }  // namespace
+
+}  // namespace librarian

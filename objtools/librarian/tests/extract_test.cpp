@@ -4,6 +4,8 @@
 
 #include "librarian_fixture.h"
 
+namespace librarian {
+
 namespace {
 
 class ExtractTest : public LibrarianTest {
@@ -59,3 +61,5 @@ TEST_F(ExtractTest, ReadOnlyLibraryIsExtractedFrom)
 }
 
 }  // namespace
+
+}  // namespace librarian

@@ -8,6 +8,8 @@
 
 #include "librarian_fixture.h"
 
+namespace librarian {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -96,3 +98,5 @@ TEST_F(ReplacementFileTest, InputsAreOpenedReadOnly)
 }
 
 }  // namespace
+
+}  // namespace librarian

@@ -10,6 +10,8 @@
 #include "librarian_fixture.h"
 #include "library_format.h"
 
+namespace librarian {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -153,3 +155,5 @@ TEST_F(LargeLibraryTest, DeletingAWholeRecordsWorthOfMembersDropsThatRecord)
 }
 
 }  // namespace
+
+}  // namespace librarian

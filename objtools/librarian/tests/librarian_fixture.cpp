@@ -5,6 +5,8 @@
 
 #include "tool_loader.h"
 
+namespace librarian {
+
 LibrarianTest::LibrarianTest() : dir_(scratch_.path()), library_((dir_ / "test.lib").string())
 {
 }
@@ -91,3 +93,5 @@ std::vector<std::string> LibrarianTest::folder() const
 {
     return scratch_.entries();
 }
+
+}  // namespace librarian

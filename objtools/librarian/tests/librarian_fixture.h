@@ -16,6 +16,8 @@
 #include "records.h"
 #include "scratch_dir.h"
 
+namespace librarian {
+
 struct LibOutcome {
     int result;
     unsigned errors;
@@ -56,3 +58,5 @@ private:
     std::deque<AddListNode> add_nodes_;
     std::deque<NameListNode> name_nodes_;
 };
+
+}  // namespace librarian

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+namespace librarian {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -247,3 +249,5 @@ TEST(LibraryFormat, VersionsAreCompatibleByTheirFourLeadingBytesOnly)
 }
 
 }  // namespace
+
+}  // namespace librarian

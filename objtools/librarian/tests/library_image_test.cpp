@@ -8,6 +8,8 @@
 
 #include "librarian_fixture.h"
 
+namespace librarian {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -157,3 +159,5 @@ TEST_F(LibraryImageTest, DamagedLibrariesAreRefused)
 }
 
 }  // namespace
+
+}  // namespace librarian

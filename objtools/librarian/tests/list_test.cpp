@@ -7,6 +7,8 @@
 
 #include "librarian_fixture.h"
 
+namespace librarian {
+
 namespace {
 
 class ListTest : public LibrarianTest {
@@ -73,3 +75,5 @@ TEST_F(ListTest, ReadOnlyLibraryIsListed)
 }
 
 }  // namespace
+
+}  // namespace librarian

@@ -6,6 +6,8 @@
 
 #include "librarian_fixture.h"
 
+namespace librarian {
+
 namespace {
 
 TEST(Messages, KindsTextsAndCounting)
@@ -62,3 +64,5 @@ TEST(Messages, MissingCallbacksAreSkipped)
 }
 
 }  // namespace
+
+}  // namespace librarian

@@ -7,6 +7,8 @@
 #include "librarian_fixture.h"
 #include "library_format.h"
 
+namespace librarian {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -133,3 +135,5 @@ TEST_F(ObjectModuleTest, MissingObjectIsAFatalOpenFailure)
 }
 
 }  // namespace
+
+}  // namespace librarian

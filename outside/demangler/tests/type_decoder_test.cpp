@@ -7,7 +7,7 @@ namespace {
 
 std::optional<std::string> spelled_type(std::string_view encoded)
 {
-    EncodedText in(encoded);
+    MangledText in(encoded);
     std::optional<TypeText> type = decode_type(in);
     if (!type || !in.at_end())
         return std::nullopt;
@@ -67,7 +67,7 @@ TEST(TypeDecoder, SpellsEachTypeForm)
 
 TEST(TypeDecoder, RepeatCodesNamePositionsAfterTheGivenOnes)
 {
-    EncodedText in("iT1T2N23");
+    MangledText in("iT1T2N23");
     ArgumentPositions positions = {TypeText{"Foo", "", TypeText::Shape::Plain}};
     EXPECT_EQ(decode_arguments(in, positions, '\0'), "int, Foo, int, Foo, Foo");
 }
@@ -87,7 +87,7 @@ TEST(TypeDecoder, RepeatNumbersOfTwoDigitsEndWithAnUnderscore)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EncodedText in(c.text);
+        MangledText in(c.text);
         EXPECT_EQ(in.repeat_number(), c.value);
         EXPECT_EQ(in.rest(), c.rest);
     }
@@ -95,9 +95,9 @@ TEST(TypeDecoder, RepeatNumbersOfTwoDigitsEndWithAnUnderscore)
 
 TEST(TypeDecoder, ArgumentListOfAFunctionTypeMustBeClosed)
 {
-    EncodedText open_list("ic");
+    MangledText open_list("ic");
     EXPECT_EQ(decode_arguments(open_list, {}, '_'), std::nullopt);
-    EncodedText closed("ic_v");
+    MangledText closed("ic_v");
     EXPECT_EQ(decode_arguments(closed, {}, '_'), "int, char");
     EXPECT_EQ(closed.rest(), "v");
 }

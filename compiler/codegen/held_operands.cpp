@@ -1,0 +1,160 @@
+// The values kept while another operand is evaluated, and when they go to the stack top.
+#include "codegen/held_operands.h"
+
+#include "codegen/emitters.h"
+#include "codegen/operand_prepare.h"
+#include "codegen/registers.h"
+#include "run.h"
+
+namespace {
+
+namespace ak = addr_kind;
+
+// The register pairs an operation may need besides the values it keeps: one for each of two
+// operands of four bytes (longs, far pointers, the run-time routines' arguments).
+constexpr int kRoomToWork = 2;
+
+// The register a kept value occupies, as a register operand; addrKind stays other than 16
+// for a value in no register.
+OperandDesc in_register(const OperandDesc& d)
+{
+    return take_call_result(d);
+}
+
+// A structure that came back from a call, or one reached through a register, is named by its
+// address there: it is not a value a push could keep.
+bool can_push(const OperandDesc& d)
+{
+    return d.typeCode != operand_type::kStruct && in_register(d).addrKind == ak::kRegister;
+}
+
+bool uses_return_registers(const OperandDesc& r)
+{
+    if (r.addrKind != ak::kRegister)
+        return false;
+    RegisterNumber n = r.reg;
+    if (is_byte_reg(n))
+        return n <= 4;
+    if (is_word_reg(n))
+        return n <= reg::kR0 + 1;
+    return n == reg::kR0R1 || n == reg::kR0R3;
+}
+
+int free_pairs(const CompileRun& run)
+{
+    int count = 0;
+    for (RegisterNumber r = reg::kR0R1; r < reg::kR0R1 + 3; ++r)
+        if (reg_is_free(run, r))
+            ++count;
+    return count;
+}
+
+// The value goes to the stack top and its register is freed.
+void push_value(CompileRun& run, OperandDesc& d)
+{
+    OperandDesc value = in_register(d);
+    OperandDesc top = value;
+    top.addrKind = ak::kStackTop;
+    top.reg = reg::kNone;
+    gen_move_to_mem(run, &value, &top);
+    reg_set_state(run, value.reg, 0);
+    reserve_fixed_regs(run);
+    d = top;
+}
+
+void spill(CompileRun& run, HeldValue& h)
+{
+    h.spill_depth = run.codegen.push_depth;
+    push_value(run, *h.value);
+}
+
+// Whether the k-th kept value can be pushed now: all that was pushed since it was kept are
+// older kept values, which are used after it.
+bool spill_in_order(const CodeGenState& g, std::size_t k)
+{
+    long above = g.push_depth - g.held[k].hold_depth;
+    for (std::size_t j = 0; j < k; ++j)
+        if (g.held[j].spill_depth >= g.held[k].hold_depth)
+            above -= stack_bytes(g.held[j].value->size);
+    return above == 0;
+}
+
+// The value moves to a free register of its width other than R0 and R1 when room to work is
+// left beside it; false when not.
+bool move_out_of_return_registers(CompileRun& run, OperandDesc& d, OperandDesc value)
+{
+    uint32_t mask = run.codegen.reg_mask;
+    reg_set_state(run, reg::kR0R1, 3);
+    bool any = reg_any_free(run, value.size);
+    OperandDesc moved = any ? gen_reg_alloc(run, value) : value;
+    run.codegen.reg_mask = mask;
+    if (any) {
+        reg_set_state(run, value.reg, 0);
+        reg_set_state(run, moved.reg, 3);
+    }
+    if (!any || free_pairs(run) < kRoomToWork) {
+        run.codegen.reg_mask = mask;
+        return false;
+    }
+    reserve_fixed_regs(run);
+    gen_move_to_reg(run, &value, &moved);
+    d.addrKind = ak::kRegister;
+    d.reg = moved.reg;
+    return true;
+}
+
+}  // namespace
+
+HeldOperand::HeldOperand(CompileRun& run, OperandDesc* d) : run_(run), held_(d != nullptr)
+{
+    if (held_)
+        run_.codegen.held.push_back(HeldValue{d, run_.codegen.push_depth, -1});
+}
+
+HeldOperand::~HeldOperand()
+{
+    if (held_ && !run_.codegen.held.empty())
+        run_.codegen.held.pop_back();
+}
+
+BranchScope::BranchScope(CompileRun& run) : run_(run), floor_(run.codegen.spill_floor)
+{
+    run_.codegen.spill_floor = run_.codegen.held.size();
+}
+
+BranchScope::~BranchScope()
+{
+    run_.codegen.spill_floor = floor_;
+}
+
+void push_held_return_registers(CompileRun& run)
+{
+    CodeGenState& g = run.codegen;
+    for (std::size_t k = g.spill_floor; k < g.held.size(); ++k)
+        if (can_push(*g.held[k].value) && uses_return_registers(in_register(*g.held[k].value)))
+            spill(run, g.held[k]);
+}
+
+void keep_where_room_allows(CompileRun& run, OperandDesc& d)
+{
+    if (!can_push(d))
+        return;
+    OperandDesc value = in_register(d);
+    if (uses_return_registers(value)) {
+        if (!move_out_of_return_registers(run, d, value))
+            push_value(run, d);
+    } else if (free_pairs(run) < kRoomToWork) {
+        push_value(run, d);
+    }
+}
+
+bool spill_held_value(CompileRun& run)
+{
+    CodeGenState& g = run.codegen;
+    for (std::size_t k = g.spill_floor; k < g.held.size(); ++k)
+        if (can_push(*g.held[k].value) && spill_in_order(g, k)) {
+            spill(run, g.held[k]);
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,60 @@
+// Values an expression keeps while it evaluates another operand: the left operand of a binary
+// operator while the right one is made, the value of an assignment while its destination is,
+// a subscript's base while its index is. They are the stack-top temporaries of the code
+// generator: a kept value goes to the stack top when a call or a conditional would overwrite
+// its register (R0 and R1) or when registers run out, and its descriptor is changed in place.
+// The stack keeps the order in which values are used: a value is pushed only when everything
+// pushed since it was kept is older kept values pushed in their turn, so it comes off first.
+#pragma once
+
+#include <cstddef>
+
+#include "codegen/operand_desc.h"
+
+struct CompileRun;
+
+// One kept value.
+struct HeldValue {
+    OperandDesc* value;
+    long hold_depth;    // the push depth when it was kept
+    long spill_depth;   // the push depth before it was pushed; -1 while it is not
+};
+
+// Keeps `d` (null: nothing) for the guard's lifetime; `d` must outlive the guard.
+class HeldOperand {
+public:
+    HeldOperand(CompileRun& run, OperandDesc* d);
+    ~HeldOperand();
+    HeldOperand(const HeldOperand&) = delete;
+    HeldOperand& operator=(const HeldOperand&) = delete;
+
+private:
+    CompileRun& run_;
+    bool held_;
+};
+
+// Inside a part of an expression that runs on one path only (a branch of ?:, an operand of &&
+// or ||) the values kept before it stay where they are: a push there would be made on that
+// path alone, and the paths would meet with different stacks.
+class BranchScope {
+public:
+    explicit BranchScope(CompileRun& run);
+    ~BranchScope();
+    BranchScope(const BranchScope&) = delete;
+    BranchScope& operator=(const BranchScope&) = delete;
+
+private:
+    CompileRun& run_;
+    std::size_t floor_;
+};
+
+// Pushes the kept values that live in R0 and R1 (or come back there as a call's result) and
+// frees their registers.
+void push_held_return_registers(CompileRun& run);
+// A value about to be kept while code for another operand is made. It leaves R0 and R1, which
+// a call or a conditional in that code would overwrite, for another register; when registers
+// run short it is pushed instead, now, while it is the newest value.
+void keep_where_room_allows(CompileRun& run, OperandDesc& d);
+// Pushes the oldest kept value in a register that can go to the stack top in order, to free
+// its register for another value; false when there is none.
+bool spill_held_value(CompileRun& run);

@@ -1,0 +1,163 @@
+// Values kept while another operand is made: where a call, a shortage of registers and the
+// paths of a branch leave them, and that they come off the stack in the order they are used.
+#include <gtest/gtest.h>
+
+#include "codegen/emitters.h"
+#include "codegen/held_operands.h"
+#include "codegen/registers.h"
+#include "codegen_fixture.h"
+#include "operand_makers.h"
+
+namespace {
+
+namespace ot = operand_type;
+namespace ak = addr_kind;
+
+// A run with all registers free but those its values take.
+struct KeptRun {
+    KeptRun() { gen_reset_regs(r.run); }
+    void take(const OperandDesc& d)
+    {
+        reg_set_state(r.run, take_call_result(d).reg, 3);
+    }
+    const std::string& code() const { return r.run.output.code; }
+
+    CodegenRun r;
+};
+
+OperandDesc value_of(OperandType type)
+{
+    OperandDesc d{};
+    operand_of_type(d, type);
+    return d;
+}
+
+OperandDesc call_result(OperandType type)
+{
+    OperandDesc d{};
+    operand_of_type(d, type);
+    d.addrKind = ak::kCallResult;
+    return d;
+}
+
+TEST(HeldOperands, CallPushesKeptResultRegistersInTheOrderKept)
+{
+    KeptRun k;
+    OperandDesc older = reg_operand(ot::kInt, 102);   // r1
+    OperandDesc newer = call_result(ot::kInt);        // r0
+    OperandDesc elsewhere = reg_operand(ot::kInt, 105);
+    k.take(older);
+    k.take(newer);
+    k.take(elsewhere);
+    {
+        HeldOperand a(k.r.run, &older);
+        HeldOperand b(k.r.run, &elsewhere);
+        HeldOperand c(k.r.run, &newer);
+        push_held_return_registers(k.r.run);
+        EXPECT_EQ(k.r.run.codegen.held.size(), 3u);
+    }
+    EXPECT_TRUE(k.r.run.codegen.held.empty());
+    EXPECT_EQ(k.code(), "\tPUSH\tr1\n\tPUSH\tr0\n");
+    EXPECT_EQ(older.addrKind, ak::kStackTop);
+    EXPECT_EQ(newer.addrKind, ak::kStackTop);
+    EXPECT_TRUE(is_reg_operand(elsewhere, 105));
+    EXPECT_TRUE(reg_is_free(k.r.run, reg::kR0R1));
+    EXPECT_EQ(k.r.run.codegen.push_depth, 4);
+}
+
+TEST(HeldOperands, KeptValueLeavesTheResultRegistersOrGoesToTheStack)
+{
+    const struct {
+        const char* what;
+        OperandDesc value;
+        std::vector<RegisterNumber> busy;   // taken besides the value
+        const char* code;
+        AddrKind kind;
+        RegisterNumber reg;
+    } kCases[] = {
+        {"call result with room", call_result(ot::kInt), {}, "\tMOV\tr4,r0\n", ak::kRegister, 105},
+        {"long result with room", call_result(ot::kLong), {}, "\tMOV\tr4,r0\n\tMOV\tr5,r1\n", ak::kRegister, 203},
+        {"result beside one free pair", call_result(ot::kInt), {203}, "\tPUSH\tr0\n", ak::kStackTop, 0},
+        {"double result", call_result(ot::kDouble), {}, "\tPUSH\tr0,r1,r2,r3\n", ak::kStackTop, 0},
+        {"register with two pairs free", reg_operand(ot::kInt, 105), {}, "", ak::kRegister, 105},
+        {"register beside one free pair", reg_operand(ot::kInt, 105), {103}, "\tPUSH\tr4\n", ak::kStackTop, 0},
+        {"value in memory", framed(ak::kLocal, ot::kInt, 4), {203, 202, 201}, "", ak::kLocal, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        KeptRun k;
+        OperandDesc d = c.value;
+        k.take(d);
+        for (RegisterNumber busy : c.busy)
+            reg_set_state(k.r.run, busy, 3);
+        keep_where_room_allows(k.r.run, d);
+        EXPECT_EQ(k.code(), c.code);
+        EXPECT_EQ(d.addrKind, c.kind);
+        EXPECT_EQ(d.reg, c.reg);
+        EXPECT_TRUE(k.r.texts().empty());
+    }
+}
+
+// With every pair taken, a pair asked for comes from the oldest kept value that can be pushed
+// without going above a newer value already on the stack.
+TEST(HeldOperands, FullRegistersPushTheOldestKeptValueThatKeepsTheOrder)
+{
+    KeptRun k;
+    OperandDesc oldest = reg_operand(ot::kLong, 203);
+    OperandDesc newer = reg_operand(ot::kLong, 202);
+    k.take(oldest);
+    k.take(newer);
+    reg_set_state(k.r.run, reg::kR0R1, 3);
+    HeldOperand a(k.r.run, &oldest);
+    HeldOperand b(k.r.run, &newer);
+    EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 203);
+    EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 202);
+    EXPECT_EQ(k.code(), "\tPUSH\tr5,r4\n\tPUSH\tr3,r2\n");
+    EXPECT_EQ(oldest.addrKind, ak::kStackTop);
+    EXPECT_EQ(newer.addrKind, ak::kStackTop);
+    EXPECT_TRUE(k.r.texts().empty());
+}
+
+TEST(HeldOperands, ValueKeptBeforeANewerStackValueStaysInItsRegister)
+{
+    KeptRun k;
+    OperandDesc before = reg_operand(ot::kLong, 203);
+    k.take(before);
+    HeldOperand a(k.r.run, &before);
+    OperandDesc pushed = reg_operand(ot::kInt, 101);   // a value made meanwhile, now on the stack
+    OperandDesc top = pushed;
+    top.addrKind = ak::kStackTop;
+    gen_move_to_mem(k.r.run, &pushed, &top);
+    OperandDesc after = reg_operand(ot::kLong, 202);
+    k.take(after);
+    HeldOperand b(k.r.run, &after);
+    reg_set_state(k.r.run, reg::kR0R1, 3);
+    EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 202);
+    EXPECT_EQ(k.code(), "\tPUSH\tr0\n\tPUSH\tr3,r2\n");
+    EXPECT_TRUE(is_reg_operand(before, 203));
+    EXPECT_EQ(after.addrKind, ak::kStackTop);
+}
+
+// A push inside one branch of ?: (or one operand of && and ||) would leave the paths with
+// different stacks where they meet: values kept before the branch stay, even if that means
+// no register.
+TEST(HeldOperands, BranchLeavesValuesKeptBeforeItAlone)
+{
+    KeptRun k;
+    OperandDesc before = reg_operand(ot::kLong, 203);
+    k.take(before);
+    HeldOperand a(k.r.run, &before);
+    reg_set_state(k.r.run, 202, 3);
+    reg_set_state(k.r.run, reg::kR0R1, 3);
+    {
+        BranchScope branch(k.r.run);
+        EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, reg::kNone);
+        push_held_return_registers(k.r.run);
+    }
+    EXPECT_EQ(k.code(), "");
+    EXPECT_TRUE(is_reg_operand(before, 203));
+    EXPECT_EQ(k.r.texts(), std::vector<std::string>{" (gen_reg_alloc) No free register for relocation\n"});
+    EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 203);   // outside it, it may go
+}
+
+}  // namespace

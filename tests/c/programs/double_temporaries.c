@@ -1,0 +1,43 @@
+/* models: all */
+/* Doubles and floats held while another one is computed: two results of one expression, two
+   call results, a conversion beside a double in R0-R3, and the same shapes with floats and
+   longs. */
+#include "xa_test.h"
+
+static double a = 1.5, b = 0.25;
+static float fa = 1.5f, fb = 0.25f;
+
+static double both(double x) { return (x + a) * (x - b); }
+static double half_up(double x) { return x + 0.5; }
+static double product(void) { return half_up(1.0) * half_up(2.0); }
+static double scaled(double x, i16 i) { return x * 2.0 + (double)i; }
+static double shifted(i16 i) { return a - 1.0 + (double)i; }
+static double nested(double x) { return (x - a) / ((x + b) * (x - 1.0)) + half_up(x) * (x + 2.0); }
+
+static float fboth(float x) { return (x + fa) * (x - fb); }
+static float fhalf_up(float x) { return x + 0.5f; }
+static float fscaled(float x, i16 i) { return x * 2.0f + (float)i; }
+
+static i32 lboth(i32 x, i32 y) { return (x + y) * (x - y); }
+
+static void show_scaled(const char *label, double v)
+{
+    show(label, (i16)(v * 100.0));
+}
+
+int main(void)
+{
+    double d;
+    show_scaled("both", both(2.0));
+    show_scaled("product", product());
+    show_scaled("scaled", scaled(1.25, 3));
+    show_scaled("shifted", shifted(4));
+    show_scaled("nested", nested(3.0));
+    d = both(1.0) - half_up(0.5) * scaled(0.5, -2);
+    show_scaled("mixed", d);
+    show_scaled("float", (double)fboth(2.0f));
+    show_scaled("fcalls", (double)(fhalf_up(1.0f) * fhalf_up(2.0f)));
+    show_scaled("fscaled", (double)fscaled(1.25f, 3));
+    show("long", (i16)lboth(7L, 3L));
+    return 0;
+}

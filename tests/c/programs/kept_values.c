@@ -1,0 +1,105 @@
+/* models: all */
+/* Values kept while the rest of an expression is made: operands spilled to the stack when the
+   registers run out, in the order they come back; assignments through pointers used as values;
+   compound assignments through pointers with conversions; addresses of local arrays in
+   arithmetic; values thrown away by the comma operator inside loops. */
+#include "xa_test.h"
+
+static i16 put(i16 v)
+{
+    show("put", v);
+    return v;
+}
+
+static void show_long(const char *label, u32 v)
+{
+    print_str(label);
+    put_char('=');
+    print_hex16((u16)(v >> 16));
+    print_hex16((u16)v);
+    put_char('\n');
+}
+
+static u32 spill_mix(u32 a, unsigned char c)
+{
+    return (a | 1) - (c - ((1000000UL - c) ^ c));
+}
+
+static i16 local_arrays(void)
+{
+    i16 a[10], *p;
+    i16 k;
+    for (k = 0; k < 10; k++)
+        a[k] = (i16)(k * k);
+    p = &a[6];
+    return put((i16)(p - a)) + put(a[9] - *(a + 3));
+}
+
+static i32 shifted(i32 a) { return a << 3; }
+static i16 twice(i16 a) { return (i16)(a * 2); }
+
+static i32 g6 = 7, g7 = 0x12345678L;
+static i32 *p6 = &g6;
+static i16 h1 = 5, h2 = 0x0F0F;
+static i16 *ph = &h1;
+
+static i32 x = 5;
+static i32 *px = &x;
+static u32 ul = 7;
+static u16 u = 3;
+static unsigned char octet = 200;
+static unsigned char *poctet = &octet;
+
+static i16 v[8] = {3, 1, 4, 1, 5, 9, 2, 6};
+static i32 w[4] = {100000L, -2L, 300L, 40000L};
+
+static i16 deep_int(i16 a, i16 b, i16 c, i16 d)
+{
+    return (i16)((a * b + (c * d + (a * c + (b * d + (a - d) * (b + c))))) *
+                 (v[a & 7] + (v[b & 7] * v[c & 7] - (v[d & 7] + a * (b - c)))));
+}
+
+static i32 deep_long(i32 a, i32 b, i16 i)
+{
+    return (a + b) * (w[i & 3] - (a - b) * (w[(i + 1) & 3] + (a ^ b) * (w[(i + 2) & 3] - b)));
+}
+
+int main(void)
+{
+    i16 i, n;
+    i32 sum;
+
+    show_long("spill", spill_mix(3000000000UL, 5));
+    show_long("spill2", spill_mix(12345UL, 250));
+    show("locals", local_arrays());
+
+    g7 &= (*p6 = shifted(4));
+    show_long("through", (u32)g7);
+    show_long("g6", (u32)g6);
+    h2 |= (*ph = twice(3)) + 1;
+    show_hex("int", (u16)h2);
+    i = (*ph = twice(4)) * (*ph + 1);
+    show("reuse", i);
+
+    *px += ul + u;
+    show_long("compound", (u32)x);
+    *px -= (i32)u * 2 - ul;
+    show_long("compound2", (u32)x);
+    *poctet += u * 30;
+    show("bytes", *poctet);
+    *ph *= (i16)(ul + 1);
+    show("times", *ph);
+
+    show("deep", deep_int(3, 5, 7, 2));
+    show("deep2", deep_int(-4, 6, 1, 9));
+    show_long("deeplong", (u32)deep_long(70000L, -3L, 1));
+    show_long("deeplong2", (u32)deep_long(-5L, 123456L, 2));
+
+    sum = 0;
+    n = 0;
+    for (i = 0; i < 500; i++)
+        sum += (twice(i), n++, v[i & 7] * (i16)(i & 3)) + (i % 3 ? w[i & 3] : (i32)v[(i + 1) & 7]);
+    show_long("loop", (u32)sum);
+    show("count", n);
+    return 0;
+}
