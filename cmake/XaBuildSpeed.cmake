@@ -1,6 +1,6 @@
 # How the tree builds quickly on a small machine: ccache when it is installed, the fastest linker
-# the compiler can use, and in the sanitizer tree debug information of line tables only, which
-# is all a sanitizer report needs. None of them is required; without them the build is the same.
+# the compiler can use, and debug information of line tables only, which is all a sanitizer
+# report or a backtrace needs. None of them is required; without them the build is the same.
 
 # ccache, unless a launcher is given. Precompiled headers are cached only when ccache may skip
 # its checks of their macros and time stamps.
@@ -27,6 +27,5 @@ foreach(linker lld gold)
     endif()
 endforeach()
 
-if(XA_SANITIZE)
-    add_compile_options(-g1)
-endif()
+# Comes after the build type's -g on the command line, so it wins.
+add_compile_options(-g1)
