@@ -45,8 +45,8 @@ function(xa_test_library target)
                                XA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()
 
-# xa_test(<target> SOURCES ... LIBS ... [ENVIRONMENT VAR=value ...]): one GoogleTest executable
-# per component, kept out of build/bin so that the installed folder holds only the product; the
+# xa_test(<target> SOURCES ... LIBS ... [ENVIRONMENT VAR=value ...]): a GoogleTest executable
+# (a component may have several), kept out of build/bin so that the installed folder holds only the product; the
 # environment is set for each of its tests, so plain ctest runs them as intended. A window test
 # names ide_qt_test_main among its LIBS (its main makes the QApplication); every other test gets
 # the plain main of xa_test_main. Either main carries the precompiled headers its tests share.
