@@ -103,6 +103,17 @@ bool should_swap(const OperandDesc& l, const OperandDesc& r)
     return (r.addrKind == ak::kRegister && l.addrKind != ak::kRegister) || l_address;
 }
 
+// Stack-top operands are popped into registers and the stack released before the compare.
+// When both are on the stack the right one, pushed last, comes off first.
+void pop_compared_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
+{
+    bool floats = is_float_pair(l, r);
+    if (r.addrKind == ak::kStackTop)
+        r = pop_stack_top_into(run, r, floats ? float_place(r.size, true) : reg::kNone);
+    if (l.addrKind == ak::kStackTop)
+        l = pop_stack_top_into(run, l, floats ? float_place(l.size, false) : reg::kNone);
+}
+
 }  // namespace
 
 void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const OperandDesc* right,
@@ -133,12 +144,7 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
         l = gen_address_op(run, &l);
     if (r.addrKind == ak::kAddressOfLocal || r.addrKind == ak::kAddressOfParameter)
         r = gen_address_op(run, &r);
-    bool floats = is_float_pair(l, r);
-    // When both are on the stack the right one, pushed last, comes off first.
-    if (r.addrKind == ak::kStackTop)
-        r = pop_stack_top_into(run, r, floats ? float_place(r.size, true) : reg::kNone);
-    if (l.addrKind == ak::kStackTop)
-        l = pop_stack_top_into(run, l, floats ? float_place(l.size, false) : reg::kNone);
+    pop_compared_operands(run, l, r);
     l = take_call_result(l);
     r = take_call_result(r);
     field_in_place(run, relation, l, r);
@@ -154,6 +160,8 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
         promote_mixed_chars(run, l, r);
     if (r.addrKind != ak::kNoOperand)
         balance_types(run, l, r);
+    // A conversion above pushes its result when no register is free to take it from R0-R3.
+    pop_compared_operands(run, l, r);
     if (should_swap(l, r)) {
         std::swap(l, r);
         relation = swap_relation(relation);
