@@ -4,6 +4,7 @@
 
 #include "codegen/emitters.h"
 #include "codegen/held_operands.h"
+#include "codegen/operation_gens.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
 #include "operand_makers.h"
@@ -158,6 +159,31 @@ TEST(HeldOperands, BranchLeavesValuesKeptBeforeItAlone)
     EXPECT_TRUE(is_reg_operand(before, 203));
     EXPECT_EQ(k.r.texts(), std::vector<std::string>{" (gen_reg_alloc) No free register for relocation\n"});
     EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 203);   // outside it, it may go
+}
+
+// A compared operand widened while only the result registers are free goes through the stack;
+// the compare takes it off again, so that both paths of its branch leave the stack as it was.
+TEST(HeldOperands, CompareTakesAWidenedOperandOffTheStack)
+{
+    const struct {
+        const char* what;
+        OperandDesc left;
+        OperandDesc right;
+    } kCases[] = {
+        {"byte against a long", reg_operand(ot::kLong, 202), framed(ak::kLocal, ot::kUnsignedChar, 4)},
+        {"signed byte against a long", reg_operand(ot::kLong, 202), framed(ak::kLocal, ot::kSignedChar, 4)},
+        {"int against a long", reg_operand(ot::kLong, 202), framed(ak::kLocal, ot::kInt, 4)},
+        {"long against a byte", framed(ak::kLocal, ot::kUnsignedChar, 4), reg_operand(ot::kLong, 202)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        KeptRun k;
+        for (RegisterNumber busy : {202, 105, 107})
+            reg_set_state(k.r.run, static_cast<RegisterNumber>(busy), 3);
+        gen_rel_op(k.r.run, gen_op::kGreater, &c.left, &c.right, "TAKEN");
+        EXPECT_EQ(k.r.run.codegen.push_depth, 0) << k.code();
+        EXPECT_TRUE(k.r.texts().empty());
+    }
 }
 
 }  // namespace
