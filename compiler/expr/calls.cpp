@@ -28,12 +28,6 @@ constexpr int kVariadicForm = 4;
 constexpr long kPlaceCalleeWithoutType = 871;
 constexpr long kPlaceArgumentType = 872;
 
-bool is_string_constant(const ExprNode& node)
-{
-    const LiteralValue* lit = node_literal(node);
-    return lit && lit->kind == literal_kind::kString;
-}
-
 // What a call needs of its callee.
 struct Callee {
     FunctionRec* function = nullptr;
@@ -208,7 +202,7 @@ int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* 
         return 0;
     }
     call.passed.push_back(argument);
-    if (is_string_constant(*argument))
+    if (is_string_literal(argument))
         call.has_string = true;
     if (checked && position < call.parameters.size()) {
         if (int refused = check_and_convert(run, *argument, call.parameters[position], call.variant))
@@ -283,7 +277,7 @@ bool strings_to_parameter_spaces(CompileRun& run, const FunctionRec& f, std::spa
         std::size_t index = letters.argument_of_letter[l];
         ExprNode& argument = *arguments[index];
         std::size_t position = arguments.size() - 1 - index;
-        if (!is_string_constant(argument) || position >= parameters.size())
+        if (!is_string_literal(&argument) || position >= parameters.size())
             continue;
         int wanted = pointee_space(run, type_attr_resolve(symbol_type_attr(*parameters[position])));
         string_constant_set_space(run, wanted, argument);
@@ -442,7 +436,7 @@ void argument_string_space(CompileRun& run, TypeAttr& parameter, ExprNode& argum
         return;
     TypeAttr base = parameter;
     base.derivation = nullptr;
-    if (basic_base_code(base) == base_code::kChar && is_string_constant(argument)) {
+    if (basic_base_code(base) == base_code::kChar && is_string_literal(&argument)) {
         parameter.memSpace = string_argument_space(run, parameter.memSpace);
         string_constant_set_space(run, parameter.memSpace, argument);
         return;

@@ -142,7 +142,7 @@ int node_pointee_space(CompileRun& run, const ExprNode* node)
 bool is_string_literal(const ExprNode* node)
 {
     const LiteralValue* lit = node_literal(*node);
-    return node->kind == expr_kind::kConstant && lit && lit->kind == literal_kind::kString;
+    return lit && lit->kind == literal_kind::kString;
 }
 
 // A string constant has no type of its own: as the base of a subscript it is the address of
