@@ -52,13 +52,16 @@ void settle_space(OperandDesc& p)
         p.space = operand_space::kData;
 }
 
-OperandDesc pointer_to(const CompileRun& run, const OperandDesc& x)
+// `pointer_type` kNone: near or far as the object's place needs.
+OperandDesc pointer_to(const CompileRun& run, const OperandDesc& x, OperandType pointer_type)
 {
     OperandDesc p = x;
     p.pointeeType = x.typeCode;
     p.pointeeSize = x.size;
     p.space = x.addrKind;
-    p.typeCode = needs_far_pointer(run, x) ? ot::kFarPointer : ot::kNearPointer;
+    if (pointer_type == ot::kNone)
+        pointer_type = needs_far_pointer(run, x) ? ot::kFarPointer : ot::kNearPointer;
+    p.typeCode = pointer_type;
     p.size = operand_type_size(p.typeCode);
     return p;
 }
@@ -81,9 +84,7 @@ void place_result(CompileRun& run, const OperandDesc& x, OperandDesc& p)
     p = gen_reg_alloc(run, shape);
 }
 
-}  // namespace
-
-OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object)
+OperandDesc address_op(CompileRun& run, const OperandDesc* object, OperandType pointer_type)
 {
     if (!object) {
         gen_error(run, " exp must not be NULL\n");
@@ -102,7 +103,7 @@ OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object)
             result.size = 2;
         }
     } else {
-        result = pointer_to(run, x);
+        result = pointer_to(run, x, pointer_type);
         place_result(run, x, result);
         gen_address(run, &x, &result);
     }
@@ -111,4 +112,16 @@ OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object)
     result = leave_return_registers(run, result);
     settle_space(result);
     return result;
+}
+
+}  // namespace
+
+OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object)
+{
+    return address_op(run, object, ot::kNone);
+}
+
+OperandDesc gen_address_op_as(CompileRun& run, const OperandDesc* object, OperandType pointer_type)
+{
+    return address_op(run, object, pointer_type);
 }

@@ -24,8 +24,11 @@ OperandDesc gen_fetch_value(CompileRun& run, const OperandDesc* pointer);
 // values come back as they are).
 OperandDesc gen_load_reg(CompileRun& run, const OperandDesc* value);
 // A pointer holding the object's address: an address immediate for a named object, else a
-// register.
+// register. The pointer is far where the object may lie outside segment 0.
 OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object);
+// The same with the pointer's width chosen by the caller (the C type of the address), so that
+// the value made, and what a push of it keeps, is as wide as the type says.
+OperandDesc gen_address_op_as(CompileRun& run, const OperandDesc* object, OperandType pointer_type);
 // x = x + 1 and x = x - 1 for a directly addressed x; the new value.
 OperandDesc gen_increment(CompileRun& run, OperandDesc x);
 OperandDesc gen_decrement(CompileRun& run, OperandDesc x);

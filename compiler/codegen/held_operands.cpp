@@ -158,3 +158,23 @@ bool spill_held_value(CompileRun& run)
         }
     return false;
 }
+
+void keep_item_value(CompileRun& run, OperandDesc& d)
+{
+    // Room to work stays free for the later items and for the stores, which may widen a value.
+    keep_where_room_allows(run, d);
+    if (can_push(d))
+        run.codegen.held.push_back(HeldValue{&d, run.codegen.push_depth, -1});
+}
+
+void release_item_value(CompileRun& run, const OperandDesc& d)
+{
+    std::vector<HeldValue>& held = run.codegen.held;
+    if (!held.empty() && held.back().value == &d)
+        held.pop_back();
+}
+
+void release_all_items(CompileRun& run)
+{
+    run.codegen.held.clear();   // a declaration is read outside every expression
+}

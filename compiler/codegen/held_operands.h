@@ -58,3 +58,13 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d);
 // Pushes the oldest kept value in a register that can go to the stack top in order, to free
 // its register for another value; false when there is none.
 bool spill_held_value(CompileRun& run);
+
+// The items of an initializer are all made before the first is stored: each value is kept
+// from its expression to its store, where room allows (as `keep_where_room_allows`) in its
+// register, and goes to the stack top like the values above when registers run short. Items
+// are stored newest first; `release_item_value` ends the keeping of `d` when it is the newest
+// kept value, `release_all_items` ends every keeping at the initializer's end (also after an
+// error).
+void keep_item_value(CompileRun& run, OperandDesc& d);
+void release_item_value(CompileRun& run, const OperandDesc& d);
+void release_all_items(CompileRun& run);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "codegen/assignments.h"
+#include "codegen/held_operands.h"
 #include "codegen/operand_builders.h"
 #include "declare/initializer_messages.h"
 #include "declare/initializers.h"
@@ -41,6 +42,7 @@ void scalar_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& varia
         internal(run, kPlaceNoOperand);
         return;
     }
+    release_item_value(run, *value->operand);
     if (!expr_load(run, value))
         return;
     ExprNode* target = sym.name ? identifier_node(run, sym.name) : nullptr;
@@ -75,6 +77,7 @@ void block_copy_from_code(CompileRun& run, const OperandDesc& variable, const st
 // A value known only at run time, stored into its place after the image was copied.
 void store_deferred(CompileRun& run, const OperandDesc& variable, const DeferredStore& item)
 {
+    release_item_value(run, *item.value->operand);
     if (!expr_load(run, item.value))
         return;
     OperandDesc place = variable;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "codegen/held_operands.h"
 #include "codegen/operand_builders.h"
 #include "declare/alignment.h"
 #include "declare/base_types.h"
@@ -172,6 +173,7 @@ void initialized_declaration(CompileRun& run, void* initializer)
     SymbolRec* sym = std::exchange(run.initializers.declared, nullptr);
     if (!sym || !init || run.declare.local_level == 1) {
         run.parse.in_initializer = false;
+        release_all_items(run);
         init_free(run, init);
         return;
     }
@@ -185,6 +187,7 @@ void initialized_declaration(CompileRun& run, void* initializer)
     // The store of an automatic object's value is the object's own initialization: a const
     // object takes it.
     run.parse.in_initializer = false;
+    release_all_items(run);
     init_free(run, init);
 }
 

@@ -1,5 +1,6 @@
 // Initializer lists as the parser reads them: each item an expression or a nested brace
 // list. Items are collected newest first and put in source order when their brace closes.
+#include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
 #include "declare/declaration_messages.h"
 #include "expr/expressions.h"
@@ -45,6 +46,8 @@ void* init_item(CompileRun& run, void* tree)
     bool call_result = value.addrKind == addr_kind::kCallResult || value.addrKind == addr_kind::kCallResultThroughR0;
     if (call_result && value.typeCode != operand_type::kStruct)
         value = leave_return_registers(run, take_result_registers(run, value));
+    if (run.declare.local_level > 0)
+        keep_item_value(run, value);
     InitNode* item = new_init_node(run);
     item->expr = expr;
     return item;

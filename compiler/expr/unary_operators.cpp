@@ -152,7 +152,10 @@ ExprNode* address_of_variable(CompileRun& run, ExprNode* node)
     if (!value || !value->type)
         return refuse(run, value, 0);
     TypeAttr& t = *value->type;
-    int object_distance = type_distance(run, t);
+    // An object without a distance of its own lies where the memory model puts it: a frame
+    // object in the large data models is far like any other DATA object there.
+    ObjectKind kind = declared_object_space(run, t, true) == space::kCode ? ObjectKind::kCodeObject : ObjectKind::kData;
+    int object_distance = effective_distance(run, type_distance(run, t), kind);
     auto* pointer = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
     pointer->kind = deriv_kind::kPointer;
     pointer->memSpace = default_data_space(run);
@@ -164,10 +167,11 @@ ExprNode* address_of_variable(CompileRun& run, ExprNode* node)
     t.derivation = pointer;
     t.typeClass = type_class::kPointer;
     t.size = type_size(run, t);
-    OperandDesc address = was_pending ? *value->operand : gen_address_op(run, value->operand);
+    OperandType pointer_type = pointer->distance == distance::kFar ? ot::kFarPointer : ot::kNearPointer;
+    OperandDesc address = was_pending ? *value->operand : gen_address_op_as(run, value->operand, pointer_type);
     replace_operand(run, *value, address, nullptr);
     OperandDesc& d = *value->operand;
-    d.typeCode = pointer->distance == distance::kFar ? ot::kFarPointer : ot::kNearPointer;
+    d.typeCode = pointer_type;
     d.size = d.typeCode == ot::kFarPointer ? 4 : 2;
     d.pointeeType = pointee_type_code(run, t);
     d.pointeeSize = static_cast<int32_t>(pointee_size(run, t));

@@ -3,6 +3,10 @@
 // fit their object, and the code of automatic initializers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
 #include "compile_fixture.h"
 #include "output/module_output.h"
 #include "parse/parser.h"
@@ -203,6 +207,52 @@ TEST(AutomaticInitializers, ValuesKnownAtRunTimeAreStoredAfterTheImage)
     CompileFixture g;
     module_text(g, "int f(void) { int *a = 0; int **b[2] = { &a, &a }; return b[1] != 0; }");
     EXPECT_EQ(g.host.numbers(), std::vector<int>{});
+}
+
+// The bytes the code puts on the stack top (PUSH, a numeric SUB from r7) less those it takes
+// off (POP, a numeric ADD to r7); the frame's own reservation is named, not numeric.
+long stack_top_balance(const std::string& code)
+{
+    long bytes = 0;
+    std::istringstream lines(code);
+    for (std::string line; std::getline(lines, line);) {
+        bool push = line.starts_with("\tPUSH\t");
+        if (push || line.starts_with("\tPOP\t")) {
+            long words = 1 + std::count(line.begin(), line.end(), ',');
+            bytes += push ? 2 * words : -2 * words;
+        } else if ((line.starts_with("\tSUB\tr7,#") || line.starts_with("\tADD\tr7,#")) &&
+                   std::isdigit(static_cast<unsigned char>(line[9]))) {
+            long amount = std::stol(line.substr(9));
+            bytes += line[1] == 'S' ? amount : -amount;
+        }
+    }
+    return bytes;
+}
+
+// The values of an automatic aggregate known only at run time are all made before the first
+// is stored: with more of them than registers hold, they wait on the stack top and come off
+// again for their stores. Each address of a local is as wide as the model's data pointers
+// (far, segment 0, in the large ones), so what a push keeps is what its pop takes.
+TEST(AutomaticInitializers, RunTimeValuesBeyondTheRegistersComeOffTheStackAgain)
+{
+    const char* const kSources[] = {
+        "void f(void) { long v; long *p[8] = {&v, &v, &v, &v, &v, &v, &v, &v}; }",
+        "void f(void) { long v; long *p = &v; long **q[2][4] = {{&p, 0, &p, &p}, {0, &p, &p, 0}}; }",
+        "int g(int); void f(int n) { long b; long l[6] = {b, b + n, n, g(n), b - n, n * 2L}; }",
+    };
+    for (int32_t data_model : {2, 3, 4, 5}) {
+        for (const char* source : kSources) {
+            SCOPED_TRACE(testing::Message() << "data model " << data_model << ": " << source);
+            CompileFixture f;
+            f.record().dataModel = f.record().genDataModel = data_model;
+            std::string code = function_code(module_text(f, source));
+            EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+            EXPECT_EQ(stack_top_balance(code), 0) << code;
+            if (data_model >= 4) {
+                EXPECT_EQ(code.find("?C_DS"), std::string::npos) << code;   // no near address widened
+            }
+        }
+    }
 }
 
 // A local char array takes a string as one at file level does: without its terminator when

@@ -23,6 +23,29 @@ static i16 addresses(void)
     return (i16)(b[1] != 0) + a;
 }
 
+/* More values known at run time than registers hold them: they wait on the stack top for
+   their stores, which take them off in turn. Addresses of locals are as wide as the data
+   pointers of the model. */
+static i16 many_addresses(void)
+{
+    i32 v = 7;
+    i32 *p = &v;
+    i32 **pp[2][4] = { { &p, 0, &p, &p }, { 0, &p, &p, 0 } };
+    i32 *ps[8] = { &v, &v, &v, &v, &v, &v, &v, &v };
+    **pp[1][2] += 1;
+    *ps[7] += 10;
+    return (i16)(**pp[0][0] + *ps[0] + (pp[1][0] == 0) + (pp[1][3] == 0));
+}
+
+static i16 many_values(i16 n)
+{
+    i32 big = 100000L;
+    i32 longs[6] = { big, big + n, n, twice(n), big - n, n * 2L };
+    i16 ints[9] = { n, inc(n), twice(n), n + 1, n + 2, n + 3, n + 4, twice(inc(n)), gv };
+    return (i16)(longs[0] - longs[4] + longs[1] - longs[5] - longs[2] - longs[3] - 100000L) +
+           ints[0] + ints[1] + ints[2] + ints[3] + ints[4] + ints[5] + ints[6] + ints[7] + ints[8];
+}
+
 int main(void)
 {
     i16 a = 1;
@@ -38,6 +61,8 @@ int main(void)
     i16 grid[2][2] = { { a, 2 }, { 3, gv + a } };
     char text[4] = { ch, 'b', 0, 0 };
     show("addresses", addresses());
+    show("many addresses", many_addresses());
+    show("many values", many_values(5));
     show("ptrs", *ptrs[0] + (ptrs[1] == 0) + *ptrs[2]);
     show("vals", vals[0] * 1000 + vals[1] * 100 + vals[2] * 10 + vals[3]);
     show("calls", calls[0] * 100 + calls[1] * 10 + calls[2]);
