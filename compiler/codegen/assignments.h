@@ -12,8 +12,9 @@ struct CompileRun;
 // Assignment to a directly addressed destination (a named object, a frame object, a
 // register or the carry); bit fields are written by read-modify-write.
 void gen_store(CompileRun& run, const OperandDesc* source, const OperandDesc* destination);
-// Assignment through a pointer.
-void gen_store_indirect(CompileRun& run, const OperandDesc* source, const OperandDesc* pointer);
+// Assignment through a pointer. A pointer on the stack top is taken off it; `pointer` then
+// names the register it came to.
+void gen_store_indirect(CompileRun& run, const OperandDesc* source, OperandDesc* pointer);
 // A structure copy steps the destination pointer past the structure; where the assignment's
 // value (its destination) is used, `pointer` comes back to the structure's first byte.
 void gen_rewind_structure_pointer(CompileRun& run, const OperandDesc& value, const OperandDesc& pointer);

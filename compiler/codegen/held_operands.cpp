@@ -79,9 +79,9 @@ bool spill_in_order(const CodeGenState& g, std::size_t k)
     return above == 0;
 }
 
-// The value moves to a free register of its width other than R0 and R1 when room to work is
-// left beside it; false when not.
-bool move_out_of_return_registers(CompileRun& run, OperandDesc& d, OperandDesc value)
+// The value moves to a free register of its width other than R0 and R1 when `room` pairs are
+// left free beside it; false when not.
+bool move_out_of_return_registers(CompileRun& run, OperandDesc& d, OperandDesc value, int room)
 {
     uint32_t mask = run.codegen.reg_mask;
     reg_set_state(run, reg::kR0R1, 3);
@@ -92,7 +92,7 @@ bool move_out_of_return_registers(CompileRun& run, OperandDesc& d, OperandDesc v
         reg_set_state(run, value.reg, 0);
         reg_set_state(run, moved.reg, 3);
     }
-    if (!any || free_pairs(run) < kRoomToWork) {
+    if (!any || free_pairs(run) < room) {
         run.codegen.reg_mask = mask;
         return false;
     }
@@ -141,7 +141,7 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d)
         return;
     OperandDesc value = in_register(d);
     if (uses_return_registers(value)) {
-        if (!move_out_of_return_registers(run, d, value))
+        if (!move_out_of_return_registers(run, d, value, kRoomToWork))
             push_value(run, d);
     } else if (free_pairs(run) < kRoomToWork) {
         push_value(run, d);
@@ -157,6 +157,12 @@ bool spill_held_value(CompileRun& run)
             return true;
         }
     return false;
+}
+
+void keep_out_of_return_registers(CompileRun& run, OperandDesc& d)
+{
+    if (can_push(d) && uses_return_registers(in_register(d)))
+        move_out_of_return_registers(run, d, in_register(d), 0);
 }
 
 void keep_item_value(CompileRun& run, OperandDesc& d)

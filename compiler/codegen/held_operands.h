@@ -55,6 +55,10 @@ void push_held_return_registers(CompileRun& run);
 // a call or a conditional in that code would overwrite, for another register; when registers
 // run short it is pushed instead, now, while it is the newest value.
 void keep_where_room_allows(CompileRun& run, OperandDesc& d);
+// A value made ahead of the expression around it (a prefix increment carried out first)
+// leaves R0 and R1, which a call in that expression would overwrite, for another free
+// register of its width; it stays where it is when there is none.
+void keep_out_of_return_registers(CompileRun& run, OperandDesc& d);
 // Pushes the oldest kept value in a register that can go to the stack top in order, to free
 // its register for another value; false when there is none.
 bool spill_held_value(CompileRun& run);

@@ -106,15 +106,19 @@ void store_at_pointer(CompileRun& run, OperandDesc s, OperandDesc p, bool releas
     operand_release_reg(run, dest);
 }
 
-void gen_store_indirect(CompileRun& run, const OperandDesc* source, const OperandDesc* pointer)
+void gen_store_indirect(CompileRun& run, const OperandDesc* source, OperandDesc* pointer)
 {
     if (!source || !pointer) {
         gen_error(run, " src/dest exp must not be NULL\n");
         return;
     }
     bool structure_result = source->typeCode == ot::kStruct && source->addrKind == ak::kCallResult;
-    // The value was made before the pointer: when both were pushed the pointer is on top.
-    OperandDesc p = source->addrKind == ak::kStackTop ? pop_stack_top(run, *pointer) : *pointer;
+    // The value was made before the pointer: when both were pushed the pointer is on top. A
+    // pointer taken off the stack stays named by its register, where the assignment's value
+    // is read back through it.
+    OperandDesc p = pop_stack_top(run, *pointer);
+    if (pointer->addrKind == ak::kStackTop)
+        *pointer = p;
     OperandDesc s = prepare_operand(run, *source);
     if (!is_pointer_type(p.typeCode))
         make_int_pointer(p);

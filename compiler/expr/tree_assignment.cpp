@@ -67,7 +67,7 @@ OperandDesc destination_type(CompileRun& run, const ExprNode& destination)
 
 void store(CompileRun& run, int op, ExprNode& destination, const OperandDesc& value)
 {
-    const OperandDesc& place = *destination.operand;
+    OperandDesc& place = *destination.operand;
     bool through_address = destination.pendingLoad == 1;
     if (op == assign_op::kAssign) {
         if (through_address)

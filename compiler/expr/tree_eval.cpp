@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "diagnostics/diagnostics.h"
+#include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
@@ -35,6 +36,8 @@ void hoist_prefix_increments(CompileRun& run, TreeNode* node, int root_mode)
     while (node && node->op != tree_op::kLeaf && !is_barrier(node->op)) {
         if (is_prefix(node->op)) {
             tree_walk(run, node->parent ? node->parent->op : root_mode, node);
+            if (node->state == tree_state::kValue && node->expr && node->expr->operand)
+                keep_out_of_return_registers(run, *node->expr->operand);
             return;
         }
         hoist_prefix_increments(run, node->left, root_mode);

@@ -64,6 +64,24 @@ static i32 deep_long(i32 a, i32 b, i16 i)
     return (a + b) * (w[i & 3] - (a - b) * (w[(i + 1) & 3] + (a ^ b) * (w[(i + 2) & 3] - b)));
 }
 
+static unsigned char mul8(unsigned char a, unsigned char b) { return (unsigned char)(a * b); }
+
+/* A prefix increment is made before the rest of its expression and its value kept across the
+   calls there; the value of an assignment through a pointer that waited on the stack is read
+   back through that pointer. */
+static i16 increments_first(void)
+{
+    i16 *held[4];
+    u16 counter = 65526U;
+    unsigned char b = 0x49;
+    u16 *pc = &counter;
+    unsigned char *pb = &b;
+    i16 r;
+    held[2] = &h1;
+    r = (i16)((held[2] == (i16 *)((((*pb) = mul8(3, 5)) >= (0x9FBB ^ (++(*pc)))) <= 0, 0)) * 100);
+    return (i16)(r + b + (i16)(counter - 65500U));
+}
+
 int main(void)
 {
     i16 i, n;
@@ -90,6 +108,7 @@ int main(void)
     *ph *= (i16)(ul + 1);
     show("times", *ph);
 
+    show("increments first", increments_first());
     show("deep", deep_int(3, 5, 7, 2));
     show("deep2", deep_int(-4, 6, 1, 9));
     show_long("deeplong", (u32)deep_long(70000L, -3L, 1));
