@@ -523,10 +523,13 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     } else {
         result = result_place(run, op, l, r);
     }
+    // The emitter may stage a right operand it reads on the stack top into a register, and
+    // change `r` to name that register: what the stack holds is known from before.
+    long right_on_stack = r.addrKind == ak::kStackTop && r.typeCode != ot::kDouble ? stack_bytes(r.size) : 0;
     if (!(is_unary_op(op) && special_unary(run, op, l, result)))
         gen_math(run, op, &l, &r, &result);
-    if (r.addrKind == ak::kStackTop && r.typeCode != ot::kDouble)
-        gen_stack_adjust(run, stack_bytes(r.size));   // read where it was: now it is done with
+    if (right_on_stack != 0)
+        gen_stack_adjust(run, right_on_stack);   // read where it was: now it is done with
     if (takes_quad)
         result = quad_give_back(run, guard, result);
     if (is_muldiv_op(op) && l.size <= 2 && result.addrKind == ak::kRegister && l.typeCode != ot::kFloat)

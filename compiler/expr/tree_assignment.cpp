@@ -7,6 +7,7 @@
 #include "codegen/assignments.h"
 #include "codegen/held_operands.h"
 #include "codegen/operand_builders.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "expr/expressions.h"
@@ -78,6 +79,8 @@ void store(CompileRun& run, int op, ExprNode& destination, const OperandDesc& va
     }
     if (through_address) {
         OperandDesc info = destination_type(run, destination);
+        // A pointer on the stack top comes off once: the value is read back through its register.
+        place = pop_stack_top(run, place);
         gen_compound_assign(run, compound_gen_op(op), place, value, info);
     } else {
         OperandDesc result = gen_math_assign(run, compound_gen_op(op), &place, &value);

@@ -68,7 +68,8 @@ static unsigned char mul8(unsigned char a, unsigned char b) { return (unsigned c
 
 /* A prefix increment is made before the rest of its expression and its value kept across the
    calls there; the value of an assignment through a pointer that waited on the stack is read
-   back through that pointer. */
+   back through that pointer, and a call's result that waited on the stack for a compound
+   assignment comes off it. */
 static i16 increments_first(void)
 {
     i16 *held[4];
@@ -79,6 +80,8 @@ static i16 increments_first(void)
     i16 r;
     held[2] = &h1;
     r = (i16)((held[2] == (i16 *)((((*pb) = mul8(3, 5)) >= (0x9FBB ^ (++(*pc)))) <= 0, 0)) * 100);
+    r += (i16)((held[2] == (i16 *)((((*pb) *= mul8(1, 2)) >= (0x1B ^ (++(*pc)))) <= 0, 0)) * 10);
+    r += (i16)(((*pb) -= mul8(2, 2)) + ((*pc) += mul8(1, 3)));
     return (i16)(r + b + (i16)(counter - 65500U));
 }
 
