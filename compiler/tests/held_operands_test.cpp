@@ -186,4 +186,34 @@ TEST(HeldOperands, CompareTakesAWidenedOperandOffTheStack)
     }
 }
 
+
+// A right operand the multiply, divide and shift instructions cannot read on the stack top is
+// staged into a register by the emitter; it still comes off the stack when the operation is done.
+TEST(HeldOperands, StagedRightOperandComesOffTheStack)
+{
+    const struct {
+        const char* what;
+        GenOp op;
+        OperandType type;
+        RegisterNumber left;
+    } kCases[] = {
+        {"byte product", gen_op::kMul, ot::kUnsignedChar, 9},
+        {"word product", gen_op::kMul, ot::kInt, 105},
+        {"word quotient", gen_op::kDiv, ot::kUnsignedInt, 105},
+        {"shift by a byte", gen_op::kShiftLeft, ot::kUnsignedChar, 9},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        KeptRun k;
+        OperandDesc left = reg_operand(c.type, c.left);
+        k.take(left);
+        OperandDesc right = value_of(c.type);
+        right.addrKind = ak::kStackTop;
+        k.r.run.codegen.push_depth = 2;   // the right operand was pushed
+        gen_math_assign(k.r.run, c.op, &left, &right);
+        EXPECT_EQ(k.r.run.codegen.push_depth, 0) << k.code();
+        EXPECT_TRUE(k.r.texts().empty());
+    }
+}
+
 }  // namespace
