@@ -186,7 +186,6 @@ TEST(HeldOperands, CompareTakesAWidenedOperandOffTheStack)
     }
 }
 
-
 // A right operand the multiply, divide and shift instructions cannot read on the stack top is
 // staged into a register by the emitter; it still comes off the stack when the operation is done.
 TEST(HeldOperands, StagedRightOperandComesOffTheStack)
