@@ -1,7 +1,7 @@
 /* models: all */
 /* Long arithmetic through the run-time library: multiply, divide and remainder signed and
-   unsigned (negative operands included), shifts, complements, comparisons
-   and conversions. */
+   unsigned (negative operands included), by a power of two (a shift) and by a one-word
+   divisor (hardware division), shifts, complements, comparisons and conversions. */
 #include "xa_test.h"
 
 static void print_u32(u32 v)
@@ -49,6 +49,12 @@ int main(void)
     show_l("remneg", -a % 1000);
     show_l("udiv", (i32)(u / 3u));
     show_l("urem", (i32)(u % 7u));
+    show_l("mulpow", b * 64);
+    show_l("umulpow", (i32)(((u + 3u) * 0x40000000UL) >> 2));
+    show_l("udivword", (i32)(u / 40009u));
+    show_l("uremword", (i32)(u % 40009u));
+    show_l("divword", -a / 30000);
+    show_l("remword", -a % 30000);
     show_l("shl", a << 3);
     show_l("shr", b >> 4);
     show_l("ushr", (i32)(u >> 16));
