@@ -1,7 +1,7 @@
 /* models: all */
 /* Automatic arrays and structures whose initial values are known only when the code runs:
    addresses of locals, values of variables, expressions and calls take their places after the
-   constant parts are copied in. */
+   constant parts are copied in (no copy when they fill the whole object). */
 #include "xa_test.h"
 
 struct pt { i16 x; char c; i32 l; };
@@ -12,6 +12,30 @@ i16 gv = 3;
 
 static i16 twice(i16 v) { return (i16)(v * 2); }
 static i16 inc(i16 v) { return (i16)(v + 1); }
+
+/* Leaves its bytes in the frame the next call takes over. */
+static i16 dirty_frame(void)
+{
+    char junk[40];
+    i16 i;
+    for (i = 0; i < 40; i++)
+        junk[i] = (char)(0x55 + i);
+    return junk[39];
+}
+
+/* Only values known at run time: where they fill the whole object no copy is needed, but the
+   elements they leave out are zeros still, in a frame that held other bytes before. */
+static i16 run_time_values_only(i16 x)
+{
+    char ch = (char)('a' + x);
+    i16 listed[2] = { x, inc(x) };
+    i16 short_list[5] = { x, inc(x) };
+    char text[6] = { ch, ch };
+    struct pt whole = { x, ch, x * 1000L };
+    return listed[0] + listed[1] * 10 + short_list[0] * 100 + short_list[1] +
+           (short_list[2] | short_list[3] | short_list[4]) * 1000 + (text[2] | text[5]) * 1000 +
+           (text[1] - 'a') * 10 + whole.x + (whole.c - 'a') + (i16)(whole.l / 1000L);
+}
 
 /* Pointers to locals, and pointers to those. */
 static i16 addresses(void)
@@ -57,5 +81,7 @@ int main(void)
     show("grid", grid[0][0] * 1000 + grid[0][1] * 100 + grid[1][0] * 10 + grid[1][1]);
     print_str(text);
     put_char('\n');
+    show("dirty", dirty_frame());
+    show("run-time values", run_time_values_only(2));
     return 0;
 }
