@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "codegen/code_labels.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
