@@ -11,13 +11,13 @@
 
 namespace {
 
-const char* const kDeclarations =
+const char* const kAssignedObjects =
     "struct s { unsigned a:4; unsigned f:3; unsigned b:9; } x; struct s *p; unsigned v;\n"
     "int ix; int *ip; xdata int *xp; unsigned char uc; signed char sc;\n";
 
 // The instructions of function `name` up to its end label, without the frame's own lines and
 // the source lines shown as comments.
-std::string body_of(const std::string& assembly, const std::string& name)
+std::string function_code(const std::string& assembly, const std::string& name)
 {
     std::size_t at = assembly.find("\n_" + name + ":\n");
     if (at == std::string::npos)
@@ -35,7 +35,7 @@ const struct {
     const char* what;
     const char* statements;
     const char* code;
-} kShapes[] = {
+} kAssignmentShapes[] = {
     {"0 clears the field's bits with one AND", "x.f = 0;",
      "\tMOV\tr6,# OFFSET _x\n\tMOV\tr4,[r6]\n\tAND\tr4,#65423\n\tMOV\tr6,# OFFSET _x\n\tMOV\t[r6],r4\n"},
     {"all ones set the field's bits with one OR", "x.f = 7;",
@@ -63,12 +63,12 @@ const struct {
 
 TEST(AssignmentCode, EachStoreTakesTheOperationsItsValueNeeds)
 {
-    for (const auto& c : kShapes) {
+    for (const auto& c : kAssignmentShapes) {
         SCOPED_TRACE(c.what);
-        std::string unit = std::string(kDeclarations) + "void f(void) { " + c.statements + " }\n";
+        std::string unit = std::string(kAssignedObjects) + "void f(void) { " + c.statements + " }\n";
         CProgram p = compile_and_run(unit, false);
         ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
-        EXPECT_EQ(body_of(p.assembly, "f"), c.code) << p.assembly;
+        EXPECT_EQ(function_code(p.assembly, "f"), c.code) << p.assembly;
     }
 }
 
@@ -89,7 +89,7 @@ TEST(AssignmentCode, StoresRunToTheValuesOfC)
         "  uc = 200; l = uc; put(l == 200); sc = -3; l = sc; put(l == -3); ix = uc; put(ix > 0);\n"
         "  return 0;\n"
         "}\n";
-    CProgram p = compile_and_run(std::string(kDeclarations) + program);
+    CProgram p = compile_and_run(std::string(kAssignedObjects) + program);
     ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
     EXPECT_TRUE(p.stopped_at_breakpoint) << p.stop << "\n" << p.assembly;
     // f: 5 0 7 2, a 9, b kept; f through p: 4, a 9, b kept; ix 6 then 4; i 8; 12 ^ 9 = 5;
