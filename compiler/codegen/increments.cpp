@@ -2,6 +2,7 @@
 // with the pointer kept, combined, and stored back through the same pointer.
 #include "codegen/assign_parts.h"
 #include "codegen/assignments.h"
+#include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
@@ -38,9 +39,10 @@ OperandDesc combine_in_place(CompileRun& run, GenOp op, OperandDesc& v, const Op
     return pop_stack_top(run, gen_math_assign(run, op, &v, &right));
 }
 
+GenOp inverse_of(GenOp op) { return op == gen_op::kAdd ? gen_op::kSub : gen_op::kAdd; }
+
 OperandDesc step_indirect(CompileRun& run, GenOp op, OperandDesc pointer, const OperandDesc& info)
 {
-    pointer = pointer_to_register(run, pointer);
     OperandDesc v = fetch_keeping(run, pointer);
     v.pointeeType = info.pointeeType;
     v.pointeeSize = info.pointeeSize;
@@ -51,20 +53,46 @@ OperandDesc step_indirect(CompileRun& run, GenOp op, OperandDesc pointer, const 
     return r;
 }
 
+bool is_floating(OperandType t) { return t == operand_type::kFloat || t == operand_type::kDouble; }
+
+// The value from before the step. For an integer or a pointer it is the new value stepped
+// back in its register, exact at the object's width. A floating value would not come back
+// exactly, nor a bit field's, whose register the store cuts to the field: it is fetched
+// first and kept, on the stack top when registers run short, while the object is fetched
+// again and stepped.
+OperandDesc step_indirect_old(CompileRun& run, GenOp op, OperandDesc pointer, const OperandDesc& info)
+{
+    if (!is_floating(info.typeCode) && !is_bitfield_type(info.typeCode)) {
+        OperandDesc r = step_indirect(run, op, pointer, info);
+        return combine_in_place(run, inverse_of(op), r, one());
+    }
+    OperandDesc before = bitfield_extract(run, fetch_keeping(run, pointer));
+    keep_where_room_allows(run, before);
+    {
+        HeldOperand held(run, &before);
+        drop_value(run, step_indirect(run, op, pointer, info));
+    }
+    return before;
+}
+
 }  // namespace
 
 OperandDesc gen_increment(CompileRun& run, OperandDesc x) { return step_direct(run, gen_op::kAdd, x); }
 
 OperandDesc gen_decrement(CompileRun& run, OperandDesc x) { return step_direct(run, gen_op::kSub, x); }
 
-OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info)
+OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info, bool old_value)
 {
-    return step_indirect(run, gen_op::kAdd, pointer, info);
+    pointer = pointer_to_register(run, pointer);
+    return old_value ? step_indirect_old(run, gen_op::kAdd, pointer, info)
+                     : step_indirect(run, gen_op::kAdd, pointer, info);
 }
 
-OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info)
+OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info, bool old_value)
 {
-    return step_indirect(run, gen_op::kSub, pointer, info);
+    pointer = pointer_to_register(run, pointer);
+    return old_value ? step_indirect_old(run, gen_op::kSub, pointer, info)
+                     : step_indirect(run, gen_op::kSub, pointer, info);
 }
 
 void gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info)
