@@ -5,6 +5,7 @@
 #include "codegen/operation_gens.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"
+#include "run.h"
 
 namespace {
 
@@ -50,7 +51,11 @@ OperandDesc gen_cond_convert(CompileRun& run, OperandDesc v, const OperandDesc* 
         return v;
     if (is_pointer_type(f.typeCode))
         return cast_to(run, v, f);
-    if (is_arith_type(f.typeCode) && is_arith_type(v.typeCode))
-        balance_types(run, f, v);
+    if (!is_arith_type(f.typeCode) || !is_arith_type(v.typeCode))
+        return v;
+    // A signed char and an unsigned char meet in int, which holds both ranges.
+    if (run.codegen.ansi_promotion)
+        promote_mixed_chars(run, f, v);
+    balance_types(run, f, v);
     return v;
 }
