@@ -24,11 +24,15 @@ OperandDesc step_direct(CompileRun& run, GenOp op, OperandDesc x)
 
 // The pointer's register stays marked through the fetch, whatever the fetch releases. A
 // value that found no register free but the result registers was pushed: it comes back into
-// a register, where the operation can store its result in its type.
+// a register, where the operation can store its result in its type. A bit field's value is
+// taken out of its unit, so the operation works on the value alone; the store through the
+// pointer puts it back into the field.
 OperandDesc fetch_keeping(CompileRun& run, const OperandDesc& pointer)
 {
     mark_register(run, pointer);
     OperandDesc v = pop_stack_top(run, gen_fetch(run, &pointer, 1));
+    if (is_bitfield_type(v.typeCode))
+        v = bitfield_extract(run, v);
     mark_register(run, pointer);
     return v;
 }
@@ -48,9 +52,17 @@ OperandDesc step_indirect(CompileRun& run, GenOp op, OperandDesc pointer, const 
     v.pointeeSize = info.pointeeSize;
     v.space = info.space;
     OperandDesc r = combine_in_place(run, op, v, one());
-    store_at_pointer(run, r, pointer, false);
-    mark_register(run, r);
-    return r;
+    if (!is_bitfield_type(info.typeCode)) {
+        store_at_pointer(run, r, pointer, false);
+        mark_register(run, r);
+        return r;
+    }
+    // A field's new value is what the field holds, cut to its width, and the store may move
+    // the value's register into the field's place: the field is read back through the
+    // pointer, whose register nothing has taken since the store released it.
+    store_at_pointer(run, r, pointer, true);
+    mark_register(run, pointer);
+    return pop_stack_top(run, gen_fetch(run, &pointer, 0));
 }
 
 bool is_floating(OperandType t) { return t == operand_type::kFloat || t == operand_type::kDouble; }
@@ -66,7 +78,7 @@ OperandDesc step_indirect_old(CompileRun& run, GenOp op, OperandDesc pointer, co
         OperandDesc r = step_indirect(run, op, pointer, info);
         return combine_in_place(run, inverse_of(op), r, one());
     }
-    OperandDesc before = bitfield_extract(run, fetch_keeping(run, pointer));
+    OperandDesc before = fetch_keeping(run, pointer);
     keep_where_room_allows(run, before);
     {
         HeldOperand held(run, &before);
