@@ -7,7 +7,7 @@
 #include <cmath>
 #include <random>
 
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
 #include "output/operand_text.h"

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "codegen/code_labels.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
 #include "real_bits.h"
