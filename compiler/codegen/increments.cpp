@@ -69,7 +69,7 @@ bool is_floating(OperandType t) { return t == operand_type::kFloat || t == opera
 
 // The value from before the step. For an integer or a pointer it is the new value stepped
 // back in its register, exact at the object's width. A floating value would not come back
-// exactly, nor a bit field's, whose register the store cuts to the field: it is fetched
+// exactly, nor a bit field's, whose new value is cut to the field's width: it is fetched
 // first and kept, on the stack top when registers run short, while the object is fetched
 // again and stepped.
 OperandDesc step_indirect_old(CompileRun& run, GenOp op, OperandDesc pointer, const OperandDesc& info)
