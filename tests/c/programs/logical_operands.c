@@ -19,6 +19,9 @@ static i16 choice_or(void) { return (a ? a < b : b < a) || 0; }
 static i16 nested_or(void) { return (stored = (a < b || a == 9)) || 0; }
 static i16 nested_and(void) { return (stored = (a < b && b < 9)) || 0; }
 
+static i16 assigned_not_or(void) { return (stored = !(a || b)) || a == 9; }
+static i16 not_assigned_in_or(void) { return !(a == 9 || (stored = (a < b) || (b < a))); }
+
 static i16 condition_or(void)
 {
     if ((stored = (a < b)) || 0)
@@ -43,7 +46,8 @@ static const struct {
     { "comma ||", comma_or },         { "comma value ||", comma_value },
     { "?: ||", choice_or },           { "assigned || inside ||", nested_or },
     { "assigned && inside ||", nested_and }, { "if assigned ||", condition_or },
-    { "if !(assigned ||)", condition_not },
+    { "if !(assigned ||)", condition_not },  { "assigned !(||) ||", assigned_not_or },
+    { "!(|| assigned ||)", not_assigned_in_or },
 };
 
 int main(void)
