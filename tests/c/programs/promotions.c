@@ -112,8 +112,7 @@ static void compound(void)
     show("sc*=3", q);
 }
 
-/* The arms of ?: meet in a common type: a signed char and an unsigned char (or a char
-   constant standing for one) in int. */
+/* The arms of ?: meet in their promoted common type: chars of either sign in int. */
 static void conditional_arms(void)
 {
     signed char sc = -3;
@@ -125,6 +124,9 @@ static void conditional_arms(void)
     show("(c?sc:'a')<0", (uc > 100 ? sc : 'a') < 0);
     show("(c?200:sc)>0", (little > 100 ? 200 : sc) > 0);
     show("(c?sc:uc)*uc", (i16)((uc > 100 ? sc : uc) * little));
+    show("sizeof(c?sc:sc)", sizeof(uc > 100 ? sc : sc) == sizeof(int));
+    show("sizeof(c?uc:uc)", sizeof(uc > 100 ? uc : little) == sizeof(int));
+    show("(c?uc:uc)<<4", (uc > 100 ? uc : little) << 4);
 }
 
 int main(void)
