@@ -69,14 +69,28 @@ remainder_done:
                 POP     R4,R5,R6
                 RET
 
-; R3:R2 divided by R1:R0, unsigned, one quotient bit per step: the quotient in R3:R2, the
-; remainder in R5:R4. R6 is the step count.
+; R3:R2 divided by R1:R0, unsigned: the quotient in R3:R2, the remainder in R5:R4. A divisor
+; of one word takes two hardware divisions; a wider one (or zero, once the exception was
+; raised) one quotient bit per step, R6 counting the steps.
 divide_unsigned:
-                MOV     R4,R0
-                OR      R4,R1
+                CMP     R1,#0
                 BNE     divisor_known
+                CMP     R0,#0
+                BNE     word_divisor
                 MOVS    R4,#0
                 DIVU.w  R4,R4L                  ; raises the divide-by-zero exception
+                BR      divisor_known
+word_divisor:   MOV     R4,R3                   ; the high word first: 0:R3 / R0
+                MOVS    R5,#0
+                DIVU.d  R4,R0
+                MOV     R6,R4                   ; the quotient's high word
+                MOV     R4,R2                   ; then remainder:R2 / R0; as the remainder is
+                DIVU.d  R4,R0                   ; below R0 the quotient fits one word
+                MOV     R2,R4
+                MOV     R3,R6
+                MOV     R4,R5
+                MOVS    R5,#0
+                RET
 divisor_known:
                 MOVS    R4,#0
                 MOVS    R5,#0

@@ -3,7 +3,7 @@
 #include "codegen/calls.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
 #include "codegen/quad_guard.h"
 #include "codegen/registers.h"
@@ -63,7 +63,7 @@ OperandDesc pop_for_muldiv(CompileRun& run, const OperandDesc& d, bool narrow)
 bool uses_routine_registers(GenOp op, const OperandDesc& l, const OperandDesc& r)
 {
     bool is_float = l.typeCode == ot::kFloat || r.typeCode == ot::kFloat;
-    return is_float || (is_long(l) && is_muldiv_op(op));
+    return is_float || (is_long(l) && is_muldiv_op(op) && long_multiply_shift(op, r) == 0);
 }
 
 // Whether the emitter reads a right operand on the stack top where it is: the one- and
@@ -298,7 +298,7 @@ OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, const Operan
         return l;
     }
     RegisterNumber pair = reg::kNone;
-    if (is_muldiv_op(op) && is_long(l))
+    if (is_muldiv_op(op) && is_long(l) && long_multiply_shift(op, r) == 0)
         pair = float_place(4, false);
     else if (l.typeCode == ot::kFloat)
         pair = float_place(4, false);

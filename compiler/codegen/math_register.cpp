@@ -5,6 +5,7 @@
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
 #include "codegen/math_step.h"
+#include "codegen/runtime_routines.h"
 #include "output/asm_print.h"
 
 namespace {
@@ -237,6 +238,12 @@ void math_into_register(CompileRun& run, MathStep& s)
         if (into.size == 1 && is_word_reg(into.reg))
             into.reg = reg_low_byte(into.reg);
         gen_move_to_reg(run, s.l, &into);
+    }
+    // A far pointer's index is scaled so: one shift in place of the routine.
+    int exponent = is_long_type(type) ? long_multiply_shift(s.op, *s.r) : 0;
+    if (exponent > 0) {
+        asm_printf(run, "\tASL.d\t%s,#%d\n", s.D(0), exponent);
+        return;
     }
     if (type == ot::kFloat || (is_long_type(type) && is_muldiv_op(s.op))) {
         math_through_routine(run, s);

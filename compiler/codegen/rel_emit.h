@@ -43,9 +43,11 @@ struct WordCompares {
     std::string high;
     std::string low;
     bool failed = false;
+    bool low_zero = false;   // the right operand's low word is the constant 0
 };
 // High words first: unequal high words decide every relation but equality, equal ones pass
-// to the low words, which compare unsigned.
+// to the low words, which compare unsigned. Against a low word of 0 they need not for >= and
+// <: equal high words make the first hold and the second fail.
 void rel_two_words(CompileRun& run, GenOp relation, char letter, const WordCompares& compares,
                    const std::string& label);
 

@@ -87,6 +87,7 @@ void two_words(CompileRun& run, GenOp relation, const OperandDesc& left, const O
     }
     compares.high = place.reach + "\tCMP.w\t" + place.at(2) + "," + high_value + "\n";
     compares.low = "\tCMP.w\t" + place.at(0) + "," + low_value + "\n";
+    compares.low_zero = right.addrKind == ak::kConstant && (const_word(right) & 0xFFFFu) == 0;
     rel_two_words(run, relation, relation_letter(left), compares, label);
 }
 

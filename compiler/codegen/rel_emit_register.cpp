@@ -51,7 +51,8 @@ WordCompares long_compares(CompileRun& run, const RegisterNames& l, const Operan
     case ak::kDirectData: return {line(l1, t + "+2"), line(l0, t)};
     case ak::kConstant:
         return {line(l1, "#" + std::to_string(const_word(right) >> 16)),
-                line(l0, "#" + std::to_string(const_word(right) & 0xFFFFu))};
+                line(l0, "#" + std::to_string(const_word(right) & 0xFFFFu)), false,
+                (const_word(right) & 0xFFFFu) == 0};
     case ak::kAddressOfName: return {line(l1, "# SEG " + t), line(l0, "# OFFSET " + t)};
     case ak::kLocal: case ak::kParameter: return {line(l1, "[r7+" + t + "+2]"), line(l0, "[r7+" + t + "]")};
     case ak::kRegister: {
@@ -124,6 +125,13 @@ void rel_register_long(CompileRun& run, GenOp relation, const OperandDesc& left,
 void rel_two_words(CompileRun& run, GenOp relation, char letter, const WordCompares& compares,
                    const std::string& label)
 {
+    bool high_decides = relation == gen_op::kGreaterEqual || relation == gen_op::kNotLess ||
+                        relation == gen_op::kLess || relation == gen_op::kNotGreaterEqual;
+    if (compares.low_zero && high_decides && !compares.failed) {
+        asm_put(run, compares.high);
+        rel_branch(run, relation, letter, label);
+        return;
+    }
     CodeLabel low_words = new_label(run, label_kind::kInner);
     CodeLabel done = new_label(run, label_kind::kInner);
     std::string m = label_text(low_words);

@@ -2,6 +2,7 @@
 #include "codegen/runtime_routines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 
 #include "codegen/gen_error.h"
@@ -117,6 +118,16 @@ const char* long_routine(CompileRun& run, GenOp op, char letter)
     else if (is_div_op(op))
         name = is_unsigned ? "?c_uldiv" : "?c_ldiv";
     return recorded_or_none(run, name);
+}
+
+int long_multiply_shift(GenOp op, const OperandDesc& right)
+{
+    if (op != gen_op::kMul || right.addrKind != addr_kind::kConstant)
+        return 0;
+    uint32_t v = const_word(right);
+    if (v < 2 || (v & (v - 1)) != 0)
+        return 0;
+    return std::countr_zero(v);
 }
 
 const char* double_routine(CompileRun& run, GenOp op, bool reversed)

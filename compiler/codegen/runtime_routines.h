@@ -27,6 +27,10 @@ const char* float_routine(CompileRun& run, GenOp op);
 const char* float_conv_routine(CompileRun& run, OperandType from, OperandType to);
 // Letter U chooses the unsigned routine.
 const char* long_routine(CompileRun& run, GenOp op, char letter);
+// k when `op` is a multiply and `right` the constant 2 to the power k (k at least 1): a long
+// multiplied so is its left operand shifted left by k, signed or not, and needs no routine.
+// 0 otherwise.
+int long_multiply_shift(GenOp op, const OperandDesc& right);
 // `reversed`: the operands come in exchanged.
 const char* double_routine(CompileRun& run, GenOp op, bool reversed);
 const char* double_conv_routine(CompileRun& run, OperandType from, OperandType to);

@@ -88,6 +88,20 @@ void store_deferred(CompileRun& run, const OperandDesc& variable, const Deferred
     gen_store(run, item.value->operand, &place);
 }
 
+// Whether the values stored after the copy fill every byte of an object of `size` bytes, so
+// that nothing of the image would be left to see. The values come in the order of their
+// places; a bit field fills only some bits of its unit.
+bool deferred_fill_object(const std::vector<DeferredStore>& deferred, long size)
+{
+    long filled = 0;
+    for (const DeferredStore& item : deferred) {
+        if ((item.field && item.field->isBitField) || item.offset != filled)
+            return false;
+        filled += std::labs(item.type.size);
+    }
+    return filled == size;
+}
+
 void aggregate_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& variable, const TypeAttr& type,
                     InitNode* init)
 {
@@ -95,7 +109,9 @@ void aggregate_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& va
     InitBlock* image = build_init_block(run, nullptr, type, init, sym.storageClass, true, &deferred);
     if (!image)
         return;
-    block_copy_from_code(run, variable, label_name(kImageLabelKind, image->label_number), std::labs(sym.size));
+    long size = std::labs(sym.size);
+    if (!deferred_fill_object(deferred, size))
+        block_copy_from_code(run, variable, label_name(kImageLabelKind, image->label_number), size);
     // Last first: items that went to the stack come off it in the reverse order of their pushes.
     for (auto item = deferred.rbegin(); item != deferred.rend(); ++item)
         store_deferred(run, variable, *item);

@@ -281,4 +281,27 @@ TEST(AutomaticInitializers, CharArrayTakesAStringThatFillsIt)
     }
 }
 
+// Values known only at run time that fill every byte of the object leave nothing of the image
+// to see, so it is not copied; a place they leave out (an element without an item, a bit
+// field's unit) keeps the copy.
+TEST(AutomaticInitializers, ImageIsCopiedOnlyWhereRunTimeValuesLeaveAPlace)
+{
+    const struct {
+        const char* source;
+        bool copied;
+    } kCases[] = {
+        {"void f(int p) { int a[3] = {p, p, p}; }", false},
+        {"struct s { int x; long y; }; void f(int p) { struct s v[2] = {{p, p}, {p, p}}; }", false},
+        {"void f(int p) { int a[3] = {p, p}; }", true},
+        {"void f(int p) { int a[3] = {p, 1, p}; }", true},
+        {"struct b { unsigned x : 4; unsigned y : 12; }; void f(int p) { struct b v[1] = {{p, p}}; }", true},
+    };
+    for (const auto& c : kCases) {
+        CompileFixture f;
+        std::string code = function_code(module_text(f, c.source));
+        EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << c.source;
+        EXPECT_EQ(code.find("\tDJNZ\t") != std::string::npos, c.copied) << c.source << "\n" << code;
+    }
+}
+
 }  // namespace

@@ -301,6 +301,25 @@ TEST(MathText, RoutineCallsKeepLiveRegisters)
     }
 }
 
+// The low 32 bits of a product by 2 to the power k are the left shifted by k, for signed and
+// unsigned operands alike; other constants, 1 among them, still call the routine.
+TEST(MathText, LongTimesAPowerOfTwoShifts)
+{
+    OperandDesc local = framed(ak::kLocal, ot::kUnsignedLong, 4);
+    OperandDesc u_r4 = reg_operand(ot::kUnsignedLong, 203);
+    expect_lines({
+        {"long times 8", op::kMul, kLongR4, long_constant(ot::kLong, 8), kLongR4, "\tASL.d\tr4,#3\n"},
+        {"local times 2^31", op::kMul, local, long_constant(ot::kUnsignedLong, 0x80000000u), u_r4,
+         "\tMOV\tr4,[r7+4]\n\tMOV\tr5,[r7+4+2]\n\tASL.d\tr4,#31\n"},
+        {"times 65536", op::kMul, kLongR4, long_constant(ot::kLong, 0x10000u), kLongR4, "\tASL.d\tr4,#16\n"},
+    });
+    const uint32_t routine_factors[] = {1, 6, 0xFFFFFFFFu};
+    for (uint32_t factor : routine_factors) {
+        Emitted e = emit(op::kMul, kLongR4, long_constant(ot::kLong, factor), kLongR4);
+        EXPECT_NE(e.code.find("?c_lmul"), std::string::npos) << factor << ":\n" << e.code;
+    }
+}
+
 OperandDesc double_const(double v)
 {
     OperandDesc d = ::double_const(v);

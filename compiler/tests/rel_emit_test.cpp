@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/emitters.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen_fixture.h"
 #include "operand_makers.h"
 
@@ -121,6 +121,15 @@ TEST(RelEmit, LinesForEveryOperandKindAndType)
         {"memory long with constant", gen_op::kLessEqual, named(ak::kData, ot::kLong, g_x), int_const(ot::kLong, -2),
          {}, "\tMOV\tr6,# OFFSET _x\n\tCMP.w\t[r6+2],#65535\n\tBEQ\t?C1\n\tBLE\t?T9\n\tBR\t?C2\n?C1:\n"
          "\tCMP.w\t[r6],#65534\n\tBL\t?T9\n?C2:\n"},
+        // Against a low word of 0 the high words decide >= and <; > and <= still need the low.
+        {"long at least 0", gen_op::kGreaterEqual, reg_operand(ot::kLong, 203), int_const(ot::kLong, 0),
+         {}, "\tCMP\tr5,#0\n\tBGE\t?T9\n"},
+        {"memory long below 0x30000", gen_op::kNotGreaterEqual, framed(ak::kLocal, ot::kUnsignedLong, 4),
+         int_const(ot::kUnsignedLong, 0x30000), {}, "\tCMP.w\t[r7+4+2],#3\n\tBCS\t?T9\n"},
+        {"memory long not below -65536", gen_op::kNotLess, named(ak::kData, ot::kLong, g_x),
+         int_const(ot::kLong, -65536), {}, "\tMOV\tr6,# OFFSET _x\n\tCMP.w\t[r6+2],#65535\n\tBGE\t?T9\n"},
+        {"long above 0", gen_op::kGreater, reg_operand(ot::kLong, 203), int_const(ot::kLong, 0),
+         {}, "\tCMP\tr5,#0\n\tBEQ\t?C1\n\tBGT\t?T9\n\tBR\t?C2\n?C1:\n\tCMP\tr4,#0\n\tBG\t?T9\n?C2:\n"},
         {"memory long with address", gen_op::kNotEqual,
          framed(ak::kLocal, ot::kUnsignedLong, 4), named(ak::kAddressOfName, ot::kUnsignedLong, g_y),
          {}, "\tCMP.w\t[r7+4+2],# SEG _y\n\tBNE\t?T9\n?C1:\n\tCMP.w\t[r7+4],# OFFSET _y\n\tBNE\t?T9\n?C2:\n"},

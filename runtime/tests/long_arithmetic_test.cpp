@@ -10,8 +10,10 @@ constexpr uint32_t kMin = 0x80000000u;  // INT32_MIN
 
 std::vector<OperandPair> operand_rows(unsigned seed, bool nonzero_divisor)
 {
+    // One-word divisors take another path than wider ones: 0x8000 and 0xFFFF8000 sit at the
+    // edges of one word for both signs, 0x12345678 has a high word below and above them.
     const uint32_t corners[] = {0, 1, 2, 3, 0xFFFFFFFFu, 0x7FFFFFFFu, kMin, 0x10000u, 0xFFFFu,
-                                0x80000001u, 0xFFFF0000u, 7};
+                                0x80000001u, 0xFFFF0000u, 7, 0x8000u, 0xFFFF8000u, 0x12345678u};
     std::vector<OperandPair> rows;
     for (uint32_t a : corners)
         for (uint32_t b : corners)
