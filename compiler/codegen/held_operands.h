@@ -58,3 +58,6 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d);
 // Pushes the oldest kept value in a register that can go to the stack top in order, to free
 // its register for another value; false when there is none.
 bool spill_held_value(CompileRun& run);
+// Pushes kept values as spill_held_value does until a register of `width` is free; false when
+// none can be freed that way.
+bool spill_for_register(CompileRun& run, int width);

@@ -2,7 +2,8 @@
 /* Values kept while the rest of an expression is made: operands spilled to the stack when the
    registers run out, in the order they come back; assignments through pointers used as values;
    compound assignments through pointers with conversions; addresses of local arrays in
-   arithmetic; values thrown away by the comma operator inside loops. */
+   arithmetic; values thrown away by the comma operator inside loops; values kept across the
+   paths of ?:, && and || while a path wants every register. */
 #include "xa_test.h"
 
 static i16 put(i16 v)
@@ -53,6 +54,25 @@ static unsigned char *poctet = &octet;
 static i16 v[8] = {3, 1, 4, 1, 5, 9, 2, 6};
 static i32 w[4] = {100000L, -2L, 300L, 40000L};
 
+static signed char byte_of(signed char a) { return (signed char)(a - 3); }
+static i32 lz[3] = {0x10000L, -1L, 5L};
+static signed char sb = -7;
+static u32 *pw = (u32 *)&w[3];
+
+/* Values kept across a branch while the branch's compound assignment of a byte into a long
+   wants every register pair; a kept long compared with a compound assignment whose right
+   operand is a call result. */
+static i16 kept_across_branches(i16 t)
+{
+    u32 *q = pw;
+    i16 same = (lz[0] + 1 == (*q &= byte_of(t)));
+    i16 r = (t == 0) >= ((lz[2] |= sb) && t);
+    r += (t != 1) + ((lz[1] ^= byte_of(sb)) || t) * 2;
+    r += (i16)(lz[1] + (t ? (lz[2] += sb) : (lz[0] -= byte_of(t))));
+    r += same ? 100 : 200;
+    return r;
+}
+
 static i16 deep_int(i16 a, i16 b, i16 c, i16 d)
 {
     return (i16)((a * b + (c * d + (a * c + (b * d + (a - d) * (b + c))))) *
@@ -94,6 +114,11 @@ int main(void)
     show("deep2", deep_int(-4, 6, 1, 9));
     show_long("deeplong", (u32)deep_long(70000L, -3L, 1));
     show_long("deeplong2", (u32)deep_long(-5L, 123456L, 2));
+
+    show("branches", kept_across_branches(0));
+    show("branches2", kept_across_branches(4));
+    show_long("lz", (u32)(lz[0] ^ lz[1] ^ lz[2]));
+    show_long("pw", *pw);
 
     sum = 0;
     n = 0;
