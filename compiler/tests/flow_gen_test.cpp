@@ -438,6 +438,22 @@ TEST(Calls, SavedRegistersArePoppedAsPushed)
     EXPECT_FALSE(reg_is_free(r.run, reg::kR0));
 }
 
+// A structure argument reached through a register is copied from the address there, which
+// then serves nothing: kept taken, it left the calls of a long expression short of registers.
+TEST(Calls, StructureArgumentGivesBackTheRegisterOfItsAddress)
+{
+    FlowRun r;
+    OperandDesc s = r.in_reg(ot::kStruct, 105);
+    s.size = 6;
+    s.space = operand_space::kData;
+    CallContext ctx{};
+    gen_pass_argument(r.run, ctx, &s);
+    EXPECT_EQ(r.code(), "\tSUB\tr7,#6\n\tLEA\tr6,r7+0\n\tMOVS\tr0,#3\n?C1:\n\tMOV.w\t[r6+],[r4+]\n\tDJNZ\tr0,?C1\n");
+    EXPECT_EQ(ctx.args, 6);
+    EXPECT_TRUE(reg_is_free(r.run, 105));
+    EXPECT_TRUE(r.texts().empty());
+}
+
 TEST(Calls, LiveR0IsPushedAndADoubleResultLeavesR0ToR3First)
 {
     FlowRun r;
