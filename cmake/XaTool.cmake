@@ -69,6 +69,14 @@ function(xa_test target)
     target_precompile_headers(${target} REUSE_FROM ${main})
     xa_test_code(${target} g)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # Test sources are compiled eight to a unit: their headers (GoogleTest, Qt, the component's
+    # own) are most of what a test file costs to compile. The test files of one program
+    # therefore keep the names at their file level apart. In a unit every file but the first
+    # counts as included, where GCC takes a test's fixture in an unnamed namespace for a header's.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     target_compile_definitions(${target} PRIVATE XA_BIN_DIR="${XA_BIN_DIR}"
                                XA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
     # The preprocessing library is not instrumented and compares names with memcmp over a fixed

@@ -58,5 +58,11 @@ std::vector<ObjectRecord> read_object_file(const std::string& path);
 // The numbers of the pass-1 messages queued in `run`, in report order.
 std::vector<int> queued_message_numbers(const AsmRun& run);
 
+// Whether `text` holds `part`.
+inline bool has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
 // The assembler's own parser, as the library runs it.
 ParseRoutine asm_parse_routine();

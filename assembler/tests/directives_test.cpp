@@ -9,11 +9,6 @@ namespace {
 
 using Seen = std::vector<std::pair<int, long>>;
 
-bool has(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 // The dumper's line of segment 1.
 std::string segment_line(const std::string& dump)
 {

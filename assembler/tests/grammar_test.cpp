@@ -11,11 +11,6 @@ namespace {
 
 using Seen = std::vector<std::pair<int, long>>;
 
-bool has(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST(Lines, MessagesComeAtTheirLine)
 {
     const struct {

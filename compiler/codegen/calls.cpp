@@ -6,7 +6,7 @@
 #include "codegen/function_frame.h"
 #include "codegen/held_operands.h"
 #include "codegen/gen_error.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"
 #include "memory/tracked_heap.h"

@@ -2,7 +2,7 @@
 // conversion emitter.
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
 #include "codegen/quad_guard.h"
 #include "codegen/registers.h"
@@ -62,21 +62,12 @@ void pointers_as_integers(OperandDesc& s, OperandDesc& t)
         t.typeCode = ot::kUnsignedLong;
 }
 
-OperandDesc in_register(CompileRun& run, const OperandDesc& d, RegisterNumber r)
-{
-    OperandDesc placed = d;
-    placed.addrKind = ak::kRegister;
-    placed.reg = r;
-    reg_set_state(run, r, 3);
-    return placed;
-}
-
 // S loaded into `preferred` (a new register when that is taken) unless it is in one.
 OperandDesc load_into(CompileRun& run, const OperandDesc& s, RegisterNumber preferred)
 {
     if (s.addrKind == ak::kRegister)
         return s;
-    OperandDesc placed = reg_is_free(run, preferred) ? in_register(run, s, preferred) : gen_reg_alloc(run, s);
+    OperandDesc placed = register_place(run, s, preferred);
     OperandDesc from = s;
     gen_move_to_reg(run, &from, &placed);
     return placed;
@@ -131,8 +122,7 @@ void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const Operand
         if (s.addrKind == ak::kRegister && reg_can_widen(run, s.reg, 4))
             r = in_register(run, r, reg_double_of(s.reg));
         else
-            r = reg_is_free(run, float_place(4, false)) ? in_register(run, r, float_place(4, false))
-                                                        : gen_reg_alloc(run, r);
+            r = register_place(run, r, float_place(4, false));
         if (!is_reg_operand(s, reg_part(r.reg, s.size))) {
             OperandDesc from = s;
             OperandDesc to = s;

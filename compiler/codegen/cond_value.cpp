@@ -2,7 +2,7 @@
 // registers, and the second branch's value is converted to the first one's type.
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"
 

@@ -2,7 +2,7 @@
 #include "codegen/code_labels.h"
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/operand_prepare.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"

@@ -2,7 +2,7 @@
 #include "codegen/function_frame.h"
 
 #include "codegen/code_labels.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen/runtime_routines.h"
 #include "output/asm_print.h"

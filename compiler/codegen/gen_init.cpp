@@ -1,6 +1,6 @@
 // The code generator's start of a unit.
 #include "codegen/code_labels.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "run.h"
 

@@ -3,7 +3,7 @@
 #include "codegen/calls.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
 #include "codegen/quad_guard.h"
 #include "codegen/registers.h"

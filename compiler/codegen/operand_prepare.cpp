@@ -1,4 +1,4 @@
-// Operand preparation shared by the assignment, fetch and address generators.
+// Operand preparation shared by the operation, assignment, fetch and address generators.
 #include "codegen/operand_prepare.h"
 
 #include "codegen/emitters.h"
@@ -16,16 +16,53 @@ void mark_register(CompileRun& run, const OperandDesc& d)
         reg_set_state(run, d.reg, 3);
 }
 
-OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d)
+RegisterNumber reg_part(RegisterNumber r, int width)
+{
+    switch (width) {
+    case 1: return reg_low_byte(r);
+    case 2: return is_quad_reg(r) ? reg::kR0 + 4 * (r - reg::kR0R3) : reg_low_word(r);
+    case 4: return reg_double_of(r);
+    default: return r;
+    }
+}
+
+RegisterNumber float_place(int width, bool right_operand)
+{
+    RegisterNumber pair = right_operand ? reg::kR0R1 : reg::kR0R1 + 1;   // R0:R1 or R2:R3
+    return reg_part(pair, width);
+}
+
+OperandDesc in_register(CompileRun& run, const OperandDesc& d, RegisterNumber r)
+{
+    OperandDesc placed = d;
+    placed.addrKind = ak::kRegister;
+    placed.reg = r;
+    reg_set_state(run, r, 3);
+    return placed;
+}
+
+OperandDesc register_place(CompileRun& run, const OperandDesc& d, RegisterNumber preferred)
+{
+    if (preferred != reg::kNone && reg_is_free(run, preferred))
+        return in_register(run, d, preferred);
+    return gen_reg_alloc(run, d);
+}
+
+OperandDesc pop_stack_top_into(CompileRun& run, const OperandDesc& d, RegisterNumber preferred)
 {
     if (d.addrKind != ak::kStackTop)
         return d;
-    OperandDesc source = d;
-    OperandDesc r = gen_reg_alloc(run, d);
-    if (r.reg != reg::kNone)
-        gen_move_to_reg(run, &source, &r);
+    OperandDesc place = register_place(run, d, preferred);
+    OperandDesc top = d;
+    if (place.reg != reg::kNone)   // else no register could be had, which is reported
+        gen_move_to_reg(run, &top, &place);
     gen_stack_adjust(run, stack_bytes(d.size));
-    return r;
+    return place;
+}
+
+OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d)
+{
+    return pop_stack_top_into(run, d, reg::kNone);
 }
 
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d)

@@ -1,5 +1,6 @@
-// Getting an operand ready for an assignment or fetch, and the rule that keeps results out
-// of the return registers.
+// Getting an operand ready for an operation, an assignment or a fetch: stack-top values
+// popped into the registers the operation wants them in, call results taken, bit fields
+// extracted, and the rule that keeps results out of the return registers.
 #pragma once
 
 #include "codegen/operand_desc.h"
@@ -8,8 +9,21 @@ struct CompileRun;
 
 // Bytes a value takes on the stack: pushes move the stack pointer by whole words.
 long stack_bytes(int32_t size);
+// `d` as a register operand in `r`, which is marked in use; no code.
+OperandDesc in_register(CompileRun& run, const OperandDesc& d, RegisterNumber r);
+// The register operand that `d` is to be moved to: `preferred` when that register is free,
+// else a new register (kNone: any); the register is marked in use.
+OperandDesc register_place(CompileRun& run, const OperandDesc& d, RegisterNumber preferred);
+// A value on the stack top loaded into `preferred` when that register is free, else into a
+// new register, and the stack released by its size; any other operand as it is.
+OperandDesc pop_stack_top_into(CompileRun& run, const OperandDesc& d, RegisterNumber preferred);
 // A value on the stack top loaded into a new register and the stack released.
 OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d);
+// The part of register `r` that is `width` bytes wide and starts where `r` starts.
+RegisterNumber reg_part(RegisterNumber r, int width);
+// Where a floating operand of `width` bytes goes for a run-time routine: R0:R1 (or its low
+// part) for the right operand, R2:R3 for the left.
+RegisterNumber float_place(int width, bool right_operand);
 // A call result taken into the registers it comes back in, which are marked in use.
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d);
 // Stack top popped, call result taken, bit field extracted.

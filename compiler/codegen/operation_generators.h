@@ -1,12 +1,25 @@
-// The operation-level generators of casts, arithmetic and stack adjustment, as the
-// assignment and fetch generators call them. Descriptors pass by value; an operand that may
-// be absent passes by pointer (null is reported through gen_error).
+// The operation-level generators: they decide where the operands of a conversion, an
+// arithmetic operation or a comparison must be, place them, and hand the instruction
+// selection to the emitters; with them the conditional jumps, the conditional operator's
+// helpers and the stack adjustment. The assignment and fetch generators call them too.
+// Descriptors pass by value; an operand that may be absent passes by pointer (null is
+// reported through gen_error). A consumed operand's register is released and the result's
+// marked. A value never stays in the result registers R0 and R1 beyond the generator that
+// made it: it moves to a free register or is pushed.
 #pragma once
 
+#include <string>
+
+#include "codegen/code_labels.h"
 #include "codegen/gen_op.h"
 #include "codegen/operand_desc.h"
+#include "codegen/operand_prepare.h"
 
 struct CompileRun;
+
+// Per unit: the record's promotion, jump-style and call-model choices, the label counter, the
+// function state and the list of used run-time routines.
+void gen_init(CompileRun& run);
 
 // `from` converted to the type of `to` (its type code, size, pointer fields and space).
 OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* from, const OperandDesc* to);
@@ -24,3 +37,37 @@ OperandDesc bitfield_extract(CompileRun& run, OperandDesc d);
 OperandDesc bitfield_base_operand(OperandDesc d);
 // Moves the stack pointer by `n` bytes (positive: releases them) and the push depth with it.
 void gen_stack_adjust(CompileRun& run, long n);
+
+// Conversions and arithmetic on values.
+inline OperandDesc cast_to(CompileRun& run, const OperandDesc& from, const OperandDesc& to)
+{
+    return gen_cast_op(run, &from, &to);
+}
+inline OperandDesc math_of(CompileRun& run, GenOp op, const OperandDesc& left, const OperandDesc& right)
+{
+    return gen_math_op(run, op, &left, &right);
+}
+void balance_types(CompileRun& run, OperandDesc& left, OperandDesc& right);
+OperandDesc promote_char_operand(CompileRun& run, OperandDesc d);
+OperandDesc shrink_constant(const CompileRun& run, OperandDesc d);
+// shrink_constant whatever the unit's choice about narrowing int constants.
+OperandDesc shrink_constant_always(OperandDesc d);
+// Under the integer promotions, the compared pair's constants narrowed to the char type of
+// the other operand where a byte comparison gives the same result as one of ints.
+void narrow_compared_constants(OperandDesc& left, OperandDesc& right);
+// A signed and an unsigned char meet only as ints: both are promoted.
+void promote_mixed_chars(CompileRun& run, OperandDesc& left, OperandDesc& right);
+
+// Comparisons and conditional jumps.
+void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const OperandDesc* right,
+                const std::string& label);
+// `right` null: the left value is tested against 0 and the relation is ignored.
+CodeLabel gen_jump_if_false(CompileRun& run, GenOp relation, OperandDesc left, const OperandDesc* right);
+CodeLabel gen_jump_if_true(CompileRun& run, GenOp relation, OperandDesc left, const OperandDesc* right);
+void gen_case_jump(CompileRun& run, GenOp relation, OperandDesc left, const OperandDesc* right,
+                   const CodeLabel& label);
+OperandDesc gen_bool_from_labels(CompileRun& run, const CodeLabel* false_labels);
+
+// The two helpers of the conditional operator.
+void gen_cond_value(CompileRun& run, OperandDesc v);
+OperandDesc gen_cond_convert(CompileRun& run, OperandDesc v, const OperandDesc* first);

@@ -4,7 +4,7 @@
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
 #include "codegen/gen_error.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/assign_parts.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"
@@ -83,15 +83,7 @@ void place_float_operands(CompileRun& run, OperandDesc& l)
 {
     if (l.typeCode != ot::kFloat || l.addrKind == ak::kRegister)
         return;
-    RegisterNumber home = float_place(4, false);
-    OperandDesc placed = l;
-    if (reg_is_free(run, home)) {
-        placed.addrKind = ak::kRegister;
-        placed.reg = home;
-        reg_set_state(run, home, 3);
-    } else {
-        placed = gen_reg_alloc(run, l);
-    }
+    OperandDesc placed = register_place(run, l, float_place(4, false));
     OperandDesc from = l;
     gen_move_to_reg(run, &from, &placed);
     l = placed;

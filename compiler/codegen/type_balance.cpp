@@ -1,7 +1,7 @@
 // The common type of two operands, char promotion, narrowing of small int constants, and the
 // bit-field views that arithmetic works on.
 #include "codegen/assign_parts.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "run.h"
 
 namespace {

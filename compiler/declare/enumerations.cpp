@@ -121,9 +121,8 @@ void enum_list_clear(CompileRun& run)
     run.declare.enum_list = nullptr;
 }
 
-long decl_enum(CompileRun& run, int has_body, void* constants_list)
+long decl_enum(CompileRun& run, int has_body, EnumConst* constants)
 {
-    auto* constants = static_cast<EnumConst*>(constants_list);
     DeclContext& c = current_context(run);
     BaseTypeRec* base = specifier_base(run);
     abort_if_null(run, base);
@@ -153,7 +152,7 @@ long decl_enum(CompileRun& run, int has_body, void* constants_list)
     return complex_code::kEnum;
 }
 
-void* enum_constant_new(CompileRun& run, const char* name, int has_value, long value)
+EnumConst* enum_constant_new(CompileRun& run, const char* name, int has_value, long value)
 {
     if (!name || !*name)
         return nullptr;
@@ -167,10 +166,8 @@ void* enum_constant_new(CompileRun& run, const char* name, int has_value, long v
     return constant;
 }
 
-void* enum_constant_append(CompileRun& run, void* list_value, void* constant_value)
+EnumConst* enum_constant_append(CompileRun& run, EnumConst* list, EnumConst* constant)
 {
-    auto* list = static_cast<EnumConst*>(list_value);
-    auto* constant = static_cast<EnumConst*>(constant_value);
     if (!constant)
         return list;
     if (name_taken(run, list, constant->name))

@@ -94,7 +94,7 @@ void function_default_mode(CompileRun& run)
     f->mode = system_default || f->interruptVector >= 0 ? function_mode::kSystem : function_mode::kUser;
 }
 
-long attribute_value(CompileRun& run, void* tree)
+long attribute_value(CompileRun& run, ExprNode* node)
 {
-    return constant_value(run, tree);
+    return constant_value(run, node);
 }

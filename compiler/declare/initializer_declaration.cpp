@@ -166,9 +166,8 @@ void translate(CompileRun& run, SymbolRec& sym, InitNode* init)
 
 }  // namespace
 
-void initialized_declaration(CompileRun& run, void* initializer)
+void initialized_declaration(CompileRun& run, InitNode* init)
 {
-    auto* init = static_cast<InitNode*>(initializer);
     SymbolRec* sym = std::exchange(run.initializers.declared, nullptr);
     if (!sym || !init || run.declare.local_level == 1) {
         run.parse.in_initializer = false;

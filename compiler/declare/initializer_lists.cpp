@@ -25,9 +25,8 @@ InitNode* new_init_node(CompileRun& run)
 
 }  // namespace
 
-void* init_item(CompileRun& run, void* tree)
+InitNode* init_item(CompileRun& run, ExprNode* expr)
 {
-    auto* expr = static_cast<ExprNode*>(tree);
     if (!expr)
         return nullptr;
     if (!expr->operand) {
@@ -52,18 +51,16 @@ void* init_item(CompileRun& run, void* tree)
 
 void init_list_new(CompileRun&) {}
 
-void* init_list_prepend(CompileRun&, void* list, void* item_value)
+InitNode* init_list_prepend(CompileRun&, InitNode* list, InitNode* item)
 {
-    auto* item = static_cast<InitNode*>(item_value);
     if (!item)
         return list;
-    item->next = static_cast<InitNode*>(list);
+    item->next = list;
     return item;
 }
 
-void* init_list_close(CompileRun& run, void* items_value)
+InitNode* init_list_close(CompileRun& run, InitNode* items)
 {
-    InitNode* items = static_cast<InitNode*>(items_value);
     InitNode* in_order = nullptr;
     while (items) {
         InitNode* next = items->next;

@@ -35,10 +35,9 @@ bool integer_literal(const ExprNode* node, long& value)
 }  // namespace
 
 // A constant leaf gives the address, a variable leaf the name of the object it shares.
-void* address_from_tree(CompileRun& run, void* tree)
+AbsAddress* address_from_tree(CompileRun& run, ExprNode* node)
 {
     run.scanner.context.bit_number_context = true;
-    auto* node = static_cast<ExprNode*>(tree);
     if (!node)
         return nullptr;
     AbsAddress* address = nullptr;
@@ -59,11 +58,9 @@ void* address_from_tree(CompileRun& run, void* tree)
     return address;
 }
 
-void* address_bit_from_tree(CompileRun& run, void* address_value, void* bit_tree)
+AbsAddress* address_bit_from_tree(CompileRun& run, AbsAddress* address, ExprNode* bit)
 {
     run.scanner.context.bit_number_context = false;
-    auto* address = static_cast<AbsAddress*>(address_value);
-    auto* bit = static_cast<ExprNode*>(bit_tree);
     if (!bit)
         return address;
     long value = 0;
@@ -75,13 +72,13 @@ void* address_bit_from_tree(CompileRun& run, void* address_value, void* bit_tree
     return address;
 }
 
-void* expr_bit_address_constant(CompileRun& run, const char* text)
+AbsAddress* expr_bit_address_constant(CompileRun& run, const char* text)
 {
     std::string spelling = text ? text : "";
     std::size_t point = spelling.find('.');
     std::string byte_part = spelling.substr(0, point);
     std::string bit_part = point == std::string::npos ? std::string() : spelling.substr(point + 1);
-    void* address = address_from_tree(run, integer_constant(run, literal_kind::kDecimal, byte_part));
+    AbsAddress* address = address_from_tree(run, integer_constant(run, literal_kind::kDecimal, byte_part));
     ExprNode* bit = bit_part.empty() ? nullptr : integer_constant(run, literal_kind::kDecimal, bit_part);
     return address_bit_from_tree(run, address, bit);
 }

@@ -38,7 +38,7 @@ long constant_int_value(CompileRun& run, ExprNode* node)
     return value;
 }
 
-long constant_value(CompileRun& run, void* tree)
+long constant_value(CompileRun& run, ExprNode* node)
 {
-    return constant_int_value(run, static_cast<ExprNode*>(tree));
+    return constant_int_value(run, node);
 }

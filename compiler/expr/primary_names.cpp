@@ -149,7 +149,7 @@ ExprNode* identifier_node(CompileRun& run, std::string_view name)
     return function_node(run, ref);
 }
 
-void* expr_primary(CompileRun& run, int kind, const char* text)
+ExprNode* expr_primary(CompileRun& run, int kind, const char* text)
 {
     std::string_view spelling = text ? text : "";
     switch (kind) {
@@ -168,7 +168,7 @@ void* expr_primary(CompileRun& run, int kind, const char* text)
     }
 }
 
-void* expr_string_primary(CompileRun& run, void* token)
+ExprNode* expr_string_primary(CompileRun& run, StringToken* token)
 {
-    return string_constant(run, static_cast<StringToken*>(token));
+    return string_constant(run, token);
 }

@@ -84,10 +84,8 @@ ExprNode* string_constant(CompileRun& run, StringToken* token)
     return string_node(run, literal);
 }
 
-void* string_literal_join(CompileRun& run, void* first_token, void* second_token)
+StringToken* string_literal_join(CompileRun& run, StringToken* first, StringToken* second)
 {
-    auto* first = static_cast<StringToken*>(first_token);
-    auto* second = static_cast<StringToken*>(second_token);
     if (!first || !second || !first->text || !second->text || first->length < 2 || second->length < 2) {
         report_diagnostic(run, msg::kExpressionInternal, DiagnosticKind::kInternal,
                           MessageArgs::place(kPlaceJoin));

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "codegen/assignments.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"

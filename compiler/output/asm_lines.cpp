@@ -146,9 +146,14 @@ void asm_extrn(CompileRun& run, int space, const char* name)
 
 void asm_at_address_symbol(CompileRun& run, int space, const char* name, const AbsAddress* address)
 {
+    asm_at_address_name(run, space, run.name_prefix + name, address);
+}
+
+void asm_at_address_name(CompileRun& run, int space, const std::string& name, const AbsAddress* address)
+{
     if (!address)
         return;
-    asm_printf(run, "\n\n%s%s\t%s\t", run.name_prefix.c_str(), name, space_word(space));
+    asm_printf(run, "\n\n%s\t%s\t", name.c_str(), space_word(space));
     asm_address(run, address, space);
 }
 

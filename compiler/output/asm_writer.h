@@ -53,7 +53,10 @@ const char* segment_name(const CompileRun& run, int kind);
 void asm_segment_switch(CompileRun& run, int kind);
 void asm_absolute_segment(CompileRun& run, const char* name, int space, const AbsAddress* address,
                           long size);
+// A symbol at a fixed address: a C name (with the run's name prefix) or, through
+// asm_at_address_name, a name written as it is (the processor's own).
 void asm_at_address_symbol(CompileRun& run, int space, const char* name, const AbsAddress* address);
+void asm_at_address_name(CompileRun& run, int space, const std::string& name, const AbsAddress* address);
 void asm_address(CompileRun& run, const AbsAddress* address, int space);
 void asm_file_header(CompileRun& run, const std::string& source_file);
 

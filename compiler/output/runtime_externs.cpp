@@ -28,13 +28,10 @@ constexpr std::size_t kRoutinesPerLine = 10;
 
 void gen_runtime_externs(CompileRun& run)
 {
-    std::string prefix = run.name_prefix.substr(0, 19);
-    run.name_prefix.clear();   // the processor's names are written as they are
     for (const ProcessorSymbol& p : kProcessorSymbols) {
         AbsAddress at{nullptr, p.address, -1};
-        asm_at_address_symbol(run, p.space, p.name, &at);
+        asm_at_address_name(run, p.space, p.name, &at);
     }
-    run.name_prefix = prefix;
     // The routines' declarations start a line of their own: the last processor symbol's line
     // has no line end.
     std::vector<std::string>& routines = run.initializers.used_routines;

@@ -21,7 +21,7 @@ bool is_kind(const TreeNode* t, int kind)
 }
 
 // variable + constant, in either order.
-void* sum_address(CompileRun& run, TreeNode* sum)
+AbsAddress* sum_address(CompileRun& run, TreeNode* sum)
 {
     TreeNode* variable = is_kind(sum->left, expr_kind::kVariable) ? sum->left : sum->right;
     TreeNode* constant = variable == sum->left ? sum->right : sum->left;
@@ -30,8 +30,8 @@ void* sum_address(CompileRun& run, TreeNode* sum)
         tree_free(run, sum);
         return nullptr;
     }
-    auto* offset = static_cast<AbsAddress*>(address_from_tree(run, tree_take_expr(constant)));
-    auto* address = static_cast<AbsAddress*>(address_from_tree(run, tree_take_expr(variable)));
+    AbsAddress* offset = address_from_tree(run, tree_take_expr(constant));
+    AbsAddress* address = address_from_tree(run, tree_take_expr(variable));
     if (address && offset)
         address->address = offset->address;
     if (offset) {
@@ -45,9 +45,8 @@ void* sum_address(CompileRun& run, TreeNode* sum)
 
 }  // namespace
 
-void* address_from_expression(CompileRun& run, void* node)
+AbsAddress* address_from_expression(CompileRun& run, TreeNode* tree)
 {
-    auto* tree = static_cast<TreeNode*>(node);
     if (tree && tree->op == tree_op::kName) {
         report_diagnostic(run, 312, DiagnosticKind::kError, MessageArgs(tree->name ? tree->name : ""));
         tree_free(run, tree);

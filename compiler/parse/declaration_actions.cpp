@@ -40,9 +40,9 @@ void declaration_end(CompileRun& run)
     run.declare.typedef_mode = false;
 }
 
-void absolute_declaration_end(CompileRun& run, void* address)
+void absolute_declaration_end(CompileRun& run, AbsAddress* address)
 {
-    absolute_address(run, static_cast<AbsAddress*>(address));
+    absolute_address(run, address);
     declaration_end(run);
     run.scanner.context.at_address_context = false;
     run.parse.expressions.address_context = false;
@@ -93,7 +93,7 @@ void enum_body_open(CompileRun& run)
     run.scanner.context.type_name_off_once = false;
 }
 
-void* enumerator_error(CompileRun& run, int site, void* list, void*)
+EnumConst* enumerator_error(CompileRun& run, int site, EnumConst* list, EnumConst*)
 {
     report_syntax_error(run, site);
     return list;
@@ -176,7 +176,7 @@ void declarator_error(CompileRun& run, int site)
     declare_identifier_done(run);
 }
 
-void* initializer_list_error(CompileRun& run, int site)
+InitNode* initializer_list_error(CompileRun& run, int site)
 {
     report_syntax_error(run, site);
     return nullptr;

@@ -149,7 +149,7 @@ parameters_end
 declaration
     : declaration_specifiers init_declarator_list semicolon   { declaration_end(run); }
     | declaration_specifiers init_declarator AT at_address_begin absolute_address semicolon
-                                                   { absolute_declaration_end(run, $5.node); }
+                                                   { absolute_declaration_end(run, $5.address); }
     | declaration_specifiers semicolon             { declaration_end(run); }
     ;
 at_address_begin
@@ -172,16 +172,16 @@ local_declarations
     | local_declarations error                     { $$.code = local_declarations_error(run, 3); }
     ;
 absolute_address
-    : BIT_ADDRESS                                  { $$.node = expr_bit_address_constant(run, $1.text); }
+    : BIT_ADDRESS                                  { $$.address = expr_bit_address_constant(run, $1.text); }
     | primary_expression address_from_tree bit_number_opt
-                                                   { $$.node = address_bit_from_tree(run, $2.node, $3.node); }
+                                                   { $$.address = address_bit_from_tree(run, $2.address, $3.expr); }
     ;
 address_from_tree
-    : %empty                                       { $$.node = address_from_expression(run, $0.node); }
+    : %empty                                       { $$.address = address_from_expression(run, $0.tree); }
     ;
 bit_number_opt
-    : %empty                                       { $$.node = nullptr; }
-    | DEC_CONSTANT                                 { $$.node = expr_primary(run, 2, $1.text); }
+    : %empty                                       { $$.expr = nullptr; }
+    | DEC_CONSTANT                                 { $$.expr = expr_primary(run, 2, $1.text); }
     ;
 
 declaration_specifiers
@@ -294,11 +294,11 @@ member_declarator
 enum_specifier
     : enum_keyword enum_tag                                  { $$.code = decl_enum(run, 0, nullptr); }
     | enum_keyword enum_tag enum_body_open enumerator_list closing_brace
-                                                             { $$.code = decl_enum(run, 1, $4.node); }
+                                                             { $$.code = decl_enum(run, 1, $4.enumerators); }
     | enum_keyword enum_body_open enumerator_list ',' closing_brace
-                                                             { $$.code = decl_enum(run, 1, $3.node); }
+                                                             { $$.code = decl_enum(run, 1, $3.enumerators); }
     | enum_keyword enum_body_open enumerator_list closing_brace
-                                                             { $$.code = decl_enum(run, 1, $3.node); }
+                                                             { $$.code = decl_enum(run, 1, $3.enumerators); }
     ;
 enum_keyword
     : ENUM        { $$.code = enum_keyword(run); }
@@ -310,16 +310,16 @@ enum_tag
     : IDENTIFIER  { decl_set_name(run, $1.text); }
     ;
 enumerator_list
-    : enumerator                          { $$.node = enum_constant_append(run, nullptr, $1.node); }
-    | enumerator_list ',' enumerator      { $$.node = enum_constant_append(run, $1.node, $3.node); }
-    | enumerator_list error enumerator    { $$.node = enumerator_error(run, 13, $1.node, $3.node); }
+    : enumerator                          { $$.enumerators = enum_constant_append(run, nullptr, $1.enumerators); }
+    | enumerator_list ',' enumerator      { $$.enumerators = enum_constant_append(run, $1.enumerators, $3.enumerators); }
+    | enumerator_list error enumerator    { $$.enumerators = enumerator_error(run, 13, $1.enumerators, $3.enumerators); }
     | enumerator_list ',' error           { report_syntax_error(run, 14); }
-    | error                               { $$.node = enumerator_error(run, 12, nullptr, nullptr); }
+    | error                               { $$.enumerators = enumerator_error(run, 12, nullptr, nullptr); }
     ;
 enumerator
-    : IDENTIFIER                          { $$.node = enum_constant_new(run, $1.text, 0, 0); }
+    : IDENTIFIER                          { $$.enumerators = enum_constant_new(run, $1.text, 0, 0); }
     | IDENTIFIER { $$.text = decl_second_name(run, $1.text); } '=' constant_expression
-                                          { $$.node = enum_constant_new(run, $2.text, 1, $4.code); }
+                                          { $$.enumerators = enum_constant_new(run, $2.text, 1, $4.code); }
     ;
 
 declarator
@@ -402,7 +402,7 @@ function_mode
     | SYSTEM  { $$.code = 5; }
     ;
 attribute_value
-    : primary_expression                  { $$.code = attribute_tree_value(run, $1.node); }
+    : primary_expression                  { $$.code = attribute_tree_value(run, $1.tree); }
     ;
 parameter_type_list
     : parameter_list                               { $$.code = parameter_type_list_end(run, 3); }
@@ -468,23 +468,23 @@ init_declarator_list
 init_declarator
     : declarator                                           { declare_identifier_done(run); }
     | declarator { declare_with_initializer(run); } '=' initializer
-                                                           { initialized_declaration(run, $4.node); }
+                                                           { initialized_declaration(run, $4.initializer); }
     | declarator error                                     { declarator_error(run, 8); }
     ;
 initializer
-    : assignment_expression                                { $$.node = init_tree_item(run, $1.node); }
-    | initializer_open_brace initializer_list closing_brace            { $$.node = init_list_close(run, $2.node); }
-    | initializer_open_brace initializer_list list_comma closing_brace { $$.node = init_list_close(run, $2.node); }
-    | error initializer_list list_comma closing_brace      { $$.node = nullptr; }
+    : assignment_expression                                { $$.initializer = init_tree_item(run, $1.tree); }
+    | initializer_open_brace initializer_list closing_brace            { $$.initializer = init_list_close(run, $2.initializer); }
+    | initializer_open_brace initializer_list list_comma closing_brace { $$.initializer = init_list_close(run, $2.initializer); }
+    | error initializer_list list_comma closing_brace      { $$.initializer = nullptr; }
     ;
 initializer_open_brace
     : '{'                                                  { init_list_new(run); }
     ;
 initializer_list
-    : initializer                                          { $$.node = init_list_prepend(run, nullptr, $1.node); }
-    | initializer_list comma initializer                   { $$.node = init_list_prepend(run, $1.node, $3.node); }
+    : initializer                                          { $$.initializer = init_list_prepend(run, nullptr, $1.initializer); }
+    | initializer_list comma initializer                   { $$.initializer = init_list_prepend(run, $1.initializer, $3.initializer); }
     | initializer_list ',' error                           { report_syntax_error(run, 26); }
-    | error                                                { $$.node = initializer_list_error(run, 24); }
+    | error                                                { $$.initializer = initializer_list_error(run, 24); }
     ;
 list_comma
     : ','
@@ -523,38 +523,38 @@ statement
     ;
 labeled_statement
     : IDENTIFIER ':'                                       { label_define(run, $1.text); }
-    | CASE case_value { stmt_case(run, $2.node); } ':' statement
+    | CASE case_value { stmt_case(run, $2.expr); } ':' statement
     | DEFAULT ':' { stmt_default(run); } statement
     ;
 expression_statement
-    : expression semicolon                                 { expression_statement(run, $1.node); }
+    : expression semicolon                                 { expression_statement(run, $1.tree); }
     | semicolon
     ;
 selection_statement
     : IF '(' if_condition if_close_paren statement %prec LOWER_THAN_ELSE
-                                                           { stmt_if_end(run, $3.node); }
-    | IF '(' if_condition if_close_paren statement ELSE { $$.node = stmt_else_start(run, $3.node); }
-      statement                                            { stmt_else_end(run, $7.node); }
-    | SWITCH { switch_start(run); } '(' expression ')' statement   { switch_end(run, $4.node); }
+                                                           { stmt_if_end(run, $3.tree); }
+    | IF '(' if_condition if_close_paren statement ELSE { $$.label = stmt_else_start(run, $3.tree); }
+      statement                                            { stmt_else_end(run, $7.label); }
+    | SWITCH { switch_start(run); } '(' expression ')' statement   { switch_end(run, $4.tree); }
     | IF error                                             { report_syntax_error(run, 33); }
     | SWITCH error                                         { report_syntax_error(run, 34); }
     ;
 if_condition
-    : expression                                           { $$.node = if_condition(run, $1.node); }
+    : expression                                           { $$.tree = if_condition(run, $1.tree); }
     ;
 if_close_paren
     : ')'
     ;
 iteration_statement
-    : WHILE { loop_start(run, 306); } '(' expression ')' statement     { while_end(run, $4.node); }
+    : WHILE { loop_start(run, 306); } '(' expression ')' statement     { while_end(run, $4.tree); }
     | DO { loop_start(run, 307); } statement WHILE '(' expression ')' semicolon
-                                                           { do_end(run, $6.node); }
+                                                           { do_end(run, $6.tree); }
     | FOR '(' expression_statement expression ';' expression ')' { loop_start(run, 308); } statement
-                                                           { for_end(run, $4.node, $6.node); }
+                                                           { for_end(run, $4.tree, $6.tree); }
     | FOR '(' expression_statement ';' expression ')' { loop_start(run, 308); } statement
-                                                           { for_end(run, nullptr, $5.node); }
+                                                           { for_end(run, nullptr, $5.tree); }
     | FOR '(' expression_statement expression ';' ')' { loop_start(run, 308); } statement
-                                                           { for_end(run, $4.node, nullptr); }
+                                                           { for_end(run, $4.tree, nullptr); }
     | FOR '(' expression_statement ';' ')' { loop_start(run, 308); } statement
                                                            { for_end(run, nullptr, nullptr); }
     | FOR error                                            { report_syntax_error(run, 37); }
@@ -562,7 +562,7 @@ iteration_statement
     | WHILE error                                          { report_syntax_error(run, 35); }
     ;
 jump_statement
-    : RETURN expression semicolon                          { return_statement(run, 1, $2.node); }
+    : RETURN expression semicolon                          { return_statement(run, 1, $2.tree); }
     | RETURN semicolon                                     { return_statement(run, 0, nullptr); }
     | BREAK semicolon                                      { break_statement(run); }
     | CONTINUE semicolon                                   { continue_statement(run); }
@@ -574,17 +574,17 @@ asm_statement
 
 expression
     : assignment_expression
-    | expression comma assignment_expression               { $$.node = tree_node(run, 49, $1.node, $3.node); }
-    | error ',' assignment_expression                      { $$.node = expression_error_first(run, 38, $3.node); }
-    | expression error                                     { $$.node = expression_error(run, 39, $1.node); }
-    | expression ',' error                                 { $$.node = expression_error(run, 40, $1.node); }
+    | expression comma assignment_expression               { $$.tree = tree_node(run, 49, $1.tree, $3.tree); }
+    | error ',' assignment_expression                      { $$.tree = expression_error_first(run, 38, $3.tree); }
+    | expression error                                     { $$.tree = expression_error(run, 39, $1.tree); }
+    | expression ',' error                                 { $$.tree = expression_error(run, 40, $1.tree); }
     ;
 assignment_expression
     : conditional_expression
     | cast_expression assignment_operator {} assignment_expression
-                                                           { $$.node = tree_node(run, $2.code, $1.node, $4.node); }
-    | cast_expression assignment_operator error            { $$.node = operand_error(run, 43, $2.code, $1.node); }
-    | error assignment_operator assignment_expression      { $$.node = operand_error(run, 42, $2.code, $3.node); }
+                                                           { $$.tree = tree_node(run, $2.code, $1.tree, $4.tree); }
+    | cast_expression assignment_operator error            { $$.tree = operand_error(run, 43, $2.code, $1.tree); }
+    | error assignment_operator assignment_expression      { $$.tree = operand_error(run, 42, $2.code, $3.tree); }
     ;
 assignment_operator
     : '=' { $$.code = 1; } | MUL_ASSIGN { $$.code = 2; } | MOD_ASSIGN { $$.code = 3; }
@@ -595,85 +595,85 @@ assignment_operator
 conditional_expression
     : logical_or_expression
     | logical_or_expression '?' {} expression ':' {} conditional_expression
-                                                           { $$.node = tree_conditional_node(run, $1.node, $4.node, $7.node); }
-    | logical_or_expression '?' error                      { $$.node = operand_error(run, 45, 0, $1.node); }
+                                                           { $$.tree = tree_conditional_node(run, $1.tree, $4.tree, $7.tree); }
+    | logical_or_expression '?' error                      { $$.tree = operand_error(run, 45, 0, $1.tree); }
     ;
 case_value
-    : conditional_expression                               { $$.node = tree_value(run, $1.node); }
+    : conditional_expression                               { $$.expr = tree_value(run, $1.tree); }
     ;
 constant_expression
-    : conditional_expression                               { $$.code = constant_tree_value(run, $1.node); }
+    : conditional_expression                               { $$.code = constant_tree_value(run, $1.tree); }
     ;
 logical_or_expression
     : logical_and_expression
-    | logical_or_expression OR_OP {} logical_and_expression { $$.node = tree_node(run, 13, $1.node, $4.node); }
-    | logical_or_expression OR_OP error                    { $$.node = operand_error(run, 46, 13, $1.node); }
+    | logical_or_expression OR_OP {} logical_and_expression { $$.tree = tree_node(run, 13, $1.tree, $4.tree); }
+    | logical_or_expression OR_OP error                    { $$.tree = operand_error(run, 46, 13, $1.tree); }
     ;
 logical_and_expression
     : inclusive_or_expression
-    | logical_and_expression AND_OP {} inclusive_or_expression { $$.node = tree_node(run, 14, $1.node, $4.node); }
-    | logical_and_expression AND_OP error                  { $$.node = operand_error(run, 47, 14, $1.node); }
+    | logical_and_expression AND_OP {} inclusive_or_expression { $$.tree = tree_node(run, 14, $1.tree, $4.tree); }
+    | logical_and_expression AND_OP error                  { $$.tree = operand_error(run, 47, 14, $1.tree); }
     ;
 inclusive_or_expression
     : exclusive_or_expression
-    | inclusive_or_expression '|' {} exclusive_or_expression { $$.node = tree_node(run, 15, $1.node, $4.node); }
-    | inclusive_or_expression '|' error                    { $$.node = operand_error(run, 48, 15, $1.node); }
+    | inclusive_or_expression '|' {} exclusive_or_expression { $$.tree = tree_node(run, 15, $1.tree, $4.tree); }
+    | inclusive_or_expression '|' error                    { $$.tree = operand_error(run, 48, 15, $1.tree); }
     ;
 exclusive_or_expression
     : and_expression
-    | exclusive_or_expression '^' {} and_expression        { $$.node = tree_node(run, 16, $1.node, $4.node); }
-    | exclusive_or_expression '^' error                    { $$.node = operand_error(run, 49, 16, $1.node); }
+    | exclusive_or_expression '^' {} and_expression        { $$.tree = tree_node(run, 16, $1.tree, $4.tree); }
+    | exclusive_or_expression '^' error                    { $$.tree = operand_error(run, 49, 16, $1.tree); }
     ;
 and_expression
     : equality_expression
-    | and_expression '&' {} equality_expression            { $$.node = tree_node(run, 17, $1.node, $4.node); }
-    | and_expression '&' error                             { $$.node = operand_error(run, 50, 17, $1.node); }
+    | and_expression '&' {} equality_expression            { $$.tree = tree_node(run, 17, $1.tree, $4.tree); }
+    | and_expression '&' error                             { $$.tree = operand_error(run, 50, 17, $1.tree); }
     ;
 equality_expression
     : relational_expression
-    | equality_expression EQ_OP {} relational_expression   { $$.node = tree_node(run, 18, $1.node, $4.node); }
-    | equality_expression NE_OP {} relational_expression   { $$.node = tree_node(run, 19, $1.node, $4.node); }
-    | equality_expression EQ_OP error                      { $$.node = operand_error(run, 51, 18, $1.node); }
-    | equality_expression NE_OP error                      { $$.node = operand_error(run, 52, 19, $1.node); }
+    | equality_expression EQ_OP {} relational_expression   { $$.tree = tree_node(run, 18, $1.tree, $4.tree); }
+    | equality_expression NE_OP {} relational_expression   { $$.tree = tree_node(run, 19, $1.tree, $4.tree); }
+    | equality_expression EQ_OP error                      { $$.tree = operand_error(run, 51, 18, $1.tree); }
+    | equality_expression NE_OP error                      { $$.tree = operand_error(run, 52, 19, $1.tree); }
     ;
 relational_expression
     : shift_expression
-    | relational_expression '<' {} shift_expression        { $$.node = tree_node(run, 20, $1.node, $4.node); }
-    | relational_expression '>' {} shift_expression        { $$.node = tree_node(run, 21, $1.node, $4.node); }
-    | relational_expression LE_OP {} shift_expression      { $$.node = tree_node(run, 22, $1.node, $4.node); }
-    | relational_expression GE_OP {} shift_expression      { $$.node = tree_node(run, 23, $1.node, $4.node); }
-    | relational_expression '<' error                      { $$.node = operand_error(run, 53, 20, $1.node); }
-    | relational_expression '>' error                      { $$.node = operand_error(run, 54, 21, $1.node); }
-    | relational_expression LE_OP error                    { $$.node = operand_error(run, 55, 22, $1.node); }
-    | relational_expression GE_OP error                    { $$.node = operand_error(run, 56, 23, $1.node); }
+    | relational_expression '<' {} shift_expression        { $$.tree = tree_node(run, 20, $1.tree, $4.tree); }
+    | relational_expression '>' {} shift_expression        { $$.tree = tree_node(run, 21, $1.tree, $4.tree); }
+    | relational_expression LE_OP {} shift_expression      { $$.tree = tree_node(run, 22, $1.tree, $4.tree); }
+    | relational_expression GE_OP {} shift_expression      { $$.tree = tree_node(run, 23, $1.tree, $4.tree); }
+    | relational_expression '<' error                      { $$.tree = operand_error(run, 53, 20, $1.tree); }
+    | relational_expression '>' error                      { $$.tree = operand_error(run, 54, 21, $1.tree); }
+    | relational_expression LE_OP error                    { $$.tree = operand_error(run, 55, 22, $1.tree); }
+    | relational_expression GE_OP error                    { $$.tree = operand_error(run, 56, 23, $1.tree); }
     ;
 shift_expression
     : additive_expression
-    | shift_expression LEFT_OP {} additive_expression      { $$.node = tree_node(run, 24, $1.node, $4.node); }
-    | shift_expression RIGHT_OP {} additive_expression     { $$.node = tree_node(run, 25, $1.node, $4.node); }
-    | shift_expression LEFT_OP error                       { $$.node = operand_error(run, 57, 24, $1.node); }
-    | shift_expression RIGHT_OP error                      { $$.node = operand_error(run, 58, 25, $1.node); }
+    | shift_expression LEFT_OP {} additive_expression      { $$.tree = tree_node(run, 24, $1.tree, $4.tree); }
+    | shift_expression RIGHT_OP {} additive_expression     { $$.tree = tree_node(run, 25, $1.tree, $4.tree); }
+    | shift_expression LEFT_OP error                       { $$.tree = operand_error(run, 57, 24, $1.tree); }
+    | shift_expression RIGHT_OP error                      { $$.tree = operand_error(run, 58, 25, $1.tree); }
     ;
 additive_expression
     : multiplicative_expression
-    | additive_expression '+' {} multiplicative_expression { $$.node = tree_node(run, 26, $1.node, $4.node); }
-    | additive_expression '-' {} multiplicative_expression { $$.node = tree_node(run, 27, $1.node, $4.node); }
-    | additive_expression '+' error                        { $$.node = operand_error(run, 59, 26, $1.node); }
-    | additive_expression '-' error                        { $$.node = operand_error(run, 60, 27, $1.node); }
+    | additive_expression '+' {} multiplicative_expression { $$.tree = tree_node(run, 26, $1.tree, $4.tree); }
+    | additive_expression '-' {} multiplicative_expression { $$.tree = tree_node(run, 27, $1.tree, $4.tree); }
+    | additive_expression '+' error                        { $$.tree = operand_error(run, 59, 26, $1.tree); }
+    | additive_expression '-' error                        { $$.tree = operand_error(run, 60, 27, $1.tree); }
     ;
 multiplicative_expression
     : cast_expression
-    | multiplicative_expression '*' {} cast_expression     { $$.node = tree_node(run, 28, $1.node, $4.node); }
-    | multiplicative_expression '/' {} cast_expression     { $$.node = tree_node(run, 29, $1.node, $4.node); }
-    | multiplicative_expression '%' {} cast_expression     { $$.node = tree_node(run, 30, $1.node, $4.node); }
-    | multiplicative_expression '*' error                  { $$.node = operand_error(run, 61, 28, $1.node); }
-    | multiplicative_expression '/' error                  { $$.node = operand_error(run, 62, 29, $1.node); }
-    | multiplicative_expression '%' error                  { $$.node = operand_error(run, 63, 30, $1.node); }
+    | multiplicative_expression '*' {} cast_expression     { $$.tree = tree_node(run, 28, $1.tree, $4.tree); }
+    | multiplicative_expression '/' {} cast_expression     { $$.tree = tree_node(run, 29, $1.tree, $4.tree); }
+    | multiplicative_expression '%' {} cast_expression     { $$.tree = tree_node(run, 30, $1.tree, $4.tree); }
+    | multiplicative_expression '*' error                  { $$.tree = operand_error(run, 61, 28, $1.tree); }
+    | multiplicative_expression '/' error                  { $$.tree = operand_error(run, 62, 29, $1.tree); }
+    | multiplicative_expression '%' error                  { $$.tree = operand_error(run, 63, 30, $1.tree); }
     ;
 cast_expression
     : unary_expression
-    | type_open_paren type_name type_close_paren cast_expression   { $$.node = tree_cast_node(run, $4.node); }
-    | type_open_paren type_name type_close_paren error             { $$.node = cast_error(run, 64); }
+    | type_open_paren type_name type_close_paren cast_expression   { $$.tree = tree_cast_node(run, $4.tree); }
+    | type_open_paren type_name type_close_paren error             { $$.tree = cast_error(run, 64); }
     ;
 type_open_paren
     : '('                                                  { decl_context_push(run); }
@@ -682,16 +682,16 @@ type_close_paren
     : ')'
     ;
 unary_expression
-    : postfix_expression                                   { $$.node = tree_check_name(run, $1.node); }
-    | INC_OP unary_expression                              { $$.node = tree_node(run, 31, $2.node, nullptr); }
-    | DEC_OP unary_expression                              { $$.node = tree_node(run, 32, $2.node, nullptr); }
-    | unary_operator cast_expression                       { $$.node = tree_node(run, $1.code, $2.node, nullptr); }
-    | SIZEOF unary_expression                              { $$.node = tree_node(run, 41, $2.node, nullptr); }
-    | SIZEOF type_open_paren type_name close_paren         { $$.node = sizeof_type(run); }
-    | INC_OP error                                         { $$.node = operand_error(run, 65, 31, nullptr); }
-    | DEC_OP error                                         { $$.node = operand_error(run, 66, 32, nullptr); }
-    | SIZEOF error                                         { $$.node = operand_error(run, 67, 41, nullptr); }
-    | unary_operator error                                 { $$.node = operand_error(run, 68, $1.code, nullptr); }
+    : postfix_expression                                   { $$.tree = tree_check_name(run, $1.tree); }
+    | INC_OP unary_expression                              { $$.tree = tree_node(run, 31, $2.tree, nullptr); }
+    | DEC_OP unary_expression                              { $$.tree = tree_node(run, 32, $2.tree, nullptr); }
+    | unary_operator cast_expression                       { $$.tree = tree_node(run, $1.code, $2.tree, nullptr); }
+    | SIZEOF unary_expression                              { $$.tree = tree_node(run, 41, $2.tree, nullptr); }
+    | SIZEOF type_open_paren type_name close_paren         { $$.tree = sizeof_type(run); }
+    | INC_OP error                                         { $$.tree = operand_error(run, 65, 31, nullptr); }
+    | DEC_OP error                                         { $$.tree = operand_error(run, 66, 32, nullptr); }
+    | SIZEOF error                                         { $$.tree = operand_error(run, 67, 41, nullptr); }
+    | unary_operator error                                 { $$.tree = operand_error(run, 68, $1.code, nullptr); }
     ;
 unary_operator
     : '&' { $$.code = 33; } | '*' { $$.code = 34; } | '+' { $$.code = 35; }
@@ -699,37 +699,37 @@ unary_operator
     ;
 postfix_expression
     : primary_expression
-    | postfix_expression '[' {} expression close_bracket   { $$.node = tree_node(run, 44, $1.node, $4.node); }
-    | postfix_expression '(' {} argument_list close_paren  { $$.node = tree_node(run, 43, $1.node, $4.node); }
-    | postfix_expression '(' close_paren                   { $$.node = tree_node(run, 43, $1.node, nullptr); }
-    | postfix_expression '.' IDENTIFIER                    { $$.node = tree_member_node(run, 45, $1.node, $3.text); }
-    | postfix_expression PTR_OP IDENTIFIER                 { $$.node = tree_member_node(run, 46, $1.node, $3.text); }
-    | postfix_expression INC_OP                            { $$.node = tree_node(run, 39, $1.node, nullptr); }
-    | postfix_expression DEC_OP                            { $$.node = tree_node(run, 40, $1.node, nullptr); }
-    | postfix_expression error                             { $$.node = operand_error(run, 69, 0, $1.node); }
-    | postfix_expression '.' error                         { $$.node = operand_error(run, 70, 45, $1.node); }
-    | postfix_expression PTR_OP error                      { $$.node = operand_error(run, 71, 46, $1.node); }
+    | postfix_expression '[' {} expression close_bracket   { $$.tree = tree_node(run, 44, $1.tree, $4.tree); }
+    | postfix_expression '(' {} argument_list close_paren  { $$.tree = tree_node(run, 43, $1.tree, $4.tree); }
+    | postfix_expression '(' close_paren                   { $$.tree = tree_node(run, 43, $1.tree, nullptr); }
+    | postfix_expression '.' IDENTIFIER                    { $$.tree = tree_member_node(run, 45, $1.tree, $3.text); }
+    | postfix_expression PTR_OP IDENTIFIER                 { $$.tree = tree_member_node(run, 46, $1.tree, $3.text); }
+    | postfix_expression INC_OP                            { $$.tree = tree_node(run, 39, $1.tree, nullptr); }
+    | postfix_expression DEC_OP                            { $$.tree = tree_node(run, 40, $1.tree, nullptr); }
+    | postfix_expression error                             { $$.tree = operand_error(run, 69, 0, $1.tree); }
+    | postfix_expression '.' error                         { $$.tree = operand_error(run, 70, 45, $1.tree); }
+    | postfix_expression PTR_OP error                      { $$.tree = operand_error(run, 71, 46, $1.tree); }
     ;
 argument_list
-    : assignment_expression                                { $$.node = tree_arg_list(run, nullptr, $1.node); }
-    | argument_list comma assignment_expression            { $$.node = tree_arg_list(run, $1.node, $3.node); }
-    | error                                                { $$.node = operand_error(run, 72, 0, nullptr); }
-    | argument_list error                                  { $$.node = operand_error(run, 73, 0, $1.node); }
-    | argument_list ',' error                              { $$.node = operand_error(run, 74, 0, $1.node); }
+    : assignment_expression                                { $$.tree = tree_arg_list(run, nullptr, $1.tree); }
+    | argument_list comma assignment_expression            { $$.tree = tree_arg_list(run, $1.tree, $3.tree); }
+    | error                                                { $$.tree = operand_error(run, 72, 0, nullptr); }
+    | argument_list error                                  { $$.tree = operand_error(run, 73, 0, $1.tree); }
+    | argument_list ',' error                              { $$.tree = operand_error(run, 74, 0, $1.tree); }
     ;
 primary_expression
-    : IDENTIFIER                                           { $$.node = tree_primary(run, 1, $1.text); }
-    | DEC_CONSTANT                                         { $$.node = tree_primary(run, 2, $1.text); }
-    | OCT_CONSTANT                                         { $$.node = tree_primary(run, 3, $1.text); }
-    | HEX_CONSTANT                                         { $$.node = tree_primary(run, 4, $1.text); }
-    | CHAR_CONSTANT                                        { $$.node = tree_primary(run, 5, $1.text); }
-    | FLOAT_CONSTANT                                       { $$.node = tree_primary(run, 6, $1.text); }
-    | string_literals                                      { $$.node = tree_string_primary(run, $1.node); }
-    | '(' { parenthesised_begin(run); } expression ')'     { $$.node = parenthesised_end(run, $3.node); }
+    : IDENTIFIER                                           { $$.tree = tree_primary(run, 1, $1.text); }
+    | DEC_CONSTANT                                         { $$.tree = tree_primary(run, 2, $1.text); }
+    | OCT_CONSTANT                                         { $$.tree = tree_primary(run, 3, $1.text); }
+    | HEX_CONSTANT                                         { $$.tree = tree_primary(run, 4, $1.text); }
+    | CHAR_CONSTANT                                        { $$.tree = tree_primary(run, 5, $1.text); }
+    | FLOAT_CONSTANT                                       { $$.tree = tree_primary(run, 6, $1.text); }
+    | string_literals                                      { $$.tree = tree_string_primary(run, $1.string); }
+    | '(' { parenthesised_begin(run); } expression ')'     { $$.tree = parenthesised_end(run, $3.tree); }
     ;
 string_literals
-    : STRING_LITERAL                                       { $$.node = string_token_from_text(run, $1.text); }
-    | string_literals STRING_LITERAL                       { $$.node = string_literal_join(run, $1.node, string_token_from_text(run, $2.text)); }
+    : STRING_LITERAL                                       { $$.string = string_token_from_text(run, $1.text); }
+    | string_literals STRING_LITERAL                       { $$.string = string_literal_join(run, $1.string, string_token_from_text(run, $2.text)); }
     | string_literals error                                { report_syntax_error(run, 74); }
     ;
 

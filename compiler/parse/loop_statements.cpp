@@ -36,21 +36,21 @@ LoopLabelSet statement_labels(CompileRun& run, int token, ControlEntry& entry)
 }
 
 // The loop entry on top, or null (and the trees freed) when it has no labels.
-ControlEntry* loop_entry(CompileRun& run, void* first, void* second)
+ControlEntry* loop_entry(CompileRun& run, TreeNode* first, TreeNode* second)
 {
     ControlEntry* top = run.parse.statements.control_top;
     if (top && top->labels)
         return top;
-    tree_free(run, static_cast<TreeNode*>(first));
-    tree_free(run, static_cast<TreeNode*>(second));
+    tree_free(run, first);
+    tree_free(run, second);
     return nullptr;
 }
 
 // The condition jumps back to the loop label while it holds; its false jumps and the break
 // label end the loop.
-void loop_condition(CompileRun& run, ControlEntry& entry, void* tree)
+void loop_condition(CompileRun& run, ControlEntry& entry, TreeNode* tree)
 {
-    TreeNode* condition = tree ? tree_eval_condition(run, static_cast<TreeNode*>(tree)) : nullptr;
+    TreeNode* condition = tree ? tree_eval_condition(run, tree) : nullptr;
     gen_jump_label(run, entry.labels->loop);
     run.parse.statements.last_marked_line = current_source_line(run);
     if (condition)
@@ -93,7 +93,7 @@ void switch_start(CompileRun& run)
     stmt_loop_start(run, kSwitchToken);
 }
 
-void while_end(CompileRun& run, void* tree)
+void while_end(CompileRun& run, TreeNode* tree)
 {
     emit_source_line_comment(run);
     if (ControlEntry* entry = loop_entry(run, tree, nullptr)) {
@@ -106,7 +106,7 @@ void while_end(CompileRun& run, void* tree)
     loop_end(run);
 }
 
-void do_end(CompileRun& run, void* tree)
+void do_end(CompileRun& run, TreeNode* tree)
 {
     emit_source_line_comment(run);
     if (ControlEntry* entry = loop_entry(run, tree, nullptr)) {
@@ -116,14 +116,14 @@ void do_end(CompileRun& run, void* tree)
     loop_end(run);
 }
 
-void for_end(CompileRun& run, void* condition, void* step)
+void for_end(CompileRun& run, TreeNode* condition, TreeNode* step)
 {
     emit_source_line_comment(run);
     if (ControlEntry* entry = loop_entry(run, condition, step)) {
         marker_bookkeeping(run);
         gen_place_label(run, entry->labels->next);
         if (step) {
-            tree_eval_discard(run, static_cast<TreeNode*>(step));
+            tree_eval_discard(run, step);
             flush_deferred_increments(run);
             gen_reset_regs(run);
         }

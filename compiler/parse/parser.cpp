@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "declare/decl_context.h"
 #include "declare/symbol_table.h"
 #include "grammar.hpp"

@@ -87,9 +87,8 @@ void return_nothing(CompileRun& run, const FunctionRec& f)
 
 }  // namespace
 
-void stmt_return(CompileRun& run, int has_value, void* node)
+void stmt_return(CompileRun& run, int has_value, ExprNode* value)
 {
-    auto* value = static_cast<ExprNode*>(node);
     if (has_value && !value)
         return;
     if (!has_value && value)
@@ -105,10 +104,10 @@ void stmt_return(CompileRun& run, int has_value, void* node)
 }
 
 // A value whose expression was refused returns nothing, without a further message.
-void return_statement(CompileRun& run, int has_value, void* tree)
+void return_statement(CompileRun& run, int has_value, TreeNode* tree)
 {
     run.parse.function.return_seen = true;
     emit_source_line_comment(run);
-    ExprNode* value = has_value ? tree_eval_value(run, static_cast<TreeNode*>(tree)) : nullptr;
+    ExprNode* value = has_value ? tree_eval_value(run, tree) : nullptr;
     stmt_return(run, has_value, value);
 }

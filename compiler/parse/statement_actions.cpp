@@ -31,9 +31,8 @@ void jump_to_loop_label(CompileRun& run, bool continue_label)
 }
 
 // The condition's false jumps land here; the tree goes with them.
-void place_false_jumps(CompileRun& run, void* condition)
+void place_false_jumps(CompileRun& run, TreeNode* tree)
 {
-    auto* tree = static_cast<TreeNode*>(condition);
     if (!tree)
         return;
     tree_place_jumps(run, tree->falseJumps);
@@ -42,28 +41,28 @@ void place_false_jumps(CompileRun& run, void* condition)
 
 }  // namespace
 
-void expression_statement(CompileRun& run, void* tree)
+void expression_statement(CompileRun& run, TreeNode* tree)
 {
     emit_source_line_comment(run);
-    tree_eval_discard(run, static_cast<TreeNode*>(tree));
+    tree_eval_discard(run, tree);
     flush_deferred_increments(run);
     gen_reset_regs(run);
 }
 
-void* if_condition(CompileRun& run, void* tree)
+TreeNode* if_condition(CompileRun& run, TreeNode* tree)
 {
     emit_source_line_comment(run);
-    TreeNode* condition = tree_eval_condition(run, static_cast<TreeNode*>(tree));
+    TreeNode* condition = tree_eval_condition(run, tree);
     gen_reset_regs(run);
     return condition;
 }
 
-void stmt_if_end(CompileRun& run, void* condition)
+void stmt_if_end(CompileRun& run, TreeNode* condition)
 {
     place_false_jumps(run, condition);
 }
 
-void* stmt_else_start(CompileRun& run, void* condition)
+CodeLabel* stmt_else_start(CompileRun& run, TreeNode* condition)
 {
     auto* past_else = static_cast<CodeLabel*>(tracked_calloc(run, 1, sizeof(CodeLabel)));
     *past_else = gen_jump_forward(run);
@@ -72,9 +71,8 @@ void* stmt_else_start(CompileRun& run, void* condition)
     return past_else;
 }
 
-void stmt_else_end(CompileRun& run, void* label)
+void stmt_else_end(CompileRun& run, CodeLabel* past_else)
 {
-    auto* past_else = static_cast<CodeLabel*>(label);
     if (!past_else) {
         tree_internal_error(run, kPlaceElseLabel);
         return;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "codegen/code_labels.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
@@ -59,9 +59,9 @@ bool type_holds(OperandType type, double value)
 
 // The switch value, its postfix increments made: a value they change is taken into a register
 // first, so that every case compares the old one.
-ExprNode* switch_value(CompileRun& run, void* tree)
+ExprNode* switch_value(CompileRun& run, TreeNode* tree)
 {
-    ExprNode* value = tree_eval_value(run, static_cast<TreeNode*>(tree));
+    ExprNode* value = tree_eval_value(run, tree);
     if (value && (!expr_load(run, value) || !value->operand)) {
         expr_free(run, value);
         value = nullptr;
@@ -89,9 +89,8 @@ void dispatch(CompileRun& run, const SwitchRecord& record, const ExprNode* value
 
 }  // namespace
 
-void stmt_case(CompileRun& run, void* node)
+void stmt_case(CompileRun& run, ExprNode* value)
 {
-    auto* value = static_cast<ExprNode*>(node);
     if (!value)
         return;
     ControlEntry* entry = nullptr;
@@ -124,16 +123,16 @@ void stmt_default(CompileRun& run)
         entry->switchRecord->defaultLabel = gen_case_label(run);
 }
 
-void stmt_switch_end(CompileRun& run, void* tree)
+void stmt_switch_end(CompileRun& run, TreeNode* tree)
 {
     ControlEntry* top = run.parse.statements.control_top;
     if (!top || !top->labels) {
-        tree_free(run, static_cast<TreeNode*>(tree));
+        tree_free(run, tree);
         return;
     }
     if (!top->switchRecord) {
         tree_internal_error(run, kPlaceNoSwitchRecord);
-        tree_free(run, static_cast<TreeNode*>(tree));
+        tree_free(run, tree);
         return;
     }
     marker_bookkeeping(run);
@@ -148,7 +147,7 @@ void stmt_switch_end(CompileRun& run, void* tree)
     expr_free(run, value);
 }
 
-void switch_end(CompileRun& run, void* tree)
+void switch_end(CompileRun& run, TreeNode* tree)
 {
     emit_source_line_comment(run);
     stmt_switch_end(run, tree);

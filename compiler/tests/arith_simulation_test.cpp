@@ -12,7 +12,7 @@
 #include "arith_program.h"
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
 

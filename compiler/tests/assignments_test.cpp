@@ -1,6 +1,8 @@
-// Assignments, fetches, register loads, addresses and increments. The cast, arithmetic and
-// stack generators they call are recording stand-ins here, so each of their calls shows as a
-// comment line between the instructions.
+// Stores, fetches, register loads and addresses on operands built here: each place a store or
+// fetch reaches, the registers results take and free, values and pointers on the stack top
+// (which C text reaches only when the registers run out), and the reports of missing operands.
+// Conversions, bit fields, increments and compound assignments are checked on C text in
+// assignment_programs_test.cpp.
 #include <gtest/gtest.h>
 
 #include "codegen/assignments.h"
@@ -25,15 +27,6 @@ struct Gen {
     CodegenRun r;
 };
 
-OperandDesc field(OperandType type, int32_t width, int32_t position)
-{
-    OperandDesc d = named(ak::kDirectData, type, x_name);
-    d.size = 2;
-    d.bitWidth = width;
-    d.bitPos = position;
-    return d;
-}
-
 TEST(GenStore, MovesByDestination)
 {
     {
@@ -55,43 +48,14 @@ TEST(GenStore, MovesByDestination)
         EXPECT_EQ(g.code(), "\tMOV\tr2,_x\n");
     }
     {
-        SCOPED_TRACE("another type is converted first");
-        Gen g;
-        OperandDesc s = int_const(ot::kUnsignedChar, 5);
-        OperandDesc d = framed(ak::kLocal, ot::kInt, 4);
-        gen_store(g.run(), &s, &d);
-        EXPECT_EQ(g.code(), ";\tcast\t#5,k0t7\n\tMOV.w\t[r7+4],#5\n");
-    }
-    {
         SCOPED_TRACE("stack-top value popped");
         Gen g;
         g.run().codegen.push_depth = 2;
         OperandDesc s = framed(ak::kStackTop, ot::kInt, 0);
         OperandDesc d = named(ak::kDirectData, ot::kInt, x_name);
         gen_store(g.run(), &s, &d);
-        EXPECT_EQ(g.code(), "\tMOV\tr4,[r7]\n;\tstack\t2\n\tMOV\t_x,r4\n");
+        EXPECT_EQ(g.code(), "\tMOV\tr4,[r7]\n\tADD\tr7,#2\n\tMOV\t_x,r4\n");
         EXPECT_EQ(g.run().codegen.push_depth, 0);
-    }
-}
-
-TEST(GenStore, BitFieldsAreWrittenIntoTheirUnit)
-{
-    const struct { const char* what; OperandDesc value; const char* lines; } kCases[] = {
-        {"0 clears with one AND", int_const(ot::kUnsignedInt, 0), ";\tmath\t8,k5t8,#65423,k5t8\n"},
-        {"all ones set with one OR", int_const(ot::kUnsignedInt, 7), ";\tmath\t9,k5t8,#112,k5t8\n"},
-        {"other constants replace the bits", int_const(ot::kUnsignedInt, 5),
-         ";\tmath\t8,k5t8,#65423,null\n;\tmath\t9,k5t8,#80,k5t8\n"},
-        {"a register is shifted and cut first", reg_operand(ot::kUnsignedInt, 103),
-         ";\tmath\t7,k16t8,#4,null\n;\tmath\t8,k16t8,#112,null\n;\tmath\t8,k5t8,#65423,null\n"
-         ";\tmath\t9,k5t8,k16t8,k5t8\n"},
-    };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.what);
-        Gen g;
-        OperandDesc s = c.value;
-        OperandDesc d = field(ot::kUnsignedField, 3, 4);
-        gen_store(g.run(), &s, &d);
-        EXPECT_EQ(g.code(), c.lines);
     }
 }
 
@@ -129,19 +93,6 @@ TEST(GenStoreIndirect, PlacesOfTheStore)
         EXPECT_TRUE(g.r.texts().empty()) << g.r.texts().front();
         EXPECT_TRUE(reg_is_free(g.run(), 105));
     }
-}
-
-TEST(GenStoreIndirect, BitFieldThroughAPointer)
-{
-    Gen g;
-    OperandDesc p = pointer_in(103, ot::kNearPointer, ot::kUnsignedField, os::kData, 2);
-    p.bitWidth = 3;
-    p.bitPos = 4;
-    reg_set_state(g.run(), 103, 3);
-    OperandDesc s = int_const(ot::kUnsignedInt, 7);
-    gen_store_indirect(g.run(), &s, &p);
-    // The unit is fetched, ORed with the field's bits and stored back.
-    EXPECT_EQ(g.code(), "\tMOV\tr4,[r2]\n;\tmath\t9,k16t8,#112,k16t8\n\tMOV\t[r2],r4\n");
 }
 
 TEST(GenFetch, ResultsByPointee)
@@ -183,7 +134,7 @@ TEST(GenFetch, ResultsByPointee)
         g.run().codegen.push_depth = 2;
         OperandDesc p = pointer_at(pointer_in(0, ot::kNearPointer, ot::kInt, os::kData), ak::kStackTop);
         OperandDesc r = gen_fetch(g.run(), &p, 0);
-        EXPECT_EQ(g.code(), "\tMOV\tr0,[r7]\n;\tstack\t2\n\tMOV\tr4,[r0]\n");
+        EXPECT_EQ(g.code(), "\tMOV\tr0,[r7]\n\tADD\tr7,#2\n\tMOV\tr4,[r0]\n");
         EXPECT_EQ(r.reg, 105);
         EXPECT_TRUE(reg_is_free(g.run(), 101));
     }
@@ -286,35 +237,6 @@ TEST(GenAddressOp, AddressesAndPointerValuesStay)
         OperandDesc r = gen_address_op(g.run(), &x);
         EXPECT_EQ(g.code(), "");
         EXPECT_EQ(r.addrKind, x.addrKind);
-    }
-}
-
-TEST(Increments, AddOneAndStoreBack)
-{
-    {
-        Gen g;
-        gen_increment(g.run(), named(ak::kDirectData, ot::kInt, x_name));
-        gen_decrement(g.run(), named(ak::kDirectData, ot::kInt, x_name));
-        EXPECT_EQ(g.code(), ";\tmath\t1,k5t7,#1,k5t7\n;\tmath\t2,k5t7,#1,k5t7\n");
-    }
-    {
-        SCOPED_TRACE("through a pointer: fetched, incremented and stored back");
-        Gen g;
-        OperandDesc p = pointer_in(103, ot::kNearPointer, ot::kInt, os::kData);
-        reg_set_state(g.run(), 103, 3);
-        OperandDesc r = gen_increment_indirect(g.run(), p, p);
-        EXPECT_EQ(g.code(), "\tMOV\tr4,[r2]\n;\tmath\t1,k16t7,#1,k16t7\n\tMOV\t[r2],r4\n");
-        EXPECT_EQ(r.reg, 105);
-        EXPECT_FALSE(reg_is_free(g.run(), 105));
-    }
-    {
-        SCOPED_TRACE("compound assignment through a pointer in XDATA");
-        Gen g;
-        OperandDesc p = pointer_in(103, ot::kNearPointer, ot::kInt, os::kXdata);
-        reg_set_state(g.run(), 103, 3);
-        gen_compound_assign(g.run(), gen_op::kXor, p, int_const(ot::kInt, 9), p);
-        EXPECT_EQ(g.code(), "\tMOVX\tr4,[r2]\n;\tmath\t10,k16t7,#9,k16t7\n\tMOVX\t[r2],r4\n");
-        EXPECT_TRUE(reg_is_free(g.run(), 105));
     }
 }
 

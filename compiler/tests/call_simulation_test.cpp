@@ -6,7 +6,7 @@
 #include "codegen/calls.h"
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
 #include "toolchain.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/emitters.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen_fixture.h"
 #include "operand_makers.h"
 
@@ -13,7 +13,7 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-char g_x[] = "_x";
+char cast_x_name[] = "_x";
 
 struct CastCase {
     const char* what;
@@ -49,7 +49,7 @@ OperandDesc carry_result() { return carry_operand(); }
 
 OperandDesc near_pointer(AddrKind kind, OperandSpace space)
 {
-    OperandDesc d = kind == ak::kAddressOfName ? named(kind, ot::kNearPointer, g_x) : framed(kind, ot::kNearPointer, 2);
+    OperandDesc d = kind == ak::kAddressOfName ? named(kind, ot::kNearPointer, cast_x_name) : framed(kind, ot::kNearPointer, 2);
     d.space = space;
     d.pointeeType = ot::kUnsignedChar;
     d.pointeeSize = 1;
@@ -77,7 +77,7 @@ TEST(CastEmit, LinesForEveryPairAndPlace)
          framed(ak::kLocal, ot::kInt, 2), typed_as(framed(ak::kLocal, ot::kInt, 2), ot::kUnsignedChar),
          {}, ""},
         {"carry to int", carry_operand(), reg_operand(ot::kInt, 105), {}, "\tMOVS\tr4,#0\n\tMOV\tr4.0,C\n"},
-        {"bit variable to long", named(ak::kBitVariable, ot::kBit, g_x), reg_operand(ot::kLong, 203),
+        {"bit variable to long", named(ak::kBitVariable, ot::kBit, cast_x_name), reg_operand(ot::kLong, 203),
          {}, "\tMOV\tC,_x\n\tMOVS\tr5,#0\n\tMOVS\tr4,#0\n\tMOV\tr4.0,C\n"},
         {"bit to float", carry_operand(), reg_operand(ot::kFloat, 203),
          {}, "\tMOVS\tr4,#0\n\tMOVS\tr5,#0\n\tBCC\t?C1\n\tMOV\tr5,#3F80h\n?C1:\n"},
@@ -87,7 +87,7 @@ TEST(CastEmit, LinesForEveryPairAndPlace)
          {}, "\tMOV\tr6l,[r7+0]\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
         {"int to bit", reg_operand(ot::kInt, 105), carry_result(),
          {}, "\tMOV\tr6,r4\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
-        {"long in DATA to bit", named(ak::kData, ot::kLong, g_x), carry_result(),
+        {"long in DATA to bit", named(ak::kData, ot::kLong, cast_x_name), carry_result(),
          {}, "\tMOV\tr6,# OFFSET _x\n\tCMP.w\t[r6],#0\n\tBNE\t?C1\n\tCMP.w\t[r6+2],#0\n?C1:\n\tMOV\tC,?C_Z\n"
          "\tXOR.b\t?C_PSWL,#80h\n"},
         {"float in a register to bit", reg_operand(ot::kFloat, 203), carry_result(),
@@ -95,12 +95,12 @@ TEST(CastEmit, LinesForEveryPairAndPlace)
         {"double in a frame to bit", framed(ak::kLocal, ot::kDouble, 4), carry_result(),
          {}, "\tCMP.w\t[r7+4],#0\n\tBNE\t?C1\n\tCMP.w\t[r7+4+2],#0\n\tBNE\t?C1\n\tCMP.w\t[r7+4+4],#0\n\tBNE\t?C1\n"
          "\tMOV\tr6,[r7+4+6]\n\tAND\tr6,#7FFFh\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
-        {"double in DATA to bit", named(ak::kDirectData, ot::kDouble, g_x), carry_result(),
+        {"double in DATA to bit", named(ak::kDirectData, ot::kDouble, cast_x_name), carry_result(),
          {}, "\tCMP.w\t_x,#0\n\tBNE\t?C1\n\tCMP.w\t_x+2,#0\n\tBNE\t?C1\n\tCMP.w\t_x+4,#0\n\tBNE\t?C1\n"
          "\tMOV\tr6,_x+6\n\tAND\tr6,#7FFFh\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
         {"long on the stack top to bit", framed(ak::kStackTop, ot::kUnsignedLong, 0), carry_result(),
          {}, "\tCMP.w\t[r7],#0\n\tBNE\t?C1\n\tCMP.w\t[r7+2],#0\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
-        {"float in XDATA to bit", named(ak::kXdata, ot::kFloat, g_x), carry_result(),
+        {"float in XDATA to bit", named(ak::kXdata, ot::kFloat, cast_x_name), carry_result(),
          {}, "\tMOV\tr6,# OFFSET _x\n\tMOVX\tr4,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr5,[r6]\n\tCMP\tr4,#0\n\tBNE\t?C1\n"
          "\tMOV\tr6,r5\n\tAND\tr6,#7FFFh\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
         {"unsigned int to float", reg_operand(ot::kUnsignedInt, 105), reg_operand(ot::kFloat, 203),

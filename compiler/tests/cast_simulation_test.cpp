@@ -7,7 +7,7 @@
 #include <cmath>
 #include <random>
 
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
 #include "output/operand_text.h"
@@ -105,7 +105,7 @@ const SourceRow kSources[] = {
 };
 
 // Integer sources take any bits; real ones stay where every result type holds their value.
-uint64_t random_bits(OperandType type, std::mt19937_64& random)
+uint64_t random_source_bits(OperandType type, std::mt19937_64& random)
 {
     uint64_t bits = random();
     double magnitude = std::ldexp(static_cast<double>(bits >> 11) / 9007199254740992.0,
@@ -199,7 +199,7 @@ TEST_P(CastSimulation, EveryTargetMatchesTheHost)
     std::vector<uint64_t> values = row.boundaries;
     std::mt19937_64 random(static_cast<uint64_t>(row.type) * 104729u);
     for (int i = 0; i < 4; ++i)
-        values.push_back(random_bits(row.type, random));
+        values.push_back(random_source_bits(row.type, random));
 
     CodegenRun unit;
     CompileRun& run = unit.run;

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "codegen/code_labels.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
 #include "real_bits.h"
@@ -25,7 +25,7 @@ struct TypeRow {
 };
 
 // The value as the host reads the bits of the type.
-long double host_value(OperandType type, uint64_t bits)
+long double host_number(OperandType type, uint64_t bits)
 {
     switch (type) {
     case ot::kSignedChar: return static_cast<int8_t>(bits);
@@ -52,7 +52,7 @@ bool host_holds(GenOp relation, long double a, long double b)
     }
 }
 
-uint64_t random_bits(OperandType type, std::mt19937_64& random)
+uint64_t random_operand_bits(OperandType type, std::mt19937_64& random)
 {
     uint64_t bits = random();
     if (type == ot::kFloat)
@@ -117,8 +117,8 @@ TEST_P(CompareSimulation, EveryRelationMatchesTheHost)
             pairs.emplace_back(a, b);
     std::mt19937_64 random(static_cast<uint64_t>(row.type) * 7919u);
     for (std::size_t i = 0; i < kRandomPairs; ++i) {
-        uint64_t a = random_bits(row.type, random);
-        pairs.emplace_back(a, i % 2 == 0 ? a : random_bits(row.type, random));
+        uint64_t a = random_operand_bits(row.type, random);
+        pairs.emplace_back(a, i % 2 == 0 ? a : random_operand_bits(row.type, random));
     }
 
     CodegenRun unit;
@@ -153,7 +153,7 @@ TEST_P(CompareSimulation, EveryRelationMatchesTheHost)
             program.blocks.push_back(setup + run.output.code + "                MOV.b   CONOUT,#30H\n" +
                                      "                BR      " + done + "\n" + yes +
                                      ":         MOV.b   CONOUT,#31H\n" + done + ":\n");
-            bool holds = host_holds(relation, host_value(row.type, a), host_value(row.type, b));
+            bool holds = host_holds(relation, host_number(row.type, a), host_number(row.type, b));
             expected.output += holds ? '1' : '0';
             expected.what.push_back(std::string(place_name(combo.left)) + " " + std::to_string(a) + " rel " +
                                     std::to_string(relation) + " " + place_name(combo.right) + " " +

@@ -140,7 +140,7 @@ TEST_F(Constants, StringsAreNumberedAndJoined)
 {
     auto* first = static_cast<StringToken*>(string_token_new(run(), "\"ab\"", 4));
     auto* second = static_cast<StringToken*>(string_token_new(run(), "\"cd\"", 4));
-    auto* joined = static_cast<StringToken*>(string_literal_join(run(), first, second));
+    StringToken* joined = string_literal_join(run(), first, second);
     ASSERT_EQ(joined, first);
     EXPECT_EQ(joined->length, 6);
     EXPECT_EQ(std::string(joined->text, 6), "\"abcd\"");

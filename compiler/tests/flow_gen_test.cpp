@@ -1,11 +1,11 @@
-// Labels, jumps, comparisons, arithmetic placement, function heads and tails and calls. The
-// arithmetic emitter records what it was handed, so the placement of its operands is checked
-// on those records.
+// Labels, jumps, comparisons, arithmetic placement, function heads and tails and calls: the
+// placement of an operation's operands is checked on the registers its result takes and on
+// the instructions around the emitter's.
 #include <gtest/gtest.h>
 
 #include "codegen/calls.h"
 #include "codegen/function_frame.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
 

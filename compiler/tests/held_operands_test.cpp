@@ -5,7 +5,7 @@
 #include "codegen/emitters.h"
 #include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
 #include "operand_makers.h"

@@ -18,6 +18,18 @@ TEST(ModuleOutput, UnitWithoutDataHasOnlyHeaderDeclarationsCodeAndEnd)
     EXPECT_EQ(text.substr(text.size() - 24), "@FILE_FINISH uart.c\n\nEND");
 }
 
+// The processor's own names never take the prefix that C names get when underscores are asked
+// for, and the prefix stays for what comes after them.
+TEST(ModuleOutput, ProcessorNamesStayUnprefixedWhenCNamesTakeAnUnderscore)
+{
+    ModuleFixture unit;
+    unit.run.name_prefix = "_";
+    std::string text = unit.write();
+    EXPECT_NE(text.find("\n\n?C_PSWL\tSFR\t0000400h\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("_?C_"), std::string::npos) << text;
+    EXPECT_EQ(unit.run.name_prefix, "_");
+}
+
 TEST(ModuleOutput, InitializedIntInDataAndItsCopyRecord)
 {
     ModuleFixture unit;

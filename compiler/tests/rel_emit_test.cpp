@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen/emitters.h"
-#include "codegen/operation_gens.h"
+#include "codegen/operation_generators.h"
 #include "codegen_fixture.h"
 #include "operand_makers.h"
 

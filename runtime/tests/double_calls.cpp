@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::size_t kBytesPerRow = 11;
+constexpr std::size_t kBytesPerDoubleRow = 11;
 
 std::string operand_table(const std::vector<DoublePair>& rows)
 {
@@ -106,8 +106,8 @@ DoubleRun call_double_routine(const MemoryModel& model, const std::string& routi
     RuntimeProgram program;
     run.program = program.run(model, double_program(routine, rows), 5'000 + rows.size() * 8'000);
     const std::string& out = run.program.output;
-    for (std::size_t at = 0; at + kBytesPerRow <= out.size() && run.results.size() < rows.size();
-         at += kBytesPerRow) {
+    for (std::size_t at = 0; at + kBytesPerDoubleRow <= out.size() && run.results.size() < rows.size();
+         at += kBytesPerDoubleRow) {
         DoubleResult result;
         result.flags = static_cast<uint8_t>(out[at]);
         result.value = value_at(out, at + 1);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::filesystem::path kPrograms = XA_C_PROGRAMS_DIR;
+const std::filesystem::path kProgramFolder = XA_C_PROGRAMS_DIR;
 
 // One case per program, so that the host builds spread over the test run's jobs.
 struct HostProgram {
@@ -22,7 +22,7 @@ struct HostProgram {
 std::vector<HostProgram> every_program()
 {
     std::vector<HostProgram> cases;
-    for (CProgram& program : c_programs(kPrograms))
+    for (CProgram& program : c_programs(kProgramFolder))
         cases.push_back({std::move(program)});
     return cases;
 }
@@ -41,7 +41,7 @@ TEST_P(HostExpectations, ProgramPrintsItsExpectedOutputOnTheHost)
     ScratchDir dir;
     const std::filesystem::path binary = dir / program.name;
     ProgramRun built = run_program(XA_HOST_CC, {"-std=c99", "-w", "-o", binary.string(),
-                                                (kPrograms / (program.name + ".c")).string()});
+                                                (kProgramFolder / (program.name + ".c")).string()});
     ASSERT_EQ(built.exit_code, 0) << program.name << ":\n" << built.out << built.err;
     ProgramRun ran = run_program(binary, {});
     EXPECT_EQ(ran.exit_code, 0) << program.name;

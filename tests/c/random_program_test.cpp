@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::filesystem::path kPrograms = XA_RANDOM_PROGRAMS_DIR;
+const std::filesystem::path kRandomPrograms = XA_RANDOM_PROGRAMS_DIR;
 const std::filesystem::path kRuntime = XA_RANDOM_RUNTIME_DIR;
 
 // The classes a case falls in, as the campaigns name them.
@@ -45,7 +45,7 @@ struct KnownFailure {
 std::map<CaseKey, KnownFailure> known_failures()
 {
     std::map<CaseKey, KnownFailure> failures;
-    std::ifstream in(kPrograms / "known_failures.txt");
+    std::ifstream in(kRandomPrograms / "known_failures.txt");
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
         std::string name, letters, kind, issue;
@@ -63,7 +63,7 @@ TEST_P(RandomProgram, PrintsTheReferenceChecksum)
     const ProgramInModel& c = GetParam();
     ScratchDir dir;
     const CProgramRun run =
-        build_and_run(kPrograms, c.program, c.model, dir.path(), 20'000'000,
+        build_and_run(kRandomPrograms, c.program, c.model, dir.path(), 20'000'000,
                       {"/I" + kRuntime.string()});
     const std::string kind = classify(run, c.program.expected);
     const std::string details = run.stage.empty()
@@ -85,14 +85,14 @@ TEST_P(RandomProgram, PrintsTheReferenceChecksum)
 }
 
 INSTANTIATE_TEST_SUITE_P(Set, RandomProgram,
-                         ::testing::ValuesIn(programs_in_their_models(kPrograms)),
+                         ::testing::ValuesIn(programs_in_their_models(kRandomPrograms)),
                          [](const auto& test) { return case_name(test.param); });
 
 // A line of known_failures.txt that names no program and model of the set would never be
 // checked, so it could outlive its fault unnoticed.
 TEST(RandomPrograms, KnownFailuresNameCasesOfTheSet)
 {
-    const std::vector<ProgramInModel> cases = programs_in_their_models(kPrograms);
+    const std::vector<ProgramInModel> cases = programs_in_their_models(kRandomPrograms);
     ASSERT_FALSE(cases.empty());
     for (const auto& [key, failure] : known_failures()) {
         bool found = false;

@@ -1,11 +1,13 @@
 """The random programs: csmith with the options of csmith_options.txt, told the target's sizes
 (a 2-byte int and the memory model's pointer size) through the platform.info it reads from the
-folder it runs in. A seed and a model always give the same program."""
+folder it runs in, with a suffix on each constant whose type is long (long_constants.py). A seed
+and a model always give the same program."""
 
 from __future__ import annotations
 
 from pathlib import Path
 
+from long_constants import suffix_long_constants
 from models import Model
 from steps import CommandLog, run_step
 
@@ -36,4 +38,5 @@ def generate(seed: int, model: Model, folder: Path, log: CommandLog,
     source = folder / name
     if step.exit_code != 0 or not source.is_file():
         return None
+    source.write_text(suffix_long_constants(source.read_text()))
     return source

@@ -33,8 +33,13 @@ REPOSITORY = Path(__file__).resolve().parents[2]
 VALIDITY_ERRORS = (
     "-Werror=uninitialized", "-Werror=maybe-uninitialized", "-Werror=return-type",
     "-Werror=implicit-int", "-Werror=div-by-zero", "-Werror=array-bounds",
-    "-Werror=shift-count-overflow", "-Werror=shift-count-negative", "-Werror=overflow",
+    "-Werror=shift-count-overflow", "-Werror=shift-count-negative",
     "-Werror=sequence-point", "-Werror=main")
+# gcc's overflow warning covers two things: a constant converted to a narrower type, which is
+# valid C that csmith writes all the time (made an error, it turned whole programs down before
+# their reduction began), and signed arithmetic overflowing in a constant expression, which is
+# undefined. Only the second turns a candidate down, known by its text.
+SIGNED_OVERFLOW = "integer overflow in expression"
 HOST_TIMEOUT = 30.0
 # No program prints this, so an XA run that ends is judged a wrong checksum until compared.
 NO_OUTPUT = "\0"
@@ -61,10 +66,23 @@ def still_refused(args: argparse.Namespace, source: Path, log: CommandLog) -> st
                          "", args.step_limit, log)
     if verdict.kind != verdicts.REFUSED or verdict.group != args.message:
         return f"velcor: {verdict.describe()}"
+    return reference_compiler_complaint(source, log)
+
+
+def reference_compiler_complaint(source: Path, log: CommandLog) -> str:
+    """Empty when avr-gcc compiles `source` as valid C; otherwise why not."""
     compiled = run_step(["avr-gcc", f"-mmcu={MCU}", "-O1", *CONSTRAINT_ERRORS, *VALIDITY_ERRORS,
                          f"-I{RUNTIME_DIR}",
                          "-c", "-o", "reference.o", source.name], source.parent, HOST_TIMEOUT, log)
-    return "" if compiled.exit_code == 0 else "avr-gcc refuses it"
+    if compiled.exit_code != 0:
+        return "avr-gcc refuses it"
+    return signed_overflow_complaint(compiled.stderr)
+
+
+def signed_overflow_complaint(compiler_output: str) -> str:
+    """Empty unless gcc found signed arithmetic overflowing in a constant expression."""
+    return "avr-gcc: signed overflow in a constant expression" \
+        if SIGNED_OVERFLOW in compiler_output else ""
 
 
 def still_wrong(args: argparse.Namespace, source: Path, log: CommandLog) -> str:
@@ -78,6 +96,9 @@ def still_wrong(args: argparse.Namespace, source: Path, log: CommandLog) -> str:
     reference = run_reference(source, log, "-O2", extra_flags=VALIDITY_ERRORS)
     if reference.checksum is None:
         return reference.failure
+    overflow = signed_overflow_complaint(reference.compiler_output)
+    if overflow:
+        return overflow
     printed = (folder / "output.txt").read_text()
     if args.expect == verdicts.WRONG_CHECKSUM and printed == reference.line:
         return "XA: printed the reference's checksum"

@@ -6,12 +6,8 @@ random generator handed in, so a run's number gives its mutant again."""
 from __future__ import annotations
 
 import random
-import re
 
-# Comments, strings, character constants, names, numbers, then the longest operators first.
-TOKEN = re.compile(r"""/\*.*?\*/|//[^\n]*|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'"""
-                   r"""|[A-Za-z_]\w*|\d[\w.]*|\.\.\.|<<=|>>=|->|\+\+|--|<<|>>|<=|>=|==|!="""
-                   r"""|&&|\|\||[-+*/%&|^!=<>]=|\s+|.""", re.DOTALL)
+from c_tokens import tokens_of
 
 # Tokens worth dropping into a program: the ones that change its structure, and the XA words.
 SPICE = ["(", ")", "{", "}", "[", "]", ";", ",", "*", "&", "=", "...", "->", ".", "#", "0",
@@ -22,11 +18,6 @@ SPICE = ["(", ")", "{", "}", "[", "]", ";", ",", "*", "&", "=", "...", "->", "."
          "data", "xdata", "idata", "bit", "sfr", "sbit", "interrupt", "_at_", "using"]
 
 FAMILIES = ("bytes", "tokens", "lines")
-
-
-def tokens_of(text: str) -> list[str]:
-    """The text cut into tokens and the white space between them; they join to the text."""
-    return TOKEN.findall(text)
 
 
 def mutate_bytes(text: str, rng: random.Random) -> str:

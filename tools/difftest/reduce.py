@@ -66,15 +66,34 @@ def choose_finding(args: argparse.Namespace) -> tuple[Path, str, verdicts.Verdic
     return args.finding / model / "program.c", model, found[model]
 
 
-def write_test_script(folder: Path, model: str, verdict: verdicts.Verdict, build: Path) -> Path:
+def test_command(model: str, verdict: verdicts.Verdict, build: Path) -> list[str]:
+    """interesting.py's command line for the finding, without the candidate's name."""
     argv = [sys.executable, str(HERE / "interesting.py"), "--build", str(build), "--model", model,
             "--expect", verdict.kind]
     if verdict.kind == verdicts.REFUSED:
         argv += ["--message", verdict.group]
+    return argv
+
+
+def write_test_script(folder: Path, argv: list[str]) -> Path:
     script = folder / "interesting.sh"
     script.write_text("#!/bin/sh\nexec " + shlex.join(argv) + " program.c\n")
     script.chmod(0o755)
     return script
+
+
+def original_is_interesting(folder: Path, argv: list[str]) -> bool:
+    """Whether the unreduced program passes the test; when not, the test says why (cvise would
+    only say that its test did not return zero)."""
+    checked = subprocess.run([*argv, "--verbose", "program.c"], cwd=folder,
+                             capture_output=True, text=True)
+    if checked.returncode == 0:
+        return True
+    why = (checked.stderr.strip().splitlines() or ["(nothing said)"])[-1]
+    print(f"the program itself does not pass the test: {why}\n"
+          f"(the steps it ran are in {folder / 'test-of-original.txt'})", file=sys.stderr)
+    (folder / "test-of-original.txt").write_text(checked.stderr)
+    return False
 
 
 def record_outcome(folder: Path, model: str, build: Path):
@@ -100,8 +119,11 @@ def main(argv: list[str]) -> int:
     folder = source.parent / "reduction"
     folder.mkdir(exist_ok=True)
     shutil.copyfile(source, folder / "program.c")
-    script = write_test_script(folder, model, verdict, build)
+    argv = test_command(model, verdict, build)
+    script = write_test_script(folder, argv)
     print(f"reducing {source} ({model}, {verdict.describe()}) in {folder}", file=sys.stderr)
+    if not original_is_interesting(folder, argv):
+        return 1
     # cvise shows its progress on the terminal as it goes.
     reduced = subprocess.run(["cvise", "--n", str(args.jobs), "--tidy", str(script),
                               "program.c"], cwd=folder)

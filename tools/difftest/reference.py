@@ -34,6 +34,7 @@ class ReferenceResult:
     checksum: str | None  # the eight hex digits the program printed
     cycles: int = 0
     failure: str = ""  # why there is no checksum: "refused", "cycle limit", ...
+    compiler_output: str = ""  # what avr-gcc said while building it
 
     @property
     def line(self) -> str:
@@ -76,4 +77,6 @@ def run_reference(source: Path, log: CommandLog, optimization: str = "-O1",
     ran = run_step(["simavr", "-m", MCU, "-f", CLOCK, elf.name], folder, TOOL_TIMEOUT, log)
     if ran.timed_out:
         return ReferenceResult(None, failure="reference: simulator hang")
-    return read_simavr_output(ran.stderr)
+    result = read_simavr_output(ran.stderr)
+    result.compiler_output = built.stderr
+    return result

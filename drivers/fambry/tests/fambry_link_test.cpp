@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::filesystem::path kFambry = std::filesystem::path(XA_BIN_DIR) / "fambry";
+const std::filesystem::path kFambryProgram = std::filesystem::path(XA_BIN_DIR) / "fambry";
 
 std::string text_of(const std::filesystem::path& path)
 {
@@ -76,7 +76,7 @@ protected:
 
     ProgramRun fambry(const std::vector<std::string>& args)
     {
-        return run_program(kFambry, args, dir.path());
+        return run_program(kFambryProgram, args, dir.path());
     }
 
     // The library "x.lib" of `members`, made by the librarian.

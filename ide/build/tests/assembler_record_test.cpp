@@ -51,10 +51,10 @@ TEST(AssemblerRecord, DefaultProjectFillsEveryWord)
 
 TEST(AssemblerRecord, EachOptionSetsItsBit)
 {
-    using Edit = void (*)(CAssemblerSettings&);
+    using SettingsEdit = void (*)(CAssemblerSettings&);
     const struct {
         const char* option;
-        Edit edit;
+        SettingsEdit edit;
         uint32_t AsmFileSetStruct::*word;
         uint32_t expected;
     } cases[] = {

@@ -24,7 +24,7 @@ int test_update(char*, long, int, int, int, int, int)
 
 constexpr HostCallbacks kTestCallbacks{test_msg_out, test_update};
 
-CompileFileSetStruct fill(RecordFixture& f)
+CompileFileSetStruct fill_compile(RecordFixture& f)
 {
     return fill_compiler_record(f.project, f.file, kTestCallbacks, f.storage);
 }
@@ -32,7 +32,7 @@ CompileFileSetStruct fill(RecordFixture& f)
 TEST(CompilerRecord, DefaultProjectFillsEveryWord)
 {
     RecordFixture f;
-    CompileFileSetStruct r = fill(f);
+    CompileFileSetStruct r = fill_compile(f);
     EXPECT_EQ(r.msgOut, test_msg_out);
     EXPECT_EQ(r.update, test_update);
     for (const char* name : {r.sourceFile, r.asmFile, r.preprocFile, r.objectFile, r.debugFile,
@@ -116,7 +116,7 @@ TEST(CompilerRecord, EachOptionSetsItsBit)
         SCOPED_TRACE(c.option);
         RecordFixture f;
         c.edit(f.project.CompilerSettings);
-        EXPECT_EQ(fill(f).*c.word, c.expected);
+        EXPECT_EQ(fill_compile(f).*c.word, c.expected);
     }
 }
 
@@ -132,7 +132,7 @@ TEST(CompilerRecord, NumbersAndChoicesAreConverted)
     s.SetStackLength(512);
     s.SetMaxErrors(7);
     s.SetMaxWarnings(9);
-    CompileFileSetStruct r = fill(f);
+    CompileFileSetStruct r = fill_compile(f);
     EXPECT_EQ(r.chip, 3);
     EXPECT_EQ(text(r.predefines), "__VELCOR__=301;__KORVANTIS__=301;__XA__=1;__XAH4__=1;");
     EXPECT_EQ(r.codeModel, 2);
@@ -157,7 +157,7 @@ TEST(CompilerRecord, EachCategoryFollowsItsOwnOverride)
     own.SetCodeModel(2);       // Model page not in force: stays the project's
     own.SetStackLength(1000);  // Code generation page not in force
     own.SetCodeSeg("OWNCODE"); // Names page not in force
-    CompileFileSetStruct r = fill(f);
+    CompileFileSetStruct r = fill_compile(f);
     EXPECT_EQ(r.optimizeFlags, 0x03u);
     EXPECT_EQ(r.codeModel, 4);
     EXPECT_EQ(r.stackLength, 256);
@@ -166,7 +166,7 @@ TEST(CompilerRecord, EachCategoryFollowsItsOwnOverride)
     own.SetModelOverride(1);
     own.SetCodeGenOverride(1);
     own.SetNamesOverride(1);
-    r = fill(f);
+    r = fill_compile(f);
     EXPECT_EQ(r.codeModel, 5);
     EXPECT_EQ(r.stackLength, 1000);
     EXPECT_EQ(text(r.codeSegName), "OWNCODE");
@@ -179,9 +179,9 @@ TEST(CompilerRecord, SfrStaticFollowsTheGeneralOverride)
     CCompilerSettings& own = f.file.CompilerSettings;
     own.SetSfrStatic(0);
     own.SetModelOverride(1);
-    EXPECT_EQ(fill(f).modelFlags, 0x48u);
+    EXPECT_EQ(fill_compile(f).modelFlags, 0x48u);
     own.SetGeneralOverride(1);
-    EXPECT_EQ(fill(f).modelFlags, 0x08u);
+    EXPECT_EQ(fill_compile(f).modelFlags, 0x08u);
 }
 
 // The chip macro is the project's even when the file's General page gives the chip word.
@@ -190,7 +190,7 @@ TEST(CompilerRecord, ChipMacroFollowsTheProjectSet)
     RecordFixture f;
     f.file.CompilerSettings.SetChip(1);
     f.file.CompilerSettings.SetGeneralOverride(1);
-    CompileFileSetStruct r = fill(f);
+    CompileFileSetStruct r = fill_compile(f);
     EXPECT_EQ(r.chip, 2);
     EXPECT_EQ(text(r.predefines), "__VELCOR__=301;__KORVANTIS__=301;__XA__=1;__XAG3__=1;");
 }
@@ -203,7 +203,7 @@ TEST(CompilerRecord, HugeModelsExtendTheDefaultNamesWithTheModule)
     s.SetDataModel(4);
     s.SetModuleName("uart");
     s.SetBitSeg("MYBIT");
-    CompileFileSetStruct r = fill(f);
+    CompileFileSetStruct r = fill_compile(f);
     EXPECT_EQ(text(r.codeSegName), "?CODE_uart");
     EXPECT_EQ(text(r.dataSegName), "?DATA_uart");
     EXPECT_EQ(text(r.bssSegName), "?BSS_uart");
@@ -212,7 +212,7 @@ TEST(CompilerRecord, HugeModelsExtendTheDefaultNamesWithTheModule)
     EXPECT_EQ(text(r.farCodeSegName), "?FARCODE");
 
     s.SetModuleName("");
-    EXPECT_EQ(text(fill(f).codeSegName), "?CODE_");
+    EXPECT_EQ(text(fill_compile(f).codeSegName), "?CODE_");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 const std::filesystem::path kFakeDir = FAKE_CONVERT_DIR;
 
-class RecordingPrompt : public UserPrompt {
+class OkOnlyPrompt : public UserPrompt {
 public:
     PromptAnswer Show(std::string_view text, PromptIcon icon, PromptButtons buttons) override
     {
@@ -36,7 +36,7 @@ std::vector<char*> arguments(std::vector<std::string>& texts)
 
 TEST(TranslatorCall, ReturnsConvertsAnswerAndTheMessageRecords)
 {
-    RecordingPrompt prompt;
+    OkOnlyPrompt prompt;
     std::vector<std::string> texts = {"ecpp", "-O:/p/CObject", "/p/a.cpp"};
     std::vector<char*> argv = arguments(texts);
     TranslatorRun run = CallEcppTranslator(3, argv.data(), prompt_loader_report(prompt),
@@ -53,7 +53,7 @@ TEST(TranslatorCall, ReturnsConvertsAnswerAndTheMessageRecords)
 
 TEST(TranslatorCall, MissingLibraryIsShownByItsFileName)
 {
-    RecordingPrompt prompt;
+    OkOnlyPrompt prompt;
     TranslatorRun run = CallEcppTranslator(0, nullptr, prompt_loader_report(prompt),
                                            kFakeDir / "nowhere");
     EXPECT_EQ(run.result, EXIT_FATAL);

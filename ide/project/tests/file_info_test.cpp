@@ -4,6 +4,7 @@
 #include <utime.h>
 
 #include "scratch_dir.h"
+#include "test_file_io.h"
 
 namespace {
 
@@ -92,12 +93,6 @@ TEST(FileInfo, CopyKeepsGivenNamesAndUsesTheGivenObjectName)
     EXPECT_EQ(copy.GetObjFile(), "/p/CObject/utility.obj");
     EXPECT_EQ(copy.GetGeneratedCFile(), "/p/CObject/Util.c");
     EXPECT_EQ(copy.GetIsCppSource(), 1);
-}
-
-void set_modify_time(const std::string& path, time_t seconds)
-{
-    utimbuf times{seconds, seconds};
-    ASSERT_EQ(::utime(path.c_str(), &times), 0);
 }
 
 // The project lies elsewhere than the working directory of the tests, so a stored path read

@@ -4,14 +4,9 @@
 #include <utime.h>
 
 #include "scratch_dir.h"
+#include "test_file_io.h"
 
 namespace {
-
-void set_modify_time(const std::string& path, time_t seconds)
-{
-    utimbuf times{seconds, seconds};
-    ASSERT_EQ(::utime(path.c_str(), &times), 0);
-}
 
 TEST(FileTime, GivesWholeSecondsOrTheUnreadableTime)
 {

@@ -4,7 +4,7 @@
 
 namespace {
 
-ProjectDefaults installed_defaults()
+ProjectDefaults demo_defaults()
 {
     return {"/opt/xa/Include", "/opt/xa/Lib", AddressMaxima{}};
 }
@@ -22,14 +22,14 @@ void open_demo_project(CPrjInfo& project)
 
 TEST(PrjInfo, FileNameIsNameDotExtension)
 {
-    CPrjInfo project(installed_defaults());
+    CPrjInfo project(demo_defaults());
     open_demo_project(project);
     EXPECT_EQ(project.GetFileName(), "demo.prx");
 }
 
 TEST(PrjInfo, AppendedRecordIsNamedInThisProject)
 {
-    CPrjInfo project(installed_defaults());
+    CPrjInfo project(demo_defaults());
     open_demo_project(project);
     CFileInfo record("src/uart.c", ProjectDirs{});   // made before the project's directories
     record.SetIndex(3);
@@ -45,7 +45,7 @@ TEST(PrjInfo, AppendedRecordIsNamedInThisProject)
 
 TEST(PrjInfo, NextProjectAfterClosingKeepsTheOptionsButNotTheProjectsOwnData)
 {
-    CPrjInfo project(installed_defaults());
+    CPrjInfo project(demo_defaults());
     open_demo_project(project);
     project.AppendFile(CFileInfo("main.c", project.GetDirs()));
     project.Headers.push_back("defs.h");

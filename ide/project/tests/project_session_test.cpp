@@ -9,22 +9,12 @@
 #include "scratch_dir.h"
 #include "session_fakes.h"
 #include "testing/scratch_dir.h"
+#include "test_file_io.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<char>;
-
-Bytes read_bytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_bytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 Bytes read_bytes_of(CPrjInfo& project)
 {

@@ -7,16 +7,9 @@
 #include "project_session.h"
 #include "scratch_dir.h"
 #include "session_fakes.h"
+#include "tree_texts.h"
 
 namespace {
-
-QStringList children(const QTreeWidgetItem* item)
-{
-    QStringList texts;
-    for (int i = 0; item && i < item->childCount(); ++i)
-        texts << item->child(i)->text(0);
-    return texts;
-}
 
 struct FileViewTest : testing::Test {
     FileViewTest()

@@ -22,6 +22,7 @@
 #include "sample_view.h"
 #include "status_panes.h"
 #include "workspace_bar.h"
+#include "tree_texts.h"
 
 namespace {
 
@@ -44,14 +45,6 @@ const MenuItem* popup_named(const MenuResource& menu, const std::string& text)
         if (popup.text == text)
             return &popup;
     return nullptr;
-}
-
-QStringList children(const QTreeWidgetItem* item)
-{
-    QStringList texts;
-    for (int i = 0; item && i < item->childCount(); ++i)
-        texts << item->child(i)->text(0);
-    return texts;
 }
 
 struct ProjectWindowsTest : testing::Test {

@@ -11,8 +11,8 @@ static long __undefined;
 
 
 static volatile uint32_t g_25 = 0U;
-static uint32_t g_30 = 0x11FB8EB5;
-static int32_t g_32 = 0xCCE35A12;
+static uint32_t g_30 = 0x11FB8EB5L;
+static int32_t g_32 = 0xCCE35A12UL;
 static uint32_t g_34 = 5U;
 static int8_t g_51 = 0xED;
 static int16_t g_54 = 0x7355;
@@ -48,10 +48,10 @@ static int16_t  func_19(uint32_t  p_20, int32_t  p_21, int16_t  p_22);
 
 static int32_t  func_1(void)
 { 
-    int32_t l_8 = 0xD00585B7;
+    int32_t l_8 = 0xD00585B7UL;
     uint16_t l_14 = 65531U;
     uint32_t *l_29 = &g_30;
-    int32_t l_37 = 0xA6F944DC;
+    int32_t l_37 = 0xA6F944DCUL;
     uint16_t l_136 = 0x75E0;
     int8_t *l_137 = &g_138;
     int32_t *l_139[3][1];
@@ -64,17 +64,17 @@ static int32_t  func_1(void)
             l_139[i][j] = (void*)0;
     }
     for (i = 0; i < 4; i++)
-        l_205[i] = 0x3176584D;
+        l_205[i] = 0x3176584DL;
 lbl_209:
-    (*g_55) = (safe_sub_func_uint32_t_u_u(((l_8 = (((*l_137) &= ((safe_lshift_func_int16_t_s_u(((safe_div_func_int32_t_s_s(l_8, func_9(l_14, l_8, (((((l_14 == func_15((func_19(l_8, (l_8 != (safe_add_func_int32_t_s_s((g_25 < 0x8910), ((*l_29) = ((safe_sub_func_int16_t_s_s((~0x89A9B8FA), 0x2B8E)) , 4294967295U))))), l_8) != l_14), l_8, l_14)) != g_32) < l_14) | 1U) ^ 0xB58F), l_37))) > l_136), l_14)) <= 0)) >= 0xE6)) , g_78[0][0]), l_136));
-    (*g_55) = 0x39D9FE8A;
+    (*g_55) = (safe_sub_func_uint32_t_u_u(((l_8 = (((*l_137) &= ((safe_lshift_func_int16_t_s_u(((safe_div_func_int32_t_s_s(l_8, func_9(l_14, l_8, (((((l_14 == func_15((func_19(l_8, (l_8 != (safe_add_func_int32_t_s_s((g_25 < 0x8910), ((*l_29) = ((safe_sub_func_int16_t_s_s((~0x89A9B8FAUL), 0x2B8E)) , 4294967295U))))), l_8) != l_14), l_8, l_14)) != g_32) < l_14) | 1U) ^ 0xB58F), l_37))) > l_136), l_14)) <= 0)) >= 0xE6)) , g_78[0][0]), l_136));
+    (*g_55) = 0x39D9FE8AL;
     if ((*g_128))
     { 
-        int32_t l_140 = 0x3136B179;
+        int32_t l_140 = 0x3136B179L;
         int32_t l_147 = (-10);
         uint8_t l_150 = 0U;
-        int32_t l_181 = 0x309CDAB9;
-        int32_t l_183 = 0x00449F6A;
+        int32_t l_181 = 0x309CDAB9L;
+        int32_t l_183 = 0x00449F6AL;
         if (l_140)
         { 
             int32_t **l_144 = &l_139[2][0];
@@ -99,7 +99,7 @@ lbl_209:
         { 
             uint32_t *l_179 = &g_30;
             uint32_t **l_180 = &l_179;
-            l_181 = (((*l_29) = (l_29 != ((*l_180) = l_179))) & (l_147 = 0x95B3EA29));
+            l_181 = (((*l_29) = (l_29 != ((*l_180) = l_179))) & (l_147 = 0x95B3EA29UL));
             for (l_181 = 0; (l_181 <= 0); l_181 += 1)
             { 
                 g_182 ^= ((*g_128) = (*g_128));
@@ -109,8 +109,8 @@ lbl_209:
     }
     else
     { 
-        int32_t l_206 = 0x7724B863;
-        int32_t l_215[3][4] = {{0xEE4FC8B5,0,(-5),0},{0,0,(-5),(-5)},{0xEE4FC8B5,0xEE4FC8B5,0,(-5)}};
+        int32_t l_206 = 0x7724B863L;
+        int32_t l_215[3][4] = {{0xEE4FC8B5UL,0,(-5),0},{0,0,(-5),(-5)},{0xEE4FC8B5UL,0xEE4FC8B5UL,0,(-5)}};
         int32_t *l_219 = (void*)0;
         int32_t **l_218 = &l_219;
         int i, j;
@@ -128,7 +128,7 @@ lbl_209:
                 int32_t l_208 = 0;
                 if ((*g_55))
                     break;
-                l_208 = (((((l_189 ^ (((l_207 = ((((*l_195) = (((0x25 | (g_190 != (void*)0)) ^ ((*l_137) = 0)) , (l_194 = ((*l_193) &= l_191)))) , (+(safe_sub_func_uint16_t_u_u((safe_div_func_int16_t_s_s((g_69 , (safe_add_func_int32_t_s_s(((safe_lshift_func_uint8_t_u_u((l_191 & g_97[1]), l_191)) == (*g_128)), g_67[0][0]))), l_205[3])), l_206)))) < 0x7BA1A1AD)) < 9U) | l_191)) , 0x19) , 0x791A) > l_191) && (*g_55));
+                l_208 = (((((l_189 ^ (((l_207 = ((((*l_195) = (((0x25 | (g_190 != (void*)0)) ^ ((*l_137) = 0)) , (l_194 = ((*l_193) &= l_191)))) , (+(safe_sub_func_uint16_t_u_u((safe_div_func_int16_t_s_s((g_69 , (safe_add_func_int32_t_s_s(((safe_lshift_func_uint8_t_u_u((l_191 & g_97[1]), l_191)) == (*g_128)), g_67[0][0]))), l_205[3])), l_206)))) < 0x7BA1A1ADL)) < 9U) | l_191)) , 0x19) , 0x791A) > l_191) && (*g_55));
             }
             else
             { 
@@ -168,7 +168,7 @@ static uint32_t  func_9(int16_t  p_10, int16_t  p_11, const uint16_t  p_12, uint
     int32_t *l_38 = (void*)0;
     int32_t *l_40 = &g_32;
     int32_t **l_39 = &l_40;
-    int32_t l_65 = 0xA05A9EE2;
+    int32_t l_65 = 0xA05A9EE2UL;
     int32_t l_66[3];
     int16_t l_82 = (-5);
     int8_t *l_111 = &g_51;
@@ -197,7 +197,7 @@ static uint32_t  func_9(int16_t  p_10, int16_t  p_11, const uint16_t  p_12, uint
             int32_t l_56[1];
             int i, j;
             for (i = 0; i < 1; i++)
-                l_56[i] = 0xBDD1892F;
+                l_56[i] = 0xBDD1892FUL;
             (*g_55) = (+((safe_rshift_func_int16_t_s_s((1 != (g_51 = (l_52 = (g_30 | g_25)))), ((*l_53) = 0xC8E1))) , 254U));
             if (l_52)
                 break;
@@ -210,7 +210,7 @@ static uint32_t  func_9(int16_t  p_10, int16_t  p_11, const uint16_t  p_12, uint
     else
     { 
         uint8_t *l_77 = &g_78[0][0];
-        const int32_t l_81 = 0x2BFFD659;
+        const int32_t l_81 = 0x2BFFD659L;
         int32_t l_89 = (-4);
         uint8_t *l_90 = &g_91;
         int32_t l_95 = 1;
@@ -224,11 +224,11 @@ static uint32_t  func_9(int16_t  p_10, int16_t  p_11, const uint16_t  p_12, uint
             for (j = 0; j < 2; j++)
                 l_101[i][j] = (void*)0;
         }
-        if (((*g_55) = (p_12 == ((safe_lshift_func_uint8_t_u_s(g_70, (((*l_77) ^= g_67[0][0]) == (g_51 = ((safe_mul_func_int8_t_s_s(l_81, (((l_82 == ((p_10 & (((((safe_div_func_int8_t_s_s((safe_lshift_func_uint8_t_u_u((safe_lshift_func_int16_t_s_u(((void*)0 == &p_13), 13)), ((++(*l_90)) , (((*l_98) = (((*l_96) = ((+(p_11 ^ 0x1C1CA363)) <= l_95)) , 0U)) == p_11)))), 0xAD)) , 0x5303) , g_67[0][0]) ^ 0x1200BAF9) < g_67[0][0])) , l_100)) , &g_69) == (void*)0))) , g_30))))) == (-1)))))
+        if (((*g_55) = (p_12 == ((safe_lshift_func_uint8_t_u_s(g_70, (((*l_77) ^= g_67[0][0]) == (g_51 = ((safe_mul_func_int8_t_s_s(l_81, (((l_82 == ((p_10 & (((((safe_div_func_int8_t_s_s((safe_lshift_func_uint8_t_u_u((safe_lshift_func_int16_t_s_u(((void*)0 == &p_13), 13)), ((++(*l_90)) , (((*l_98) = (((*l_96) = ((+(p_11 ^ 0x1C1CA363L)) <= l_95)) , 0U)) == p_11)))), 0xAD)) , 0x5303) , g_67[0][0]) ^ 0x1200BAF9L) < g_67[0][0])) , l_100)) , &g_69) == (void*)0))) , g_30))))) == (-1)))))
         { 
             int32_t *l_102 = &l_65;
             (*l_39) = (void*)0;
-            (*g_55) = 0x3B7D9658;
+            (*g_55) = 0x3B7D9658L;
             for (g_91 = 0; (g_91 <= 0); g_91 += 1)
             { 
                 (*l_39) = l_102;
@@ -236,8 +236,8 @@ static uint32_t  func_9(int16_t  p_10, int16_t  p_11, const uint16_t  p_12, uint
         }
         else
         { 
-            uint32_t l_103 = 0xC047C653;
-            int32_t l_108 = 0x6516C339;
+            uint32_t l_103 = 0xC047C653UL;
+            int32_t l_108 = 0x6516C339L;
             l_103--;
             for (g_30 = (-21); (g_30 >= 40); g_30 = safe_add_func_uint8_t_u_u(g_30, 2))
             { 
@@ -259,7 +259,7 @@ static uint32_t  func_9(int16_t  p_10, int16_t  p_11, const uint16_t  p_12, uint
             for (j = 0; j < 3; j++)
                 l_132[i][j] = &l_66[1];
         }
-        (*g_128) |= (((g_78[0][0] , l_111) == (void*)0) > (0x3095B69D && ((safe_mod_func_int32_t_s_s((safe_add_func_uint32_t_u_u((safe_mul_func_uint8_t_u_u((((safe_unary_minus_func_int16_t_s(g_51)) ^ g_54) == (0U <= (0 > (((safe_sub_func_int16_t_s_s((((safe_lshift_func_int16_t_s_u((((*l_127) = ((safe_rshift_func_int16_t_s_s(((*l_126) = ((0xD0 && g_32) >= g_78[1][0])), p_13)) > 0x8A27)) == p_11), p_12)) != 0xBE94) > 0x8D01), p_12)) <= g_78[0][0]) , p_11)))), 1U)), 0U)), g_97[1])) >= 4294967295U)));
+        (*g_128) |= (((g_78[0][0] , l_111) == (void*)0) > (0x3095B69DL && ((safe_mod_func_int32_t_s_s((safe_add_func_uint32_t_u_u((safe_mul_func_uint8_t_u_u((((safe_unary_minus_func_int16_t_s(g_51)) ^ g_54) == (0U <= (0 > (((safe_sub_func_int16_t_s_s((((safe_lshift_func_int16_t_s_u((((*l_127) = ((safe_rshift_func_int16_t_s_s(((*l_126) = ((0xD0 && g_32) >= g_78[1][0])), p_13)) > 0x8A27)) == p_11), p_12)) != 0xBE94) > 0x8D01), p_12)) <= g_78[0][0]) , p_11)))), 1U)), 0U)), g_97[1])) >= 4294967295U)));
         if (g_130)
             break;
         l_133++;
@@ -269,7 +269,7 @@ static uint32_t  func_9(int16_t  p_10, int16_t  p_11, const uint16_t  p_12, uint
             for (g_99 = 0; (g_99 <= 2); g_99 += 1)
             { 
                 int i;
-                l_66[g_99] = 0x0945A8A0;
+                l_66[g_99] = 0x0945A8A0L;
             }
             return g_69;
         }

@@ -20,7 +20,7 @@ static uint8_t  func_1(void);
 
 static uint8_t  func_1(void)
 { 
-    uint32_t l_2 = 0x57FD5464;
+    uint32_t l_2 = 0x57FD5464L;
     return l_2;
 }
 

@@ -10,7 +10,7 @@ static long __undefined;
 
 
 
-static volatile int32_t g_2 = 0xAC204E2D;
+static volatile int32_t g_2 = 0xAC204E2DUL;
 static int32_t g_3 = 0;
 static int32_t g_7 = (-9);
 
@@ -28,7 +28,7 @@ static uint32_t  func_1(void)
     for (i = 0; i < 3; i++)
     {
         for (j = 0; j < 1; j++)
-            l_11[i][j] = 0x76C3A0B8;
+            l_11[i][j] = 0x76C3A0B8L;
     }
     for (g_3 = 23; (g_3 >= (-8)); g_3 = safe_sub_func_int16_t_s_s(g_3, 1))
     { 

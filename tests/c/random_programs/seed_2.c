@@ -39,9 +39,9 @@ static int32_t **g_70 = &g_71;
 static int8_t *g_83 = &g_53[1];
 static uint8_t g_98[4][3] = {{0xF3,0xF3,0xF3},{0xF3,0xF3,0xF3},{0xF3,0xF3,0xF3},{0xF3,0xF3,0xF3}};
 static uint8_t g_110[3] = {254U,254U,254U};
-static uint32_t g_111 = 0x0B78A110;
+static uint32_t g_111 = 0x0B78A110L;
 static uint32_t g_113 = 9U;
-static uint32_t g_114 = 0xAFAE61C7;
+static uint32_t g_114 = 0xAFAE61C7UL;
 static int32_t g_122 = (-10);
 static const int8_t **g_142[3] = {(void*)0,(void*)0,(void*)0};
 static uint16_t g_144 = 0x577B;
@@ -49,13 +49,13 @@ static uint32_t g_145 = 0U;
 static int16_t g_147 = 0x0F0A;
 static const struct S2 g_154 = {0xDF83,{{0},-9,-6},0x7F3A,0x84E3,{{1},0,-6}};
 static uint16_t g_158 = 0xE916;
-static volatile struct S2 g_167 = {0U,{{0x07},0x83248D34,0x2EAC},0xBEA8,0xFED9,{{0x38},0xBB5997E5,8}};
+static volatile struct S2 g_167 = {0U,{{0x07},0x83248D34UL,0x2EAC},0xBEA8,0xFED9,{{0x38},0xBB5997E5UL,8}};
 static volatile struct S2 *g_166[4] = {&g_167,&g_167,&g_167,&g_167};
 static uint16_t g_175[2][3] = {{65532U,65532U,65532U},{0U,0U,0U}};
 static uint8_t g_178 = 0x21;
-static struct S2 g_198[2] = {{0x0428,{{9},0x4A250B37,0x6B1A},0,0U,{{0xE3},0xE9E46C90,0xDC5B}},{0x0428,{{9},0x4A250B37,0x6B1A},0,0U,{{0xE3},0xE9E46C90,0xDC5B}}};
+static struct S2 g_198[2] = {{0x0428,{{9},0x4A250B37L,0x6B1A},0,0U,{{0xE3},0xE9E46C90UL,0xDC5B}},{0x0428,{{9},0x4A250B37L,0x6B1A},0,0U,{{0xE3},0xE9E46C90UL,0xDC5B}}};
 static struct S2 g_200[4][2] = {{{0U,{{0x76},-3,0x0418},0xEED1,65529U,{{0x85},1,0xEE60}},{0U,{{0x76},-3,0x0418},0xEED1,65529U,{{0x85},1,0xEE60}}},{{0U,{{0x76},-3,0x0418},0xEED1,65529U,{{0x85},1,0xEE60}},{0U,{{0x76},-3,0x0418},0xEED1,65529U,{{0x85},1,0xEE60}}},{{0U,{{0x76},-3,0x0418},0xEED1,65529U,{{0x85},1,0xEE60}},{0U,{{0x76},-3,0x0418},0xEED1,65529U,{{0x85},1,0xEE60}}},{{0U,{{0x76},-3,0x0418},0xEED1,65529U,{{0x85},1,0xEE60}},{0U,{{0x76},-3,0x0418},0xEED1,65529U,{{0x85},1,0xEE60}}}};
-static struct S2 g_204 = {0x8499,{{0},1,0},-8,1U,{{1},0x67D768E3,0}};
+static struct S2 g_204 = {0x8499,{{0},1,0},-8,1U,{{1},0x67D768E3L,0}};
 static int16_t g_214 = (-1);
 static const struct S2 g_216[3][2] = {{{65531U,{{0},0,0x3146},1,6U,{{0x1C},1,7}},{65531U,{{0},0,0x3146},1,6U,{{0x1C},1,7}}},{{65531U,{{0},0,0x3146},1,6U,{{0x1C},1,7}},{65531U,{{0},0,0x3146},1,6U,{{0x1C},1,7}}},{{65531U,{{0},0,0x3146},1,6U,{{0x1C},1,7}},{65531U,{{0},0,0x3146},1,6U,{{0x1C},1,7}}}};
 static int32_t g_225 = (-3);
@@ -64,16 +64,16 @@ static uint16_t *g_262 = (void*)0;
 static uint16_t **g_261 = &g_262;
 static struct S1 *g_270 = &g_200[1][1].f4;
 static struct S1 ** volatile g_271 = &g_270;
-static struct S2 g_272 = {65535U,{{0x5C},3,0x48C3},5,0xE7CA,{{0x2C},0xEB71C04C,0xE142}};
+static struct S2 g_272 = {65535U,{{0x5C},3,0x48C3},5,0xE7CA,{{0x2C},0xEB71C04CUL,0xE142}};
 static struct S0 g_273[2][4] = {{{1},{1},{1},{1}},{{1},{1},{1},{1}}};
 static struct S0 * volatile g_274 = &g_273[0][0];
 static volatile int16_t g_284 = 0;
 static volatile uint8_t g_285 = 0x44;
 static volatile struct S0 g_288[3][3] = {{{1},{1},{1}},{{1},{1},{1}},{{1},{1},{1}}};
-static struct S2 g_307[2][1] = {{{0x7F44,{{0xDE},0x217AAFA6,0},-1,0xD750,{{0x03},0x0F5ECD5A,0x3512}}},{{0x7F44,{{0xDE},0x217AAFA6,0},-1,0xD750,{{0x03},0x0F5ECD5A,0x3512}}}};
-static struct S2 g_322 = {65535U,{{0xBF},0x16F57791,0xA047},5,0U,{{0x24},4,-1}};
+static struct S2 g_307[2][1] = {{{0x7F44,{{0xDE},0x217AAFA6L,0},-1,0xD750,{{0x03},0x0F5ECD5AL,0x3512}}},{{0x7F44,{{0xDE},0x217AAFA6L,0},-1,0xD750,{{0x03},0x0F5ECD5AL,0x3512}}}};
+static struct S2 g_322 = {65535U,{{0xBF},0x16F57791L,0xA047},5,0U,{{0x24},4,-1}};
 static struct S0 * volatile g_330 = (void*)0;
-static uint32_t g_340 = 0x5781F09E;
+static uint32_t g_340 = 0x5781F09EL;
 static struct S0 g_343 = {0x60};
 
 
@@ -90,7 +90,7 @@ static uint16_t  func_1(void)
 { 
     int16_t l_2[4][2] = {{0x3AD3,0x3AD3},{0x3AD3,0x3AD3},{0x3AD3,0x3AD3},{0x3AD3,0x3AD3}};
     int32_t *l_5 = &g_4;
-    int32_t l_282 = 0xB01615A0;
+    int32_t l_282 = 0xB01615A0UL;
     int8_t **l_308 = (void*)0;
     int32_t l_314[2][2];
     int i, j;
@@ -127,19 +127,19 @@ static uint16_t  func_1(void)
     }
     else
     { 
-        int32_t l_283[4] = {0x1D2B577D,0x1D2B577D,0x1D2B577D,0x1D2B577D};
+        int32_t l_283[4] = {0x1D2B577DL,0x1D2B577DL,0x1D2B577DL,0x1D2B577DL};
         int i;
         for (g_204.f4.f1 = 0; (g_204.f4.f1 <= 18); g_204.f4.f1 = safe_add_func_uint16_t_u_u(g_204.f4.f1, 1))
         { 
             uint16_t l_306 = 0xCC13;
             int16_t *l_319 = &l_2[1][1];
-            int32_t l_325[1][4] = {{0xC55929FA,0xC55929FA,0xC55929FA,0xC55929FA}};
+            int32_t l_325[1][4] = {{0xC55929FAUL,0xC55929FAUL,0xC55929FAUL,0xC55929FAUL}};
             int i, j;
         }
     }
     if (((g_307[1][0].f1.f0.f0 , g_343) , (-1)))
     { 
-        int32_t l_344[2][2] = {{0x8D83F146,0x8D83F146},{0x8D83F146,0x8D83F146}};
+        int32_t l_344[2][2] = {{0x8D83F146UL,0x8D83F146UL},{0x8D83F146UL,0x8D83F146UL}};
         int i, j;
         return l_344[0][0];
     }
@@ -155,8 +155,8 @@ static uint16_t  func_1(void)
 
 static uint8_t  func_11(uint32_t  p_12, uint32_t  p_13, uint8_t  p_14, uint32_t  p_15, uint16_t  p_16)
 { 
-    int32_t l_245 = 0x93C72FFF;
-    int32_t l_248 = 0xE8BEC0B0;
+    int32_t l_245 = 0x93C72FFFUL;
+    int32_t l_248 = 0xE8BEC0B0UL;
     int8_t **l_249 = &g_83;
     int32_t * const l_253 = &g_122;
     int16_t *l_256 = (void*)0;
@@ -223,7 +223,7 @@ static const struct S2  func_19(int32_t * p_20, uint16_t  p_21, uint32_t  p_22)
 
 static uint16_t  func_27(const uint32_t  p_28, int8_t  p_29, uint8_t  p_30, int32_t * p_31)
 { 
-    uint32_t l_36 = 0xDDFDAF0B;
+    uint32_t l_36 = 0xDDFDAF0BUL;
     int32_t l_37 = 0;
     int8_t *l_42[3][3] = {{(void*)0,(void*)0,(void*)0},{(void*)0,(void*)0,(void*)0},{(void*)0,(void*)0,(void*)0}};
     int32_t *l_45[2][4];
@@ -246,7 +246,7 @@ static uint16_t  func_27(const uint32_t  p_28, int8_t  p_29, uint8_t  p_30, int3
             l_59[i][j] = &g_60;
     }
     (*l_44) = (((((+(safe_div_func_int8_t_s_s(g_4, p_30))) > (l_36 < (l_37 = g_4))) | (p_29 = (safe_div_func_int8_t_s_s((safe_mul_func_int16_t_s_s(((*p_31) < (g_4 | l_36)), 0x14CA)), l_36)))) | (-7)) , &g_4);
-    if ((safe_mul_func_uint8_t_u_u(((*l_48) = p_28), (g_43 | (g_4 != ((((((~(((1 <= (safe_add_func_int32_t_s_s((g_53[1] |= (**l_44)), (!((safe_rshift_func_int8_t_s_u((!(l_58 | (p_28 != (++g_60)))), ((safe_add_func_int8_t_s_s((((void*)0 != &l_45[0][0]) > g_4), 0x54)) < 0xBEC16066))) == g_43))))) >= (**l_44)) , 0x9D)) > 0x15) < 0x3FF50EDC) , 0x86E024B1) , p_29) > p_30))))))
+    if ((safe_mul_func_uint8_t_u_u(((*l_48) = p_28), (g_43 | (g_4 != ((((((~(((1 <= (safe_add_func_int32_t_s_s((g_53[1] |= (**l_44)), (!((safe_rshift_func_int8_t_s_u((!(l_58 | (p_28 != (++g_60)))), ((safe_add_func_int8_t_s_s((((void*)0 != &l_45[0][0]) > g_4), 0x54)) < 0xBEC16066UL))) == g_43))))) >= (**l_44)) , 0x9D)) > 0x15) < 0x3FF50EDCL) , 0x86E024B1UL) , p_29) > p_30))))))
     { 
         int8_t l_72 = 2;
         int32_t l_86 = 0;
@@ -263,7 +263,7 @@ static uint16_t  func_27(const uint32_t  p_28, int8_t  p_29, uint8_t  p_30, int3
         l_72 = (safe_div_func_int8_t_s_s(p_28, (safe_lshift_func_uint8_t_u_s(((p_29 == (!1)) ^ (g_49 && 1)), ((void*)0 == g_70)))));
         for (p_29 = 0; (p_29 != (-24)); --p_29)
         { 
-            int32_t l_75 = 0xEF36A5F6;
+            int32_t l_75 = 0xEF36A5F6UL;
             int8_t **l_82[3][3] = {{&l_42[1][1],&l_42[1][2],&l_42[1][2]},{&l_42[1][1],&l_42[1][2],&l_42[1][2]},{&l_42[1][1],&l_42[1][2],&l_42[1][2]}};
             uint16_t *l_84 = &g_60;
             int i, j;
@@ -271,7 +271,7 @@ static uint16_t  func_27(const uint32_t  p_28, int8_t  p_29, uint8_t  p_30, int3
                 break;
             l_86 |= (l_75 != ((-10) >= ((safe_add_func_uint8_t_u_u(0U, ((safe_unary_minus_func_int16_t_s((((g_43 , (((+l_75) >= (safe_div_func_int16_t_s_s(((((g_83 = &p_29) == (void*)0) , &g_60) != l_84), 0x4505))) , l_75)) & l_85) || g_49))) , 0))) , p_30)));
         }
-        if ((((safe_lshift_func_uint16_t_u_s(((~((safe_sub_func_int32_t_s_s((l_86 |= ((safe_add_func_uint32_t_u_u((3U || ((*l_48) = 2U)), (+((p_29 , 0x09) & (((safe_mul_func_uint8_t_u_u(0x70, ((*l_97) &= p_28))) , ((safe_mul_func_int16_t_s_s((safe_mod_func_uint32_t_u_u((safe_add_func_uint8_t_u_u(((void*)0 != l_105), (((safe_rshift_func_int8_t_s_u(1, p_28)) > g_60) == 1))), (**l_44))), g_53[1])) & 0x84F164E9)) , (*g_83)))))) == p_28)), p_28)) || (-5))) & 0), 7)) <= g_53[1]) >= l_72))
+        if ((((safe_lshift_func_uint16_t_u_s(((~((safe_sub_func_int32_t_s_s((l_86 |= ((safe_add_func_uint32_t_u_u((3U || ((*l_48) = 2U)), (+((p_29 , 0x09) & (((safe_mul_func_uint8_t_u_u(0x70, ((*l_97) &= p_28))) , ((safe_mul_func_int16_t_s_s((safe_mod_func_uint32_t_u_u((safe_add_func_uint8_t_u_u(((void*)0 != l_105), (((safe_rshift_func_int8_t_s_u(1, p_28)) > g_60) == 1))), (**l_44))), g_53[1])) & 0x84F164E9UL)) , (*g_83)))))) == p_28)), p_28)) || (-5))) & 0), 7)) <= g_53[1]) >= l_72))
         { 
             uint16_t l_112 = 65532U;
             for (g_49 = 0; (g_49 >= 7); g_49++)
@@ -293,7 +293,7 @@ static uint16_t  func_27(const uint32_t  p_28, int8_t  p_29, uint8_t  p_30, int3
             }
             g_122 = (l_121[0] |= (safe_mod_func_int32_t_s_s((**g_70), p_29)));
             l_86 = (**g_70);
-            g_147 = (l_146 |= (safe_add_func_uint8_t_u_u((0x06 & ((p_31 != (*g_70)) == (safe_add_func_uint16_t_u_u(65529U, (safe_mul_func_uint8_t_u_u(((*l_48) = g_113), (safe_lshift_func_int16_t_s_u((safe_rshift_func_int8_t_s_u((((safe_lshift_func_int16_t_s_s(((*g_83) , (l_137 >= (safe_sub_func_int8_t_s_s(((((((g_142[1] = l_140[2]) == (((g_145 ^= (((((((~g_144) >= 0xFC) , 0x58) >= p_30) <= 4294967295U) ^ (**l_44)) < p_30)) ^ 0x318A4EB9) , &l_42[2][1])) | 246U) || 0xEA74) , p_31) != (*g_70)), p_29)))), g_53[1])) , (void*)0) == l_141[0]), 0)), 5)))))))), 0x2F)));
+            g_147 = (l_146 |= (safe_add_func_uint8_t_u_u((0x06 & ((p_31 != (*g_70)) == (safe_add_func_uint16_t_u_u(65529U, (safe_mul_func_uint8_t_u_u(((*l_48) = g_113), (safe_lshift_func_int16_t_s_u((safe_rshift_func_int8_t_s_u((((safe_lshift_func_int16_t_s_s(((*g_83) , (l_137 >= (safe_sub_func_int8_t_s_s(((((((g_142[1] = l_140[2]) == (((g_145 ^= (((((((~g_144) >= 0xFC) , 0x58) >= p_30) <= 4294967295U) ^ (**l_44)) < p_30)) ^ 0x318A4EB9L) , &l_42[2][1])) | 246U) || 0xEA74) , p_31) != (*g_70)), p_29)))), g_53[1])) , (void*)0) == l_141[0]), 0)), 5)))))))), 0x2F)));
         }
     }
     else
@@ -320,7 +320,7 @@ static uint16_t  func_27(const uint32_t  p_28, int8_t  p_29, uint8_t  p_30, int3
     { 
         uint8_t l_168 = 0x2B;
         int32_t l_169 = 2;
-        int32_t l_170 = 0x481CA0FA;
+        int32_t l_170 = 0x481CA0FAL;
         uint32_t l_185 = 1U;
         int8_t *l_196 = &g_53[2];
         struct S2 *l_199 = &g_200[1][1];
@@ -341,8 +341,8 @@ static uint16_t  func_27(const uint32_t  p_28, int8_t  p_29, uint8_t  p_30, int3
             l_170 &= ((((p_28 | (safe_rshift_func_uint8_t_u_s((g_114 == g_154.f4.f2), 2))) ^ (g_154.f0 ^ ((((safe_mod_func_uint16_t_u_u((((((*l_165) = &p_29) != (void*)0) , p_28) < (((l_168 = (g_166[2] != (p_29 , g_166[2]))) >= (*g_71)) & 8)), 1U)) >= l_169) != 0U) >= (-1)))) , (**l_44)) , (*p_31));
             for (g_122 = 0; (g_122 > (-23)); g_122 = safe_sub_func_int8_t_s_s(g_122, 2))
             { 
-                int32_t l_174 = 0x3BFDD044;
-                l_170 &= 0x504BB9F7;
+                int32_t l_174 = 0x3BFDD044L;
+                l_170 &= 0x504BB9F7L;
                 g_175[1][0]++;
             }
             g_178++;

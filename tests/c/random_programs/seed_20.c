@@ -10,15 +10,15 @@ static long __undefined;
 
 
 
-static int32_t g_18 = 0x07D7C118;
-static int32_t g_22[1][4] = {{0xAED6B657,0xAED6B657,0xAED6B657,0xAED6B657}};
+static int32_t g_18 = 0x07D7C118L;
+static int32_t g_22[1][4] = {{0xAED6B657UL,0xAED6B657UL,0xAED6B657UL,0xAED6B657UL}};
 static uint16_t g_29[4] = {0U,0U,0U,0U};
 static uint16_t g_32 = 0xD535;
 static int16_t *g_58 = (void*)0;
 static uint16_t **g_59[1] = {(void*)0};
 static int32_t *g_72[2][2] = {{&g_22[0][0],&g_22[0][0]},{&g_22[0][0],&g_22[0][0]}};
 static int32_t ** volatile g_71 = &g_72[0][0];
-static int32_t g_80 = 0x3E5B6057;
+static int32_t g_80 = 0x3E5B6057L;
 static uint32_t g_99[4] = {4294967295U,4294967295U,4294967295U,4294967295U};
 static int32_t ** volatile g_102 = &g_72[1][0];
 static int16_t g_144 = 0xE182;
@@ -30,7 +30,7 @@ static int32_t ** volatile g_299 = (void*)0;
 static int32_t ** volatile g_302 = &g_72[1][0];
 static int8_t g_333 = 0x26;
 static uint16_t *g_363 = &g_228;
-static int32_t g_404[4] = {0x5F03F7D2,0x5F03F7D2,0x5F03F7D2,0x5F03F7D2};
+static int32_t g_404[4] = {0x5F03F7D2L,0x5F03F7D2L,0x5F03F7D2L,0x5F03F7D2L};
 static volatile int32_t g_486[3] = {0,0,0};
 static int16_t g_489 = 0xDC36;
 static volatile uint8_t g_498 = 1U;
@@ -65,12 +65,12 @@ static uint8_t  func_1(void)
     int8_t l_508 = 0xD7;
     int8_t l_509 = 5;
     int16_t l_510 = 1;
-    int32_t l_511 = 0xA8FED796;
+    int32_t l_511 = 0xA8FED796UL;
     int32_t l_512[1][1];
     uint8_t l_513 = 0xC8;
     int i, j;
     for (i = 0; i < 1; i++)
-        l_387[i] = 0x10125AF4;
+        l_387[i] = 0x10125AF4L;
     for (i = 0; i < 1; i++)
         l_506[i] = &g_22[0][1];
     for (i = 0; i < 1; i++)
@@ -99,7 +99,7 @@ lbl_493:
         if (g_144)
             goto lbl_492;
 lbl_492:
-        (*l_491) ^= ((((safe_mul_func_uint8_t_u_u((((((((0x34 <= (safe_div_func_int32_t_s_s(l_468, g_144))) <= (safe_add_func_int16_t_s_s((*l_21), ((*l_488) = (((((safe_sub_func_int16_t_s_s(((safe_lshift_func_int8_t_s_s(((safe_add_func_uint8_t_u_u((safe_unary_minus_func_int32_t_s(((((safe_add_func_uint32_t_u_u((safe_add_func_uint8_t_u_u((g_22[0][1] , (((((&g_80 != &l_19) || (safe_mod_func_uint16_t_u_u((safe_div_func_uint32_t_u_u(((((l_361 = &g_248) != (void*)0) < g_333) , 0x5A2CC3E8), g_32)), g_404[0]))) == (*l_21)) , &g_248) != l_362)), g_404[0])), 0xAFA2DF2F)) , 0x3756) == g_333) , l_468))), g_404[0])) != l_468), 6)) || 1U), l_468)) && 0x871F) , g_486[1]) , &l_468) != (void*)0))))) , 0U) , 1U) ^ 0xF2CD21ED) , &g_363) == &g_363), 246U)) || g_99[1]) && 0U) < l_468);
+        (*l_491) ^= ((((safe_mul_func_uint8_t_u_u((((((((0x34 <= (safe_div_func_int32_t_s_s(l_468, g_144))) <= (safe_add_func_int16_t_s_s((*l_21), ((*l_488) = (((((safe_sub_func_int16_t_s_s(((safe_lshift_func_int8_t_s_s(((safe_add_func_uint8_t_u_u((safe_unary_minus_func_int32_t_s(((((safe_add_func_uint32_t_u_u((safe_add_func_uint8_t_u_u((g_22[0][1] , (((((&g_80 != &l_19) || (safe_mod_func_uint16_t_u_u((safe_div_func_uint32_t_u_u(((((l_361 = &g_248) != (void*)0) < g_333) , 0x5A2CC3E8L), g_32)), g_404[0]))) == (*l_21)) , &g_248) != l_362)), g_404[0])), 0xAFA2DF2FUL)) , 0x3756) == g_333) , l_468))), g_404[0])) != l_468), 6)) || 1U), l_468)) && 0x871F) , g_486[1]) , &l_468) != (void*)0))))) , 0U) , 1U) ^ 0xF2CD21EDUL) , &g_363) == &g_363), 246U)) || g_99[1]) && 0U) < l_468);
         if (g_144)
             goto lbl_493;
     }
@@ -119,7 +119,7 @@ static int32_t  func_2(uint32_t  p_3, uint16_t  p_4, int32_t  p_5, int8_t  p_6, 
     uint8_t *l_402[4] = {&g_248,&g_248,&g_248,&g_248};
     int32_t *l_403 = &g_404[0];
     int i;
-    (*l_403) ^= ((safe_rshift_func_uint8_t_u_s((safe_mul_func_int8_t_s_s((((((l_392 == &g_72[1][1]) || (safe_rshift_func_uint8_t_u_s(((p_5 & (g_333 & ((safe_sub_func_uint32_t_u_u((0x89 || ((**l_392) = (((g_59[0] = l_399) == (l_400 = l_399)) == 0x20))), ((p_6 , p_4) , p_4))) | 0x723D8275))) , g_99[1]), p_4))) , g_18) < 1U) < 255U), g_29[3])), g_99[1])) || g_228);
+    (*l_403) ^= ((safe_rshift_func_uint8_t_u_s((safe_mul_func_int8_t_s_s((((((l_392 == &g_72[1][1]) || (safe_rshift_func_uint8_t_u_s(((p_5 & (g_333 & ((safe_sub_func_uint32_t_u_u((0x89 || ((**l_392) = (((g_59[0] = l_399) == (l_400 = l_399)) == 0x20))), ((p_6 , p_4) , p_4))) | 0x723D8275L))) , g_99[1]), p_4))) , g_18) < 1U) < 255U), g_29[3])), g_99[1])) || g_228);
     for (p_7 = 0; (p_7 > 5); p_7 = safe_add_func_int16_t_s_s(p_7, 4))
     { 
         uint32_t l_407 = 0U;
@@ -128,7 +128,7 @@ static int32_t  func_2(uint32_t  p_3, uint16_t  p_4, int32_t  p_5, int8_t  p_6, 
         uint16_t **l_415 = &g_363;
         int16_t l_420 = (-1);
         const int8_t l_440 = (-8);
-        int32_t l_455 = 0xE966CF98;
+        int32_t l_455 = 0xE966CF98UL;
         int i, j;
         for (i = 0; i < 1; i++)
         {
@@ -140,8 +140,8 @@ static int32_t  func_2(uint32_t  p_3, uint16_t  p_4, int32_t  p_5, int8_t  p_6, 
         if ((**l_392))
         { 
             int8_t l_421 = 0xED;
-            int32_t l_437 = 0xF7F1DFFA;
-            int32_t l_439 = 0x4A77EA4B;
+            int32_t l_437 = 0xF7F1DFFAUL;
+            int32_t l_439 = 0x4A77EA4BL;
             (*l_392) = l_408;
             for (p_5 = 0; (p_5 <= 3); p_5 += 1)
             { 
@@ -165,14 +165,14 @@ static int32_t  func_2(uint32_t  p_3, uint16_t  p_4, int32_t  p_5, int8_t  p_6, 
         { 
             uint8_t **l_450 = &l_402[2];
             int16_t *l_451 = &g_144;
-            int32_t l_454 = 0x577CF98A;
+            int32_t l_454 = 0x577CF98AL;
             int32_t l_459[2];
             int i;
             for (i = 0; i < 2; i++)
                 l_459[i] = (-7);
-            if ((p_3 > ((((((safe_add_func_int32_t_s_s((((**l_415) = ((**l_392) = (((1U & 0xC7) , ((((4294967295U ^ (safe_div_func_uint8_t_u_u((safe_rshift_func_uint16_t_u_u((safe_unary_minus_func_uint16_t_u((((*l_451) = (safe_add_func_int8_t_s_s(1, (((*l_403) , l_401) == ((*l_450) = (void*)0))))) > (safe_mul_func_int16_t_s_s(((((l_454 , (*l_403)) != g_99[1]) || g_404[1]) , p_7), 0xFB77))))), l_454)), 0x53))) & 0xDDE4) < p_3) == l_455)) , 0x4998))) , p_6), p_6)) || 0) , (**g_71)) , 0xC6697DB4) && g_404[0]) <= p_6)))
+            if ((p_3 > ((((((safe_add_func_int32_t_s_s((((**l_415) = ((**l_392) = (((1U & 0xC7) , ((((4294967295U ^ (safe_div_func_uint8_t_u_u((safe_rshift_func_uint16_t_u_u((safe_unary_minus_func_uint16_t_u((((*l_451) = (safe_add_func_int8_t_s_s(1, (((*l_403) , l_401) == ((*l_450) = (void*)0))))) > (safe_mul_func_int16_t_s_s(((((l_454 , (*l_403)) != g_99[1]) || g_404[1]) , p_7), 0xFB77))))), l_454)), 0x53))) & 0xDDE4) < p_3) == l_455)) , 0x4998))) , p_6), p_6)) || 0) , (**g_71)) , 0xC6697DB4UL) && g_404[0]) <= p_6)))
             { 
-                uint32_t l_456 = 0x26FE76D8;
+                uint32_t l_456 = 0x26FE76D8L;
                 --l_456;
             }
             else

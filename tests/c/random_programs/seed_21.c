@@ -21,7 +21,7 @@ struct S1 {
 };
 
 
-static int32_t g_2 = 0x94F37831;
+static int32_t g_2 = 0x94F37831UL;
 static uint8_t g_6[4][4] = {{0xAF,0xAF,0xAF,0xAF},{0xAF,0xAF,0xAF,0xAF},{0xAF,0xAF,0xAF,0xAF},{0xAF,0xAF,0xAF,0xAF}};
 static int32_t g_25[2] = {(-1),(-1)};
 static int32_t *g_24 = &g_25[1];
@@ -29,11 +29,11 @@ static uint32_t g_29 = 4294967295U;
 static int32_t *g_30 = (void*)0;
 static struct S0 g_66[3] = {{1,0xDB12},{1,0xDB12},{1,0xDB12}};
 static int32_t g_67 = 0;
-static uint32_t g_69 = 0xD2E653D3;
+static uint32_t g_69 = 0xD2E653D3UL;
 static int32_t * volatile g_78[2] = {(void*)0,(void*)0};
 static int32_t * volatile g_79 = &g_25[1];
 static int8_t g_120 = 0xB1;
-static int32_t g_122[2][2] = {{0xA0A8E6C6,0xA0A8E6C6},{0xA0A8E6C6,0xA0A8E6C6}};
+static int32_t g_122[2][2] = {{0xA0A8E6C6UL,0xA0A8E6C6UL},{0xA0A8E6C6UL,0xA0A8E6C6UL}};
 static uint32_t *g_140[3][4] = {{&g_29,(void*)0,&g_29,&g_29},{(void*)0,(void*)0,&g_29,(void*)0},{(void*)0,&g_29,&g_29,(void*)0}};
 static uint32_t * volatile *g_139 = &g_140[2][2];
 static const uint16_t g_159 = 0x5938;
@@ -69,8 +69,8 @@ static int16_t  func_1(void)
     const int32_t *l_22 = &g_2;
     uint8_t *l_200[3];
     int32_t l_255[3];
-    uint32_t l_277 = 0x3C660A79;
-    struct S1 l_312 = {0x797750E5,0xCF,2U};
+    uint32_t l_277 = 0x3C660A79L;
+    struct S1 l_312 = {0x797750E5L,0xCF,2U};
     int32_t **l_313 = &g_24;
     int8_t l_337 = 0xD4;
     uint16_t *l_352 = &g_221[0];
@@ -80,7 +80,7 @@ static int16_t  func_1(void)
     for (i = 0; i < 3; i++)
         l_200[i] = (void*)0;
     for (i = 0; i < 3; i++)
-        l_255[i] = 0x62BCF667;
+        l_255[i] = 0x62BCF667L;
     for (g_2 = 0; (g_2 == 14); g_2++)
     { 
         uint8_t *l_5 = &g_6[0][2];
@@ -97,25 +97,25 @@ static int16_t  func_1(void)
             for (j = 0; j < 2; j++)
                 l_23[i][j] = (void*)0;
         }
-        (*l_248) = ((*l_247) = ((--(*l_5)) , func_9(func_11(g_2, (func_17(l_22, (((g_24 = l_23[0][1]) == (void*)0) <= ((safe_mul_func_uint32_t_u_u(((*l_28) = (*l_22)), (l_22 == (g_30 = &g_2)))) || ((g_25[1] &= 0x526C7153) > g_6[0][2]))), g_6[1][0], g_6[0][2]) , (void*)0), &g_2, l_200[2], &g_122[1][0]))));
+        (*l_248) = ((*l_247) = ((--(*l_5)) , func_9(func_11(g_2, (func_17(l_22, (((g_24 = l_23[0][1]) == (void*)0) <= ((safe_mul_func_uint32_t_u_u(((*l_28) = (*l_22)), (l_22 == (g_30 = &g_2)))) || ((g_25[1] &= 0x526C7153L) > g_6[0][2]))), g_6[1][0], g_6[0][2]) , (void*)0), &g_2, l_200[2], &g_122[1][0]))));
         for (g_120 = (-6); (g_120 >= (-23)); --g_120)
         { 
             int16_t l_253 = 0x09CD;
-            int32_t l_256 = 0x4508DB27;
+            int32_t l_256 = 0x4508DB27L;
             int32_t l_257 = 8;
-            int32_t l_273 = 0xC02BD18D;
+            int32_t l_273 = 0xC02BD18DUL;
             int32_t l_274 = 0;
-            int32_t l_275 = 0xB17A2A3C;
+            int32_t l_275 = 0xB17A2A3CUL;
             int32_t l_276 = (-1);
             for (g_69 = 0; (g_69 <= 2); g_69 += 1)
             { 
                 int8_t l_251[4][2] = {{0x53,0x53},{0x53,0x53},{0x53,0x53},{0x53,0x53}};
-                int32_t l_252 = 0xB9E94D02;
-                int32_t l_254[4][3] = {{0x2EE7D574,1,1},{0x2EE7D574,1,1},{0x2EE7D574,1,1},{0x2EE7D574,1,1}};
+                int32_t l_252 = 0xB9E94D02UL;
+                int32_t l_254[4][3] = {{0x2EE7D574L,1,1},{0x2EE7D574L,1,1},{0x2EE7D574L,1,1},{0x2EE7D574L,1,1}};
                 struct S1 **l_271 = &g_269;
                 int i, j;
                 g_258++;
-                (*g_24) = (0 != (safe_div_func_uint8_t_u_u((safe_add_func_uint16_t_u_u((safe_unary_minus_func_uint16_t_u((((safe_rshift_func_uint8_t_u_s((g_66[2] , g_122[0][0]), 1)) , l_268[0][0]) , (**l_248)))), (((void*)0 != &l_255[0]) > ((((((*l_271) = g_269) == (void*)0) || (*l_22)) , (*l_22)) == 0xA2417E7E)))), g_25[1])));
+                (*g_24) = (0 != (safe_div_func_uint8_t_u_u((safe_add_func_uint16_t_u_u((safe_unary_minus_func_uint16_t_u((((safe_rshift_func_uint8_t_u_s((g_66[2] , g_122[0][0]), 1)) , l_268[0][0]) , (**l_248)))), (((void*)0 != &l_255[0]) > ((((((*l_271) = g_269) == (void*)0) || (*l_22)) , (*l_22)) == 0xA2417E7EUL)))), g_25[1])));
             }
             --l_277;
             if ((safe_sub_func_uint16_t_u_u((!l_257), l_276)))
@@ -129,9 +129,9 @@ static int16_t  func_1(void)
             else
             { 
                 uint16_t **l_289 = &l_288;
-                int32_t l_306 = 0x3F065F2A;
+                int32_t l_306 = 0x3F065F2AL;
                 int8_t *l_307 = &l_268[0][0].f1;
-                l_306 = (((*l_22) , ((*l_289) = l_288)) != ((0xBFA9C18B & (safe_sub_func_uint16_t_u_u((g_221[0] >= ((safe_div_func_int16_t_s_s((safe_add_func_uint16_t_u_u((safe_mul_func_uint8_t_u_u(((safe_mod_func_uint32_t_u_u(((*l_28) = (safe_add_func_int32_t_s_s((*l_22), (0 ^ 7)))), ((g_25[1] , (((*l_307) = (safe_mul_func_int16_t_s_s(((((**l_248) = ((((safe_div_func_int16_t_s_s(g_6[1][1], 0xE7E2)) == g_270.f2) <= (**l_248)) < 0xFF0B)) < l_306) < g_67), g_69))) , (-4))) , 3))) ^ 0U), g_270.f2)), l_306)), l_306)) , 1)), l_253))) , &g_159));
+                l_306 = (((*l_22) , ((*l_289) = l_288)) != ((0xBFA9C18BUL & (safe_sub_func_uint16_t_u_u((g_221[0] >= ((safe_div_func_int16_t_s_s((safe_add_func_uint16_t_u_u((safe_mul_func_uint8_t_u_u(((safe_mod_func_uint32_t_u_u(((*l_28) = (safe_add_func_int32_t_s_s((*l_22), (0 ^ 7)))), ((g_25[1] , (((*l_307) = (safe_mul_func_int16_t_s_s(((((**l_248) = ((((safe_div_func_int16_t_s_s(g_6[1][1], 0xE7E2)) == g_270.f2) <= (**l_248)) < 0xFF0B)) < l_306) < g_67), g_69))) , (-4))) , 3))) ^ 0U), g_270.f2)), l_306)), l_306)) , 1)), l_253))) , &g_159));
                 (**l_248) |= (safe_lshift_func_int8_t_s_s((safe_sub_func_uint16_t_u_u((*l_22), (&g_158 == (l_312 , &g_158)))), 1));
             }
             l_255[0] ^= (*g_24);
@@ -153,12 +153,12 @@ static int16_t  func_1(void)
         int32_t l_378 = 8;
         int8_t *l_402 = &g_120;
         int16_t *l_403 = (void*)0;
-        l_316 = 0x4836C24D;
+        l_316 = 0x4836C24DL;
         if (l_316)
         { 
             const uint16_t l_321 = 0x0503;
             int8_t l_330 = (-1);
-            int32_t l_331 = 0xCB5496BF;
+            int32_t l_331 = 0xCB5496BFUL;
             uint16_t l_334 = 0x9320;
             struct S1 l_340[2][2] = {{{0U,0x94,2U},{0U,0x94,2U}},{{0U,0x94,2U},{0U,0x94,2U}}};
             uint16_t *l_344 = &g_221[0];
@@ -166,7 +166,7 @@ static int16_t  func_1(void)
             int i, j;
             for (i = 0; i < 3; i++)
                 l_343[i] = &l_344;
-            if (((*g_24) = ((((g_159 , ((-1) ^ 1)) , ((l_331 |= (((safe_sub_func_uint8_t_u_u(((safe_lshift_func_uint8_t_u_u(((l_321 , (safe_lshift_func_uint16_t_u_u(((((safe_rshift_func_uint8_t_u_u(l_321, (((safe_div_func_int16_t_s_s((safe_rshift_func_uint8_t_u_s(l_316, ((g_197 , l_316) > ((**l_313) || (*l_22))))), l_316)) <= 0x5463) , 246U))) ^ l_316) <= 252U) & 0x1C), 7))) || l_321), 2)) <= l_330), l_330)) >= (*g_24)) < l_321)) != 1)) && 0x62E7488C) & 251U)))
+            if (((*g_24) = ((((g_159 , ((-1) ^ 1)) , ((l_331 |= (((safe_sub_func_uint8_t_u_u(((safe_lshift_func_uint8_t_u_u(((l_321 , (safe_lshift_func_uint16_t_u_u(((((safe_rshift_func_uint8_t_u_u(l_321, (((safe_div_func_int16_t_s_s((safe_rshift_func_uint8_t_u_s(l_316, ((g_197 , l_316) > ((**l_313) || (*l_22))))), l_316)) <= 0x5463) , 246U))) ^ l_316) <= 252U) & 0x1C), 7))) || l_321), 2)) <= l_330), l_330)) >= (*g_24)) < l_321)) != 1)) && 0x62E7488CL) & 251U)))
             { 
                 struct S1 *l_332 = &g_270;
                 (*g_333) = l_332;
@@ -181,7 +181,7 @@ static int16_t  func_1(void)
             { 
                 int32_t *l_354 = &g_25[1];
                 int32_t *l_355[1];
-                uint32_t l_360 = 0xB6316A7C;
+                uint32_t l_360 = 0xB6316A7CUL;
                 int i;
                 for (i = 0; i < 1; i++)
                     l_355[i] = &g_122[0][1];
@@ -207,7 +207,7 @@ static int16_t  func_1(void)
         for (i = 0; i < 1; i++)
         {
             for (j = 0; j < 1; j++)
-                l_404[i][j] = 0xD5822716;
+                l_404[i][j] = 0xD5822716UL;
         }
         l_404[0][0]++;
     }
@@ -223,9 +223,9 @@ static int32_t * func_9(int32_t * const  p_10)
     uint16_t *l_220 = &g_221[0];
     uint32_t *l_226 = &g_29;
     uint16_t l_241 = 65535U;
-    uint32_t l_242 = 0x0C42BA08;
+    uint32_t l_242 = 0x0C42BA08L;
     int16_t l_243 = (-1);
-    int32_t l_244 = 0x9120BB8A;
+    int32_t l_244 = 0x9120BB8AUL;
     uint8_t **l_245 = (void*)0;
     uint8_t *l_246 = &g_6[0][2];
     for (g_69 = 0; (g_69 != 58); g_69 = safe_add_func_int16_t_s_s(g_69, 2))
@@ -242,7 +242,7 @@ static int32_t * func_9(int32_t * const  p_10)
 
 static int32_t * const  func_11(uint32_t  p_12, uint8_t * p_13, int32_t * p_14, uint8_t * p_15, int32_t * const  p_16)
 { 
-    int32_t l_201 = 0x2EBED496;
+    int32_t l_201 = 0x2EBED496L;
     int32_t *l_202 = (void*)0;
     int32_t *l_203 = &g_122[0][1];
     int32_t *l_204 = &g_25[1];
@@ -263,15 +263,15 @@ static int32_t * const  func_11(uint32_t  p_12, uint8_t * p_13, int32_t * p_14, 
 
 static struct S0  func_17(const int32_t * p_18, int16_t  p_19, int16_t  p_20, uint16_t  p_21)
 { 
-    int32_t l_61 = 0xBD3D38E2;
+    int32_t l_61 = 0xBD3D38E2UL;
     uint32_t *l_68 = &g_69;
     int32_t l_70 = 1;
     int32_t l_71 = (-5);
     const int32_t *l_73 = (void*)0;
     const int32_t **l_72 = &l_73;
     uint32_t *l_118 = &g_29;
-    struct S1 l_165 = {0xF6879DC8,0xD4,255U};
-    l_71 ^= (l_70 |= (g_6[0][2] , (((*l_68) ^= ((p_21 & ((safe_add_func_uint8_t_u_u((~0xFE51), ((safe_lshift_func_int16_t_s_u((safe_mod_func_int8_t_s_s((safe_rshift_func_uint8_t_u_u((((safe_div_func_int32_t_s_s((safe_mul_func_int8_t_s_s((safe_rshift_func_uint16_t_u_s(((safe_rshift_func_uint16_t_u_u((((safe_lshift_func_int16_t_s_u(((safe_mod_func_int16_t_s_s((safe_add_func_int16_t_s_s((~(((safe_div_func_int16_t_s_s(p_21, ((safe_mul_func_uint16_t_u_u((safe_sub_func_int16_t_s_s(g_29, l_61)), (((safe_mul_func_int8_t_s_s((safe_add_func_int8_t_s_s((g_66[2] , (((l_61 ^ 0U) >= p_19) ^ p_20)), p_20)), 0xA0)) || 0x09F00F3B) | (-1)))) , 0xAB1A))) , (*p_18)) || l_61)), g_25[0])), g_66[2].f1)) < 2U), p_21)) > g_25[0]) ^ 0x2C), 5)) ^ 0x1C), g_6[0][2])), l_61)), g_67)) <= p_20) , g_25[0]), l_61)), 0x4B)), 11)) >= 0x1A))) ^ 0x16C0)) != g_29)) == (*g_30))));
+    struct S1 l_165 = {0xF6879DC8UL,0xD4,255U};
+    l_71 ^= (l_70 |= (g_6[0][2] , (((*l_68) ^= ((p_21 & ((safe_add_func_uint8_t_u_u((~0xFE51), ((safe_lshift_func_int16_t_s_u((safe_mod_func_int8_t_s_s((safe_rshift_func_uint8_t_u_u((((safe_div_func_int32_t_s_s((safe_mul_func_int8_t_s_s((safe_rshift_func_uint16_t_u_s(((safe_rshift_func_uint16_t_u_u((((safe_lshift_func_int16_t_s_u(((safe_mod_func_int16_t_s_s((safe_add_func_int16_t_s_s((~(((safe_div_func_int16_t_s_s(p_21, ((safe_mul_func_uint16_t_u_u((safe_sub_func_int16_t_s_s(g_29, l_61)), (((safe_mul_func_int8_t_s_s((safe_add_func_int8_t_s_s((g_66[2] , (((l_61 ^ 0U) >= p_19) ^ p_20)), p_20)), 0xA0)) || 0x09F00F3BL) | (-1)))) , 0xAB1A))) , (*p_18)) || l_61)), g_25[0])), g_66[2].f1)) < 2U), p_21)) > g_25[0]) ^ 0x2C), 5)) ^ 0x1C), g_6[0][2])), l_61)), g_67)) <= p_20) , g_25[0]), l_61)), 0x4B)), 11)) >= 0x1A))) ^ 0x16C0)) != g_29)) == (*g_30))));
     l_72 = l_72;
     for (p_19 = 0; (p_19 >= 14); p_19 = safe_add_func_int16_t_s_s(p_19, 5))
     { 
@@ -280,8 +280,8 @@ static struct S0  func_17(const int32_t * p_18, int16_t  p_19, int16_t  p_20, ui
         int32_t l_96[1];
         int32_t l_97 = 6;
         uint32_t *l_116 = &g_69;
-        int32_t l_121 = 0x44EF753F;
-        int32_t l_123 = 0x4F9330BF;
+        int32_t l_121 = 0x44EF753FL;
+        int32_t l_123 = 0x4F9330BFL;
         int32_t **l_151 = &g_24;
         const int32_t *l_168 = &l_121;
         int i;
@@ -324,7 +324,7 @@ static struct S0  func_17(const int32_t * p_18, int16_t  p_19, int16_t  p_20, ui
         { 
             uint32_t l_146 = 0U;
             uint16_t *l_162 = &l_95;
-            l_70 |= (safe_rshift_func_uint8_t_u_s((safe_mod_func_int32_t_s_s((((safe_sub_func_uint16_t_u_u(((safe_add_func_uint16_t_u_u(p_21, (+(p_20 <= ((((g_66[2] , (((safe_rshift_func_uint8_t_u_s(((g_139 == (void*)0) & ((*l_68) = (safe_sub_func_uint32_t_u_u(((void*)0 == &g_140[0][0]), (safe_unary_minus_func_uint16_t_u((safe_rshift_func_uint16_t_u_u((l_146 , (safe_sub_func_uint8_t_u_u((safe_rshift_func_uint8_t_u_s(((l_151 == &g_30) != 250U), 3)), g_122[0][0]))), 2)))))))), 6)) && p_19) < 255U)) | (*p_18)) < g_122[1][0]) , 0xF3DC6D32))))) , 0xF327), g_25[1])) == 7) && p_21), l_146)), g_122[0][1]));
+            l_70 |= (safe_rshift_func_uint8_t_u_s((safe_mod_func_int32_t_s_s((((safe_sub_func_uint16_t_u_u(((safe_add_func_uint16_t_u_u(p_21, (+(p_20 <= ((((g_66[2] , (((safe_rshift_func_uint8_t_u_s(((g_139 == (void*)0) & ((*l_68) = (safe_sub_func_uint32_t_u_u(((void*)0 == &g_140[0][0]), (safe_unary_minus_func_uint16_t_u((safe_rshift_func_uint16_t_u_u((l_146 , (safe_sub_func_uint8_t_u_u((safe_rshift_func_uint8_t_u_s(((l_151 == &g_30) != 250U), 3)), g_122[0][0]))), 2)))))))), 6)) && p_19) < 255U)) | (*p_18)) < g_122[1][0]) , 0xF3DC6D32UL))))) , 0xF327), g_25[1])) == 7) && p_21), l_146)), g_122[0][1]));
             for (g_67 = 0; (g_67 <= 2); g_67 += 1)
             { 
                 uint16_t *l_153 = &l_95;
@@ -349,7 +349,7 @@ static struct S0  func_17(const int32_t * p_18, int16_t  p_19, int16_t  p_20, ui
             l_168 = p_18;
         }
     }
-    if (((g_66[2].f0 , (((l_165 , p_19) , (safe_lshift_func_int16_t_s_s((-8), ((((safe_rshift_func_int16_t_s_s(((&g_25[1] != (void*)0) , (((safe_div_func_int8_t_s_s(p_20, (safe_unary_minus_func_uint8_t_u((safe_lshift_func_int8_t_s_s((safe_rshift_func_uint16_t_u_u((safe_add_func_int8_t_s_s(((((safe_sub_func_int16_t_s_s((safe_mod_func_int8_t_s_s((safe_lshift_func_int16_t_s_s(((l_71 &= (g_66[2] , (safe_div_func_int8_t_s_s((safe_mod_func_uint16_t_u_u(((safe_add_func_int32_t_s_s((*p_18), (*p_18))) & g_67), 0x71C4)), 6)))) , 0x1305), 12)), p_21)), 1)) , 0xEA1F162A) >= 0xD2DB2C63) <= p_21), g_6[0][0])), 14)), g_122[0][1])))))) < 0) ^ (*g_158))), 0)) != p_20) , &l_165) == (void*)0)))) < g_120)) <= g_66[2].f1))
+    if (((g_66[2].f0 , (((l_165 , p_19) , (safe_lshift_func_int16_t_s_s((-8), ((((safe_rshift_func_int16_t_s_s(((&g_25[1] != (void*)0) , (((safe_div_func_int8_t_s_s(p_20, (safe_unary_minus_func_uint8_t_u((safe_lshift_func_int8_t_s_s((safe_rshift_func_uint16_t_u_u((safe_add_func_int8_t_s_s(((((safe_sub_func_int16_t_s_s((safe_mod_func_int8_t_s_s((safe_lshift_func_int16_t_s_s(((l_71 &= (g_66[2] , (safe_div_func_int8_t_s_s((safe_mod_func_uint16_t_u_u(((safe_add_func_int32_t_s_s((*p_18), (*p_18))) & g_67), 0x71C4)), 6)))) , 0x1305), 12)), p_21)), 1)) , 0xEA1F162AUL) >= 0xD2DB2C63UL) <= p_21), g_6[0][0])), 14)), g_122[0][1])))))) < 0) ^ (*g_158))), 0)) != p_20) , &l_165) == (void*)0)))) < g_120)) <= g_66[2].f1))
     { 
         return g_194;
     }

@@ -12,7 +12,7 @@ static long __undefined;
 
 static int32_t g_2 = 6;
 static volatile int32_t g_5 = 5;
-static volatile int32_t g_6[3][2] = {{0x398070AD,0x398070AD},{0x398070AD,0x398070AD},{0x398070AD,0x398070AD}};
+static volatile int32_t g_6[3][2] = {{0x398070ADL,0x398070ADL},{0x398070ADL,0x398070ADL},{0x398070ADL,0x398070ADL}};
 static volatile int32_t g_7 = (-1);
 static int32_t g_8 = (-3);
 static int32_t g_26[4][1] = {{7},{(-10)},{7},{(-10)}};
@@ -24,10 +24,10 @@ static const int32_t *g_72 = &g_26[1][0];
 static const int32_t **g_71 = &g_72;
 static int8_t g_81[4][3] = {{0,0,0},{0,0,0},{0,0,0},{0,0,0}};
 static uint16_t g_101 = 65535U;
-static uint32_t g_119 = 0xD54F57EB;
-static uint32_t g_173 = 0xBE786ADA;
+static uint32_t g_119 = 0xD54F57EBUL;
+static uint32_t g_173 = 0xBE786ADAUL;
 static int32_t g_230[1] = {4};
-static int32_t g_235 = 0xD3F3E70D;
+static int32_t g_235 = 0xD3F3E70DUL;
 static uint32_t g_270 = 1U;
 static int8_t g_271[3] = {0xD1,0xD1,0xD1};
 static int32_t g_353 = 0;
@@ -65,17 +65,17 @@ static int32_t * func_30(const int32_t * p_31, int32_t * p_32);
 static int16_t  func_1(void)
 { 
     uint32_t * const l_696 = &g_356;
-    int32_t l_707 = 0x545CF32C;
-    int32_t l_712 = 0x57D5903C;
+    int32_t l_707 = 0x545CF32CL;
+    int32_t l_712 = 0x57D5903CL;
     uint16_t l_768 = 65531U;
-    int32_t l_786 = 0x91E8C9F5;
+    int32_t l_786 = 0x91E8C9F5UL;
     for (g_2 = 25; (g_2 == 10); g_2--)
     { 
-        const int32_t l_22 = 0xCC80FC3A;
+        const int32_t l_22 = 0xCC80FC3AUL;
         int32_t l_770[4][3];
-        uint32_t l_772[3][2] = {{0x614A8987,4294967286U},{0x614A8987,0x614A8987},{4294967286U,0x614A8987}};
+        uint32_t l_772[3][2] = {{0x614A8987L,4294967286U},{0x614A8987L,0x614A8987L},{4294967286U,0x614A8987L}};
         const int8_t l_775 = 0x8E;
-        int32_t l_787 = 0x420FDABD;
+        int32_t l_787 = 0x420FDABDL;
         int16_t *l_788 = (void*)0;
         int i, j;
         for (i = 0; i < 4; i++)
@@ -90,7 +90,7 @@ static int16_t  func_1(void)
             uint16_t *l_708 = (void*)0;
             uint16_t *l_709[4];
             int32_t *l_711 = &l_707;
-            int32_t l_771 = 0x9BAD3A7B;
+            int32_t l_771 = 0x9BAD3A7BUL;
             int i;
             for (i = 0; i < 4; i++)
                 l_709[i] = &g_710;
@@ -116,12 +116,12 @@ static int16_t  func_1(void)
         for (g_448 = 0; (g_448 <= 53); g_448 = safe_add_func_uint32_t_u_u(g_448, 1))
         { 
             int16_t *l_791 = (void*)0;
-            int32_t l_794 = 0x89C06EF0;
+            int32_t l_794 = 0x89C06EF0UL;
             uint16_t *l_797 = &l_768;
             int8_t *l_798 = &g_81[1][0];
             int8_t *l_799 = &g_271[1];
             int32_t *l_801 = &g_230[0];
-            (*l_801) = (((g_800 = (((*g_476) = (((*l_799) |= (((l_788 == l_791) ^ ((*l_798) = (safe_rshift_func_uint16_t_u_u(l_794, (((*g_584) & ((((safe_mod_func_uint16_t_u_u(((*l_797) = (((*l_696) ^= 0xEE4F64CB) < (((*g_476) | (*g_476)) && 0x4A58FC44))), ((*g_563) = l_786))) , 255U) != 250U) , g_45)) == l_707))))) , l_768)) ^ l_794)) <= g_43)) >= g_270) , l_794);
+            (*l_801) = (((g_800 = (((*g_476) = (((*l_799) |= (((l_788 == l_791) ^ ((*l_798) = (safe_rshift_func_uint16_t_u_u(l_794, (((*g_584) & ((((safe_mod_func_uint16_t_u_u(((*l_797) = (((*l_696) ^= 0xEE4F64CBUL) < (((*g_476) | (*g_476)) && 0x4A58FC44L))), ((*g_563) = l_786))) , 255U) != 250U) , g_45)) == l_707))))) , l_768)) ^ l_794)) <= g_43)) >= g_270) , l_794);
         }
         if (l_772[0][1])
             break;
@@ -135,7 +135,7 @@ static int16_t  func_13(int16_t  p_14, int8_t  p_15, uint8_t  p_16, int8_t  p_17
 { 
     int16_t l_715 = 0x0A98;
     uint16_t *l_722 = (void*)0;
-    int32_t l_723 = 0xC0FC5A72;
+    int32_t l_723 = 0xC0FC5A72UL;
     uint32_t l_726 = 1U;
     uint8_t l_737 = 0xCD;
     const uint8_t *l_739[4] = {&g_477,&g_477,&g_477,&g_477};
@@ -156,7 +156,7 @@ static int8_t  func_19(const int8_t  p_20, uint16_t  p_21)
     int32_t *l_29 = &g_2;
     int32_t *l_490 = &g_353;
     int16_t *l_495 = &g_355;
-    int32_t l_551 = 0x129011B7;
+    int32_t l_551 = 0x129011B7L;
     int32_t l_552 = (-3);
     uint16_t l_555 = 7U;
     int16_t ** volatile l_564 = &l_495;
@@ -167,7 +167,7 @@ static int8_t  func_19(const int8_t  p_20, uint16_t  p_21)
     int32_t l_605 = 2;
     int32_t l_606 = (-6);
     int32_t l_636 = (-1);
-    int32_t l_637 = 0xB2D1E338;
+    int32_t l_637 = 0xB2D1E338UL;
     int32_t l_638[2][4] = {{3,(-2),3,(-2)},{3,(-2),3,(-2)}};
     uint16_t l_664 = 0xA136;
     int i, j;
@@ -177,10 +177,10 @@ static int8_t  func_19(const int8_t  p_20, uint16_t  p_21)
         int32_t **l_489 = &l_25;
         uint32_t **l_491 = (void*)0;
         uint8_t **l_530 = (void*)0;
-        int32_t l_547 = 0x83867358;
-        int32_t l_550 = 0xA182332B;
-        int32_t l_553 = 0x2445D952;
-        int32_t l_554 = 0xDFB0D941;
+        int32_t l_547 = 0x83867358UL;
+        int32_t l_550 = 0xA182332BUL;
+        int32_t l_553 = 0x2445D952L;
+        int32_t l_554 = 0xDFB0D941UL;
         uint8_t l_579 = 0xA0;
         (*l_25) &= p_20;
         if ((safe_mul_func_uint8_t_u_u(((g_7 & (&g_2 != l_29)) ^ (((*l_489) = func_30(l_25, l_25)) != (l_490 = func_30(l_29, &g_235)))), 255U)))
@@ -219,7 +219,7 @@ static int8_t  func_19(const int8_t  p_20, uint16_t  p_21)
         }
         else
         { 
-            int32_t l_558 = 0xC218F1B0;
+            int32_t l_558 = 0xC218F1B0UL;
             uint16_t *l_559 = &g_397;
             (**l_489) ^= ((g_26[1][0] | ((*l_559)++)) > p_21);
         }
@@ -229,7 +229,7 @@ static int8_t  func_19(const int8_t  p_20, uint16_t  p_21)
             uint32_t *l_572[1];
             uint32_t **l_571 = &l_572[0];
             uint16_t *l_580[4][1];
-            int32_t l_582[4][2] = {{0x6BFFCF77,0x44E8DED2},{0x6BFFCF77,0x44E8DED2},{0x6BFFCF77,0x44E8DED2},{0x6BFFCF77,0x44E8DED2}};
+            int32_t l_582[4][2] = {{0x6BFFCF77L,0x44E8DED2L},{0x6BFFCF77L,0x44E8DED2L},{0x6BFFCF77L,0x44E8DED2L},{0x6BFFCF77L,0x44E8DED2L}};
             int i, j;
             for (i = 0; i < 1; i++)
                 l_572[i] = &g_173;
@@ -238,7 +238,7 @@ static int8_t  func_19(const int8_t  p_20, uint16_t  p_21)
                 for (j = 0; j < 1; j++)
                     l_580[i][j] = &l_555;
             }
-            (*g_584) |= (((1U && (safe_mod_func_int32_t_s_s(g_271[g_45], (safe_add_func_uint16_t_u_u((safe_sub_func_uint32_t_u_u(0x8769C75D, (((l_573 = ((*l_571) = (void*)0)) != (void*)0) , ((((1U || (((safe_add_func_int16_t_s_s(((*l_495) = (((!((l_582[1][0] = ((((((l_554 &= (((g_173 <= (p_20 , (((safe_lshift_func_uint8_t_u_u(p_21, (*l_490))) , (*g_476)) && (-1)))) & l_579) | (*g_476))) != p_20) , l_581) == (void*)0) >= 3) , (*l_25))) > p_21)) != 65535U) <= (*g_476))), 0xD090)) , p_20) <= 0x60)) , 1) && g_271[g_45]) <= p_20)))), p_21))))) , p_21) != l_583);
+            (*g_584) |= (((1U && (safe_mod_func_int32_t_s_s(g_271[g_45], (safe_add_func_uint16_t_u_u((safe_sub_func_uint32_t_u_u(0x8769C75DUL, (((l_573 = ((*l_571) = (void*)0)) != (void*)0) , ((((1U || (((safe_add_func_int16_t_s_s(((*l_495) = (((!((l_582[1][0] = ((((((l_554 &= (((g_173 <= (p_20 , (((safe_lshift_func_uint8_t_u_u(p_21, (*l_490))) , (*g_476)) && (-1)))) & l_579) | (*g_476))) != p_20) , l_581) == (void*)0) >= 3) , (*l_25))) > p_21)) != 65535U) <= (*g_476))), 0xD090)) , p_20) <= 0x60)) , 1) && g_271[g_45]) <= p_20)))), p_21))))) , p_21) != l_583);
             (*g_51) = (void*)0;
         }
     }
@@ -260,7 +260,7 @@ static int8_t  func_19(const int8_t  p_20, uint16_t  p_21)
         uint8_t *l_613 = &g_43;
         int i;
         for (i = 0; i < 3; i++)
-            l_607[i] = 0x64F39930;
+            l_607[i] = 0x64F39930L;
         for (g_45 = 0; (g_45 <= 2); g_45 += 1)
         { 
             int32_t *l_596 = &g_230[0];
@@ -278,7 +278,7 @@ static int8_t  func_19(const int8_t  p_20, uint16_t  p_21)
                 continue;
         }
         l_610 = (*g_51);
-        l_605 &= (((((1 ^ (((safe_lshift_func_int8_t_s_u(p_21, 5)) < g_477) , 0x1CDA)) > (65531U == (p_21 < ((p_20 || p_21) <= ((*g_563) |= ((((*l_490) & g_5) , (void*)0) == l_613)))))) ^ 0x769F266A) == (*l_29)) , p_20);
+        l_605 &= (((((1 ^ (((safe_lshift_func_int8_t_s_u(p_21, 5)) < g_477) , 0x1CDA)) > (65531U == (p_21 < ((p_20 || p_21) <= ((*g_563) |= ((((*l_490) & g_5) , (void*)0) == l_613)))))) ^ 0x769F266AL) == (*l_29)) , p_20);
     }
     for (g_173 = (-25); (g_173 > 29); g_173 = safe_add_func_int16_t_s_s(g_173, 6))
     { 
@@ -296,19 +296,19 @@ static int8_t  func_19(const int8_t  p_20, uint16_t  p_21)
         for (i = 0; i < 1; i++)
         {
             for (j = 0; j < 2; j++)
-                l_647[i][j] = 0xD49D5A12;
+                l_647[i][j] = 0xD49D5A12UL;
         }
         for (i = 0; i < 4; i++)
         {
             for (j = 0; j < 1; j++)
                 l_669[i][j] = (-1);
         }
-        (*l_490) = (safe_div_func_int16_t_s_s((!(safe_unary_minus_func_int16_t_s((g_271[1] && ((((safe_lshift_func_uint8_t_u_u((safe_mod_func_int16_t_s_s((+((safe_add_func_int32_t_s_s((((*l_630) ^= ((((safe_sub_func_int16_t_s_s(p_21, (((*l_29) || ((void*)0 == (*g_461))) , (l_629[3][2] == (void*)0)))) ^ ((((void*)0 != &g_476) , g_271[0]) <= p_20)) | p_20) , p_21)) && l_631), 0xF4D91D4A)) > 1)), p_21)), (*g_476))) , l_629[3][2]) != (*l_581)) > g_6[1][0]))))), 0xE53E));
+        (*l_490) = (safe_div_func_int16_t_s_s((!(safe_unary_minus_func_int16_t_s((g_271[1] && ((((safe_lshift_func_uint8_t_u_u((safe_mod_func_int16_t_s_s((+((safe_add_func_int32_t_s_s((((*l_630) ^= ((((safe_sub_func_int16_t_s_s(p_21, (((*l_29) || ((void*)0 == (*g_461))) , (l_629[3][2] == (void*)0)))) ^ ((((void*)0 != &g_476) , g_271[0]) <= p_20)) | p_20) , p_21)) && l_631), 0xF4D91D4AUL)) > 1)), p_21)), (*g_476))) , l_629[3][2]) != (*l_581)) > g_6[1][0]))))), 0xE53E));
         for (l_555 = 0; (l_555 <= 2); l_555 += 1)
         { 
             int32_t l_642 = 1;
             int32_t l_643 = 1;
-            int32_t l_645 = 0xFECE996C;
+            int32_t l_645 = 0xFECE996CUL;
             int32_t l_646 = 5;
             for (l_551 = 2; (l_551 >= 0); l_551 -= 1)
             { 
@@ -341,7 +341,7 @@ static int8_t  func_19(const int8_t  p_20, uint16_t  p_21)
                 int32_t l_683[2];
                 int i;
                 for (i = 0; i < 2; i++)
-                    l_683[i] = 0xC005B4D8;
+                    l_683[i] = 0xC005B4D8UL;
                 return l_683[1];
             }
         }
@@ -361,22 +361,22 @@ static int32_t * func_30(const int32_t * p_31, int32_t * p_32)
     uint8_t *l_42[2][3] = {{(void*)0,&g_43,&g_43},{(void*)0,&g_43,&g_43}};
     uint16_t *l_44 = &g_45;
     int32_t l_58 = 3;
-    int32_t l_59 = 0x3A207B8A;
+    int32_t l_59 = 0x3A207B8AL;
     const int32_t **l_73 = &g_72;
     int8_t l_131 = 0x0F;
-    int32_t l_192 = 0x443C5982;
+    int32_t l_192 = 0x443C5982L;
     int32_t l_194 = (-8);
     int32_t l_195[3];
     int16_t l_196[2];
     int8_t l_197 = (-1);
-    int32_t l_210 = 0x8F7EA25F;
+    int32_t l_210 = 0x8F7EA25FUL;
     int8_t l_267[2];
     uint32_t l_268 = 8U;
     int32_t l_282 = 1;
     uint32_t *l_322[1];
     uint32_t *l_323 = &g_270;
     uint16_t *l_431 = &g_397;
-    int32_t l_436[2][3] = {{0x8719613A,0,0},{0x8719613A,0,0}};
+    int32_t l_436[2][3] = {{0x8719613AUL,0,0},{0x8719613AUL,0,0}};
     uint8_t **l_472 = &l_42[0][1];
     int i, j;
     for (i = 0; i < 3; i++)

@@ -16,14 +16,14 @@ static uint8_t g_25 = 0x51;
 static uint8_t g_29 = 6U;
 static uint8_t g_31 = 0x13;
 static uint8_t g_33[4] = {0x09,0x09,0x09,0x09};
-static int32_t g_37 = 0x97F51EF9;
+static int32_t g_37 = 0x97F51EF9UL;
 static uint32_t g_45 = 1U;
 static uint16_t g_49 = 9U;
 static int32_t *g_60 = &g_37;
 static uint32_t g_80 = 0U;
 static uint16_t g_84 = 1U;
 static int16_t g_85[2][2] = {{1,1},{1,1}};
-static uint32_t g_87 = 0x16D9CD53;
+static uint32_t g_87 = 0x16D9CD53L;
 static uint32_t g_111 = 0U;
 static int32_t ** volatile g_113 = &g_60;
 static int16_t g_114[2][1] = {{0xB84A},{0xB84A}};
@@ -62,14 +62,14 @@ static uint32_t  func_1(void)
     uint32_t *l_44 = &g_45;
     uint16_t *l_48 = &g_49;
     int32_t l_50 = (-10);
-    int32_t l_240 = 0xB7C243BE;
+    int32_t l_240 = 0xB7C243BEUL;
     int32_t l_286 = (-1);
-    int32_t l_288 = 0xE8FEB3E2;
+    int32_t l_288 = 0xE8FEB3E2UL;
     int32_t l_290 = (-1);
     int32_t l_291[1][3];
     int32_t l_339[3];
     uint32_t **l_343 = &l_44;
-    uint32_t l_352 = 0x14823548;
+    uint32_t l_352 = 0x14823548L;
     int i, j;
     for (i = 0; i < 1; i++)
     {
@@ -78,7 +78,7 @@ static uint32_t  func_1(void)
     }
     for (i = 0; i < 3; i++)
         l_339[i] = 7;
-    if ((l_2 > (func_3((safe_sub_func_uint8_t_u_u(((safe_lshift_func_uint8_t_u_s((!(g_114[1][0] |= func_13((g_17 || (((func_20(g_17, ((*l_32) = (g_23 , ((*l_30) = ((*l_28) = ((--(*l_24)) , l_2)))))) ^ (((*l_48) = ((safe_add_func_uint32_t_u_u(((*l_44) = 0xC309AB83), g_23)) <= (safe_rshift_func_int16_t_s_u(l_2, l_2)))) <= 0xB148)) , 0x57994279) || 0x50C19791)), l_2, l_50))), l_2)) , l_50), g_23)), l_2, g_23, g_23) < 4294967294U)))
+    if ((l_2 > (func_3((safe_sub_func_uint8_t_u_u(((safe_lshift_func_uint8_t_u_s((!(g_114[1][0] |= func_13((g_17 || (((func_20(g_17, ((*l_32) = (g_23 , ((*l_30) = ((*l_28) = ((--(*l_24)) , l_2)))))) ^ (((*l_48) = ((safe_add_func_uint32_t_u_u(((*l_44) = 0xC309AB83UL), g_23)) <= (safe_rshift_func_int16_t_s_u(l_2, l_2)))) <= 0xB148)) , 0x57994279L) || 0x50C19791L)), l_2, l_50))), l_2)) , l_50), g_23)), l_2, g_23, g_23) < 4294967294U)))
     { 
         int32_t *l_236 = (void*)0;
         int32_t *l_237 = &g_37;
@@ -104,7 +104,7 @@ static uint32_t  func_1(void)
                 int32_t l_249[2];
                 int i;
                 for (i = 0; i < 2; i++)
-                    l_249[i] = 0x35563806;
+                    l_249[i] = 0x35563806L;
                 (*l_237) |= l_243;
                 l_249[1] ^= (+(safe_sub_func_int8_t_s_s(l_247, (((*l_248) = (0x2F78 & l_243)) <= l_2))));
             }
@@ -117,7 +117,7 @@ static uint32_t  func_1(void)
             int32_t *l_260 = &l_50;
             int32_t l_270 = 1;
             int8_t *l_271 = (void*)0;
-            int32_t l_287 = 0x97C9C5F0;
+            int32_t l_287 = 0x97C9C5F0UL;
             int32_t l_294 = 1;
             uint8_t l_295 = 0x44;
             int i;
@@ -125,10 +125,10 @@ static uint32_t  func_1(void)
                 l_253[i] = &g_177[2];
             for (i = 0; i < 1; i++)
                 l_259[i] = 0;
-            if ((safe_rshift_func_uint8_t_u_u((((*l_252) = &g_177[1]) == ((~(((safe_lshift_func_int8_t_s_s((g_144 = (((((*l_260) = (safe_mod_func_int32_t_s_s(l_259[0], ((g_114[1][0] , (-2)) , l_259[0])))) , ((*l_260) = (g_31 <= g_85[0][0]))) , ((safe_rshift_func_uint8_t_u_u(((safe_sub_func_int32_t_s_s((!(safe_rshift_func_uint16_t_u_s((((((l_2 >= (safe_div_func_int32_t_s_s(0xCF3F8CE4, l_259[0]))) , (-4)) , l_240) != g_111) <= l_259[0]), 14))), g_29)) != l_270), 5)) >= 0x3103)) | g_25)), (*l_237))) >= (*l_237)) && 1)) , l_32)), 2)))
+            if ((safe_rshift_func_uint8_t_u_u((((*l_252) = &g_177[1]) == ((~(((safe_lshift_func_int8_t_s_s((g_144 = (((((*l_260) = (safe_mod_func_int32_t_s_s(l_259[0], ((g_114[1][0] , (-2)) , l_259[0])))) , ((*l_260) = (g_31 <= g_85[0][0]))) , ((safe_rshift_func_uint8_t_u_u(((safe_sub_func_int32_t_s_s((!(safe_rshift_func_uint16_t_u_s((((((l_2 >= (safe_div_func_int32_t_s_s(0xCF3F8CE4UL, l_259[0]))) , (-4)) , l_240) != g_111) <= l_259[0]), 14))), g_29)) != l_270), 5)) >= 0x3103)) | g_25)), (*l_237))) >= (*l_237)) && 1)) , l_32)), 2)))
             { 
                 int16_t l_277 = 0x047E;
-                int32_t l_278[4][4] = {{1,0xF1D9C005,1,1},{0xF1D9C005,0xF1D9C005,(-4),0xF1D9C005},{0xF1D9C005,1,1,0xF1D9C005},{1,0xF1D9C005,1,1}};
+                int32_t l_278[4][4] = {{1,0xF1D9C005UL,1,1},{0xF1D9C005UL,0xF1D9C005UL,(-4),0xF1D9C005UL},{0xF1D9C005UL,1,1,0xF1D9C005UL},{1,0xF1D9C005UL,1,1}};
                 uint32_t l_279 = 0U;
                 int i, j;
                 (*g_272) = &l_259[0];
@@ -142,15 +142,15 @@ static uint32_t  func_1(void)
                 int32_t l_283 = 8;
                 int32_t l_284 = (-2);
                 int32_t l_285 = 0;
-                int32_t l_289[3][3] = {{0x5FCF543D,0xD223423A,0x5FCF543D},{(-1),(-1),(-1)},{0x5FCF543D,0xD223423A,0x5FCF543D}};
+                int32_t l_289[3][3] = {{0x5FCF543DL,0xD223423AUL,0x5FCF543DL},{(-1),(-1),(-1)},{0x5FCF543DL,0xD223423AUL,0x5FCF543DL}};
                 int32_t l_292 = 8;
                 int i, j;
                 --l_295;
                 return l_259[0];
             }
         }
-        (*l_237) = (l_32 != (((+((safe_lshift_func_int16_t_s_s(0x70C9, ((safe_lshift_func_uint16_t_u_u(0xA26E, g_85[0][0])) <= (g_87 = (&l_291[0][2] == ((*l_303) = &l_293[2])))))) ^ ((-9) && ((0xEB9D6A4E >= ((&l_50 != (void*)0) != 0x7BB7FCCB)) || (-1))))) ^ l_50) , (*g_273)));
-        l_286 = ((((*l_237) = ((**l_303) = l_288)) > (((safe_sub_func_int16_t_s_s(g_114[1][0], ((safe_mul_func_uint8_t_u_u((~((safe_lshift_func_uint16_t_u_s((((l_240 == (safe_sub_func_int8_t_s_s((safe_mul_func_uint16_t_u_u((safe_div_func_int16_t_s_s(((safe_rshift_func_int8_t_s_u((((safe_div_func_int16_t_s_s((safe_sub_func_uint8_t_u_u(g_114[1][0], (safe_lshift_func_int8_t_s_s(((++(*l_325)) , (g_144 ^= (g_177[3] = (0xE7ABA4B1 | ((((*l_328) = l_48) != (void*)0) & (((safe_mul_func_int16_t_s_s((safe_rshift_func_uint8_t_u_u((safe_rshift_func_int8_t_s_s((safe_sub_func_int16_t_s_s(((void*)0 != l_328), 0x6E4F)), g_177[2])), l_291[0][1])), 0xEF46)) & 0xE203) <= l_2)))))), g_33[0])))), 65526U)) < 1) >= g_338[0][0]), g_230)) , l_290), g_230)), 0x27EB)), 8U))) != g_33[1]) , g_144), g_49)) || 8)), 0x98)) && (-5)))) && l_50) > g_85[0][1])) ^ l_339[0]);
+        (*l_237) = (l_32 != (((+((safe_lshift_func_int16_t_s_s(0x70C9, ((safe_lshift_func_uint16_t_u_u(0xA26E, g_85[0][0])) <= (g_87 = (&l_291[0][2] == ((*l_303) = &l_293[2])))))) ^ ((-9) && ((0xEB9D6A4EUL >= ((&l_50 != (void*)0) != 0x7BB7FCCBL)) || (-1))))) ^ l_50) , (*g_273)));
+        l_286 = ((((*l_237) = ((**l_303) = l_288)) > (((safe_sub_func_int16_t_s_s(g_114[1][0], ((safe_mul_func_uint8_t_u_u((~((safe_lshift_func_uint16_t_u_s((((l_240 == (safe_sub_func_int8_t_s_s((safe_mul_func_uint16_t_u_u((safe_div_func_int16_t_s_s(((safe_rshift_func_int8_t_s_u((((safe_div_func_int16_t_s_s((safe_sub_func_uint8_t_u_u(g_114[1][0], (safe_lshift_func_int8_t_s_s(((++(*l_325)) , (g_144 ^= (g_177[3] = (0xE7ABA4B1UL | ((((*l_328) = l_48) != (void*)0) & (((safe_mul_func_int16_t_s_s((safe_rshift_func_uint8_t_u_u((safe_rshift_func_int8_t_s_s((safe_sub_func_int16_t_s_s(((void*)0 != l_328), 0x6E4F)), g_177[2])), l_291[0][1])), 0xEF46)) & 0xE203) <= l_2)))))), g_33[0])))), 65526U)) < 1) >= g_338[0][0]), g_230)) , l_290), g_230)), 0x27EB)), 8U))) != g_33[1]) , g_144), g_49)) || 8)), 0x98)) && (-5)))) && l_50) > g_85[0][1])) ^ l_339[0]);
         (*l_236) ^= (*l_237);
     }
     else
@@ -192,7 +192,7 @@ static uint32_t  func_3(uint16_t  p_4, const uint8_t  p_5, int16_t  p_6, uint32_
     int16_t l_142[3];
     int8_t *l_143 = &g_144;
     uint32_t *l_145 = &g_45;
-    int32_t l_187 = 0x4805D29A;
+    int32_t l_187 = 0x4805D29AL;
     int32_t l_205 = (-9);
     uint16_t l_210 = 0x049F;
     int i, j;
@@ -203,7 +203,7 @@ static uint32_t  func_3(uint16_t  p_4, const uint8_t  p_5, int16_t  p_6, uint32_
     }
     for (i = 0; i < 3; i++)
         l_142[i] = (-1);
-    if ((((*l_145) = ((*l_116) = ((l_115[1][0] = (void*)0) == ((((((((*l_143) = (safe_div_func_int8_t_s_s((safe_rshift_func_int8_t_s_s((((((safe_sub_func_uint16_t_u_u((l_123 || ((((*l_124) = &g_84) == l_127[1]) , (safe_mod_func_uint16_t_u_u((((safe_div_func_int16_t_s_s(p_6, g_23)) > (((safe_lshift_func_uint16_t_u_s((l_123 > (safe_unary_minus_func_uint32_t_u((+((*l_141) = ((p_6 > (safe_lshift_func_int16_t_s_s((safe_sub_func_int8_t_s_s(p_5, 0x3D)), g_87))) < 0x030D)))))), 7)) >= 0xE88B) , p_7)) >= 65529U), p_6)))), p_5)) && l_142[1]) == 0x175C14C0) | g_17) && 0xBB), g_33[1])), l_142[1]))) == p_5) , p_7) >= 0x5FADB94C) , 4294967286U) , g_85[0][0]) , (void*)0)))) , (-1)))
+    if ((((*l_145) = ((*l_116) = ((l_115[1][0] = (void*)0) == ((((((((*l_143) = (safe_div_func_int8_t_s_s((safe_rshift_func_int8_t_s_s((((((safe_sub_func_uint16_t_u_u((l_123 || ((((*l_124) = &g_84) == l_127[1]) , (safe_mod_func_uint16_t_u_u((((safe_div_func_int16_t_s_s(p_6, g_23)) > (((safe_lshift_func_uint16_t_u_s((l_123 > (safe_unary_minus_func_uint32_t_u((+((*l_141) = ((p_6 > (safe_lshift_func_int16_t_s_s((safe_sub_func_int8_t_s_s(p_5, 0x3D)), g_87))) < 0x030D)))))), 7)) >= 0xE88B) , p_7)) >= 65529U), p_6)))), p_5)) && l_142[1]) == 0x175C14C0L) | g_17) && 0xBB), g_33[1])), l_142[1]))) == p_5) , p_7) >= 0x5FADB94CL) , 4294967286U) , g_85[0][0]) , (void*)0)))) , (-1)))
     { 
         uint8_t l_150[2][1];
         const int32_t *l_171 = &l_123;
@@ -253,7 +253,7 @@ static uint32_t  func_3(uint16_t  p_4, const uint8_t  p_5, int16_t  p_6, uint32_
                 for (i = 0; i < 1; i++)
                     l_180[i] = &l_178;
                 l_150[1][0]++;
-                (*l_141) &= (safe_add_func_int8_t_s_s((safe_lshift_func_int8_t_s_s((-1), ((*l_176) = (safe_add_func_uint16_t_u_u(g_84, (safe_sub_func_uint32_t_u_u(((*l_116) &= (safe_sub_func_int8_t_s_s((safe_sub_func_uint32_t_u_u(g_114[1][0], (safe_lshift_func_int8_t_s_u(g_33[3], p_4)))), (&p_5 != ((safe_rshift_func_uint8_t_u_s(((safe_add_func_uint32_t_u_u(((void*)0 != l_171), ((safe_mul_func_int8_t_s_s(p_4, p_7)) , p_7))) < 0x4968E5E8), l_174)) , &p_5))))), 7))))))), l_174));
+                (*l_141) &= (safe_add_func_int8_t_s_s((safe_lshift_func_int8_t_s_s((-1), ((*l_176) = (safe_add_func_uint16_t_u_u(g_84, (safe_sub_func_uint32_t_u_u(((*l_116) &= (safe_sub_func_int8_t_s_s((safe_sub_func_uint32_t_u_u(g_114[1][0], (safe_lshift_func_int8_t_s_u(g_33[3], p_4)))), (&p_5 != ((safe_rshift_func_uint8_t_u_s(((safe_add_func_uint32_t_u_u(((void*)0 != l_171), ((safe_mul_func_int8_t_s_s(p_4, p_7)) , p_7))) < 0x4968E5E8L), l_174)) , &p_5))))), 7))))))), l_174));
                 (*g_113) = l_178;
             }
             for (g_25 = 0; (g_25 <= 2); g_25 += 1)
@@ -287,7 +287,7 @@ static uint32_t  func_3(uint16_t  p_4, const uint8_t  p_5, int16_t  p_6, uint32_
         (*g_227) = ((safe_lshift_func_uint8_t_u_u((p_4 ^ ((((safe_add_func_int32_t_s_s(p_6, (safe_mul_func_int16_t_s_s(((-1) > (+(((*l_223) = l_222[0][0]) == (void*)0))), ((*l_141) = (((g_84 & ((safe_sub_func_uint8_t_u_u((*l_141), p_6)) != p_7)) || g_85[0][0]) , (*l_141))))))) ^ g_29) >= p_5) ^ p_6)), 1)) , &l_205);
         for (g_25 = 0; (g_25 >= 60); g_25 = safe_add_func_int8_t_s_s(g_25, 7))
         { 
-            int32_t l_233 = 0xAF277E67;
+            int32_t l_233 = 0xAF277E67UL;
             (*l_140) = (l_233 = ((((l_222[2][2] == l_222[0][0]) ^ (((g_230 , (*g_227)) != &g_37) > (g_49 = p_7))) || (!(!(((*g_227) != ((p_7 != ((&g_37 != (void*)0) <= p_5)) , (*l_223))) ^ p_7)))) || 6U));
             return l_233;
         }
@@ -303,7 +303,7 @@ static uint32_t  func_13(uint16_t  p_14, uint8_t  p_15, int16_t  p_16)
     const uint8_t **l_64[2];
     int32_t l_88 = 1;
     uint16_t l_89 = 0x2402;
-    int32_t l_112 = 0x432A052A;
+    int32_t l_112 = 0x432A052AL;
     int i;
     for (i = 0; i < 2; i++)
         l_64[i] = (void*)0;
@@ -341,7 +341,7 @@ lbl_94:
                 int32_t l_65[4];
                 int i;
                 for (i = 0; i < 4; i++)
-                    l_65[i] = 0x5815DA77;
+                    l_65[i] = 0x5815DA77L;
                 l_56[g_25] = &g_37;
                 l_64[0] = l_62[0][0];
                 g_37 |= p_16;
@@ -351,7 +351,7 @@ lbl_94:
     }
     for (g_29 = 0; (g_29 <= 1); g_29 = safe_add_func_uint8_t_u_u(g_29, 7))
     { 
-        int32_t l_71[4][4] = {{0xB1B79375,0xB1B79375,0xB1B79375,0xB1B79375},{0xB1B79375,0xB1B79375,0xB1B79375,0xB1B79375},{0xB1B79375,0xB1B79375,0xB1B79375,0xB1B79375},{0xB1B79375,0xB1B79375,0xB1B79375,0xB1B79375}};
+        int32_t l_71[4][4] = {{0xB1B79375UL,0xB1B79375UL,0xB1B79375UL,0xB1B79375UL},{0xB1B79375UL,0xB1B79375UL,0xB1B79375UL,0xB1B79375UL},{0xB1B79375UL,0xB1B79375UL,0xB1B79375UL,0xB1B79375UL},{0xB1B79375UL,0xB1B79375UL,0xB1B79375UL,0xB1B79375UL}};
         int32_t **l_76 = &l_61;
         uint32_t *l_79 = &g_80;
         uint32_t **l_81 = (void*)0;
@@ -359,7 +359,7 @@ lbl_94:
         int32_t *l_83 = &g_37;
         uint32_t *l_86 = &g_87;
         int i, j;
-        if ((l_71[1][2] != ((safe_add_func_uint8_t_u_u((safe_rshift_func_int16_t_s_u((((void*)0 != l_76) != ((((safe_mod_func_uint32_t_u_u((g_45 ^= 0x52A103AB), ((*l_86) ^= ((((*l_82) = l_79) == &g_80) , (g_85[0][0] &= ((((*l_83) ^= p_14) ^ (g_84 = ((**l_82) |= (p_16 >= g_33[1])))) && 0xB8)))))) || 0xC1C926A5) ^ l_88) || (*l_83))), g_25)), g_49)) >= l_89)))
+        if ((l_71[1][2] != ((safe_add_func_uint8_t_u_u((safe_rshift_func_int16_t_s_u((((void*)0 != l_76) != ((((safe_mod_func_uint32_t_u_u((g_45 ^= 0x52A103ABL), ((*l_86) ^= ((((*l_82) = l_79) == &g_80) , (g_85[0][0] &= ((((*l_83) ^= p_14) ^ (g_84 = ((**l_82) |= (p_16 >= g_33[1])))) && 0xB8)))))) || 0xC1C926A5UL) ^ l_88) || (*l_83))), g_25)), g_49)) >= l_89)))
         { 
             uint8_t * const l_91 = (void*)0;
             uint8_t * const *l_90 = &l_91;
@@ -377,7 +377,7 @@ lbl_94:
                 uint16_t *l_102 = &g_84;
                 int32_t *l_105 = &l_71[1][3];
                 int i;
-                (*l_105) &= ((((*l_86) = (((*l_79) &= ((safe_rshift_func_uint8_t_u_u((((void*)0 == (*l_90)) < (safe_mul_func_int16_t_s_s((p_16 || l_101[1]), ((((*l_102) = 0x5F64) == 0xD3C0) == l_101[2])))), 7)) ^ (((safe_lshift_func_uint8_t_u_u(((((*l_83) = 0xD91310E3) >= (0xB5DC4542 >= p_16)) , g_31), p_16)) , p_15) < p_14))) | 0xAF45EF5D)) || p_15) > 0xC8AC);
+                (*l_105) &= ((((*l_86) = (((*l_79) &= ((safe_rshift_func_uint8_t_u_u((((void*)0 == (*l_90)) < (safe_mul_func_int16_t_s_s((p_16 || l_101[1]), ((((*l_102) = 0x5F64) == 0xD3C0) == l_101[2])))), 7)) ^ (((safe_lshift_func_uint8_t_u_u(((((*l_83) = 0xD91310E3UL) >= (0xB5DC4542UL >= p_16)) , g_31), p_16)) , p_15) < p_14))) | 0xAF45EF5DUL)) || p_15) > 0xC8AC);
                 return g_80;
             }
         }
@@ -388,7 +388,7 @@ lbl_94:
         if (p_15)
             continue;
         (*l_76) = &g_37;
-        l_112 |= (g_111 |= (safe_lshift_func_int16_t_s_s(((((*l_61) & (safe_unary_minus_func_int32_t_s(0x46AF0F77))) >= (p_15 < (((((void*)0 == l_61) != ((-9) ^ (safe_rshift_func_int16_t_s_u((0 & g_29), 2)))) || (g_85[1][0] <= p_16)) && g_49))) == 0xD357), p_14)));
+        l_112 |= (g_111 |= (safe_lshift_func_int16_t_s_s(((((*l_61) & (safe_unary_minus_func_int32_t_s(0x46AF0F77L))) >= (p_15 < (((((void*)0 == l_61) != ((-9) ^ (safe_rshift_func_int16_t_s_u((0 & g_29), 2)))) || (g_85[1][0] <= p_16)) && g_49))) == 0xD357), p_14)));
     }
     (*g_113) = &l_112;
     return g_80;

@@ -26,8 +26,8 @@ static struct S1 g_17 = {0x07};
 static int32_t g_19 = 1;
 static struct S0 * const g_28 = (void*)0;
 static int16_t g_31 = 0x4AC0;
-static struct S0 g_33 = {0x7CBA,0x8B012130,0x2C02A306};
-static struct S0 g_36 = {0x377D,0x446BD29A,-8};
+static struct S0 g_33 = {0x7CBA,0x8B012130UL,0x2C02A306L};
+static struct S0 g_36 = {0x377D,0x446BD29AL,-8};
 static struct S0 *g_35 = &g_36;
 static int32_t *g_38 = (void*)0;
 static int8_t g_62 = 0x69;
@@ -40,7 +40,7 @@ static const int32_t *g_134 = &g_36.f2;
 static const int32_t **g_133 = &g_134;
 static volatile uint16_t g_147[1][4] = {{0x3375,0x3375,0x3375,0x3375}};
 static volatile struct S0 g_170 = {0xBDDA,4294967295U,-4};
-static volatile struct S0 g_171 = {1,0xFE9454B4,0xCA7F906C};
+static volatile struct S0 g_171 = {1,0xFE9454B4UL,0xCA7F906CUL};
 static volatile int32_t g_225 = 1;
 static struct S1 **g_233 = (void*)0;
 static uint16_t g_281 = 0xBF20;
@@ -48,8 +48,8 @@ static int32_t g_300 = 0;
 static int16_t *g_304[3][2] = {{&g_36.f0,&g_36.f0},{&g_36.f0,&g_36.f0},{&g_36.f0,&g_36.f0}};
 static int16_t **g_303 = &g_304[0][0];
 static struct S0 g_330 = {-3,4294967287U,3};
-static uint32_t g_353[3][4] = {{4294967289U,2U,2U,4294967289U},{0x46F1B900,2U,4294967295U,2U},{2U,0x22CE39DF,4294967295U,4294967295U}};
-static const int32_t g_368 = 0xEF25888D;
+static uint32_t g_353[3][4] = {{4294967289U,2U,2U,4294967289U},{0x46F1B900L,2U,4294967295U,2U},{2U,0x22CE39DFL,4294967295U,4294967295U}};
+static const int32_t g_368 = 0xEF25888DUL;
 
 
 
@@ -73,16 +73,16 @@ static int32_t  func_1(void)
 
 static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
 { 
-    int32_t l_57 = 0x5D447567;
+    int32_t l_57 = 0x5D447567L;
     int8_t *l_61 = &g_62;
     struct S1 *l_67[1][1];
     struct S1 **l_66 = &l_67[0][0];
     int16_t *l_68[1][1];
     struct S1 *l_70 = &g_17;
     struct S1 **l_69 = &l_70;
-    int32_t l_71[3][2] = {{0x446F9416,0xE6007B4A},{0xE6007B4A,0x446F9416},{0xE6007B4A,0xE6007B4A}};
+    int32_t l_71[3][2] = {{0x446F9416L,0xE6007B4AUL},{0xE6007B4AUL,0x446F9416L},{0xE6007B4AUL,0xE6007B4AUL}};
     struct S1 * const l_119 = &g_17;
-    const int32_t l_161[2][3] = {{0x9326246B,0x9326246B,0x9326246B},{0xBB9802BA,0xBB9802BA,0xBB9802BA}};
+    const int32_t l_161[2][3] = {{0x9326246BUL,0x9326246BUL,0x9326246BUL},{0xBB9802BAUL,0xBB9802BAUL,0xBB9802BAUL}};
     const int32_t * const *l_215 = (void*)0;
     int32_t l_216 = 1;
     struct S0 *l_217 = &g_33;
@@ -108,16 +108,16 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
         for (j = 0; j < 3; j++)
             l_426[i][j] = &g_330.f2;
     }
-    if ((g_16 != ((safe_unary_minus_func_uint16_t_u((safe_unary_minus_func_int32_t_s(((safe_sub_func_int32_t_s_s((!(l_71[1][1] = ((safe_mul_func_int8_t_s_s((safe_mod_func_uint8_t_u_u((safe_mul_func_int16_t_s_s(p_4, 0)), ((((*l_69) = (((safe_mod_func_uint8_t_u_u(l_57, l_57)) , (safe_add_func_uint32_t_u_u(((-1) == (p_3 && (!(g_63 = ((*l_61) = p_3))))), (safe_div_func_int32_t_s_s((((((g_31 = (((*l_66) = ((*g_35) , (void*)0)) != &g_17)) , (-1)) && p_3) != (-7)) | (-1)), g_36.f0))))) , (void*)0)) == &g_17) , g_62))), g_36.f0)) < p_3))), 0x50B8378C)) <= 0U))))) && 0x0F95)))
+    if ((g_16 != ((safe_unary_minus_func_uint16_t_u((safe_unary_minus_func_int32_t_s(((safe_sub_func_int32_t_s_s((!(l_71[1][1] = ((safe_mul_func_int8_t_s_s((safe_mod_func_uint8_t_u_u((safe_mul_func_int16_t_s_s(p_4, 0)), ((((*l_69) = (((safe_mod_func_uint8_t_u_u(l_57, l_57)) , (safe_add_func_uint32_t_u_u(((-1) == (p_3 && (!(g_63 = ((*l_61) = p_3))))), (safe_div_func_int32_t_s_s((((((g_31 = (((*l_66) = ((*g_35) , (void*)0)) != &g_17)) , (-1)) && p_3) != (-7)) | (-1)), g_36.f0))))) , (void*)0)) == &g_17) , g_62))), g_36.f0)) < p_3))), 0x50B8378CL)) <= 0U))))) && 0x0F95)))
     { 
-        int32_t l_89 = 0x4EE8FA1C;
+        int32_t l_89 = 0x4EE8FA1CL;
         struct S1 l_123 = {0x15};
         int32_t l_145[3];
         int8_t * const l_167 = &g_16;
         int32_t *l_175 = &g_36.f2;
         int i;
         for (i = 0; i < 3; i++)
-            l_145[i] = 0x09A20D7C;
+            l_145[i] = 0x09A20D7CL;
         for (l_57 = (-4); (l_57 > (-17)); l_57 = safe_sub_func_int32_t_s_s(l_57, 8))
         { 
             const uint32_t l_97 = 4294967295U;
@@ -130,7 +130,7 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
             for (i = 0; i < 1; i++)
             {
                 for (j = 0; j < 1; j++)
-                    l_101[i][j] = 0x7513D964;
+                    l_101[i][j] = 0x7513D964L;
             }
         }
         for (l_89 = 0; (l_89 <= 1); l_89 += 1)
@@ -142,7 +142,7 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
             int i, j;
             for (i = 0; i < 3; i++)
                 l_173[i] = &l_71[1][1];
-            (*g_38) = (safe_div_func_int16_t_s_s((((p_4 , (p_3 >= ((((g_33.f0 || (((safe_lshift_func_uint16_t_u_u(0U, 10)) == (((safe_div_func_int16_t_s_s((safe_add_func_uint16_t_u_u((safe_mod_func_uint16_t_u_u((safe_unary_minus_func_int16_t_s((l_161[0][2] > (safe_lshift_func_int16_t_s_u(((l_164[0][0] , (safe_sub_func_int32_t_s_s(((void*)0 == (*l_69)), (p_3 | g_33.f1)))) == 5), g_33.f0))))), 0x81F6)), g_33.f0)), l_145[2])) >= l_164[1][2]) , 0U)) & 0xDDAEA6C5)) ^ g_63) != p_4) > l_164[1][0]))) || 0x95) , 0x397E), 0x28EB));
+            (*g_38) = (safe_div_func_int16_t_s_s((((p_4 , (p_3 >= ((((g_33.f0 || (((safe_lshift_func_uint16_t_u_u(0U, 10)) == (((safe_div_func_int16_t_s_s((safe_add_func_uint16_t_u_u((safe_mod_func_uint16_t_u_u((safe_unary_minus_func_int16_t_s((l_161[0][2] > (safe_lshift_func_int16_t_s_u(((l_164[0][0] , (safe_sub_func_int32_t_s_s(((void*)0 == (*l_69)), (p_3 | g_33.f1)))) == 5), g_33.f0))))), 0x81F6)), g_33.f0)), l_145[2])) >= l_164[1][2]) , 0U)) & 0xDDAEA6C5UL)) ^ g_63) != p_4) > l_164[1][0]))) || 0x95) , 0x397E), 0x28EB));
             (*g_38) = (l_167 == &g_62);
             (*g_133) = func_12((safe_lshift_func_int16_t_s_u(((l_69 = &l_67[0][0]) == (void*)0), 1)), (*l_119), &l_71[0][1]);
             for (p_4 = 0; (p_4 <= 1); p_4 += 1)
@@ -157,16 +157,16 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
     }
     else
     { 
-        uint32_t l_183 = 0x53A6FFE6;
+        uint32_t l_183 = 0x53A6FFE6L;
         struct S1 l_190 = {0x55};
         int32_t *l_191[3][3] = {{&l_71[1][1],&g_33.f2,&l_71[1][1]},{&l_71[1][1],&g_33.f2,&l_71[1][1]},{&l_71[1][1],&g_33.f2,&l_71[1][1]}};
         int i, j;
         for (g_36.f2 = 0; (g_36.f2 > 4); g_36.f2 = safe_add_func_uint8_t_u_u(g_36.f2, 8))
         { 
-            uint32_t l_186[4][3] = {{5U,0x71544CB1,5U},{1U,0x138BC535,1U},{5U,0x71544CB1,5U},{1U,0x138BC535,1U}};
+            uint32_t l_186[4][3] = {{5U,0x71544CB1L,5U},{1U,0x138BC535L,1U},{5U,0x71544CB1L,5U},{1U,0x138BC535L,1U}};
             int32_t *l_218 = &g_19;
             int32_t l_221 = (-1);
-            int32_t l_223 = 0xC6D8B248;
+            int32_t l_223 = 0xC6D8B248UL;
             int32_t l_224[4];
             uint8_t l_229 = 0xB9;
             struct S1 **l_232 = &l_67[0][0];
@@ -178,7 +178,7 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
             { 
                 int32_t *l_178 = &g_19;
                 int32_t *l_179 = &l_71[1][1];
-                int32_t l_180 = 0x314E8DBF;
+                int32_t l_180 = 0x314E8DBFL;
                 int32_t *l_181 = &l_71[1][1];
                 int32_t *l_182[3][3] = {{(void*)0,&l_180,(void*)0},{(void*)0,&l_180,(void*)0},{(void*)0,&l_180,(void*)0}};
                 struct S1 l_189 = {0x1F};
@@ -195,11 +195,11 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
                 uint8_t *l_198 = &g_63;
                 int32_t **l_201 = &g_38;
                 uint16_t l_213 = 0U;
-                int32_t l_214[4][2] = {{1,0x0CB0CA4C},{0x0CB0CA4C,1},{0x0CB0CA4C,0x0CB0CA4C},{1,0x0CB0CA4C}};
+                int32_t l_214[4][2] = {{1,0x0CB0CA4CL},{0x0CB0CA4CL,1},{0x0CB0CA4CL,0x0CB0CA4CL},{1,0x0CB0CA4CL}};
                 int i, j;
                 for (i = 0; i < 2; i++)
                     l_197[i] = 251U;
-                l_216 &= (((((l_192 = l_71[1][1]) || (safe_div_func_int8_t_s_s(((safe_lshift_func_uint8_t_u_s((((*l_198) = l_197[1]) > (l_71[1][1] = (safe_sub_func_uint32_t_u_u(((l_201 = &g_38) == ((((1U < (((((l_57 < (safe_sub_func_uint16_t_u_u(0x8BBC, (l_214[3][0] = ((((safe_sub_func_uint16_t_u_u((((safe_div_func_uint16_t_u_u((!(safe_mod_func_int32_t_s_s((safe_mod_func_uint32_t_u_u(((l_57 > ((((l_197[1] | ((*g_35) , l_186[2][1])) | l_197[1]) ^ p_4) , l_71[1][1])) || p_3), p_3)), l_161[0][1]))), 0xD0E6)) != l_186[0][0]) || 0x34), g_102)) != l_71[1][1]) | g_33.f2) == l_213))))) , g_33.f2) <= 0xA1) < l_186[2][2]) < g_19)) , (*g_38)) < 4294967288U) , l_215)), 0x89333FCD)))), 4)) , l_186[2][0]), p_3))) , l_201) != (void*)0) > 0xEE);
+                l_216 &= (((((l_192 = l_71[1][1]) || (safe_div_func_int8_t_s_s(((safe_lshift_func_uint8_t_u_s((((*l_198) = l_197[1]) > (l_71[1][1] = (safe_sub_func_uint32_t_u_u(((l_201 = &g_38) == ((((1U < (((((l_57 < (safe_sub_func_uint16_t_u_u(0x8BBC, (l_214[3][0] = ((((safe_sub_func_uint16_t_u_u((((safe_div_func_uint16_t_u_u((!(safe_mod_func_int32_t_s_s((safe_mod_func_uint32_t_u_u(((l_57 > ((((l_197[1] | ((*g_35) , l_186[2][1])) | l_197[1]) ^ p_4) , l_71[1][1])) || p_3), p_3)), l_161[0][1]))), 0xD0E6)) != l_186[0][0]) || 0x34), g_102)) != l_71[1][1]) | g_33.f2) == l_213))))) , g_33.f2) <= 0xA1) < l_186[2][2]) < g_19)) , (*g_38)) < 4294967288U) , l_215)), 0x89333FCDUL)))), 4)) , l_186[2][0]), p_3))) , l_201) != (void*)0) > 0xEE);
             }
             if ((&g_33 != l_217))
             { 
@@ -209,8 +209,8 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
             { 
                 int16_t l_219[3];
                 int32_t l_220 = (-1);
-                int32_t l_222 = 0x551C80D2;
-                int32_t l_226 = 0x75AE6537;
+                int32_t l_222 = 0x551C80D2L;
+                int32_t l_226 = 0x75AE6537L;
                 int32_t l_227 = 0;
                 int32_t l_228 = (-10);
                 int i;
@@ -223,14 +223,14 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
         }
     }
     l_236 = (l_235 = l_235);
-    if ((((((safe_rshift_func_uint16_t_u_s((**l_236), 4)) < ((safe_add_func_int16_t_s_s((l_236 == (void*)0), g_62)) || (((*l_244) = ((((((void*)0 != (*l_69)) , (**g_133)) || ((safe_rshift_func_uint16_t_u_u((l_236 == (void*)0), 15)) != p_4)) && g_36.f2) , l_68[0][0])) != (void*)0))) && 0x31249701) && 0x18) & p_3))
+    if ((((((safe_rshift_func_uint16_t_u_s((**l_236), 4)) < ((safe_add_func_int16_t_s_s((l_236 == (void*)0), g_62)) || (((*l_244) = ((((((void*)0 != (*l_69)) , (**g_133)) || ((safe_rshift_func_uint16_t_u_u((l_236 == (void*)0), 15)) != p_4)) && g_36.f2) , l_68[0][0])) != (void*)0))) && 0x31249701L) && 0x18) & p_3))
     { 
         struct S1 l_260 = {0xC7};
         uint16_t *l_279 = (void*)0;
         uint16_t *l_280[2];
-        int32_t l_282 = 0x5BC9FF50;
+        int32_t l_282 = 0x5BC9FF50L;
         int32_t *l_283[2][4];
-        int32_t l_284[4][4] = {{0,0xB4EE339F,0xB8078250,0xB4EE339F},{0xB4EE339F,0x6BC7C0F9,0xB8078250,0xB8078250},{0,0,0xB4EE339F,0xB8078250},{0xE7750FAB,0x6BC7C0F9,0xE7750FAB,0xB4EE339F}};
+        int32_t l_284[4][4] = {{0,0xB4EE339FUL,0xB8078250UL,0xB4EE339FUL},{0xB4EE339FUL,0x6BC7C0F9L,0xB8078250UL,0xB8078250UL},{0,0,0xB4EE339FUL,0xB8078250UL},{0xE7750FABUL,0x6BC7C0F9L,0xE7750FABUL,0xB4EE339FUL}};
         int i, j;
         for (i = 0; i < 2; i++)
             l_280[i] = &g_281;
@@ -247,12 +247,12 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
             int32_t *l_290 = &l_284[0][0];
             volatile struct S0 *l_293[2];
             int32_t l_296[3];
-            uint32_t l_297 = 0x7A940A50;
+            uint32_t l_297 = 0x7A940A50L;
             int i;
             for (i = 0; i < 2; i++)
                 l_293[i] = &g_171;
             for (i = 0; i < 3; i++)
-                l_296[i] = 0x23B0FC7D;
+                l_296[i] = 0x23B0FC7DL;
             (*l_290) = (safe_mul_func_uint8_t_u_u(0x3E, 0x9B));
             if (((*l_290) = (-10)))
             { 
@@ -298,8 +298,8 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
     }
     else
     { 
-        uint32_t l_318 = 0x5CE1FE78;
-        int32_t l_323 = 0x844A827C;
+        uint32_t l_318 = 0x5CE1FE78L;
+        int32_t l_323 = 0x844A827CUL;
         uint16_t l_328 = 0xCA60;
         uint8_t *l_329 = &g_63;
         int8_t *l_336[1];
@@ -312,7 +312,7 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
         int i;
         for (i = 0; i < 1; i++)
             l_336[i] = &g_16;
-        if ((safe_div_func_uint8_t_u_u(((safe_unary_minus_func_int16_t_s(((safe_mod_func_int32_t_s_s((0xBF | ((*l_329) = ((((safe_lshift_func_uint16_t_u_u(l_318, (**l_235))) , (((g_170.f0 || ((*l_61) = (safe_add_func_uint32_t_u_u((safe_add_func_int16_t_s_s(((l_323 = 0xC8CE) == g_103), (g_102 >= 0U))), (((safe_mul_func_int16_t_s_s((safe_mul_func_uint8_t_u_u(253U, p_3)), l_318)) , 4294967291U) , l_328))))) , (void*)0) != &p_3)) != 0U) || 0x20D7))), 0x15D83151)) <= g_36.f2))) != g_36.f2), 0xE8)))
+        if ((safe_div_func_uint8_t_u_u(((safe_unary_minus_func_int16_t_s(((safe_mod_func_int32_t_s_s((0xBF | ((*l_329) = ((((safe_lshift_func_uint16_t_u_u(l_318, (**l_235))) , (((g_170.f0 || ((*l_61) = (safe_add_func_uint32_t_u_u((safe_add_func_int16_t_s_s(((l_323 = 0xC8CE) == g_103), (g_102 >= 0U))), (((safe_mul_func_int16_t_s_s((safe_mul_func_uint8_t_u_u(253U, p_3)), l_318)) , 4294967291U) , l_328))))) , (void*)0) != &p_3)) != 0U) || 0x20D7))), 0x15D83151L)) <= g_36.f2))) != g_36.f2), 0xE8)))
         { 
             for (l_318 = 0; (l_318 <= 0); l_318 += 1)
             { 
@@ -334,7 +334,7 @@ static int32_t * func_2(int32_t  p_3, uint32_t  p_4)
 lbl_379:
             for (l_323 = 7; (l_323 < (-4)); l_323--)
             { 
-                int32_t l_352 = 0xC8BBD86B;
+                int32_t l_352 = 0xC8BBD86BUL;
                 int32_t *l_357 = &l_352;
                 (*l_357) = (safe_rshift_func_uint16_t_u_s((safe_add_func_uint16_t_u_u((+((safe_lshift_func_int8_t_s_s((safe_unary_minus_func_uint32_t_u((g_353[1][2] = l_352))), 7)) < ((((void*)0 == (*g_303)) & (((p_4 >= ((l_354 & (safe_mul_func_int8_t_s_s(l_328, (3U ^ ((*g_38) = p_3))))) || 0xB4)) & l_354) , 5U)) & g_330.f1))), 0xAA49)), l_323));
             }
@@ -355,7 +355,7 @@ lbl_379:
                 if (p_4)
                     continue;
             }
-            (**l_236) = (((safe_lshift_func_uint16_t_u_u(g_147[0][2], ((*l_382)--))) <= (safe_div_func_uint16_t_u_u(((safe_mul_func_int8_t_s_s((((safe_lshift_func_uint8_t_u_u((safe_rshift_func_uint8_t_u_u((--(*l_329)), (safe_lshift_func_int16_t_s_s(0x39BD, l_397)))), (safe_add_func_int32_t_s_s(1, (-1))))) && ((((**l_244) |= (safe_div_func_int16_t_s_s(p_4, (+(((0xA4460034 | (safe_mod_func_uint32_t_u_u(((safe_rshift_func_uint8_t_u_u((safe_mul_func_uint16_t_u_u((((safe_add_func_uint8_t_u_u((&p_3 != (void*)0), g_300)) != p_3) || p_4), 0x234A)), 3)) || g_102), (**l_235)))) && (**l_236)) == 0x51))))) == 65535U) , 0x80)) > 0x8EDBEE79), (**l_235))) > (-9)), (-5)))) > p_4);
+            (**l_236) = (((safe_lshift_func_uint16_t_u_u(g_147[0][2], ((*l_382)--))) <= (safe_div_func_uint16_t_u_u(((safe_mul_func_int8_t_s_s((((safe_lshift_func_uint8_t_u_u((safe_rshift_func_uint8_t_u_u((--(*l_329)), (safe_lshift_func_int16_t_s_s(0x39BD, l_397)))), (safe_add_func_int32_t_s_s(1, (-1))))) && ((((**l_244) |= (safe_div_func_int16_t_s_s(p_4, (+(((0xA4460034UL | (safe_mod_func_uint32_t_u_u(((safe_rshift_func_uint8_t_u_u((safe_mul_func_uint16_t_u_u((((safe_add_func_uint8_t_u_u((&p_3 != (void*)0), g_300)) != p_3) || p_4), 0x234A)), 3)) || g_102), (**l_235)))) && (**l_236)) == 0x51))))) == 65535U) , 0x80)) > 0x8EDBEE79UL), (**l_235))) > (-9)), (-5)))) > p_4);
         }
         (**l_236) = (((safe_lshift_func_int8_t_s_u(((**l_236) > g_171.f1), ((((safe_lshift_func_int8_t_s_u((safe_add_func_int32_t_s_s(((safe_unary_minus_func_uint32_t_u(p_4)) , (0xF40F & p_4)), (safe_add_func_uint8_t_u_u(((*l_329) = (((((*l_421) = ((*l_420) = 0x1B7C)) >= (l_422 , ((l_422 , ((((safe_div_func_uint8_t_u_u(g_330.f2, 0xDC)) > p_4) >= p_4) , (void*)0)) == (*l_244)))) || p_3) & 0x53A0)), p_3)))), 6)) <= 65535U) , &g_17) == &l_422))) & l_378) & l_422.f0);
         return (*l_235);

@@ -11,7 +11,7 @@ static long __undefined;
 
 
 static int32_t g_2 = (-1);
-static int32_t g_37 = 0x42E40C18;
+static int32_t g_37 = 0x42E40C18L;
 static uint16_t g_42 = 0x5A8D;
 static uint8_t g_45 = 0xA9;
 static uint8_t g_47[1] = {0U};
@@ -20,12 +20,12 @@ static volatile uint16_t g_81 = 1U;
 static uint8_t g_86 = 0xD9;
 static int32_t g_97 = 0;
 static int32_t *g_96 = &g_97;
-static volatile uint32_t g_129[2][1] = {{0xF5BAED68},{0xF5BAED68}};
+static volatile uint32_t g_129[2][1] = {{0xF5BAED68UL},{0xF5BAED68UL}};
 static int16_t g_135 = 0;
 static int16_t g_153[2] = {0,0};
 static uint32_t g_156 = 4294967295U;
 static int8_t g_167 = 0xAC;
-static uint32_t g_168 = 0xABCE8417;
+static uint32_t g_168 = 0xABCE8417UL;
 static int32_t ** volatile g_192 = &g_96;
 static int32_t ** volatile g_209 = (void*)0;
 static int32_t ** volatile g_210 = &g_96;
@@ -43,7 +43,7 @@ static int8_t *g_253 = &g_251;
 static int8_t **g_252 = &g_253;
 static const int32_t *g_276 = &g_37;
 static uint16_t g_288[3] = {65535U,65535U,65535U};
-static volatile int32_t g_326[1][3] = {{0xA97485B8,0xA97485B8,0xA97485B8}};
+static volatile int32_t g_326[1][3] = {{0xA97485B8UL,0xA97485B8UL,0xA97485B8UL}};
 static int16_t **g_348 = (void*)0;
 static volatile int16_t *g_350 = (void*)0;
 static volatile int16_t * const *g_349 = &g_350;
@@ -63,10 +63,10 @@ static int32_t  func_1(void)
     int32_t *l_39[3][2];
     uint16_t l_274 = 0x6314;
     int8_t **l_303 = &g_253;
-    int32_t l_316 = 0x73E2F334;
-    int32_t l_325 = 0xCA49896F;
-    int32_t l_327 = 0x17B509B9;
-    int32_t l_328[4][1] = {{0x66CF73A6},{0x2A2B0161},{0x66CF73A6},{0x2A2B0161}};
+    int32_t l_316 = 0x73E2F334L;
+    int32_t l_325 = 0xCA49896FUL;
+    int32_t l_327 = 0x17B509B9L;
+    int32_t l_328[4][1] = {{0x66CF73A6L},{0x2A2B0161L},{0x66CF73A6L},{0x2A2B0161L}};
     uint8_t l_339 = 9U;
     uint16_t l_362 = 0x46B2;
     int i, j;
@@ -80,7 +80,7 @@ static int32_t  func_1(void)
         uint16_t l_11 = 0U;
         int32_t *l_35 = (void*)0;
         int32_t *l_36 = &g_37;
-        uint32_t l_38 = 0xD64EA33A;
+        uint32_t l_38 = 0xD64EA33AUL;
         const int32_t *l_40 = (void*)0;
         uint16_t *l_41[1];
         uint16_t l_43 = 1U;
@@ -93,7 +93,7 @@ static int32_t  func_1(void)
         int8_t **l_304 = &g_253;
         int32_t l_330 = 4;
         int32_t l_331 = (-4);
-        int32_t l_332 = 0xC9523C57;
+        int32_t l_332 = 0xC9523C57UL;
         int32_t l_335 = (-1);
         uint8_t l_336[3];
         int i;
@@ -101,7 +101,7 @@ static int32_t  func_1(void)
             l_41[i] = &g_42;
         for (i = 0; i < 3; i++)
             l_336[i] = 0xA2;
-        l_268 ^= func_5((l_11 < func_12(func_17(l_11, (((*l_46) = ((*l_44) = ((safe_lshift_func_uint16_t_u_u((safe_mod_func_uint32_t_u_u(((safe_rshift_func_int16_t_s_s(l_11, (safe_add_func_int16_t_s_s((safe_div_func_int8_t_s_s((safe_div_func_int8_t_s_s(((g_2 & ((*l_36) = g_2)) < (l_38 != (g_42 = (l_39[2][0] != (l_40 = &g_2))))), (0x0EE1 & 1U))), g_2)), g_2)))) | l_43), 0xF79B347D)), 7)) < l_11))) < 9), g_2), g_2, g_2, g_2)), g_2, g_167, l_243, g_167);
+        l_268 ^= func_5((l_11 < func_12(func_17(l_11, (((*l_46) = ((*l_44) = ((safe_lshift_func_uint16_t_u_u((safe_mod_func_uint32_t_u_u(((safe_rshift_func_int16_t_s_s(l_11, (safe_add_func_int16_t_s_s((safe_div_func_int8_t_s_s((safe_div_func_int8_t_s_s(((g_2 & ((*l_36) = g_2)) < (l_38 != (g_42 = (l_39[2][0] != (l_40 = &g_2))))), (0x0EE1 & 1U))), g_2)), g_2)))) | l_43), 0xF79B347DUL)), 7)) < l_11))) < 9), g_2), g_2, g_2, g_2)), g_2, g_167, l_243, g_167);
         for (l_38 = 7; (l_38 != 31); l_38++)
         { 
             int16_t l_273 = 0x21BB;
@@ -118,7 +118,7 @@ static int32_t  func_1(void)
             { 
                 g_276 = l_275[2];
             }
-            l_296 |= ((((safe_lshift_func_uint8_t_u_u((**g_238), ((((**g_212) >= l_279) <= (((((safe_div_func_uint32_t_u_u(((g_47[0] & (*g_253)) != (safe_mod_func_uint16_t_u_u((((*l_294) = (l_293 = ((safe_mul_func_uint16_t_u_u((safe_mul_func_int8_t_s_s(((*l_36) , (*g_253)), ((g_288[2]--) ^ ((safe_add_func_uint32_t_u_u(((g_47[0] , (((&g_153[0] == &g_153[0]) != g_153[0]) , 0x06BAACAD)) == g_135), g_64)) & 0U)))), g_168)) , &g_153[1]))) != l_41[0]), (*g_213)))), g_153[0])) & 65535U) ^ (*l_36)) ^ 1) || (*l_36))) != (**g_212)))) <= g_97) > 0xE22745AF) , 0x50A725E8);
+            l_296 |= ((((safe_lshift_func_uint8_t_u_u((**g_238), ((((**g_212) >= l_279) <= (((((safe_div_func_uint32_t_u_u(((g_47[0] & (*g_253)) != (safe_mod_func_uint16_t_u_u((((*l_294) = (l_293 = ((safe_mul_func_uint16_t_u_u((safe_mul_func_int8_t_s_s(((*l_36) , (*g_253)), ((g_288[2]--) ^ ((safe_add_func_uint32_t_u_u(((g_47[0] , (((&g_153[0] == &g_153[0]) != g_153[0]) , 0x06BAACADL)) == g_135), g_64)) & 0U)))), g_168)) , &g_153[1]))) != l_41[0]), (*g_213)))), g_153[0])) & 65535U) ^ (*l_36)) ^ 1) || (*l_36))) != (**g_212)))) <= g_97) > 0xE22745AFUL) , 0x50A725E8L);
         }
         (*l_36) |= (*l_40);
         for (l_11 = 0; (l_11 <= 1); l_11 += 1)
@@ -127,7 +127,7 @@ static int32_t  func_1(void)
             uint16_t l_317 = 0U;
             int32_t l_321 = 1;
             int16_t l_322 = 0xFD49;
-            int32_t l_323 = 0x82C3EB71;
+            int32_t l_323 = 0x82C3EB71UL;
             int32_t l_324[1][4];
             int i, j;
             for (i = 0; i < 1; i++)
@@ -135,9 +135,9 @@ static int32_t  func_1(void)
                 for (j = 0; j < 4; j++)
                     l_324[i][j] = 2;
             }
-            if (((safe_lshift_func_uint16_t_u_s(9U, ((safe_rshift_func_int8_t_s_s((!((*g_253) = ((l_302 = l_302) != (l_304 = l_303)))), (safe_mod_func_uint16_t_u_u((((safe_lshift_func_uint8_t_u_s(((*l_44) = (safe_mod_func_uint16_t_u_u(g_153[l_11], g_153[0]))), 0)) > (((safe_mul_func_uint16_t_u_u(0x5C85, ((&g_135 == l_41[0]) <= (safe_add_func_uint32_t_u_u((g_156 |= ((((*l_36) <= g_288[2]) | 0) || 0x9E9B)), 0xA265524A))))) > (**g_212)) && l_316)) & 0x815BEFCB), (*l_40))))) , (-10)))) && g_153[l_11]))
+            if (((safe_lshift_func_uint16_t_u_s(9U, ((safe_rshift_func_int8_t_s_s((!((*g_253) = ((l_302 = l_302) != (l_304 = l_303)))), (safe_mod_func_uint16_t_u_u((((safe_lshift_func_uint8_t_u_s(((*l_44) = (safe_mod_func_uint16_t_u_u(g_153[l_11], g_153[0]))), 0)) > (((safe_mul_func_uint16_t_u_u(0x5C85, ((&g_135 == l_41[0]) <= (safe_add_func_uint32_t_u_u((g_156 |= ((((*l_36) <= g_288[2]) | 0) || 0x9E9B)), 0xA265524AUL))))) > (**g_212)) && l_316)) & 0x815BEFCBUL), (*l_40))))) , (-10)))) && g_153[l_11]))
             { 
-                uint32_t l_320 = 0xB6F88C86;
+                uint32_t l_320 = 0xB6F88C86UL;
                 int32_t l_329 = (-7);
                 int32_t l_333 = 1;
                 int8_t l_334 = (-1);
@@ -170,7 +170,7 @@ static int32_t  func_5(uint32_t  p_6, uint32_t  p_7, int32_t  p_8, int16_t  p_9,
     int8_t * const *l_249[2];
     int8_t **l_254 = &g_253;
     int16_t *l_255 = (void*)0;
-    int32_t l_258 = 0x9C653176;
+    int32_t l_258 = 0x9C653176UL;
     uint8_t l_259 = 4U;
     int32_t *l_260 = &l_258;
     int32_t *l_261 = &g_37;
@@ -186,7 +186,7 @@ static int32_t  func_5(uint32_t  p_6, uint32_t  p_7, int32_t  p_8, int16_t  p_9,
         for (j = 0; j < 1; j++)
             l_264[i][j] = &l_258;
     }
-    (*l_261) |= ((*l_260) = (safe_sub_func_int8_t_s_s((+(((safe_mod_func_int32_t_s_s(((((-7) == p_10) , (g_42 , ((l_249[1] = (void*)0) != (l_254 = g_252)))) , (((((((((&p_9 == l_255) > (*g_213)) == (((safe_rshift_func_uint8_t_u_s((((((l_254 = l_254) == &g_253) , 1U) == p_7) | p_6), (**g_252))) < (*g_239)) | l_258)) | l_258) , (-1)) <= 0x1B0854EA) == l_259) > l_259) || l_259)), l_259)) | 8) , l_258)), p_10)));
+    (*l_261) |= ((*l_260) = (safe_sub_func_int8_t_s_s((+(((safe_mod_func_int32_t_s_s(((((-7) == p_10) , (g_42 , ((l_249[1] = (void*)0) != (l_254 = g_252)))) , (((((((((&p_9 == l_255) > (*g_213)) == (((safe_rshift_func_uint8_t_u_s((((((l_254 = l_254) == &g_253) , 1U) == p_7) | p_6), (**g_252))) < (*g_239)) | l_258)) | l_258) , (-1)) <= 0x1B0854EAL) == l_259) > l_259) || l_259)), l_259)) | 8) , l_258)), p_10)));
     --l_265;
     return p_8;
 }
@@ -196,7 +196,7 @@ static int32_t  func_5(uint32_t  p_6, uint32_t  p_7, int32_t  p_8, int16_t  p_9,
 static int8_t  func_12(int32_t  p_13, int16_t  p_14, uint32_t  p_15, const int16_t  p_16)
 { 
     uint8_t l_98 = 0U;
-    int32_t l_127 = 0xEF296F1E;
+    int32_t l_127 = 0xEF296F1EUL;
     uint8_t *l_161 = &g_86;
     uint8_t **l_160 = &l_161;
     int32_t l_163 = (-2);
@@ -220,7 +220,7 @@ static int8_t  func_12(int32_t  p_13, int16_t  p_14, uint32_t  p_15, const int16
             int32_t l_107[1];
             int i;
             for (i = 0; i < 1; i++)
-                l_107[i] = 0x8BEBE450;
+                l_107[i] = 0x8BEBE450UL;
             l_101--;
             if (p_14)
                 break;
@@ -268,7 +268,7 @@ static int8_t  func_12(int32_t  p_13, int16_t  p_14, uint32_t  p_15, const int16
     { 
         int16_t l_155 = (-10);
         int32_t l_165 = (-3);
-        int32_t l_166 = 0xCF7338C8;
+        int32_t l_166 = 0xCF7338C8UL;
         uint16_t *l_172 = &g_42;
         uint16_t *l_174 = (void*)0;
         uint16_t *l_176[2][3] = {{&g_42,&g_42,&g_42},{&g_42,&g_42,&g_42}};
@@ -282,7 +282,7 @@ static int8_t  func_12(int32_t  p_13, int16_t  p_14, uint32_t  p_15, const int16
             uint8_t *l_152 = &l_98;
             int32_t l_164 = 9;
             int i;
-            if ((g_153[0] &= ((0xCA980D52 & 0xB49A5ABF) || (safe_sub_func_uint16_t_u_u(((g_47[g_97] || g_47[g_37]) <= ((--(*l_140)) >= (0x1D701D6B < (safe_mul_func_int8_t_s_s(0x69, (((safe_rshift_func_int8_t_s_u((safe_lshift_func_uint8_t_u_s((g_81 >= (safe_div_func_int16_t_s_s((((*l_152) = (p_16 | ((*l_151) |= g_47[g_97]))) , g_47[g_37]), p_16))), g_135)), g_64)) , 0xF2D809A3) , g_86)))))), p_13)))))
+            if ((g_153[0] &= ((0xCA980D52UL & 0xB49A5ABFUL) || (safe_sub_func_uint16_t_u_u(((g_47[g_97] || g_47[g_37]) <= ((--(*l_140)) >= (0x1D701D6BL < (safe_mul_func_int8_t_s_s(0x69, (((safe_rshift_func_int8_t_s_u((safe_lshift_func_uint8_t_u_s((g_81 >= (safe_div_func_int16_t_s_s((((*l_152) = (p_16 | ((*l_151) |= g_47[g_97]))) , g_47[g_37]), p_16))), g_135)), g_64)) , 0xF2D809A3UL) , g_86)))))), p_13)))))
             { 
                 int32_t *l_154[2];
                 uint8_t **l_159 = &l_151;
@@ -334,7 +334,7 @@ static int32_t  func_17(int32_t  p_18, int8_t  p_19, uint32_t  p_20)
 { 
     int8_t l_58[1][1];
     int8_t *l_63 = &g_64;
-    int32_t l_65[4] = {0x4033E270,0x4033E270,0x4033E270,0x4033E270};
+    int32_t l_65[4] = {0x4033E270L,0x4033E270L,0x4033E270L,0x4033E270L};
     uint16_t *l_66 = &g_42;
     int8_t l_80[1];
     int i, j;

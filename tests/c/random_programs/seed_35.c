@@ -17,9 +17,9 @@ struct S0 {
 };
 
 
-static int32_t g_3 = 0x1DBECCCE;
+static int32_t g_3 = 0x1DBECCCEL;
 static volatile int16_t g_6 = (-4);
-static volatile uint32_t g_7 = 0x1E9C96C7;
+static volatile uint32_t g_7 = 0x1E9C96C7L;
 static struct S0 g_10 = {0x6EE4,-1,0U,0x73};
 
 

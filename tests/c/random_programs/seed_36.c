@@ -22,7 +22,7 @@ static uint8_t  func_1(void);
 static uint8_t  func_1(void)
 { 
     int32_t *l_2[4][1] = {{&g_3},{(void*)0},{&g_3},{(void*)0}};
-    uint32_t l_4 = 0x8BAC04EE;
+    uint32_t l_4 = 0x8BAC04EEUL;
     int i, j;
     l_4++;
     return g_3;

@@ -15,10 +15,10 @@ static volatile int8_t g_31 = 3;
 static volatile int8_t *g_30 = &g_31;
 static int16_t g_32 = (-6);
 static int8_t g_37 = 0xD4;
-static uint32_t g_43 = 0x35C52658;
+static uint32_t g_43 = 0x35C52658L;
 static uint16_t g_60 = 65532U;
 static int32_t g_62[2] = {2,2};
-static int32_t g_81 = 0x254C1C08;
+static int32_t g_81 = 0x254C1C08L;
 static uint32_t *g_99 = &g_43;
 static uint32_t **g_98 = &g_99;
 static int32_t * const  volatile g_106 = (void*)0;
@@ -32,7 +32,7 @@ static int32_t *g_210 = &g_62[1];
 static int32_t ** volatile g_209 = &g_210;
 static uint16_t *g_253 = &g_60;
 static int32_t * volatile g_260 = &g_62[0];
-static uint32_t g_283 = 0x01EDFECE;
+static uint32_t g_283 = 0x01EDFECEL;
 static uint8_t g_308[2][1] = {{0x95},{0x95}};
 static int8_t g_310 = (-6);
 static int32_t g_312 = (-6);
@@ -62,8 +62,8 @@ static uint32_t  func_1(void)
     int32_t *l_319 = &g_62[0];
     int32_t *l_320 = &g_186;
     int16_t l_321 = (-10);
-    (*l_311) ^= (safe_mul_func_int8_t_s_s(((*l_309) ^= (l_34 = ((~((l_5 <= l_5) , (((func_6((((safe_lshift_func_uint16_t_u_s(0x5CA4, func_11((g_146 |= func_13(((((safe_lshift_func_uint8_t_u_s((safe_lshift_func_int16_t_s_u((((safe_sub_func_int8_t_s_s(((*l_36) = (safe_rshift_func_int8_t_s_u(((((*l_33) = (l_5 | ((safe_lshift_func_int8_t_s_u(((*l_26) = l_5), ((safe_div_func_uint32_t_u_u(((g_30 == l_26) >= g_31), 1)) , g_31))) | g_32))) & l_34) || 0xA025EC56), 4))), 3)) <= 0x01) == g_32), 15)), 5)) == 0x08BEE6DA) && l_5) , 0xC82F), l_34))))) && g_62[0]) == l_34), g_183) || 0xC4) == g_308[0][0]) | g_308[0][0]))) <= g_308[1][0]))), 0x51));
-    (*l_320) &= (((*l_311) > 0xE6) , (((safe_mod_func_uint8_t_u_u((g_308[1][0] = g_310), (safe_add_func_int16_t_s_s((((((*l_319) = ((0x986F <= 65530U) , (l_34 = ((*l_311) = 0)))) || 0xA5D971EE) , (void*)0) == (void*)0), g_310)))) & l_5) < (*g_30)));
+    (*l_311) ^= (safe_mul_func_int8_t_s_s(((*l_309) ^= (l_34 = ((~((l_5 <= l_5) , (((func_6((((safe_lshift_func_uint16_t_u_s(0x5CA4, func_11((g_146 |= func_13(((((safe_lshift_func_uint8_t_u_s((safe_lshift_func_int16_t_s_u((((safe_sub_func_int8_t_s_s(((*l_36) = (safe_rshift_func_int8_t_s_u(((((*l_33) = (l_5 | ((safe_lshift_func_int8_t_s_u(((*l_26) = l_5), ((safe_div_func_uint32_t_u_u(((g_30 == l_26) >= g_31), 1)) , g_31))) | g_32))) & l_34) || 0xA025EC56UL), 4))), 3)) <= 0x01) == g_32), 15)), 5)) == 0x08BEE6DAL) && l_5) , 0xC82F), l_34))))) && g_62[0]) == l_34), g_183) || 0xC4) == g_308[0][0]) | g_308[0][0]))) <= g_308[1][0]))), 0x51));
+    (*l_320) &= (((*l_311) > 0xE6) , (((safe_mod_func_uint8_t_u_u((g_308[1][0] = g_310), (safe_add_func_int16_t_s_s((((((*l_319) = ((0x986F <= 65530U) , (l_34 = ((*l_311) = 0)))) || 0xA5D971EEUL) , (void*)0) == (void*)0), g_310)))) & l_5) < (*g_30)));
     return l_321;
 }
 
@@ -76,7 +76,7 @@ static uint8_t  func_6(uint32_t  p_7, int8_t  p_8)
     uint16_t **l_304[4][4] = {{&g_253,&g_253,&g_253,&g_253},{&g_253,&g_253,&g_253,&g_253},{&g_253,&g_253,&g_253,&g_253},{&g_253,&g_253,&g_253,&g_253}};
     uint32_t **l_305 = (void*)0;
     int16_t l_306 = 0;
-    int32_t l_307 = 0xA2ECC26A;
+    int32_t l_307 = 0xA2ECC26AUL;
     int i, j;
     (*l_295) = l_294;
     l_307 |= (safe_rshift_func_int8_t_s_s((p_8 = (safe_mod_func_uint8_t_u_u((safe_div_func_int16_t_s_s(p_7, (*l_294))), (((0U != (*l_294)) & ((safe_mul_func_int16_t_s_s(((l_304[3][0] != (void*)0) & (((**l_295) , l_305) == (void*)0)), (*l_294))) < l_306)) & 0xFC)))), 3));
@@ -91,17 +91,17 @@ static int16_t  func_11(int32_t  p_12)
     uint16_t l_162 = 7U;
     int16_t *l_164 = &g_32;
     int8_t *l_172[3][3] = {{&g_37,&g_37,&g_27},{&g_37,&g_37,&g_27},{&g_37,&g_37,&g_27}};
-    int32_t l_173 = 0x83A0B3D9;
+    int32_t l_173 = 0x83A0B3D9UL;
     uint8_t *l_177[3];
     int16_t *l_178 = &g_143;
     int8_t l_179 = (-1);
-    uint32_t l_180 = 0x4EE286AF;
+    uint32_t l_180 = 0x4EE286AFL;
     int32_t l_181 = 0;
     const int32_t *l_182 = &g_183;
     int32_t *l_184 = &g_62[1];
     int32_t *l_185 = &g_186;
     int16_t l_195[2];
-    const uint32_t l_218[4] = {0x03293BDC,0x03293BDC,0x03293BDC,0x03293BDC};
+    const uint32_t l_218[4] = {0x03293BDCL,0x03293BDCL,0x03293BDCL,0x03293BDCL};
     uint16_t *l_232 = &l_162;
     uint16_t *l_247 = &l_162;
     uint32_t **l_254[2][4] = {{(void*)0,(void*)0,(void*)0,(void*)0},{(void*)0,(void*)0,(void*)0,(void*)0}};
@@ -136,7 +136,7 @@ lbl_230:
                     for (j = 0; j < 4; j++)
                         l_193[i][j] = &l_185;
                 }
-                (*l_185) &= 0x811774B4;
+                (*l_185) &= 0x811774B4UL;
                 (*l_185) = ((void*)0 == l_191[1]);
                 l_194 = &l_181;
                 (*l_185) = ((*l_194) &= ((*l_184) = l_195[1]));
@@ -144,11 +144,11 @@ lbl_230:
             if ((((((*l_178) = (safe_rshift_func_int16_t_s_s((((safe_sub_func_uint32_t_u_u(p_12, ((safe_rshift_func_int8_t_s_u(((0x25 | (*g_30)) != (0xBA ^ (0x69 >= (safe_add_func_uint16_t_u_u((&g_37 != (void*)0), ((*l_194) = (safe_add_func_uint16_t_u_u(((*l_185) &= ((((*g_99) <= (p_12 >= 0xA4)) , (void*)0) == (void*)0)), 0U)))))))), 1)) < g_146))) > g_143) >= p_12), 7))) && 9U) | 0x11) , (-1)))
             { 
                 uint16_t *l_219 = &l_208[0];
-                const int32_t l_220 = 0x2F14A8FF;
+                const int32_t l_220 = 0x2F14A8FFL;
                 if (l_208[0])
                     break;
                 (*g_209) = &p_12;
-                (*l_185) = (safe_add_func_int32_t_s_s((0x89851559 ^ (safe_mod_func_int32_t_s_s(((65535U > (-1)) | p_12), (((safe_rshift_func_uint16_t_u_s(((*l_219) = ((+((g_43 <= (((l_218[2] < (p_12 > (*l_194))) <= (-4)) , 255U)) , g_43)) <= p_12)), 9)) && p_12) && (*l_194))))), l_220));
+                (*l_185) = (safe_add_func_int32_t_s_s((0x89851559UL ^ (safe_mod_func_int32_t_s_s(((65535U > (-1)) | p_12), (((safe_rshift_func_uint16_t_u_s(((*l_219) = ((+((g_43 <= (((l_218[2] < (p_12 > (*l_194))) <= (-4)) , 255U)) , g_43)) <= p_12)), 9)) && p_12) && (*l_194))))), l_220));
             }
             else
             { 
@@ -195,7 +195,7 @@ lbl_230:
             }
             if (p_12)
                 break;
-            (*l_184) |= (+(l_232 != ((safe_mul_func_uint16_t_u_u(((l_235 < 0x63) , (safe_mod_func_uint32_t_u_u((safe_mod_func_uint16_t_u_u(((*l_185) && (((0xEC != ((safe_mod_func_int32_t_s_s(l_242[1], (safe_mod_func_uint32_t_u_u(((*g_99) = (safe_rshift_func_uint8_t_u_u((((g_253 = ((*l_248) = (l_247 = &l_235))) != (p_12 , &l_162)) == (**g_98)), 6))), 0xE8CB1020)))) <= p_12)) <= p_12) || 4294967295U)), 65534U)), 0x20AD96D9))), g_133)) , &g_60)));
+            (*l_184) |= (+(l_232 != ((safe_mul_func_uint16_t_u_u(((l_235 < 0x63) , (safe_mod_func_uint32_t_u_u((safe_mod_func_uint16_t_u_u(((*l_185) && (((0xEC != ((safe_mod_func_int32_t_s_s(l_242[1], (safe_mod_func_uint32_t_u_u(((*g_99) = (safe_rshift_func_uint8_t_u_u((((g_253 = ((*l_248) = (l_247 = &l_235))) != (p_12 , &l_162)) == (**g_98)), 6))), 0xE8CB1020UL)))) <= p_12)) <= p_12) || 4294967295U)), 65534U)), 0x20AD96D9L))), g_133)) , &g_60)));
             return g_186;
         }
         (*g_260) &= (((p_12 & (((*l_232) = ((&g_99 == (l_255 = (l_254[1][2] = l_254[1][2]))) , (((*l_185) = ((((*l_257) = ((*l_256) = &p_12)) == &p_12) == 1)) & (((((safe_add_func_int16_t_s_s((((g_133 > ((p_12 & ((p_12 < 0) < p_12)) <= 0x35)) && p_12) , g_183), 0x93EC)) <= p_12) ^ 0x0E) < 0xFB) && p_12)))) && (*l_184))) , p_12) > p_12);
@@ -207,14 +207,14 @@ lbl_230:
         int8_t *l_278 = &g_27;
         int8_t **l_279 = &l_172[1][1];
         int32_t *l_282 = (void*)0;
-        int32_t l_292[4][3] = {{0xA8D58CC5,(-2),0xA8D58CC5},{(-10),(-10),(-10)},{0xA8D58CC5,(-2),0xA8D58CC5},{(-10),(-10),(-10)}};
+        int32_t l_292[4][3] = {{0xA8D58CC5UL,(-2),0xA8D58CC5UL},{(-10),(-10),(-10)},{0xA8D58CC5UL,(-2),0xA8D58CC5UL},{(-10),(-10),(-10)}};
         int i, j;
         for (i = 0; i < 3; i++)
             l_273[i] = 0;
         g_283 |= ((safe_add_func_int16_t_s_s((safe_rshift_func_uint8_t_u_u((safe_add_func_uint8_t_u_u(p_12, ((*l_185) = (((--(*l_232)) || ((*l_178) = ((safe_rshift_func_uint8_t_u_u(((l_273[1] = p_12) , (*l_184)), 2)) | (safe_lshift_func_int16_t_s_u((!(l_277 == (void*)0)), 8))))) , ((((l_278 == ((*l_279) = &l_179)) < ((safe_rshift_func_uint8_t_u_s((0x84F1 & g_81), p_12)) <= p_12)) || 1U) == (*g_210)))))), p_12)), p_12)) > (**g_209));
         if (p_12)
             continue;
-        g_81 &= ((((((*g_99) = (safe_add_func_int32_t_s_s((safe_sub_func_uint32_t_u_u((*g_99), p_12)), (((p_12 , (((*l_185) &= (safe_div_func_uint32_t_u_u((*l_184), 0xE8E2E917))) ^ ((void*)0 == l_282))) && ((*g_253) = (*l_184))) != ((l_292[3][0] |= ((safe_rshift_func_int16_t_s_s(((*g_30) && 1U), 0)) , g_27)) & (*l_184)))))) , (*l_185)) == p_12) < p_12) || 253U);
+        g_81 &= ((((((*g_99) = (safe_add_func_int32_t_s_s((safe_sub_func_uint32_t_u_u((*g_99), p_12)), (((p_12 , (((*l_185) &= (safe_div_func_uint32_t_u_u((*l_184), 0xE8E2E917UL))) ^ ((void*)0 == l_282))) && ((*g_253) = (*l_184))) != ((l_292[3][0] |= ((safe_rshift_func_int16_t_s_s(((*g_30) && 1U), 0)) , g_27)) & (*l_184)))))) , (*l_185)) == p_12) < p_12) || 253U);
     }
     return l_293;
 }
@@ -247,7 +247,7 @@ lbl_89:
     g_62[0] &= (l_40 != ((((*l_41) = (void*)0) == ((((0 == ((*l_45) |= ((void*)0 == l_44))) | (safe_div_func_uint32_t_u_u((safe_add_func_uint8_t_u_u(l_40, g_32)), ((safe_sub_func_int16_t_s_s((((safe_rshift_func_uint16_t_u_s(((*l_59) |= ((((safe_div_func_int16_t_s_s(((safe_lshift_func_uint8_t_u_s((&g_31 == l_45), l_58)) == l_58), (-1))) , l_40) <= 246U) <= p_14)), g_27)) | (*g_30)) != 0x6F), l_58)) & 0x1259)))) < p_15) , l_61[1])) != p_15));
     for (l_40 = 13; (l_40 <= 7); l_40 = safe_sub_func_uint16_t_u_u(l_40, 5))
     { 
-        int32_t l_87 = 0xC80536D0;
+        int32_t l_87 = 0xC80536D0UL;
         uint32_t **l_97 = &l_61[2];
         uint32_t *l_105[2];
         int i;
@@ -274,7 +274,7 @@ lbl_89:
                     for (j = 0; j < 1; j++)
                         l_86[i][j] = &g_62[0];
                 }
-                g_62[0] = (safe_sub_func_int32_t_s_s((l_87 = 0x7339AA88), ((*l_44) = ((void*)0 == l_88))));
+                g_62[0] = (safe_sub_func_int32_t_s_s((l_87 = 0x7339AA88L), ((*l_44) = ((void*)0 == l_88))));
             }
             if (l_73)
             { 
@@ -308,7 +308,7 @@ lbl_89:
             int16_t *l_142 = &g_143;
             int32_t *l_145 = &g_62[0];
             int i;
-            (*l_145) = (g_62[g_37] | ((safe_mul_func_int8_t_s_s((l_144 = (safe_lshift_func_int8_t_s_s((+(safe_unary_minus_func_uint8_t_u((safe_mod_func_int32_t_s_s((((**g_98) > (~((((safe_sub_func_uint8_t_u_u((--(*l_132)), 0U)) , (l_87 && l_136)) | (g_37 , ((*l_142) ^= ((safe_div_func_uint32_t_u_u((((((void*)0 == &g_27) , (safe_add_func_uint16_t_u_u((p_14 &= ((((((&g_99 == &l_105[0]) >= l_141) == 0xDA) ^ p_15) != (-6)) , 0x2127)), g_62[0]))) >= g_32) || l_58), 9U)) != g_62[g_37])))) ^ l_87))) , g_32), l_87))))), 5))), (*g_30))) , 0x514AF182));
+            (*l_145) = (g_62[g_37] | ((safe_mul_func_int8_t_s_s((l_144 = (safe_lshift_func_int8_t_s_s((+(safe_unary_minus_func_uint8_t_u((safe_mod_func_int32_t_s_s((((**g_98) > (~((((safe_sub_func_uint8_t_u_u((--(*l_132)), 0U)) , (l_87 && l_136)) | (g_37 , ((*l_142) ^= ((safe_div_func_uint32_t_u_u((((((void*)0 == &g_27) , (safe_add_func_uint16_t_u_u((p_14 &= ((((((&g_99 == &l_105[0]) >= l_141) == 0xDA) ^ p_15) != (-6)) , 0x2127)), g_62[0]))) >= g_32) || l_58), 9U)) != g_62[g_37])))) ^ l_87))) , g_32), l_87))))), 5))), (*g_30))) , 0x514AF182L));
         }
     }
     return l_144;

@@ -16,15 +16,15 @@ struct S0 {
 
 
 static int32_t g_3 = 1;
-static int32_t g_8 = 0x59B8BC58;
+static int32_t g_8 = 0x59B8BC58L;
 static uint32_t g_9[2] = {8U,8U};
 static int32_t *g_20 = &g_3;
 static uint16_t g_43 = 65535U;
 static volatile uint8_t g_46 = 0xB3;
-static uint32_t g_48[2][2] = {{0x945C66B3,0x945C66B3},{0x945C66B3,0x945C66B3}};
+static uint32_t g_48[2][2] = {{0x945C66B3UL,0x945C66B3UL},{0x945C66B3UL,0x945C66B3UL}};
 static int8_t g_55 = 0;
 static uint8_t g_57 = 0x98;
-static int32_t g_95 = 0x10B0F3EF;
+static int32_t g_95 = 0x10B0F3EFL;
 static int8_t g_97 = 0xED;
 static volatile uint8_t g_99 = 0U;
 static int32_t *g_123 = &g_95;
@@ -33,7 +33,7 @@ static const struct S0 *g_135 = &g_136;
 static const struct S0 ** volatile g_137[1][4] = {{&g_135,&g_135,&g_135,&g_135}};
 static const struct S0 g_148[2] = {{0U,0xAC10},{0U,0xAC10}};
 static int16_t g_161 = (-9);
-static uint32_t g_165[3][2] = {{0x2E7CA327,0xE788166B},{0xE788166B,0x2E7CA327},{0xE788166B,0xE788166B}};
+static uint32_t g_165[3][2] = {{0x2E7CA327L,0xE788166BUL},{0xE788166BUL,0x2E7CA327L},{0xE788166BUL,0xE788166BUL}};
 static volatile struct S0 g_166[2][1] = {{{5U,4U}},{{5U,4U}}};
 static volatile struct S0 g_168 = {65528U,2U};
 static volatile struct S0 g_169 = {0x6A74,1U};
@@ -48,7 +48,7 @@ static uint16_t *g_197 = &g_198[0];
 static struct S0 g_201 = {0x552F,8U};
 static int16_t g_273 = 0x4DF7;
 static volatile struct S0 g_274 = {3U,0x1F0E};
-static uint32_t g_275 = 0x880BEC96;
+static uint32_t g_275 = 0x880BEC96UL;
 static volatile struct S0 g_279 = {0U,0x78D3};
 static int32_t **g_282 = &g_20;
 static int8_t g_321 = 9;
@@ -72,7 +72,7 @@ static int32_t  func_1(void)
     int32_t *l_7[1];
     int32_t **l_18 = (void*)0;
     int32_t **l_19[3];
-    int32_t l_313 = 0xCD2C348A;
+    int32_t l_313 = 0xCD2C348AUL;
     int32_t *l_318 = (void*)0;
     int16_t *l_319 = &g_161;
     uint16_t l_320 = 65535U;
@@ -82,7 +82,7 @@ static int32_t  func_1(void)
     for (i = 0; i < 3; i++)
         l_19[i] = (void*)0;
     --g_9[1];
-    g_321 ^= (safe_rshift_func_uint16_t_u_u((safe_rshift_func_int8_t_s_s((safe_add_func_uint16_t_u_u((g_9[1] >= ((((g_20 = &g_3) == (void*)0) , func_21(&g_8)) , ((((safe_mod_func_int32_t_s_s((((((l_313 >= ((safe_sub_func_uint32_t_u_u(((safe_sub_func_uint32_t_u_u((((g_273 = ((*l_2) , ((*l_319) = (((((*g_282) == (((*g_135) , (-10)) , l_318)) > (*g_197)) ^ 0x08) != 0xA634E0F1)))) ^ 0) && (*l_5)), (*g_123))) == g_198[0]), 4294967288U)) && g_273)) ^ l_320) , g_95) && (-1)) , 1), (*g_123))) , (**g_282)) < g_95) , g_46))), (*g_197))), g_275)), 7));
+    g_321 ^= (safe_rshift_func_uint16_t_u_u((safe_rshift_func_int8_t_s_s((safe_add_func_uint16_t_u_u((g_9[1] >= ((((g_20 = &g_3) == (void*)0) , func_21(&g_8)) , ((((safe_mod_func_int32_t_s_s((((((l_313 >= ((safe_sub_func_uint32_t_u_u(((safe_sub_func_uint32_t_u_u((((g_273 = ((*l_2) , ((*l_319) = (((((*g_282) == (((*g_135) , (-10)) , l_318)) > (*g_197)) ^ 0x08) != 0xA634E0F1UL)))) ^ 0) && (*l_5)), (*g_123))) == g_198[0]), 4294967288U)) && g_273)) ^ l_320) , g_95) && (-1)) , 1), (*g_123))) , (**g_282)) < g_95) , g_46))), (*g_197))), g_275)), 7));
     return g_57;
 }
 
@@ -90,17 +90,17 @@ static int32_t  func_1(void)
 
 static struct S0  func_21(const int32_t * p_22)
 { 
-    uint32_t l_36[2][3] = {{2U,2U,2U},{0x91300D3B,0x91300D3B,0x91300D3B}};
-    int32_t l_44 = 0x5A46E494;
+    uint32_t l_36[2][3] = {{2U,2U,2U},{0x91300D3BUL,0x91300D3BUL,0x91300D3BUL}};
+    int32_t l_44 = 0x5A46E494L;
     int32_t **l_47 = &g_20;
     struct S0 *l_200 = &g_201;
     struct S0 **l_199 = &l_200;
     struct S0 **l_203 = &l_200;
-    int32_t l_205 = 0x5414BF27;
-    int32_t l_219 = 0x1258CBBC;
+    int32_t l_205 = 0x5414BF27L;
+    int32_t l_219 = 0x1258CBBCL;
     int32_t l_221 = 1;
     int32_t l_225 = 0;
-    int32_t l_227 = 0x7A671B5E;
+    int32_t l_227 = 0x7A671B5EL;
     int32_t l_228[1];
     uint16_t l_278 = 65530U;
     int i, j;
@@ -115,8 +115,8 @@ static struct S0  func_21(const int32_t * p_22)
         struct S0 **l_202 = (void*)0;
         int32_t l_216 = 0;
         int32_t l_218 = (-9);
-        int32_t l_220 = 0xDBF4248B;
-        int32_t l_222 = 0xE258A9FE;
+        int32_t l_220 = 0xDBF4248BUL;
+        int32_t l_222 = 0xE258A9FEUL;
         int32_t l_223 = (-1);
         int32_t l_224[3];
         uint8_t l_229 = 0U;
@@ -145,9 +145,9 @@ static struct S0  func_21(const int32_t * p_22)
 static int32_t * func_27(int32_t * p_28, int32_t  p_29)
 { 
     uint32_t *l_142 = &g_48[1][1];
-    const int32_t l_159 = 0x2CC3DE63;
+    const int32_t l_159 = 0x2CC3DE63L;
     int16_t *l_160[4][4] = {{&g_161,(void*)0,&g_161,&g_161},{&g_161,&g_161,&g_161,&g_161},{(void*)0,(void*)0,&g_161,&g_161},{&g_161,&g_161,&g_161,&g_161}};
-    int32_t l_162 = 0xCB40BA7A;
+    int32_t l_162 = 0xCB40BA7AUL;
     uint32_t *l_163 = (void*)0;
     uint32_t *l_164 = &g_165[2][0];
     int32_t l_167[2];
@@ -168,7 +168,7 @@ static int32_t * func_30(int32_t ** p_31, int32_t * p_32, uint32_t  p_33, int32_
     int32_t l_79 = (-1);
     uint8_t l_91[2];
     uint8_t l_92 = 0xF6;
-    int32_t l_98 = 0xDCE4D368;
+    int32_t l_98 = 0xDCE4D368UL;
     int32_t *l_103[3];
     uint16_t l_119 = 0x794E;
     uint8_t *l_134 = &l_91[1];
@@ -185,7 +185,7 @@ static int32_t * func_30(int32_t ** p_31, int32_t * p_32, uint32_t  p_33, int32_
         int32_t l_96[3];
         int i;
         for (i = 0; i < 3; i++)
-            l_96[i] = 0xA5332CF8;
+            l_96[i] = 0xA5332CF8UL;
         for (p_33 = 0; (p_33 <= 1); p_33 += 1)
         { 
             int8_t *l_53 = (void*)0;
@@ -197,7 +197,7 @@ static int32_t * func_30(int32_t ** p_31, int32_t * p_32, uint32_t  p_33, int32_
             int i, j;
             for (i = 0; i < 1; i++)
                 l_94[i] = &g_95;
-            g_95 &= (safe_mul_func_uint8_t_u_u((safe_add_func_int8_t_s_s(((*l_54) = g_46), ((*l_56) = 0x76))), ((safe_mul_func_int8_t_s_s(((safe_lshift_func_int8_t_s_s((((((l_62 = (void*)0) == l_63) , (safe_mod_func_uint8_t_u_u(((safe_mod_func_uint8_t_u_u(((l_68 || (safe_lshift_func_uint8_t_u_u((safe_mul_func_uint8_t_u_u(((*l_93) = ((safe_mul_func_uint16_t_u_u((safe_sub_func_int16_t_s_s(((l_92 = (((safe_rshift_func_uint8_t_u_s(253U, 6)) && l_79) == (safe_mod_func_uint16_t_u_u(((*l_63) = ((((safe_mul_func_uint8_t_u_u((!(((safe_add_func_int32_t_s_s(((safe_add_func_int8_t_s_s(((g_48[1][1] ^= ((*p_34) == &l_79)) & 0xBA59A115), 252U)) ^ 1U), l_90)) | 4294967295U) < l_91[1])), 1)) <= l_68) == g_9[0]) , p_33)), l_91[1])))) != g_3), p_33)), g_8)) | g_9[1])), 0xA2)), p_33))) , g_43), g_3)) && (-1)), g_8))) == (*g_20)) & l_90), 4)) > l_79), p_33)) ^ 255U)));
+            g_95 &= (safe_mul_func_uint8_t_u_u((safe_add_func_int8_t_s_s(((*l_54) = g_46), ((*l_56) = 0x76))), ((safe_mul_func_int8_t_s_s(((safe_lshift_func_int8_t_s_s((((((l_62 = (void*)0) == l_63) , (safe_mod_func_uint8_t_u_u(((safe_mod_func_uint8_t_u_u(((l_68 || (safe_lshift_func_uint8_t_u_u((safe_mul_func_uint8_t_u_u(((*l_93) = ((safe_mul_func_uint16_t_u_u((safe_sub_func_int16_t_s_s(((l_92 = (((safe_rshift_func_uint8_t_u_s(253U, 6)) && l_79) == (safe_mod_func_uint16_t_u_u(((*l_63) = ((((safe_mul_func_uint8_t_u_u((!(((safe_add_func_int32_t_s_s(((safe_add_func_int8_t_s_s(((g_48[1][1] ^= ((*p_34) == &l_79)) & 0xBA59A115UL), 252U)) ^ 1U), l_90)) | 4294967295U) < l_91[1])), 1)) <= l_68) == g_9[0]) , p_33)), l_91[1])))) != g_3), p_33)), g_8)) | g_9[1])), 0xA2)), p_33))) , g_43), g_3)) && (-1)), g_8))) == (*g_20)) & l_90), 4)) > l_79), p_33)) ^ 255U)));
             --g_99;
             for (l_92 = 0; (l_92 <= 1); l_92 += 1)
             { 
@@ -217,15 +217,15 @@ static int32_t * func_30(int32_t ** p_31, int32_t * p_32, uint32_t  p_33, int32_
         int i;
         for (l_92 = 0; (l_92 <= 31); l_92 = safe_add_func_uint32_t_u_u(l_92, 1))
         { 
-            uint32_t l_106 = 0xA06E20FE;
+            uint32_t l_106 = 0xA06E20FEUL;
             uint8_t *l_113 = &l_91[1];
             int32_t **l_124 = &l_103[0];
             uint32_t l_129[1];
             int8_t l_130 = 0xDF;
-            int32_t l_131 = 0x178F01AD;
+            int32_t l_131 = 0x178F01ADL;
             int i;
             for (i = 0; i < 1; i++)
-                l_129[i] = 0x406E9E1E;
+                l_129[i] = 0x406E9E1EL;
             (*p_34) = (void*)0;
             (*p_31) = (void*)0;
             g_95 = ((l_106 , (((safe_mul_func_int16_t_s_s((safe_lshift_func_int16_t_s_u((safe_add_func_uint16_t_u_u(g_8, (((g_99 != g_3) && ((*l_113) = 0U)) != ((void*)0 != &p_32)))), (safe_sub_func_uint16_t_u_u((safe_rshift_func_int8_t_s_s((~(-1)), 3)), l_119)))), l_106)) ^ 0xC1A4) < (-1))) ^ p_33);

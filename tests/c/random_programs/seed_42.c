@@ -11,8 +11,8 @@ static long __undefined;
 
 
 static volatile int32_t g_2 = (-5);
-static int32_t g_3 = 0x3B4E1A36;
-static int32_t g_7 = 0xF759609C;
+static int32_t g_3 = 0x3B4E1A36L;
+static int32_t g_7 = 0xF759609CUL;
 static volatile uint32_t g_11 = 4294967292U;
 
 

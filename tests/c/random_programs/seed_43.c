@@ -18,7 +18,7 @@ static int32_t g_2 = 9;
 static int32_t g_6 = 1;
 static int16_t g_16 = 0x28AC;
 static uint32_t g_17 = 0U;
-static struct S3 g_21[2][3] = {{{0xFF8CD3BE},{0xFF8CD3BE},{0xFF8CD3BE}},{{1},{1},{1}}};
+static struct S3 g_21[2][3] = {{{0xFF8CD3BEUL},{0xFF8CD3BEUL},{0xFF8CD3BEUL}},{{1},{1},{1}}};
 
 
 

@@ -25,22 +25,22 @@ struct S1 {
 };
 
 
-static struct S1 g_4 = {0x16580849,0x845D811F,5U,6U};
+static struct S1 g_4 = {0x16580849L,0x845D811FUL,5U,6U};
 static int16_t g_21[4][2] = {{0xAD81,0xAD81},{0xAD81,0xAD81},{0xAD81,0xAD81},{0xAD81,0xAD81}};
-static struct S0 g_22 = {1U,0xDB6084ED,0x0223DEC9,4294967293U,8};
-static int32_t g_24[2][3] = {{0x39281C1D,0x0DFE9F48,0x0DFE9F48},{0x39281C1D,0x0DFE9F48,0x0DFE9F48}};
-static struct S1 g_27 = {-1,-2,0x30,0x85D06F62};
-static volatile struct S1 g_42 = {0,0x29335309,0U,0x48A24E22};
+static struct S0 g_22 = {1U,0xDB6084EDUL,0x0223DEC9L,4294967293U,8};
+static int32_t g_24[2][3] = {{0x39281C1DL,0x0DFE9F48L,0x0DFE9F48L},{0x39281C1DL,0x0DFE9F48L,0x0DFE9F48L}};
+static struct S1 g_27 = {-1,-2,0x30,0x85D06F62UL};
+static volatile struct S1 g_42 = {0,0x29335309L,0U,0x48A24E22L};
 static volatile struct S1 *g_41 = &g_42;
 static volatile struct S1 * volatile *g_40 = &g_41;
 static int32_t *g_58 = &g_24[0][0];
 static int8_t g_81[4][2] = {{(-1),(-1)},{(-1),(-1)},{(-1),(-1)},{(-1),(-1)}};
-static struct S0 g_87 = {247U,0x323B5E53,0x9B4DC16D,4294967295U,2};
+static struct S0 g_87 = {247U,0x323B5E53L,0x9B4DC16DUL,4294967295U,2};
 static struct S0 * volatile g_86 = &g_87;
 static int32_t g_92[1][2] = {{(-1),(-1)}};
 static int32_t * volatile g_91[1] = {&g_92[0][1]};
 static uint32_t g_101 = 1U;
-static int32_t g_104 = 0x922964CB;
+static int32_t g_104 = 0x922964CBUL;
 static struct S1 *g_123 = &g_4;
 static struct S1 **g_122 = &g_123;
 
@@ -58,12 +58,12 @@ static int32_t  func_1(void)
 { 
     struct S1 *l_3 = &g_4;
     struct S1 **l_2 = &l_3;
-    int32_t l_19 = 0x466BC657;
+    int32_t l_19 = 0x466BC657L;
     struct S1 **l_20 = &l_3;
     int32_t *l_95 = &l_19;
     int32_t **l_94 = &l_95;
     uint32_t *l_100[3][1];
-    int32_t l_102 = 0x82763D23;
+    int32_t l_102 = 0x82763D23UL;
     int32_t *l_103 = &g_104;
     int32_t l_124 = 0;
     int i, j;
@@ -107,7 +107,7 @@ static struct S1 * func_8(uint16_t  p_9, int16_t  p_10, int32_t  p_11, int8_t  p
     int32_t *l_113 = &g_24[0][0];
     int32_t l_114 = 1;
     int32_t *l_115[4] = {(void*)0,(void*)0,(void*)0,(void*)0};
-    uint32_t l_116 = 0x377C446C;
+    uint32_t l_116 = 0x377C446CL;
     int i;
     l_116++;
     return &g_4;
@@ -120,7 +120,7 @@ static uint16_t  func_13(const int32_t  p_14, struct S1 * const * p_15, uint16_t
     uint32_t l_32 = 4294967290U;
     int32_t l_56 = 1;
     int8_t l_63[4][1] = {{0x2B},{(-6)},{0x2B},{(-6)}};
-    int32_t l_65 = 0x2C906C22;
+    int32_t l_65 = 0x2C906C22L;
     int i, j;
     for (p_17 = 0; (p_17 <= 1); p_17 += 1)
     { 
@@ -129,8 +129,8 @@ static uint16_t  func_13(const int32_t  p_14, struct S1 * const * p_15, uint16_t
         int32_t *l_30 = &g_24[0][0];
         int32_t *l_31[2];
         int32_t **l_72 = &l_30;
-        int32_t l_73 = 0x910F8796;
-        const uint32_t l_83 = 0x63F3D54C;
+        int32_t l_73 = 0x910F8796UL;
+        const uint32_t l_83 = 0x63F3D54CL;
         int i;
         for (i = 0; i < 2; i++)
             l_31[i] = &g_24[0][1];
@@ -157,10 +157,10 @@ static uint16_t  func_13(const int32_t  p_14, struct S1 * const * p_15, uint16_t
         l_32--;
         for (l_32 = 19; (l_32 == 42); ++l_32)
         { 
-            uint32_t l_37[3][3] = {{0x9B223541,0x0538E0EA,0x9B223541},{0x9B223541,0x0538E0EA,0x9B223541},{0x9B223541,0x0538E0EA,0x9B223541}};
+            uint32_t l_37[3][3] = {{0x9B223541UL,0x0538E0EAL,0x9B223541UL},{0x9B223541UL,0x0538E0EAL,0x9B223541UL},{0x9B223541UL,0x0538E0EAL,0x9B223541UL}};
             int32_t *l_45 = &g_24[1][1];
             uint8_t l_55[1];
-            int32_t l_64 = 0x08F1B1E9;
+            int32_t l_64 = 0x08F1B1E9L;
             int i, j;
             for (i = 0; i < 1; i++)
                 l_55[i] = 0xC2;
@@ -181,13 +181,13 @@ static uint16_t  func_13(const int32_t  p_14, struct S1 * const * p_15, uint16_t
                 g_24[p_17][p_17] = l_55[g_27.f0];
                 (*l_45) &= 8;
             }
-            l_65 ^= (safe_add_func_int32_t_s_s((*l_45), (safe_add_func_int16_t_s_s((((void*)0 == &p_18) < (((l_63[1][0] && g_24[1][1]) > g_22.f3) , 0xC9AC7196)), (((1U || (l_64 = p_14)) , (void*)0) == (void*)0)))));
+            l_65 ^= (safe_add_func_int32_t_s_s((*l_45), (safe_add_func_int16_t_s_s((((void*)0 == &p_18) < (((l_63[1][0] && g_24[1][1]) > g_22.f3) , 0xC9AC7196UL)), (((1U || (l_64 = p_14)) , (void*)0) == (void*)0)))));
         }
         for (g_22.f4 = 0; (g_22.f4 == (-3)); g_22.f4--)
         { 
             int8_t *l_80 = &g_81[3][0];
             int32_t l_82 = 1;
-            l_65 ^= (safe_mod_func_int8_t_s_s(((safe_add_func_uint8_t_u_u(g_27.f0, (&g_58 == (l_72 = &g_58)))) <= (((*l_30) = (l_29 == &g_24[1][1])) ^ l_63[3][0])), ((l_73 , (((((g_27.f1 < ((safe_add_func_uint32_t_u_u((safe_rshift_func_int8_t_s_s(((*l_80) = ((safe_mod_func_uint32_t_u_u(p_17, 0x13769207)) >= p_16)), l_82)), p_14)) > 0U)) == p_17) && 0xD2) ^ g_22.f4) > p_17)) && l_83)));
+            l_65 ^= (safe_mod_func_int8_t_s_s(((safe_add_func_uint8_t_u_u(g_27.f0, (&g_58 == (l_72 = &g_58)))) <= (((*l_30) = (l_29 == &g_24[1][1])) ^ l_63[3][0])), ((l_73 , (((((g_27.f1 < ((safe_add_func_uint32_t_u_u((safe_rshift_func_int8_t_s_s(((*l_80) = ((safe_mod_func_uint32_t_u_u(p_17, 0x13769207L)) >= p_16)), l_82)), p_14)) > 0U)) == p_17) && 0xD2) ^ g_22.f4) > p_17)) && l_83)));
             (*l_30) &= p_16;
         }
     }

@@ -17,7 +17,7 @@ struct S0 {
 };
 
 
-static struct S0 g_2 = {1,0x94543BEB,8,5U};
+static struct S0 g_2 = {1,0x94543BEBUL,8,5U};
 
 
 

@@ -24,9 +24,9 @@ struct S1 {
 
 
 static uint8_t g_2 = 0x01;
-static int32_t g_4[3][2] = {{0x9F6D4A0D,0x9F6D4A0D},{0x9F6D4A0D,0x9F6D4A0D},{0x9F6D4A0D,0x9F6D4A0D}};
+static int32_t g_4[3][2] = {{0x9F6D4A0DUL,0x9F6D4A0DUL},{0x9F6D4A0DUL,0x9F6D4A0DUL},{0x9F6D4A0DUL,0x9F6D4A0DUL}};
 static int32_t *g_21[1] = {&g_4[2][0]};
-static struct S0 g_39 = {0x108C6EC2,-1,4294967291U,0x94};
+static struct S0 g_39 = {0x108C6EC2L,-1,4294967291U,0x94};
 static struct S1 g_69 = {1,7U,1};
 static struct S1 *g_68 = &g_69;
 static int8_t g_105 = (-1);
@@ -44,16 +44,16 @@ static int32_t ** func_54(uint32_t  p_55, int32_t * const * p_56, int32_t * cons
 
 static struct S1  func_1(void)
 { 
-    int32_t l_5 = 0xDE0184DC;
-    int32_t l_10 = 0xD07DDBF4;
-    int32_t l_11 = 0x9C79EBEF;
+    int32_t l_5 = 0xDE0184DCUL;
+    int32_t l_10 = 0xD07DDBF4UL;
+    int32_t l_11 = 0x9C79EBEFUL;
     int32_t l_12 = (-1);
-    int32_t l_14 = 0xE320525C;
+    int32_t l_14 = 0xE320525CUL;
     int32_t l_15[2][4] = {{0,(-4),0,(-4)},{0,(-4),0,(-4)}};
     uint16_t l_34 = 65526U;
-    int32_t l_106 = 0xE6D3FFD8;
+    int32_t l_106 = 0xE6D3FFD8UL;
     int32_t *l_112 = &g_69.f2;
-    struct S1 l_113[1][3] = {{{0x1215010C,4294967290U,-1},{0x1215010C,4294967290U,-1},{0x1215010C,4294967290U,-1}}};
+    struct S1 l_113[1][3] = {{{0x1215010CL,4294967290U,-1},{0x1215010CL,4294967290U,-1},{0x1215010CL,4294967290U,-1}}};
     int i, j;
     if (g_2)
     { 
@@ -63,7 +63,7 @@ static struct S1  func_1(void)
         int32_t *l_8 = (void*)0;
         int32_t *l_9[1];
         int8_t l_13 = (-1);
-        uint32_t l_16 = 0x16DA84B5;
+        uint32_t l_16 = 0x16DA84B5L;
         int i, j;
         for (i = 0; i < 2; i++)
         {
@@ -92,7 +92,7 @@ static struct S1  func_1(void)
         int32_t *l_20 = &l_11;
         int32_t **l_19 = &l_20;
         int32_t l_25 = (-7);
-        int32_t l_32[4] = {0x8DFEF28E,0x8DFEF28E,0x8DFEF28E,0x8DFEF28E};
+        int32_t l_32[4] = {0x8DFEF28EUL,0x8DFEF28EUL,0x8DFEF28EUL,0x8DFEF28EUL};
         int32_t **l_60 = (void*)0;
         int32_t l_101 = (-1);
         uint16_t l_107 = 0xE073;
@@ -115,7 +115,7 @@ static struct S1  func_1(void)
             uint16_t *l_79 = (void*)0;
             uint16_t *l_80 = &l_34;
             int8_t *l_85 = &l_33;
-            struct S1 l_99 = {-8,0x6A4DFBEF,0};
+            struct S1 l_99 = {-8,0x6A4DFBEFL,0};
             uint8_t *l_100[2];
             int8_t *l_102 = &l_22;
             int8_t *l_103 = (void*)0;
@@ -144,7 +144,7 @@ static struct S1  func_1(void)
             l_107--;
             for (l_11 = 1; (l_11 >= 0); l_11 -= 1)
             { 
-                struct S1 l_110 = {-2,0xC46A8985,-1};
+                struct S1 l_110 = {-2,0xC46A8985UL,-1};
                 return l_110;
             }
         }
@@ -167,7 +167,7 @@ static const int8_t  func_44(uint8_t  p_45, int32_t ** p_46, uint32_t  p_47)
     uint32_t l_71 = 4294967290U;
     int i, j;
     for (i = 0; i < 3; i++)
-        l_62[i] = 0xBE5B5757;
+        l_62[i] = 0xBE5B5757UL;
     for (i = 0; i < 2; i++)
     {
         for (j = 0; j < 1; j++)

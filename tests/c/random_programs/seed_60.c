@@ -16,16 +16,16 @@ struct S0 {
 
 
 static uint32_t g_12[1] = {4294967293U};
-static int32_t g_24 = 0x228D5FEA;
-static volatile int32_t g_26[2] = {0x57B1A094,0x57B1A094};
-static int32_t g_42 = 0x6D6A6C34;
+static int32_t g_24 = 0x228D5FEAL;
+static volatile int32_t g_26[2] = {0x57B1A094L,0x57B1A094L};
+static int32_t g_42 = 0x6D6A6C34L;
 static int8_t g_52 = 0;
-static int32_t g_53 = 0xBED3A9A7;
+static int32_t g_53 = 0xBED3A9A7UL;
 static int32_t *g_61 = &g_24;
 static int32_t ** volatile g_60[2] = {&g_61,&g_61};
 static int32_t ** volatile g_62 = &g_61;
 static struct S0 g_63 = {0x1468,0U};
-static int32_t g_72 = 0x25C60408;
+static int32_t g_72 = 0x25C60408L;
 static int32_t * volatile g_73 = &g_24;
 
 
@@ -49,7 +49,7 @@ static uint8_t  func_1(void)
         for (j = 0; j < 1; j++)
             l_69[i][j] = &g_52;
     }
-    (*g_73) = ((*l_71) ^= ((safe_div_func_int8_t_s_s(func_4(l_9, (((0x53D42374 != (func_10(g_12[0]) , (safe_rshift_func_uint16_t_u_s(0U, ((-10) ^ ((safe_lshift_func_int16_t_s_u(((void*)0 == l_69[2][0]), l_9)) , g_63.f1)))))) ^ g_12[0]) < l_9), l_9, l_9), g_42)) , l_9));
+    (*g_73) = ((*l_71) ^= ((safe_div_func_int8_t_s_s(func_4(l_9, (((0x53D42374L != (func_10(g_12[0]) , (safe_rshift_func_uint16_t_u_s(0U, ((-10) ^ ((safe_lshift_func_int16_t_s_u(((void*)0 == l_69[2][0]), l_9)) , g_63.f1)))))) ^ g_12[0]) < l_9), l_9, l_9), g_42)) , l_9));
     return (*l_71);
 }
 
@@ -66,9 +66,9 @@ static int8_t  func_4(int16_t  p_5, uint16_t  p_6, uint32_t  p_7, uint16_t  p_8)
 
 static uint16_t  func_10(uint16_t  p_11)
 { 
-    uint32_t l_22 = 0x56974EDF;
-    int32_t l_64 = 0xF7716B03;
-    l_64 = (safe_mod_func_int32_t_s_s(p_11, (func_15((safe_add_func_uint8_t_u_u((0x54C9 <= 0U), (g_12[0] & ((p_11 , (safe_sub_func_uint32_t_u_u(l_22, p_11))) | 0x90350D8A)))), p_11) , (*g_61))));
+    uint32_t l_22 = 0x56974EDFL;
+    int32_t l_64 = 0xF7716B03UL;
+    l_64 = (safe_mod_func_int32_t_s_s(p_11, (func_15((safe_add_func_uint8_t_u_u((0x54C9 <= 0U), (g_12[0] & ((p_11 , (safe_sub_func_uint32_t_u_u(l_22, p_11))) | 0x90350D8AUL)))), p_11) , (*g_61))));
     return l_22;
 }
 
@@ -86,7 +86,7 @@ static struct S0  func_15(int32_t  p_16, uint32_t  p_17)
     int8_t *l_51 = &g_52;
     int16_t l_54 = 0xED92;
     int32_t l_55 = 0;
-    int32_t l_56 = 0x5D7AD184;
+    int32_t l_56 = 0x5D7AD184L;
     uint16_t l_57[1];
     int i;
     for (i = 0; i < 4; i++)
@@ -94,7 +94,7 @@ static struct S0  func_15(int32_t  p_16, uint32_t  p_17)
     for (i = 0; i < 1; i++)
         l_57[i] = 0xA869;
     ++l_27;
-    g_53 &= (((*l_51) = (0U > (((safe_unary_minus_func_uint8_t_u((g_26[0] & (safe_mod_func_uint8_t_u_u(((((safe_unary_minus_func_uint8_t_u(((((safe_unary_minus_func_int16_t_s(((g_24 = 4) | p_16))) != ((((safe_mod_func_int8_t_s_s(g_12[0], ((*l_50) = (safe_add_func_int8_t_s_s((((g_12[0] > l_39) , ((safe_add_func_int16_t_s_s(g_42, (safe_mul_func_uint16_t_u_u(((~((safe_mul_func_int8_t_s_s((((l_48 , g_12[0]) , 0) & p_17), g_12[0])) , g_12[0])) , p_16), 1)))) & l_49)) ^ 1), p_17))))) , g_42) >= g_12[0]) == 0x2E7A53CC)) , (-1)) > 0x66))) , g_24) | p_17) > g_12[0]), p_16))))) & p_17) >= g_12[0]))) >= g_12[0]);
+    g_53 &= (((*l_51) = (0U > (((safe_unary_minus_func_uint8_t_u((g_26[0] & (safe_mod_func_uint8_t_u_u(((((safe_unary_minus_func_uint8_t_u(((((safe_unary_minus_func_int16_t_s(((g_24 = 4) | p_16))) != ((((safe_mod_func_int8_t_s_s(g_12[0], ((*l_50) = (safe_add_func_int8_t_s_s((((g_12[0] > l_39) , ((safe_add_func_int16_t_s_s(g_42, (safe_mul_func_uint16_t_u_u(((~((safe_mul_func_int8_t_s_s((((l_48 , g_12[0]) , 0) & p_17), g_12[0])) , g_12[0])) , p_16), 1)))) & l_49)) ^ 1), p_17))))) , g_42) >= g_12[0]) == 0x2E7A53CCL)) , (-1)) > 0x66))) , g_24) | p_17) > g_12[0]), p_16))))) & p_17) >= g_12[0]))) >= g_12[0]);
     l_57[0]++;
     (*g_62) = l_25[3];
     return g_63;

@@ -14,29 +14,29 @@ static int32_t g_5 = 0;
 static int32_t g_19 = 1;
 static uint32_t g_43 = 1U;
 static uint32_t g_44 = 0U;
-static int32_t g_95 = 0x14F04B5A;
+static int32_t g_95 = 0x14F04B5AL;
 static int32_t * volatile g_94 = &g_95;
 static int8_t g_99 = 4;
 static const uint32_t g_114 = 4294967290U;
-static const uint32_t g_116 = 0x866F5336;
+static const uint32_t g_116 = 0x866F5336UL;
 static const uint32_t *g_117 = (void*)0;
 static int32_t * volatile g_133 = &g_95;
 static uint16_t g_140 = 0x9295;
 static uint8_t g_158 = 0x15;
 static volatile int16_t g_164[1][1] = {{0xA806}};
 static volatile int16_t g_166 = 0x1551;
-static uint32_t g_167[2][2] = {{0x73B4463F,0x73B4463F},{0x73B4463F,0x73B4463F}};
+static uint32_t g_167[2][2] = {{0x73B4463FL,0x73B4463FL},{0x73B4463FL,0x73B4463FL}};
 static int32_t ** volatile g_171 = (void*)0;
 static int32_t *g_173 = &g_19;
 static int32_t ** volatile g_172 = &g_173;
 static const uint8_t g_178 = 248U;
 static int8_t g_256[3][1] = {{0},{0},{0}};
-static uint32_t g_301[4][2] = {{0x062ACBDB,0x83069D14},{0x062ACBDB,0x062ACBDB},{0x83069D14,0x062ACBDB},{0x062ACBDB,0x83069D14}};
-static int32_t g_321 = 0xCC1797A0;
+static uint32_t g_301[4][2] = {{0x062ACBDBL,0x83069D14UL},{0x062ACBDBL,0x062ACBDBL},{0x83069D14UL,0x062ACBDBL},{0x062ACBDBL,0x83069D14UL}};
+static int32_t g_321 = 0xCC1797A0UL;
 static volatile uint16_t g_322[2] = {1U,1U};
 static volatile int16_t g_326 = (-1);
 static volatile int16_t *g_325[3] = {&g_326,&g_326,&g_326};
-static int32_t g_335 = 0xB804E71D;
+static int32_t g_335 = 0xB804E71DUL;
 static int32_t ** volatile g_337 = &g_173;
 static int16_t g_351 = 1;
 static int32_t ** volatile g_402 = &g_173;
@@ -61,7 +61,7 @@ static uint32_t  func_30(uint32_t  p_31, uint8_t  p_32, int32_t * p_33, const ui
 static int8_t  func_1(void)
 { 
     uint16_t l_2 = 1U;
-    l_2 |= 0x3AE35568;
+    l_2 |= 0x3AE35568L;
     g_95 |= func_3(g_5);
     return g_326;
 }
@@ -70,18 +70,18 @@ static int8_t  func_1(void)
 
 static int32_t  func_3(uint8_t  p_4)
 { 
-    uint32_t l_96 = 0x42BEBA84;
+    uint32_t l_96 = 0x42BEBA84L;
     int32_t l_313 = 4;
-    int32_t l_317 = 0x224BADE5;
-    int32_t l_318 = 0x226BA7BF;
-    int32_t l_320 = 0x30DEAA8D;
+    int32_t l_317 = 0x224BADE5L;
+    int32_t l_318 = 0x226BA7BFL;
+    int32_t l_320 = 0x30DEAA8DL;
     uint16_t *l_358 = &g_140;
     uint16_t *l_360[2][4] = {{(void*)0,(void*)0,(void*)0,(void*)0},{(void*)0,(void*)0,(void*)0,(void*)0}};
-    int32_t l_363 = 0xDCDEE852;
+    int32_t l_363 = 0xDCDEE852UL;
     int32_t l_368 = 6;
-    int32_t l_369 = 0x478E56B6;
-    int32_t l_370 = 0xBCF825A5;
-    int32_t l_373 = 0x247DF71C;
+    int32_t l_369 = 0x478E56B6L;
+    int32_t l_370 = 0xBCF825A5UL;
+    int32_t l_373 = 0x247DF71CL;
     int32_t l_375[2];
     uint16_t l_377[2];
     int16_t l_398[1];
@@ -90,7 +90,7 @@ static int32_t  func_3(uint8_t  p_4)
     uint32_t *l_429 = (void*)0;
     int8_t l_443[1];
     int32_t l_444 = (-4);
-    int32_t l_445 = 0xC73C4E1C;
+    int32_t l_445 = 0xC73C4E1CUL;
     int16_t *l_446[3][4] = {{&l_398[0],&l_398[0],(void*)0,&l_398[0]},{&l_398[0],&l_398[0],&l_398[0],(void*)0},{&l_398[0],(void*)0,(void*)0,&l_398[0]}};
     int32_t **l_447 = &g_173;
     int32_t l_468 = 0;
@@ -118,10 +118,10 @@ static int32_t  func_3(uint8_t  p_4)
         uint8_t *l_365[4][1] = {{(void*)0},{&g_158},{(void*)0},{&g_158}};
         uint8_t **l_364 = &l_365[0][0];
         int32_t l_367 = 1;
-        int32_t l_371 = 0x6861AB3F;
-        int32_t l_372 = 0xDBC6D1B6;
-        int32_t l_374 = 0x4617ACAA;
-        int32_t l_376[3][4] = {{0xCF7D2117,0xCF7D2117,0xCF7D2117,0xCF7D2117},{0xCF7D2117,0xCF7D2117,0xCF7D2117,0xCF7D2117},{0xCF7D2117,0xCF7D2117,0xCF7D2117,0xCF7D2117}};
+        int32_t l_371 = 0x6861AB3FL;
+        int32_t l_372 = 0xDBC6D1B6UL;
+        int32_t l_374 = 0x4617ACAAL;
+        int32_t l_376[3][4] = {{0xCF7D2117UL,0xCF7D2117UL,0xCF7D2117UL,0xCF7D2117UL},{0xCF7D2117UL,0xCF7D2117UL,0xCF7D2117UL,0xCF7D2117UL},{0xCF7D2117UL,0xCF7D2117UL,0xCF7D2117UL,0xCF7D2117UL}};
         uint16_t l_380[2][4] = {{0xE77D,0xE80C,0xE77D,0xE77D},{0xE80C,0xE80C,1U,0xE80C}};
         int16_t l_405 = 0xF21A;
         int32_t **l_412 = &g_173;
@@ -165,14 +165,14 @@ static uint8_t  func_25(int16_t  p_26, uint8_t  p_27, int32_t  p_28)
     const int8_t l_119 = 0x31;
     const int8_t l_148 = 0xC0;
     int32_t l_153 = (-8);
-    int32_t l_154 = 0x1CD20289;
-    int32_t l_156 = 0x1E6C6A7D;
-    int32_t l_157 = 0x34A22360;
-    int32_t l_257 = 0xBD53C575;
+    int32_t l_154 = 0x1CD20289L;
+    int32_t l_156 = 0x1E6C6A7DL;
+    int32_t l_157 = 0x34A22360L;
+    int32_t l_257 = 0xBD53C575UL;
     uint16_t *l_278 = (void*)0;
     int8_t *l_283 = &g_256[1][0];
     uint32_t **l_291 = &l_118[1][1];
-    uint32_t l_300 = 0xC94271DE;
+    uint32_t l_300 = 0xC94271DEUL;
     int32_t *l_302 = &l_156;
     int i, j;
     if (((void*)0 != &p_28))
@@ -190,12 +190,12 @@ static uint8_t  func_25(int16_t  p_26, uint8_t  p_27, int32_t  p_28)
         for (i = 0; i < 1; i++)
             l_112[i] = &l_113;
         for (i = 0; i < 3; i++)
-            l_155[i] = 0xA3C6A653;
+            l_155[i] = 0xA3C6A653UL;
 lbl_170:
         if ((3 > ((l_100 |= 1) == (safe_add_func_uint16_t_u_u((((l_103 >= (((((g_117 = (l_115 = ((p_28 ^= (((p_26 | (~(safe_div_func_int8_t_s_s((g_5 , (safe_lshift_func_uint16_t_u_s((((safe_sub_func_int32_t_s_s((p_27 < (p_26 , ((g_95 > (7U || g_99)) > g_5))), l_111)) == l_103) , 1U), g_95))), 7U)))) , g_43) , p_27)) , &g_43))) == l_118[1][1]) , 0x1E) >= l_119) <= l_111)) , &l_111) != (void*)0), p_27)))))
         { 
             int8_t *l_129 = &g_99;
-            const int32_t l_130 = 0xC20B361C;
+            const int32_t l_130 = 0xC20B361CUL;
             int32_t *l_132 = (void*)0;
             for (p_26 = 0; (p_26 <= 0); p_26 += 1)
             { 
@@ -207,7 +207,7 @@ lbl_170:
                 (*l_120) |= (g_44 , (g_5 , p_28));
                 if ((*l_120))
                     continue;
-                l_111 |= ((((void*)0 != l_98[p_26]) | ((((((*l_120) & (safe_lshift_func_int16_t_s_s((safe_rshift_func_int8_t_s_s(0, p_28)), 14))) ^ (p_27 & ((safe_lshift_func_int16_t_s_u(((safe_div_func_uint32_t_u_u(((4294967295U & ((l_129 = &g_99) != (void*)0)) < 0x78), 0x9A2E5C1C)) || g_5), 10)) || 0x90))) >= 4294967293U) >= p_27) | l_130)) , (*g_94));
+                l_111 |= ((((void*)0 != l_98[p_26]) | ((((((*l_120) & (safe_lshift_func_int16_t_s_s((safe_rshift_func_int8_t_s_s(0, p_28)), 14))) ^ (p_27 & ((safe_lshift_func_int16_t_s_u(((safe_div_func_uint32_t_u_u(((4294967295U & ((l_129 = &g_99) != (void*)0)) < 0x78), 0x9A2E5C1CUL)) || g_5), 10)) || 0x90))) >= 4294967293U) >= p_27) | l_130)) , (*g_94));
             }
             (*g_133) = p_28;
         }
@@ -218,13 +218,13 @@ lbl_170:
             uint32_t *l_145 = &g_43;
             uint8_t *l_146[4];
             int32_t l_147 = 0;
-            int32_t l_149 = 0xA5591EAE;
+            int32_t l_149 = 0xA5591EAEUL;
             int32_t *l_150 = (void*)0;
             int32_t *l_151 = &g_95;
             int i;
             for (i = 0; i < 4; i++)
                 l_146[i] = (void*)0;
-            if (((*l_151) = ((((safe_add_func_int32_t_s_s((((safe_add_func_uint16_t_u_u((--(*l_139)), (safe_mul_func_uint8_t_u_u((l_115 != l_145), (0xDAAD == ((l_147 = p_27) < l_148)))))) > ((0x1F && l_149) , l_100)) , l_119), (*g_117))) , p_26) , g_140) , 0x9A04092C)))
+            if (((*l_151) = ((((safe_add_func_int32_t_s_s((((safe_add_func_uint16_t_u_u((--(*l_139)), (safe_mul_func_uint8_t_u_u((l_115 != l_145), (0xDAAD == ((l_147 = p_27) < l_148)))))) > ((0x1F && l_149) , l_100)) , l_119), (*g_117))) , p_26) , g_140) , 0x9A04092CUL)))
             { 
                 int32_t *l_152[1];
                 int i;
@@ -293,33 +293,33 @@ lbl_170:
             int i, j;
             for (i = 0; i < 1; i++)
                 l_209[i] = 6;
-            if ((((&g_158 == (l_177[0][2] = &g_158)) != (p_28 , (safe_rshift_func_uint8_t_u_s(((safe_rshift_func_int8_t_s_s(l_103, 5)) <= ((p_28 , (((p_26 , ((((((((safe_mul_func_int8_t_s_s(l_156, (l_187 != l_187))) & 1U) == p_27) , 0) ^ 0xAA7FB4E0) , (void*)0) == &g_133) | l_188)) > p_27) , 0x843DDAEA)) != 0x4E2A72BD)), 6)))) | p_26))
+            if ((((&g_158 == (l_177[0][2] = &g_158)) != (p_28 , (safe_rshift_func_uint8_t_u_s(((safe_rshift_func_int8_t_s_s(l_103, 5)) <= ((p_28 , (((p_26 , ((((((((safe_mul_func_int8_t_s_s(l_156, (l_187 != l_187))) & 1U) == p_27) , 0) ^ 0xAA7FB4E0UL) , (void*)0) == &g_133) | l_188)) > p_27) , 0x843DDAEAUL)) != 0x4E2A72BDL)), 6)))) | p_26))
             { 
                 int32_t **l_189 = &l_174;
                 uint32_t *l_203 = &g_44;
                 uint32_t *l_204 = (void*)0;
                 (*l_189) = (*g_172);
-                l_209[0] &= ((p_27 >= (((safe_mul_func_uint8_t_u_u(((!p_28) <= (safe_div_func_uint32_t_u_u(((safe_div_func_uint8_t_u_u(((safe_sub_func_uint32_t_u_u(0x2AF33677, 0xC288FB31)) && (safe_sub_func_uint32_t_u_u(((safe_div_func_uint32_t_u_u(((p_27 , l_203) == l_204), p_28)) <= (safe_div_func_int8_t_s_s((safe_div_func_uint8_t_u_u(0xD7, 5U)), 0x4F))), 1U))), (*l_174))) >= g_114), (**l_189)))), 255U)) && 0xA764965E) , p_28)) < (*g_133));
+                l_209[0] &= ((p_27 >= (((safe_mul_func_uint8_t_u_u(((!p_28) <= (safe_div_func_uint32_t_u_u(((safe_div_func_uint8_t_u_u(((safe_sub_func_uint32_t_u_u(0x2AF33677L, 0xC288FB31UL)) && (safe_sub_func_uint32_t_u_u(((safe_div_func_uint32_t_u_u(((p_27 , l_203) == l_204), p_28)) <= (safe_div_func_int8_t_s_s((safe_div_func_uint8_t_u_u(0xD7, 5U)), 0x4F))), 1U))), (*l_174))) >= g_114), (**l_189)))), 255U)) && 0xA764965EUL) , p_28)) < (*g_133));
             }
             else
             { 
                 int8_t *l_251 = &g_99;
                 int16_t *l_252 = (void*)0;
                 int16_t *l_253[2];
-                const int32_t l_254[4][3] = {{0xE78BE3BC,0x53F0AEFE,0xE78BE3BC},{0x98D51729,0xCC49979F,0x98D51729},{0xE78BE3BC,0x53F0AEFE,0xE78BE3BC},{0x98D51729,0xCC49979F,0x98D51729}};
+                const int32_t l_254[4][3] = {{0xE78BE3BCUL,0x53F0AEFEL,0xE78BE3BCUL},{0x98D51729UL,0xCC49979FUL,0x98D51729UL},{0xE78BE3BCUL,0x53F0AEFEL,0xE78BE3BCUL},{0x98D51729UL,0xCC49979FUL,0x98D51729UL}};
                 int8_t *l_255 = &g_256[1][0];
                 const uint32_t *l_264 = &g_114;
                 int i, j;
                 for (i = 0; i < 2; i++)
                     l_253[i] = &l_188;
                 l_157 &= ((safe_mul_func_uint8_t_u_u(((((safe_mod_func_uint8_t_u_u(g_140, ((safe_lshift_func_int8_t_s_s((p_26 ^ (safe_mul_func_int8_t_s_s(p_27, ((safe_sub_func_uint16_t_u_u(((((safe_rshift_func_int16_t_s_u(p_28, ((((g_5 , l_177[0][2]) != l_177[0][2]) , l_222[0][1]) == (void*)0))) , p_26) <= 0) == g_166), p_26)) || p_28)))), 2)) , 5U))) && g_95) , p_27) , p_26), g_19)) ^ (-1));
-                g_95 &= (safe_sub_func_int8_t_s_s((+(safe_rshift_func_int8_t_s_s(0xC5, 4))), (safe_rshift_func_int16_t_s_u((safe_mod_func_uint16_t_u_u((((0xB9AD < ((safe_rshift_func_int8_t_s_s(((*l_255) = ((safe_lshift_func_int16_t_s_s((safe_mod_func_int32_t_s_s((safe_add_func_int16_t_s_s((p_26 = (p_26 && (safe_mul_func_int8_t_s_s((safe_add_func_uint8_t_u_u((0x41 <= ((void*)0 == &g_99)), (g_167[0][1] != (safe_lshift_func_int8_t_s_u(((*l_251) = (+((((safe_add_func_uint32_t_u_u((((safe_rshift_func_uint8_t_u_s(g_158, (((((p_27 <= l_157) , &l_119) == l_251) > (**g_172)) , 0x5B))) , 0x67C341A5) | (*g_173)), 0xA12F1922)) >= p_26) | p_28) , 0x40))), 7))))), l_154)))), 1U)), p_28)), l_254[3][0])) || p_26)), p_27)) , l_257)) , l_115) != (void*)0), 0x4488)), 14))));
+                g_95 &= (safe_sub_func_int8_t_s_s((+(safe_rshift_func_int8_t_s_s(0xC5, 4))), (safe_rshift_func_int16_t_s_u((safe_mod_func_uint16_t_u_u((((0xB9AD < ((safe_rshift_func_int8_t_s_s(((*l_255) = ((safe_lshift_func_int16_t_s_s((safe_mod_func_int32_t_s_s((safe_add_func_int16_t_s_s((p_26 = (p_26 && (safe_mul_func_int8_t_s_s((safe_add_func_uint8_t_u_u((0x41 <= ((void*)0 == &g_99)), (g_167[0][1] != (safe_lshift_func_int8_t_s_u(((*l_251) = (+((((safe_add_func_uint32_t_u_u((((safe_rshift_func_uint8_t_u_s(g_158, (((((p_27 <= l_157) , &l_119) == l_251) > (**g_172)) , 0x5B))) , 0x67C341A5L) | (*g_173)), 0xA12F1922UL)) >= p_26) | p_28) , 0x40))), 7))))), l_154)))), 1U)), p_28)), l_254[3][0])) || p_26)), p_27)) , l_257)) , l_115) != (void*)0), 0x4488)), 14))));
                 p_28 = (*g_94);
-                (*g_173) &= (((0xA65F4457 && 4294967295U) > (g_140++)) && ((safe_add_func_uint8_t_u_u((((((safe_add_func_uint16_t_u_u((l_264 == &g_43), (safe_div_func_uint32_t_u_u((0x90 != l_119), p_26)))) , (l_156 = ((((safe_sub_func_int8_t_s_s(g_158, ((safe_rshift_func_int16_t_s_s((&l_174 != l_271[3][2]), g_95)) != 0x3080))) == p_27) && 2) >= p_26))) , &g_117) == &g_117) < p_26), p_27)) <= p_26));
+                (*g_173) &= (((0xA65F4457UL && 4294967295U) > (g_140++)) && ((safe_add_func_uint8_t_u_u((((((safe_add_func_uint16_t_u_u((l_264 == &g_43), (safe_div_func_uint32_t_u_u((0x90 != l_119), p_26)))) , (l_156 = ((((safe_sub_func_int8_t_s_s(g_158, ((safe_rshift_func_int16_t_s_s((&l_174 != l_271[3][2]), g_95)) != 0x3080))) == p_27) && 2) >= p_26))) , &g_117) == &g_117) < p_26), p_27)) <= p_26));
             }
             for (l_153 = 0; (l_153 == (-18)); l_153 = safe_sub_func_uint8_t_u_u(l_153, 4))
             { 
-                const int32_t l_284 = 0xB1092BAF;
+                const int32_t l_284 = 0xB1092BAFUL;
                 int32_t ** const l_285[3] = {(void*)0,(void*)0,(void*)0};
                 int i;
                 (**g_172) = ((g_164[0][0] , p_27) < (safe_div_func_int32_t_s_s(((safe_mul_func_int16_t_s_s(((l_278 != l_187) ^ (g_99 <= (safe_mul_func_uint8_t_u_u((5U < 0x7F), (safe_rshift_func_uint8_t_u_s(((&l_148 != (l_283 = l_283)) , 0xCA), 0)))))), p_28)) ^ p_26), l_284)));
@@ -361,7 +361,7 @@ static uint32_t  func_30(uint32_t  p_31, uint8_t  p_32, int32_t * p_33, const ui
     for (p_32 = 0; (p_32 > 34); p_32 = safe_add_func_int8_t_s_s(p_32, 1))
     { 
         int8_t l_64[4][3] = {{0x41,0x44,0x44},{0x41,0x44,0x44},{0x41,0x44,0x44},{0x41,0x44,0x44}};
-        int32_t l_87[4] = {0x04C396C7,0x04C396C7,0x04C396C7,0x04C396C7};
+        int32_t l_87[4] = {0x04C396C7L,0x04C396C7L,0x04C396C7L,0x04C396C7L};
         int i, j;
         if ((safe_sub_func_int8_t_s_s((p_31 < p_34), (safe_div_func_int8_t_s_s((safe_div_func_uint16_t_u_u(g_43, (safe_add_func_int32_t_s_s((p_31 , 2), (((safe_rshift_func_int8_t_s_u(g_19, ((p_32 , (((((safe_div_func_int16_t_s_s((safe_mul_func_uint8_t_u_u((safe_rshift_func_uint16_t_u_s((+(l_64[3][1] , p_34)), l_65[2])), (-1))), 0x39A5)) || (-6)) == g_19) | p_32) , p_34)) , l_64[3][1]))) , (void*)0) == l_66))))), g_5)))))
         { 
@@ -377,7 +377,7 @@ static uint32_t  func_30(uint32_t  p_31, uint8_t  p_32, int32_t * p_33, const ui
                 uint32_t l_69 = 0U;
                 uint32_t *l_70 = (void*)0;
                 uint32_t **l_84 = &l_70;
-                l_88[0][1] = (l_69 , ((l_71 = p_31) , ((safe_lshift_func_int8_t_s_u(0xB4, (safe_lshift_func_uint8_t_u_u((l_87[0] |= ((safe_div_func_int8_t_s_s((&p_31 != &p_31), (safe_div_func_uint16_t_u_u((safe_lshift_func_uint16_t_u_u((g_43 >= (safe_add_func_int16_t_s_s((((((((((*l_84) = &g_44) == (void*)0) | (safe_add_func_int32_t_s_s(1, l_64[0][1]))) | p_32) , 0xF43A495B) & 0xC4EE8FA1) && 9U) & p_31), 0x2ACA))), p_34)), l_69)))) , 0xEF)), g_44)))) && 0xB6CD)));
+                l_88[0][1] = (l_69 , ((l_71 = p_31) , ((safe_lshift_func_int8_t_s_u(0xB4, (safe_lshift_func_uint8_t_u_u((l_87[0] |= ((safe_div_func_int8_t_s_s((&p_31 != &p_31), (safe_div_func_uint16_t_u_u((safe_lshift_func_uint16_t_u_u((g_43 >= (safe_add_func_int16_t_s_s((((((((((*l_84) = &g_44) == (void*)0) | (safe_add_func_int32_t_s_s(1, l_64[0][1]))) | p_32) , 0xF43A495BUL) & 0xC4EE8FA1UL) && 9U) & p_31), 0x2ACA))), p_34)), l_69)))) , 0xEF)), g_44)))) && 0xB6CD)));
                 (*g_94) ^= ((l_93[1] = (((*p_33) ^ ((safe_sub_func_int8_t_s_s((p_34 , l_69), (&l_70 != (((l_87[1] , &p_31) != (void*)0) , l_91)))) >= (p_33 == (void*)0))) ^ l_64[0][2])) || l_87[0]);
             }
         }
@@ -386,7 +386,7 @@ static uint32_t  func_30(uint32_t  p_31, uint8_t  p_32, int32_t * p_33, const ui
             for (g_43 = 0; (g_43 <= 0); g_43 += 1)
             { 
                 int i, j;
-                l_88[g_43][(g_43 + 1)] &= 0x46B6AB56;
+                l_88[g_43][(g_43 + 1)] &= 0x46B6AB56L;
             }
         }
     }

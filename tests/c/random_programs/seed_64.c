@@ -11,7 +11,7 @@ static long __undefined;
 
 
 static int32_t g_8[2] = {1,1};
-static const volatile int32_t g_11 = 0x18E418A5;
+static const volatile int32_t g_11 = 0x18E418A5L;
 static int8_t g_15 = (-5);
 static uint16_t g_30 = 1U;
 static int32_t g_34 = (-7);
@@ -21,14 +21,14 @@ static int32_t g_102 = 4;
 static int32_t *g_105 = &g_102;
 static int32_t ** volatile g_104[4][3] = {{&g_105,&g_105,&g_105},{&g_105,&g_105,&g_105},{&g_105,&g_105,&g_105},{&g_105,&g_105,&g_105}};
 static int8_t g_160 = 0x26;
-static int32_t g_182 = 0xAED0E2EE;
+static int32_t g_182 = 0xAED0E2EEUL;
 static volatile int16_t g_193 = 0x7D72;
 static volatile int16_t *g_192 = &g_193;
 static uint16_t *g_215 = &g_30;
 static uint16_t * volatile *g_214 = &g_215;
-static uint32_t g_226 = 0xCC0702C4;
+static uint32_t g_226 = 0xCC0702C4UL;
 static uint8_t g_233 = 249U;
-static int32_t g_273 = 0xA0FE71AB;
+static int32_t g_273 = 0xA0FE71ABUL;
 static int32_t ** volatile g_275 = &g_105;
 static int32_t ** volatile g_277 = &g_105;
 static volatile int8_t g_307 = 0xD6;
@@ -58,13 +58,13 @@ static const uint16_t  func_1(void)
     int16_t l_16 = (-5);
     const uint16_t l_36 = 0x62B2;
     uint16_t *l_37 = &g_30;
-    int32_t l_39 = 0x9FF93F8D;
+    int32_t l_39 = 0x9FF93F8DUL;
     const uint8_t l_103 = 0x7E;
-    int32_t l_200 = 0x5B81C32D;
+    int32_t l_200 = 0x5B81C32DL;
     uint16_t l_231 = 0xA561;
     uint16_t l_234[4][1];
     uint32_t l_274 = 9U;
-    int32_t l_300 = 0xCACBC3A3;
+    int32_t l_300 = 0xCACBC3A3UL;
     uint16_t l_302[3];
     uint8_t l_331 = 246U;
     uint8_t l_388[4];
@@ -80,7 +80,7 @@ static const uint16_t  func_1(void)
         l_302[i] = 65535U;
     for (i = 0; i < 4; i++)
         l_388[i] = 246U;
-    if (((((*l_37) = ((safe_add_func_int8_t_s_s(l_6[2][1], (((*l_7) &= 1) & ((safe_lshift_func_uint8_t_u_u(g_11, 7)) == (l_6[2][1] != ((l_16 |= 0x09) , ((safe_rshift_func_int8_t_s_u(func_19(l_6[1][0], ((((g_15 >= (1 <= func_25(g_15, l_6[1][1], g_15))) < l_6[2][1]) , 0x40271DBC) && 0), g_15, g_15, g_15), l_36)) <= 0xD71B36C9))))))) > 0U)) >= g_15) == g_15))
+    if (((((*l_37) = ((safe_add_func_int8_t_s_s(l_6[2][1], (((*l_7) &= 1) & ((safe_lshift_func_uint8_t_u_u(g_11, 7)) == (l_6[2][1] != ((l_16 |= 0x09) , ((safe_rshift_func_int8_t_s_u(func_19(l_6[1][0], ((((g_15 >= (1 <= func_25(g_15, l_6[1][1], g_15))) < l_6[2][1]) , 0x40271DBCL) && 0), g_15, g_15, g_15), l_36)) <= 0xD71B36C9UL))))))) > 0U)) >= g_15) == g_15))
     { 
         return (*l_7);
     }
@@ -118,7 +118,7 @@ static const uint16_t  func_1(void)
             uint16_t *l_66[1];
             uint16_t **l_65 = &l_66[0];
             int32_t *l_68 = &g_69;
-            int32_t l_70 = 0xEC7E1EFC;
+            int32_t l_70 = 0xEC7E1EFCUL;
             int16_t *l_71[1];
             uint8_t l_101[1];
             int i, j;
@@ -129,7 +129,7 @@ static const uint16_t  func_1(void)
             for (i = 0; i < 1; i++)
                 l_101[i] = 0x1E;
             l_45++;
-            g_102 |= (safe_rshift_func_uint8_t_u_s(func_25(func_50((safe_add_func_int32_t_s_s(0x7DFE98D7, (&g_30 != ((*l_57) = &l_45)))), (g_72 = (((g_8[1] = (((*l_68) = (safe_add_func_int32_t_s_s((g_30 , g_11), ((l_60[0][0] == &g_15) | (safe_rshift_func_uint8_t_u_u(g_34, (safe_mod_func_uint32_t_u_u((((*l_65) = &g_30) != l_67[0]), (-1))))))))) , l_70)) | g_30) ^ l_45)), g_15, l_70), l_45, g_15), l_101[0]));
+            g_102 |= (safe_rshift_func_uint8_t_u_s(func_25(func_50((safe_add_func_int32_t_s_s(0x7DFE98D7L, (&g_30 != ((*l_57) = &l_45)))), (g_72 = (((g_8[1] = (((*l_68) = (safe_add_func_int32_t_s_s((g_30 , g_11), ((l_60[0][0] == &g_15) | (safe_rshift_func_uint8_t_u_u(g_34, (safe_mod_func_uint32_t_u_u((((*l_65) = &g_30) != l_67[0]), (-1))))))))) , l_70)) | g_30) ^ l_45)), g_15, l_70), l_45, g_15), l_101[0]));
             for (l_39 = 0; (l_39 <= 2); l_39 += 1)
             { 
                 return l_103;
@@ -145,8 +145,8 @@ static const uint16_t  func_1(void)
     for (g_69 = 0; (g_69 <= 2); g_69 += 1)
     { 
         uint32_t l_124 = 4294967295U;
-        int32_t l_177 = 0xA49EC65F;
-        int32_t l_183 = 0x13E866A5;
+        int32_t l_177 = 0xA49EC65FUL;
+        int32_t l_183 = 0x13E866A5L;
         int32_t l_186 = 1;
         const uint8_t l_194 = 255U;
         uint16_t **l_213 = &l_37;
@@ -170,7 +170,7 @@ static const uint16_t  func_1(void)
 static int8_t  func_19(int16_t  p_20, uint8_t  p_21, uint32_t  p_22, int16_t  p_23, uint8_t  p_24)
 { 
     int32_t *l_33 = &g_34;
-    int32_t l_35 = 0x37F4A1D2;
+    int32_t l_35 = 0x37F4A1D2L;
     l_35 = ((*l_33) = ((void*)0 != &g_15));
     return p_23;
 }
@@ -211,7 +211,7 @@ static uint8_t  func_50(uint32_t  p_51, int16_t  p_52, uint32_t  p_53, uint16_t 
     int32_t *l_93[2];
     int8_t l_94 = 0;
     int8_t l_95 = 0x57;
-    int32_t l_96 = 0x80C9BFB8;
+    int32_t l_96 = 0x80C9BFB8UL;
     int8_t l_97[1];
     uint16_t l_98 = 0U;
     int i;

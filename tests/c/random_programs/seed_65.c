@@ -13,7 +13,7 @@ static long __undefined;
 static int8_t g_2 = 1;
 static int32_t g_5 = (-10);
 static int16_t g_6 = 1;
-static int32_t g_8[3] = {0xCCB03629,0xCCB03629,0xCCB03629};
+static int32_t g_8[3] = {0xCCB03629UL,0xCCB03629UL,0xCCB03629UL};
 
 
 
@@ -27,7 +27,7 @@ static uint32_t  func_1(void)
     int32_t *l_3 = (void*)0;
     int32_t *l_4 = &g_5;
     int32_t *l_7 = &g_8[0];
-    int32_t l_9 = 0x3066C93E;
+    int32_t l_9 = 0x3066C93EL;
     l_9 |= ((*l_7) |= (g_6 = ((*l_4) = g_2)));
     return (*l_4);
 }

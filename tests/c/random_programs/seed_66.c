@@ -10,15 +10,15 @@ static long __undefined;
 
 
 
-static volatile int32_t g_2 = 0x85F70AD6;
-static int32_t g_3 = 0xE76F5020;
-static uint32_t g_37[1] = {0x1978E60D};
-static volatile uint32_t g_55 = 0x5D5DF5B0;
+static volatile int32_t g_2 = 0x85F70AD6UL;
+static int32_t g_3 = 0xE76F5020UL;
+static uint32_t g_37[1] = {0x1978E60DL};
+static volatile uint32_t g_55 = 0x5D5DF5B0L;
 static volatile uint32_t *g_54 = &g_55;
 static int16_t g_79 = 0xB692;
 static volatile uint32_t g_82 = 0U;
 static volatile int8_t g_86 = 0xF9;
-static uint32_t g_87 = 0xB49A5ABF;
+static uint32_t g_87 = 0xB49A5ABFUL;
 static uint16_t g_108 = 0x0612;
 static uint16_t *g_107 = &g_108;
 static uint16_t ** volatile g_106 = &g_107;
@@ -26,10 +26,10 @@ static volatile int32_t * volatile g_110 = &g_2;
 static uint8_t g_132 = 0xA9;
 static uint8_t g_135 = 254U;
 static int8_t g_137 = 0xA7;
-static int32_t g_140[2] = {0x558982A7,0x558982A7};
+static int32_t g_140[2] = {0x558982A7L,0x558982A7L};
 static uint8_t * const g_147 = &g_132;
 static uint8_t * const *g_146 = &g_147;
-static int32_t g_172 = 0xE2E48255;
+static int32_t g_172 = 0xE2E48255UL;
 static int32_t *g_175[1][4] = {{&g_140[1],&g_140[1],&g_140[1],&g_140[1]}};
 static int32_t *g_192 = &g_3;
 static int32_t ** volatile g_237 = &g_175[0][0];
@@ -82,7 +82,7 @@ static int32_t  func_1(void)
         uint8_t l_452 = 0xF6;
         int8_t **l_465[1];
         int32_t l_485 = 3;
-        int32_t l_486 = 0xBF4864FD;
+        int32_t l_486 = 0xBF4864FDUL;
         int32_t *l_498[2][2] = {{&g_140[1],&g_140[1]},{&g_140[1],&g_140[1]}};
         int16_t l_505 = 0xEDB2;
         int32_t l_515 = 1;
@@ -119,13 +119,13 @@ lbl_354:
     { 
         uint32_t *l_36[1];
         uint32_t *l_38 = &g_37[0];
-        int32_t l_45 = 0xCC0136EF;
+        int32_t l_45 = 0xCC0136EFUL;
         int32_t *l_253 = &g_172;
         uint8_t **l_289 = (void*)0;
         int i;
         for (i = 0; i < 1; i++)
             l_36[i] = &g_37[0];
-        (*l_253) |= ((safe_sub_func_uint16_t_u_u(l_24, (p_17 >= g_2))) && ((safe_add_func_uint8_t_u_u(func_27((func_33(((*l_38) = p_18), ((safe_sub_func_int8_t_s_s((((safe_div_func_int8_t_s_s((l_45 <= ((safe_rshift_func_uint8_t_u_s((((((safe_sub_func_uint8_t_u_u(255U, (((((((((((((1U && ((((safe_mod_func_uint16_t_u_u((safe_mul_func_uint16_t_u_u(((g_54 != l_38) ^ 0x9B8AE051), 0xD403)), l_24)) & g_55) >= (-9)) ^ p_16)) || p_17) , l_45) | 0x5B818E96) && p_17) & p_17) ^ 2) | 0U) | g_3) , l_45) | 4U) , p_17) || 0x3D))) ^ g_3) | p_18) , p_18) , 0x10), 7)) <= g_3)), g_3)) <= 0x3098) == g_3), (-8))) <= l_45)) <= 0xB1B4), g_3, l_24, p_18, g_3), l_252)) && (*g_147)));
+        (*l_253) |= ((safe_sub_func_uint16_t_u_u(l_24, (p_17 >= g_2))) && ((safe_add_func_uint8_t_u_u(func_27((func_33(((*l_38) = p_18), ((safe_sub_func_int8_t_s_s((((safe_div_func_int8_t_s_s((l_45 <= ((safe_rshift_func_uint8_t_u_s((((((safe_sub_func_uint8_t_u_u(255U, (((((((((((((1U && ((((safe_mod_func_uint16_t_u_u((safe_mul_func_uint16_t_u_u(((g_54 != l_38) ^ 0x9B8AE051UL), 0xD403)), l_24)) & g_55) >= (-9)) ^ p_16)) || p_17) , l_45) | 0x5B818E96L) && p_17) & p_17) ^ 2) | 0U) | g_3) , l_45) | 4U) , p_17) || 0x3D))) ^ g_3) | p_18) , p_18) , 0x10), 7)) <= g_3)), g_3)) <= 0x3098) == g_3), (-8))) <= l_45)) <= 0xB1B4), g_3, l_24, p_18, g_3), l_252)) && (*g_147)));
         for (p_15 = 0; (p_15 < (-4)); p_15--)
         { 
             int16_t *l_268 = &g_79;
@@ -144,7 +144,7 @@ lbl_354:
             }
             for (i = 0; i < 3; i++)
                 l_290[i] = &l_291;
-            (*l_294) = ((safe_lshift_func_int8_t_s_u((safe_mod_func_uint32_t_u_u(((*l_38) = (*l_253)), (0x75 & ((safe_div_func_uint16_t_u_u((safe_sub_func_uint16_t_u_u((safe_lshift_func_uint8_t_u_u((g_86 , ((*g_147) = (safe_mul_func_int16_t_s_s(((*l_268) = p_17), ((safe_sub_func_int32_t_s_s(((*l_293) = (safe_rshift_func_int16_t_s_s((((safe_lshift_func_uint8_t_u_s((safe_mod_func_int8_t_s_s((safe_add_func_uint8_t_u_u(((((((((((*l_287) = (safe_add_func_int16_t_s_s((g_248[1] && (safe_add_func_int32_t_s_s(((safe_rshift_func_int16_t_s_u((((p_19 && ((1U && ((*g_107) = ((*g_54) , (safe_unary_minus_func_int32_t_s(l_24))))) < 0x73F4)) <= g_140[1]) , g_172), 6)) ^ l_286[0][1]), (*g_192)))), p_16))) & (*l_253)) , g_3) , 0x0B57E433) , l_289) != l_290[2]) != (**g_146)) || 8U) , l_286[0][1]), g_135)), p_19)), p_19)) & g_140[0]) , g_87), 15))), (*l_253))) , (*l_293)))))), p_16)), 65527U)), l_252)) | l_252)))), 4)) , (void*)0);
+            (*l_294) = ((safe_lshift_func_int8_t_s_u((safe_mod_func_uint32_t_u_u(((*l_38) = (*l_253)), (0x75 & ((safe_div_func_uint16_t_u_u((safe_sub_func_uint16_t_u_u((safe_lshift_func_uint8_t_u_u((g_86 , ((*g_147) = (safe_mul_func_int16_t_s_s(((*l_268) = p_17), ((safe_sub_func_int32_t_s_s(((*l_293) = (safe_rshift_func_int16_t_s_s((((safe_lshift_func_uint8_t_u_s((safe_mod_func_int8_t_s_s((safe_add_func_uint8_t_u_u(((((((((((*l_287) = (safe_add_func_int16_t_s_s((g_248[1] && (safe_add_func_int32_t_s_s(((safe_rshift_func_int16_t_s_u((((p_19 && ((1U && ((*g_107) = ((*g_54) , (safe_unary_minus_func_int32_t_s(l_24))))) < 0x73F4)) <= g_140[1]) , g_172), 6)) ^ l_286[0][1]), (*g_192)))), p_16))) & (*l_253)) , g_3) , 0x0B57E433L) , l_289) != l_290[2]) != (**g_146)) || 8U) , l_286[0][1]), g_135)), p_19)), p_19)) & g_140[0]) , g_87), 15))), (*l_253))) , (*l_293)))))), p_16)), 65527U)), l_252)) | l_252)))), 4)) , (void*)0);
             for (p_18 = 25; (p_18 >= 27); p_18 = safe_add_func_int16_t_s_s(p_18, 6))
             { 
                 return g_297;
@@ -216,10 +216,10 @@ lbl_351:
             for (g_135 = (-26); (g_135 < 21); g_135 = safe_add_func_uint16_t_u_u(g_135, 2))
             { 
                 int16_t *l_378 = &g_288;
-                int32_t l_379 = 0x177CF0C5;
+                int32_t l_379 = 0x177CF0C5L;
                 p_18 = (((safe_div_func_int32_t_s_s((safe_add_func_uint32_t_u_u(6U, (safe_add_func_uint8_t_u_u((safe_div_func_int16_t_s_s(p_19, ((0U < (safe_mul_func_int16_t_s_s(0, ((*g_107) = (((*l_378) = (safe_add_func_int8_t_s_s((((((l_372[0] != (void*)0) | (((*l_314) = (**g_239)) < p_19)) || (safe_mod_func_int16_t_s_s((safe_lshift_func_int8_t_s_s((&g_107 == (void*)0), (**l_306))), 0x9F07))) & p_16) || p_17), l_377))) != g_3))))) ^ l_379))), 1)))), l_377)) != p_17) > p_15);
             }
-            (**l_306) &= (((p_15 | ((++(*l_381)) , p_15)) , ((safe_rshift_func_int16_t_s_s(((*g_106) != (((void*)0 != l_353) , (*l_357))), 0)) | ((safe_mul_func_int8_t_s_s(((safe_sub_func_uint8_t_u_u(3U, 0x82)) <= ((safe_div_func_uint16_t_u_u(((*g_107) = 0x05FD), (-6))) <= p_15)), 0)) & 0x1E6FA66B))) || g_297);
+            (**l_306) &= (((p_15 | ((++(*l_381)) , p_15)) , ((safe_rshift_func_int16_t_s_s(((*g_106) != (((void*)0 != l_353) , (*l_357))), 0)) | ((safe_mul_func_int8_t_s_s(((safe_sub_func_uint8_t_u_u(3U, 0x82)) <= ((safe_div_func_uint16_t_u_u(((*g_107) = 0x05FD), (-6))) <= p_15)), 0)) & 0x1E6FA66BL))) || g_297);
         }
         else
         { 
@@ -228,7 +228,7 @@ lbl_351:
                 p_18 = (~0x221F);
             }
         }
-        l_415[0][1] |= (safe_add_func_uint32_t_u_u(((!(*g_192)) == (**l_306)), (((p_16 ^ (safe_sub_func_int16_t_s_s(0, (((l_400 ^ ((g_37[0] , 1U) | (safe_mod_func_int16_t_s_s((safe_sub_func_int8_t_s_s(((*l_322) = ((safe_add_func_int32_t_s_s(1, (((safe_div_func_uint8_t_u_u((+((((l_413 = (g_412 = (((safe_rshift_func_uint16_t_u_u(0x6A1A, 9)) , p_18) & (-5)))) & 3U) , p_16) , 0x313822A2)), (**g_146))) || p_15) & 0x17))) <= g_297)), g_86)), (*l_314))))) ^ 1U) , p_17)))) ^ 1) & l_414)));
+        l_415[0][1] |= (safe_add_func_uint32_t_u_u(((!(*g_192)) == (**l_306)), (((p_16 ^ (safe_sub_func_int16_t_s_s(0, (((l_400 ^ ((g_37[0] , 1U) | (safe_mod_func_int16_t_s_s((safe_sub_func_int8_t_s_s(((*l_322) = ((safe_add_func_int32_t_s_s(1, (((safe_div_func_uint8_t_u_u((+((((l_413 = (g_412 = (((safe_rshift_func_uint16_t_u_u(0x6A1A, 9)) , p_18) & (-5)))) & 3U) , p_16) , 0x313822A2L)), (**g_146))) || p_15) & 0x17))) <= g_297)), g_86)), (*l_314))))) ^ 1U) , p_17)))) ^ 1) & l_414)));
     }
     return (*l_314);
 }
@@ -248,18 +248,18 @@ static uint8_t  func_27(int8_t  p_28, uint32_t  p_29, uint16_t  p_30, int32_t  p
     uint16_t *l_163 = &g_108;
     int32_t l_197 = 4;
     int32_t l_215[4] = {(-1),(-1),(-1),(-1)};
-    int32_t l_247 = 0x5487D05A;
+    int32_t l_247 = 0x5487D05AL;
     uint16_t l_249 = 0xCC34;
     int i;
     (*l_139) &= (p_32 > ((+l_112) < (((safe_rshift_func_uint8_t_u_u(((p_32 <= (safe_lshift_func_int8_t_s_u((safe_div_func_uint16_t_u_u((((safe_unary_minus_func_int16_t_s((g_79 |= (safe_mod_func_int8_t_s_s(p_32, (safe_mul_func_uint16_t_u_u(((*g_107) = (safe_mul_func_uint8_t_u_u((safe_mul_func_int8_t_s_s((p_31 == ((!((l_112 & (((safe_sub_func_int8_t_s_s((((*l_136) |= (((((*l_131) = g_86) != g_87) | (((*l_133) = l_131) == (void*)0)) >= 0xEC)) && l_112), 1U)) & 65534U) < g_87)) | 253U)) && l_112)), g_108)), g_108))), 0x2F05))))))) , l_138) == (void*)0), g_87)), p_29))) || l_112), l_112)) >= l_112) ^ l_112)));
     for (g_135 = 8; (g_135 > 9); g_135 = safe_add_func_uint16_t_u_u(g_135, 2))
     { 
-        uint32_t l_145 = 0x718D2ECA;
+        uint32_t l_145 = 0x718D2ECAL;
         uint8_t ** const l_149 = &l_134;
         int32_t l_164 = 1;
-        int32_t l_198 = 0xA5645AB6;
-        int32_t l_218 = 0x6DC5B995;
-        int32_t l_236 = 0x1F4F5D26;
+        int32_t l_198 = 0xA5645AB6UL;
+        int32_t l_218 = 0x6DC5B995L;
+        int32_t l_236 = 0x1F4F5D26L;
         int32_t *l_240 = &g_140[1];
         int32_t *l_241 = &l_215[3];
         int32_t *l_242 = &l_215[0];
@@ -282,7 +282,7 @@ static uint16_t  func_33(const uint32_t  p_34, int8_t  p_35)
     uint8_t l_74 = 8U;
     uint8_t l_75 = 250U;
     int32_t l_76[3];
-    int32_t l_77 = 0x804519F0;
+    int32_t l_77 = 0x804519F0UL;
     uint16_t *l_78[3][1];
     int32_t l_105 = (-1);
     int i, j;
@@ -293,7 +293,7 @@ static uint16_t  func_33(const uint32_t  p_34, int8_t  p_35)
         for (j = 0; j < 1; j++)
             l_78[i][j] = (void*)0;
     }
-    if ((safe_add_func_int32_t_s_s((((safe_add_func_uint16_t_u_u((g_79 = ((safe_lshift_func_uint8_t_u_s(0xF3, 0)) | (((safe_lshift_func_uint16_t_u_s(0xCDE8, 1)) <= ((l_77 = (safe_lshift_func_uint8_t_u_u(((((((0 < p_34) , (safe_sub_func_int16_t_s_s(((l_76[0] = ((0U == p_34) & (((((safe_mul_func_int16_t_s_s(g_37[0], g_37[0])) && (safe_mod_func_uint16_t_u_u((+(l_73 != &g_37[0])), l_74))) , (-1)) >= l_75) , 0x51))) == p_34), p_35))) ^ 0x28) < p_34) >= g_55) || 0xBB), l_77))) == g_3)) || g_37[0]))), g_3)) == l_75) && 0xE6A276D0), l_74)))
+    if ((safe_add_func_int32_t_s_s((((safe_add_func_uint16_t_u_u((g_79 = ((safe_lshift_func_uint8_t_u_s(0xF3, 0)) | (((safe_lshift_func_uint16_t_u_s(0xCDE8, 1)) <= ((l_77 = (safe_lshift_func_uint8_t_u_u(((((((0 < p_34) , (safe_sub_func_int16_t_s_s(((l_76[0] = ((0U == p_34) & (((((safe_mul_func_int16_t_s_s(g_37[0], g_37[0])) && (safe_mod_func_uint16_t_u_u((+(l_73 != &g_37[0])), l_74))) , (-1)) >= l_75) , 0x51))) == p_34), p_35))) ^ 0x28) < p_34) >= g_55) || 0xBB), l_77))) == g_3)) || g_37[0]))), g_3)) == l_75) && 0xE6A276D0UL), l_74)))
     { 
         int32_t *l_80 = &l_76[1];
         int32_t *l_81[3][2] = {{&l_77,&l_76[0]},{&l_77,&l_77},{&l_76[0],&l_77}};
@@ -308,7 +308,7 @@ static uint16_t  func_33(const uint32_t  p_34, int8_t  p_35)
             uint32_t * const l_95[4][1] = {{&g_37[0]},{(void*)0},{&g_37[0]},{(void*)0}};
             int32_t l_100 = (-4);
             int i, j;
-            (*l_80) = ((p_34 >= ((l_92 != (void*)0) == ((safe_lshift_func_uint16_t_u_u((((l_95[3][0] == (void*)0) > ((safe_div_func_uint32_t_u_u((safe_rshift_func_uint16_t_u_s(((((&g_37[0] == l_81[1][1]) < (l_100 = (*g_54))) , (safe_sub_func_int32_t_s_s(((safe_add_func_int32_t_s_s(0xA422C177, 0x53139573)) <= p_35), 0xDD00C07D))) <= p_35), p_34)), p_34)) , g_55)) == 0x56), p_35)) <= l_76[0]))) & g_79);
+            (*l_80) = ((p_34 >= ((l_92 != (void*)0) == ((safe_lshift_func_uint16_t_u_u((((l_95[3][0] == (void*)0) > ((safe_div_func_uint32_t_u_u((safe_rshift_func_uint16_t_u_s(((((&g_37[0] == l_81[1][1]) < (l_100 = (*g_54))) , (safe_sub_func_int32_t_s_s(((safe_add_func_int32_t_s_s(0xA422C177UL, 0x53139573L)) <= p_35), 0xDD00C07DUL))) <= p_35), p_34)), p_34)) , g_55)) == 0x56), p_35)) <= l_76[0]))) & g_79);
             if (g_37[0])
                 continue;
         }

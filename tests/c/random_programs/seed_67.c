@@ -10,7 +10,7 @@ static long __undefined;
 
 
 
-static int32_t g_4[3][3] = {{2,0xEBAEEF20,2},{2,0xEBAEEF20,2},{2,0xEBAEEF20,2}};
+static int32_t g_4[3][3] = {{2,0xEBAEEF20UL,2},{2,0xEBAEEF20UL,2},{2,0xEBAEEF20UL,2}};
 
 
 

@@ -12,15 +12,15 @@ static long __undefined;
 
 static int32_t g_3 = (-5);
 static int8_t g_11 = (-7);
-static int32_t g_16[3][4] = {{1,0x505B0BB8,0x5C6F8B8A,0x5C6F8B8A},{(-7),(-7),1,0x5C6F8B8A},{(-2),0x505B0BB8,(-2),1}};
+static int32_t g_16[3][4] = {{1,0x505B0BB8L,0x5C6F8B8AL,0x5C6F8B8AL},{(-7),(-7),1,0x5C6F8B8AL},{(-2),0x505B0BB8L,(-2),1}};
 static int32_t * volatile g_15 = &g_16[1][2];
 static int16_t g_52 = 0;
 static uint8_t g_72 = 1U;
 static int8_t g_85[2] = {0xE2,0xE2};
 static uint16_t g_107[3][3] = {{0x3BC8,0U,0U},{0x3BC8,0U,0U},{0x3BC8,0U,0U}};
-static uint32_t g_109 = 0xC879DA91;
-static int32_t g_133[4] = {0x8AF396E7,0x8AF396E7,0x8AF396E7,0x8AF396E7};
-static volatile uint32_t g_154 = 0xC64B01C8;
+static uint32_t g_109 = 0xC879DA91UL;
+static int32_t g_133[4] = {0x8AF396E7UL,0x8AF396E7UL,0x8AF396E7UL,0x8AF396E7UL};
+static volatile uint32_t g_154 = 0xC64B01C8UL;
 static int32_t *g_159 = &g_3;
 static int32_t ** volatile g_158 = &g_159;
 static const uint32_t **g_165 = (void*)0;
@@ -42,10 +42,10 @@ static uint32_t  func_1(void)
 { 
     uint32_t l_2[2][1];
     int32_t l_24 = 0;
-    int32_t l_26 = 0xC7E011B5;
+    int32_t l_26 = 0xC7E011B5UL;
     int8_t *l_38 = (void*)0;
     int16_t l_135 = 0x6582;
-    int32_t l_139 = 0xCAB0785E;
+    int32_t l_139 = 0xCAB0785EUL;
     uint32_t l_175[2][3];
     const uint32_t *l_213 = &l_175[0][2];
     const uint32_t **l_212[2][3];
@@ -53,7 +53,7 @@ static uint32_t  func_1(void)
     for (i = 0; i < 2; i++)
     {
         for (j = 0; j < 1; j++)
-            l_2[i][j] = 0x9AC78948;
+            l_2[i][j] = 0x9AC78948UL;
     }
     for (i = 0; i < 2; i++)
     {
@@ -74,16 +74,16 @@ static uint32_t  func_1(void)
         uint8_t l_27 = 0x71;
         uint16_t l_40 = 0xC19A;
         int32_t *l_41 = (void*)0;
-        int32_t l_136 = 0x1FFC8013;
+        int32_t l_136 = 0x1FFC8013L;
         int32_t l_137 = 0;
-        int32_t l_138 = 0x32750AFB;
+        int32_t l_138 = 0x32750AFBL;
         uint32_t l_152[4];
         uint32_t l_160 = 0U;
-        uint32_t l_176 = 0x71F4C7C6;
+        uint32_t l_176 = 0x71F4C7C6L;
         int16_t l_197 = (-1);
         int i;
         for (i = 0; i < 4; i++)
-            l_152[i] = 0x770EC779;
+            l_152[i] = 0x770EC779L;
         if ((0xCEFA == (safe_mul_func_int16_t_s_s((safe_rshift_func_int8_t_s_u(((*l_10) ^= l_8), 4)), func_12(l_2[1][0])))))
         { 
             int32_t *l_19 = &g_16[1][2];
@@ -127,7 +127,7 @@ static uint32_t  func_1(void)
                         l_134[i][j] = (void*)0;
                 }
                 --l_140;
-                (*g_15) = (l_2[g_3][g_11] , (g_3 , (((*l_153) ^= ((l_144 = &g_72) == ((((safe_mod_func_uint32_t_u_u(((safe_lshift_func_int8_t_s_u(((((g_85[1] , &l_135) == ((*l_149) = &l_135)) == (g_107[2][2] | (((*l_151) = (g_16[1][2] <= 65526U)) , 0xCC22))) ^ (*g_15)), g_3)) , g_107[0][1]), l_152[2])) <= 0x2C715911) | g_109) , &l_140))) == g_107[0][2])));
+                (*g_15) = (l_2[g_3][g_11] , (g_3 , (((*l_153) ^= ((l_144 = &g_72) == ((((safe_mod_func_uint32_t_u_u(((safe_lshift_func_int8_t_s_u(((((g_85[1] , &l_135) == ((*l_149) = &l_135)) == (g_107[2][2] | (((*l_151) = (g_16[1][2] <= 65526U)) , 0xCC22))) ^ (*g_15)), g_3)) , g_107[0][1]), l_152[2])) <= 0x2C715911L) | g_109) , &l_140))) == g_107[0][2])));
                 g_154--;
                 if ((*g_15))
                     break;
@@ -149,7 +149,7 @@ static uint32_t  func_1(void)
             int i, j;
             for (i = 0; i < 1; i++)
                 l_191[i] = &g_72;
-            if (((safe_lshift_func_uint16_t_u_u((((*l_10) &= ((0xB3499E89 < ((safe_mod_func_uint16_t_u_u(0U, (safe_rshift_func_int8_t_s_u(0xCF, 0)))) , (((l_137 = ((&g_107[0][2] != (void*)0) >= ((g_72 = (safe_rshift_func_uint8_t_u_s(l_188, (((((0U & (((g_190[2] = l_189[2][1]) != (((((((l_135 , 0xE27C906A) | 3U) | 0U) == (-2)) <= 0x86) & 0x42) , (void*)0)) && l_8)) , (void*)0) != &g_154) > l_175[1][1]) || g_133[1])))) > 1))) & (*g_159)) > g_133[1]))) > (**g_173))) < 1U), g_109)) | 3))
+            if (((safe_lshift_func_uint16_t_u_u((((*l_10) &= ((0xB3499E89UL < ((safe_mod_func_uint16_t_u_u(0U, (safe_rshift_func_int8_t_s_u(0xCF, 0)))) , (((l_137 = ((&g_107[0][2] != (void*)0) >= ((g_72 = (safe_rshift_func_uint8_t_u_s(l_188, (((((0U & (((g_190[2] = l_189[2][1]) != (((((((l_135 , 0xE27C906AUL) | 3U) | 0U) == (-2)) <= 0x86) & 0x42) , (void*)0)) && l_8)) , (void*)0) != &g_154) > l_175[1][1]) || g_133[1])))) > 1))) & (*g_159)) > g_133[1]))) > (**g_173))) < 1U), g_109)) | 3))
             { 
                 int32_t *l_192 = (void*)0;
                 int8_t ** const l_201 = &l_10;
@@ -161,7 +161,7 @@ static uint32_t  func_1(void)
                         l_210[i][j] = &l_176;
                 }
                 l_192 = (*g_158);
-                l_26 &= (safe_sub_func_int16_t_s_s((((safe_sub_func_int16_t_s_s(l_197, (((-6) & (l_200 != l_201)) >= (((safe_lshift_func_uint8_t_u_s((safe_lshift_func_int8_t_s_s((l_139 ^= ((g_11 = (safe_lshift_func_int8_t_s_u(l_135, 4))) , (((g_109 || 247U) >= (safe_add_func_uint8_t_u_u(((((((((((l_211 = 0xCAAB8DD6) < ((0x27 < g_133[1]) & 0x26C8AD91)) > g_107[0][2]) > l_24) || 0x47) || (-2)) > (*l_192)) || g_85[0]) <= 0x8DDE) , g_109), 0x8B))) != 0x5D37B3B4))), 4)), 7)) , (**g_173)) == g_16[1][3])))) , (**g_173)) <= g_154), 65529U));
+                l_26 &= (safe_sub_func_int16_t_s_s((((safe_sub_func_int16_t_s_s(l_197, (((-6) & (l_200 != l_201)) >= (((safe_lshift_func_uint8_t_u_s((safe_lshift_func_int8_t_s_s((l_139 ^= ((g_11 = (safe_lshift_func_int8_t_s_u(l_135, 4))) , (((g_109 || 247U) >= (safe_add_func_uint8_t_u_u(((((((((((l_211 = 0xCAAB8DD6UL) < ((0x27 < g_133[1]) & 0x26C8AD91L)) > g_107[0][2]) > l_24) || 0x47) || (-2)) > (*l_192)) || g_85[0]) <= 0x8DDE) , g_109), 0x8B))) != 0x5D37B3B4L))), 4)), 7)) , (**g_173)) == g_16[1][3])))) , (**g_173)) <= g_154), 65529U));
                 l_192 = &l_139;
             }
             else
@@ -207,7 +207,7 @@ static const int8_t * func_32(int32_t  p_33, int16_t  p_34, uint8_t  p_35)
     int32_t **l_47 = &l_46[2][0];
     int16_t *l_50 = (void*)0;
     int16_t *l_51 = &g_52;
-    const int32_t l_55 = 0x85AA7F79;
+    const int32_t l_55 = 0x85AA7F79UL;
     uint16_t l_128 = 1U;
     const int8_t *l_131 = &g_85[0];
     int i, j;
@@ -249,7 +249,7 @@ static const int8_t * func_32(int32_t  p_33, int16_t  p_34, uint8_t  p_35)
                 for (j = 0; j < 3; j++)
                     l_104[i][j] = (void*)0;
             }
-            l_99 = ((safe_mod_func_int16_t_s_s((safe_lshift_func_uint16_t_u_u((((((&g_85[0] != l_92) , ((+(((&g_16[2][2] == ((safe_div_func_uint16_t_u_u(p_33, ((safe_mod_func_uint8_t_u_u((((*l_99) = l_98[0]) != &g_85[1]), ((((*l_108) ^= (safe_mul_func_int16_t_s_s(((*l_51) = (g_72 && ((safe_mul_func_uint16_t_u_u(((*l_106) = (((*l_105) = l_104[0][2]) != g_15)), 7)) >= (*l_74)))), g_72))) || 0x970CE46C) & g_11))) ^ g_72))) , (void*)0)) , p_33) & 0xBA)) <= g_16[1][2])) != g_16[1][2]) , (void*)0) == l_99), g_85[0])), 65535U)) , (void*)0);
+            l_99 = ((safe_mod_func_int16_t_s_s((safe_lshift_func_uint16_t_u_u((((((&g_85[0] != l_92) , ((+(((&g_16[2][2] == ((safe_div_func_uint16_t_u_u(p_33, ((safe_mod_func_uint8_t_u_u((((*l_99) = l_98[0]) != &g_85[1]), ((((*l_108) ^= (safe_mul_func_int16_t_s_s(((*l_51) = (g_72 && ((safe_mul_func_uint16_t_u_u(((*l_106) = (((*l_105) = l_104[0][2]) != g_15)), 7)) >= (*l_74)))), g_72))) || 0x970CE46CUL) & g_11))) ^ g_72))) , (void*)0)) , p_33) & 0xBA)) <= g_16[1][2])) != g_16[1][2]) , (void*)0) == l_99), g_85[0])), 65535U)) , (void*)0);
         }
         l_74 = l_74;
     }
@@ -257,13 +257,13 @@ static const int8_t * func_32(int32_t  p_33, int16_t  p_34, uint8_t  p_35)
     { 
         int8_t l_116[3][1];
         int32_t l_120 = (-1);
-        int32_t l_121 = 0xC6000C4D;
-        int32_t l_122 = 0xBB7073E9;
+        int32_t l_121 = 0xC6000C4DUL;
+        int32_t l_122 = 0xBB7073E9UL;
         int32_t l_123 = 2;
         int32_t l_124 = (-1);
         int32_t l_125 = (-1);
         int32_t l_126 = 6;
-        int32_t l_127[4][3] = {{0x241A347C,0x241A347C,0x241A347C},{1,(-8),1},{0x241A347C,0x241A347C,0x241A347C},{1,(-8),1}};
+        int32_t l_127[4][3] = {{0x241A347CL,0x241A347CL,0x241A347CL},{1,(-8),1},{0x241A347CL,0x241A347CL,0x241A347CL},{1,(-8),1}};
         int i, j;
         for (i = 0; i < 3; i++)
         {
@@ -287,7 +287,7 @@ static const int8_t * func_32(int32_t  p_33, int16_t  p_34, uint8_t  p_35)
                 for (i = 0; i < 1; i++)
                 {
                     for (j = 0; j < 4; j++)
-                        l_117[i][j] = 0x8F1E77B9;
+                        l_117[i][j] = 0x8F1E77B9UL;
                 }
                 ++l_117[0][2];
                 if (p_33)

@@ -10,9 +10,9 @@ static long __undefined;
 
 
 
-static volatile int32_t g_2 = 0x3B910207;
+static volatile int32_t g_2 = 0x3B910207L;
 static int32_t g_4[1][3] = {{1,1,1}};
-static int32_t g_5 = 0x83846275;
+static int32_t g_5 = 0x83846275UL;
 static int32_t *g_63 = (void*)0;
 static int32_t * volatile * volatile g_62 = &g_63;
 static uint16_t g_88 = 9U;
@@ -38,9 +38,9 @@ static int16_t  func_1(void)
     uint8_t l_70 = 9U;
     uint16_t *l_118[4];
     int8_t *l_135 = &g_95[0];
-    int32_t l_145 = 0xE8927BED;
+    int32_t l_145 = 0xE8927BEDUL;
     int32_t l_146[1];
-    uint32_t l_147 = 0xC0FA1751;
+    uint32_t l_147 = 0xC0FA1751UL;
     int32_t *l_150 = (void*)0;
     int32_t *l_151[2];
     uint16_t l_152 = 65535U;
@@ -54,7 +54,7 @@ static int16_t  func_1(void)
     if (g_2)
     { 
         int32_t *l_3 = &g_4[0][1];
-        int32_t l_29[4][3] = {{0x030FC353,0x030FC353,0xA7E9F21C},{0x04CD021A,0xA7E9F21C,0xA7E9F21C},{0xA7E9F21C,0x0A83AFD4,1},{0x04CD021A,0x0A83AFD4,0x04CD021A}};
+        int32_t l_29[4][3] = {{0x030FC353L,0x030FC353L,0xA7E9F21CUL},{0x04CD021AL,0xA7E9F21CUL,0xA7E9F21CUL},{0xA7E9F21CUL,0x0A83AFD4L,1},{0x04CD021AL,0x0A83AFD4L,0x04CD021AL}};
         uint32_t l_61 = 5U;
         int i, j;
         (*l_3) ^= g_2;
@@ -89,7 +89,7 @@ static int16_t  func_1(void)
     }
     else
     { 
-        const uint32_t l_71[4][2] = {{0x66A7C849,0x66A7C849},{0x66A7C849,0x66A7C849},{0x66A7C849,0x66A7C849},{0x66A7C849,0x66A7C849}};
+        const uint32_t l_71[4][2] = {{0x66A7C849L,0x66A7C849L},{0x66A7C849L,0x66A7C849L},{0x66A7C849L,0x66A7C849L},{0x66A7C849L,0x66A7C849L}};
         int32_t l_72 = (-6);
         int32_t **l_96 = &l_56;
         int8_t l_97 = 0x2B;
@@ -123,7 +123,7 @@ static int16_t  func_1(void)
             for (i = 0; i < 3; i++)
             {
                 for (j = 0; j < 1; j++)
-                    l_110[i][j] = 0xFCF63B4D;
+                    l_110[i][j] = 0xFCF63B4DUL;
             }
         }
         --l_147;
@@ -156,28 +156,28 @@ static uint16_t  func_17(int16_t  p_18, int32_t * p_19)
 static int32_t  func_21(uint16_t  p_22, int16_t  p_23, int16_t  p_24)
 { 
     uint16_t l_38 = 0U;
-    int32_t l_44 = 0x813F8C54;
-    int32_t l_45 = 0xB3783EA6;
-    int32_t l_46 = 0xE0E3CEC3;
+    int32_t l_44 = 0x813F8C54UL;
+    int32_t l_45 = 0xB3783EA6UL;
+    int32_t l_46 = 0xE0E3CEC3UL;
     int32_t l_49 = 6;
     int16_t l_51 = 1;
     int32_t l_52[3];
     int i;
     for (i = 0; i < 3; i++)
-        l_52[i] = 0xEA9DD310;
+        l_52[i] = 0xEA9DD310UL;
     for (p_24 = 28; (p_24 <= (-9)); p_24 = safe_sub_func_uint32_t_u_u(p_24, 4))
     { 
         int32_t **l_36 = (void*)0;
         int32_t * const *l_37 = (void*)0;
         int8_t l_42 = (-5);
         int32_t l_43 = (-6);
-        int32_t l_47 = 0x67F3E8E0;
+        int32_t l_47 = 0x67F3E8E0L;
         int32_t l_50[3][3];
         int i, j;
         for (i = 0; i < 3; i++)
         {
             for (j = 0; j < 3; j++)
-                l_50[i][j] = 0x61A645CC;
+                l_50[i][j] = 0x61A645CCL;
         }
         if (g_4[0][1])
             break;

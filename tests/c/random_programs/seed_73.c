@@ -19,11 +19,11 @@ static volatile int32_t g_2 = 6;
 static int32_t g_3 = 1;
 static volatile int32_t g_6 = 7;
 static volatile int32_t g_7 = (-1);
-static int32_t g_8 = 0x5C7A00F4;
+static int32_t g_8 = 0x5C7A00F4L;
 static uint16_t g_30 = 0x20F2;
 static volatile struct S0 g_35 = {248U,255U};
 static uint16_t g_45 = 0xE68F;
-static int32_t g_50 = 0x534CE5FE;
+static int32_t g_50 = 0x534CE5FEL;
 static const int32_t *g_60 = (void*)0;
 static const int32_t ** volatile g_59 = &g_60;
 static uint32_t g_72 = 4294967289U;
@@ -31,14 +31,14 @@ static int16_t g_88 = 0x3A61;
 static int8_t g_92 = 0x9B;
 static int8_t g_94[3] = {1,1,1};
 static uint16_t *g_116 = (void*)0;
-static int32_t g_128 = 0x6A83B75A;
+static int32_t g_128 = 0x6A83B75AL;
 static struct S0 g_139 = {0x03,0xF7};
 static const int32_t ** volatile g_140[3][2] = {{(void*)0,(void*)0},{(void*)0,(void*)0},{(void*)0,(void*)0}};
 static const int32_t ** volatile g_142 = &g_60;
 static volatile struct S0 *g_166 = &g_35;
 static volatile struct S0 ** volatile g_165 = &g_166;
 static uint32_t g_168 = 0U;
-static volatile uint32_t g_226[4] = {0xEE45CAA3,0xEE45CAA3,0xEE45CAA3,0xEE45CAA3};
+static volatile uint32_t g_226[4] = {0xEE45CAA3UL,0xEE45CAA3UL,0xEE45CAA3UL,0xEE45CAA3UL};
 static uint32_t g_256 = 7U;
 
 
@@ -58,10 +58,10 @@ static int8_t  func_1(void)
     uint16_t *l_164 = &g_45;
     int16_t * const l_193 = (void*)0;
     int32_t l_218 = 2;
-    int32_t l_225 = 0x7BF19889;
+    int32_t l_225 = 0x7BF19889L;
     int32_t *l_267 = &l_225;
     uint8_t l_284[1][4] = {{0xCC,0xCC,0xCC,0xCC}};
-    int32_t l_288 = 0x0C1D5FEB;
+    int32_t l_288 = 0x0C1D5FEBL;
     uint16_t l_293 = 0xB870;
     uint16_t l_310 = 0U;
     uint8_t *l_311 = &g_139.f1;
@@ -74,9 +74,9 @@ static int8_t  func_1(void)
 static const int32_t * func_11(struct S0  p_12, uint32_t  p_13, int32_t * p_14, uint16_t  p_15, uint32_t  p_16)
 { 
     int16_t l_129 = 1;
-    int32_t l_131 = 0x80421A51;
+    int32_t l_131 = 0x80421A51UL;
     int32_t l_133 = 1;
-    int32_t l_134 = 0x1ED8D5F6;
+    int32_t l_134 = 0x1ED8D5F6L;
     struct S0 * const l_135 = (void*)0;
     struct S0 **l_136 = (void*)0;
     struct S0 *l_138 = &g_139;
@@ -87,13 +87,13 @@ static const int32_t * func_11(struct S0  p_12, uint32_t  p_13, int32_t * p_14, 
         const int32_t *l_105 = &g_50;
         uint16_t *l_115 = &g_30;
         uint16_t **l_114[1][3];
-        int32_t l_126 = 0xB4704B52;
+        int32_t l_126 = 0xB4704B52UL;
         const int8_t l_127[2] = {0,0};
-        int32_t l_130 = 0xA983ECD6;
+        int32_t l_130 = 0xA983ECD6UL;
         int32_t *l_132[1][4];
         int i, j;
         for (i = 0; i < 4; i++)
-            l_104[i] = 0x2F5F5C31;
+            l_104[i] = 0x2F5F5C31L;
         for (i = 0; i < 1; i++)
         {
             for (j = 0; j < 3; j++)
@@ -106,10 +106,10 @@ static const int32_t * func_11(struct S0  p_12, uint32_t  p_13, int32_t * p_14, 
         }
         for (p_12.f1 = 0; (p_12.f1 == 11); p_12.f1++)
         { 
-            l_104[1] |= 0xFA2FCAAF;
+            l_104[1] |= 0xFA2FCAAFUL;
             return l_105;
         }
-        l_134 ^= (l_133 = (~(l_131 = ((((((l_130 = ((g_3 >= (((safe_mul_func_uint16_t_u_u((safe_mod_func_int8_t_s_s((0x8B >= (((safe_lshift_func_uint8_t_u_u(3U, 7)) <= (((!(p_13 > (((g_116 = (void*)0) == &g_45) , g_94[0]))) != (safe_div_func_int8_t_s_s((safe_lshift_func_int8_t_s_u(0x4F, 3)), (safe_div_func_uint32_t_u_u(((safe_mod_func_int16_t_s_s(((+((l_126 &= g_88) , (*l_105))) >= 0x5086), (-2))) ^ l_127[0]), (*l_105)))))) != (*l_105))) && g_6)), g_128)), p_16)) == l_129) ^ 0x66)) != 0)) , 0x22965476) && (*p_14)) & 0xC419) <= l_129) , (*p_14)))));
+        l_134 ^= (l_133 = (~(l_131 = ((((((l_130 = ((g_3 >= (((safe_mul_func_uint16_t_u_u((safe_mod_func_int8_t_s_s((0x8B >= (((safe_lshift_func_uint8_t_u_u(3U, 7)) <= (((!(p_13 > (((g_116 = (void*)0) == &g_45) , g_94[0]))) != (safe_div_func_int8_t_s_s((safe_lshift_func_int8_t_s_u(0x4F, 3)), (safe_div_func_uint32_t_u_u(((safe_mod_func_int16_t_s_s(((+((l_126 &= g_88) , (*l_105))) >= 0x5086), (-2))) ^ l_127[0]), (*l_105)))))) != (*l_105))) && g_6)), g_128)), p_16)) == l_129) ^ 0x66)) != 0)) , 0x22965476L) && (*p_14)) & 0xC419) <= l_129) , (*p_14)))));
     }
     (*l_137) = l_135;
     return &g_128;
@@ -130,9 +130,9 @@ static struct S0  func_17(int32_t * p_18, int16_t  p_19, int32_t * p_20, int32_t
 
 static int16_t  func_23(uint16_t  p_24, const int32_t * const  p_25, struct S0  p_26, uint16_t  p_27, const int32_t * p_28)
 { 
-    const int32_t l_43[3] = {0x7C5C6A81,0x7C5C6A81,0x7C5C6A81};
+    const int32_t l_43[3] = {0x7C5C6A81L,0x7C5C6A81L,0x7C5C6A81L};
     int32_t l_53 = 1;
-    int32_t l_54 = 0xD469F41A;
+    int32_t l_54 = 0xD469F41AUL;
     int32_t l_55[3][2];
     int32_t *l_61 = &l_55[1][1];
     int32_t *l_62 = &l_55[1][1];
@@ -166,12 +166,12 @@ static int16_t  func_23(uint16_t  p_24, const int32_t * const  p_25, struct S0  
         int32_t *l_52[4][4] = {{(void*)0,&g_50,(void*)0,&g_50},{&g_50,&g_8,&g_50,&g_50},{&g_50,&g_50,&g_50,&g_8},{&g_8,&g_50,&g_50,&g_50}};
         uint16_t l_56 = 65535U;
         int i, j;
-        (*l_49) = ((safe_rshift_func_uint16_t_u_u((g_35 , ((safe_div_func_int32_t_s_s((((~((safe_lshift_func_int16_t_s_s((+((0xF0 > (+((void*)0 != p_28))) , ((0x16E2 > l_43[0]) | ((*l_44)++)))), 12)) , p_24)) , l_48) , g_35.f0), g_30)) && g_35.f1)), g_3)) , 0xF45B6D4F);
+        (*l_49) = ((safe_rshift_func_uint16_t_u_u((g_35 , ((safe_div_func_int32_t_s_s((((~((safe_lshift_func_int16_t_s_s((+((0xF0 > (+((void*)0 != p_28))) , ((0x16E2 > l_43[0]) | ((*l_44)++)))), 12)) , p_24)) , l_48) , g_35.f0), g_30)) && g_35.f1)), g_3)) , 0xF45B6D4FUL);
         ++l_56;
     }
     (*g_59) = &l_43[0];
     g_72--;
-    (*l_65) = ((*l_63) = (safe_mod_func_uint16_t_u_u((0xCFF14709 == (*l_61)), (safe_div_func_uint8_t_u_u((safe_lshift_func_int8_t_s_u((safe_sub_func_uint32_t_u_u((safe_mul_func_uint16_t_u_u((p_24 ^= (*l_61)), ((void*)0 == &l_55[1][1]))), (((safe_sub_func_int16_t_s_s(((*l_87) = g_2), ((safe_mod_func_int8_t_s_s((g_94[2] = ((*l_91) = (((*l_65) > 0xCE2A) || 0x7B2C))), g_30)) , 1U))) == p_27) != (-1)))), 6)), l_95)))));
+    (*l_65) = ((*l_63) = (safe_mod_func_uint16_t_u_u((0xCFF14709UL == (*l_61)), (safe_div_func_uint8_t_u_u((safe_lshift_func_int8_t_s_u((safe_sub_func_uint32_t_u_u((safe_mul_func_uint16_t_u_u((p_24 ^= (*l_61)), ((void*)0 == &l_55[1][1]))), (((safe_sub_func_int16_t_s_s(((*l_87) = g_2), ((safe_mod_func_int8_t_s_s((g_94[2] = ((*l_91) = (((*l_65) > 0xCE2A) || 0x7B2C))), g_30)) , 1U))) == p_27) != (-1)))), 6)), l_95)))));
     return g_3;
 }
 

@@ -48,7 +48,7 @@ static int32_t * func_2(int32_t * p_3, uint32_t  p_4)
 { 
     int8_t *l_120 = &g_48;
     int8_t **l_119 = &l_120;
-    int32_t l_129 = 0x7ECB7BB1;
+    int32_t l_129 = 0x7ECB7BB1L;
     int32_t *l_130 = &g_6;
     l_119 = (void*)0;
     for (g_28 = (-21); (g_28 != 10); g_28++)
@@ -122,7 +122,7 @@ static int32_t * const  func_12(int32_t  p_13, int8_t  p_14, const int16_t  p_15
     int i, j;
     (*l_24) = ((*l_23) = l_22);
     (*l_24) = &g_6;
-    if ((safe_lshift_func_uint16_t_u_u((((g_28 = p_14) & (((((*l_47) |= (safe_mod_func_uint32_t_u_u(((((*l_24) != (void*)0) != (safe_div_func_uint16_t_u_u((safe_lshift_func_uint8_t_u_u((safe_add_func_int32_t_s_s((safe_mul_func_int16_t_s_s((safe_sub_func_uint16_t_u_u((p_15 >= (&l_22 == (p_15 , &l_25[0][0]))), ((((l_46 ^= (&l_25[0][0] != (l_23 = &l_25[0][0]))) >= 0U) , (*l_22)) , (-1)))), 0x8045)), p_14)), p_13)), 65535U))) || 4294967295U), 0xCB5C7460))) && 0x57) && g_48) == 6)) > 0), p_14)))
+    if ((safe_lshift_func_uint16_t_u_u((((g_28 = p_14) & (((((*l_47) |= (safe_mod_func_uint32_t_u_u(((((*l_24) != (void*)0) != (safe_div_func_uint16_t_u_u((safe_lshift_func_uint8_t_u_u((safe_add_func_int32_t_s_s((safe_mul_func_int16_t_s_s((safe_sub_func_uint16_t_u_u((p_15 >= (&l_22 == (p_15 , &l_25[0][0]))), ((((l_46 ^= (&l_25[0][0] != (l_23 = &l_25[0][0]))) >= 0U) , (*l_22)) , (-1)))), 0x8045)), p_14)), p_13)), 65535U))) || 4294967295U), 0xCB5C7460UL))) && 0x57) && g_48) == 6)) > 0), p_14)))
     { 
         uint8_t l_64 = 255U;
         int32_t **l_79[3][4] = {{&l_25[0][0],&l_25[0][0],&l_25[0][0],&l_25[0][0]},{&l_25[0][0],&l_25[0][0],&l_25[0][0],&l_25[0][0]},{&l_25[0][0],&l_25[0][0],&l_25[0][0],&l_25[0][0]}};
@@ -130,7 +130,7 @@ static int32_t * const  func_12(int32_t  p_13, int8_t  p_14, const int16_t  p_15
         for (g_28 = 7; (g_28 != 7); g_28 = safe_add_func_uint16_t_u_u(g_28, 9))
         { 
             uint8_t l_78 = 0x8D;
-            int32_t l_81[3][2] = {{0x893B2529,0x81CA5788},{0x81CA5788,0x893B2529},{0x81CA5788,0x81CA5788}};
+            int32_t l_81[3][2] = {{0x893B2529UL,0x81CA5788UL},{0x81CA5788UL,0x893B2529UL},{0x81CA5788UL,0x81CA5788UL}};
             uint8_t l_82 = 0U;
             int i, j;
             for (p_13 = 0; (p_13 <= 3); p_13 += 1)
@@ -140,8 +140,8 @@ static int32_t * const  func_12(int32_t  p_13, int8_t  p_14, const int16_t  p_15
                 uint8_t **l_67[3][3] = {{&g_65[1][0],&g_65[1][0],&g_65[1][0]},{&l_57,&l_57,&l_57},{&g_65[1][0],&g_65[1][0],&g_65[1][0]}};
                 int i, j;
                 for (i = 0; i < 4; i++)
-                    l_53[i] = 0x9177C83B;
-                g_80 ^= (((safe_sub_func_int32_t_s_s(l_53[0], ((((*l_47) = ((0xAF > ((safe_unary_minus_func_uint32_t_u(p_14)) || (safe_lshift_func_uint16_t_u_u((p_13 > ((*l_57)++)), ((safe_mod_func_uint8_t_u_u(((((((p_15 <= ((safe_rshift_func_uint16_t_u_s((l_64 , (p_13 == ((l_68 = g_65[2][0]) == (((((+(((((safe_sub_func_uint16_t_u_u((safe_mod_func_int8_t_s_s((safe_mul_func_int8_t_s_s((safe_div_func_int32_t_s_s(0x0B09DE24, l_78)), g_6)), g_66[0])), p_15)) | l_64) != l_64) , g_66[1]) >= 0x51CE)) >= g_28) , g_6) , g_66[1]) , (void*)0)))), g_48)) || p_14)) || g_28) > 0x54) == 0) & l_78) <= 0U), p_14)) & 0x16B7))))) || l_64)) , 0x63) && 0xC3))) , &l_22) == l_79[0][1]);
+                    l_53[i] = 0x9177C83BUL;
+                g_80 ^= (((safe_sub_func_int32_t_s_s(l_53[0], ((((*l_47) = ((0xAF > ((safe_unary_minus_func_uint32_t_u(p_14)) || (safe_lshift_func_uint16_t_u_u((p_13 > ((*l_57)++)), ((safe_mod_func_uint8_t_u_u(((((((p_15 <= ((safe_rshift_func_uint16_t_u_s((l_64 , (p_13 == ((l_68 = g_65[2][0]) == (((((+(((((safe_sub_func_uint16_t_u_u((safe_mod_func_int8_t_s_s((safe_mul_func_int8_t_s_s((safe_div_func_int32_t_s_s(0x0B09DE24L, l_78)), g_6)), g_66[0])), p_15)) | l_64) != l_64) , g_66[1]) >= 0x51CE)) >= g_28) , g_6) , g_66[1]) , (void*)0)))), g_48)) || p_14)) || g_28) > 0x54) == 0) & l_78) <= 0U), p_14)) & 0x16B7))))) || l_64)) , 0x63) && 0xC3))) , &l_22) == l_79[0][1]);
                 l_82--;
             }
         }

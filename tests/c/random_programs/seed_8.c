@@ -22,7 +22,7 @@ struct S3 {
 };
 
 
-static struct S3 g_2 = {{4294967295U,1U,0x1EB32A83},0xD26EC17E,0};
+static struct S3 g_2 = {{4294967295U,1U,0x1EB32A83L},0xD26EC17EUL,0};
 
 
 

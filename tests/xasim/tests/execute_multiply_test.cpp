@@ -13,7 +13,7 @@ const struct {
     uint16_t r0, r1, r2;
     uint16_t r0_after, r1_after;
     uint16_t flags_after;
-} kCases[] = {
+} kMultiplyCases[] = {
     {"MULU.b R0L,R1L", {0xE0, 0x02}, 0x0010, 0x0020, 0, 0x0200, 0x0020, V},
     {"MULU.b R0L,#10", {0xE8, 0x00, 0x0A}, 0xAA19, 0, 0, 0x00FA, 0, 0},
     {"MULU.w R0,R2", {0xE4, 0x02}, 0x1234, 0x5555, 0x0100, 0x3400, 0x0012, V},
@@ -38,7 +38,7 @@ const struct {
 
 TEST_F(MultiplyTest, ResultsAndRemainders)
 {
-    for (const auto& c : kCases) {
+    for (const auto& c : kMultiplyCases) {
         SCOPED_TRACE(c.name);
         load_with_break(c.code);
         m().set_reg16(0, c.r0);

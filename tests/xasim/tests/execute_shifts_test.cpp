@@ -16,7 +16,7 @@ const struct {
     uint16_t flags_before;
     uint32_t r1_r0_after;
     uint16_t flags_after;
-} kCases[] = {
+} kShiftCases[] = {
     {"LSR.b #1", {0xD0, 0x01}, 0x00000081, 0, 0, 0x00000040, C},
     {"LSR.w #4", {0xD8, 0x04}, 0x00001234, 0, C, 0x00000123, 0},
     {"LSR.w by R2L", {0xC8, 0x04}, 0x00008000, 15, 0, 0x00000001, 0},
@@ -38,7 +38,7 @@ const struct {
 
 TEST_F(ShiftTest, ShiftsAndRotates)
 {
-    for (const auto& c : kCases) {
+    for (const auto& c : kShiftCases) {
         SCOPED_TRACE(c.name);
         load_with_break(c.code);
         m().set_reg(0, 4, c.r1_r0);

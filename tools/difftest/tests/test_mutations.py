@@ -4,7 +4,8 @@ number always gives the same mutant, so a finding can be made again from its num
 import random
 import unittest
 
-from mutations import FAMILIES, MUTATORS, mutate, tokens_of
+from c_tokens import tokens_of
+from mutations import FAMILIES, MUTATORS, mutate
 
 PROGRAM = """/* models: all */
 #include "xa_test.h"
