@@ -155,6 +155,14 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d)
     }
 }
 
+bool spill_for_register(CompileRun& run, int width)
+{
+    while (!reg_any_free(run, width))
+        if (!spill_held_value(run))
+            return false;
+    return true;
+}
+
 bool spill_held_value(CompileRun& run)
 {
     CodeGenState& g = run.codegen;
@@ -164,12 +172,4 @@ bool spill_held_value(CompileRun& run)
             return true;
         }
     return false;
-}
-
-bool spill_for_register(CompileRun& run, int width)
-{
-    while (!reg_any_free(run, width))
-        if (!spill_held_value(run))
-            return false;
-    return true;
 }
