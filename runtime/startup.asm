@@ -23,6 +23,15 @@
                 DW      ?c_startup
                 ENDS
 
+; The first word of DATA and of XDATA is kept from every object: an object at address 0
+; would compare equal to the null pointer.
+?C_NULL_DATA    SEGMENT DATA AT 0
+                DW      ? 1
+                ENDS
+?C_NULL_XDATA   SEGMENT XDATA AT 0
+                DW      ? 1
+                ENDS
+
 ; Empty parts of the segments that compiled modules fill: the start-up code reaches each
 ; whole segment through its name.
 ?CODE           SEGMENT CODE_ATTRS

@@ -3,10 +3,12 @@
 // the large data models, CODE in the huge code model, or an object that needs its full
 // address.
 #include "codegen/assignments.h"
+#include "codegen/emit_conventions.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
 #include "codegen/operand_prepare.h"
 #include "codegen/registers.h"
+#include "output/asm_print.h"
 #include "run.h"
 
 namespace {
@@ -81,6 +83,18 @@ void place_result(CompileRun& run, const OperandDesc& x, OperandDesc& p)
     p = gen_reg_alloc(run, shape);
 }
 
+// The emitter leaves a double's frame place in r6, where the double routines take it; the
+// address the operator asked for goes into the result's register.
+void move_double_place(CompileRun& run, const OperandDesc& x, const OperandDesc& result)
+{
+    bool in_frame = x.addrKind == ak::kLocal || x.addrKind == ak::kParameter;
+    if (x.typeCode != ot::kDouble || !in_frame || result.addrKind != ak::kRegister)
+        return;
+    RegisterNumber low = reg_low_word(result.reg);
+    if (low != kScratchPointer)
+        asm_printf(run, "\tMOV\t%s,r6\n", reg_name(low)[0].c_str());
+}
+
 }  // namespace
 
 OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object)
@@ -105,6 +119,7 @@ OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object)
         result = pointer_to(run, x);
         place_result(run, x, result);
         gen_address(run, &x, &result);
+        move_double_place(run, x, result);
     }
     operand_release_reg(run, x);
     mark_register(run, result);

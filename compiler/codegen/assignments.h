@@ -29,8 +29,9 @@ OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object);
 // x = x + 1 and x = x - 1 for a directly addressed x; the new value.
 OperandDesc gen_increment(CompileRun& run, OperandDesc x);
 OperandDesc gen_decrement(CompileRun& run, OperandDesc x);
-// The same through a pointer; `info` gives the pointee's type, size and space.
-OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info);
-OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info);
+// The same through a pointer; `info` gives the pointee's type, size and space. With
+// `old_value` (x++ and x-- whose value is used) the value before the step comes back.
+OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info, bool old_value = false);
+OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info, bool old_value = false);
 // *pointer = *pointer op right; `info` gives the pointee's size and space.
 void gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info);

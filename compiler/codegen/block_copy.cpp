@@ -1,5 +1,7 @@
 // Structure copies: a counted loop that moves one word per turn from the source pointer to
-// the destination pointer. The loop's registers (the source pointer when the source is not
+// the destination pointer. An object of odd size (an array of an odd number of bytes) starts
+// at an odd address, where a word access would take the even byte below it, so its copy moves
+// one byte per turn. The loop's registers (the source pointer when the source is not
 // already in one, the counter, and a scratch word for XDATA and CODE) are taken among R0 to
 // R5 where they are free; a register that holds a live value is pushed around the copy. No
 // register is ever loaded over one of the two pointers.
@@ -92,31 +94,35 @@ void load_pointers(CompileRun& run, const StoreSite& x, const CopyPlan& plan)
     }
 }
 
-void print_loop_body(CompileRun& run, const CopyPlan& plan, const std::string& label)
+// One turn of the loop: a word, or a byte when `unit` is 1.
+void print_loop_body(CompileRun& run, const CopyPlan& plan, const std::string& label, int unit)
 {
     RegisterNames k1, k2, k3, k4;
     const char* pd = name_of(plan.pd, k1);
     const char* ps = name_of(plan.ps, k2);
     const char* counter = name_of(plan.counter, k3);
-    const char* scratch = plan.scratch != reg::kNone ? name_of(plan.scratch, k4) : "";
+    std::string scratch;
+    if (plan.scratch != reg::kNone)
+        scratch = unit == 1 ? reg_name(reg_low_byte(plan.scratch))[0] : name_of(plan.scratch, k4);
+    const char* s = scratch.c_str();
     bool to_xdata = plan.k == ak::kXdata;
     if (plan.from == ak::kXdata) {
-        asm_printf(run, "\tMOVX\t%s,[%s]\n", scratch, ps);
+        asm_printf(run, "\tMOVX\t%s,[%s]\n", s, ps);
     } else if (plan.from == ak::kCode) {
-        asm_printf(run, "\tMOVC\t%s,[%s+]\n", scratch, ps);
+        asm_printf(run, "\tMOVC\t%s,[%s+]\n", s, ps);
     } else if (to_xdata) {
-        asm_printf(run, "\tMOV\t%s,[%s+]\n", scratch, ps);
+        asm_printf(run, "\tMOV\t%s,[%s+]\n", s, ps);
     } else {
-        asm_printf(run, "\tMOV.w\t[%s+],[%s+]\n", pd, ps);
+        asm_printf(run, unit == 1 ? "\tMOV.b\t[%s+],[%s+]\n" : "\tMOV.w\t[%s+],[%s+]\n", pd, ps);
     }
     if (to_xdata)
-        asm_printf(run, "\tMOVX\t[%s],%s\n", pd, scratch);
+        asm_printf(run, "\tMOVX\t[%s],%s\n", pd, s);
     else if (plan.from == ak::kXdata || plan.from == ak::kCode)
-        asm_printf(run, "\tMOV\t[%s+],%s\n", pd, scratch);
+        asm_printf(run, "\tMOV\t[%s+],%s\n", pd, s);
     if (plan.from == ak::kXdata)
-        asm_printf(run, "\tADDS\t%s,#2\n", ps);
+        asm_printf(run, "\tADDS\t%s,#%d\n", ps, unit);
     if (to_xdata)
-        asm_printf(run, "\tADDS\t%s,#2\n", pd);
+        asm_printf(run, "\tADDS\t%s,#%d\n", pd, unit);
     asm_printf(run, "\tDJNZ\t%s,%s\n", counter, label.c_str());
 }
 
@@ -189,18 +195,21 @@ void store_block(CompileRun& run, const StoreSite& x)
     CopyPlan plan{};
     if (!plan_copy(run, x, plan))
         return;
-    unsigned words = static_cast<unsigned>(x.z / 2);
+    // Both ways the pointers end z rounded down to even past their start, the last byte of
+    // an odd size being copied on its own, as gen_rewind_structure_pointer expects.
+    int unit = x.z % 2 != 0 ? 1 : 2;
+    unsigned turns = static_cast<unsigned>(x.z / 2 * 2 / unit);
     push_saved(run, plan);
     load_pointers(run, x, plan);
     bool select_code = plan.from == ak::kCode && run.params.genCodeModel != code_model::kSmall;
     if (select_code)
         gen_seg_select(run, 1, plan.ps);
-    if (words > 0) {
+    if (turns > 0) {
         RegisterNames keep;
-        asm_printf(run, words < 8 ? "\tMOVS\t%s,#%u\n" : "\tMOV\t%s,#%u\n", name_of(plan.counter, keep), words);
+        asm_printf(run, turns < 8 ? "\tMOVS\t%s,#%u\n" : "\tMOV\t%s,#%u\n", name_of(plan.counter, keep), turns);
         std::string label = label_name(kCopyLabelKind, ++run.next_label);
         asm_printf(run, "%s:\n", label.c_str());
-        print_loop_body(run, plan, label);
+        print_loop_body(run, plan, label, unit);
     }
     if (x.z % 2 != 0)
         copy_last_byte(run, plan);

@@ -5,6 +5,7 @@
 #include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"
+#include "run.h"
 
 namespace {
 
@@ -50,7 +51,18 @@ OperandDesc gen_cond_convert(CompileRun& run, OperandDesc v, const OperandDesc* 
         return v;
     if (is_pointer_type(f.typeCode))
         return cast_to(run, v, f);
-    if (is_arith_type(f.typeCode) && is_arith_type(v.typeCode))
-        balance_types(run, f, v);
+    if (!is_arith_type(f.typeCode) || !is_arith_type(v.typeCode))
+        return v;
+    // Only the second value is converted here, on the second branch's path: the first takes
+    // part by its type alone, as a constant of that type, for which no code is made. A bit
+    // keeps its own rule against a constant, so beside a bit the first value stays as it is.
+    if (f.typeCode != operand_type::kBit && v.typeCode != operand_type::kBit)
+        operand_of_type(f, f.typeCode);
+    // The arms meet in their promoted type: chars of either sign in int.
+    if (run.codegen.ansi_promotion) {
+        f = promote_char_operand(run, f);
+        v = promote_char_operand(run, v);
+    }
+    balance_types(run, f, v);
     return v;
 }

@@ -67,8 +67,11 @@ OperandDesc fetch_value(CompileRun& run, OperandDesc p, OperandType field_type, 
     OperandDesc result = gen_reg_alloc(run, shape);
     OperandDesc pointer = p;
     gen_indirect(run, &pointer, &result);
-    if (field_type != 0)
+    if (field_type != 0) {   // the field's place in its unit comes with the pointer to it
         result.typeCode = field_type;
+        result.bitWidth = p.bitWidth;
+        result.bitPos = p.bitPos;
+    }
     reg_set_state(run, result.reg, 3);
     if (on_top)
         gen_stack_adjust(run, pointer_bytes);

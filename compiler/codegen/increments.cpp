@@ -2,6 +2,7 @@
 // with the pointer kept, combined, and stored back through the same pointer.
 #include "codegen/assign_parts.h"
 #include "codegen/assignments.h"
+#include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
@@ -23,11 +24,15 @@ OperandDesc step_direct(CompileRun& run, GenOp op, OperandDesc x)
 
 // The pointer's register stays marked through the fetch, whatever the fetch releases. A
 // value that found no register free but the result registers was pushed: it comes back into
-// a register, where the operation can store its result in its type.
+// a register, where the operation can store its result in its type. A bit field's value is
+// taken out of its unit, so the operation works on the value alone; the store through the
+// pointer puts it back into the field.
 OperandDesc fetch_keeping(CompileRun& run, const OperandDesc& pointer)
 {
     mark_register(run, pointer);
     OperandDesc v = pop_stack_top(run, gen_fetch(run, &pointer, 1));
+    if (is_bitfield_type(v.typeCode))
+        v = bitfield_extract(run, v);
     mark_register(run, pointer);
     return v;
 }
@@ -38,17 +43,48 @@ OperandDesc combine_in_place(CompileRun& run, GenOp op, OperandDesc& v, const Op
     return pop_stack_top(run, gen_math_assign(run, op, &v, &right));
 }
 
+GenOp inverse_of(GenOp op) { return op == gen_op::kAdd ? gen_op::kSub : gen_op::kAdd; }
+
 OperandDesc step_indirect(CompileRun& run, GenOp op, OperandDesc pointer, const OperandDesc& info)
 {
-    pointer = pointer_to_register(run, pointer);
     OperandDesc v = fetch_keeping(run, pointer);
     v.pointeeType = info.pointeeType;
     v.pointeeSize = info.pointeeSize;
     v.space = info.space;
     OperandDesc r = combine_in_place(run, op, v, one());
-    store_at_pointer(run, r, pointer, false);
-    mark_register(run, r);
-    return r;
+    if (!is_bitfield_type(info.typeCode)) {
+        store_at_pointer(run, r, pointer, false);
+        mark_register(run, r);
+        return r;
+    }
+    // A field's new value is what the field holds, cut to its width, and the store may move
+    // the value's register into the field's place: the field is read back through the
+    // pointer, whose register nothing has taken since the store released it.
+    store_at_pointer(run, r, pointer, true);
+    mark_register(run, pointer);
+    return pop_stack_top(run, gen_fetch(run, &pointer, 0));
+}
+
+bool is_floating(OperandType t) { return t == operand_type::kFloat || t == operand_type::kDouble; }
+
+// The value from before the step. For an integer or a pointer it is the new value stepped
+// back in its register, exact at the object's width. A floating value would not come back
+// exactly, nor a bit field's, whose new value is cut to the field's width: it is fetched
+// first and kept, on the stack top when registers run short, while the object is fetched
+// again and stepped.
+OperandDesc step_indirect_old(CompileRun& run, GenOp op, OperandDesc pointer, const OperandDesc& info)
+{
+    if (!is_floating(info.typeCode) && !is_bitfield_type(info.typeCode)) {
+        OperandDesc r = step_indirect(run, op, pointer, info);
+        return combine_in_place(run, inverse_of(op), r, one());
+    }
+    OperandDesc before = fetch_keeping(run, pointer);
+    keep_where_room_allows(run, before);
+    {
+        HeldOperand held(run, &before);
+        drop_value(run, step_indirect(run, op, pointer, info));
+    }
+    return before;
 }
 
 }  // namespace
@@ -57,14 +93,18 @@ OperandDesc gen_increment(CompileRun& run, OperandDesc x) { return step_direct(r
 
 OperandDesc gen_decrement(CompileRun& run, OperandDesc x) { return step_direct(run, gen_op::kSub, x); }
 
-OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info)
+OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info, bool old_value)
 {
-    return step_indirect(run, gen_op::kAdd, pointer, info);
+    pointer = pointer_to_register(run, pointer);
+    return old_value ? step_indirect_old(run, gen_op::kAdd, pointer, info)
+                     : step_indirect(run, gen_op::kAdd, pointer, info);
 }
 
-OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info)
+OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info, bool old_value)
 {
-    return step_indirect(run, gen_op::kSub, pointer, info);
+    pointer = pointer_to_register(run, pointer);
+    return old_value ? step_indirect_old(run, gen_op::kSub, pointer, info)
+                     : step_indirect(run, gen_op::kSub, pointer, info);
 }
 
 void gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info)

@@ -50,6 +50,7 @@ void write_field_through(CompileRun& run, const OperandDesc& s, OperandDesc p)
     OperandDesc bits = field_bits(run, s, p.bitPos, mask);
     OperandDesc keep = unsigned_constant(~mask & 0xFFFFu);
     p = bitfield_base_operand(p);
+    p.pointeeType = ot::kUnsignedInt;   // the unit is bits: a signed field's too
     if (is_constant_value(bits, 0)) {
         gen_compound_assign(run, gen_op::kAnd, p, keep, p);
         return;

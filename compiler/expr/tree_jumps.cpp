@@ -46,17 +46,22 @@ void make_jump(CompileRun& run, TreeNode* node, GenOp relation, const OperandDes
 
 }  // namespace
 
+// The operand of ! and the right operand of || or && share the context of the whole node;
+// any other operand has its parent's. The right operand of an assignment, an arithmetic
+// operator or a comma below a || is a value whose jumps become a 0 or 1 where it stands, so
+// it must not take the || context, whose jumps mean the opposite.
 int tree_jump_context(const TreeNode* node)
 {
-    const TreeNode* at = is_left_child(node) ? node : node->parent;
-    while (at) {
-        if (is_left_child(at) && at->parent->op != tree_op::kNot)
-            return at->parent->op;
-        if (!at->parent)
-            return at->side == tree_side::kConditionRoot ? tree_mode::kCondition : 0;
-        at = at->parent;
+    const TreeNode* at = node;
+    while (at->parent) {
+        const TreeNode* parent = at->parent;
+        bool shares = is_left_child(at) ? parent->op == tree_op::kNot
+                                        : parent->op == tree_op::kOrOr || parent->op == tree_op::kAndAnd;
+        if (!shares)
+            return parent->op;
+        at = parent;
     }
-    return node->side == tree_side::kConditionRoot ? tree_mode::kCondition : 0;
+    return at->side == tree_side::kConditionRoot ? tree_mode::kCondition : 0;
 }
 
 bool tree_not_parity_odd(const TreeNode* node)

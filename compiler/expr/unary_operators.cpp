@@ -77,13 +77,32 @@ ExprNode* prefix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
     return value;
 }
 
+// (*p)++ and (*p)-- whose value is used: the object is stepped through the pointer at once,
+// as the pointer's register cannot wait for the end of the expression, and the node takes
+// the value from before the step.
+ExprNode* postfix_indirect(CompileRun& run, ExprNode* node, int prefix_op)
+{
+    OperandDesc pointer = *node->operand;
+    OperandDesc object = pointee_info(run, *node);
+    OperandDesc result = is_increment(prefix_op) ? gen_increment_indirect(run, pointer, object, true)
+                                                 : gen_decrement_indirect(run, pointer, object, true);
+    node->pendingLoad = 0;
+    replace_operand(run, *node, result, nullptr);
+    ExprNode* value = expr_to_value(run, node, nullptr);
+    if (value)
+        value->lastOp = prefix_op;
+    return value;
+}
+
 // x++ and x--: the node keeps the old value, and a copy of the variable waits on the
 // statement level's list until the full expression has used it.
 ExprNode* postfix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
 {
-    if (mode == kDiscardMode || node->pendingLoad)
-        return prefix_incdec(run, mode, node, op == unary_op::kPostIncrement ? unary_op::kPreIncrement
-                                                                             : unary_op::kPreDecrement);
+    int prefix_op = op == unary_op::kPostIncrement ? unary_op::kPreIncrement : unary_op::kPreDecrement;
+    if (mode == kDiscardMode)
+        return prefix_incdec(run, mode, node, prefix_op);
+    if (node->pendingLoad)
+        return postfix_indirect(run, node, prefix_op);
     DeferredIncrements* deferred = run.parse.expressions.deferred;
     if (!deferred) {
         op_internal(run, kPlaceNoStatementLevel);

@@ -228,6 +228,19 @@ TEST(GenAddressOp, PointerByModelAndPlace)
     }
 }
 
+// The emitter puts a double's frame place into r6 for the double routines; &d of a local
+// double used it while the pointer was read from another register.
+TEST(GenAddressOp, DoubleInTheFrameComesIntoTheResultRegister)
+{
+    Gen g;
+    OperandDesc x = framed(ak::kLocal, ot::kDouble, 8);
+    OperandDesc r = gen_address_op(g.run(), &x);
+    EXPECT_EQ(g.code(), "\tLEA\tr6,r7+8\n\tMOV\tr4,r6\n");
+    EXPECT_EQ(r.addrKind, ak::kRegister);
+    EXPECT_EQ(r.reg, 105);
+    EXPECT_EQ(r.pointeeType, ot::kDouble);
+}
+
 TEST(GenAddressOp, AddressesAndPointerValuesStay)
 {
     OperandDesc local_array = framed(ak::kAddressOfLocal, ot::kNearPointer, 4);

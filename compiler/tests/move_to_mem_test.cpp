@@ -311,9 +311,17 @@ const StoreCase kBlockCopies[] = {
     {"through a pointer register", structure(ak::kData, 4, y_name),
      pointer_in(105, ot::kNearPointer, ot::kStruct, os::kData, 4),
      "\tMOV\tr0,# OFFSET _y\n\tMOVS\tr1,#2\n?C1:\n\tMOV.w\t[r4+],[r0+]\n\tDJNZ\tr1,?C1\n"},
-    {"odd size: the last byte on its own", structure(ak::kData, 3, y_name), structure(ak::kData, 3, x_name),
-     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,# OFFSET _y\n\tMOVS\tr1,#1\n?C1:\n\tMOV.w\t[r6+],[r0+]\n\tDJNZ\tr1,?C1\n"
+    // An odd size is an array that starts at an odd address: a word access there would take
+    // the byte below it, so the copy goes byte by byte, the last byte on its own.
+    {"odd size, DATA to DATA", structure(ak::kData, 3, y_name), structure(ak::kData, 3, x_name),
+     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,# OFFSET _y\n\tMOVS\tr1,#2\n?C1:\n\tMOV.b\t[r6+],[r0+]\n\tDJNZ\tr1,?C1\n"
      "\tMOV\tr2l,[r0]\n\tMOV\t[r6],r2l\n"},
+    {"odd size, CODE image to a local", structure(ak::kCode, 9, y_name), structure(ak::kLocal, 9, nullptr, 17),
+     "\tLEA\tr6,r7+17\n\tMOV\tr0,# OFFSET _y\n\tMOV\tr1,#8\n?C1:\n\tMOVC\tr2l,[r0+]\n\tMOV\t[r6+],r2l\n"
+     "\tDJNZ\tr1,?C1\n\tMOVC\tr2l,[r0+]\n\tMOV\t[r6],r2l\n"},
+    {"odd size, XDATA to XDATA", structure(ak::kXdata, 3, y_name), structure(ak::kXdata, 3, x_name),
+     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,# OFFSET _y\n\tMOVS\tr1,#2\n?C1:\n\tMOVX\tr2l,[r0]\n\tMOVX\t[r6],r2l\n"
+     "\tADDS\tr0,#1\n\tADDS\tr6,#1\n\tDJNZ\tr1,?C1\n\tMOVX\tr2l,[r0]\n\tMOVX\t[r6],r2l\n"},
 };
 
 TEST(MoveToMem, BlockCopies) { expect_stores(kBlockCopies, std::size(kBlockCopies)); }

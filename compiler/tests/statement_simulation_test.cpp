@@ -51,6 +51,12 @@ const RunCase kRuns[] = {
          " v = a || b && c; put(v); v = a && b; put(v); v = !b; put(v); v = !a; put(v); v = b < c; put(v);"
          " return 0; }",
      "10011"},
+    // A relation that was a comma's last operand or the second branch of ?: below a || took
+    // the || context and came out inverted.
+    {"RelationBelowAnOperatorBelowOrIsItsOwnValue",
+     PUT "int main(void) { int a, b, s, v; a = 2; b = 1; v = (s = 5, a < b) || 0; put(v);"
+         " v = (!a ? 0 : a < b) || 0; put(v); v = (s = 5, b < a) || 0; put(v); return 0; }",
+     "001"},
     {"OnlyTheNeededOperandIsEvaluated",
      PUT "int n; int hit(int v) { n = n + 1; return v; }\n"
          "int main(void) { int v; n = 0; v = hit(1) || hit(1); put(n); n = 0; v = hit(0) && hit(1); put(n);"
@@ -61,6 +67,11 @@ const RunCase kRuns[] = {
     {"PostfixAssignsTheOldValue",
      PUT "int main(void) { int x, y; x = 4; y = x++; put(y); put(x); y = x--; put(y); put(x); return 0; }",
      "4554"},
+    // Through a pointer the step is made at once, and the value is still the old one.
+    {"PostfixThroughAPointerGivesTheOldValue",
+     PUT "int main(void) { int x, y, *p; p = &x; x = 4; y = (*p)++; put(y); put(x); y = (*p)-- + 1;"
+         " put(y); put(x); return 0; }",
+     "4564"},
     {"WhileComparesTheOldValue",
      PUT "int main(void) { int i; i = 0; while (i++ < 3) put(i); put(i); return 0; }", "1234"},
     // The prefix increment was made before the left operand of the comma set i.

@@ -23,6 +23,36 @@ static i16 addresses(void)
     return (i16)(b[1] != 0) + a;
 }
 
+/* Arrays of an odd number of bytes start at odd frame addresses, and their constant images
+   may too: the copy must not move words. The bytes are summed with their places. */
+static i16 weigh(const unsigned char *p, i16 n)
+{
+    i16 s = 0;
+    while (n-- > 0)
+        s = (i16)(s * 3 + *p++);
+    return s;
+}
+
+static void odd_lengths(void)
+{
+    char c1 = 9;
+    unsigned char grid[3][3] = { { 0x7F, 255, 255 }, { 0x7F, 255, 254 }, { 0x7E, 253, 252 } };
+    unsigned char three[3] = { 0x7F, 255, 251 };
+    char c2 = 7;
+    unsigned char one[1] = { 42 };
+    char five[5] = "abcd";
+    char seven[] = "abcdef";
+    unsigned char many[17] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17 };
+    show("odd grid", weigh(&grid[0][0], 9));
+    show("odd grid[2][1]", grid[2][1]);
+    show("odd three", weigh(three, 3));
+    show("odd one", one[0]);
+    show("odd five", weigh((unsigned char *)five, 5));
+    show("odd seven", weigh((unsigned char *)seven, 7));
+    show("odd many", weigh(many, 17));
+    show("odd neighbours", c1 + c2);
+}
+
 int main(void)
 {
     i16 a = 1;
@@ -57,5 +87,6 @@ int main(void)
     show("grid", grid[0][0] * 1000 + grid[0][1] * 100 + grid[1][0] * 10 + grid[1][1]);
     print_str(text);
     put_char('\n');
+    odd_lengths();
     return 0;
 }

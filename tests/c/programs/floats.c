@@ -1,6 +1,7 @@
 /* models: all */
 /* Float and double arithmetic through the run-time library, with conversions to and from
-   integers and comparisons. Values are printed as scaled integers. */
+   integers and comparisons, and through pointers to locals. Values are printed as scaled
+   integers. */
 #include "xa_test.h"
 
 static void show_scaled(const char *label, double v)
@@ -25,6 +26,26 @@ static void show_scaled(const char *label, double v)
 float g_f = 2.5f;
 double g_d = -0.75;
 
+/* Reached through pointers to the caller's locals, whose addresses are taken here. */
+static void through(double *dp, float *fp, i16 unused)
+{
+    (void)unused;
+    *dp /= 3.0;
+    *fp *= 2.0f;
+}
+
+static void locals_by_address(void)
+{
+    double d = 9.0;
+    float f = 1.5f;
+    double *p = &d;
+    through(&d, &f, 1);
+    show_scaled("&d", d);
+    show_scaled("&f", f);
+    *p += 0.5;
+    show_scaled("p", d);
+}
+
 int main(void)
 {
     float f = g_f, h = 0.125f;
@@ -47,5 +68,6 @@ int main(void)
     show("zero", 0.0 == -0.0);
     f = f * 4;
     show("fi", (i16)f);
+    locals_by_address();
     return 0;
 }

@@ -1,7 +1,13 @@
 /* models: all */
 /* Null pointer constants written with a cast, at file level and in functions, in every data
-   model: the cast of a constant is itself a constant, near or far. */
+   model: the cast of a constant is itself a constant, near or far. No object's address is
+   null. */
 #include "xa_test.h"
+
+/* The first objects of the zeroed data area and of XDATA: no object may have the null
+   pointer's address. */
+i16 first_zeroed;
+xdata i16 first_xdata;
 
 i16 *gp = (void *)0;
 char *gq = (char *)0;
@@ -26,5 +32,7 @@ int main(void)
     gp = (i16 *)0;
     gr = (void *)0;
     show("gp==gr", gp == gr);
+    show("first_zeroed", &first_zeroed != 0);
+    show("first_xdata", &first_xdata != (void *)0);
     return 0;
 }

@@ -1,6 +1,6 @@
 /* models: all */
-/* The integer promotions: char operands of shifts, of the unary operators, of comparisons
-   and of multiplications take part as ints, whatever width the code works in. */
+/* The integer promotions: char operands of shifts, of the unary operators, of comparisons,
+   of multiplications and of ?: take part as ints, whatever width the code works in. */
 #include "xa_test.h"
 
 static unsigned char crc_data[3] = { 0x31, 0x32, 0x33 };
@@ -112,6 +112,23 @@ static void compound(void)
     show("sc*=3", q);
 }
 
+/* The arms of ?: meet in their promoted common type: chars of either sign in int. */
+static void conditional_arms(void)
+{
+    signed char sc = -3;
+    unsigned char uc = 200, little = 5;
+    show("30+(c?sc:uc)", 30 + (uc > 100 ? sc : uc));
+    show("30+(c?uc:sc)", 30 + (uc > 100 ? uc : sc));
+    show("30+(!c?sc:uc)", 30 + (little > 100 ? sc : little));
+    show("(c?sc:uc)<0", (uc > 100 ? sc : uc) < 0);
+    show("(c?sc:'a')<0", (uc > 100 ? sc : 'a') < 0);
+    show("(c?200:sc)>0", (little > 100 ? 200 : sc) > 0);
+    show("(c?sc:uc)*uc", (i16)((uc > 100 ? sc : uc) * little));
+    show("sizeof(c?sc:sc)", sizeof(uc > 100 ? sc : sc) == sizeof(int));
+    show("sizeof(c?uc:uc)", sizeof(uc > 100 ? uc : little) == sizeof(int));
+    show("(c?uc:uc)<<4", (uc > 100 ? uc : little) << 4);
+}
+
 int main(void)
 {
     shifts();
@@ -119,5 +136,6 @@ int main(void)
     comparisons();
     multiplications();
     compound();
+    conditional_arms();
     return 0;
 }
