@@ -215,6 +215,7 @@ void gen_pass_argument(CompileRun& run, CallContext& ctx, const OperandDesc* arg
         gen_stack_adjust(run, -a.size);
         OperandDesc place = frame_structure(a, -run.codegen.push_depth);
         gen_move_to_mem(run, &a, &place);
+        operand_release_reg(run, a);   // a structure reached through a register: its address
     } else {
         a = prepare_operand(run, a);
         push_value(run, a);

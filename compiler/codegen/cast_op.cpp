@@ -198,6 +198,10 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     s = bitfield_extract(run, s);
     if (s.typeCode == t.typeCode)
         return s;
+    if (s.addrKind == ak::kStackTop && same_width_integers(s.typeCode, t.typeCode)) {
+        s.typeCode = t.typeCode;   // the same bits: the value may stay where it is
+        return s;
+    }
     pointers_as_integers(s, t);
     bool floats = is_float(s) || is_float(t);
     if (s.addrKind == ak::kStackTop)

@@ -119,6 +119,9 @@ HeldOperand::~HeldOperand()
 
 BranchScope::BranchScope(CompileRun& run) : run_(run), floor_(run.codegen.spill_floor)
 {
+    // Pushed now, before the paths part, they leave the branch every register it may need.
+    while (spill_held_value(run_)) {
+    }
     run_.codegen.spill_floor = run_.codegen.held.size();
 }
 
@@ -139,6 +142,10 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d)
 {
     if (!can_push(d))
         return;
+    // Older kept values go first: pushed after this one they would sit above a newer value
+    // and could not leave their registers until it came off.
+    while (free_pairs(run) < kRoomToWork && spill_held_value(run)) {
+    }
     OperandDesc value = in_register(d);
     if (uses_return_registers(value)) {
         if (!move_out_of_return_registers(run, d, value, kRoomToWork))
@@ -146,6 +153,14 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d)
     } else if (free_pairs(run) < kRoomToWork) {
         push_value(run, d);
     }
+}
+
+bool spill_for_register(CompileRun& run, int width)
+{
+    while (!reg_any_free(run, width))
+        if (!spill_held_value(run))
+            return false;
+    return true;
 }
 
 bool spill_held_value(CompileRun& run)

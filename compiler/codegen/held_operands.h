@@ -53,12 +53,16 @@ private:
 void push_held_return_registers(CompileRun& run);
 // A value about to be kept while code for another operand is made. It leaves R0 and R1, which
 // a call or a conditional in that code would overwrite, for another register; when registers
-// run short it is pushed instead, now, while it is the newest value.
+// run short the values kept before it are pushed first, oldest first, and it is pushed as
+// well, now, while it is the newest value, when that leaves too little room.
 void keep_where_room_allows(CompileRun& run, OperandDesc& d);
 // A value made ahead of the expression around it (a prefix increment carried out first)
 // leaves R0 and R1, which a call in that expression would overwrite, for another free
 // register of its width; it stays where it is when there is none.
 void keep_out_of_return_registers(CompileRun& run, OperandDesc& d);
+// Pushes kept values as spill_held_value does until a register of `width` is free; false when
+// none can be freed that way.
+bool spill_for_register(CompileRun& run, int width);
 // Pushes the oldest kept value in a register that can go to the stack top in order, to free
 // its register for another value; false when there is none.
 bool spill_held_value(CompileRun& run);

@@ -126,7 +126,8 @@ void pop_stack_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& 
 bool taken_as_they_are(const CompileRun& run, GenOp op, const OperandDesc& l, const OperandDesc& r)
 {
     bool chars = l.typeCode == ot::kSignedChar || l.typeCode == ot::kUnsignedChar;
-    bool same = is_shift_op(op) || (l.typeCode == r.typeCode && !(chars && run.codegen.ansi_promotion));
+    bool same = is_shift_op(op) || (l.typeCode == r.typeCode && !(chars && run.codegen.ansi_promotion)) ||
+                same_width_integers(l.typeCode, r.typeCode);
     return same && !is_pointer_type(l.typeCode) && !is_pointer_type(r.typeCode) && !is_bitfield_type(l.typeCode) &&
            !is_bitfield_type(r.typeCode);
 }

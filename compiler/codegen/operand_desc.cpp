@@ -113,6 +113,13 @@ int32_t operand_type_size(OperandType code)
 
 int32_t type_size_of(OperandType code) { return operand_type_size(code); }
 
+bool same_width_integers(OperandType a, OperandType b)
+{
+    auto word = [](OperandType t) { return t == ot::kInt || t == ot::kUnsignedInt; };
+    auto pair = [](OperandType t) { return t == ot::kLong || t == ot::kUnsignedLong; };
+    return (word(a) && word(b)) || (pair(a) && pair(b));
+}
+
 bool is_arith_type(OperandType t) { return t == ot::kBit || (t >= ot::kSignedChar && t <= ot::kFloat) || t == ot::kDouble; }
 bool is_pointer_type(OperandType t) { return t >= ot::kNearPointer && t <= ot::kFarPointerNoSpace; }
 bool is_far_pointer_type(OperandType t) { return t == ot::kFarPointer || t == ot::kFarPointerNoSpace; }

@@ -119,6 +119,9 @@ bool is_pointer_type(OperandType t);
 bool is_far_pointer_type(OperandType t);
 bool is_bitfield_type(OperandType t);
 bool is_signed_type(OperandType t);      // signed char, int, long
+// The signed and unsigned int, or the signed and unsigned long, in any pairing: a conversion
+// between them keeps every bit.
+bool same_width_integers(OperandType a, OperandType b);
 
 // Words 0 to 11 cleared; the bit-field and placement words stay.
 void operand_clear(OperandDesc& d);

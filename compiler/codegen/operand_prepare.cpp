@@ -2,6 +2,7 @@
 #include "codegen/operand_prepare.h"
 
 #include "codegen/emitters.h"
+#include "codegen/held_operands.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 
@@ -122,7 +123,9 @@ OperandDesc leave_return_registers(CompileRun& run, OperandDesc d)
     int width = d.size;
     OperandDesc source = d;
     OperandDesc moved = d;
-    if (reg_any_free(run, width)) {
+    // Kept values that can leave their registers for the stack do so first: pushed, this
+    // result would sit above them and hold them in their registers until it came off.
+    if (spill_for_register(run, width)) {
         moved = gen_reg_alloc(run, d);
         gen_move_to_reg(run, &source, &moved);
     } else {

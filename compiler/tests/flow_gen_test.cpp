@@ -197,6 +197,43 @@ TEST(BoolFromLabels, OneOrZeroAndNeverInR0)
     EXPECT_EQ(r.code(), "\tMOVS\tr4,#1\n\tBR\t?C1\n?F4:\n\tMOVS\tr4,#0\n?C1:\n");
 }
 
+// A right operand on the stack top whose type differs from the left one only in its sign is
+// read there: the conversion changes no bit, and popping it would need a register that a
+// full set does not have.
+TEST(MathPlacement, RightOperandOfTheOtherSignednessStaysOnTheStack)
+{
+    const struct {
+        const char* what;
+        OperandType left;
+        RegisterNumber reg;
+        OperandType right;
+        GenOp op;
+        const char* code;
+    } kCases[] = {
+        {"long and unsigned long", ot::kUnsignedLong, 202, ot::kLong, gen_op::kAnd,
+         "\tAND\tr2,[r7]\n\tAND\tr3,[r7+2]\n\tADD\tr7,#4\n"},
+        {"unsigned long and long", ot::kLong, 202, ot::kUnsignedLong, gen_op::kAdd,
+         "\tADD\tr2,[r7]\n\tADDC\tr3,[r7+2]\n\tADD\tr7,#4\n"},
+        {"int and unsigned int", ot::kInt, 103, ot::kUnsignedInt, gen_op::kOr, "\tOR\tr2,[r7]\n\tADD\tr7,#2\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        FlowRun r;
+        for (RegisterNumber pair : {201, 202, 203})
+            reg_set_state(r.run, pair, 3);
+        OperandDesc l{};
+        register_operand(l, c.reg);
+        l.typeCode = c.left;
+        OperandDesc top = stack_top(c.right);
+        r.run.codegen.push_depth = static_cast<long>(top.size);
+        OperandDesc result = gen_math_op(r.run, c.op, &l, &top);
+        EXPECT_EQ(r.code(), c.code);
+        EXPECT_TRUE(is_reg_operand(result, c.reg));
+        EXPECT_EQ(r.run.codegen.push_depth, 0);
+        EXPECT_TRUE(r.texts().empty());
+    }
+}
+
 TEST(MathPlacement, DivisionWidensTheDividendToAPair)
 {
     for (GenOp op : {gen_op::kDiv, gen_op::kMod}) {
@@ -436,6 +473,22 @@ TEST(Calls, SavedRegistersArePoppedAsPushed)
     EXPECT_EQ(r.run.codegen.push_depth, 0);
     EXPECT_EQ(placed.addrKind, ak::kCallResult);
     EXPECT_FALSE(reg_is_free(r.run, reg::kR0));
+}
+
+// A structure argument reached through a register is copied from the address there, which
+// then serves nothing: kept taken, it left the calls of a long expression short of registers.
+TEST(Calls, StructureArgumentGivesBackTheRegisterOfItsAddress)
+{
+    FlowRun r;
+    OperandDesc s = r.in_reg(ot::kStruct, 105);
+    s.size = 6;
+    s.space = operand_space::kData;
+    CallContext ctx{};
+    gen_pass_argument(r.run, ctx, &s);
+    EXPECT_EQ(r.code(), "\tSUB\tr7,#6\n\tLEA\tr6,r7+0\n\tMOVS\tr0,#3\n?C1:\n\tMOV.w\t[r6+],[r4+]\n\tDJNZ\tr0,?C1\n");
+    EXPECT_EQ(ctx.args, 6);
+    EXPECT_TRUE(reg_is_free(r.run, 105));
+    EXPECT_TRUE(r.texts().empty());
 }
 
 TEST(Calls, LiveR0IsPushedAndADoubleResultLeavesR0ToR3First)

@@ -4,6 +4,7 @@
 
 #include "codegen/emitters.h"
 #include "codegen/held_operands.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
@@ -99,6 +100,41 @@ TEST(HeldOperands, KeptValueLeavesTheResultRegistersOrGoesToTheStack)
     }
 }
 
+// Short of room, the values kept before go to the stack ahead of a newer one: pushed after
+// it, they could not leave their registers again until it came off.
+TEST(HeldOperands, ShortRoomPushesOlderKeptValuesFirst)
+{
+    KeptRun k;
+    OperandDesc older = reg_operand(ot::kLong, 203);
+    k.take(older);
+    HeldOperand a(k.r.run, &older);
+    OperandDesc newer = reg_operand(ot::kInt, 101);
+    k.take(newer);
+    keep_where_room_allows(k.r.run, newer);
+    EXPECT_EQ(k.code(), "\tPUSH\tr5,r4\n\tMOV\tr4,r0\n");
+    EXPECT_EQ(older.addrKind, ak::kStackTop);
+    EXPECT_TRUE(is_reg_operand(newer, 105));
+    EXPECT_TRUE(k.r.texts().empty());
+}
+
+// A result in R0 with no other register of its width free takes one a kept value gives up
+// rather than going to the stack above it.
+TEST(HeldOperands, ResultLeavingR0TakesTheRegisterOfAKeptValue)
+{
+    KeptRun k;
+    OperandDesc older = reg_operand(ot::kLong, 203);
+    k.take(older);
+    HeldOperand a(k.r.run, &older);
+    reg_set_state(k.r.run, 202, 3);
+    OperandDesc result = reg_operand(ot::kLong, reg::kR0R1);
+    k.take(result);
+    OperandDesc moved = leave_return_registers(k.r.run, result);
+    EXPECT_EQ(k.code(), "\tPUSH\tr5,r4\n\tMOV\tr4,r0\n\tMOV\tr5,r1\n");
+    EXPECT_TRUE(is_reg_operand(moved, 203));
+    EXPECT_EQ(older.addrKind, ak::kStackTop);
+    EXPECT_TRUE(reg_is_free(k.r.run, reg::kR0R1));
+}
+
 // With every pair taken, a pair asked for comes from the oldest kept value that can be pushed
 // without going above a newer value already on the stack.
 TEST(HeldOperands, FullRegistersPushTheOldestKeptValueThatKeepsTheOrder)
@@ -140,25 +176,51 @@ TEST(HeldOperands, ValueKeptBeforeANewerStackValueStaysInItsRegister)
 }
 
 // A push inside one branch of ?: (or one operand of && and ||) would leave the paths with
-// different stacks where they meet: values kept before the branch stay, even if that means
-// no register.
-TEST(HeldOperands, BranchLeavesValuesKeptBeforeItAlone)
+// different stacks where they meet: values kept before the branch go to the stack as it
+// begins, in order, so that its paths find the registers free; inside it they stay put.
+TEST(HeldOperands, BranchPushesValuesKeptBeforeItAsItBegins)
+{
+    KeptRun k;
+    OperandDesc oldest = reg_operand(ot::kLong, 203);
+    OperandDesc newer = reg_operand(ot::kInt, 103);
+    k.take(oldest);
+    k.take(newer);
+    HeldOperand a(k.r.run, &oldest);
+    HeldOperand b(k.r.run, &newer);
+    reg_set_state(k.r.run, reg::kR0R1, 3);
+    {
+        BranchScope branch(k.r.run);
+        EXPECT_EQ(k.code(), "\tPUSH\tr5,r4\n\tPUSH\tr2\n");
+        EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 203);
+        OperandDesc inside = reg_operand(ot::kLong, 203);
+        HeldOperand c(k.r.run, &inside);
+        EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 202);
+        // A value kept inside the branch is the branch's own: it may go to the stack there.
+        EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 203);
+        EXPECT_EQ(inside.addrKind, ak::kStackTop);
+    }
+    EXPECT_EQ(k.code(), "\tPUSH\tr5,r4\n\tPUSH\tr2\n\tPUSH\tr5,r4\n");
+    EXPECT_EQ(oldest.addrKind, ak::kStackTop);
+    EXPECT_EQ(newer.addrKind, ak::kStackTop);
+    EXPECT_EQ(k.r.run.codegen.push_depth, 10);
+    EXPECT_TRUE(k.r.texts().empty());
+}
+
+// A value kept below a newer value on the stack cannot follow it there, so a branch leaves it
+// in its register; the branch then works with what is left.
+TEST(HeldOperands, BranchLeavesAValueBelowANewerStackValueAlone)
 {
     KeptRun k;
     OperandDesc before = reg_operand(ot::kLong, 203);
     k.take(before);
     HeldOperand a(k.r.run, &before);
-    reg_set_state(k.r.run, 202, 3);
-    reg_set_state(k.r.run, reg::kR0R1, 3);
-    {
-        BranchScope branch(k.r.run);
-        EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, reg::kNone);
-        push_held_return_registers(k.r.run);
-    }
-    EXPECT_EQ(k.code(), "");
+    OperandDesc pushed = reg_operand(ot::kInt, 101);
+    OperandDesc top = pushed;
+    top.addrKind = ak::kStackTop;
+    gen_move_to_mem(k.r.run, &pushed, &top);
+    BranchScope branch(k.r.run);
+    EXPECT_EQ(k.code(), "\tPUSH\tr0\n");
     EXPECT_TRUE(is_reg_operand(before, 203));
-    EXPECT_EQ(k.r.texts(), std::vector<std::string>{" (gen_reg_alloc) No free register for relocation\n"});
-    EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 203);   // outside it, it may go
 }
 
 // A compared operand widened while only the result registers are free goes through the stack;

@@ -2,7 +2,9 @@
 /* Values kept while the rest of an expression is made: operands spilled to the stack when the
    registers run out, in the order they come back; assignments through pointers used as values;
    compound assignments through pointers with conversions; addresses of local arrays in
-   arithmetic; values thrown away by the comma operator inside loops. */
+   arithmetic; values thrown away by the comma operator inside loops; values kept across the
+   paths of ?:, && and || while a path wants every register; prefix decrements made first
+   whose registers stay taken while compound assignments of the other signedness are made. */
 #include "xa_test.h"
 
 static i16 put(i16 v)
@@ -52,6 +54,52 @@ static unsigned char *poctet = &octet;
 
 static i16 v[8] = {3, 1, 4, 1, 5, 9, 2, 6};
 static i32 w[4] = {100000L, -2L, 300L, 40000L};
+
+static signed char byte_of(signed char a) { return (signed char)(a - 3); }
+static i32 lz[3] = {0x10000L, -1L, 5L};
+static signed char sb = -7;
+static u32 *pw = (u32 *)&w[3];
+
+/* Values kept across a branch while the branch's compound assignment of a byte into a long
+   wants every register pair; a kept long compared with a compound assignment whose right
+   operand is a call result. */
+static i16 kept_across_branches(i16 t)
+{
+    u32 *q = pw;
+    i16 same = (lz[0] + 1 == (*q &= byte_of(t)));
+    i16 r = (t == 0) >= ((lz[2] |= sb) && t);
+    r += (t != 1) + ((lz[1] ^= byte_of(sb)) || t) * 2;
+    r += (i16)(lz[1] + (t ? (lz[2] += sb) : (lz[0] -= byte_of(t))));
+    r += same ? 100 : 200;
+    return r;
+}
+
+static u32 mixed_u = 0xF0F0F0F7UL, mixed_c[2] = {5, 9};
+static u32 *pmu = &mixed_u;
+static u16 mixed_w = 0xFFF3, mixed_wc = 4;
+static u16 *pmw = &mixed_w;
+
+/* A prefix decrement made before the rest of its expression keeps its register throughout;
+   the right operand of a compound assignment of the other signedness then stays on the stack. */
+static void kept_prefix_values(i16 k)
+{
+    i32 s = -77L;
+    i32 *ps = &s;
+    u32 *pc = &mixed_c[k];
+    i16 t = -5;
+    i16 *pt = &t;
+    u16 *pwc = &mixed_wc;
+    *ps = (i32)(0xFE5EFB6FUL ^ (((*pmu) &= *ps) == (--(*pc))));
+    show_long("prefix", (u32)s);
+    *ps = (i32)(((*pmu) += *ps) - (--(*pc)));
+    show_long("prefix2", (u32)s);
+    *pt = (i16)(0xA5A5U ^ (((*pmw) |= *pt) == (--(*pwc))));
+    show("prefix3", *pt);
+    *pt = (i16)(((*pmw) -= *pt) + (--(*pwc)));
+    show("prefix4", *pt);
+    show_long("mixed", mixed_u);
+    show_hex("mixedw", mixed_w);
+}
 
 static i16 deep_int(i16 a, i16 b, i16 c, i16 d)
 {
@@ -116,6 +164,13 @@ int main(void)
     show("deep2", deep_int(-4, 6, 1, 9));
     show_long("deeplong", (u32)deep_long(70000L, -3L, 1));
     show_long("deeplong2", (u32)deep_long(-5L, 123456L, 2));
+
+    kept_prefix_values(0);
+    kept_prefix_values(1);
+    show("branches", kept_across_branches(0));
+    show("branches2", kept_across_branches(4));
+    show_long("lz", (u32)(lz[0] ^ lz[1] ^ lz[2]));
+    show_long("pw", *pw);
 
     sum = 0;
     n = 0;

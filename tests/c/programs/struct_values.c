@@ -4,7 +4,8 @@
    array, reached through a pointer, or a global; even and odd sizes), members of a structure
    parameter as operands of float and double arithmetic and of a comma expression, and the
    member of an assigned call result beside another call, structures read and discarded in a
-   comma expression that is the right operand of a compound assignment through a pointer. */
+   comma expression that is the right operand of a compound assignment through a pointer,
+   structure arguments of calls inside compound assignments through pointers. */
 #include "xa_test.h"
 
 struct pair { u16 a; u16 b; };
@@ -72,6 +73,27 @@ static void discarded_structures(void)
     show_hex("wide", (u16)wide);
 }
 
+static unsigned char sum_of(struct triple v) { return (unsigned char)(v.a + v.b + v.c); }
+static unsigned char less(unsigned char a, unsigned char b) { return (unsigned char)(a - b); }
+static struct triple trip[2] = {{1, 2, 3}, {40, 50, 60}};
+
+/* Structure arguments copied from an address in a register, inside compound assignments
+   through pointers that want every register pair. */
+static void structure_arguments(i16 k)
+{
+    u32 *p = &wide;
+    i32 l = -70000L;
+    i32 *pl = &l;
+    struct triple *pt = &trip[k];
+    *p |= less(sum_of(trip[k]), 0xB7);
+    *pl &= (sum_of(*pt) == sum_of(trip[1 - k])) + sum_of(*pt) * 3L;
+    *p -= sum_of(trip[k]) + less(sum_of(*pt), sum_of(trip[0])) + sum_of(make(k, k, k));
+    show_hex("args", (u16)(wide >> 16));
+    show_hex("args", (u16)wide);
+    show_hex("argl", (u16)(l >> 16));
+    show_hex("argl", (u16)l);
+}
+
 static void show_pair(const char *label, struct pair p)
 {
     show_hex(label, p.a);
@@ -111,5 +133,7 @@ int main(void)
     show("lb00", lb[0].v[0]);
     parameters_and_results();
     discarded_structures();
+    structure_arguments(1);
+    structure_arguments(0);
     return 0;
 }
