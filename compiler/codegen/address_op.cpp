@@ -79,7 +79,7 @@ void place_result(CompileRun& run, const OperandDesc& x, OperandDesc& p)
         p.addrKind = ak::kRegister;
         p.reg = p.size == 2 ? reg_low_word(x.reg) : reg_double_of(x.reg);
         p.name = nullptr;
-        reg_set_state(run, p.reg, 3);
+        reg_set_state(run, p.reg, RegisterState::kTaken);
         return;
     }
     OperandDesc shape = p;

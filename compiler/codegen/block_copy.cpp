@@ -73,24 +73,24 @@ const char* name_of(RegisterNumber r, RegisterNames& keep)
 
 void load_pointers(CompileRun& run, const StoreSite& x, const CopyPlan& plan)
 {
-    std::string u = operand_text(run, x.d);   // after the pushes
-    std::string t = operand_text(run, x.s);
+    std::string u = operand_text(run, x.dest);   // after the pushes
+    std::string t = operand_text(run, x.source);
     RegisterNames keep;
-    if (x.d.addrKind != ak::kRegister) {
-        if (x.d.name)
-            asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", "r6", u.c_str());
-        else if (is_frame_kind(x.d.addrKind))
-            asm_printf(run, "\tLEA\t%s,%s+%s\n", "r6", "r7", u.c_str());
+    if (x.dest.addrKind != ak::kRegister) {
+        if (x.dest.name)
+            asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", kScratchPointerName, u.c_str());
+        else if (is_frame_kind(x.dest.addrKind))
+            asm_printf(run, "\tLEA\t%s,%s+%s\n", kScratchPointerName, kStackPointerName, u.c_str());
     }
     if (plan.ps_given)
         return;
     const char* ps = name_of(plan.ps, keep);
-    if (x.s.name) {
+    if (x.source.name) {
         asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", ps, t.c_str());
         if (plan.from == ak::kCode && run.params.genCodeModel == code_model::kHuge)
             asm_printf(run, "\tMOV.b\t%s,# SEG %s\n", "?C_CS", t.c_str());
     } else if (is_frame_kind(plan.from)) {
-        asm_printf(run, "\tLEA\t%s,%s+%s\n", ps, "r7", t.c_str());
+        asm_printf(run, "\tLEA\t%s,%s+%s\n", ps, kStackPointerName, t.c_str());
     }
 }
 
@@ -160,17 +160,17 @@ void pop_saved(CompileRun& run, const CopyPlan& plan)
 
 bool plan_copy(CompileRun& run, const StoreSite& x, CopyPlan& plan)
 {
-    plan.k = x.k;
+    plan.k = x.kind;
     plan.pd = kScratchPointer;
-    if (x.k == ak::kRegister) {
-        plan.k = x.d.space;
-        plan.pd = x.d.reg;
+    if (x.kind == ak::kRegister) {
+        plan.k = x.dest.space;
+        plan.pd = x.dest.reg;
     } else if (x.through_pointer) {
-        plan.pd = x.d.reg;
+        plan.pd = x.dest.reg;
     }
-    plan.ps_given = x.s.addrKind == ak::kRegister;
-    plan.from = plan.ps_given ? x.s.space : x.s.addrKind;
-    plan.ps = plan.ps_given ? x.s.reg : reg::kNone;
+    plan.ps_given = x.source.addrKind == ak::kRegister;
+    plan.from = plan.ps_given ? x.source.space : x.source.addrKind;
+    plan.ps = plan.ps_given ? x.source.reg : reg::kNone;
     if (!is_data_kind(plan.k) && plan.k != ak::kXdata) {
         emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", plan.k));
         return false;
@@ -182,7 +182,7 @@ bool plan_copy(CompileRun& run, const StoreSite& x, CopyPlan& plan)
     if (!plan.ps_given)
         plan.ps = take_loop_register(run, plan);
     plan.counter = take_loop_register(run, plan);
-    bool odd = x.z % 2 != 0;
+    bool odd = x.size % 2 != 0;
     if (plan.k == ak::kXdata || plan.from == ak::kXdata || plan.from == ak::kCode || odd)
         plan.scratch = take_loop_register(run, plan);
     return true;
@@ -197,8 +197,8 @@ void store_block(CompileRun& run, const StoreSite& x)
         return;
     // Both ways the pointers end z rounded down to even past their start, the last byte of
     // an odd size being copied on its own, as gen_rewind_structure_pointer expects.
-    int unit = x.z % 2 != 0 ? 1 : 2;
-    unsigned turns = static_cast<unsigned>(x.z / 2 * 2 / unit);
+    int unit = x.size % 2 != 0 ? 1 : 2;
+    unsigned turns = static_cast<unsigned>(x.size / 2 * 2 / unit);
     push_saved(run, plan);
     load_pointers(run, x, plan);
     bool select_code = plan.from == ak::kCode && run.params.genCodeModel != code_model::kSmall;
@@ -211,7 +211,7 @@ void store_block(CompileRun& run, const StoreSite& x)
         asm_printf(run, "%s:\n", label.c_str());
         print_loop_body(run, plan, label, unit);
     }
-    if (x.z % 2 != 0)
+    if (x.size % 2 != 0)
         copy_last_byte(run, plan);
     if (select_code)
         gen_seg_select(run, 0, plan.ps);

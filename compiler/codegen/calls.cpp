@@ -18,8 +18,8 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-constexpr RegisterNumber kFirstSaved = 103;   // R2
-constexpr RegisterNumber kLastSaved = 106;    // R5
+constexpr RegisterNumber kFirstSaved = reg::kR2;
+constexpr RegisterNumber kLastSaved = reg::kR5;
 constexpr uint32_t kSavedBits = 0xFF0;        // their use bits
 
 bool in_use(const CompileRun& run, RegisterNumber word)
@@ -89,7 +89,7 @@ void near_indirect_call(CompileRun& run, OperandDesc f)
     if (f.addrKind != ak::kRegister) {
         OperandDesc r6 = f;
         r6.addrKind = ak::kRegister;
-        r6.reg = 107;
+        r6.reg = reg::kR6;
         gen_move_to_reg(run, &f, &r6);
         f = r6;
     }
@@ -135,13 +135,13 @@ void keep_double_result(CompileRun& run, const CallContext& ctx)
 void mark_result(CompileRun& run, const OperandDesc& r)
 {
     if (r.typeCode == ot::kStruct || r.size == 2)
-        reg_set_state(run, reg::kR0, 3);
+        reg_set_state(run, reg::kR0, RegisterState::kTaken);
     else if (r.size == 1)
-        reg_set_state(run, reg::kR0L, 3);
+        reg_set_state(run, reg::kR0L, RegisterState::kTaken);
     else if (r.size == 4)
-        reg_set_state(run, reg::kR0R1, 3);
+        reg_set_state(run, reg::kR0R1, RegisterState::kTaken);
     else if (r.size == 8)
-        reg_set_state(run, reg::kR0R3, 3);
+        reg_set_state(run, reg::kR0R3, RegisterState::kTaken);
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ OperandDesc gen_callee_out_of_result_registers(CompileRun& run, const OperandDes
         return callee;
     constexpr uint32_t kResultPairBits = 0xF;
     uint32_t before = run.codegen.reg_mask & kResultPairBits;
-    reg_set_state(run, reg::kR0R1, 3);
+    reg_set_state(run, reg::kR0R1, RegisterState::kTaken);
     OperandDesc moved = gen_reg_alloc(run, f);
     run.codegen.reg_mask = (run.codegen.reg_mask & ~kResultPairBits) | before;
     if (moved.reg == reg::kNone)
@@ -176,7 +176,7 @@ CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result)
     push_list(run, low);
     for (RegisterNumber r : {reg::kR0, RegisterNumber{reg::kR0 + 1}})
         if (low & (1u << (r - reg::kR0)))
-            reg_set_state(run, r, 0);   // the value now lives on the stack
+            reg_set_state(run, r, RegisterState::kFree);   // the value now lives on the stack
     CallContext ctx{0, 0, 0, 0, 0};
     if (result.typeCode == ot::kStruct)
         gen_stack_adjust(run, -result.size);
@@ -261,7 +261,7 @@ OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc f, cons
     }
     g.reg_mask |= ctx.kept;
     if (callee_register != reg::kNone)
-        reg_set_state(run, callee_register, 0);   // saved with the others, needed no longer
+        reg_set_state(run, callee_register, RegisterState::kFree);   // saved with the others, needed no longer
     if (ctx.room == 0)
         mark_result(run, r);
     return place;

@@ -19,7 +19,7 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-constexpr RegisterNumber kFloatPair = 202;   // r2:r3
+constexpr RegisterNumber kFloatPair = reg::kR2R3;
 
 std::string text_of(RegisterNumber r) { return reg_name(r)[0]; }
 

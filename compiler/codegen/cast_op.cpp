@@ -147,9 +147,9 @@ void hand_over_register(CompileRun& run, const OperandDesc& s, const OperandDesc
         return;
     bool same_start = r.addrKind == ak::kRegister && reg_low_byte(r.reg) != 0 &&
                       reg_low_byte(r.reg) == reg_low_byte(s.reg);
-    reg_set_state(run, s.reg, 0);
+    reg_set_state(run, s.reg, RegisterState::kFree);
     if (same_start)
-        reg_set_state(run, r.reg, 3);
+        reg_set_state(run, r.reg, RegisterState::kTaken);
     else
         operand_release_reg(run, s);
 }
@@ -169,7 +169,7 @@ void restore_quad(CompileRun& run, const RoutineSaves& saves)
     restore_live_words(run, saves);
     for (int k = 0; k < 4; ++k)
         if ((saves.words & (1u << k)) != 0)
-            reg_set_state(run, reg::kR0 + k, 3);
+            reg_set_state(run, reg::kR0 + k, RegisterState::kTaken);
 }
 
 }  // namespace
@@ -214,14 +214,14 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     // around it.
     bool in_reg = s.addrKind == ak::kRegister;
     if (in_reg)
-        reg_set_state(run, s.reg, 0);
+        reg_set_state(run, s.reg, RegisterState::kFree);
     bool takes_quad = t.typeCode == ot::kDouble && s.typeCode != ot::kDouble && s.addrKind != ak::kConstant &&
                       !reg_is_free(run, reg::kR0R3);
     QuadGuard guard{0};
     if (takes_quad)
         guard = quad_take(run);
     if (in_reg)
-        reg_set_state(run, s.reg, 3);
+        reg_set_state(run, s.reg, RegisterState::kTaken);
     RoutineSaves saves = save_quad_for_double_source(run, s, t);
     if (s.addrKind != ak::kConstant)
         place_result(run, s, r, t, saves.words != 0);
@@ -241,6 +241,6 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     hand_over_register(run, loaded, r);
     restore_quad(run, saves);
     if (r.addrKind == ak::kRegister)
-        reg_set_state(run, r.reg, 3);
+        reg_set_state(run, r.reg, RegisterState::kTaken);
     return leave_return_registers(run, r);
 }

@@ -36,7 +36,7 @@ void gen_cond_value(CompileRun& run, OperandDesc v)
         gen_move_to_reg(run, &v, &place);
         operand_release_reg(run, v);
     }
-    reg_set_state(run, place.reg, 0);   // free for the other branch
+    reg_set_state(run, place.reg, RegisterState::kFree);   // free for the other branch
 }
 
 OperandDesc gen_cond_convert(CompileRun& run, OperandDesc v, const OperandDesc* first)

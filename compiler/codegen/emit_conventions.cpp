@@ -53,3 +53,23 @@ void close_code_access(CompileRun& run, bool cs_loaded)
     if (model != code_model::kSmall)
         gen_seg_select(run, 0, kScratchPointer);
 }
+
+void read_words_through_scratch(CompileRun& run, ScratchSpace space, const RegisterNames& into, int words)
+{
+    for (int i = 0; i < words; ++i) {
+        const char* word = into[static_cast<std::size_t>(i)].c_str();
+        switch (space) {
+        case ScratchSpace::kData:
+            asm_printf(run, i + 1 < words ? "\tMOV\t%s,[%s+]\n" : "\tMOV\t%s,[%s]\n", word, kScratchPointerName);
+            break;
+        case ScratchSpace::kXdata:
+            if (i > 0)
+                asm_printf(run, "\tADDS\t%s,#2\n", kScratchPointerName);
+            asm_printf(run, "\tMOVX\t%s,[%s]\n", word, kScratchPointerName);
+            break;
+        case ScratchSpace::kCode:
+            asm_printf(run, "\tMOVC\t%s,[%s+]\n", word, kScratchPointerName);
+            break;
+        }
+    }
+}

@@ -11,8 +11,10 @@
 
 struct CompileRun;
 
-inline constexpr RegisterNumber kScratchPointer = 107;   // r6
-inline constexpr RegisterNumber kStackPointer = 108;     // r7
+inline constexpr RegisterNumber kScratchPointer = reg::kR6;
+inline constexpr RegisterNumber kStackPointer = reg::kR7;
+inline constexpr const char* kScratchPointerName = "r6";
+inline constexpr const char* kStackPointerName = "r7";
 
 namespace code_model {
 inline constexpr int kSmall = 2;
@@ -35,3 +37,10 @@ void close_data_access(CompileRun& run, const OperandDesc& d);
 // r6 as the code model asks; the result tells close_code_access whether CS was loaded.
 bool open_code_access(CompileRun& run, const OperandDesc& d, const std::string& text);
 void close_code_access(CompileRun& run, bool cs_loaded);
+
+// The spaces r6 reads from, each with its own instruction.
+enum class ScratchSpace { kData, kXdata, kCode };
+// Reads `words` words through r6 into the registers named by `into`, word 0 first: DATA with a
+// post-increment between the words, XDATA stepping r6 by two, CODE with MOVC, which reads only
+// through a post-incremented pointer (r6 is scratch, so its last step does no harm).
+void read_words_through_scratch(CompileRun& run, ScratchSpace space, const RegisterNames& into, int words);

@@ -30,7 +30,7 @@ OperandDesc pop_into_return_registers(CompileRun& run, const OperandDesc& p)
     into.reg = r;
     gen_move_to_reg(run, &source, &into);
     gen_stack_adjust(run, stack_bytes(p.size));
-    reg_set_state(run, r, 3);
+    reg_set_state(run, r, RegisterState::kTaken);
     return into;
 }
 
@@ -72,7 +72,7 @@ OperandDesc fetch_value(CompileRun& run, OperandDesc p, OperandType field_type, 
         result.bitWidth = p.bitWidth;
         result.bitPos = p.bitPos;
     }
-    reg_set_state(run, result.reg, 3);
+    reg_set_state(run, result.reg, RegisterState::kTaken);
     if (on_top)
         gen_stack_adjust(run, pointer_bytes);
     return result;

@@ -49,12 +49,12 @@ void return_structure(CompileRun& run, OperandDesc v)
     hidden.frameOffset = -2;
     OperandDesc r6 = hidden;
     r6.addrKind = ak::kRegister;
-    r6.reg = 107;
+    r6.reg = reg::kR6;
     OperandDesc from = hidden;
     gen_move_to_reg(run, &from, &r6);
     OperandDesc target = v;
     target.addrKind = ak::kRegister;   // the structure reached through r6
-    target.reg = 107;
+    target.reg = reg::kR6;
     target.name = nullptr;
     target.space = operand_space::kData;
     gen_move_to_mem(run, &v, &target);

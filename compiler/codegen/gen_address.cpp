@@ -63,9 +63,9 @@ void gen_address(CompileRun& run, OperandDesc* object, OperandDesc* result)
     bool holds_pointer = o.typeCode == ot::kNearPointer || o.typeCode == ot::kFarPointer;
     if (on_stack(o.addrKind)) {
         if (o.typeCode == ot::kDouble)
-            asm_printf(run, "\tLEA\tr6,%s+%s\n", "r7", t.c_str());
+            asm_printf(run, "\tLEA\tr6,%s+%s\n", kStackPointerName, t.c_str());
         else
-            asm_printf(run, "\tLEA\t%s,%s+%s\n", d[0].c_str(), "r7", t.c_str());
+            asm_printf(run, "\tLEA\t%s,%s+%s\n", d[0].c_str(), kStackPointerName, t.c_str());
         if (result->size == 4)
             asm_printf(run, "\tMOVS\t%s,#0\n", d[1].c_str());   // the stack lies in segment 0
     } else if (is_named(o.addrKind)) {

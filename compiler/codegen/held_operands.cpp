@@ -57,7 +57,7 @@ void push_value(CompileRun& run, OperandDesc& d)
     top.addrKind = ak::kStackTop;
     top.reg = reg::kNone;
     gen_move_to_mem(run, &value, &top);
-    reg_set_state(run, value.reg, 0);
+    reg_set_state(run, value.reg, RegisterState::kFree);
     reserve_fixed_regs(run);
     d = top;
 }
@@ -84,13 +84,13 @@ bool spill_in_order(const CodeGenState& g, std::size_t k)
 bool move_out_of_return_registers(CompileRun& run, OperandDesc& d, OperandDesc value, int room)
 {
     uint32_t mask = run.codegen.reg_mask;
-    reg_set_state(run, reg::kR0R1, 3);
+    reg_set_state(run, reg::kR0R1, RegisterState::kTaken);
     bool any = reg_any_free(run, value.size);
     OperandDesc moved = any ? gen_reg_alloc(run, value) : value;
     run.codegen.reg_mask = mask;
     if (any) {
-        reg_set_state(run, value.reg, 0);
-        reg_set_state(run, moved.reg, 3);
+        reg_set_state(run, value.reg, RegisterState::kFree);
+        reg_set_state(run, moved.reg, RegisterState::kTaken);
     }
     if (!any || free_pairs(run) < room) {
         run.codegen.reg_mask = mask;

@@ -21,14 +21,12 @@ namespace os = operand_space;
 constexpr const char* kEmitter = "gen_indirect";
 
 struct IndirectLoad {
-    OperandDesc& p;
+    OperandDesc& pointer;
     const OperandDesc& dest;
-    RegisterNames d;
+    RegisterNames dest_regs;
     bool segment_loaded = false;   // a far pointer's segment went into ES or CS
-    const char* dw(int i) const { return d[static_cast<std::size_t>(i)].c_str(); }
+    const char* dw(int i) const { return dest_regs[static_cast<std::size_t>(i)].c_str(); }
 };
-
-int words_of(int32_t size) { return size == 8 ? 4 : size == 4 ? 2 : 1; }
 
 bool is_data_space(OperandSpace s) { return s == os::kData || s == os::kDirectData; }
 
@@ -71,7 +69,7 @@ void become_near(OperandDesc& p)
 // The segment of a far pointer that lives in memory, in a constant or in an address.
 void select_memory_segment(CompileRun& run, IndirectLoad& x, const std::string& t)
 {
-    OperandDesc& p = x.p;
+    OperandDesc& p = x.pointer;
     const char* seg = segment_register(p.space);
     if (p.addrKind == ak::kAddressOfName) {
         if (seg)
@@ -106,7 +104,7 @@ void select_memory_segment(CompileRun& run, IndirectLoad& x, const std::string& 
 void load_offset_into_r6(CompileRun& run, OperandDesc& p, const std::string& t)
 {
     if (p.addrKind == ak::kAddressOfName) {
-        asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", "r6", t.c_str());
+        asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", kScratchPointerName, t.c_str());
         return;
     }
     p.typeCode = ot::kUnsignedInt;
@@ -115,28 +113,6 @@ void load_offset_into_r6(CompileRun& run, OperandDesc& p, const std::string& t)
     register_operand(r6, kScratchPointer);
     r6.typeCode = ot::kUnsignedInt;
     gen_move_to_reg(run, &p, &r6);
-}
-
-// DATA through r6: post-increment between the words.
-void read_data_r6(CompileRun& run, const IndirectLoad& x, int words)
-{
-    for (int i = 0; i < words; ++i)
-        asm_printf(run, i + 1 < words ? "\tMOV\t%s,[%s+]\n" : "\tMOV\t%s,[%s]\n", x.dw(i), "r6");
-}
-
-void read_xdata_r6(CompileRun& run, const IndirectLoad& x, int words)
-{
-    for (int i = 0; i < words; ++i) {
-        if (i > 0)
-            asm_printf(run, "\tADDS\t%s,#2\n", "r6");
-        asm_printf(run, "\tMOVX\t%s,[%s]\n", x.dw(i), "r6");
-    }
-}
-
-void read_code_r6(CompileRun& run, const IndirectLoad& x, int words)
-{
-    for (int i = 0; i < words; ++i)
-        asm_printf(run, "\tMOVC\t%s,[%s+]\n", x.dw(i), "r6");
 }
 
 // DATA through the pointer's own register: each word at its offset, the highest first. A
@@ -160,20 +136,20 @@ bool code_select(const CompileRun& run, const IndirectLoad& x)
 
 void read_through_r6(CompileRun& run, const IndirectLoad& x, int words)
 {
-    OperandSpace space = x.p.space;
+    OperandSpace space = x.pointer.space;
     if (is_data_space(space)) {
         if (x.segment_loaded)
             gen_seg_select(run, 1, kScratchPointer);
-        read_data_r6(run, x, words);
+        read_words_through_scratch(run, ScratchSpace::kData, x.dest_regs, words);
         if (x.segment_loaded)
             gen_seg_select(run, 0, kScratchPointer);
     } else if (space == os::kXdata) {
-        read_xdata_r6(run, x, words);
+        read_words_through_scratch(run, ScratchSpace::kXdata, x.dest_regs, words);
     } else {
         bool select = code_select(run, x);
         if (select)
             gen_seg_select(run, 1, kScratchPointer);
-        read_code_r6(run, x, words);
+        read_words_through_scratch(run, ScratchSpace::kCode, x.dest_regs, words);
         if (select)
             gen_seg_select(run, 0, kScratchPointer);
     }
@@ -182,21 +158,21 @@ void read_through_r6(CompileRun& run, const IndirectLoad& x, int words)
 void copy_into_r6(CompileRun& run, RegisterNumber pointer, const char* pr)
 {
     if (pointer != kScratchPointer)
-        asm_printf(run, "\tMOV\t%s,%s\n", "r6", pr);
+        asm_printf(run, "\tMOV\t%s,%s\n", kScratchPointerName, pr);
 }
 
 void load_from_memory_pointer(CompileRun& run, IndirectLoad& x, int words)
 {
-    std::string t = operand_text(run, x.p);
-    if (x.p.typeCode == ot::kFarPointer)
+    std::string t = operand_text(run, x.pointer);
+    if (x.pointer.typeCode == ot::kFarPointer)
         select_memory_segment(run, x, t);
-    load_offset_into_r6(run, x.p, t);
+    load_offset_into_r6(run, x.pointer, t);
     read_through_r6(run, x, words);
 }
 
 void load_from_register_pointer(CompileRun& run, IndirectLoad& x, int words)
 {
-    OperandDesc& p = x.p;
+    OperandDesc& p = x.pointer;
     RegisterNumber pointer = p.typeCode == ot::kFarPointer ? reg_low_word(p.reg) : p.reg;
     std::string pr = reg_name(p.reg)[0];
     if (p.typeCode == ot::kFarPointer) {
@@ -217,14 +193,14 @@ void load_from_register_pointer(CompileRun& run, IndirectLoad& x, int words)
             asm_printf(run, "\tMOVX\t%s,[%s]\n", x.dw(0), pr.c_str());
         } else {
             copy_into_r6(run, pointer, pr.c_str());
-            read_xdata_r6(run, x, words);
+            read_words_through_scratch(run, ScratchSpace::kXdata, x.dest_regs, words);
         }
     } else {
         bool select = code_select(run, x);
         if (select)
             gen_seg_select(run, 1, kScratchPointer);
         copy_into_r6(run, pointer, pr.c_str());
-        read_code_r6(run, x, words);
+        read_words_through_scratch(run, ScratchSpace::kCode, x.dest_regs, words);
         if (select)
             gen_seg_select(run, 0, kScratchPointer);
     }
@@ -243,7 +219,7 @@ void gen_indirect(CompileRun& run, OperandDesc* pointer, OperandDesc* destinatio
     if (!checks_pass(run, p, *destination))
         return;
     IndirectLoad x{p, *destination, reg_name(destination->reg)};
-    int words = words_of(p.pointeeSize);
+    int words = value_words(p.pointeeSize);
     if (p.addrKind == ak::kRegister)
         load_from_register_pointer(run, x, words);
     else

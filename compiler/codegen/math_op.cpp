@@ -56,7 +56,7 @@ OperandDesc pop_for_muldiv(CompileRun& run, const OperandDesc& d, bool narrow)
     wide.size = narrow ? 2 : 4;
     wide = gen_reg_alloc(run, wide);
     RegisterNumber low = reg_part(wide.reg, d.size);
-    reg_set_state(run, wide.reg, 0);
+    reg_set_state(run, wide.reg, RegisterState::kFree);
     return pop_stack_top_into(run, d, low);
 }
 
@@ -244,7 +244,7 @@ OperandDesc widened_left(CompileRun& run, OperandDesc l)
     RegisterNumber r = wide == 2 ? reg_low_word(l.reg) : reg_double_of(l.reg);
     bool low_half = wide == 2 ? reg_low_byte(r) == l.reg : reg_low_word(r) == l.reg;
     if (l.addrKind == ak::kRegister && low_half && reg_can_widen(run, l.reg, wide)) {
-        reg_set_state(run, r, 3);
+        reg_set_state(run, r, RegisterState::kTaken);
         OperandDesc placed = l;
         placed.reg = r;
         return placed;
@@ -262,7 +262,7 @@ OperandDesc widened_left(CompileRun& run, OperandDesc l)
         pair.reg = reg::kR0R1;
         pair.typeCode = wider;
         pair.size = 4;
-        reg_set_state(run, reg::kR0R1, 3);
+        reg_set_state(run, reg::kR0R1, RegisterState::kTaken);
         OperandDesc from = l;
         gen_cast(run, &from, &pair);
         if (!in_r1)
@@ -307,7 +307,7 @@ OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, const Operan
         OperandDesc placed = l;
         placed.addrKind = ak::kRegister;
         placed.reg = pair;
-        reg_set_state(run, pair, 3);
+        reg_set_state(run, pair, RegisterState::kTaken);
         return placed;
     }
     if (l.addrKind == ak::kRegister)
@@ -324,12 +324,12 @@ void narrow_muldiv_result(CompileRun& run, GenOp op, OperandDesc& result)
     bool words = is_double_reg(wide);
     if (!words && !is_word_reg(wide))
         return;
-    reg_set_state(run, wide, 0);
+    reg_set_state(run, wide, RegisterState::kFree);
     if (op == gen_op::kMod)
         result.reg = words ? reg_high_word(wide) : reg_high_byte(wide);
     else
         result.reg = words ? reg_low_word(wide) : reg_low_byte(wide);
-    reg_set_state(run, result.reg, 3);
+    reg_set_state(run, result.reg, RegisterState::kTaken);
 }
 
 OperandDesc constant_of(OperandType type, int32_t value)
@@ -552,7 +552,7 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     if (!is_reg_operand(r, result.reg))
         operand_release_reg(run, r);
     if (result.addrKind == ak::kRegister)
-        reg_set_state(run, result.reg, 3);
+        reg_set_state(run, result.reg, RegisterState::kTaken);
     reserve_fixed_regs(run);
     return leave_return_registers(run, result);
 }

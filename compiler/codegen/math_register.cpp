@@ -101,7 +101,7 @@ void one_word(CompileRun& run, MathStep& s)
         break;
     case ak::kDirectData: print2(run, s.mn, d0, t); break;
     case ak::kXdata: {
-        const char* scratch = s.r->size == 1 ? "r6l" : "r6";
+        const char* scratch = s.r->size == 1 ? "r6l" : kScratchPointerName;
         asm_printf(run, "\tMOV\tr6,# OFFSET %s\n", t.c_str());
         asm_printf(run, "\tMOVX\t%s,[r6]\n", scratch);
         print2(run, s.mn, d0, scratch);
@@ -173,10 +173,10 @@ void two_words(CompileRun& run, MathStep& s)
     case ak::kXdata:
         asm_printf(run, "\tMOV\tr6,# OFFSET %s\n", t.c_str());
         asm_put(run, "\tMOVX\tr6,[r6]\n");
-        print2(run, s.mn, s.D(0), "r6");
+        print2(run, s.mn, s.D(0), kScratchPointerName);
         asm_printf(run, "\tMOV\tr6,# OFFSET %s+2\n", t.c_str());
         asm_put(run, "\tMOVX\tr6,[r6]\n");
-        print2(run, s.mnc, s.D(1), "r6");
+        print2(run, s.mnc, s.D(1), kScratchPointerName);
         break;
     case ak::kCode: {
         OperandDesc held{};

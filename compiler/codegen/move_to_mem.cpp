@@ -34,26 +34,26 @@ bool is_address_kind(AddrKind k) { return k >= ak::kConstant && k <= ak::kAddres
 void set_effective_place(StoreSite& x)
 {
     if (!x.through_pointer) {
-        x.k = x.d.addrKind;
-        x.y = x.d.typeCode;
-        x.z = x.d.size;
+        x.kind = x.dest.addrKind;
+        x.type = x.dest.typeCode;
+        x.size = x.dest.size;
         return;
     }
-    x.k = x.d.space;
-    if (x.k == ak::kDirectData || x.k == ak::kLocal || x.k == ak::kParameter)
-        x.k = ak::kData;
-    x.y = x.d.pointeeType;
-    x.z = x.d.pointeeSize;
+    x.kind = x.dest.space;
+    if (x.kind == ak::kDirectData || x.kind == ak::kLocal || x.kind == ak::kParameter)
+        x.kind = ak::kData;
+    x.type = x.dest.pointeeType;
+    x.size = x.dest.pointeeSize;
 }
 
 std::string pointer_text(const StoreSite& x)
 {
-    if (x.through_pointer || (x.k == ak::kRegister && x.d.typeCode != ot::kDouble))
-        return reg_name(x.d.reg)[0];
-    if (x.d.addrKind == ak::kLocal || x.d.addrKind == ak::kParameter ||
-        (x.k == ak::kRegister && x.d.typeCode == ot::kDouble))
-        return "r7";
-    return "r6";
+    if (x.through_pointer || (x.kind == ak::kRegister && x.dest.typeCode != ot::kDouble))
+        return reg_name(x.dest.reg)[0];
+    if (x.dest.addrKind == ak::kLocal || x.dest.addrKind == ak::kParameter ||
+        (x.kind == ak::kRegister && x.dest.typeCode == ot::kDouble))
+        return kStackPointerName;
+    return kScratchPointerName;
 }
 
 bool fail(CompileRun& run, const std::string& text)
@@ -64,25 +64,25 @@ bool fail(CompileRun& run, const std::string& text)
 
 bool checks_pass(CompileRun& run, const StoreSite& x)
 {
-    const OperandDesc& s = x.s;
-    if (s.size != x.z)
-        return fail(run, gen_text("size difference - %ld,%ld", long{x.z}, long{s.size}));
+    const OperandDesc& s = x.source;
+    if (s.size != x.size)
+        return fail(run, gen_text("size difference - %ld,%ld", long{x.size}, long{s.size}));
     bool source_ok = is_arith_type(s.typeCode) || s.typeCode == ot::kStruct || s.typeCode == ot::kNearPointer ||
                      s.typeCode == ot::kFarPointer;
     if (!source_ok)
         return fail(run, gen_text("unsupported exp type assignment - %d", s.typeCode));
-    OperandType own = x.d.typeCode;
-    bool result_ok = is_arith_type(x.y) || own == ot::kBit || own == ot::kStruct || own == ot::kNearPointer ||
+    OperandType own = x.dest.typeCode;
+    bool result_ok = is_arith_type(x.type) || own == ot::kBit || own == ot::kStruct || own == ot::kNearPointer ||
                      own == ot::kFarPointer;
     if (!result_ok)
-        return fail(run, gen_text("unsupported result type assignment - %d", x.y));
-    if (s.typeCode != x.y)
-        return fail(run, gen_text("type difference - %d,%d", s.typeCode, x.y));
-    if (!is_standard_size(x.z) && x.y != ot::kStruct)
-        return fail(run, gen_text("unsupported size - %ld", long{x.z}));
-    if (x.y == ot::kStruct) {
-        if (is_address_kind(x.k))
-            return fail(run, gen_text("cannot assign structure to space - %d", x.k));
+        return fail(run, gen_text("unsupported result type assignment - %d", x.type));
+    if (s.typeCode != x.type)
+        return fail(run, gen_text("type difference - %d,%d", s.typeCode, x.type));
+    if (!is_standard_size(x.size) && x.type != ot::kStruct)
+        return fail(run, gen_text("unsupported size - %ld", long{x.size}));
+    if (x.type == ot::kStruct) {
+        if (is_address_kind(x.kind))
+            return fail(run, gen_text("cannot assign structure to space - %d", x.kind));
         if (is_address_kind(s.addrKind))
             return fail(run, gen_text("cannot assign space to structure - %d", s.addrKind));
     }
@@ -99,7 +99,7 @@ uint32_t const_word16(const OperandDesc& d, int i)
 
 std::string stack_slot(const std::string& text, int offset)
 {
-    std::string inside = "r7";
+    std::string inside = kStackPointerName;
     if (!text.empty())
         inside += "+" + text;
     if (offset != 0)
@@ -110,18 +110,18 @@ std::string stack_slot(const std::string& text, int offset)
 RegisterNumber open_es_bracket(CompileRun& run, const StoreSite& x)
 {
     RegisterNumber selected = reg::kNone;
-    if (x.d.name) {
-        if (x.d.fixedPlace == 1) {
-            asm_printf(run, "\tMOV.b\t%s,# SEG %s\n", "?C_ES", x.u.c_str());
+    if (x.dest.name) {
+        if (x.dest.fixedPlace == 1) {
+            asm_printf(run, "\tMOV.b\t%s,# SEG %s\n", "?C_ES", x.dest_text.c_str());
             selected = kScratchPointer;
             gen_seg_select(run, 1, selected);
         }
-        asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", "r6", x.u.c_str());
-    } else if (x.through_pointer && x.d.typeCode == ot::kFarPointer) {
+        asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", kScratchPointerName, x.dest_text.c_str());
+    } else if (x.through_pointer && x.dest.typeCode == ot::kFarPointer) {
         // The segment is the low byte of the pointer's high word.
-        RegisterNumber segment = reg_low_byte(reg_high_word(x.d.reg));
+        RegisterNumber segment = reg_low_byte(reg_high_word(x.dest.reg));
         asm_printf(run, "\tMOV.b\t%s,%s\n", "?C_ES", reg_name(segment)[0].c_str());
-        selected = x.d.reg;
+        selected = x.dest.reg;
         gen_seg_select(run, 1, selected);
     }
     return selected;
@@ -139,10 +139,10 @@ void store_through_register(CompileRun& run, OperandDesc source, OperandDesc* de
     // the caller has not marked it.
     bool hold = destination->addrKind == ak::kRegister && reg_is_free(run, destination->reg);
     if (hold)
-        reg_set_state(run, destination->reg, 3);
+        reg_set_state(run, destination->reg, RegisterState::kTaken);
     OperandDesc staged = gen_reg_alloc(run, source);
     if (hold)
-        reg_set_state(run, destination->reg, 0);
+        reg_set_state(run, destination->reg, RegisterState::kFree);
     if (staged.reg == reg::kNone)
         return;   // reported by the allocator
     gen_move_to_reg(run, &source, &staged);
@@ -159,9 +159,9 @@ void gen_move_to_mem(CompileRun& run, OperandDesc* source, OperandDesc* destinat
     set_effective_place(x);
     if (!checks_pass(run, x))
         return;
-    x.p = pointer_text(x);
-    x.keep_pointer = x.through_pointer && x.d.reg != kScratchPointer;
-    if (x.y == ot::kStruct) {
+    x.pointer = pointer_text(x);
+    x.keep_pointer = x.through_pointer && x.dest.reg != kScratchPointer;
+    if (x.type == ot::kStruct) {
         store_block(run, x);
         return;
     }

@@ -16,14 +16,12 @@ constexpr const char* kEmitter = "gen_move_to_reg";
 
 // The texts one load works with: the destination's register slots and the source's text.
 struct LoadTexts {
-    RegisterNames d;
-    RegisterNames s;
-    std::string t;
-    const char* dest(int i) const { return d[static_cast<std::size_t>(i)].c_str(); }
-    const char* src(int i) const { return s[static_cast<std::size_t>(i)].c_str(); }
+    RegisterNames dest_regs;
+    RegisterNames source_regs;
+    std::string source_text;
+    const char* dest(int i) const { return dest_regs[static_cast<std::size_t>(i)].c_str(); }
+    const char* src(int i) const { return source_regs[static_cast<std::size_t>(i)].c_str(); }
 };
-
-int words_of(int32_t size) { return size == 8 ? 4 : size == 4 ? 2 : 1; }
 
 uint32_t const_word16(const OperandDesc& d, int i)
 {
@@ -96,7 +94,7 @@ void load_register(CompileRun& run, const OperandDesc& s, const OperandDesc& des
     if (s.reg == dest.reg)
         return;
     // Two words move low word first; four from the highest down.
-    int words = words_of(s.size);
+    int words = value_words(s.size);
     for (int step = 0; step < words; ++step) {
         int i = words == 4 ? 3 - step : step;
         asm_printf(run, "\tMOV\t%s,%s\n", x.dest(i), x.src(i));
@@ -105,7 +103,7 @@ void load_register(CompileRun& run, const OperandDesc& s, const OperandDesc& des
 
 void load_address_immediate(CompileRun& run, const OperandDesc& s, const LoadTexts& x)
 {
-    const char* t = x.t.c_str();
+    const char* t = x.source_text.c_str();
     if (s.size == 1)
         asm_printf(run, "\tMOV\t%s,# LOW %s\n", x.dest(0), t);
     if (s.size == 2 || s.size == 4)
@@ -117,30 +115,21 @@ void load_address_immediate(CompileRun& run, const OperandDesc& s, const LoadTex
 // DATA through r6: post-increment between the words.
 void load_data(CompileRun& run, const OperandDesc& s, const LoadTexts& x)
 {
-    open_data_access(run, s, x.t);
-    int words = words_of(s.size);
-    for (int i = 0; i < words; ++i)
-        asm_printf(run, i + 1 < words ? "\tMOV\t%s,[%s+]\n" : "\tMOV\t%s,[%s]\n", x.dest(i), "r6");
+    open_data_access(run, s, x.source_text);
+    read_words_through_scratch(run, ScratchSpace::kData, x.dest_regs, value_words(s.size));
     close_data_access(run, s);
 }
 
 void load_xdata(CompileRun& run, const LoadTexts& x, int words)
 {
-    asm_printf(run, "\tMOV\tr6,# OFFSET %s\n", x.t.c_str());
-    for (int i = 0; i < words; ++i) {
-        if (i > 0)
-            asm_printf(run, "\tADDS\t%s,#2\n", "r6");
-        asm_printf(run, "\tMOVX\t%s,[%s]\n", x.dest(i), "r6");
-    }
+    asm_printf(run, "\tMOV\tr6,# OFFSET %s\n", x.source_text.c_str());
+    read_words_through_scratch(run, ScratchSpace::kXdata, x.dest_regs, words);
 }
 
 void load_code(CompileRun& run, const OperandDesc& s, const LoadTexts& x)
 {
-    bool cs_loaded = open_code_access(run, s, x.t);
-    // MOVC reads only through a post-incremented pointer; r6 is scratch, so the last
-    // increment does no harm.
-    for (int i = 0; i < words_of(s.size); ++i)
-        asm_printf(run, "\tMOVC\t%s,[%s+]\n", x.dest(i), "r6");
+    bool cs_loaded = open_code_access(run, s, x.source_text);
+    read_words_through_scratch(run, ScratchSpace::kCode, x.dest_regs, value_words(s.size));
     close_code_access(run, cs_loaded);
 }
 
@@ -151,16 +140,16 @@ void load_at_offsets(CompileRun& run, const OperandDesc& s, const LoadTexts& x)
     static const char* const kFrame[] = {"\tMOV\t%s,[%s+%s]\n", "\tMOV\t%s,[%s+%s+2]\n", "\tMOV\t%s,[%s+%s+4]\n",
                                          "\tMOV\t%s,[%s+%s+6]\n"};
     static const char* const kTop[] = {"\tMOV\t%s,[%s]\n", "\tMOV\t%s,[%s+2]\n", "\tMOV\t%s,[%s+4]\n", "\tMOV\t%s,[%s+6]\n"};
-    int words = words_of(s.size);
+    int words = value_words(s.size);
     // Two words load low word first; four load from the highest down.
     for (int step = 0; step < words; ++step) {
         int i = words == 4 ? 3 - step : step;
         if (s.addrKind == ak::kDirectData)
-            asm_printf(run, kDirect[i], x.dest(i), x.t.c_str());
+            asm_printf(run, kDirect[i], x.dest(i), x.source_text.c_str());
         else if (s.addrKind == ak::kStackTop)
-            asm_printf(run, kTop[i], x.dest(i), "r7");
+            asm_printf(run, kTop[i], x.dest(i), kStackPointerName);
         else
-            asm_printf(run, kFrame[i], x.dest(i), "r7", x.t.c_str());
+            asm_printf(run, kFrame[i], x.dest(i), kStackPointerName, x.source_text.c_str());
     }
 }
 
@@ -168,7 +157,7 @@ void load_memory(CompileRun& run, const OperandDesc& s, const LoadTexts& x)
 {
     switch (s.addrKind) {
     case ak::kData: load_data(run, s, x); break;
-    case ak::kXdata: load_xdata(run, x, words_of(s.size)); break;
+    case ak::kXdata: load_xdata(run, x, value_words(s.size)); break;
     case ak::kCode: load_code(run, s, x); break;
     case ak::kDirectData: case ak::kLocal: case ak::kParameter: case ak::kStackTop:
         load_at_offsets(run, s, x);
@@ -225,7 +214,7 @@ void gen_move_to_reg(CompileRun& run, OperandDesc* source, OperandDesc* destinat
         break;
     default:
         if (dest.addrKind == ak::kCarry)
-            asm_printf(run, "\tMOV\tC,%s\n", x.t.c_str());
+            asm_printf(run, "\tMOV\tC,%s\n", x.source_text.c_str());
         else
             load_memory(run, s, x);
         break;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "codegen/gen_error.h"
+#include "codegen/registers.h"
 #include "declare/records.h"
 #include "memory/tracked_heap.h"
 
@@ -33,15 +34,15 @@ void set_const_bits(OperandDesc& d, uint64_t bits, int bytes)
         d.constValue[i] = static_cast<uint8_t>(bits >> (8 * i));
 }
 
-OperandType register_type(RegisterNumber reg)
+OperandType register_type(RegisterNumber r)
 {
-    if (reg >= 1 && reg <= 16)
+    if (is_byte_reg(r))
         return ot::kUnsignedChar;
-    if (reg >= 101 && reg <= 116)
+    if (is_word_reg(r))
         return ot::kUnsignedInt;
-    if (reg >= 201 && reg <= 208)
+    if (is_double_reg(r))
         return ot::kUnsignedLong;
-    if (reg >= 401 && reg <= 404)
+    if (is_quad_reg(r))
         return ot::kDouble;
     return ot::kNone;
 }

@@ -13,7 +13,7 @@ long stack_bytes(int32_t size) { return (static_cast<long>(size) + 1) & ~1L; }
 void mark_register(CompileRun& run, const OperandDesc& d)
 {
     if (d.addrKind == ak::kRegister)
-        reg_set_state(run, d.reg, 3);
+        reg_set_state(run, d.reg, RegisterState::kTaken);
 }
 
 RegisterNumber reg_part(RegisterNumber r, int width)
@@ -37,7 +37,7 @@ OperandDesc in_register(CompileRun& run, const OperandDesc& d, RegisterNumber r)
     OperandDesc placed = d;
     placed.addrKind = ak::kRegister;
     placed.reg = r;
-    reg_set_state(run, r, 3);
+    reg_set_state(run, r, RegisterState::kTaken);
     return placed;
 }
 
@@ -106,7 +106,7 @@ OperandDesc structure_address_moved(CompileRun& run, const OperandDesc& d)
         return d;
     OperandDesc moved = gen_reg_alloc(run, address);
     gen_move_to_reg(run, &address, &moved);
-    reg_set_state(run, d.reg, 0);
+    reg_set_state(run, d.reg, RegisterState::kFree);
     moved.typeCode = d.typeCode;
     moved.size = d.size;
     return moved;
@@ -133,6 +133,6 @@ OperandDesc leave_return_registers(CompileRun& run, OperandDesc d)
         moved.reg = reg::kNone;
         gen_move_to_mem(run, &source, &moved);
     }
-    reg_set_state(run, d.reg, 0);
+    reg_set_state(run, d.reg, RegisterState::kFree);
     return moved;
 }

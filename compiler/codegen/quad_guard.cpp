@@ -42,7 +42,7 @@ QuadGuard quad_take(CompileRun& run)
         asm_printf(run, "\tPUSH\t%s\n", register_list(guard.saved).c_str());
         run.codegen.push_depth += saved_bytes(guard.saved);
     }
-    reg_set_state(run, reg::kR0R3, 3);
+    reg_set_state(run, reg::kR0R3, RegisterState::kTaken);
     return guard;
 }
 
@@ -56,10 +56,10 @@ OperandDesc quad_give_back(CompileRun& run, const QuadGuard& guard, const Operan
         asm_printf(run, "\tMOV\t[r7+%ld],%s\n", above + 2 * i, g[static_cast<std::size_t>(i)].c_str());
     asm_printf(run, "\tPOP\t%s\n", register_list(guard.saved).c_str());
     run.codegen.push_depth -= above;
-    reg_set_state(run, reg::kR0R3, 0);
+    reg_set_state(run, reg::kR0R3, RegisterState::kFree);
     for (int k = 0; k < kQuadWords; ++k)
         if (guard.saved & (1u << k))
-            reg_set_state(run, reg::kR0 + k, 3);
+            reg_set_state(run, reg::kR0 + k, RegisterState::kTaken);
     OperandDesc top = result;
     top.addrKind = addr_kind::kStackTop;
     top.reg = reg::kNone;

@@ -46,22 +46,25 @@ bool take_register(CompileRun& run, int width, RegisterNumber& taken)
     if (taken == reg::kNone)
         gen_error(run, " (gen_reg_alloc) No free register for relocation\n");
     else
-        reg_set_state(run, taken, 3);
+        reg_set_state(run, taken, RegisterState::kTaken);
     return true;
 }
 
+// The select bit of a pointer register: r0 to r6 have one, and a pair (r0,r1) to (r4,r5) is
+// selected through its low word.
 const char* seg_select_bit(RegisterNumber r)
 {
-    switch (r) {
-    case 101: case 201: return "?C_R0SEG";
-    case 102: return "?C_R1SEG";
-    case 103: case 202: return "?C_R2SEG";
-    case 104: return "?C_R3SEG";
-    case 105: case 203: return "?C_R4SEG";
-    case 106: return "?C_R5SEG";
-    case 107: return "?C_R6SEG";
-    default: return nullptr;
+    static constexpr const char* kSelectBits[] = {"?C_R0SEG", "?C_R1SEG", "?C_R2SEG", "?C_R3SEG",
+                                                  "?C_R4SEG", "?C_R5SEG", "?C_R6SEG"};
+    RegisterNumber word = r;
+    if (is_double_reg(r)) {
+        if (r > reg::kR2R3 + 1)
+            return nullptr;
+        word = reg_low_word(r);
     }
+    if (!is_word_reg(word) || word > reg::kR6)
+        return nullptr;
+    return kSelectBits[word - reg::kFirstWord];
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ uint32_t reg_bits(RegisterNumber r)
     if (is_byte_reg(r))
         return 1u << (r - 1);
     if (is_word_reg(r))
-        return 3u << (2 * (r - 101));
+        return 3u << (2 * (r - reg::kFirstWord));
     if (is_double_reg(r))
-        return 0xFu << (4 * (r - 201));
+        return 0xFu << (4 * (r - reg::kFirstPair));
     if (is_quad_reg(r))
-        return 0xFFu << (8 * (r - 401));
+        return 0xFFu << (8 * (r - reg::kFirstQuad));
     return 0;
 }
 
@@ -25,18 +25,18 @@ int reg_shift(RegisterNumber r)
     if (is_byte_reg(r))
         return r - 1;
     if (is_word_reg(r))
-        return 2 * (r - 101);
-    return is_double_reg(r) ? 4 * (r - 201) : 8 * (r - 401);
+        return 2 * (r - reg::kFirstWord);
+    return is_double_reg(r) ? 4 * (r - reg::kFirstPair) : 8 * (r - reg::kFirstQuad);
 }
 
 // The state over the register's bits: its bit 0 for a byte, both bits once per word.
-uint32_t state_pattern(RegisterNumber r, int state)
+uint32_t state_pattern(RegisterNumber r, RegisterState state)
 {
     if (reg_bits(r) == 0)
         return 0;   // not a register
-    uint32_t two = static_cast<uint32_t>(state & 3);
+    uint32_t two = static_cast<uint32_t>(state) & 3;
     uint32_t per_word = two | two << 2 | two << 4 | two << 6;
-    uint32_t pattern = is_byte_reg(r) ? static_cast<uint32_t>(state & 1) : per_word;
+    uint32_t pattern = is_byte_reg(r) ? (static_cast<uint32_t>(state) & 1) : per_word;
     return (pattern << reg_shift(r)) & reg_bits(r);
 }
 
@@ -49,12 +49,12 @@ RegisterNumber other_word(RegisterNumber r) { return is_pair_low_word(r) ? r + 1
 
 }  // namespace
 
-bool is_byte_reg(RegisterNumber r) { return r >= 1 && r <= 16; }
-bool is_word_reg(RegisterNumber r) { return r >= 101 && r <= 116; }
-bool is_double_reg(RegisterNumber r) { return r >= 201 && r <= 208; }
-bool is_quad_reg(RegisterNumber r) { return r >= 401 && r <= 404; }
-bool is_return_reg(RegisterNumber r) { return (r >= 1 && r <= 4) || r == 101 || r == 102 || r == 201; }
-bool is_pair_low_word(RegisterNumber r) { return is_word_reg(r) && (r - 101) % 2 == 0; }
+bool is_byte_reg(RegisterNumber r) { return r >= reg::kFirstByte && r <= reg::kLastByte; }
+bool is_word_reg(RegisterNumber r) { return r >= reg::kFirstWord && r <= reg::kLastWord; }
+bool is_double_reg(RegisterNumber r) { return r >= reg::kFirstPair && r <= reg::kLastPair; }
+bool is_quad_reg(RegisterNumber r) { return r >= reg::kFirstQuad && r <= reg::kLastQuad; }
+bool is_return_reg(RegisterNumber r) { return (r >= reg::kR0L && r <= reg::kR0L + 3) || r == reg::kR0 || r == reg::kR1 || r == reg::kR0R1; }
+bool is_pair_low_word(RegisterNumber r) { return is_word_reg(r) && (r - reg::kFirstWord) % 2 == 0; }
 
 RegisterNames reg_name(RegisterNumber r)
 {
@@ -63,13 +63,13 @@ RegisterNames reg_name(RegisterNumber r)
     if (is_byte_reg(r))
         names[0] = word((r - 1) / 2) + ((r - 1) % 2 == 0 ? "l" : "h");
     else if (is_word_reg(r))
-        names[0] = word(r - 101);
+        names[0] = word(r - reg::kFirstWord);
     else if (is_double_reg(r))
         for (int i = 0; i < 2; ++i)
-            names[static_cast<std::size_t>(i)] = word(2 * (r - 201) + i);
+            names[static_cast<std::size_t>(i)] = word(2 * (r - reg::kFirstPair) + i);
     else if (is_quad_reg(r))
         for (int i = 0; i < 4; ++i)
-            names[static_cast<std::size_t>(i)] = word(4 * (r - 401) + i);
+            names[static_cast<std::size_t>(i)] = word(4 * (r - reg::kFirstQuad) + i);
     return names;
 }
 
@@ -77,12 +77,12 @@ RegisterNumber reg_low_byte(RegisterNumber r)
 {
     if (is_byte_reg(r))
         return r;
-    if (is_word_reg(r) && r <= 108)
-        return 2 * (r - 101) + 1;
-    if (r >= 201 && r <= 204)
-        return 4 * (r - 201) + 1;
-    if (r == 401 || r == 402)
-        return 8 * (r - 401) + 1;
+    if (is_word_reg(r) && r <= reg::kR7)
+        return 2 * (r - reg::kFirstWord) + 1;
+    if (r >= reg::kFirstPair && r <= reg::kR0R1 + 3)
+        return 4 * (r - reg::kFirstPair) + 1;
+    if (r == reg::kFirstQuad || r == reg::kR0R3 + 1)
+        return 8 * (r - reg::kFirstQuad) + 1;
     return 0;
 }
 
@@ -90,46 +90,46 @@ RegisterNumber reg_high_byte(RegisterNumber r)
 {
     if (is_byte_reg(r))
         return r;
-    if (is_word_reg(r) && r <= 108)
-        return 2 * (r - 101) + 2;
+    if (is_word_reg(r) && r <= reg::kR7)
+        return 2 * (r - reg::kFirstWord) + 2;
     // The high byte of a pair is the high byte of its high word.
-    if (r >= 201 && r <= 204)
-        return 4 * (r - 201) + 4;
+    if (r >= reg::kFirstPair && r <= reg::kR0R1 + 3)
+        return 4 * (r - reg::kFirstPair) + 4;
     return 0;
 }
 
 RegisterNumber reg_low_word(RegisterNumber r)
 {
     if (is_byte_reg(r))
-        return 101 + (r - 1) / 2;
+        return reg::kFirstWord + (r - 1) / 2;
     if (is_word_reg(r))
         return r;
     if (is_double_reg(r))
-        return 101 + 2 * (r - 201);
+        return reg::kFirstWord + 2 * (r - reg::kFirstPair);
     return 0;
 }
 
 RegisterNumber reg_high_word(RegisterNumber r)
 {
     if (is_byte_reg(r))
-        return 101 + (r - 1) / 2;
+        return reg::kFirstWord + (r - 1) / 2;
     if (is_word_reg(r))
         return r;
     if (is_double_reg(r))
-        return 102 + 2 * (r - 201);
+        return reg::kR1 + 2 * (r - reg::kFirstPair);
     return 0;
 }
 
 RegisterNumber reg_double_of(RegisterNumber r)
 {
     if (is_byte_reg(r))
-        return 201 + (r - 1) / 4;
+        return reg::kFirstPair + (r - 1) / 4;
     if (is_word_reg(r))
-        return 201 + (r - 101) / 2;
+        return reg::kFirstPair + (r - reg::kFirstWord) / 2;
     if (is_double_reg(r))
         return r;
-    if (r == 401)
-        return 201;
+    if (r == reg::kFirstQuad)
+        return reg::kFirstPair;
     return 0;
 }
 
@@ -139,7 +139,7 @@ bool reg_is_free(const CompileRun& run, RegisterNumber r)
     return bits != 0 && (run.codegen.reg_mask & bits) == 0;
 }
 
-void reg_set_state(CompileRun& run, RegisterNumber r, int state)
+void reg_set_state(CompileRun& run, RegisterNumber r, RegisterState state)
 {
     uint32_t bits = reg_bits(r);
     run.codegen.reg_mask = (run.codegen.reg_mask & ~bits) | state_pattern(r, state);
@@ -156,7 +156,7 @@ void gen_reset_regs(CompileRun& run)
 void operand_release_reg(CompileRun& run, const OperandDesc& d)
 {
     if (d.addrKind == addr_kind::kRegister)
-        reg_set_state(run, d.reg, 0);
+        reg_set_state(run, d.reg, RegisterState::kFree);
     reserve_fixed_regs(run);
 }
 
@@ -190,9 +190,9 @@ bool reg_any_free(const CompileRun& run, int width)
         return false;
     };
     switch (width) {
-    case 1: return any(1, 16, 0);
-    case 2: return any(101, 116, reg::kR7);   // the stack pointer is never a candidate
-    case 4: return any(201, 208, 0);
+    case 1: return any(reg::kFirstByte, reg::kLastByte, reg::kNone);
+    case 2: return any(reg::kFirstWord, reg::kLastWord, reg::kR7);   // the stack pointer is never a candidate
+    case 4: return any(reg::kFirstPair, reg::kLastPair, reg::kNone);
     default: return false;
     }
 }

@@ -17,12 +17,33 @@ struct CompileRun;
 
 namespace reg {
 inline constexpr RegisterNumber kNone = 0;
+// The first and the last number of each width.
+inline constexpr RegisterNumber kFirstByte = 1;
+inline constexpr RegisterNumber kLastByte = 16;
+inline constexpr RegisterNumber kFirstWord = 101;
+inline constexpr RegisterNumber kLastWord = 116;
+inline constexpr RegisterNumber kFirstPair = 201;
+inline constexpr RegisterNumber kLastPair = 208;
+inline constexpr RegisterNumber kFirstQuad = 401;
+inline constexpr RegisterNumber kLastQuad = 404;
+// The registers the generator names.
 inline constexpr RegisterNumber kR0L = 1;
 inline constexpr RegisterNumber kR0 = 101;
+inline constexpr RegisterNumber kR1 = 102;
+inline constexpr RegisterNumber kR2 = 103;
+inline constexpr RegisterNumber kR5 = 106;
+inline constexpr RegisterNumber kR6 = 107;
 inline constexpr RegisterNumber kR7 = 108;
 inline constexpr RegisterNumber kR0R1 = 201;
+inline constexpr RegisterNumber kR2R3 = 202;
 inline constexpr RegisterNumber kR0R3 = 401;
 }  // namespace reg
+
+// A register's state in the use mask.
+enum class RegisterState { kFree = 0, kTaken = 3 };
+
+// Words of a value of 1, 2, 4 or 8 bytes.
+inline int value_words(int32_t size) { return size == 8 ? 4 : size == 4 ? 2 : 1; }
 
 bool is_byte_reg(RegisterNumber r);
 bool is_word_reg(RegisterNumber r);
@@ -46,8 +67,7 @@ RegisterNumber reg_double_of(RegisterNumber r);
 
 // The use mask.
 bool reg_is_free(const CompileRun& run, RegisterNumber r);
-// State 0 frees the register, 3 marks it in use.
-void reg_set_state(CompileRun& run, RegisterNumber r, int state);
+void reg_set_state(CompileRun& run, RegisterNumber r, RegisterState state);
 void reserve_fixed_regs(CompileRun& run);
 // All registers free but the fixed ones: at every function head.
 void gen_reset_regs(CompileRun& run);

@@ -74,7 +74,7 @@ std::string xdata_word(const std::string& t, int offset, const std::string& l, i
     std::string place = offset != 0 ? t + "+" + std::to_string(offset) : t;
     if (size == 1)
         return "\tMOV\tr6,# OFFSET " + place + "\n\tMOVX\tr6l,[r6]\n" + line(l, "r6l");
-    return "\tMOV\tr6,# OFFSET " + place + "\n\tMOVX\tr6,[r6]\n" + line(l, "r6");
+    return "\tMOV\tr6,# OFFSET " + place + "\n\tMOVX\tr6,[r6]\n" + line(l, kScratchPointerName);
 }
 
 bool is_plain_xdata(const OperandDesc& d) { return d.addrKind == ak::kXdata && d.fixedPlace == 0; }

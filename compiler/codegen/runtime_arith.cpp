@@ -13,8 +13,8 @@ namespace {
 
 namespace ot = operand_type;
 
-constexpr RegisterNumber kA = 202;
-constexpr RegisterNumber kB = 201;
+constexpr RegisterNumber kA = reg::kR2R3;
+constexpr RegisterNumber kB = reg::kR0R1;
 
 struct RoutineRegs {
     RegisterNames a = reg_name(kA);

@@ -13,11 +13,11 @@ namespace ak = addr_kind;
 void store_data(CompileRun& run, const StoreSite& x)
 {
     RegisterNumber selected = open_es_bracket(run, x);
-    const char* p = x.p.c_str();
-    const char* t = x.t.c_str();
-    if (x.z == 1) {
+    const char* p = x.pointer.c_str();
+    const char* t = x.source_text.c_str();
+    if (x.size == 1) {
         asm_printf(run, "\tMOV.b\t[%s],# LOW %s\n", p, t);
-    } else if (x.z == 2) {
+    } else if (x.size == 2) {
         asm_printf(run, "\tMOV.w\t[%s],# OFFSET %s\n", p, t);
     } else if (x.keep_pointer) {
         asm_printf(run, "\tMOV.w\t[%s],# OFFSET %s\n", p, t);
@@ -31,28 +31,28 @@ void store_data(CompileRun& run, const StoreSite& x)
 
 void store_direct(CompileRun& run, const StoreSite& x)
 {
-    const char* u = x.u.c_str();
-    const char* t = x.t.c_str();
-    if (x.z == 1) {
+    const char* u = x.dest_text.c_str();
+    const char* t = x.source_text.c_str();
+    if (x.size == 1) {
         asm_printf(run, "\tMOV.b\t%s,# LOW %s\n", u, t);
         return;
     }
     asm_printf(run, "\tMOV.w\t%s,# OFFSET %s\n", u, t);
-    if (x.z == 4)
+    if (x.size == 4)
         asm_printf(run, "\tMOV.w\t%s+2,# SEG %s\n", u, t);
 }
 
 void store_frame(CompileRun& run, const StoreSite& x)
 {
-    const char* p = x.p.c_str();
-    const char* u = x.u.c_str();
-    const char* t = x.t.c_str();
-    if (x.z == 1) {
+    const char* p = x.pointer.c_str();
+    const char* u = x.dest_text.c_str();
+    const char* t = x.source_text.c_str();
+    if (x.size == 1) {
         asm_printf(run, "\tMOV.b\t[%s+%s],# LOW %s\n", p, u, t);
         return;
     }
     asm_printf(run, "\tMOV.w\t[%s+%s],# OFFSET %s\n", p, u, t);
-    if (x.z == 4)
+    if (x.size == 4)
         asm_printf(run, "\tMOV.w\t[%s+%s+2],# SEG %s\n", p, u, t);
 }
 
@@ -60,15 +60,15 @@ void store_frame(CompileRun& run, const StoreSite& x)
 
 void store_address(CompileRun& run, const StoreSite& x)
 {
-    if (x.z != 1 && x.z != 2 && x.z != 4) {
-        emitter_error(run, kStoreEmitter, gen_text("unsupported size - %ld", long{x.z}));
+    if (x.size != 1 && x.size != 2 && x.size != 4) {
+        emitter_error(run, kStoreEmitter, gen_text("unsupported size - %ld", long{x.size}));
         return;
     }
-    switch (x.k) {
+    switch (x.kind) {
     case ak::kData: store_data(run, x); break;
     case ak::kDirectData: store_direct(run, x); break;
-    case ak::kXdata: store_through_register(run, x.s, &x.d); break;
+    case ak::kXdata: store_through_register(run, x.source, &x.dest); break;
     case ak::kLocal: case ak::kParameter: store_frame(run, x); break;
-    default: emitter_error(run, kStoreEmitter, gen_text("unsupported space - %d", x.k)); break;
+    default: emitter_error(run, kStoreEmitter, gen_text("unsupported space - %d", x.kind)); break;
     }
 }

@@ -71,13 +71,13 @@ void store_data(CompileRun& run, const StoreSite& x, int words)
 {
     RegisterNumber selected = open_es_bracket(run, x);
     if (words == 1) {
-        store_single(run, x.s, "[" + x.p + "]");
+        store_single(run, x.source, "[" + x.pointer + "]");
     } else if (x.keep_pointer) {
         for (int i = 0; i < words; ++i)
-            move_word(run, ".w", "[" + x.p + (i == 0 ? "" : "+" + std::to_string(2 * i)) + "]", const_word16(x.s, i));
+            move_word(run, ".w", "[" + x.pointer + (i == 0 ? "" : "+" + std::to_string(2 * i)) + "]", const_word16(x.source, i));
     } else {
         for (int i = 0; i < words; ++i)
-            move_word(run, ".w", "[" + x.p + (i + 1 < words ? "+]" : "]"), const_word16(x.s, i));
+            move_word(run, ".w", "[" + x.pointer + (i + 1 < words ? "+]" : "]"), const_word16(x.source, i));
     }
     close_es_bracket(run, selected);
 }
@@ -85,11 +85,11 @@ void store_data(CompileRun& run, const StoreSite& x, int words)
 void store_direct(CompileRun& run, const StoreSite& x, int words)
 {
     if (words == 1) {
-        store_single(run, x.s, x.u);
+        store_single(run, x.source, x.dest_text);
         return;
     }
     for (int i = 0; i < words; ++i)
-        move_word(run, ".w", i == 0 ? x.u : x.u + "+" + std::to_string(2 * i), const_word16(x.s, i));
+        move_word(run, ".w", i == 0 ? x.dest_text : x.dest_text + "+" + std::to_string(2 * i), const_word16(x.source, i));
 }
 
 // Frame places take the long form; two words low word first, four from the highest down.
@@ -97,34 +97,34 @@ void store_frame(CompileRun& run, const StoreSite& x)
 {
     static const char* const kForms[] = {"\tMOV.w\t[%s+%s],#%u\n", "\tMOV.w\t[%s+%s+2],#%u\n",
                                          "\tMOV.w\t[%s+%s+4],#%u\n", "\tMOV.w\t[%s+%s+6],#%u\n"};
-    if (x.z == 1) {
-        asm_printf(run, "\tMOV.b\t[%s+%s],#%u\n", x.p.c_str(), x.u.c_str(), unsigned{const_byte(x.s)});
+    if (x.size == 1) {
+        asm_printf(run, "\tMOV.b\t[%s+%s],#%u\n", x.pointer.c_str(), x.dest_text.c_str(), unsigned{const_byte(x.source)});
         return;
     }
-    int words = store_words(x.z);
+    int words = value_words(x.size);
     for (int step = 0; step < words; ++step) {
         int i = words == 4 ? 3 - step : step;
-        asm_printf(run, kForms[i], x.p.c_str(), x.u.c_str(), const_word16(x.s, i));
+        asm_printf(run, kForms[i], x.pointer.c_str(), x.dest_text.c_str(), const_word16(x.source, i));
     }
 }
 
 // A double's home on the stack, the highest word first.
 void store_double_home(CompileRun& run, const StoreSite& x)
 {
-    if (x.z != 8) {
-        emitter_error(run, kStoreEmitter, gen_text("unsupported op space - %d", x.k));
+    if (x.size != 8) {
+        emitter_error(run, kStoreEmitter, gen_text("unsupported op space - %d", x.kind));
         return;
     }
     for (int i = 3; i >= 0; --i) {
-        uint32_t word = const_word16(x.s, i);
+        uint32_t word = const_word16(x.source, i);
         const char* form = word <= 7 ? "\tMOVS\t[%s+%s+%d],#%u\n" : "\tMOV\t[%s+%s+%d],#%u\n";
-        asm_printf(run, form, x.p.c_str(), x.u.c_str(), 2 * i, word);
+        asm_printf(run, form, x.pointer.c_str(), x.dest_text.c_str(), 2 * i, word);
     }
 }
 
 void store_bit(CompileRun& run, const StoreSite& x)
 {
-    asm_printf(run, "\t%s\t%s\n", const_word(x.s) == 0 ? "CLR" : "SETB", x.u.c_str());
+    asm_printf(run, "\t%s\t%s\n", const_word(x.source) == 0 ? "CLR" : "SETB", x.dest_text.c_str());
 }
 
 // DATA and direct stores write the constant by its type; a type without a form is refused
@@ -144,20 +144,20 @@ bool storable_type(CompileRun& run, const OperandDesc& s)
 
 void store_constant(CompileRun& run, const StoreSite& x)
 {
-    switch (x.k) {
+    switch (x.kind) {
     case ak::kBitVariable:
         store_bit(run, x);
         break;
     case ak::kData:
-        if (storable_type(run, x.s))
-            store_data(run, x, words_of_type(x.s.typeCode));
+        if (storable_type(run, x.source))
+            store_data(run, x, words_of_type(x.source.typeCode));
         break;
     case ak::kDirectData:
-        if (storable_type(run, x.s))
-            store_direct(run, x, words_of_type(x.s.typeCode));
+        if (storable_type(run, x.source))
+            store_direct(run, x, words_of_type(x.source.typeCode));
         break;
     case ak::kXdata:
-        store_through_register(run, x.s, &x.d);
+        store_through_register(run, x.source, &x.dest);
         break;
     case ak::kLocal: case ak::kParameter:
         store_frame(run, x);
@@ -166,7 +166,7 @@ void store_constant(CompileRun& run, const StoreSite& x)
         store_double_home(run, x);
         break;
     default:
-        emitter_error(run, kStoreEmitter, gen_text("unsupported op space - %d", x.k));
+        emitter_error(run, kStoreEmitter, gen_text("unsupported op space - %d", x.kind));
         break;
     }
 }

@@ -17,16 +17,16 @@ void store_data(CompileRun& run, const StoreSite& x)
     static const char* const kOffsets[] = {"\tMOV\t[%s],%s\n", "\tMOV\t[%s+2],%s\n", "\tMOV\t[%s+4],%s\n",
                                            "\tMOV\t[%s+6],%s\n"};
     RegisterNumber selected = open_es_bracket(run, x);
-    const char* p = x.p.c_str();
-    if (x.z == 8 && x.keep_pointer) {
+    const char* p = x.pointer.c_str();
+    if (x.size == 8 && x.keep_pointer) {
         for (int i = 0; i < 4; ++i)
             asm_printf(run, kOffsets[i], p, x.src(i));
-    } else if (x.z == 8) {
+    } else if (x.size == 8) {
         for (int i = 0; i < 4; ++i)
             asm_printf(run, i < 3 ? "\tMOV\t[%s+],%s\n" : "\tMOV\t[%s],%s\n", p, x.src(i));
     } else {
         asm_printf(run, "\tMOV\t[%s],%s\n", p, x.src(0));
-        if (x.z == 4)
+        if (x.size == 4)
             asm_printf(run, "\tMOV\t[%s+2],%s\n", p, x.src(1));
     }
     close_es_bracket(run, selected);
@@ -35,21 +35,21 @@ void store_data(CompileRun& run, const StoreSite& x)
 void store_direct(CompileRun& run, const StoreSite& x)
 {
     static const char* const kForms[] = {"\tMOV\t%s,%s\n", "\tMOV\t%s+2,%s\n", "\tMOV\t%s+4,%s\n", "\tMOV\t%s+6,%s\n"};
-    for (int i = 0; i < store_words(x.z); ++i)
-        asm_printf(run, kForms[i], x.u.c_str(), x.src(i));
+    for (int i = 0; i < value_words(x.size); ++i)
+        asm_printf(run, kForms[i], x.dest_text.c_str(), x.src(i));
 }
 
 // MOVX has no offset form: several words step r6 along, a copy when the pointer is the
 // caller's register.
 void store_xdata(CompileRun& run, const StoreSite& x)
 {
-    int words = store_words(x.z);
-    std::string p = x.p;
-    if (x.d.name) {
-        asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", "r6", x.u.c_str());
+    int words = value_words(x.size);
+    std::string p = x.pointer;
+    if (x.dest.name) {
+        asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", kScratchPointerName, x.dest_text.c_str());
     } else if (x.keep_pointer && words > 1) {
-        asm_printf(run, "\tMOV\t%s,%s\n", "r6", p.c_str());
-        p = "r6";
+        asm_printf(run, "\tMOV\t%s,%s\n", kScratchPointerName, p.c_str());
+        p = kScratchPointerName;
     }
     for (int i = 0; i < words; ++i) {
         if (i > 0)
@@ -63,10 +63,10 @@ void store_frame(CompileRun& run, const StoreSite& x)
 {
     static const char* const kForms[] = {"\tMOV\t[%s+%s],%s\n", "\tMOV\t[%s+%s+2],%s\n", "\tMOV\t[%s+%s+4],%s\n",
                                          "\tMOV\t[%s+%s+6],%s\n"};
-    int words = store_words(x.z);
+    int words = value_words(x.size);
     for (int step = 0; step < words; ++step) {
         int i = words == 4 ? 3 - step : step;
-        asm_printf(run, kForms[i], x.p.c_str(), x.u.c_str(), x.src(i));
+        asm_printf(run, kForms[i], x.pointer.c_str(), x.dest_text.c_str(), x.src(i));
     }
 }
 
@@ -74,10 +74,10 @@ void store_frame(CompileRun& run, const StoreSite& x)
 // lowest address whatever order the list is written in.
 void push(CompileRun& run, const StoreSite& x)
 {
-    if (x.z == 8) {
+    if (x.size == 8) {
         asm_printf(run, "\tPUSH\t%s,%s,%s,%s\n", x.src(0), x.src(1), x.src(2), x.src(3));
         run.codegen.push_depth += 8;
-    } else if (x.z == 4) {
+    } else if (x.size == 4) {
         asm_printf(run, "\tPUSH\t%s,%s\n", x.src(1), x.src(0));
         run.codegen.push_depth += 4;
     } else {
@@ -91,24 +91,24 @@ void push(CompileRun& run, const StoreSite& x)
 void store_from_register(CompileRun& run, const StoreSite& x)
 {
     // The carry goes only to a bit; it has no register to store anywhere else.
-    if (x.s.addrKind == ak::kCarry && x.k != ak::kBitVariable) {
-        emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", x.k));
+    if (x.source.addrKind == ak::kCarry && x.kind != ak::kBitVariable) {
+        emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", x.kind));
         return;
     }
-    switch (x.k) {
-    case ak::kBitVariable: asm_printf(run, "\tMOV\t%s,C\n", x.u.c_str()); break;
+    switch (x.kind) {
+    case ak::kBitVariable: asm_printf(run, "\tMOV\t%s,C\n", x.dest_text.c_str()); break;
     case ak::kData: store_data(run, x); break;
     case ak::kDirectData: store_direct(run, x); break;
     case ak::kXdata: store_xdata(run, x); break;
     case ak::kLocal: case ak::kParameter: store_frame(run, x); break;
     case ak::kRegister:
         // A register destination is a double's registers with their home on the stack.
-        if (x.d.typeCode == operand_type::kDouble)
+        if (x.dest.typeCode == operand_type::kDouble)
             store_frame(run, x);
         else
-            emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", x.k));
+            emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", x.kind));
         break;
     case ak::kStackTop: push(run, x); break;
-    default: emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", x.k)); break;
+    default: emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", x.kind)); break;
     }
 }

@@ -11,25 +11,23 @@
 struct CompileRun;
 
 struct StoreSite {
-    OperandDesc& s;
-    OperandDesc& d;
-    std::string t;          // the source's operand text
-    std::string u;          // the destination's operand text
-    bool through_pointer;   // the destination is a pointer held in a register
-    AddrKind k;             // the effective destination kind
-    OperandType y;          // the effective destination type
-    int32_t z;              // the effective destination size
-    std::string p;          // the register that reaches the destination
-    bool keep_pointer;      // p is the caller's pointer register: it must not move
-    RegisterNames sr;       // the source register's word texts
+    OperandDesc& source;
+    OperandDesc& dest;
+    std::string source_text;
+    std::string dest_text;
+    bool through_pointer;       // the destination is a pointer held in a register
+    AddrKind kind;              // the effective destination kind
+    OperandType type;           // the effective destination type
+    int32_t size;               // the effective destination size
+    std::string pointer;        // the register that reaches the destination
+    bool keep_pointer;          // `pointer` is the caller's pointer register: it must not move
+    RegisterNames source_regs;  // the source register's word texts
 
-    const char* src(int i) const { return sr[static_cast<std::size_t>(i)].c_str(); }
+    const char* src(int i) const { return source_regs[static_cast<std::size_t>(i)].c_str(); }
 };
 
 inline constexpr const char* kStoreEmitter = "gen_move_to_mem";
 
-// Words of a value of 1, 2, 4 or 8 bytes.
-inline int store_words(int32_t size) { return size == 8 ? 4 : size == 4 ? 2 : 1; }
 // The 16-bit word i of a constant, word 0 the least significant.
 uint32_t const_word16(const OperandDesc& d, int i);
 // "[r7]" for the stack top, "[r7+T]" for a frame place, each with a word offset when it is not 0.

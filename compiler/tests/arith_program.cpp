@@ -109,7 +109,7 @@ OperandDesc operand_at(CompileRun& run, VariableNames& names, const ArithCase& c
         register_operand(reg, side == 0 ? c.left_reg : c.right_reg);
         reg.typeCode = type;
         gen_move_to_reg(run, &param, &reg);
-        reg_set_state(run, reg.reg, 3);
+        reg_set_state(run, reg.reg, RegisterState::kTaken);
         return reg;
     }
     }
@@ -126,7 +126,7 @@ OperandDesc result_at(CompileRun& run, VariableNames& names, const ArithCase& c)
         OperandDesc reg{};
         register_operand(reg, c.result_reg);
         reg.typeCode = c.type;
-        reg_set_state(run, reg.reg, 3);
+        reg_set_state(run, reg.reg, RegisterState::kTaken);
         return reg;
     }
     default: return named(c.type, ak::kDirectData, names[2]);
@@ -152,7 +152,7 @@ void generate(CompileRun& run, VariableNames& names, const ArithCase& c, const s
         right = operand_at(run, names, c, 1);
     OperandDesc result = c.through_operation ? OperandDesc{} : result_at(run, names, c);
     for (RegisterNumber busy : c.busy)
-        reg_set_state(run, busy, 3);
+        reg_set_state(run, busy, RegisterState::kTaken);
     OperandDesc out = named(c.type, ak::kDirectData, names[2]);
     if (c.through_operation) {
         result = gen_math_result_op(run, c.op, &left, unary ? nullptr : &right, nullptr);

@@ -33,7 +33,7 @@ TEST(GenStore, MovesByDestination)
         SCOPED_TRACE("register into memory, register released");
         Gen g;
         OperandDesc s = reg_operand(ot::kInt, 105);
-        reg_set_state(g.run(), 105, 3);
+        reg_set_state(g.run(), 105, RegisterState::kTaken);
         OperandDesc d = named(ak::kData, ot::kInt, x_name);
         gen_store(g.run(), &s, &d);
         EXPECT_EQ(g.code(), "\tMOV\tr6,# OFFSET _x\n\tMOV\t[r6],r4\n");
@@ -87,7 +87,7 @@ TEST(GenStoreIndirect, PlacesOfTheStore)
         OperandDesc s = c.value;
         OperandDesc p = c.pointer;
         if (p.addrKind == ak::kRegister)
-            reg_set_state(g.run(), p.reg, 3);
+            reg_set_state(g.run(), p.reg, RegisterState::kTaken);
         gen_store_indirect(g.run(), &s, &p);
         EXPECT_EQ(g.code(), c.lines);
         EXPECT_TRUE(g.r.texts().empty()) << g.r.texts().front();
@@ -113,7 +113,7 @@ TEST(GenFetch, ResultsByPointee)
         SCOPED_TRACE("a value comes in a new register; keep 0 releases the pointer");
         Gen g;
         OperandDesc p = pointer_in(103, ot::kNearPointer, ot::kLong, os::kData);
-        reg_set_state(g.run(), 103, 3);
+        reg_set_state(g.run(), 103, RegisterState::kTaken);
         OperandDesc r = gen_fetch_value(g.run(), &p);
         EXPECT_EQ(g.code(), "\tMOV\tr4,[r2]\n\tMOV\tr5,[r2+2]\n");
         EXPECT_EQ(r.reg, 203);
@@ -124,7 +124,7 @@ TEST(GenFetch, ResultsByPointee)
         SCOPED_TRACE("keep 1 keeps the pointer's register");
         Gen g;
         OperandDesc p = pointer_in(103, ot::kNearPointer, ot::kInt, os::kData);
-        reg_set_state(g.run(), 103, 3);
+        reg_set_state(g.run(), 103, RegisterState::kTaken);
         gen_fetch(g.run(), &p, 1);
         EXPECT_FALSE(reg_is_free(g.run(), 103));
     }

@@ -151,7 +151,7 @@ TEST(CallSimulation, StructureResultIsCopiedToTheCallersRoom)
     CallContext ctx = gen_push_live_regs(run, pair);
     OperandDesc result = gen_func_call(run, ctx, function_named(make), pair);
     OperandDesc address = take_call_result(result);
-    reg_set_state(run, address.reg, 3);
+    reg_set_state(run, address.reg, RegisterState::kTaken);
     gen_discard(run, result);
     gen_function_epilogue(run, use_head, 0);
     ASSERT_TRUE(g.texts().empty()) << g.texts()[0] << run.output.code;

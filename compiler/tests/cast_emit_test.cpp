@@ -28,12 +28,12 @@ std::string convert(const CastCase& c, CodegenRun& r, OperandDesc& result)
 {
     gen_init(r.run);
     for (RegisterNumber live : c.live)
-        reg_set_state(r.run, live, 3);
+        reg_set_state(r.run, live, RegisterState::kTaken);
     OperandDesc s = c.source;
     result = c.result;
     for (const OperandDesc* d : {&s, &result})
         if (d->addrKind == ak::kRegister)
-            reg_set_state(r.run, d->reg, 3);
+            reg_set_state(r.run, d->reg, RegisterState::kTaken);
     gen_cast(r.run, &s, &result);
     return r.run.output.code;
 }

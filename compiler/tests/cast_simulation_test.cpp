@@ -230,9 +230,9 @@ TEST_P(CastSimulation, EveryTargetMatchesTheHost)
                 setup = (bits & 1) != 0 ? "                SETB    ?C_CY\n" : "                CLR     ?C_CY\n";
             }
             if (s.addrKind == ak::kRegister)
-                reg_set_state(run, s.reg, 3);
+                reg_set_state(run, s.reg, RegisterState::kTaken);
             if (live)
-                reg_set_state(run, 102, 3);
+                reg_set_state(run, 102, RegisterState::kTaken);
             OperandDesc target{};
             operand_of_type(target, to);
             run.output.code.clear();

@@ -144,7 +144,7 @@ TEST_P(CompareSimulation, EveryRelationMatchesTheHost)
             OperandDesc r = right.desc();
             for (const OperandDesc* d : {&l, &r})
                 if (d->addrKind == addr_kind::kRegister)
-                    reg_set_state(run, d->reg, 3);
+                    reg_set_state(run, d->reg, RegisterState::kTaken);
             std::string yes = "TRUE_" + std::to_string(serial);
             std::string done = "DONE_" + std::to_string(serial);
             run.output.code.clear();
@@ -242,7 +242,7 @@ TEST(CompareSimulation, DoubleCompareLeavesTheRightOperandInPlace)
         gen_reset_regs(unit.run);
         OperandDesc l = left.desc();
         OperandDesc r = right.desc();
-        reg_set_state(unit.run, l.reg, 3);
+        reg_set_state(unit.run, l.reg, RegisterState::kTaken);
         unit.run.output.code.clear();
         gen_rel_op(unit.run, gen_op::kLess, &l, &r, "LESS_" + std::to_string(serial));
         std::string block = outcome_block(setup, unit.run.output.code, "LESS_" + std::to_string(serial), serial);
@@ -299,7 +299,7 @@ TEST(CompareSimulation, LiveRegistersSurviveRealCompares)
                             "                MOV     R0,#5AA5H\n                MOV     R1,#0C33CH\n";
         gen_reset_regs(unit.run);
         for (RegisterNumber r : c.live)
-            reg_set_state(unit.run, r, 3);
+            reg_set_state(unit.run, r, RegisterState::kTaken);
         OperandDesc l = c.left.desc();
         OperandDesc r = c.right.desc();
         unit.run.output.code.clear();

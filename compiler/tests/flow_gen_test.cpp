@@ -28,7 +28,7 @@ struct FlowRun : CodegenRun {
         OperandDesc d{};
         register_operand(d, r);
         d.typeCode = type;
-        reg_set_state(run, r, 3);
+        reg_set_state(run, r, RegisterState::kTaken);
         return d;
     }
 };
@@ -220,7 +220,7 @@ TEST(MathPlacement, RightOperandOfTheOtherSignednessStaysOnTheStack)
         SCOPED_TRACE(c.what);
         FlowRun r;
         for (RegisterNumber pair : {201, 202, 203})
-            reg_set_state(r.run, pair, 3);
+            reg_set_state(r.run, pair, RegisterState::kTaken);
         OperandDesc l{};
         register_operand(l, c.reg);
         l.typeCode = c.left;
@@ -511,7 +511,7 @@ TEST(Calls, FarIndirectCallNeedsAFreePair)
 {
     FlowRun r;
     for (RegisterNumber pair : {201, 202, 203})
-        reg_set_state(r.run, pair, 3);
+        reg_set_state(r.run, pair, RegisterState::kTaken);
     OperandDesc pointer = local(ot::kFarPointer, 0);
     pointer.pointeeType = ot::kFunction;
     CallContext ctx{};

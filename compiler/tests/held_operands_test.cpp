@@ -20,7 +20,7 @@ struct KeptRun {
     KeptRun() { gen_reset_regs(r.run); }
     void take(const OperandDesc& d)
     {
-        reg_set_state(r.run, take_call_result(d).reg, 3);
+        reg_set_state(r.run, take_call_result(d).reg, RegisterState::kTaken);
     }
     const std::string& code() const { return r.run.output.code; }
 
@@ -91,7 +91,7 @@ TEST(HeldOperands, KeptValueLeavesTheResultRegistersOrGoesToTheStack)
         OperandDesc d = c.value;
         k.take(d);
         for (RegisterNumber busy : c.busy)
-            reg_set_state(k.r.run, busy, 3);
+            reg_set_state(k.r.run, busy, RegisterState::kTaken);
         keep_where_room_allows(k.r.run, d);
         EXPECT_EQ(k.code(), c.code);
         EXPECT_EQ(d.addrKind, c.kind);
@@ -125,7 +125,7 @@ TEST(HeldOperands, ResultLeavingR0TakesTheRegisterOfAKeptValue)
     OperandDesc older = reg_operand(ot::kLong, 203);
     k.take(older);
     HeldOperand a(k.r.run, &older);
-    reg_set_state(k.r.run, 202, 3);
+    reg_set_state(k.r.run, 202, RegisterState::kTaken);
     OperandDesc result = reg_operand(ot::kLong, reg::kR0R1);
     k.take(result);
     OperandDesc moved = leave_return_registers(k.r.run, result);
@@ -144,7 +144,7 @@ TEST(HeldOperands, FullRegistersPushTheOldestKeptValueThatKeepsTheOrder)
     OperandDesc newer = reg_operand(ot::kLong, 202);
     k.take(oldest);
     k.take(newer);
-    reg_set_state(k.r.run, reg::kR0R1, 3);
+    reg_set_state(k.r.run, reg::kR0R1, RegisterState::kTaken);
     HeldOperand a(k.r.run, &oldest);
     HeldOperand b(k.r.run, &newer);
     EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 203);
@@ -168,7 +168,7 @@ TEST(HeldOperands, ValueKeptBeforeANewerStackValueStaysInItsRegister)
     OperandDesc after = reg_operand(ot::kLong, 202);
     k.take(after);
     HeldOperand b(k.r.run, &after);
-    reg_set_state(k.r.run, reg::kR0R1, 3);
+    reg_set_state(k.r.run, reg::kR0R1, RegisterState::kTaken);
     EXPECT_EQ(gen_reg_alloc(k.r.run, value_of(ot::kLong)).reg, 202);
     EXPECT_EQ(k.code(), "\tPUSH\tr0\n\tPUSH\tr3,r2\n");
     EXPECT_TRUE(is_reg_operand(before, 203));
@@ -187,7 +187,7 @@ TEST(HeldOperands, BranchPushesValuesKeptBeforeItAsItBegins)
     k.take(newer);
     HeldOperand a(k.r.run, &oldest);
     HeldOperand b(k.r.run, &newer);
-    reg_set_state(k.r.run, reg::kR0R1, 3);
+    reg_set_state(k.r.run, reg::kR0R1, RegisterState::kTaken);
     {
         BranchScope branch(k.r.run);
         EXPECT_EQ(k.code(), "\tPUSH\tr5,r4\n\tPUSH\tr2\n");
@@ -241,7 +241,7 @@ TEST(HeldOperands, CompareTakesAWidenedOperandOffTheStack)
         SCOPED_TRACE(c.what);
         KeptRun k;
         for (RegisterNumber busy : {202, 105, 107})
-            reg_set_state(k.r.run, static_cast<RegisterNumber>(busy), 3);
+            reg_set_state(k.r.run, static_cast<RegisterNumber>(busy), RegisterState::kTaken);
         gen_rel_op(k.r.run, gen_op::kGreater, &c.left, &c.right, "TAKEN");
         EXPECT_EQ(k.r.run.codegen.push_depth, 0) << k.code();
         EXPECT_TRUE(k.r.texts().empty());

@@ -62,9 +62,9 @@ Emitted emit(GenOp o, OperandDesc left, OperandDesc right, OperandDesc result, i
     r.run.params.codeSegName = "?CO";
     gen_reset_regs(r.run);
     if (result.addrKind == ak::kRegister)
-        reg_set_state(r.run, result.reg, 3);
+        reg_set_state(r.run, result.reg, RegisterState::kTaken);
     for (RegisterNumber b : busy)
-        reg_set_state(r.run, b, 3);
+        reg_set_state(r.run, b, RegisterState::kTaken);
     gen_math(r.run, o, &left, &right, &result);
     return {r.run.output.code, r.texts()};
 }

@@ -338,7 +338,7 @@ TEST(MoveToMem, BlockCopyKeepsLiveRegisters)
         OperandDesc destination = structure(ak::kRegister, 4);
         destination.reg = 101;
         destination.space = os::kData;
-        reg_set_state(r.run, 101, 3);
+        reg_set_state(r.run, 101, RegisterState::kTaken);
         gen_move_to_mem(r.run, &source, &destination);
         EXPECT_EQ(r.run.output.code,
                   "\tMOV\tr1,# OFFSET _y\n\tMOVS\tr2,#2\n?C1:\n\tMOV.w\t[r0+],[r1+]\n\tDJNZ\tr2,?C1\n");
@@ -349,8 +349,8 @@ TEST(MoveToMem, BlockCopyKeepsLiveRegisters)
         OperandDesc source = structure(ak::kRegister, 4);
         source.reg = 102;
         source.space = os::kData;
-        reg_set_state(r.run, 101, 3);
-        reg_set_state(r.run, 102, 3);
+        reg_set_state(r.run, 101, RegisterState::kTaken);
+        reg_set_state(r.run, 102, RegisterState::kTaken);
         OperandDesc destination = structure(ak::kData, 4, x_name);
         gen_move_to_mem(r.run, &source, &destination);
         EXPECT_EQ(r.run.output.code,
@@ -360,7 +360,7 @@ TEST(MoveToMem, BlockCopyKeepsLiveRegisters)
         SCOPED_TRACE("every register in use");
         CodegenRun r;
         for (RegisterNumber w = 101; w <= 106; ++w)
-            reg_set_state(r.run, w, 3);
+            reg_set_state(r.run, w, RegisterState::kTaken);
         OperandDesc source = structure(ak::kXdata, 4, y_name);
         OperandDesc destination = structure(ak::kLocal, 4, nullptr, 4);
         gen_move_to_mem(r.run, &source, &destination);

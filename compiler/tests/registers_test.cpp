@@ -53,17 +53,17 @@ TEST(Registers, Relations)
 TEST(Registers, MaskStatesOverlapAcrossWidths)
 {
     CodegenRun r;
-    reg_set_state(r.run, 203, 3);   // R4 and R5
+    reg_set_state(r.run, 203, RegisterState::kTaken);   // R4 and R5
     EXPECT_EQ(r.run.codegen.reg_mask, 0xF00u);
     EXPECT_FALSE(reg_is_free(r.run, 9));      // R4L
     EXPECT_FALSE(reg_is_free(r.run, 106));    // R5
     EXPECT_FALSE(reg_is_free(r.run, 402));    // R4-R7
     EXPECT_TRUE(reg_is_free(r.run, 104));     // R3
-    reg_set_state(r.run, 10, 0);              // R4H freed alone
+    reg_set_state(r.run, 10, RegisterState::kFree);              // R4H freed alone
     EXPECT_EQ(r.run.codegen.reg_mask, 0xD00u);
-    reg_set_state(r.run, 1, 3);               // a byte takes bit 0 of the state
+    reg_set_state(r.run, 1, RegisterState::kTaken);               // a byte takes bit 0 of the state
     EXPECT_EQ(r.run.codegen.reg_mask, 0xD01u);
-    reg_set_state(r.run, 999, 3);
+    reg_set_state(r.run, 999, RegisterState::kTaken);
     EXPECT_EQ(r.run.codegen.reg_mask, 0xD01u);
     EXPECT_FALSE(reg_is_free(r.run, 999));
     gen_reset_regs(r.run);
@@ -74,11 +74,11 @@ TEST(Registers, Widening)
 {
     CodegenRun r;
     gen_reset_regs(r.run);
-    reg_set_state(r.run, 3, 3);   // R1L in use
+    reg_set_state(r.run, 3, RegisterState::kTaken);   // R1L in use
     EXPECT_TRUE(reg_can_widen(r.run, 3, 1));
     EXPECT_TRUE(reg_can_widen(r.run, 3, 2));      // R1H free
     EXPECT_TRUE(reg_can_widen(r.run, 3, 4));      // and R0 free
-    reg_set_state(r.run, 101, 3);
+    reg_set_state(r.run, 101, RegisterState::kTaken);
     EXPECT_FALSE(reg_can_widen(r.run, 3, 4));
     EXPECT_FALSE(reg_can_widen(r.run, 102, 4));   // R0, the other word of the pair
     EXPECT_TRUE(reg_can_widen(r.run, 103, 4));
@@ -86,7 +86,7 @@ TEST(Registers, Widening)
     EXPECT_TRUE(reg_can_widen(r.run, 201, 2));
     EXPECT_FALSE(reg_can_widen(r.run, 401, 4));
     EXPECT_FALSE(reg_can_widen(r.run, 201, 8));
-    reg_set_state(r.run, 4, 3);
+    reg_set_state(r.run, 4, RegisterState::kTaken);
     EXPECT_FALSE(reg_can_widen(r.run, 3, 2));     // R1H taken
 }
 
@@ -95,11 +95,11 @@ TEST(Registers, AnyFreeIgnoresTheStackPointer)
     CodegenRun r;
     r.run.codegen.reg_mask = 0xFFFFFFFFu;
     EXPECT_FALSE(reg_any_free(r.run, 1));
-    reg_set_state(r.run, 108, 0);   // only R7 free
+    reg_set_state(r.run, 108, RegisterState::kFree);   // only R7 free
     EXPECT_FALSE(reg_any_free(r.run, 2));
     EXPECT_TRUE(reg_any_free(r.run, 1));
     EXPECT_FALSE(reg_any_free(r.run, 4));
-    reg_set_state(r.run, 208, 0);
+    reg_set_state(r.run, 208, RegisterState::kFree);
     EXPECT_TRUE(reg_any_free(r.run, 2));
     EXPECT_TRUE(reg_any_free(r.run, 4));
     EXPECT_FALSE(reg_any_free(r.run, 3));

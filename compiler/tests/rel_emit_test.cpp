@@ -30,10 +30,10 @@ std::string compare(const RelCase& c, CodegenRun& r)
 {
     gen_init(r.run);
     for (RegisterNumber live : c.live)
-        reg_set_state(r.run, live, 3);
+        reg_set_state(r.run, live, RegisterState::kTaken);
     for (const OperandDesc* d : {&c.left, &c.right})
         if (d->addrKind == ak::kRegister)
-            reg_set_state(r.run, d->reg, 3);
+            reg_set_state(r.run, d->reg, RegisterState::kTaken);
     OperandDesc l = c.left;
     OperandDesc rr = c.right;
     gen_rel(r.run, c.relation, &l, &rr, "?T9");
@@ -176,7 +176,7 @@ TEST(RelEmit, FixedPlacesKeepTheirSegments)
     CodegenRun r(2, 4);
     gen_init(r.run);
     OperandDesc left = reg_operand(ot::kInt, 105);
-    reg_set_state(r.run, left.reg, 3);
+    reg_set_state(r.run, left.reg, RegisterState::kTaken);
     OperandDesc right = named(ak::kCode, ot::kInt, g_y, 1);
     gen_rel(r.run, gen_op::kEqual, &left, &right, "?T9");
     EXPECT_EQ(r.run.output.code, "\tMOV.b\t?C_CS,# SEG _y\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _y\n"

@@ -286,7 +286,7 @@ TEST(StoreSimulation, StructureCopiesKeepLiveRegisters)
     CodegenRun r;
     gen_reset_regs(r.run);
     for (RegisterNumber w = 101; w <= 106; ++w)
-        reg_set_state(r.run, w, 3);
+        reg_set_state(r.run, w, RegisterState::kTaken);
     OperandDesc from_data = structure(ak::kData, 6, s_name);
     OperandDesc to_xdata = structure(ak::kXdata, 6, xt_name);
     gen_move_to_mem(r.run, &from_data, &to_xdata);
