@@ -1,7 +1,7 @@
 /* models: all */
 /* Doubles and floats held while another one is computed: two results of one expression, two
    call results, a conversion beside a double in R0-R3, and the same shapes with floats and
-   longs. */
+   longs; a double computed on the stack top and stored through a pointer in R0-R3. */
 #include "xa_test.h"
 
 static double a = 1.5, b = 0.25;
@@ -19,6 +19,19 @@ static float fhalf_up(float x) { return x + 0.5f; }
 static float fscaled(float x, i16 i) { return x * 2.0f + (float)i; }
 
 static i32 lboth(i32 x, i32 y) { return (x + y) * (x - y); }
+
+static double darr[4] = {1.5, 2.5, 3.5, 4.5};
+static i16 di = 1;
+struct dholder { char c; double d; };
+static struct dholder dh = {7, 3.0};
+static struct dholder *dhp = &dh;
+
+static void store_sum(void) { darr[di] = a + b; }
+static void store_through(i16 k)
+{
+    double *q = &darr[k];
+    *q = a * b + darr[0];
+}
 
 static void show_scaled(const char *label, double v)
 {
@@ -39,5 +52,13 @@ int main(void)
     show_scaled("fcalls", (double)(fhalf_up(1.0f) * fhalf_up(2.0f)));
     show_scaled("fscaled", (double)fscaled(1.25f, 3));
     show("long", (i16)lboth(7L, 3L));
+    store_sum();
+    show_scaled("element", darr[1]);
+    store_through(2);
+    show_scaled("through", darr[2]);
+    d = (darr[di] = a - b);
+    show_scaled("value", d);
+    dhp->d = a + b + dhp->d;
+    show_scaled("member", dhp->d);
     return 0;
 }
