@@ -30,14 +30,7 @@ bool can_push(const OperandDesc& d)
 
 bool uses_return_registers(const OperandDesc& r)
 {
-    if (r.addrKind != ak::kRegister)
-        return false;
-    RegisterNumber n = r.reg;
-    if (is_byte_reg(n))
-        return n <= 4;
-    if (is_word_reg(n))
-        return n <= reg::kR0 + 1;
-    return n == reg::kR0R1 || n == reg::kR0R3;
+    return r.addrKind == ak::kRegister && reg_overlaps(r.reg, reg::kR0R1);
 }
 
 int free_pairs(const CompileRun& run)
@@ -79,12 +72,12 @@ bool spill_in_order(const CodeGenState& g, std::size_t k)
     return above == 0;
 }
 
-// The value moves to a free register of its width other than R0 and R1 when `room` pairs are
-// left free beside it; false when not.
-bool move_out_of_return_registers(CompileRun& run, OperandDesc& d, OperandDesc value, int room)
+// The value moves to a free register of its width outside `avoided` when `room` pairs are left
+// free beside it; false when not.
+bool move_out_of(CompileRun& run, OperandDesc& d, OperandDesc value, RegisterNumber avoided, int room)
 {
     uint32_t mask = run.codegen.reg_mask;
-    reg_set_state(run, reg::kR0R1, RegisterState::kTaken);
+    reg_set_state(run, avoided, RegisterState::kTaken);
     bool any = reg_any_free(run, value.size);
     OperandDesc moved = any ? gen_reg_alloc(run, value) : value;
     run.codegen.reg_mask = mask;
@@ -148,7 +141,7 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d)
     }
     OperandDesc value = in_register(d);
     if (uses_return_registers(value)) {
-        if (!move_out_of_return_registers(run, d, value, kRoomToWork))
+        if (!move_out_of(run, d, value, reg::kR0R1, kRoomToWork))
             push_value(run, d);
     } else if (free_pairs(run) < kRoomToWork) {
         push_value(run, d);
@@ -177,7 +170,14 @@ bool spill_held_value(CompileRun& run)
 void keep_out_of_return_registers(CompileRun& run, OperandDesc& d)
 {
     if (can_push(d) && uses_return_registers(in_register(d)))
-        move_out_of_return_registers(run, d, in_register(d), 0);
+        move_out_of(run, d, in_register(d), reg::kR0R1, 0);
+}
+
+bool move_out_of_registers(CompileRun& run, OperandDesc& d, RegisterNumber avoided)
+{
+    OperandDesc value = in_register(d);
+    return value.addrKind == ak::kRegister && reg_overlaps(value.reg, avoided) &&
+           move_out_of(run, d, value, avoided, 0);
 }
 
 void keep_item_value(CompileRun& run, OperandDesc& d)

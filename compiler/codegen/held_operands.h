@@ -60,6 +60,9 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d);
 // leaves R0 and R1, which a call in that expression would overwrite, for another free
 // register of its width; it stays where it is when there is none.
 void keep_out_of_return_registers(CompileRun& run, OperandDesc& d);
+// A value in a register that overlaps `avoided` (R0-R3, where a double comes back from the
+// stack top) moves to a free register of its width outside it; false when it stays.
+bool move_out_of_registers(CompileRun& run, OperandDesc& d, RegisterNumber avoided);
 // Pushes kept values as spill_held_value does until a register of `width` is free; false when
 // none can be freed that way.
 bool spill_for_register(CompileRun& run, int width);

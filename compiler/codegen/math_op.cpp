@@ -71,8 +71,7 @@ bool uses_routine_registers(GenOp op, const OperandDesc& l, const OperandDesc& r
 bool reads_right_on_stack(GenOp op, const OperandDesc& l, const OperandDesc& r)
 {
     bool integer = (l.typeCode >= ot::kSignedChar && l.typeCode <= ot::kUnsignedLong) || is_pointer_type(l.typeCode);
-    return integer && l.typeCode != ot::kFloat && r.typeCode != ot::kFloat && r.typeCode != ot::kDouble &&
-           !uses_routine_registers(op, l, r);
+    return integer && r.typeCode != ot::kFloat && r.typeCode != ot::kDouble && !uses_routine_registers(op, l, r);
 }
 
 void pop_left(CompileRun& run, GenOp op, OperandDesc& l, const OperandDesc& r)

@@ -54,6 +54,7 @@ bool is_word_reg(RegisterNumber r) { return r >= reg::kFirstWord && r <= reg::kL
 bool is_double_reg(RegisterNumber r) { return r >= reg::kFirstPair && r <= reg::kLastPair; }
 bool is_quad_reg(RegisterNumber r) { return r >= reg::kFirstQuad && r <= reg::kLastQuad; }
 bool is_return_reg(RegisterNumber r) { return (r >= reg::kR0L && r <= reg::kR0L + 3) || r == reg::kR0 || r == reg::kR1 || r == reg::kR0R1; }
+bool reg_overlaps(RegisterNumber a, RegisterNumber b) { return (reg_bits(a) & reg_bits(b)) != 0; }
 bool is_pair_low_word(RegisterNumber r) { return is_word_reg(r) && (r - reg::kFirstWord) % 2 == 0; }
 
 RegisterNames reg_name(RegisterNumber r)

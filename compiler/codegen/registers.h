@@ -51,6 +51,8 @@ bool is_double_reg(RegisterNumber r);
 bool is_quad_reg(RegisterNumber r);
 // R0 and its parts, which carry a function's result.
 bool is_return_reg(RegisterNumber r);
+// Whether the two registers share a byte.
+bool reg_overlaps(RegisterNumber a, RegisterNumber b);
 // R0, R2, ..., R14: the low words of the pairs.
 bool is_pair_low_word(RegisterNumber r);
 

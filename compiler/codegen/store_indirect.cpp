@@ -7,6 +7,7 @@
 #include "codegen/assignments.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
+#include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
@@ -67,6 +68,11 @@ void write_field_through(CompileRun& run, const OperandDesc& s, OperandDesc p)
     operand_release_reg(run, bits);
 }
 
+bool is_stacked_double(const OperandDesc& d)
+{
+    return d.addrKind == ak::kStackTop && d.typeCode == ot::kDouble;
+}
+
 }  // namespace
 
 OperandDesc pointer_to_register(CompileRun& run, const OperandDesc& p)
@@ -107,47 +113,6 @@ void store_at_pointer(CompileRun& run, OperandDesc s, OperandDesc p, bool releas
     operand_release_reg(run, dest);
 }
 
-namespace {
-
-// Whether `r` lies in R0-R3, where a double comes back from the stack top.
-bool in_double_registers(RegisterNumber r)
-{
-    RegisterNumber pair = reg_double_of(r);
-    return pair == reg::kR0R1 || pair == reg::kR2R3;
-}
-
-// A pointer held in R0-R3 moves to a free register outside them before a double on the stack top
-// comes back there; it stays where it is when no such register is free.
-OperandDesc pointer_out_of_double_registers(CompileRun& run, const OperandDesc& p)
-{
-    if (p.addrKind != ak::kRegister || !in_double_registers(p.reg))
-        return p;
-    bool was_free[4];
-    for (int k = 0; k < 4; ++k)
-        was_free[k] = reg_is_free(run, reg::kR0 + k);
-    reg_set_state(run, reg::kR0R3, RegisterState::kTaken);
-    bool room = reg_any_free(run, p.size);
-    OperandDesc moved = p;
-    if (room)
-        moved = gen_reg_alloc(run, p);
-    for (int k = 0; k < 4; ++k)
-        if (was_free[k])
-            reg_set_state(run, reg::kR0 + k, RegisterState::kFree);
-    if (!room || moved.reg == reg::kNone)
-        return p;
-    OperandDesc from = p;
-    gen_move_to_reg(run, &from, &moved);
-    operand_release_reg(run, p);
-    return moved;
-}
-
-bool is_stacked_double(const OperandDesc& d)
-{
-    return d.addrKind == ak::kStackTop && d.typeCode == ot::kDouble;
-}
-
-}  // namespace
-
 void gen_store_indirect(CompileRun& run, const OperandDesc* source, OperandDesc* pointer)
 {
     if (!source || !pointer) {
@@ -159,8 +124,9 @@ void gen_store_indirect(CompileRun& run, const OperandDesc* source, OperandDesc*
     // pointer taken off the stack stays named by its register, where the assignment's value
     // is read back through it.
     OperandDesc p = pop_stack_top(run, *pointer);
+    // A double on the stack top comes back in R0-R3: a pointer held there makes room first.
     if (is_stacked_double(*source))
-        p = pointer_out_of_double_registers(run, p);
+        move_out_of_registers(run, p, reg::kR0R3);
     if (pointer->addrKind == ak::kStackTop || pointer->addrKind == ak::kRegister)
         *pointer = p;
     OperandDesc s = prepare_operand(run, *source);
