@@ -177,7 +177,8 @@ CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result)
     for (RegisterNumber r : {reg::kR0, RegisterNumber{reg::kR0 + 1}})
         if (low & (1u << (r - reg::kR0)))
             reg_set_state(run, r, RegisterState::kFree);   // the value now lives on the stack
-    CallContext ctx{0, 0, 0, 0, 0};
+    CallContext ctx{0, 0, 0, 0, 0, g.spill_floor};
+    g.spill_floor = g.held.size();
     if (result.typeCode == ot::kStruct)
         gen_stack_adjust(run, -result.size);
     for (RegisterNumber r = kFirstSaved; r <= kLastSaved; ++r)
@@ -226,6 +227,7 @@ void gen_pass_argument(CompileRun& run, CallContext& ctx, const OperandDesc* arg
 OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc f, const OperandDesc& r)
 {
     CodeGenState& g = run.codegen;
+    g.spill_floor = ctx.outer_floor;
     if (r.typeCode == ot::kStruct) {
         push_room_address(run, frame_structure(r, ctx.args - g.push_depth + ctx.saved));
         ctx.args += 2;

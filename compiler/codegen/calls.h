@@ -2,6 +2,7 @@
 // the call itself, the arguments released and the saved registers restored.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "codegen/operand_desc.h"
@@ -15,6 +16,8 @@ struct CallContext {
     uint32_t pushed;    // which of R2 to R5 were pushed (bit k: Rk)
     int32_t room;       // bytes reserved below the saved registers to take a double result
     uint32_t kept;      // the use bits of R2 to R5 saved: free while the arguments are made
+    std::size_t outer_floor = 0;   // the spill floor before the call: values kept before it
+                                   // stay put while their registers serve the arguments
 };
 
 // A pointer to call that is in the result registers (the result of another call) moves to a

@@ -2,9 +2,11 @@
 // register that holds its address, or any other value loaded into a new register.
 #include "codegen/assignments.h"
 #include "codegen/emitters.h"
+#include "codegen/held_operands.h"
 #include "codegen/gen_error.h"
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
+#include "codegen/quad_guard.h"
 #include "codegen/registers.h"
 
 namespace {
@@ -52,6 +54,18 @@ OperandDesc fetch_structure(CompileRun& run, OperandDesc p)
     return r;
 }
 
+// A double is fetched into R0-R3. When values live there that neither move nor go to the
+// stack top in order, they are saved around the fetch, and the double ends on the stack top
+// (see quad_guard.h); the pointer must then lie outside R0-R3.
+bool needs_quad_guard(CompileRun& run, const OperandDesc& p)
+{
+    if (p.addrKind != ak::kRegister || reg_overlaps(p.reg, reg::kR0R3))
+        return false;
+    while (!reg_is_free(run, reg::kR0R3) && spill_held_value(run)) {
+    }
+    return !reg_is_free(run, reg::kR0R3);
+}
+
 OperandDesc fetch_value(CompileRun& run, OperandDesc p, OperandType field_type, int keep)
 {
     p = pop_into_return_registers(run, p);
@@ -60,11 +74,15 @@ OperandDesc fetch_value(CompileRun& run, OperandDesc p, OperandType field_type, 
     OperandDesc shape{};
     shape.typeCode = p.pointeeType;
     shape.size = p.pointeeSize;
+    if (shape.size == 8)
+        make_double_room(run);
     // A pointer not kept gives up its register first: the value may take it (the load reads
     // the word that lands on the pointer last), which is all the room there may be.
     if (keep == 0)
         operand_release_reg(run, p);
-    OperandDesc result = gen_reg_alloc(run, shape);
+    bool guarded = shape.size == 8 && needs_quad_guard(run, p);
+    QuadGuard guard = guarded ? quad_take(run) : QuadGuard{0};
+    OperandDesc result = guarded ? in_register(run, shape, reg::kR0R3) : gen_reg_alloc(run, shape);
     OperandDesc pointer = p;
     gen_indirect(run, &pointer, &result);
     if (field_type != 0) {   // the field's place in its unit comes with the pointer to it
@@ -75,7 +93,7 @@ OperandDesc fetch_value(CompileRun& run, OperandDesc p, OperandType field_type, 
     reg_set_state(run, result.reg, RegisterState::kTaken);
     if (on_top)
         gen_stack_adjust(run, pointer_bytes);
-    return result;
+    return guarded ? quad_give_back(run, guard, result) : result;
 }
 
 }  // namespace

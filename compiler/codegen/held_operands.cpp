@@ -42,8 +42,9 @@ int free_pairs(const CompileRun& run)
     return count;
 }
 
-// The value goes to the stack top and its register is freed.
-void push_value(CompileRun& run, OperandDesc& d)
+}  // namespace
+
+void push_register_value(CompileRun& run, OperandDesc& d)
 {
     OperandDesc value = in_register(d);
     OperandDesc top = value;
@@ -55,10 +56,12 @@ void push_value(CompileRun& run, OperandDesc& d)
     d = top;
 }
 
+namespace {
+
 void spill(CompileRun& run, HeldValue& h)
 {
     h.spill_depth = run.codegen.push_depth;
-    push_value(run, *h.value);
+    push_register_value(run, *h.value);
 }
 
 // Whether the k-th kept value can be pushed now: all that was pushed since it was kept are
@@ -142,9 +145,9 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d)
     OperandDesc value = in_register(d);
     if (uses_return_registers(value)) {
         if (!move_out_of(run, d, value, reg::kR0R1, kRoomToWork))
-            push_value(run, d);
+            push_register_value(run, d);
     } else if (free_pairs(run) < kRoomToWork) {
-        push_value(run, d);
+        push_register_value(run, d);
     }
 }
 
@@ -154,6 +157,14 @@ bool spill_for_register(CompileRun& run, int width)
         if (!spill_held_value(run))
             return false;
     return true;
+}
+
+void make_double_room(CompileRun& run)
+{
+    CodeGenState& g = run.codegen;
+    for (std::size_t k = g.spill_floor; k < g.held.size() && !reg_is_free(run, reg::kR0R3); ++k)
+        if (OperandDesc& d = *g.held[k].value; can_push(d) && reg_overlaps(in_register(d).reg, reg::kR0R3))
+            move_out_of(run, d, in_register(d), reg::kR0R3, 0);
 }
 
 bool spill_held_value(CompileRun& run)
@@ -176,8 +187,15 @@ void keep_out_of_return_registers(CompileRun& run, OperandDesc& d)
 bool move_out_of_registers(CompileRun& run, OperandDesc& d, RegisterNumber avoided)
 {
     OperandDesc value = in_register(d);
-    return value.addrKind == ak::kRegister && reg_overlaps(value.reg, avoided) &&
-           move_out_of(run, d, value, avoided, 0);
+    if (value.addrKind != ak::kRegister || !reg_overlaps(value.reg, avoided))
+        return false;
+    while (!move_out_of(run, d, value, avoided, 0)) {
+        if (!spill_held_value(run))
+            return false;
+        if (in_register(d).addrKind != ak::kRegister)
+            return true;   // a kept value that went to the stack top itself
+    }
+    return true;
 }
 
 void keep_item_value(CompileRun& run, OperandDesc& d)

@@ -60,12 +60,20 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d);
 // leaves R0 and R1, which a call in that expression would overwrite, for another free
 // register of its width; it stays where it is when there is none.
 void keep_out_of_return_registers(CompileRun& run, OperandDesc& d);
-// A value in a register that overlaps `avoided` (R0-R3, where a double comes back from the
-// stack top) moves to a free register of its width outside it; false when it stays.
+// A value in a register that overlaps `avoided` (R0-R3, where a double is fetched or comes
+// back from the stack top) moves to a free register of its width outside it, kept values
+// going to the stack top (as spill_held_value) until one is free; false when it stays.
 bool move_out_of_registers(CompileRun& run, OperandDesc& d, RegisterNumber avoided);
+// The value in a register (or a call's result registers) goes to the stack top and its
+// register is freed; `d` becomes the stack-top operand.
+void push_register_value(CompileRun& run, OperandDesc& d);
 // Pushes kept values as spill_held_value does until a register of `width` is free; false when
 // none can be freed that way.
 bool spill_for_register(CompileRun& run, int width);
+// Before a double is placed in R0-R3, the one group that holds it: kept values there move to
+// free registers outside it (none is pushed: a value on the stack top may be about to come
+// off). Every register in use must be marked so at the call.
+void make_double_room(CompileRun& run);
 // Pushes the oldest kept value in a register that can go to the stack top in order, to free
 // its register for another value; false when there is none.
 bool spill_held_value(CompileRun& run);

@@ -89,19 +89,6 @@ void pop_right(CompileRun& run, GenOp op, const OperandDesc& l, OperandDesc& r)
     r = pop_stack_top_into(run, r, uses_routine_registers(op, l, r) ? float_place(r.size, true) : reg::kNone);
 }
 
-// Two doubles: the routines read one of them on the stack top while the other is in R0-R3.
-// When both are there the right one comes into R0-R3; a left one beside a right one elsewhere
-// than R0-R3 comes there itself.
-void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
-{
-    if (l.addrKind != ak::kStackTop)
-        return;
-    if (r.addrKind == ak::kStackTop)
-        r = pop_stack_top_into(run, r, reg::kR0R3);
-    else if (!is_reg_operand(take_call_result(r), reg::kR0R3))
-        l = pop_stack_top_into(run, l, reg::kR0R3);
-}
-
 // Stack-top operands are popped; when both are there the right one, pushed last, comes off
 // first. With `right_may_stay` a right operand that the emitter reads on the stack top stays
 // there until the operation is done.
@@ -514,7 +501,8 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     QuadGuard guard{0};
     OperandDesc result = l;
     if (takes_quad) {
-        guard = quad_take(run);
+        bool right_on_top = r.addrKind == ak::kStackTop && l.addrKind != ak::kStackTop;
+        guard = right_on_top ? quad_take_over(run, r) : quad_take(run);
         result.addrKind = ak::kRegister;
         result.reg = reg::kR0R3;
     } else if (l.typeCode == ot::kDouble && in_quad) {

@@ -52,6 +52,8 @@ OperandDesc pop_stack_top_into(CompileRun& run, const OperandDesc& d, RegisterNu
 {
     if (d.addrKind != ak::kStackTop)
         return d;
+    if (d.size == 8)
+        make_double_room(run);
     OperandDesc place = register_place(run, d, preferred);
     OperandDesc top = d;
     if (place.reg != reg::kNone)   // else no register could be had, which is reported
@@ -63,6 +65,16 @@ OperandDesc pop_stack_top_into(CompileRun& run, const OperandDesc& d, RegisterNu
 OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d)
 {
     return pop_stack_top_into(run, d, reg::kNone);
+}
+
+void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
+{
+    if (l.addrKind != ak::kStackTop)
+        return;
+    if (r.addrKind == ak::kStackTop)
+        r = pop_stack_top_into(run, r, reg::kR0R3);
+    else if (!is_reg_operand(take_call_result(r), reg::kR0R3))
+        l = pop_stack_top_into(run, l, reg::kR0R3);
 }
 
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d)

@@ -19,6 +19,10 @@ OperandDesc register_place(CompileRun& run, const OperandDesc& d, RegisterNumber
 OperandDesc pop_stack_top_into(CompileRun& run, const OperandDesc& d, RegisterNumber preferred);
 // A value on the stack top loaded into a new register and the stack released.
 OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d);
+// Two doubles, for the run-time routines that read one of them on the stack top while the
+// other is in R0-R3: when both are there the right one comes into R0-R3; a left one stays
+// beside a right one in R0-R3 and comes into R0-R3 itself beside a right one elsewhere.
+void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r);
 // The part of register `r` that is `width` bytes wide and starts where `r` starts.
 RegisterNumber reg_part(RegisterNumber r, int width);
 // Where a floating operand of `width` bytes goes for a run-time routine: R0:R1 (or its low

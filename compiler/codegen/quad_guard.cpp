@@ -29,18 +29,48 @@ long saved_bytes(uint32_t mask)
     return bytes;
 }
 
-}  // namespace
-
-QuadGuard quad_take(CompileRun& run)
+QuadGuard live_words(const CompileRun& run)
 {
     QuadGuard guard{0};
     for (int k = 0; k < kQuadWords; ++k)
         if (!reg_is_free(run, reg::kR0 + k))
             guard.saved |= 1u << k;
+    return guard;
+}
+
+void save_words(CompileRun& run, QuadGuard& guard)
+{
+    asm_printf(run, "\tPUSH\t%s\n", register_list(guard.saved).c_str());
+    run.codegen.push_depth += saved_bytes(guard.saved);
+    guard.outer_floor = run.codegen.spill_floor;
+    run.codegen.spill_floor = run.codegen.held.size();
+}
+
+}  // namespace
+
+QuadGuard quad_take(CompileRun& run)
+{
+    QuadGuard guard = live_words(run);
     if (guard.saved != 0) {
         gen_stack_adjust(run, -8);
-        asm_printf(run, "\tPUSH\t%s\n", register_list(guard.saved).c_str());
-        run.codegen.push_depth += saved_bytes(guard.saved);
+        save_words(run, guard);
+    }
+    reg_set_state(run, reg::kR0R3, RegisterState::kTaken);
+    return guard;
+}
+
+QuadGuard quad_take_over(CompileRun& run, OperandDesc& on_top)
+{
+    QuadGuard guard = live_words(run);
+    if (guard.saved != 0) {
+        // Its frame offset counts from the stack pointer the frame is addressed from, which
+        // the pushes so far have moved down by their depth.
+        on_top.addrKind = addr_kind::kLocal;
+        on_top.frameOffset = static_cast<int32_t>(-run.codegen.push_depth);
+        on_top.displacement = 0;
+        on_top.name = nullptr;
+        on_top.reg = reg::kNone;
+        save_words(run, guard);
     }
     reg_set_state(run, reg::kR0R3, RegisterState::kTaken);
     return guard;
@@ -56,6 +86,7 @@ OperandDesc quad_give_back(CompileRun& run, const QuadGuard& guard, const Operan
         asm_printf(run, "\tMOV\t[r7+%ld],%s\n", above + 2 * i, g[static_cast<std::size_t>(i)].c_str());
     asm_printf(run, "\tPOP\t%s\n", register_list(guard.saved).c_str());
     run.codegen.push_depth -= above;
+    run.codegen.spill_floor = guard.outer_floor;
     reg_set_state(run, reg::kR0R3, RegisterState::kFree);
     for (int k = 0; k < kQuadWords; ++k)
         if (guard.saved & (1u << k))

@@ -2,9 +2,11 @@
 // while parts of it hold live values, eight bytes are reserved on the stack and the live
 // registers pushed above them; after the operation the double is written into the reserved
 // room and the registers popped, so the double ends on the stack top and the live values are
-// back where their descriptors say.
+// back where their descriptors say. Meanwhile the values kept before stay where they are: their
+// registers may be reused and a push would land above the saved words.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "codegen/operand_desc.h"
@@ -12,11 +14,16 @@
 struct CompileRun;
 
 struct QuadGuard {
-    uint32_t saved;   // bit k: Rk was pushed
+    uint32_t saved = 0;             // bit k: Rk was pushed
+    std::size_t outer_floor = 0;    // the spill floor to restore when the words come back
 };
 
 // Takes R0-R3 (marked in use) for a double operation.
 QuadGuard quad_take(CompileRun& run);
+// Takes R0-R3 for a double operation whose right operand `on_top` is a double on the stack
+// top. When live parts are saved, the operand is read where it lies (renamed as a place in
+// the frame) and its room takes the result, so that no room is reserved.
+QuadGuard quad_take_over(CompileRun& run, OperandDesc& on_top);
 // `result` is the double in R0-R3; it comes back unchanged when nothing was saved, else as
 // the stack-top value in the reserved room.
 OperandDesc quad_give_back(CompileRun& run, const QuadGuard& guard, const OperandDesc& result);

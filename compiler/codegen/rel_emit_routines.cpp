@@ -127,7 +127,11 @@ void rel_double(CompileRun& run, GenOp relation, const OperandDesc& left, const 
     bool pushed = false;
     if (right.addrKind == ak::kLocal || right.addrKind == ak::kParameter) {
         asm_printf(run, "\tLEA\tr6,r7+%s\n", operand_text(run, right).c_str());
-    } else if (right.addrKind == ak::kStackTop && saves.words == 0) {
+    } else if (right.addrKind == ak::kStackTop) {
+        if (saves.words != 0) {   // the saved words would lie above it
+            emitter_error(run, kRelEmitter, "right operand under saved registers");
+            return;
+        }
         asm_put(run, "\tMOV\tr6,r7\n");
     } else {
         asm_put(run, "\tPUSH\tr0,r1,r2,r3\n");
@@ -138,7 +142,8 @@ void rel_double(CompileRun& run, GenOp relation, const OperandDesc& left, const 
         holds = swap_relation(relation);
     }
     gen_call_insn(run, double_routine(run, relation, false));
-    if (pushed)
+    // The stack is as it was before the compare on both paths of the branch.
+    if (pushed || right.addrKind == ak::kStackTop)
         gen_stack_adjust(run, kDoubleBytes);
     branch_on_result(run, holds, saves, label);
 }

@@ -4,6 +4,7 @@
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
 #include "codegen/gen_error.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "codegen/assign_parts.h"
 #include "codegen/assignments.h"
@@ -96,9 +97,16 @@ bool should_swap(const OperandDesc& l, const OperandDesc& r)
 }
 
 // Stack-top operands are popped into registers and the stack released before the compare.
-// When both are on the stack the right one, pushed last, comes off first.
+// When both are on the stack the right one, pushed last, comes off first. Two doubles take
+// R0-R3 for one of them, and the compare routine reads the other one on the stack top.
 void pop_compared_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
 {
+    if (l.typeCode == ot::kDouble && r.typeCode == ot::kDouble) {
+        pop_double_operands(run, l, r);
+        if (r.addrKind == ak::kStackTop && !is_reg_operand(take_call_result(l), reg::kR0R3))
+            r = pop_stack_top_into(run, r, reg::kR0R3);
+        return;
+    }
     bool floats = is_float_pair(l, r);
     if (r.addrKind == ak::kStackTop)
         r = pop_stack_top_into(run, r, floats ? float_place(r.size, true) : reg::kNone);

@@ -68,9 +68,11 @@ void write_field_through(CompileRun& run, const OperandDesc& s, OperandDesc p)
     operand_release_reg(run, bits);
 }
 
-bool is_stacked_double(const OperandDesc& d)
+// A double in memory or on the stack top goes to its place through R0-R3.
+bool is_staged_double(const OperandDesc& d)
 {
-    return d.addrKind == ak::kStackTop && d.typeCode == ot::kDouble;
+    return d.typeCode == ot::kDouble && d.addrKind != ak::kRegister && d.addrKind != ak::kConstant &&
+           d.addrKind != ak::kCallResult && d.addrKind != ak::kCallResultThroughR0;
 }
 
 }  // namespace
@@ -124,8 +126,8 @@ void gen_store_indirect(CompileRun& run, const OperandDesc* source, OperandDesc*
     // pointer taken off the stack stays named by its register, where the assignment's value
     // is read back through it.
     OperandDesc p = pop_stack_top(run, *pointer);
-    // A double on the stack top comes back in R0-R3: a pointer held there makes room first.
-    if (is_stacked_double(*source))
+    // A double staged in R0-R3: a pointer held there makes room first.
+    if (is_staged_double(*source))
         move_out_of_registers(run, p, reg::kR0R3);
     if (pointer->addrKind == ak::kStackTop || pointer->addrKind == ak::kRegister)
         *pointer = p;

@@ -4,6 +4,9 @@
 #include "codegen/operand_builders.h"
 #include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
+#include "codegen/held_operands.h"
+#include "codegen/operand_prepare.h"
+#include "codegen/registers.h"
 #include "declare/memory_spaces.h"
 #include "declare/type_size.h"
 #include "expr/expression_messages.h"
@@ -73,13 +76,83 @@ bool expr_load(CompileRun& run, ExprNode* node)
     return true;
 }
 
+namespace {
+
+bool is_pending_double(const ExprNode& node)
+{
+    return node.pendingLoad && node.operand && node.operand->pointeeType == operand_type::kDouble;
+}
+
+// The other operand's address leaves R0-R3 before a double is fetched there: for a free
+// register, or, when none is, for the stack top; true when it was pushed.
+bool clear_double_registers(CompileRun& run, OperandDesc& other)
+{
+    if (move_out_of_registers(run, other, reg::kR0R3) || other.addrKind != addr_kind::kRegister ||
+        !reg_overlaps(other.reg, reg::kR0R3))
+        return false;
+    push_register_value(run, other);
+    return true;
+}
+
+// The value of `other` may be kept while `pending` is fetched unless the address to fetch
+// through is on the stack top, where the kept value, pushed, would cover it. A double's
+// address comes off the stack first, so that the other value can make room in R0-R3.
+OperandDesc* keepable_beside(CompileRun& run, ExprNode& pending, ExprNode& other)
+{
+    if (!pending.pendingLoad || !pending.operand || other.pendingLoad)
+        return other.pendingLoad ? nullptr : other.operand;
+    if (is_pending_double(pending) && pending.operand->addrKind == addr_kind::kStackTop)
+        *pending.operand = pop_stack_top(run, *pending.operand);
+    return pending.operand->addrKind == addr_kind::kStackTop ? nullptr : other.operand;
+}
+
+bool on_stack_top(const OperandDesc* d) { return d && d->addrKind == addr_kind::kStackTop; }
+
+// `above`, a value on the stack top, covers `buried`, an address pushed before it: the value
+// comes off, the address after it into a register, and a double goes back to the stack top
+// (R0-R3, where it came off, is where the other operand, a double too, is fetched).
+void uncover(CompileRun& run, OperandDesc& buried, OperandDesc& above)
+{
+    bool is_double = above.typeCode == operand_type::kDouble;
+    above = pop_stack_top_into(run, above, is_double ? reg::kR0R3 : reg::kNone);
+    buried = pop_stack_top(run, buried);
+    if (is_double && above.addrKind == addr_kind::kRegister)
+        push_register_value(run, above);
+}
+
+}  // namespace
+
+bool load_operands(CompileRun& run, ExprNode* left, ExprNode* right)
+{
+    // The left address, kept while the right operand was made, went to the stack top before
+    // the right value did.
+    if (left->pendingLoad && on_stack_top(left->operand) && !right->pendingLoad && on_stack_top(right->operand))
+        uncover(run, *left->operand, *right->operand);
+    bool right_pushed = is_pending_double(*left) && right->operand && right->pendingLoad &&
+                        clear_double_registers(run, *right->operand);
+    {
+        // An address still to be followed is never kept: a value kept after it would lie
+        // above it on the stack when it is followed. A pushed one comes back at once, from
+        // under the left value when that was left on the stack top.
+        HeldOperand keep_right(run, keepable_beside(run, *left, *right));
+        if (!expr_load(run, left))
+            return false;
+        if (right_pushed && on_stack_top(left->operand))
+            uncover(run, *right->operand, *left->operand);
+        else if (right_pushed)
+            *right->operand = pop_stack_top(run, *right->operand);
+    }
+    HeldOperand keep_left(run, keepable_beside(run, *right, *left));
+    return expr_load(run, right);
+}
+
 bool load_pair(CompileRun& run, ExprNode* left, ExprNode* right, long place)
 {
     if (!left || !right || !left->operand || !right->operand) {
         op_internal(run, place);
         return false;
     }
-    return expr_load(run, left) && expr_load(run, right);
+    return load_operands(run, left, right);
 }
 
 ExprNode* refuse_pair(CompileRun& run, ExprNode* left, ExprNode* right, int number, const MessageArgs& args)

@@ -33,7 +33,11 @@ void op_internal(CompileRun& run, long place);
 
 // Fetches a pending value; a node without operand is refused.
 bool expr_load(CompileRun& run, ExprNode* node);
-// Both operands made available; a missing one is internal error 608.
+// Both operands fetched, the left one first, each kept while the other is fetched, so that
+// it can go to the stack top when registers run out. A double is fetched into R0-R3, the one
+// group that holds it: an address of the other operand there moves out first.
+bool load_operands(CompileRun& run, ExprNode* left, ExprNode* right);
+// Both operands made available (as load_operands); a missing one is internal error 608.
 bool load_pair(CompileRun& run, ExprNode* left, ExprNode* right, long place);
 // Reports error `number` (when not 0), frees both operands and gives null.
 ExprNode* refuse_pair(CompileRun& run, ExprNode* left, ExprNode* right, int number,

@@ -141,8 +141,7 @@ void tree_walk_relation(CompileRun& run, TreeNode* node)
     long mark = deferred_mark(run);
     ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr));
-    bool loaded = left && right && expr_load(run, left) && expr_load(run, right) && left->operand &&
-                  right->operand;
+    bool loaded = left && right && load_operands(run, left, right) && left->operand && right->operand;
     if (loaded && expr_relation_check(run, node->op, left, right)) {
         take_postfix_into_register(run, left);
         take_postfix_into_register(run, right);

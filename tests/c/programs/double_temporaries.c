@@ -1,7 +1,9 @@
 /* models: all */
 /* Doubles and floats held while another one is computed: two results of one expression, two
    call results, a conversion beside a double in R0-R3, and the same shapes with floats and
-   longs; a double computed on the stack top and stored through a pointer in R0-R3. */
+   longs; a double computed on the stack top and stored through a pointer in R0-R3; doubles
+   fetched through two addresses at once (elements of arrays, members through pointers) for
+   compares, arithmetic and compound assignment, with addresses kept while they are made. */
 #include "xa_test.h"
 
 static double a = 1.5, b = 0.25;
@@ -33,6 +35,63 @@ static void store_through(i16 k)
     *q = a * b + darr[0];
 }
 
+static i16 compare_elements(const double *p, const double *q)
+{
+    return (*p < *q) * 1000 + (*p <= *q) * 100 + (*p == *q) * 10 + (*p != *q);
+}
+static i16 compare_locals(i16 i, i16 j)
+{
+    double loc[3];
+    loc[0] = darr[0]; loc[1] = darr[1]; loc[2] = darr[0];
+    return (loc[i] < loc[j]) * 100 + (loc[i] >= loc[j]) * 10 + (loc[0] < loc[2]);
+}
+static double negate_element(i16 i)
+{
+    double loc[3];
+    loc[i] = 1.25;
+    loc[i] = -loc[i];
+    return loc[i];
+}
+static double add_element(i16 i)
+{
+    double loc[4];
+    loc[i + 1] = 0.5;
+    darr[i] += loc[i + 1];
+    return darr[i];
+}
+static i16 product_of_elements(i16 i)
+{
+    double loc[3];
+    loc[i] = 2.0;
+    return (i16)(darr[i] * loc[i] * 10);
+}
+static double member_steps(struct dholder *p)
+{
+    double v, *dp = &v;
+    double before = p->d;
+    p->d *= 3;
+    --p->d;
+    *dp = p->d;
+    return v - before;
+}
+static double element_through(double *pa, i16 j, struct dholder *p)
+{
+    double loc[3];
+    double x = 0.5;
+    loc[0] = 1.0; loc[1] = -1.5; loc[2] = 2.5;
+    pa[j] = x;
+    p->d = pa[j] * (p->d - x);
+    x -= (loc[0] + loc[j + 1]);
+    return pa[j] * (b + loc[j + 1]) + p->d + x;
+}
+static i16 nested_compares(i16 i)
+{
+    double loc[3];
+    double x = 1.0, y = 1.5;
+    loc[0] = 1.0; loc[1] = 1.0; loc[2] = 1.0;
+    return (darr[i] >= ((y + x) - (y - loc[i]))) * 10 + (darr[i] >= ((double)i * (3.0 + darr[i])));
+}
+
 static void show_scaled(const char *label, double v)
 {
     show(label, (i16)(v * 100.0));
@@ -60,5 +119,13 @@ int main(void)
     show_scaled("value", d);
     dhp->d = a + b + dhp->d;
     show_scaled("member", dhp->d);
+    show("compare", compare_elements(&darr[0], &darr[1]) * 2 + compare_elements(&darr[3], &darr[3]));
+    show("locals", compare_locals(0, 1) + compare_locals(1, 0) * 2);
+    show_scaled("negate", negate_element(1));
+    show_scaled("add", add_element(2));
+    show("product", product_of_elements(1));
+    show_scaled("steps", member_steps(dhp));
+    show_scaled("through", element_through(darr, 1, dhp));
+    show("nested", nested_compares(0) + nested_compares(2) * 100);
     return 0;
 }
