@@ -5,8 +5,6 @@
 // one program doing all of it is run.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "c_program.h"
 
 namespace {
@@ -14,22 +12,6 @@ namespace {
 const char* const kAssignedObjects =
     "struct s { unsigned a:4; unsigned f:3; unsigned b:9; } x; struct s *p; unsigned v;\n"
     "int ix; int *ip; xdata int *xp; unsigned char uc; signed char sc;\n";
-
-// The instructions of function `name` up to its end label, without the frame's own lines and
-// the source lines shown as comments.
-std::string function_code(const std::string& assembly, const std::string& name)
-{
-    std::size_t at = assembly.find("\n_" + name + ":\n");
-    if (at == std::string::npos)
-        return "(no function " + name + ")";
-    std::istringstream lines(assembly.substr(at + name.size() + 4));
-    std::string body;
-    for (std::string line; std::getline(lines, line) && !line.starts_with("?C");) {
-        if (line.starts_with("\t") && !line.starts_with("\t;") && line.find("?FS") == std::string::npos)
-            body += line + "\n";
-    }
-    return body;
-}
 
 const struct {
     const char* what;

@@ -23,3 +23,11 @@ struct CProgram {
 // Compiles `body` after the declaration of the output SFR "out" (a char), with the record's
 // `optimize_flags`; with `run_it` and a clean compile, assembles, links and runs it.
 CProgram compile_and_run(std::string_view body, bool run_it = true, uint32_t optimize_flags = 0);
+// Compiles `body` as above in the data and code models numbered as in the compile record
+// (data 1 to 5: tiny to huge; code 2 small, 4 large, 5 huge), without running it.
+CProgram compile_in_model(std::string_view body, int data_model, int code_model);
+
+// The code of function `name` in `assembly`: its instructions and labels up to its return,
+// without the lines that make and drop its frame, the source lines shown as comments and the
+// label of its end.
+std::string function_code(const std::string& assembly, const std::string& name);
