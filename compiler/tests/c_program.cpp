@@ -94,3 +94,14 @@ std::string function_code(const std::string& assembly, const std::string& name)
     }
     return body;
 }
+
+void expect_function_code(const char* objects, std::span<const FunctionCodeCase> cases)
+{
+    for (const FunctionCodeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string unit = std::string(objects) + "void f(" + c.parameters + ") { " + c.statements + " }\n";
+        CProgram p = compile_in_model(unit, c.data_model, c.code_model);
+        ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
+        EXPECT_EQ(function_code(p.assembly, "f"), c.code) << p.assembly;
+    }
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,3 +32,18 @@ CProgram compile_in_model(std::string_view body, int data_model, int code_model)
 // without the lines that make and drop its frame, the source lines shown as comments and the
 // label of its end.
 std::string function_code(const std::string& assembly, const std::string& name);
+
+// A small function compiled from C and the code expected of it: `void f(parameters) {
+// statements }`, compiled after the unit's objects in the models numbered as in the compile
+// record.
+struct FunctionCodeCase {
+    const char* what;
+    const char* parameters;
+    const char* statements;
+    const char* code;
+    int data_model = 2;
+    int code_model = 2;
+};
+
+// Compiles each case's function after `objects`, cleanly, and compares its code.
+void expect_function_code(const char* objects, std::span<const FunctionCodeCase> cases);

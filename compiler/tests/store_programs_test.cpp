@@ -4,8 +4,6 @@
 // function is checked line by line, and one program doing the unusual ones is run.
 #include <gtest/gtest.h>
 
-#include <span>
-
 #include "c_program.h"
 
 namespace {
@@ -21,16 +19,7 @@ const char* const kStoredObjects =
     "void g(unsigned char c, int i, long l, double d, unsigned char e);\n"
     "void h(struct st p);\n";
 
-struct StoreCase {
-    const char* what;
-    const char* parameters;   // of the function f, whose body is the statements
-    const char* statements;
-    const char* code;
-    int data_model = 2;       // numbered as in the compile record
-    int code_model = 2;
-};
-
-const StoreCase kStores[] = {
+const FunctionCodeCase kStores[] = {
     {"words, longs and doubles from registers into DATA", "void",
      "int li; long ll; double ld; x = li; lx = ll; dx = ld;",
      "\tMOV\tr4,[r7+16]\n\tMOV\tr6,# OFFSET _x\n\tMOV\t[r6],r4\n\tMOV\tr4,[r7+18]\n"
@@ -210,7 +199,7 @@ const char* const kFarObjects =
     "int x; long lx; int far *fp; int far * ddata dfp; int far * xdata xfp; long far *flp;\n"
     "long far * near *npp; struct st { int a[2]; } s1; xdata struct st xs; code struct st cs = {{1}};\n";
 
-const StoreCase kStoresInOtherModels[] = {
+const FunctionCodeCase kStoresInOtherModels[] = {
     {"far addresses into DATA, a direct place, XDATA and a parameter: offset, then segment",
      "long far *pf",
      "fp = &x; dfp = &x; xfp = &x; pf = &lx;",
@@ -238,21 +227,9 @@ const StoreCase kStoresInOtherModels[] = {
      "\tMOVS\tr1,#2\n?C3:\n\tMOVC\tr2,[r0+]\n\tMOV\t[r6+],r2\n\tDJNZ\tr1,?C3\n\tCLR\t?C_R0SEG\n", 4, 5},
 };
 
-// Compiles each case's function after `objects` in the case's models and compares its code.
-void expect_store_code(const char* objects, std::span<const StoreCase> cases)
-{
-    for (const StoreCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::string unit = std::string(objects) + "void f(" + c.parameters + ") { " + c.statements + " }\n";
-        CProgram p = compile_in_model(unit, c.data_model, c.code_model);
-        ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
-        EXPECT_EQ(function_code(p.assembly, "f"), c.code) << p.assembly;
-    }
-}
+TEST(StoreCode, EachSourceReachesEachPlace) { expect_function_code(kStoredObjects, kStores); }
 
-TEST(StoreCode, EachSourceReachesEachPlace) { expect_store_code(kStoredObjects, kStores); }
-
-TEST(StoreCode, FarPlacesAndFarCode) { expect_store_code(kFarObjects, kStoresInOtherModels); }
+TEST(StoreCode, FarPlacesAndFarCode) { expect_function_code(kFarObjects, kStoresInOtherModels); }
 
 // The stores whose places the code reaches by a way of its own: direct places, XDATA through a
 // copy of the pointer, the fixed places through ES, structure copies in and out of XDATA and
