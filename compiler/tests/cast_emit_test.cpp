@@ -1,6 +1,8 @@
 // The conversion emitter where C does not reach it as such: registers converted in place or
 // from another register, live registers kept around the routine calls, the stack top, a far
-// address made from an address immediate, constants folded, and the checks that refuse a pair.
+// address made from an address immediate, forms C converts through other generators, constants
+// folded, and the checks that refuse a pair. Conversions compiled from C are checked in
+// conversion_programs_test.cpp.
 #include <gtest/gtest.h>
 
 #include "codegen/emitters.h"
@@ -21,6 +23,7 @@ struct CastCase {
     OperandDesc result;
     std::vector<RegisterNumber> live;   // registers in use besides the operands
     const char* text;
+    RegisterNumber result_reg = 0;       // where the value ends, when it is checked
 };
 
 std::string convert(const CastCase& c, CodegenRun& r, OperandDesc& result)
@@ -80,6 +83,27 @@ TEST(CastEmit, RegistersInPlaceLiveAndStackTop)
         {"address to far pointer",
          near_pointer(ak::kAddressOfName, operand_space::kData), reg_operand(ot::kFarPointer, 203),
          {}, "\tMOV\tr4,# OFFSET _x\n\tMOV.b\tr5l,# SEG _x\n\tMOVS.b\tr5h,#0\n"},
+        // C reaches these forms through other generators, not through this entry as such; they
+        // keep its own dispatch covered.
+        {"unsigned char to unsigned int", reg_operand(ot::kUnsignedChar, 9), reg_operand(ot::kUnsignedInt, 105),
+         {}, "\tMOV\tr4l,r4l\n\tMOVS\tr4h,#0\n"},
+        {"int to char keeps the low byte",
+         reg_operand(ot::kInt, 105), typed_as(reg_operand(ot::kInt, 105), ot::kSignedChar),
+         {}, "", 9},
+        {"long to int keeps the low word", reg_operand(ot::kLong, 203), typed_as(reg_operand(ot::kLong, 203), ot::kInt),
+         {}, "", 105},
+        {"int in memory to char",
+         framed(ak::kLocal, ot::kInt, 2), typed_as(framed(ak::kLocal, ot::kInt, 2), ot::kUnsignedChar),
+         {}, ""},
+        {"carry to int", carry_operand(), reg_operand(ot::kInt, 105), {}, "\tMOVS\tr4,#0\n\tMOV\tr4.0,C\n"},
+        {"bit to float", carry_operand(), reg_operand(ot::kFloat, 203),
+         {}, "\tMOVS\tr4,#0\n\tMOVS\tr5,#0\n\tBCC\t?C1\n\tMOV\tr5,#3F80h\n?C1:\n"},
+        {"bit to double", carry_operand(), reg_operand(ot::kDouble, 401),
+         {}, "\tMOVS\tr0,#0\n\tMOVS\tr1,#0\n\tMOVS\tr2,#0\n\tMOVS\tr3,#0\n\tBCC\t?C1\n\tMOV\tr3,#3FF0h\n?C1:\n"},
+        {"float in a register to bit", reg_operand(ot::kFloat, 203), carry_result(),
+         {}, "\tCMP\tr4,#0\n\tBNE\t?C1\n\tMOV\tr6,r5\n\tAND\tr6,#7FFFh\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
+        {"unsigned char to double", framed(ak::kLocal, ot::kUnsignedChar, 0), reg_operand(ot::kDouble, 401),
+         {}, "\tMOV\tr0l,[r7+0]\n\tMOVS.b\tr0h,#0\n\tCALL\t?c_uitod\n"},
     };
     for (const CastCase& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -87,6 +111,9 @@ TEST(CastEmit, RegistersInPlaceLiveAndStackTop)
         OperandDesc result{};
         EXPECT_EQ(convert(c, r, result), c.text);
         EXPECT_TRUE(r.texts().empty()) << r.texts()[0];
+        if (c.result_reg != 0) {
+            EXPECT_EQ(result.reg, c.result_reg);
+        }
     }
 }
 

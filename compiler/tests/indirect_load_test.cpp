@@ -1,7 +1,7 @@
 // Loads through pointers that C does not reach as such: a pointer on the stack top, held in r6,
-// pointing into the frame or given as a far constant, a far pointer to CODE in the small code
-// model (C keeps CODE pointers near there), the pointer record after the load and the checks
-// that refuse a load. Loads through pointers that C reaches are compiled from C in
+// pointing into the frame or given as a far constant, the far address of a local, a far
+// pointer to CODE in the small code model (C keeps CODE pointers near there), the pointer
+// record after the load and the checks that refuse a load. Loads through pointers that C reaches are compiled from C in
 // pointer_load_programs_test.cpp.
 #include <gtest/gtest.h>
 
@@ -62,6 +62,9 @@ const IndirectCase kThroughMemory[] = {
     {"far pointer on the stack top", ptr(ak::kStackTop, ot::kFarPointer, ot::kLong, os::kData), long_reg(),
      "\tMOV\tr6l,[r7+2]\n\tMOV\t?C_ES,r6l\n\tMOV\tr6,[r7]\n\tSETB\t?C_R6SEG\n\tMOV\tr0,[r6+]\n\tMOV\tr1,[r6]\n"
      "\tCLR\t?C_R6SEG\n"},
+    // C takes the address of a local through another generator.
+    {"far address of a local", ptr(ak::kAddressOfLocal, ot::kFarPointer, ot::kInt, os::kData, nullptr, 4),
+     word_reg(), "\tLEA\tr6,r7+4\n\tMOV\tr2,[r6]\n"},
 };
 
 const IndirectCase kThroughRegister[] = {

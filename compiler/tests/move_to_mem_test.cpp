@@ -1,6 +1,7 @@
-// Stores that C does not reach: places only the generator's callers make, odd-sized block
-// copies, the block copy's choice of registers around live ones, and the checks that refuse a
-// store.
+// The store entry where C does not reach it as such: places only the generator's callers
+// make, forms C stores through other generators, odd-sized block copies, the block copy's
+// choice of registers around live ones, and the checks that refuse a store. Stores compiled
+// from C are checked in store_programs_test.cpp.
 #include <gtest/gtest.h>
 
 #include "codegen/emitters.h"
@@ -53,6 +54,15 @@ void expect_stores(const StoreCase* cases, std::size_t count)
     }
 }
 
+OperandDesc local_pointer()
+{
+    OperandDesc d = framed(ak::kAddressOfLocal, ot::kNearPointer, 8);
+    d.pointeeType = ot::kInt;
+    d.pointeeSize = 2;
+    d.space = ak::kLocal;
+    return d;
+}
+
 // Places that only the generator's own callers hand over: a double held in R0-R3 with a frame
 // home, a value popped from the stack top, a pointer the caller keeps in r6 or one known to
 // point into the frame. Stores that C reaches are compiled from C in store_programs_test.cpp.
@@ -75,6 +85,11 @@ const StoreCase kCallerPlaces[] = {
      "\tMOV\tr6,[r7]\n\tMOV\t_x,r6\n"},
     {"stack top long into direct", framed(ak::kStackTop, ot::kLong, 0), named(ak::kDirectData, ot::kLong, x_name),
      "\tMOV\tr6,[r7]\n\tMOV\t_x,r6\n\tMOV\tr6,[r7+2]\n\tMOV\t_x+2,r6\n"},
+    // C reaches these forms through other generators, not through this entry; they keep its own
+    // dispatch covered.
+    {"SFR byte", reg_operand(ot::kUnsignedChar, 9), named(ak::kSfr, ot::kUnsignedChar, x_name), "\tMOV\t_x,r4l\n"},
+    {"address of a local", local_pointer(), named(ak::kData, ot::kNearPointer, x_name),
+     "\tLEA\tr4,r7+8\n\tMOV\tr6,# OFFSET _x\n\tMOV\t[r6],r4\n"},
 };
 
 TEST(MoveToMem, PlacesTheCallersMake) { expect_stores(kCallerPlaces, std::size(kCallerPlaces)); }
@@ -100,6 +115,27 @@ const StoreCase kBlockCopies[] = {
     {"odd size, XDATA to XDATA", structure(ak::kXdata, 3, y_name), structure(ak::kXdata, 3, x_name),
      "\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,# OFFSET _y\n\tMOVS\tr1,#2\n?C1:\n\tMOVX\tr2l,[r0]\n\tMOVX\t[r6],r2l\n"
      "\tADDS\tr0,#1\n\tADDS\tr6,#1\n\tDJNZ\tr1,?C1\n\tMOVX\tr2l,[r0]\n\tMOVX\t[r6],r2l\n"},
+    // C copies structures through the block copy directly; these keep this entry's way to it
+    // covered.
+    {"16 bytes, DATA to DATA", structure(ak::kData, 16, y_name), structure(ak::kData, 16, x_name),
+     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,# OFFSET _y\n\tMOV\tr1,#8\n?C1:\n\tMOV.w\t[r6+],[r0+]\n\tDJNZ\tr1,?C1\n"},
+    {"14 bytes, local to parameter", structure(ak::kLocal, 14, nullptr, 8), structure(ak::kParameter, 14),
+     "\tLEA\tr6,r7+?FS3+4\n\tLEA\tr0,r7+8\n\tMOVS\tr1,#7\n?C1:\n\tMOV.w\t[r6+],[r0+]\n\tDJNZ\tr1,?C1\n"},
+    {"XDATA to DATA", structure(ak::kXdata, 4, y_name), structure(ak::kDirectData, 4, x_name),
+     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,# OFFSET _y\n\tMOVS\tr1,#2\n?C1:\n\tMOVX\tr2,[r0]\n\tMOV\t[r6+],r2\n"
+     "\tADDS\tr0,#2\n\tDJNZ\tr1,?C1\n"},
+    {"DATA to XDATA", structure(ak::kData, 4, y_name), structure(ak::kXdata, 4, x_name),
+     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,# OFFSET _y\n\tMOVS\tr1,#2\n?C1:\n\tMOV\tr2,[r0+]\n\tMOVX\t[r6],r2\n"
+     "\tADDS\tr6,#2\n\tDJNZ\tr1,?C1\n"},
+    {"XDATA to XDATA", structure(ak::kXdata, 4, y_name), structure(ak::kXdata, 4, x_name),
+     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,# OFFSET _y\n\tMOVS\tr1,#2\n?C1:\n\tMOVX\tr2,[r0]\n\tMOVX\t[r6],r2\n"
+     "\tADDS\tr0,#2\n\tADDS\tr6,#2\n\tDJNZ\tr1,?C1\n"},
+    {"CODE to DATA, small model", structure(ak::kCode, 4, y_name), structure(ak::kData, 4, x_name),
+     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,# OFFSET _y\n\tMOVS\tr1,#2\n?C1:\n\tMOVC\tr2,[r0+]\n\tMOV\t[r6+],r2\n"
+     "\tDJNZ\tr1,?C1\n"},
+    {"through a pointer register", structure(ak::kData, 4, y_name),
+     pointer_in(105, ot::kNearPointer, ot::kStruct, os::kData, 4),
+     "\tMOV\tr0,# OFFSET _y\n\tMOVS\tr1,#2\n?C1:\n\tMOV.w\t[r4+],[r0+]\n\tDJNZ\tr1,?C1\n"},
 };
 
 TEST(MoveToMem, BlockCopies) { expect_stores(kBlockCopies, std::size(kBlockCopies)); }

@@ -1,6 +1,6 @@
-// Loads that C does not reach as such: moves between registers, the carry's sources and the
-// stack top, the checks that refuse a load, and addresses of objects with the kind of place
-// they leave. Loads of constants, addresses and places are compiled from C in
+// The load entry where C does not reach it as such: moves between registers, the carry's
+// sources and the stack top, forms C loads through other generators, the checks that refuse a
+// load, and addresses of objects with the kind of place they leave. Loads of constants, addresses and places are compiled from C in
 // load_programs_test.cpp.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@ struct LoadCase {
     OperandDesc source;
     OperandDesc destination;
     const char* lines;
+    int code_model = 2;
 };
 
 const LoadCase kLoads[] = {
@@ -34,13 +35,29 @@ const LoadCase kLoads[] = {
     {"stack top long", framed(ak::kStackTop, ot::kLong, 0), reg_operand(ot::kLong, 203),
      "\tMOV\tr4,[r7]\n\tMOV\tr5,[r7+2]\n"},
     {"direct bit into carry", named(ak::kDirectData, ot::kBit, reg_x_name), carry_operand(), "\tMOV\tC,_x\n"},
+    // C reaches these forms through other generators, not through this entry; they keep its own
+    // dispatch covered.
+    {"near pointer 6", int_const(ot::kUnsignedInt, 6), reg_operand(ot::kNearPointer, 105), "\tMOVS\tr4,#6\n"},
+    {"fixed DATA byte", named(ak::kData, ot::kUnsignedChar, reg_x_name, 1), reg_operand(ot::kUnsignedChar, 9),
+     "\tMOV.b\t?C_ES,# SEG _x\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tMOV\tr4l,[r6]\n\tCLR\t?C_R6SEG\n"},
+    {"SFR byte as direct", named(ak::kSfr, ot::kUnsignedChar, reg_x_name), reg_operand(ot::kUnsignedChar, 9),
+     "\tMOV\tr4l,_x\n"},
+    {"direct long", named(ak::kBitData, ot::kLong, reg_x_name), reg_operand(ot::kLong, 203),
+     "\tMOV\tr4,_x\n\tMOV\tr5,_x+2\n"},
+    {"fixed CODE word, small model", named(ak::kCode, ot::kInt, reg_x_name, 1), reg_operand(ot::kInt, 105),
+     "\tMOV\tr6,# OFFSET _x\n\tMOVC\tr4,[r6+]\n"},
+    {"fixed CODE word, large model", named(ak::kCode, ot::kInt, reg_x_name, 1), reg_operand(ot::kInt, 105),
+     "\tMOV.b\t?C_CS,# SEG _x\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tMOVC\tr4,[r6+]\n"
+     "\tMOV.b\t?C_CS,# SEG ?CODE\n\tCLR\t?C_R6SEG\n", 4},
+    {"address of a local", framed(ak::kAddressOfLocal, ot::kNearPointer, 4), reg_operand(ot::kNearPointer, 105),
+     "\tLEA\tr4,r7+6\n"},
 };
 
 TEST(MoveToReg, RegistersCarryAndStackTop)
 {
     for (const LoadCase& c : kLoads) {
         SCOPED_TRACE(c.what);
-        CodegenRun r;
+        CodegenRun r(2, c.code_model);
         r.run.codegen.push_depth = 2;
         r.run.codegen.entry_offset = 4;
         r.run.codegen.frame_size_label = 3;

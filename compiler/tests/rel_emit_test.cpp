@@ -1,6 +1,7 @@
 // The comparison emitter where C does not reach it as such: double constants, the carry, the
 // stack top, operands in registers C does not choose, live registers kept around the run-time
-// routines, and the places and pairs the emitter refuses. Comparisons compiled from C are
+// routines, forms C compares through other generators, and the places and pairs the emitter
+// refuses. Comparisons compiled from C are
 // checked in comparison_programs_test.cpp.
 #include <gtest/gtest.h>
 
@@ -82,6 +83,32 @@ TEST(RelEmit, PlacesAndRegistersCDoesNotChoose)
          {102}, "\tPUSH\tr1\n\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,[r6+]\n\tMOV\tr1,[r6+]\n\tMOV\tr2,[r6+]\n"
          "\tMOV\tr3,[r6]\n\tPUSH\tr0,r1,r2,r3\n\tMOVS\tr3,#0\n\tMOVS\tr2,#0\n\tMOVS\tr1,#0\n\tMOVS\tr0,#0\n"
          "\tMOV\tr6,r7\n\tCALL\t?c_dcmp\n\tADD\tr7,#8\n\tPOP\tr1\n\tCMP.b\tr0l,#01\n\tBEQ\t?T9\n"},
+        // C reaches these forms through other relation codes and generators, not through this
+        // entry as such; they keep its own dispatch covered.
+        {"constants that hold", gen_op::kLess, int_const(ot::kInt, 2), int_const(ot::kInt, 3), {}, "\tBR\t?T9\n"},
+        {"constants that do not", gen_op::kGreater, int_const(ot::kInt, 2), int_const(ot::kInt, 3), {}, ""},
+        {"data int with -5", gen_op::kNotLess, named(ak::kData, ot::kInt, g_x), int_const(ot::kInt, -5),
+         {}, "\tMOV\tr6,# OFFSET _x\n\tCMP.w\t[r6],#-5\n\tBGE\t?T9\n"},
+        {"register with register", gen_op::kNotGreaterEqual,
+         reg_operand(ot::kUnsignedInt, 105), reg_operand(ot::kUnsignedInt, 104),
+         {}, "\tCMP\tr4,r3\n\tBCS\t?T9\n"},
+        {"signed long less", gen_op::kLess, reg_operand(ot::kLong, 203), reg_operand(ot::kLong, 201),
+         {}, "\tCMP\tr5,r1\n\tBEQ\t?C1\n\tBLT\t?T9\n\tBR\t?C2\n?C1:\n\tCMP\tr4,r0\n\tBCS\t?T9\n?C2:\n"},
+        {"long equal", gen_op::kEqual, reg_operand(ot::kUnsignedLong, 203), int_const(ot::kUnsignedLong, 0x12345),
+         {}, "\tCMP\tr5,#1\n\tBNE\t?C2\n?C1:\n\tCMP\tr4,#9029\n\tBEQ\t?T9\n?C2:\n"},
+        {"memory long below 0x30000", gen_op::kNotGreaterEqual, framed(ak::kLocal, ot::kUnsignedLong, 4),
+         int_const(ot::kUnsignedLong, 0x30000), {}, "\tCMP.w\t[r7+4+2],#3\n\tBCS\t?T9\n"},
+        {"memory long not below -65536", gen_op::kNotLess, named(ak::kData, ot::kLong, g_x),
+         int_const(ot::kLong, -65536), {}, "\tMOV\tr6,# OFFSET _x\n\tCMP.w\t[r6+2],#65535\n\tBGE\t?T9\n"},
+        {"float in place", gen_op::kLess, reg_operand(ot::kFloat, 202), reg_operand(ot::kFloat, 201),
+         {}, "\tCALL\t?c_fcmp\n\tCMP.b\tr0l,#01\n\tBCS\t?T9\n"},
+        {"double with a frame right", gen_op::kGreaterEqual,
+         reg_operand(ot::kDouble, 401), framed(ak::kLocal, ot::kDouble, 8),
+         {}, "\tLEA\tr6,r7+8\n\tCALL\t?c_dcmp\n\tCMP.b\tr0l,#01\n\tBCC\t?T9\n"},
+        {"double with a direct right", gen_op::kLess,
+         reg_operand(ot::kDouble, 401), named(ak::kDirectData, ot::kDouble, g_y),
+         {}, "\tPUSH\tr0,r1,r2,r3\n\tMOV\tr3,_y+6\n\tMOV\tr2,_y+4\n\tMOV\tr1,_y+2\n\tMOV\tr0,_y\n\tMOV\tr6,r7\n"
+         "\tCALL\t?c_dcmp\n\tADD\tr7,#8\n\tCMP.b\tr0l,#01\n\tBG\t?T9\n"},
     };
     for (const RelCase& c : kCases) {
         SCOPED_TRACE(c.what);
