@@ -71,12 +71,9 @@ TEST(AssignmentCode, StoresRunToTheValuesOfC)
         "  uc = 200; l = uc; put(l == 200); sc = -3; l = sc; put(l == -3); ix = uc; put(ix > 0);\n"
         "  return 0;\n"
         "}\n";
-    CProgram p = compile_and_run(std::string(kAssignedObjects) + program);
-    ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
-    EXPECT_TRUE(p.stopped_at_breakpoint) << p.stop << "\n" << p.assembly;
     // f: 5 0 7 2, a 9, b kept; f through p: 4, a 9, b kept; ix 6 then 4; i 8; 12 ^ 9 = 5;
     // the chars' values kept through widening.
-    EXPECT_EQ(p.output, "FAHCJBEJBGEIFBBB") << p.assembly;
+    expect_program_output(std::string(kAssignedObjects) + program, "FAHCJBEJBGEIFBBB");
 }
 
 }  // namespace

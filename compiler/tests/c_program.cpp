@@ -48,6 +48,14 @@ CProgram compile_unit(std::string_view body, uint32_t optimize_flags, int data_m
 
 }  // namespace
 
+void expect_program_output(std::string_view body, std::string_view expected)
+{
+    CProgram p = compile_and_run(body);
+    ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
+    EXPECT_TRUE(p.stopped_at_breakpoint) << p.stop << "\n" << p.assembly;
+    EXPECT_EQ(p.output, expected) << p.assembly;
+}
+
 CProgram compile_in_model(std::string_view body, int data_model, int code_model)
 {
     return compile_unit(body, 0, data_model, code_model);

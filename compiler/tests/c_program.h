@@ -24,6 +24,10 @@ struct CProgram {
 // Compiles `body` after the declaration of the output SFR "out" (a char), with the record's
 // `optimize_flags`; with `run_it` and a clean compile, assembles, links and runs it.
 CProgram compile_and_run(std::string_view body, bool run_it = true, uint32_t optimize_flags = 0);
+// Compiles and runs `body` as above: the compile must be clean and the run must end at the
+// start-up's breakpoint having printed `expected`.
+void expect_program_output(std::string_view body, std::string_view expected);
+
 // Compiles `body` as above in the data and code models numbered as in the compile record
 // (data 1 to 5: tiny to huge; code 2 small, 4 large, 5 huge), without running it.
 CProgram compile_in_model(std::string_view body, int data_model, int code_model);

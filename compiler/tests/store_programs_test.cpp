@@ -259,10 +259,7 @@ TEST(StoreCode, StoresRunToTheValuesOfC)
         "  g('c', 1, 0x10040L, ld, 'e'); h(s2);\n"
         "  return 0;\n"
         "}\n";
-    CProgram p = compile_and_run(std::string(kStoredObjects) + program);
-    ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
-    EXPECT_TRUE(p.stopped_at_breakpoint) << p.stop << "\n" << p.assembly;
-    EXPECT_EQ(p.output, "YYYYYYYYYYYYYYYcAdeh") << p.assembly;
+    expect_program_output(std::string(kStoredObjects) + program, "YYYYYYYYYYYYYYYcAdeh");
 }
 
 }  // namespace
