@@ -56,9 +56,9 @@ void expect_program_output(std::string_view body, std::string_view expected)
     EXPECT_EQ(p.output, expected) << p.assembly;
 }
 
-CProgram compile_in_model(std::string_view body, int data_model, int code_model)
+CProgram compile_in_model(std::string_view body, int data_model, int code_model, uint32_t optimize_flags)
 {
-    return compile_unit(body, 0, data_model, code_model);
+    return compile_unit(body, optimize_flags, data_model, code_model);
 }
 
 CProgram compile_and_run(std::string_view body, bool run_it, uint32_t optimize_flags)
@@ -108,7 +108,7 @@ void expect_function_code(const char* objects, std::span<const FunctionCodeCase>
     for (const FunctionCodeCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::string unit = std::string(objects) + "void f(" + c.parameters + ") { " + c.statements + " }\n";
-        CProgram p = compile_in_model(unit, c.data_model, c.code_model);
+        CProgram p = compile_in_model(unit, c.data_model, c.code_model, c.optimize_flags);
         ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
         EXPECT_EQ(function_code(p.assembly, "f"), c.code) << p.assembly;
     }

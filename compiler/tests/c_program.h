@@ -30,7 +30,7 @@ void expect_program_output(std::string_view body, std::string_view expected);
 
 // Compiles `body` as above in the data and code models numbered as in the compile record
 // (data 1 to 5: tiny to huge; code 2 small, 4 large, 5 huge), without running it.
-CProgram compile_in_model(std::string_view body, int data_model, int code_model);
+CProgram compile_in_model(std::string_view body, int data_model, int code_model, uint32_t optimize_flags = 0);
 
 // The code of function `name` in `assembly`: its instructions and labels up to its return,
 // without the lines that make and drop its frame, the source lines shown as comments and the
@@ -39,7 +39,7 @@ std::string function_code(const std::string& assembly, const std::string& name);
 
 // A small function compiled from C and the code expected of it: `void f(parameters) {
 // statements }`, compiled after the unit's objects in the models numbered as in the compile
-// record.
+// record, with the record's optimize flags.
 struct FunctionCodeCase {
     const char* what;
     const char* parameters;
@@ -47,6 +47,7 @@ struct FunctionCodeCase {
     const char* code;
     int data_model = 2;
     int code_model = 2;
+    uint32_t optimize_flags = 0;
 };
 
 // Compiles each case's function after `objects`, cleanly, and compares its code.
