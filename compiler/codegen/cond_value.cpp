@@ -1,7 +1,10 @@
-// The two helpers of the conditional operator: each branch leaves its value in the result
-// registers, and the second branch's value is converted to the first one's type.
+// The helpers of the conditional operator: each branch leaves its value in the result
+// registers (or, for a double, on the stack top), and the second branch's value is converted
+// to the first one's type.
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
+#include "codegen/held_operands.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"
@@ -19,10 +22,44 @@ RegisterNumber result_register(int32_t size)
     }
 }
 
+// A double left on the stack top: pushed from R0-R3 (or its memory, through R0-R3).
+void value_on_stack_top(CompileRun& run, OperandDesc v)
+{
+    if (v.addrKind == addr_kind::kStackTop)
+        return;
+    OperandDesc in_registers = take_call_result(v);
+    if (in_registers.addrKind != addr_kind::kRegister) {
+        in_registers = register_place(run, v, reg::kR0R3);
+        if (in_registers.reg == reg::kNone)
+            return;   // reported by the allocator
+        gen_move_to_reg(run, &v, &in_registers);
+    }
+    push_register_value(run, in_registers);
+}
+
 }  // namespace
 
-void gen_cond_value(CompileRun& run, OperandDesc v)
+BranchValuePlace gen_cond_value(CompileRun& run, OperandDesc v)
 {
+    bool stays = v.typeCode == operand_type::kDouble && v.addrKind == addr_kind::kStackTop &&
+                 !reg_is_free(run, reg::kR0R3);
+    BranchValuePlace place = stays ? BranchValuePlace::kStackTop : BranchValuePlace::kResultRegisters;
+    gen_cond_value_at(run, v, place);
+    return place;
+}
+
+void gen_cond_second_branch(CompileRun& run, BranchValuePlace first)
+{
+    if (first == BranchValuePlace::kStackTop)
+        run.codegen.push_depth -= stack_bytes(8);
+}
+
+void gen_cond_value_at(CompileRun& run, OperandDesc v, BranchValuePlace where)
+{
+    if (where == BranchValuePlace::kStackTop) {
+        value_on_stack_top(run, v);
+        return;
+    }
     bool call_result = v.addrKind == addr_kind::kCallResult || v.addrKind == addr_kind::kCallResultThroughR0;
     if (v.typeCode == operand_type::kStruct)
         v = gen_address_op(run, &v);

@@ -68,6 +68,15 @@ void gen_case_jump(CompileRun& run, GenOp relation, OperandDesc left, const Oper
                    const CodeLabel& label);
 OperandDesc gen_bool_from_labels(CompileRun& run, const CodeLabel* false_labels);
 
-// The two helpers of the conditional operator.
-void gen_cond_value(CompileRun& run, OperandDesc v);
+// The helpers of the conditional operator. Its branches leave their value in the result
+// registers or, for a double while R0-R3 holds a kept value that cannot leave, each on the
+// stack top: the paths then meet with the same stack.
+enum class BranchValuePlace { kResultRegisters, kStackTop };
+// The first branch's value, which chooses the place.
+BranchValuePlace gen_cond_value(CompileRun& run, OperandDesc v);
+// Any other branch's value, in the place the first one chose.
+void gen_cond_value_at(CompileRun& run, OperandDesc v, BranchValuePlace place);
+// The second branch starts where the first one started: without the first one's value on the
+// stack.
+void gen_cond_second_branch(CompileRun& run, BranchValuePlace first);
 OperandDesc gen_cond_convert(CompileRun& run, OperandDesc v, const OperandDesc* first);

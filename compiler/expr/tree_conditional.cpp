@@ -65,12 +65,17 @@ ExprNode* result_node(CompileRun& run, ExprNode* chosen, const OperandDesc& resu
 // The second branch's value joins the first one's in the result registers. When the second
 // converts to another type, its path jumps over the conversion that the first branch's value
 // gets where the first path arrives; both paths meet at the kind-6 label after it.
-OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode& second, const CodeLabel& past)
+OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode& second, const CodeLabel& past,
+                          BranchValuePlace place)
 {
     OperandDesc converted = gen_cond_convert(run, *second.operand, first.operand);
-    gen_cond_value(run, converted);
+    gen_cond_value_at(run, converted, place);
     OperandDesc result = *first.operand;
     result.addrKind = addr_kind::kCallResultThroughR0;
+    if (place == BranchValuePlace::kStackTop) {
+        result.addrKind = addr_kind::kStackTop;
+        result.reg = reg::kNone;
+    }
     result.name = nullptr;
     bool differ = converted.typeCode != first.operand->typeCode;
     CodeLabel joined = differ ? new_label(run, label_kind::kInner) : CodeLabel{};
@@ -78,7 +83,7 @@ OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode
     gen_place_label(run, past);
     if (!differ)
         return result;
-    gen_cond_value(run, gen_cond_convert(run, result, &converted));
+    gen_cond_value_at(run, gen_cond_convert(run, result, &converted), place);
     gen_place_label(run, joined);
     result = converted;
     result.addrKind = addr_kind::kCallResultThroughR0;
@@ -103,10 +108,10 @@ void tree_walk_conditional(CompileRun& run, TreeNode* node)
         return;
     }
     ExprNode* first = branch_value(run, std::exchange(node->left, nullptr));
-    if (first)
-        gen_cond_value(run, *first->operand);
+    BranchValuePlace place = first ? gen_cond_value(run, *first->operand) : BranchValuePlace::kResultRegisters;
     CodeLabel past = gen_jump_forward(run);
     tree_place_jumps(run, to_second);
+    gen_cond_second_branch(run, place);
     ExprNode* second = branch_value(run, std::exchange(node->right, nullptr));
     int chosen = first && second ? expr_conditional_check(run, first, second) : 0;
     if (chosen == 0) {
@@ -115,7 +120,7 @@ void tree_walk_conditional(CompileRun& run, TreeNode* node)
         expr_free(run, second);
         return;
     }
-    OperandDesc result = join_branches(run, *first, *second, past);
+    OperandDesc result = join_branches(run, *first, *second, past, place);
     mark_register(run, take_call_result(result));   // each branch freed it for the other
     ExprNode* keep = chosen == 2 ? std::exchange(second, nullptr) : std::exchange(first, nullptr);
     expr_free(run, first);
