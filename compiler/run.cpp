@@ -1,7 +1,7 @@
 // The run object and the last steps of its fatal path.
 #include "run.h"
 
-#include "declare/record_freeing.h"
+#include "model/record_freeing.h"
 #include "source/source_reader.h"
 
 namespace {

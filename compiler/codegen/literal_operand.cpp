@@ -7,7 +7,7 @@
 
 #include "codegen/gen_error.h"
 #include "codegen/operand_builders.h"
-#include "declare/type_size.h"
+#include "model/type_size.h"
 #include "diagnostics/diagnostics.h"
 #include "memory/tracked_heap.h"
 #include "run.h"

@@ -8,7 +8,7 @@
 
 #include "codegen/gen_error.h"
 #include "codegen/registers.h"
-#include "declare/records.h"
+#include "model/records.h"
 #include "memory/tracked_heap.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "declare/declarators.h"
-#include "declare/record_freeing.h"
+#include "model/record_freeing.h"
 #include "parse/grammar_actions.h"
 #include "run.h"
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
-#include "declare/record_freeing.h"
-#include "declare/type_size.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "parse/grammar_actions.h"
 #include "run.h"
 

@@ -4,7 +4,7 @@
 // parts, so `int *a[3]` derives array(3) -> pointer -> int.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

@@ -3,11 +3,11 @@
 // XDATA on the whole address.
 #include "declare/fixed_address_checks.h"
 
-#include "declare/declaration_messages.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
-#include "declare/type_size.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
+#include "model/type_size.h"
 #include "parse/grammar_actions.h"
 #include "run.h"
 

@@ -3,7 +3,7 @@
 // have an address.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

@@ -2,7 +2,7 @@
 // list. Items are collected newest first and put in source order when their brace closes.
 #include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
-#include "declare/declaration_messages.h"
+#include "diagnostics/declaration_messages.h"
 #include "expr/expressions.h"
 #include "parse/grammar_actions.h"
 #include "run.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "declare/initializers.h"
-#include "declare/type_size.h"
+#include "model/type_size.h"
 #include "expr/expressions.h"
 #include "run.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "codegen/operand_desc.h"
-#include "declare/records.h"
+#include "model/records.h"
 #include "output/init_records.h"
 
 struct CompileRun;

@@ -3,8 +3,8 @@
 
 #include "codegen/operand_desc.h"
 #include "declare/initializers.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "expr/expressions.h"
 #include "run.h"
 

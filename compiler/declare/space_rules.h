@@ -3,7 +3,7 @@
 // objects in CODE.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 struct ExprNode;

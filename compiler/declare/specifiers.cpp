@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
 #include "parse/grammar_actions.h"
 #include "run.h"
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "declare/declaration_messages.h"
-#include "declare/symbol_table.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/symbol_table.h"
 #include "expr/expressions.h"
 #include "parse/grammar_actions.h"
 #include "run.h"

@@ -1,9 +1,9 @@
 // Whether an argument may be passed to a parameter: stricter than an assignment's check.
 #include "expr/calls.h"
 
-#include "declare/memory_spaces.h"
+#include "model/memory_spaces.h"
 #include "declare/space_rules.h"
-#include "declare/type_compare.h"
+#include "model/type_compare.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"

@@ -3,9 +3,9 @@
 #include "expr/operators.h"
 
 #include "codegen/operand_builders.h"
-#include "declare/memory_spaces.h"
+#include "model/memory_spaces.h"
 #include "declare/space_rules.h"
-#include "declare/type_compare.h"
+#include "model/type_compare.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"

@@ -4,9 +4,9 @@
 // overwriting the second.
 #include "expr/derivation_steps.h"
 
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/type_size.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "expr/expr_node.h"
 #include "memory/tracked_heap.h"
 #include "run.h"

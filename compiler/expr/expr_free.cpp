@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "declare/record_freeing.h"
+#include "model/record_freeing.h"
 #include "expr/expressions.h"
 #include "run.h"
 

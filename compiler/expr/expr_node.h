@@ -8,7 +8,7 @@
 
 #include "codegen/literal_value.h"
 #include "codegen/operand_desc.h"
-#include "declare/records.h"
+#include "model/records.h"
 #include "expr/deferred_increments.h"
 
 namespace expr_kind {

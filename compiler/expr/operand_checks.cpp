@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "declare/type_compare.h"
+#include "model/type_compare.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "run.h"

@@ -5,9 +5,9 @@
 
 #include "declare/decl_context.h"
 #include "declare/declarators.h"
-#include "declare/record_freeing.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
+#include "model/record_freeing.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"

@@ -4,7 +4,7 @@
 // order of integer division cannot matter: with floating constants.
 #include <utility>
 
-#include "declare/type_size.h"
+#include "model/type_size.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"

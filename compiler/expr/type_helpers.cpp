@@ -2,7 +2,7 @@
 #include "expr/type_helpers.h"
 
 #include "codegen/operand_builders.h"
-#include "declare/memory_spaces.h"
+#include "model/memory_spaces.h"
 #include "expr/expr_node.h"
 #include "expr/operator_support.h"
 #include "run.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "debug_info/debug_info.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "output/asm_print.h"
 #include "output/asm_writer.h"
 #include "run.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 struct InitBlock;

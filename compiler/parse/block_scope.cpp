@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "declare/functions.h"
-#include "declare/record_freeing.h"
+#include "model/record_freeing.h"
 #include "diagnostics/diagnostics.h"
 #include "output/asm_writer.h"
 #include "parse/block_scope.h"

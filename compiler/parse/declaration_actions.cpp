@@ -8,8 +8,8 @@
 #include "declare/declarators.h"
 #include "declare/declaring.h"
 #include "declare/functions.h"
-#include "declare/type_size.h"
-#include "declare/record_freeing.h"
+#include "model/type_size.h"
+#include "model/record_freeing.h"
 #include "declare/tags.h"
 #include "run.h"
 

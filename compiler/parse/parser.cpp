@@ -7,7 +7,7 @@
 
 #include "codegen/operation_generators.h"
 #include "declare/decl_context.h"
-#include "declare/symbol_table.h"
+#include "model/symbol_table.h"
 #include "grammar.hpp"
 #include "output/module_output.h"
 #include "run.h"

@@ -5,7 +5,7 @@
 #include "codegen/function_frame.h"
 #include "codegen/operand_builders.h"
 #include "codegen/operation_generators.h"
-#include "declare/memory_spaces.h"
+#include "model/memory_spaces.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"

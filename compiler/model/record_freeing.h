@@ -2,7 +2,7 @@
 // empties every list of declarations at the end of a compile and on the fatal path.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

@@ -1,13 +1,13 @@
 // Freeing of declaration records. Records, names and private base types are tracked blocks;
 // shared basic base types and the tags and typedefs a copied base type points to belong to
 // someone else and are left alone.
-#include "declare/record_freeing.h"
+#include "model/record_freeing.h"
 
 #include <utility>
 
-#include "declare/base_types.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
+#include "model/base_types.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
 #include "run.h"

@@ -1,9 +1,9 @@
 // Each rule dispatches on the class of the type (pointer, array, basic or aggregate,
 // function) after typedef names are looked through, and reads the first derivation node or
 // the specifiers' space and distance.
-#include "declare/memory_spaces.h"
+#include "model/memory_spaces.h"
 
-#include "declare/type_size.h"
+#include "model/type_size.h"
 #include "diagnostics/diagnostics.h"
 #include "run.h"
 

@@ -2,7 +2,7 @@
 // pointer's target lives, and how far away either is. Typedef names are looked through.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 
