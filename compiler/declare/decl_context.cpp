@@ -7,7 +7,7 @@
 
 #include "declare/declarators.h"
 #include "model/record_freeing.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

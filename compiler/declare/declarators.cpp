@@ -8,7 +8,7 @@
 #include "diagnostics/declaration_messages.h"
 #include "model/record_freeing.h"
 #include "model/type_size.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "model/type_compare.h"
 #include "model/type_size.h"
 #include "diagnostics/diagnostics.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "declare/space_rules.h"
 #include "model/type_size.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "codegen/operand_prepare.h"
 #include "diagnostics/declaration_messages.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

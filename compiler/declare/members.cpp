@@ -15,7 +15,7 @@
 #include "model/symbol_table.h"
 #include "declare/tags.h"
 #include "model/type_size.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

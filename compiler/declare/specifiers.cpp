@@ -8,7 +8,7 @@
 #include "diagnostics/declaration_messages.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {
@@ -246,7 +246,7 @@ long decl_typedef_name(CompileRun& run, const char* name)
     base->kind = base_kind::kComplex;
     base->code = complex_code::kTypedefName;
     base->detail = entry;
-    return type_specifier_seen(run, complex_code::kTypedefName);
+    return complex_code::kTypedefName;
 }
 
 void decl_require_identifier(CompileRun& run)

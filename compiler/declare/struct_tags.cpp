@@ -6,7 +6,7 @@
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
 #include "declare/tags.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/symbol_table.h"
 #include "model/type_compare.h"
 #include "model/type_size.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "diagnostics/declaration_messages.h"
 #include "model/symbol_table.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
+#include "expr/expression_actions.h"
 #include "run.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // dimensions, enumeration values, bit-field widths, interrupt numbers and case labels.
 #include "diagnostics/declaration_messages.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
+#include "expr/expression_actions.h"
 #include "run.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "model/type_size.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
+#include "expr/expression_actions.h"
 #include "run.h"
 
 namespace {

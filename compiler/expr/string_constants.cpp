@@ -7,7 +7,7 @@
 #include "diagnostics/diagnostics.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
+#include "expr/expression_actions.h"
 #include "run.h"
 
 namespace {

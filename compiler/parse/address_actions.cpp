@@ -1,5 +1,6 @@
 // The address after AT as an expression tree: a constant, a variable that the object shares,
 // or a variable plus a constant offset.
+#include "expr/expression_actions.h"
 #include "parse/grammar_actions.h"
 
 #include "diagnostics/declaration_messages.h"

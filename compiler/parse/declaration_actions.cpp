@@ -2,6 +2,7 @@
 // from identifiers and bit addresses from numbers, the ends of declarations, and the entry
 // points of the function stage, which hold a function declarator's parameters until the
 // function record takes them.
+#include "declare/declaration_actions.h"
 #include "parse/grammar_actions.h"
 
 #include "declare/decl_context.h"
@@ -68,6 +69,12 @@ long type_specifier_seen(CompileRun& run, long code)
 {
     run.scanner.context.declarator_context = true;
     return code;
+}
+
+long typedef_name_specifier(CompileRun& run, const char* name)
+{
+    long code = decl_typedef_name(run, name);
+    return code != 0 ? type_specifier_seen(run, code) : 0;
 }
 
 long struct_keyword(CompileRun& run, long code)

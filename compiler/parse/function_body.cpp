@@ -7,6 +7,7 @@
 #include "codegen/operand_builders.h"
 #include "debug_info/debug_info.h"
 #include "declare/decl_context.h"
+#include "declare/declaration_actions.h"
 #include "declare/declarators.h"
 #include "declare/functions.h"
 #include "model/memory_spaces.h"

@@ -1,6 +1,7 @@
 // The parser's own actions: the frame of the unit and of external declarations, the
 // classification of syntax errors by the site of the error production that absorbed them,
 // the checks at each closing brace and semicolon, and the block levels.
+#include "expr/expression_actions.h"
 #include "parse/grammar_actions.h"
 
 #include <utility>

@@ -4,6 +4,7 @@
 
 #include "compile_fixture.h"
 #include "expr/expressions.h"
+#include "expr/expression_actions.h"
 #include "parse/grammar_actions.h"
 #include "parse/parser.h"
 

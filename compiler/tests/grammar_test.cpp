@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
+#include "declare/declaration_actions.h"
 #include "parse/grammar_actions.h"
 #include "parse/parser.h"
 #include "parse/parse_state.h"

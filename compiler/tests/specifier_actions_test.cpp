@@ -6,6 +6,7 @@
 #include "declare/decl_context.h"
 #include "declare/declaring.h"
 #include "kernel/reporter.h"
+#include "declare/declaration_actions.h"
 #include "parse/grammar_actions.h"
 #include "parse/parser.h"
 
