@@ -25,7 +25,7 @@
 #include "expr/expression_actions.h"
 #include "parse/parser.h"
 #include "run.h"
-#include "scan/tokens.h"
+#include "parse/tokens.h"
 
 static_assert(IDENTIFIER == tok::kIdentifier && TYPE_NAME == tok::kTypeName);
 static_assert(INTERRUPT == tok::kInterrupt && ASM == tok::kAsm && RETURN == tok::kReturn);

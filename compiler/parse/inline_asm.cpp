@@ -10,7 +10,7 @@
 #include "parse/grammar_actions.h"
 #include "parse/inline_asm.h"
 #include "run.h"
-#include "scan/scanner.h"
+#include "parse/token_source.h"
 #include "source/source_reader.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "grammar.hpp"
 #include "output/module_output.h"
 #include "run.h"
-#include "scan/scanner.h"
-#include "scan/tokens.h"
+#include "parse/token_source.h"
+#include "parse/tokens.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "scan/keywords.h"
 #include "scan/number_rules.h"
 #include "scan/string_literal.h"
-#include "scan/tokens.h"
+#include "parse/tokens.h"
 
 namespace {
 
