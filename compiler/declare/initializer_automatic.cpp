@@ -15,6 +15,7 @@
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
+#include "expr/string_spaces.h"
 #include "output/asm_writer.h"
 #include "run.h"
 

@@ -17,6 +17,7 @@
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
 #include "expr/operators.h"
+#include "expr/string_spaces.h"
 #include "run.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "codegen/operand_builders.h"
 #include "model/memory_spaces.h"
-#include "declare/space_rules.h"
+#include "expr/string_spaces.h"
 #include "model/type_compare.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
