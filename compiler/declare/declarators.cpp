@@ -174,6 +174,14 @@ DerivNode* take_derivation(CompileRun& run)
     return chain;
 }
 
+TypeAttr take_type_name(CompileRun& run)
+{
+    DeclContext& context = current_context(run);
+    DeclSpecifiers* specifiers = context.specifiers;
+    return TypeAttr{specifiers ? specifiers->memSpace : space::kNone, 0, context.distance, 0, 0,
+                    specifiers ? specifiers->baseType : context.baseType, take_derivation(run)};
+}
+
 void declarator_default_distance(CompileRun& run)
 {
     DeclContext& c = current_context(run);

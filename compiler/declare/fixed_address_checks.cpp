@@ -92,13 +92,6 @@ void check_fixed_address(CompileRun& run, const SymbolRec& sym, const AbsAddress
         check_byte_object(run, memory_space, address.address);
 }
 
-void check_sfr_derivation(CompileRun& run, const DerivNode* derivation)
-{
-    for (const DerivNode* n = derivation; n; n = n->next)
-        if (n->kind != deriv_kind::kArray && n->memSpace == space::kSfr)
-            report_diagnostic(run, msg::kSfrPointerArray, DiagnosticKind::kError);
-}
-
 // After each declarator that has no address: a basic SFR object at file level needs one.
 void check_sfr_needs_address(CompileRun& run)
 {

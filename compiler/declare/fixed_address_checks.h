@@ -8,5 +8,3 @@
 struct CompileRun;
 
 void check_fixed_address(CompileRun& run, const SymbolRec& sym, const AbsAddress& address);
-// A pointer or function node in SFR space is 256.
-void check_sfr_derivation(CompileRun& run, const DerivNode* derivation);

@@ -4,6 +4,7 @@
 #include "model/memory_spaces.h"
 
 #include "model/type_size.h"
+#include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
 #include "run.h"
 
@@ -312,4 +313,11 @@ void set_record_distance(CompileRun& run, void* record, int name_space, int valu
                           MessageArgs::place(kPlaceRecordKind));
         break;
     }
+}
+
+void check_sfr_derivation(CompileRun& run, const DerivNode* derivation)
+{
+    for (const DerivNode* n = derivation; n; n = n->next)
+        if (n->kind != deriv_kind::kArray && n->memSpace == space::kSfr)
+            report_diagnostic(run, msg::kSfrPointerArray, DiagnosticKind::kError);
 }
