@@ -13,7 +13,7 @@
 #include "codegen/store_site.h"
 #include "output/asm_print.h"
 #include "output/asm_writer.h"
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 namespace {
 

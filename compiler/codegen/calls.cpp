@@ -11,7 +11,7 @@
 #include "codegen/registers.h"
 #include "memory/tracked_heap.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 namespace {
 

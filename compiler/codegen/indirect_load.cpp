@@ -10,7 +10,7 @@
 #include "codegen/gen_error.h"
 #include "output/asm_print.h"
 #include "output/asm_writer.h"
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "codegen/gen_error.h"
 #include "codegen/math_step.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "codegen/gen_error.h"
 #include "codegen/store_site.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "codegen/emit_conventions.h"
 #include "codegen/rel_emit.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 namespace {
 

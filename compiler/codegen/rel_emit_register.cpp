@@ -7,7 +7,7 @@
 #include "codegen/registers.h"
 #include "codegen/rel_emit.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 namespace {
 

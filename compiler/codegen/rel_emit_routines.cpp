@@ -12,7 +12,7 @@
 #include "codegen/routine_saves.h"
 #include "codegen/runtime_routines.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "declare/decl_context.h"
 #include "model/symbol_table.h"
 #include "grammar.hpp"
-#include "output/module_output.h"
+#include "parse/unit_output.h"
 #include "run.h"
 #include "parse/token_source.h"
 #include "parse/tokens.h"

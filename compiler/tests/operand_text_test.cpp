@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codegen_fixture.h"
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 namespace {
 
