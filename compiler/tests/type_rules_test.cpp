@@ -6,6 +6,7 @@
 #include "model/alignment.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
+#include "declare/unit_end.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
 #include "model/type_compare.h"
