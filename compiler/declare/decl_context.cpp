@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "declare/declaration_actions.h"
 #include "declare/declarators.h"
 #include "model/record_freeing.h"
-#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

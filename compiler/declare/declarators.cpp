@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "declare/decl_context.h"
+#include "declare/declaration_actions.h"
 #include "diagnostics/declaration_messages.h"
 #include "model/record_freeing.h"
 #include "model/type_size.h"
-#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // XDATA on the whole address.
 #include "declare/fixed_address_checks.h"
 
+#include "declare/declaration_actions.h"
 #include "diagnostics/declaration_messages.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
 #include "model/type_size.h"
-#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

@@ -3,18 +3,18 @@
 #include <cstring>
 #include <string>
 
-#include "model/base_types.h"
 #include "declare/decl_context.h"
-#include "diagnostics/declaration_messages.h"
+#include "declare/declaration_actions.h"
 #include "declare/declarators.h"
 #include "declare/functions.h"
+#include "diagnostics/declaration_messages.h"
+#include "diagnostics/diagnostics.h"
+#include "model/base_types.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
 #include "model/type_compare.h"
 #include "model/type_size.h"
-#include "diagnostics/diagnostics.h"
-#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

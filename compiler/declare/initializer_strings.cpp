@@ -2,8 +2,8 @@
 // characters in place, and the string is then no object of its own; a pointer keeps the
 // string's address, and the string is stored in the space the pointer points into.
 #include "declare/initializers.h"
-#include "model/type_size.h"
 #include "expr/expressions.h"
+#include "model/type_size.h"
 #include "run.h"
 
 bool is_string_constant(const ExprNode* node)

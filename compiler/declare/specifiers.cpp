@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "declare/decl_context.h"
+#include "declare/declaration_actions.h"
 #include "diagnostics/declaration_messages.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
-#include "declare/declaration_actions.h"
 #include "run.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "diagnostics/declaration_messages.h"
-#include "model/symbol_table.h"
-#include "expr/expressions.h"
 #include "expr/expression_actions.h"
+#include "expr/expressions.h"
+#include "model/symbol_table.h"
 #include "run.h"
 
 namespace {

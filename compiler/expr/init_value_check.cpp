@@ -6,11 +6,11 @@
 
 #include "codegen/operand_builders.h"
 #include "diagnostics/initializer_messages.h"
-#include "model/memory_spaces.h"
-#include "model/type_compare.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
+#include "model/memory_spaces.h"
+#include "model/type_compare.h"
 #include "run.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "model/record_freeing.h"
-#include "model/memory_spaces.h"
-#include "model/type_size.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "codegen/operand_builders.h"
 #include "diagnostics/diagnostics.h"
+#include "expr/expression_actions.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
-#include "expr/expression_actions.h"
 #include "output/init_records.h"
 #include "run.h"
 

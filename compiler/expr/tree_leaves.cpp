@@ -4,15 +4,15 @@
 #include <string_view>
 
 #include "codegen/operand_builders.h"
+#include "diagnostics/diagnostics.h"
+#include "expr/expressions.h"
+#include "expr/operators.h"
+#include "expr/tree_walk.h"
 #include "model/alignment.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
 #include "model/type_size.h"
-#include "diagnostics/diagnostics.h"
-#include "expr/expressions.h"
-#include "expr/operators.h"
-#include "expr/tree_walk.h"
 #include "run.h"
 
 namespace {

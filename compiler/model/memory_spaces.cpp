@@ -3,9 +3,9 @@
 // the specifiers' space and distance.
 #include "model/memory_spaces.h"
 
-#include "model/type_size.h"
 #include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // someone else and are left alone.
 #include "model/record_freeing.h"
 
-#include "model/base_types.h"
 #include "diagnostics/diagnostics.h"
+#include "model/base_types.h"
 #include "run.h"
 
 namespace {

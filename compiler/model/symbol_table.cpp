@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "model/record_freeing.h"
 #include "diagnostics/diagnostics.h"
+#include "model/record_freeing.h"
 #include "run.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "model/symbol_table.h"
 #include "diagnostics/diagnostics.h"
+#include "model/symbol_table.h"
 #include "run.h"
 
 namespace {

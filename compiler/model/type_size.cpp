@@ -3,8 +3,8 @@
 // reported as too big instead of wrapping to a small size.
 #include "model/type_size.h"
 
-#include "model/memory_spaces.h"
 #include "diagnostics/diagnostics.h"
+#include "model/memory_spaces.h"
 #include "run.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The address after AT as an expression tree: a constant, a variable that the object shares,
 // or a variable plus a constant offset.
-#include "expr/expression_actions.h"
 #include "parse/grammar_actions.h"
 
 #include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
+#include "expr/expression_actions.h"
 #include "expr/expressions.h"
 #include "expr/tree_node.h"
 #include "run.h"

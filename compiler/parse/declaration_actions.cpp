@@ -2,16 +2,16 @@
 // from identifiers and bit addresses from numbers, the ends of declarations, and the entry
 // points of the function stage, which hold a function declarator's parameters until the
 // function record takes them.
-#include "declare/declaration_actions.h"
 #include "parse/grammar_actions.h"
 
 #include "declare/decl_context.h"
+#include "declare/declaration_actions.h"
 #include "declare/declarators.h"
 #include "declare/declaring.h"
 #include "declare/functions.h"
-#include "model/type_size.h"
-#include "model/record_freeing.h"
 #include "declare/tags.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

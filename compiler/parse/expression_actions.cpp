@@ -1,15 +1,15 @@
 // The parser's expression actions: each builds a piece of the expression tree. Where a
 // declaration needs a value (a dimension, an attribute, an initializer, a case label) the tree
 // is evaluated at once.
-#include "declare/declaration_actions.h"
-#include "expr/expression_actions.h"
 #include "parse/grammar_actions.h"
 
 #include <cstring>
 #include <string>
 
 #include "declare/decl_context.h"
+#include "declare/declaration_actions.h"
 #include "declare/declarators.h"
+#include "expr/expression_actions.h"
 #include "expr/expressions.h"
 #include "expr/operators.h"
 #include "expr/tree_node.h"

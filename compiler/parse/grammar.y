@@ -24,8 +24,8 @@
 #include "declare/declaration_actions.h"
 #include "expr/expression_actions.h"
 #include "parse/parser.h"
-#include "run.h"
 #include "parse/tokens.h"
+#include "run.h"
 
 static_assert(IDENTIFIER == tok::kIdentifier && TYPE_NAME == tok::kTypeName);
 static_assert(INTERRUPT == tok::kInterrupt && ASM == tok::kAsm && RETURN == tok::kReturn);

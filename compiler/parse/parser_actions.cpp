@@ -1,15 +1,15 @@
 // The parser's own actions: the frame of the unit and of external declarations, the
 // classification of syntax errors by the site of the error production that absorbed them,
 // the checks at each closing brace and semicolon, and the block levels.
-#include "expr/expression_actions.h"
 #include "parse/grammar_actions.h"
 
 #include <utility>
 
-#include "model/record_freeing.h"
-#include "declare/tags.h"
-#include "model/symbol_table.h"
 #include "debug_info/debug_info.h"
+#include "declare/tags.h"
+#include "expr/expression_actions.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
 #include "output/asm_writer.h"
 #include "parse/block_scope.h"
 #include "parse/control_stack.h"

@@ -4,10 +4,10 @@
 
 #include "compile_fixture.h"
 #include "declare/declaration_actions.h"
-#include "parse/grammar_actions.h"
-#include "parse/parser.h"
-#include "parse/parse_state.h"
 #include "expr/tree_node.h"
+#include "parse/grammar_actions.h"
+#include "parse/parse_state.h"
+#include "parse/parser.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // parameters from the frame-size symbol.
 #include <gtest/gtest.h>
 
-#include "codegen_fixture.h"
 #include "codegen/operand_text.h"
+#include "codegen_fixture.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
+#include "declare/unit_end.h"
+#include "kernel/reporter.h"
 #include "model/alignment.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
-#include "declare/unit_end.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
 #include "model/type_compare.h"
 #include "model/type_size.h"
-#include "kernel/reporter.h"
 #include "parse/parser.h"
 
 namespace {
