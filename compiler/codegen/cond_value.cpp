@@ -6,6 +6,7 @@
 #include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
+#include "codegen/quad_guard.h"
 #include "codegen/assignments.h"
 #include "codegen/registers.h"
 #include "run.h"
@@ -22,17 +23,24 @@ RegisterNumber result_register(int32_t size)
     }
 }
 
-// A double left on the stack top: pushed from R0-R3 (or its memory, through R0-R3).
+bool in_result_quad(const OperandDesc& v) { return is_reg_operand(take_call_result(v), reg::kR0R3); }
+
+// A double left on the stack top: pushed from its registers, or loaded from memory into R0-R3
+// with what lives there saved around it.
 void value_on_stack_top(CompileRun& run, OperandDesc v)
 {
     if (v.addrKind == addr_kind::kStackTop)
         return;
     OperandDesc in_registers = take_call_result(v);
     if (in_registers.addrKind != addr_kind::kRegister) {
-        in_registers = register_place(run, v, reg::kR0R3);
-        if (in_registers.reg == reg::kNone)
-            return;   // reported by the allocator
-        gen_move_to_reg(run, &v, &in_registers);
+        QuadGuard guard = quad_take(run);
+        OperandDesc quad = v;
+        quad.addrKind = addr_kind::kRegister;
+        quad.reg = reg::kR0R3;
+        gen_move_to_reg(run, &v, &quad);
+        in_registers = quad_give_back(run, guard, quad);
+        if (in_registers.addrKind == addr_kind::kStackTop)
+            return;
     }
     push_register_value(run, in_registers);
 }
@@ -41,8 +49,7 @@ void value_on_stack_top(CompileRun& run, OperandDesc v)
 
 BranchValuePlace gen_cond_value(CompileRun& run, OperandDesc v)
 {
-    bool stays = v.typeCode == operand_type::kDouble && v.addrKind == addr_kind::kStackTop &&
-                 !reg_is_free(run, reg::kR0R3);
+    bool stays = v.typeCode == operand_type::kDouble && !in_result_quad(v) && !reg_is_free(run, reg::kR0R3);
     BranchValuePlace place = stays ? BranchValuePlace::kStackTop : BranchValuePlace::kResultRegisters;
     gen_cond_value_at(run, v, place);
     return place;

@@ -2,12 +2,13 @@
 // register that holds its address, or any other value loaded into a new register.
 #include "codegen/assignments.h"
 #include "codegen/emitters.h"
-#include "codegen/held_operands.h"
 #include "codegen/gen_error.h"
+#include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "codegen/quad_guard.h"
 #include "codegen/registers.h"
+#include "run.h"
 
 namespace {
 
@@ -54,12 +55,31 @@ OperandDesc fetch_structure(CompileRun& run, OperandDesc p)
     return r;
 }
 
+// Whether R0-R3 would be free with the pointer's register given up.
+bool quad_free_beside(CompileRun& run, const OperandDesc& p)
+{
+    uint32_t mask = run.codegen.reg_mask;
+    operand_release_reg(run, p);
+    bool free = reg_is_free(run, reg::kR0R3);
+    run.codegen.reg_mask = mask;
+    return free;
+}
+
+// Before a double is fetched: kept values leave R0-R3 where they can, and a pointer there
+// beside a value that cannot leaves it itself, for the fetch to save the value around it.
+void clear_for_double(CompileRun& run, OperandDesc& p)
+{
+    make_double_room(run);
+    if (p.addrKind == ak::kRegister && reg_overlaps(p.reg, reg::kR0R3) && !quad_free_beside(run, p))
+        move_out_of_registers(run, p, reg::kR0R3);
+}
+
 // A double is fetched into R0-R3. When values live there that neither move nor go to the
 // stack top in order, they are saved around the fetch, and the double ends on the stack top
-// (see quad_guard.h); the pointer must then lie outside R0-R3.
+// (see quad_guard.h); the pointer must then lie outside R0-R3 and below the stack top.
 bool needs_quad_guard(CompileRun& run, const OperandDesc& p)
 {
-    if (p.addrKind != ak::kRegister || reg_overlaps(p.reg, reg::kR0R3))
+    if (p.addrKind == ak::kStackTop || (p.addrKind == ak::kRegister && reg_overlaps(p.reg, reg::kR0R3)))
         return false;
     while (!reg_is_free(run, reg::kR0R3) && spill_held_value(run)) {
     }
@@ -75,7 +95,7 @@ OperandDesc fetch_value(CompileRun& run, OperandDesc p, OperandType field_type, 
     shape.typeCode = p.pointeeType;
     shape.size = p.pointeeSize;
     if (shape.size == 8)
-        make_double_room(run);
+        clear_for_double(run, p);
     // A pointer not kept gives up its register first: the value may take it (the load reads
     // the word that lands on the pointer last), which is all the room there may be.
     if (keep == 0)

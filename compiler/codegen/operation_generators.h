@@ -69,8 +69,8 @@ void gen_case_jump(CompileRun& run, GenOp relation, OperandDesc left, const Oper
 OperandDesc gen_bool_from_labels(CompileRun& run, const CodeLabel* false_labels);
 
 // The helpers of the conditional operator. Its branches leave their value in the result
-// registers or, for a double while R0-R3 holds a kept value that cannot leave, each on the
-// stack top: the paths then meet with the same stack.
+// registers or, for a double while R0-R3 holds a kept value, each on the stack top: the paths
+// then meet with the same stack.
 enum class BranchValuePlace { kResultRegisters, kStackTop };
 // The first branch's value, which chooses the place.
 BranchValuePlace gen_cond_value(CompileRun& run, OperandDesc v);
