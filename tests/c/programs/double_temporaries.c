@@ -92,6 +92,18 @@ static i16 nested_compares(i16 i)
     return (darr[i] >= ((y + x) - (y - loc[i]))) * 10 + (darr[i] >= ((double)i * (3.0 + darr[i])));
 }
 
+static i16 chosen_member(struct dholder *q, i16 j, i16 k)
+{
+    return (darr[j] <= ((a - (double)k) + (k > 1 ? q->d : darr[j]))) * 10 +
+           (darr[j] > (k > 2 ? q->d + 1.0 : darr[j] * 2.0));
+}
+static double chosen_call(double *pa, double *dp, i16 i, i16 j, i16 k)
+{
+    double loc[4];
+    double y = -2.0;
+    loc[0] = 1.0; loc[1] = -1.5; loc[2] = 2.5; loc[3] = 0.5;
+    return (loc[j + 1] + (half_up(*dp) * (k > 1 ? y : darr[i]))) + ((*dp - a) - pa[j]);
+}
 static void show_scaled(const char *label, double v)
 {
     show(label, (i16)(v * 100.0));
@@ -127,5 +139,8 @@ int main(void)
     show_scaled("steps", member_steps(dhp));
     show_scaled("through", element_through(darr, 1, dhp));
     show("nested", nested_compares(0) + nested_compares(2) * 100);
+    show("chosen", chosen_member(dhp, 0, 0) + chosen_member(dhp, 1, 2) * 100 + chosen_member(dhp, 3, 3) * 1000);
+    d = 3.0;
+    show_scaled("call", chosen_call(darr, &d, 1, 0, 2) + chosen_call(darr, &d, 1, 0, 0));
     return 0;
 }
