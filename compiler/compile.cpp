@@ -1,7 +1,7 @@
 // The compile run's steps, in order.
 #include "compile.h"
 
-#include "declare/record_freeing.h"
+#include "declare/unit_end.h"
 #include "kernel/paths.h"
 #include "parse/parser.h"
 #include "run.h"

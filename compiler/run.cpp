@@ -1,7 +1,8 @@
 // The run object and the last steps of its fatal path.
 #include "run.h"
 
-#include "declare/record_freeing.h"
+#include "declare/unit_end.h"
+#include "model/record_freeing.h"
 #include "source/source_reader.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "codegen/assignments.h"
 #include "codegen/emit_conventions.h"
 #include "codegen/gen_error.h"
+#include "codegen/operand_text.h"
 #include "codegen/store_site.h"
 #include "output/asm_print.h"
 #include "output/asm_writer.h"
-#include "output/operand_text.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // Calls.
 #include "codegen/calls.h"
 
+#include "codegen/assignments.h"
 #include "codegen/code_labels.h"
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
-#include "codegen/held_operands.h"
 #include "codegen/gen_error.h"
+#include "codegen/held_operands.h"
+#include "codegen/operand_text.h"
 #include "codegen/operation_generators.h"
-#include "codegen/assignments.h"
 #include "codegen/registers.h"
 #include "memory/tracked_heap.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "codegen/emit_conventions.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
+#include "codegen/operand_text.h"
 #include "codegen/registers.h"
 #include "codegen/routine_saves.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
 
 namespace {
 

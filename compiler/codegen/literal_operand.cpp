@@ -7,9 +7,9 @@
 
 #include "codegen/gen_error.h"
 #include "codegen/operand_builders.h"
-#include "declare/type_size.h"
 #include "diagnostics/diagnostics.h"
 #include "memory/tracked_heap.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

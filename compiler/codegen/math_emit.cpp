@@ -6,8 +6,8 @@
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
 #include "codegen/math_step.h"
+#include "codegen/operand_text.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "codegen/emit_conventions.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
+#include "codegen/operand_text.h"
 #include "codegen/store_site.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "codegen/emit_conventions.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
+#include "codegen/operand_text.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
 
 namespace {
 

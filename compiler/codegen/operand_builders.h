@@ -4,7 +4,7 @@
 
 #include "codegen/literal_value.h"
 #include "codegen/operand_desc.h"
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

@@ -8,8 +8,8 @@
 
 #include "codegen/gen_error.h"
 #include "codegen/registers.h"
-#include "declare/records.h"
 #include "memory/tracked_heap.h"
+#include "model/records.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // descriptor from the type of its expression.
 #include "codegen/gen_error.h"
 #include "codegen/operand_builders.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
 #include "diagnostics/diagnostics.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Compares of a value in memory with a constant or an address, written straight on the memory
 // place: one CMP for a char or an int, the two-word comparison for a long.
 #include "codegen/emit_conventions.h"
+#include "codegen/operand_text.h"
 #include "codegen/rel_emit.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "codegen/code_labels.h"
 #include "codegen/emit_conventions.h"
 #include "codegen/gen_error.h"
+#include "codegen/operand_text.h"
 #include "codegen/registers.h"
 #include "codegen/rel_emit.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
 
 namespace {
 

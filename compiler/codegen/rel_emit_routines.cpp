@@ -4,15 +4,15 @@
 // around the call.
 #include "codegen/calls.h"
 #include "codegen/emit_conventions.h"
-#include "codegen/gen_error.h"
 #include "codegen/emitters.h"
 #include "codegen/function_frame.h"
+#include "codegen/gen_error.h"
+#include "codegen/operand_text.h"
 #include "codegen/registers.h"
 #include "codegen/rel_emit.h"
 #include "codegen/routine_saves.h"
 #include "codegen/runtime_routines.h"
 #include "output/asm_print.h"
-#include "output/operand_text.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "codegen/gen_error.h"
 #include "codegen/operand_builders.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
 #include "memory/tracked_heap.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "output/module_output.h"
 #include "run.h"
 

@@ -4,8 +4,8 @@
 #include "debug_info/type_numbers.h"
 
 #include "debug_info/side_file_buffers.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "object_record.h"
 #include "run.h"
 

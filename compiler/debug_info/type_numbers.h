@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

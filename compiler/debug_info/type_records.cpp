@@ -10,8 +10,8 @@
 #include "debug_info/debug_info.h"
 #include "debug_info/side_file_buffers.h"
 #include "debug_info/type_numbers.h"
-#include "declare/type_size.h"
 #include "diagnostics/diagnostics.h"
+#include "model/type_size.h"
 #include "object_record.h"
 #include "run.h"
 

@@ -2,7 +2,7 @@
 // typedef names and functions. Each gives back the number its type is known by.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

@@ -1,11 +1,11 @@
 // Placing a variable at a fixed address (AT): the variable must be a file-level or static
 // object that is neither initialized nor extern, and the address must suit its memory space.
-#include "declare/declaration_messages.h"
 #include "declare/declaring.h"
 #include "declare/fixed_address_checks.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
 #include "run.h"
 
 namespace {

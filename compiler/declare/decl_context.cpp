@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "declare/declaration_actions.h"
 #include "declare/declarators.h"
-#include "declare/record_freeing.h"
-#include "parse/grammar_actions.h"
+#include "model/record_freeing.h"
 #include "run.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // being built.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "declare/name_index.h"
-#include "declare/records.h"
+#include "model/name_index.h"
+#include "model/records.h"
 
 // One shared base type for each combination of qualifiers and basic type; records point here
 // instead of owning a copy of a basic type.

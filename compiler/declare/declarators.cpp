@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
-#include "declare/record_freeing.h"
-#include "declare/type_size.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {
@@ -172,6 +172,14 @@ DerivNode* take_derivation(CompileRun& run)
     DerivNode* chain = finished_derivation(run);
     clear_chains(current_context(run));
     return chain;
+}
+
+TypeAttr take_type_name(CompileRun& run)
+{
+    DeclContext& context = current_context(run);
+    DeclSpecifiers* specifiers = context.specifiers;
+    return TypeAttr{specifiers ? specifiers->memSpace : space::kNone, 0, context.distance, 0, 0,
+                    specifiers ? specifiers->baseType : context.baseType, take_derivation(run)};
 }
 
 void declarator_default_distance(CompileRun& run)

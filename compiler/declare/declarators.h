@@ -4,7 +4,7 @@
 // parts, so `int *a[3]` derives array(3) -> pointer -> int.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 
@@ -21,6 +21,10 @@ DerivNode* deriv_append(CompileRun& run);
 void declarator_default_distance(CompileRun& run);
 // The finished derivation, which the caller now owns; the context keeps no node.
 DerivNode* take_derivation(CompileRun& run);
+// The type a type name (of a cast or of sizeof) just read in the current context names: its
+// specifiers' space and base type, the context's distance, and the finished derivation, which
+// the caller now owns. The base type stays the context's; size and class are not filled in.
+TypeAttr take_type_name(CompileRun& run);
 // The finished derivation the context holds (still owned by it).
 DerivNode* finished_derivation(CompileRun& run);
 

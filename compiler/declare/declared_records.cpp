@@ -1,11 +1,11 @@
 // What the declaring actions share: a symbol made from the current context, and the small
 // rules on types that look through typedef names.
-#include "declare/base_types.h"
 #include "declare/decl_context.h"
 #include "declare/declarators.h"
 #include "declare/declaring.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
+#include "model/base_types.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

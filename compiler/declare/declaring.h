@@ -3,7 +3,7 @@
 // offsets of the data areas, the local frame and the structure being defined.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

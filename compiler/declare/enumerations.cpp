@@ -1,11 +1,11 @@
 // enum specifiers and their constants. The constants are collected newest first while the
 // body is read; the finished list becomes the enumeration's EnumInfo.constants.
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
+#include "declare/declaration_actions.h"
 #include "declare/tags.h"
-#include "parse/grammar_actions.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
 #include "run.h"
 
 namespace {

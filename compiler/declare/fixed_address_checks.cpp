@@ -3,12 +3,12 @@
 // XDATA on the whole address.
 #include "declare/fixed_address_checks.h"
 
-#include "declare/declaration_messages.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
-#include "declare/type_size.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {
@@ -90,13 +90,6 @@ void check_fixed_address(CompileRun& run, const SymbolRec& sym, const AbsAddress
         check_bit_object(run, memory_space, address);
     else
         check_byte_object(run, memory_space, address.address);
-}
-
-void check_sfr_derivation(CompileRun& run, const DerivNode* derivation)
-{
-    for (const DerivNode* n = derivation; n; n = n->next)
-        if (n->kind != deriv_kind::kArray && n->memSpace == space::kSfr)
-            report_diagnostic(run, msg::kSfrPointerArray, DiagnosticKind::kError);
 }
 
 // After each declarator that has no address: a basic SFR object at file level needs one.

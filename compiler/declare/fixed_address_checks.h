@@ -3,10 +3,8 @@
 // have an address.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 
 void check_fixed_address(CompileRun& run, const SymbolRec& sym, const AbsAddress& address);
-// A pointer or function node in SFR space is 256.
-void check_sfr_derivation(CompileRun& run, const DerivNode* derivation);

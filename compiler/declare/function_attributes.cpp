@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "declare/decl_context.h"
+#include "declare/declaration_actions.h"
 #include "declare/functions.h"
 #include "diagnostics/diagnostics.h"
-#include "parse/grammar_actions.h"
+#include "expr/expression_actions.h"
 #include "run.h"
 
 namespace {

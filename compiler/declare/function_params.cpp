@@ -1,12 +1,12 @@
 // The parameter list of a function declarator: the parameters the list collected in the
 // context, checked for one declaration style, and their frame offsets once the function is
 // declared.
-#include "declare/alignment.h"
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
 #include "declare/functions.h"
-#include "declare/record_freeing.h"
+#include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
+#include "model/alignment.h"
+#include "model/record_freeing.h"
 #include "run.h"
 
 namespace {

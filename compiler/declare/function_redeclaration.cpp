@@ -1,10 +1,10 @@
 // Several records of one function: a declaration repeated, a definition after declarations,
 // and the XA attributes that each record may set for all of them.
 #include "declare/functions.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
-#include "declare/type_compare.h"
 #include "diagnostics/diagnostics.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
+#include "model/type_compare.h"
 #include "run.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // redeclaration rules.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

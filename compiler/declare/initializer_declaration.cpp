@@ -6,16 +6,16 @@
 
 #include "codegen/held_operands.h"
 #include "codegen/operand_builders.h"
-#include "declare/alignment.h"
-#include "declare/base_types.h"
-#include "declare/declaration_messages.h"
-#include "declare/initializer_messages.h"
+#include "declare/declaration_actions.h"
 #include "declare/initializers.h"
-#include "declare/memory_spaces.h"
 #include "declare/space_rules.h"
-#include "declare/type_size.h"
+#include "diagnostics/declaration_messages.h"
+#include "diagnostics/initializer_messages.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
+#include "model/alignment.h"
+#include "model/base_types.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // list. Items are collected newest first and put in source order when their brace closes.
 #include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
-#include "declare/declaration_messages.h"
+#include "declare/declaration_actions.h"
+#include "diagnostics/declaration_messages.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
 #include "run.h"
 
 namespace {

@@ -10,13 +10,14 @@
 
 #include "codegen/assign_parts.h"
 #include "codegen/operand_builders.h"
-#include "declare/initializer_messages.h"
 #include "declare/initializers.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/initializer_messages.h"
 #include "expr/expressions.h"
 #include "expr/operators.h"
+#include "expr/string_spaces.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

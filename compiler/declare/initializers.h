@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "codegen/operand_desc.h"
-#include "declare/records.h"
+#include "model/records.h"
 #include "output/init_records.h"
 
 struct CompileRun;
@@ -54,11 +54,6 @@ void init_walk(InitContext& c, int context, int depth, const TypeAttr& type, Ini
 void static_initializer(CompileRun& run, SymbolRec& sym, InitNode* init);
 void automatic_initializer(CompileRun& run, SymbolRec& sym, InitNode* init);
 
-// The string constant under the label `name`: its memory space, and its being copied in place.
-void string_literal_space(CompileRun& run, const char* name, int memory_space);
-void string_literal_used(CompileRun& run, const char* name);
-// The listed node of the string constant named `name`; null when there is none.
-ExprNode* listed_string(CompileRun& run, const char* name);
 // A constant whose literal is a string; its characters without the quotes.
 bool is_string_constant(const ExprNode* node);
 long string_characters(const ExprNode* node);

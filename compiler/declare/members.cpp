@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "declare/alignment.h"
-#include "declare/base_types.h"
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
+#include "declare/declaration_actions.h"
 #include "declare/declarators.h"
 #include "declare/declaring.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
 #include "declare/tags.h"
-#include "declare/type_size.h"
-#include "parse/grammar_actions.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/alignment.h"
+#include "model/base_types.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // declarations after an old-style head that give the listed names their types. A parameter
 // list is collected in the enclosing context, newest first.
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
+#include "declare/declaration_actions.h"
 #include "declare/declarators.h"
 #include "declare/declaring.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
-#include "declare/type_size.h"
-#include "parse/grammar_actions.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

@@ -1,25 +1,15 @@
-// The spaces of string constants and const objects that their declarations leave open.
+// The spaces of string-initialized pointers and const objects that their declarations leave
+// open.
 #include "declare/space_rules.h"
 
-#include "codegen/operand_desc.h"
 #include "declare/initializers.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
-#include "expr/expressions.h"
+#include "expr/string_spaces.h"
+#include "model/default_spaces.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {
-
-constexpr uint32_t kConstInCode = 1u << 1;             // modelFlags
-constexpr uint32_t kStringPointersInCode = 1u << 7;    // codeGenFlags
-constexpr uint32_t kStringArgumentsInCode = 1u << 8;   // codeGenFlags
-
-int given_or(const CompileRun& run, int given, bool in_code)
-{
-    if (given != space::kNone)
-        return given;
-    return in_code ? space::kCode : default_data_space(run);
-}
 
 bool is_plain_char_base(const BaseTypeRec* base)
 {
@@ -28,21 +18,6 @@ bool is_plain_char_base(const BaseTypeRec* base)
 }
 
 }  // namespace
-
-int string_pointer_space(const CompileRun& run, int given)
-{
-    return given_or(run, given, (run.params.codeGenFlags & kStringPointersInCode) != 0);
-}
-
-int string_argument_space(const CompileRun& run, int given)
-{
-    return given_or(run, given, (run.params.codeGenFlags & kStringArgumentsInCode) != 0);
-}
-
-int const_space(const CompileRun& run)
-{
-    return (run.params.modelFlags & kConstInCode) ? space::kCode : default_data_space(run);
-}
 
 void init_string_pointer_space(CompileRun& run, SymbolRec& sym, InitNode* init)
 {
@@ -75,13 +50,4 @@ void const_object_space(CompileRun& run, SymbolRec& sym)
     bool moves = cls == type_class::kPointer || (cls == type_class::kArray && !in_frame) || sym.level == 0;
     if (moves)
         sym.memSpace = wanted;
-}
-
-void string_constant_set_space(CompileRun& run, int memory_space, ExprNode& string)
-{
-    if (!string.operand)
-        return;
-    int space = memory_space == space::kNone ? default_data_space(run) : memory_space;
-    string.operand->space = space_to_operand_space(run, space);
-    string_literal_space(run, string.operand->name, space);
 }

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
-#include "parse/grammar_actions.h"
+#include "declare/declaration_actions.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
 #include "run.h"
 
 namespace {
@@ -246,7 +246,7 @@ long decl_typedef_name(CompileRun& run, const char* name)
     base->kind = base_kind::kComplex;
     base->code = complex_code::kTypedefName;
     base->detail = entry;
-    return type_specifier_seen(run, complex_code::kTypedefName);
+    return complex_code::kTypedefName;
 }
 
 void decl_require_identifier(CompileRun& run)

@@ -2,11 +2,11 @@
 // base type points to the TagInfo; every base type of that structure shares the TagInfo, so
 // completing the tag completes every object declared with it.
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
+#include "declare/declaration_actions.h"
 #include "declare/tags.h"
-#include "parse/grammar_actions.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
 #include "run.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // typedef names. A typedef describes a type, not an object: a distance or a memory space
 // of the declared object means nothing for it and is dropped with a warning.
-#include "declare/base_types.h"
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
 #include "declare/declarators.h"
 #include "declare/declaring.h"
 #include "declare/fixed_address_checks.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
-#include "declare/type_size.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/base_types.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

@@ -2,14 +2,14 @@
 // place in the file's data area or the function's frame. The running offsets count each
 // object at its even-rounded storage size; the symbol keeps the size of its type.
 #include "declare/decl_context.h"
-#include "declare/alignment.h"
-#include "declare/declaration_messages.h"
 #include "declare/declaring.h"
 #include "declare/fixed_address_checks.h"
-#include "declare/memory_spaces.h"
 #include "declare/space_rules.h"
-#include "declare/symbol_table.h"
-#include "declare/type_size.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/alignment.h"
+#include "model/memory_spaces.h"
+#include "model/symbol_table.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

@@ -3,17 +3,17 @@
 // it; the first record stays the one every later reference finds.
 #include <string>
 
-#include "declare/base_types.h"
 #include "declare/decl_context.h"
-#include "declare/declaration_messages.h"
+#include "declare/declaration_actions.h"
 #include "declare/declarators.h"
 #include "declare/declaring.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
-#include "declare/type_compare.h"
-#include "declare/type_size.h"
-#include "parse/grammar_actions.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/base_types.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
+#include "model/type_compare.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

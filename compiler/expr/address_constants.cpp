@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "declare/declaration_messages.h"
-#include "declare/symbol_table.h"
+#include "diagnostics/declaration_messages.h"
+#include "expr/expression_actions.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
+#include "model/symbol_table.h"
 #include "run.h"
 
 namespace {

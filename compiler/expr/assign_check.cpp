@@ -3,12 +3,12 @@
 #include "expr/operators.h"
 
 #include "codegen/operand_builders.h"
-#include "declare/memory_spaces.h"
-#include "declare/space_rules.h"
-#include "declare/type_compare.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "expr/string_spaces.h"
 #include "expr/type_helpers.h"
+#include "model/memory_spaces.h"
+#include "model/type_compare.h"
 #include "run.h"
 
 namespace {

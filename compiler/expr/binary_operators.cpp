@@ -4,11 +4,11 @@
 #include "expr/operators.h"
 
 #include "codegen/operation_generators.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_compare.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "model/memory_spaces.h"
+#include "model/type_compare.h"
 #include "run.h"
 
 namespace {

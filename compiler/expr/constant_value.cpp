@@ -1,8 +1,8 @@
 // Constant expressions where a declaration or a statement needs a number: array
 // dimensions, enumeration values, bit-field widths, interrupt numbers and case labels.
-#include "declare/declaration_messages.h"
+#include "diagnostics/declaration_messages.h"
+#include "expr/expression_actions.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
 #include "run.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "codegen/gen_error.h"
 #include "codegen/operand_builders.h"
-#include "declare/declaration_messages.h"
+#include "diagnostics/declaration_messages.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
 #include "run.h"

@@ -5,14 +5,14 @@
 
 #include "codegen/operand_builders.h"
 #include "codegen/operation_generators.h"
-#include "declare/base_types.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_compare.h"
-#include "declare/type_size.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
+#include "model/base_types.h"
+#include "model/memory_spaces.h"
+#include "model/type_compare.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

@@ -4,11 +4,11 @@
 // overwriting the second.
 #include "expr/derivation_steps.h"
 
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/type_size.h"
 #include "expr/expr_node.h"
 #include "memory/tracked_heap.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "run.h"
 
 void keep_first_derivation_in(CompileRun& run, ExprNode& value, int kept_in)

@@ -2,9 +2,9 @@
 // check with the target's type and the value's node.
 #include "expr/enum_store.h"
 
-#include "declare/declaration_messages.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
+#include "diagnostics/declaration_messages.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "declare/record_freeing.h"
 #include "expr/expressions.h"
+#include "model/record_freeing.h"
 #include "run.h"
 
 namespace {

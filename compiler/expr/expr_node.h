@@ -8,8 +8,8 @@
 
 #include "codegen/literal_value.h"
 #include "codegen/operand_desc.h"
-#include "declare/records.h"
 #include "expr/deferred_increments.h"
+#include "model/records.h"
 
 namespace expr_kind {
 inline constexpr int kConstant = 1;

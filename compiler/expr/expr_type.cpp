@@ -2,12 +2,12 @@
 // a computed value. The derivations a node's type points to belong to the records the node
 // refers to, never to the type.
 #include "codegen/operand_builders.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/type_size.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "run.h"
 
 #include <utility>

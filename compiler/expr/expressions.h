@@ -25,6 +25,9 @@ ExprNode* function_ref_node(CompileRun& run, FuncRef* ref);
 // A constant node on a complete literal, with its operand; null (and nothing left) when the
 // operand cannot hold the value.
 ExprNode* finish_constant(CompileRun& run, LiteralValue* literal);
+// The unit's string constants, oldest first, into run.initializers.strings, where the data
+// areas and records of the module read them.
+void collect_string_constants(CompileRun& run);
 // A new string token holding `text` (quotes included) of `length` characters.
 StringToken* string_token_new(CompileRun& run, const char* text, long length);
 // Frees a token and its text; null is allowed.

@@ -5,12 +5,12 @@
 #include "expr/operators.h"
 
 #include "codegen/operand_builders.h"
-#include "declare/initializer_messages.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_compare.h"
+#include "diagnostics/initializer_messages.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
+#include "model/memory_spaces.h"
+#include "model/type_compare.h"
 #include "run.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "declare/type_compare.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "model/type_compare.h"
 #include "run.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The shared steps of the operator builders.
 #include "expr/operator_support.h"
 
+#include "codegen/assignments.h"
 #include "codegen/operand_builders.h"
 #include "codegen/operation_generators.h"
-#include "codegen/assignments.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

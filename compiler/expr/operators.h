@@ -70,8 +70,8 @@ ExprNode* expr_member(CompileRun& run, ExprNode* node, const char* member);
 ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* member);
 // sizeof of an expression's node (freed); the size as an unsigned int constant.
 ExprNode* sizeof_expression(CompileRun& run, ExprNode* node);
-// sizeof of the type name the declaration context has just read.
-ExprNode* expr_sizeof_type(CompileRun& run);
+// sizeof of a type name's type; the function frees its derivation.
+ExprNode* expr_sizeof_type(CompileRun& run, TypeAttr type);
 // `node` converted to `target`. Without `load` the node is an assignment's destination and
 // is converted as the object it addresses; `explicit_cast` chooses the cast rules over the
 // assignment rules; a `top_level` cast of an initializer's value stays pending for it.

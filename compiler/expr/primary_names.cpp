@@ -2,13 +2,13 @@
 // to its symbol, a function a designator. The lookups search outwards from the current
 // block, as the declarations made them visible.
 #include "codegen/operand_builders.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
-#include "declare/type_size.h"
+#include "expr/expression_actions.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

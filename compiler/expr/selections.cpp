@@ -11,14 +11,14 @@
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
 #include "expr/derivation_steps.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
 #include "memory/tracked_heap.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

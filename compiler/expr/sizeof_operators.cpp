@@ -3,15 +3,13 @@
 
 #include <string>
 
-#include "declare/decl_context.h"
-#include "declare/declarators.h"
-#include "declare/record_freeing.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {
@@ -99,12 +97,8 @@ ExprNode* sizeof_expression(CompileRun& run, ExprNode* node)
     return size < 0 ? nullptr : unsigned_constant(run, size);
 }
 
-ExprNode* expr_sizeof_type(CompileRun& run)
+ExprNode* expr_sizeof_type(CompileRun& run, TypeAttr type)
 {
-    DeclContext& context = current_context(run);
-    DeclSpecifiers* specifiers = context.specifiers;
-    TypeAttr type{specifiers ? specifiers->memSpace : space::kNone, 0, context.distance, 0, 0,
-                  specifiers ? specifiers->baseType : context.baseType, take_derivation(run)};
     long size = -1;
     if (type.derivation && type.derivation->kind == deriv_kind::kFunction)
         op_error(run, msg::kSizeofFunction);

@@ -2,12 +2,15 @@
 // object: the first string of a unit is "?CS_1". The node handed to the expression shares
 // the listed literal, which only the list frees.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "codegen/operand_builders.h"
 #include "diagnostics/diagnostics.h"
+#include "expr/expression_actions.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
-#include "parse/grammar_actions.h"
+#include "output/init_records.h"
 #include "run.h"
 
 namespace {
@@ -109,4 +112,21 @@ StringToken* string_literal_join(CompileRun& run, StringToken* first, StringToke
     first->length = length;
     string_token_free(run, second);
     return first;
+}
+
+void collect_string_constants(CompileRun& run)
+{
+    std::vector<StringConstant> listed;
+    for (const ExprList* e = run.parse.expressions.string_constants; e; e = e->next) {
+        const ExprNode* node = e->node;
+        const LiteralValue* lit = node ? node_literal(*node) : nullptr;
+        if (!lit || !lit->string || !node->operand)
+            continue;
+        const StringToken& token = *lit->string;
+        std::string text = token.length >= 2 ? std::string(token.text + 1, static_cast<std::size_t>(token.length - 2))
+                                             : std::string();
+        listed.push_back({e->count > 0 ? e->count : -e->count, operand_space_to_space(node->operand->space),
+                          e->count, text});
+    }
+    run.initializers.strings.insert(run.initializers.strings.end(), listed.rbegin(), listed.rend());
 }

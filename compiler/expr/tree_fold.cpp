@@ -4,11 +4,11 @@
 // order of integer division cannot matter: with floating constants.
 #include <utility>
 
-#include "declare/type_size.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_walk.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

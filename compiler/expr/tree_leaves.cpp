@@ -4,18 +4,15 @@
 #include <string_view>
 
 #include "codegen/operand_builders.h"
-#include "declare/alignment.h"
-#include "declare/base_types.h"
-#include "declare/decl_context.h"
-#include "declare/declarators.h"
-#include "declare/fixed_address_checks.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/type_size.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
 #include "expr/operators.h"
 #include "expr/tree_walk.h"
+#include "model/alignment.h"
+#include "model/base_types.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {
@@ -106,28 +103,28 @@ void tree_declare_implicit_function(CompileRun& run, TreeNode& leaf)
     leaf.name = nullptr;
 }
 
-TypeAttr* tree_cast_target(CompileRun& run)
+TypeAttr* tree_cast_target(CompileRun& run, TypeAttr name)
 {
-    DeclContext& context = current_context(run);
-    DeclSpecifiers* specifiers = context.specifiers;
-    BaseTypeRec* base = specifiers ? specifiers->baseType : nullptr;
+    BaseTypeRec* base = name.baseType;
     // A type name of qualifiers, spaces or distances alone, as in "(near)0", names no type.
     if (!base || base->kind == base_kind::kUnset) {
         report_diagnostic(run, kEmptyCast, DiagnosticKind::kError);
+        free_derivation(run, name.derivation);
         return nullptr;
     }
     if (base->kind != base_kind::kBasic && base->kind != base_kind::kComplex) {
+        free_derivation(run, name.derivation);
         tree_internal_error(run, kPlaceCastBase);
         return nullptr;
     }
     auto* target = static_cast<TypeAttr*>(tracked_calloc(run, 1, sizeof(TypeAttr)));
-    target->memSpace = specifiers->memSpace;
+    target->memSpace = name.memSpace;
     if (target->memSpace == space::kSfr)
         report_diagnostic(run, kCastToSfr, DiagnosticKind::kError);
-    target->distance = context.distance;
+    target->distance = name.distance;
     target->baseType = base;
     copy_base_type(run, &target->baseType, false);
-    target->derivation = take_derivation(run);
+    target->derivation = name.derivation;
     target->typeClass = type_class_of(run, *target);
     target->size = type_size(run, *target);
     long offset = 0;

@@ -48,6 +48,7 @@ void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprN
 ExprNode* tree_arith_op(CompileRun& run, int op, ExprNode* left, ExprNode* right);
 // A call of an undeclared name declares the function implicitly; the leaf becomes its node.
 void tree_declare_implicit_function(CompileRun& run, TreeNode& leaf);
-// The target type of a cast from the type name just read; null after a message.
-TypeAttr* tree_cast_target(CompileRun& run);
+// The target type of a cast to the type named by `name`, whose derivation it takes over; null
+// after a message.
+TypeAttr* tree_cast_target(CompileRun& run, TypeAttr name);
 void tree_free_cast_type(CompileRun& run, TypeAttr*& type);

@@ -2,9 +2,9 @@
 #include "expr/type_helpers.h"
 
 #include "codegen/operand_builders.h"
-#include "declare/memory_spaces.h"
 #include "expr/expr_node.h"
 #include "expr/operator_support.h"
+#include "model/memory_spaces.h"
 #include "run.h"
 
 int type_attr_class(const TypeAttr& type)

@@ -2,7 +2,7 @@
 // through, whether it is const, an enumeration, void, or an object in CODE space.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 struct ExprNode;

@@ -6,13 +6,13 @@
 #include "codegen/assignments.h"
 #include "codegen/operand_builders.h"
 #include "codegen/operation_generators.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
 #include "expr/derivation_steps.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {

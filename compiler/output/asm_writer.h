@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

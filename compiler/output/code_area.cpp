@@ -3,7 +3,7 @@
 // keeps every word-sized object on an even address with pad bytes.
 #include <string>
 
-#include "declare/memory_spaces.h"
+#include "model/memory_spaces.h"
 #include "output/asm_print.h"
 #include "output/module_output.h"
 #include "output/section_segment.h"

@@ -2,8 +2,8 @@
 // variables and the objects at fixed addresses. Each area holds its initialized objects first,
 // then its uninitialized ones; those of the default data area go to the BSS segment, which the
 // start-up code clears instead of copying.
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "output/asm_print.h"
 #include "output/module_output.h"
 #include "output/section_segment.h"

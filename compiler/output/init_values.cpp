@@ -3,7 +3,6 @@
 // decimal by their signedness, long and floating values as hexadecimal words lowest first,
 // addresses as OFFSET (and SEG for far ones) of the name, strings copied in place as their
 // characters, ten to a line.
-#include "expr/expr_node.h"
 #include "output/asm_print.h"
 #include "output/asm_writer.h"
 #include "output/module_output.h"
@@ -132,21 +131,4 @@ void write_init_values(CompileRun& run, const InitBlock& block, long& counter)
     for (long i = 0; i < block.trailing_zeros; ++i)
         write_pad_byte(run);
     counter += block.trailing_zeros;
-}
-
-void collect_string_constants(CompileRun& run)
-{
-    std::vector<StringConstant> listed;
-    for (const ExprList* e = run.parse.expressions.string_constants; e; e = e->next) {
-        const ExprNode* node = e->node;
-        const LiteralValue* lit = node ? node_literal(*node) : nullptr;
-        if (!lit || !lit->string || !node->operand)
-            continue;
-        const StringToken& token = *lit->string;
-        std::string text = token.length >= 2 ? std::string(token.text + 1, static_cast<std::size_t>(token.length - 2))
-                                             : std::string();
-        listed.push_back({e->count > 0 ? e->count : -e->count, operand_space_to_space(node->operand->space),
-                          e->count, text});
-    }
-    run.initializers.strings.insert(run.initializers.strings.end(), listed.rbegin(), listed.rend());
 }

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "debug_info/debug_info.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
+#include "model/memory_spaces.h"
+#include "model/type_size.h"
 #include "output/asm_print.h"
 #include "output/asm_writer.h"
 #include "run.h"
@@ -120,14 +120,13 @@ void append_code(AssemblyText& output)
 
 }  // namespace
 
-void write_module(CompileRun& run)
+void write_module_text(CompileRun& run)
 {
     run.output.current = AssemblyText::Target::kAssembly;
     asm_file_header(run, run.current_file_name);
     put_implicit_functions_first(run);
     write_externals(run);
     reverse_global_lists(run);
-    collect_string_constants(run);
     write_code_area(run);
     write_data_areas(run);
     write_init_records(run);
@@ -144,12 +143,4 @@ void write_module(CompileRun& run)
     asm_end(run);
     // The side file relies on the storage classes given above.
     dbg_write_module(run);
-}
-
-void write_assembly_file(CompileRun& run)
-{
-    write_module(run);
-    // A failed write is reported when the run puts its outputs in place.
-    if (run.files.assembly)
-        run.files.assembly->write(run.output.assembly);
 }

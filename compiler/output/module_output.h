@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 struct InitBlock;
 
-void write_module(CompileRun& run);
-// The end of a unit the parser accepted: the module's text, written to the assembly output.
-void write_assembly_file(CompileRun& run);
+// The module's text, from the unit's records and its string constants already collected into
+// run.initializers.strings.
+void write_module_text(CompileRun& run);
 
 // The four data areas in the order they are written.
 inline constexpr int kDataAreas[] = {space::kDataDirect, space::kData, space::kXdata, space::kDataBit};
@@ -25,8 +25,6 @@ int object_space(CompileRun& run, SymbolRec& sym);
 std::string static_local_name(const CompileRun& run, const SymbolRec& sym, const FunctionRec& owner);
 // One DB or DW line per value, then the zero bytes; the byte counter grows by all of them.
 void write_init_values(CompileRun& run, const InitBlock& block, long& counter);
-// The unit's string constants, oldest first, as the data areas and records write them.
-void collect_string_constants(CompileRun& run);
 void write_pad_byte(CompileRun& run);
 
 // Written by their own files.

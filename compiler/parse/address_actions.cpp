@@ -2,8 +2,9 @@
 // or a variable plus a constant offset.
 #include "parse/grammar_actions.h"
 
-#include "declare/declaration_messages.h"
+#include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
+#include "expr/expression_actions.h"
 #include "expr/expressions.h"
 #include "expr/tree_node.h"
 #include "run.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "declare/functions.h"
-#include "declare/record_freeing.h"
 #include "diagnostics/diagnostics.h"
+#include "model/record_freeing.h"
 #include "output/asm_writer.h"
 #include "parse/block_scope.h"
 #include "parse/function_body.h"

@@ -5,12 +5,13 @@
 #include "parse/grammar_actions.h"
 
 #include "declare/decl_context.h"
+#include "declare/declaration_actions.h"
 #include "declare/declarators.h"
 #include "declare/declaring.h"
 #include "declare/functions.h"
-#include "declare/type_size.h"
-#include "declare/record_freeing.h"
 #include "declare/tags.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {
@@ -68,6 +69,12 @@ long type_specifier_seen(CompileRun& run, long code)
 {
     run.scanner.context.declarator_context = true;
     return code;
+}
+
+long typedef_name_specifier(CompileRun& run, const char* name)
+{
+    long code = decl_typedef_name(run, name);
+    return code != 0 ? type_specifier_seen(run, code) : 0;
 }
 
 long struct_keyword(CompileRun& run, long code)

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "declare/decl_context.h"
+#include "declare/declaration_actions.h"
+#include "declare/declarators.h"
+#include "expr/expression_actions.h"
 #include "expr/expressions.h"
 #include "expr/operators.h"
 #include "expr/tree_node.h"
@@ -76,7 +79,7 @@ TreeNode* tree_cast_node(CompileRun& run, TreeNode* operand)
     TreeNode* node = nullptr;
     if (operand) {
         node = tree_new_node(run, tree_op::kCast, operand, nullptr);
-        node->castType = tree_cast_target(run);
+        node->castType = tree_cast_target(run, take_type_name(run));
     }
     decl_context_pop(run);
     return node;
@@ -84,7 +87,7 @@ TreeNode* tree_cast_node(CompileRun& run, TreeNode* operand)
 
 TreeNode* sizeof_type(CompileRun& run)
 {
-    TreeNode* leaf = tree_leaf(run, expr_sizeof_type(run));
+    TreeNode* leaf = tree_leaf(run, expr_sizeof_type(run, take_type_name(run)));
     decl_context_pop(run);
     return leaf;
 }

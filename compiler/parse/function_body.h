@@ -14,6 +14,3 @@ void labels_check(CompileRun& run);
 
 void block_close(CompileRun& run, long flag);
 void block_end_scope(CompileRun& run, int level);
-
-// The scanner's "#line" naming a file: the change is marked in the output.
-void source_file_changed(CompileRun& run, const char* name);

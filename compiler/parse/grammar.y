@@ -21,9 +21,11 @@
 #include <string_view>
 #include <vector>
 
+#include "declare/declaration_actions.h"
+#include "expr/expression_actions.h"
 #include "parse/parser.h"
+#include "parse/tokens.h"
 #include "run.h"
-#include "scan/tokens.h"
 
 static_assert(IDENTIFIER == tok::kIdentifier && TYPE_NAME == tok::kTypeName);
 static_assert(INTERRUPT == tok::kInterrupt && ASM == tok::kAsm && RETURN == tok::kReturn);
@@ -240,7 +242,7 @@ distance
     : FAR { $$.code = 2; } | NEAR { $$.code = 1; }
     ;
 type_specifier
-    : TYPE_NAME                  { $$.code = decl_typedef_name(run, $1.text); }
+    : TYPE_NAME                  { $$.code = typedef_name_specifier(run, $1.text); }
     | enum_specifier             { $$.code = type_specifier_seen(run, $1.code); }
     | struct_or_union_specifier  { $$.code = type_specifier_seen(run, $1.code); }
     | BIT                        { $$.code = type_specifier_seen(run, 2); }

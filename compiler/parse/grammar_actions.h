@@ -1,8 +1,9 @@
-// The actions the C grammar calls, one per reduce action. The parser's own actions (unit
-// frame, syntax errors, closing braces, semicolons, blocks, the scanner's context flags) do
-// their work here; the actions that declare, check and translate belong to the declaration,
-// expression and statement stages and stand here as entry points that keep the parse going:
-// they track names and scopes enough for typedef names to be told from identifiers.
+// The actions the C grammar calls, one per reduce action, that belong to the parser itself:
+// the unit frame, syntax errors, closing braces, semicolons, blocks and statements, the
+// expression trees built while an expression is read, and the entry points that keep the
+// parse going around declarations (they track names and scopes enough for typedef names to be
+// told from identifiers). The declaration and expression stages declare their own actions in
+// declare/declaration_actions.h and expr/expression_actions.h.
 #pragma once
 
 struct AbsAddress;
@@ -42,11 +43,7 @@ void declaration_end(CompileRun& run);
 void absolute_declaration_end(CompileRun& run, AbsAddress* address);
 void at_address_begin(CompileRun& run);
 void typedef_begin(CompileRun& run);
-void decl_require_identifier(CompileRun& run);
 long local_declarations_error(CompileRun& run, int site);
-AbsAddress* expr_bit_address_constant(CompileRun& run, const char* text);
-AbsAddress* address_from_tree(CompileRun& run, ExprNode* tree);
-AbsAddress* address_bit_from_tree(CompileRun& run, AbsAddress* address, ExprNode* bit);
 // The address of an AT placement from its expression tree.
 AbsAddress* address_from_expression(CompileRun& run, TreeNode* tree);
 
@@ -54,74 +51,30 @@ AbsAddress* address_from_expression(CompileRun& run, TreeNode* tree);
 void report_syntax_error(CompileRun& run, int site);
 void closing_brace(CompileRun& run);
 void semicolon(CompileRun& run);
-void flush_deferred_increments(CompileRun& run);
 
 // Specifiers.
-void decl_storage_class(CompileRun& run, long code);
-void decl_type_qualifier(CompileRun& run, long code);
-void decl_type_specifier(CompileRun& run, long code);
-void decl_memory_space(CompileRun& run, long code);
-void decl_function_model(CompileRun& run, long code);
-void decl_nonvolatile(CompileRun& run, long code);
-void decl_distance(CompileRun& run, long code);
-long decl_typedef_name(CompileRun& run, const char* name);
 long type_specifier_seen(CompileRun& run, long code);
+// A typedef name as a type specifier: its code once the declaration stage has taken it, else 0.
+long typedef_name_specifier(CompileRun& run, const char* name);
 long struct_keyword(CompileRun& run, long code);
 void struct_body_open(CompileRun& run);
-long decl_struct_union(CompileRun& run, long code, const char* name, int has_body);
-long struct_body_end(CompileRun& run, long type);
-void member_declaration_end(CompileRun& run);
-void declare_member(CompileRun& run, bool bit_field, long width);
-void declare_unnamed_bit_field(CompileRun& run, long width);
 long enum_keyword(CompileRun& run);
 void enum_body_open(CompileRun& run);
-void decl_set_name(CompileRun& run, const char* name);
-long decl_enum(CompileRun& run, int has_body, EnumConst* constants);
-EnumConst* enum_constant_new(CompileRun& run, const char* name, int has_value, long value);
-EnumConst* enum_constant_append(CompileRun& run, EnumConst* list, EnumConst* constant);
 EnumConst* enumerator_error(CompileRun& run, int site, EnumConst* list, EnumConst* constant);
-// Keeps an enumeration constant's name while its value is read; the copy it returns lives
-// until the next one.
-const char* decl_second_name(CompileRun& run, const char* name);
 
 // Declarators.
-void decl_name(CompileRun& run, const char* name);
-void declarator_finish(CompileRun& run);
-void pointer_star(CompileRun& run);
-void pointer_apply_distance(CompileRun& run);
-void pointer_distance(CompileRun& run, long code);
-void pointer_memory_space(CompileRun& run, long code);
-void pointer_qualifier(CompileRun& run, long code);
-void array_declarator(CompileRun& run, long dimension, int given);
 void function_declarator(CompileRun& run, long form);
 void function_parameters_close(CompileRun& run, long form);
 void function_attributes_end(CompileRun& run);
-// Declares or defines the function of the current declarator (kind 1 or 2); 1 when declared.
-int function_declaration(CompileRun& run, int kind);
-void function_default_mode(CompileRun& run);
-void function_attribute(CompileRun& run, long value, int which);
-long attribute_value(CompileRun& run, ExprNode* tree);
-void decl_context_push(CompileRun& run);
-void declarator_close_paren(CompileRun& run);
 void parameter_open_paren(CompileRun& run);
 void parameter_comma(CompileRun& run);
 long parameter_type_list_end(CompileRun& run, long form);
 void parameter_list_error(CompileRun& run, int site);
 void declarator_context_clear(CompileRun& run);
-void declare_list_parameter(CompileRun& run, bool named);
-void identifier_list_name(CompileRun& run, const char* name);
 void identifier_list_error(CompileRun& run, int site, const char* name);
 
 // Init declarators and initializers.
-void check_sfr_needs_address(CompileRun& run);
-void declare_identifier_done(CompileRun& run);
-void declare_with_initializer(CompileRun& run);
-void initialized_declaration(CompileRun& run, InitNode* initializer);
 void declarator_error(CompileRun& run, int site);
-InitNode* init_item(CompileRun& run, ExprNode* tree);
-void init_list_new(CompileRun& run);
-InitNode* init_list_prepend(CompileRun& run, InitNode* list, InitNode* item);
-InitNode* init_list_close(CompileRun& run, InitNode* list);
 InitNode* initializer_list_error(CompileRun& run, int site);
 
 // Statements.
@@ -162,7 +115,6 @@ TreeNode* tree_check_name(CompileRun& run, TreeNode* tree);
 TreeNode* tree_member_node(CompileRun& run, long code, TreeNode* tree, const char* member);
 TreeNode* tree_arg_list(CompileRun& run, TreeNode* list, TreeNode* argument);
 TreeNode* sizeof_type(CompileRun& run);
-ExprNode* expr_primary(CompileRun& run, int kind, const char* text);
 // A primary expression's leaf; a name that declares nothing gives a name leaf.
 TreeNode* tree_primary(CompileRun& run, int kind, const char* text);
 TreeNode* tree_string_primary(CompileRun& run, StringToken* token);
@@ -173,11 +125,7 @@ ExprNode* tree_value(CompileRun& run, TreeNode* tree);
 long constant_tree_value(CompileRun& run, TreeNode* tree);
 long attribute_tree_value(CompileRun& run, TreeNode* tree);
 InitNode* init_tree_item(CompileRun& run, TreeNode* tree);
-// A string constant from the token or the joined tokens of string_literals.
-ExprNode* expr_string_primary(CompileRun& run, StringToken* token);
 StringToken* string_token_from_text(CompileRun& run, const char* text);
-StringToken* string_literal_join(CompileRun& run, StringToken* first, StringToken* second);
-long constant_value(CompileRun& run, ExprNode* tree);
 void parenthesised_begin(CompileRun& run);
 TreeNode* parenthesised_end(CompileRun& run, TreeNode* tree);
 TreeNode* expression_error_first(CompileRun& run, int site, TreeNode* tree);

@@ -9,8 +9,8 @@
 #include "output/asm_writer.h"
 #include "parse/grammar_actions.h"
 #include "parse/inline_asm.h"
+#include "parse/token_source.h"
 #include "run.h"
-#include "scan/scanner.h"
 #include "source/source_reader.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "codegen/code_labels.h"
 #include "declare/functions.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
 #include "diagnostics/diagnostics.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
 #include "output/asm_writer.h"
 #include "parse/function_body.h"
 #include "parse/grammar_actions.h"

@@ -7,12 +7,12 @@
 
 #include "codegen/operation_generators.h"
 #include "declare/decl_context.h"
-#include "declare/symbol_table.h"
 #include "grammar.hpp"
-#include "output/module_output.h"
+#include "model/symbol_table.h"
+#include "parse/token_source.h"
+#include "parse/tokens.h"
+#include "parse/unit_output.h"
 #include "run.h"
-#include "scan/scanner.h"
-#include "scan/tokens.h"
 
 namespace {
 

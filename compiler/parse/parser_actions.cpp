@@ -5,10 +5,11 @@
 
 #include <utility>
 
-#include "declare/record_freeing.h"
-#include "declare/tags.h"
-#include "declare/symbol_table.h"
 #include "debug_info/debug_info.h"
+#include "declare/tags.h"
+#include "expr/expression_actions.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
 #include "output/asm_writer.h"
 #include "parse/block_scope.h"
 #include "parse/control_stack.h"

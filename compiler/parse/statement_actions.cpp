@@ -12,7 +12,6 @@
 #include "parse/control_stack.h"
 #include "parse/inline_asm.h"
 #include "run.h"
-#include "scan/scanner.h"
 
 namespace {
 

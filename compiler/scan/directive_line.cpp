@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "diagnostics/diagnostics.h"
-#include "parse/function_body.h"
+#include "output/source_files.h"
 #include "run.h"
 
 namespace {

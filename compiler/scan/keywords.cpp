@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <span>
 
-#include "scan/tokens.h"
+#include "parse/tokens.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <array>
 
 #include "diagnostics/diagnostics.h"
+#include "parse/tokens.h"
 #include "run.h"
 #include "scan/directive_line.h"
 #include "scan/keywords.h"
 #include "scan/number_rules.h"
 #include "scan/string_literal.h"
-#include "scan/tokens.h"
 
 namespace {
 

@@ -5,8 +5,6 @@
 // one program doing all of it is run.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "c_program.h"
 
 namespace {
@@ -14,22 +12,6 @@ namespace {
 const char* const kAssignedObjects =
     "struct s { unsigned a:4; unsigned f:3; unsigned b:9; } x; struct s *p; unsigned v;\n"
     "int ix; int *ip; xdata int *xp; unsigned char uc; signed char sc;\n";
-
-// The instructions of function `name` up to its end label, without the frame's own lines and
-// the source lines shown as comments.
-std::string function_code(const std::string& assembly, const std::string& name)
-{
-    std::size_t at = assembly.find("\n_" + name + ":\n");
-    if (at == std::string::npos)
-        return "(no function " + name + ")";
-    std::istringstream lines(assembly.substr(at + name.size() + 4));
-    std::string body;
-    for (std::string line; std::getline(lines, line) && !line.starts_with("?C");) {
-        if (line.starts_with("\t") && !line.starts_with("\t;") && line.find("?FS") == std::string::npos)
-            body += line + "\n";
-    }
-    return body;
-}
 
 const struct {
     const char* what;
@@ -89,12 +71,9 @@ TEST(AssignmentCode, StoresRunToTheValuesOfC)
         "  uc = 200; l = uc; put(l == 200); sc = -3; l = sc; put(l == -3); ix = uc; put(ix > 0);\n"
         "  return 0;\n"
         "}\n";
-    CProgram p = compile_and_run(std::string(kAssignedObjects) + program);
-    ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
-    EXPECT_TRUE(p.stopped_at_breakpoint) << p.stop << "\n" << p.assembly;
     // f: 5 0 7 2, a 9, b kept; f through p: 4, a 9, b kept; ix 6 then 4; i 8; 12 ^ 9 = 5;
     // the chars' values kept through widening.
-    EXPECT_EQ(p.output, "FAHCJBEJBGEIFBBB") << p.assembly;
+    expect_program_output(std::string(kAssignedObjects) + program, "FAHCJBEJBGEIFBBB");
 }
 
 }  // namespace

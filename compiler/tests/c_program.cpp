@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "toolchain.h"
 
 namespace {
@@ -20,9 +22,8 @@ const char* const kStartup =
     "start:\tMOV.b\tSCR, #1\n\tMOV\tR7, #stack_top\n\tCALL\t_main\n\tBKPT\n\tENDS\n"
     "\tEND\n";
 
-}  // namespace
-
-CProgram compile_and_run(std::string_view body, bool run_it, uint32_t optimize_flags)
+// Compiles `body` in the data and code models numbered as in the compile record.
+CProgram compile_unit(std::string_view body, uint32_t optimize_flags, int data_model, int code_model)
 {
     CProgram program;
     CompileFixture f;
@@ -30,9 +31,10 @@ CProgram compile_and_run(std::string_view body, bool run_it, uint32_t optimize_f
     f.record().codeGenFlags |= 1u << 1;   // C names with "_"
     f.record().codeGenFlags |= 1u << 10;  // main in system mode
     f.record().optimizeFlags = optimize_flags;
-    f.record().codeModel = 2;
-    f.record().dataModel = 2;   // page zero: calls push one-word return addresses
-    f.record().genDataModel = 2;
+    f.record().codeModel = code_model;
+    f.record().genCodeModel = code_model;
+    f.record().dataModel = data_model;
+    f.record().genDataModel = data_model;
     f.record().textSegName = "?TEXT";
     f.record().codeSegName = "?CODE";
     f.record().stackSegName = "?STACK";
@@ -41,6 +43,28 @@ CProgram compile_and_run(std::string_view body, bool run_it, uint32_t optimize_f
     program.result = f.compile(source);
     program.messages = f.host.numbers();
     program.assembly = f.dir.read_text("a.asm");
+    return program;
+}
+
+}  // namespace
+
+void expect_program_output(std::string_view body, std::string_view expected)
+{
+    CProgram p = compile_and_run(body);
+    ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
+    EXPECT_TRUE(p.stopped_at_breakpoint) << p.stop << "\n" << p.assembly;
+    EXPECT_EQ(p.output, expected) << p.assembly;
+}
+
+CProgram compile_in_model(std::string_view body, int data_model, int code_model, uint32_t optimize_flags)
+{
+    return compile_unit(body, optimize_flags, data_model, code_model);
+}
+
+CProgram compile_and_run(std::string_view body, bool run_it, uint32_t optimize_flags)
+{
+    // Page zero: calls push one-word return addresses, as the start-up expects.
+    CProgram program = compile_unit(body, optimize_flags, 2, 2);
     if (!run_it || program.result != 0)
         return program;
     Toolchain tools;
@@ -55,4 +79,37 @@ CProgram compile_and_run(std::string_view body, bool run_it, uint32_t optimize_f
     program.stop = stop.describe();
     program.output = sim.output();
     return program;
+}
+
+std::string function_code(const std::string& assembly, const std::string& name)
+{
+    std::size_t at = assembly.find("\n_" + name + ":\n");
+    if (at == std::string::npos)
+        return "(no function " + name + ")";
+    std::istringstream lines(assembly.substr(at + name.size() + 4));
+    std::string body;
+    std::string label;   // held back until an instruction follows it: the last one ends the function
+    for (std::string line; std::getline(lines, line) && !line.starts_with("\tRET");) {
+        if (line.find("OFFSET ?FS") != std::string::npos)
+            continue;   // the frame's own SUB and ADD
+        if (line.starts_with("?") && line.ends_with(":")) {
+            body += label;
+            label = line + "\n";
+        } else if (line.starts_with("\t") && !line.starts_with("\t;")) {
+            body += label + line + "\n";
+            label.clear();
+        }
+    }
+    return body;
+}
+
+void expect_function_code(const char* objects, std::span<const FunctionCodeCase> cases)
+{
+    for (const FunctionCodeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string unit = std::string(objects) + "void f(" + c.parameters + ") { " + c.statements + " }\n";
+        CProgram p = compile_in_model(unit, c.data_model, c.code_model, c.optimize_flags);
+        ASSERT_EQ(p.result, 0) << testing::PrintToString(p.messages) << p.assembly;
+        EXPECT_EQ(function_code(p.assembly, "f"), c.code) << p.assembly;
+    }
 }

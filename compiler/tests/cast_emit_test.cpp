@@ -1,6 +1,8 @@
-// The conversion emitter's lines for each pair of types and each place of the source: constants
-// folded, integer widening and narrowing in registers, the test of a value for a bit result,
-// the routine calls with the registers they use, and near pointers made far.
+// The conversion emitter where C does not reach it as such: registers converted in place or
+// from another register, live registers kept around the routine calls, the stack top, a far
+// address made from an address immediate, forms C converts through other generators, constants
+// folded, and the checks that refuse a pair. Conversions compiled from C are checked in
+// conversion_programs_test.cpp.
 #include <gtest/gtest.h>
 
 #include "codegen/emitters.h"
@@ -56,18 +58,35 @@ OperandDesc near_pointer(AddrKind kind, OperandSpace space)
     return d;
 }
 
-TEST(CastEmit, LinesForEveryPairAndPlace)
+// Conversions compiled from C are checked in conversion_programs_test.cpp; these are the
+// register placements C does not choose as such: a value converted in place or from another
+// register, registers in use kept around a routine call, and a value on the stack top.
+TEST(CastEmit, RegistersInPlaceLiveAndStackTop)
 {
     const CastCase kCases[] = {
         {"int to long in place", reg_operand(ot::kInt, 105), reg_operand(ot::kLong, 203),
          {}, "\tMOV\tr4,r4\n\tSEXT\tr5\n"},
-        {"signed char in a frame to long", framed(ak::kLocal, ot::kSignedChar, 1), reg_operand(ot::kLong, 203),
-         {}, "\tMOV\tr4l,[r7+1]\n\tSEXT\tr4h\n\tSEXT\tr5\n"},
-        {"unsigned char to unsigned int", reg_operand(ot::kUnsignedChar, 9), reg_operand(ot::kUnsignedInt, 105),
-         {}, "\tMOV\tr4l,r4l\n\tMOVS\tr4h,#0\n"},
         {"unsigned int to unsigned long elsewhere",
          reg_operand(ot::kUnsignedInt, 104), reg_operand(ot::kUnsignedLong, 203),
          {}, "\tMOV\tr4,r3\n\tMOVS\tr5,#0\n"},
+        {"long on the stack top to bit", framed(ak::kStackTop, ot::kUnsignedLong, 0), carry_result(),
+         {}, "\tCMP.w\t[r7],#0\n\tBNE\t?C1\n\tCMP.w\t[r7+2],#0\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
+        {"unsigned int to float", reg_operand(ot::kUnsignedInt, 105), reg_operand(ot::kFloat, 203),
+         {101}, "\tPUSH\tr0\n\tXCH\tr2,r4\n\tXCH\tr3,r5\n\tCALL\t?c_uitof\n\tXCH\tr2,r4\n\tXCH\tr3,r5\n\tPOP\tr0\n"},
+        {"long to float", reg_operand(ot::kLong, 201), reg_operand(ot::kFloat, 201),
+         {202}, "\tPUSH\tr2\n\tPUSH\tr3\n\tXCH\tr2,r0\n\tXCH\tr3,r1\n\tCALL\t?c_sltof\n\tXCH\tr2,r0\n\tXCH\tr3,r1\n"
+         "\tPOP\tr3\n\tPOP\tr2\n"},
+        {"int to double from elsewhere", reg_operand(ot::kInt, 105), reg_operand(ot::kDouble, 401),
+         {}, "\tMOV\tr0,r4\n\tCALL\t?c_sitod\n"},
+        {"float to long elsewhere", reg_operand(ot::kFloat, 203), reg_operand(ot::kLong, 203),
+         {101}, "\tPUSH\tr0\n\tXCH\tr2,r4\n\tXCH\tr3,r5\n\tCALL\t?c_ftol\n\tXCH\tr2,r4\n\tXCH\tr3,r5\n\tPOP\tr0\n"},
+        {"address to far pointer",
+         near_pointer(ak::kAddressOfName, operand_space::kData), reg_operand(ot::kFarPointer, 203),
+         {}, "\tMOV\tr4,# OFFSET _x\n\tMOV.b\tr5l,# SEG _x\n\tMOVS.b\tr5h,#0\n"},
+        // C reaches these forms through other generators, not through this entry as such; they
+        // keep its own dispatch covered.
+        {"unsigned char to unsigned int", reg_operand(ot::kUnsignedChar, 9), reg_operand(ot::kUnsignedInt, 105),
+         {}, "\tMOV\tr4l,r4l\n\tMOVS\tr4h,#0\n"},
         {"int to char keeps the low byte",
          reg_operand(ot::kInt, 105), typed_as(reg_operand(ot::kInt, 105), ot::kSignedChar),
          {}, "", 9},
@@ -77,67 +96,14 @@ TEST(CastEmit, LinesForEveryPairAndPlace)
          framed(ak::kLocal, ot::kInt, 2), typed_as(framed(ak::kLocal, ot::kInt, 2), ot::kUnsignedChar),
          {}, ""},
         {"carry to int", carry_operand(), reg_operand(ot::kInt, 105), {}, "\tMOVS\tr4,#0\n\tMOV\tr4.0,C\n"},
-        {"bit variable to long", named(ak::kBitVariable, ot::kBit, cast_x_name), reg_operand(ot::kLong, 203),
-         {}, "\tMOV\tC,_x\n\tMOVS\tr5,#0\n\tMOVS\tr4,#0\n\tMOV\tr4.0,C\n"},
         {"bit to float", carry_operand(), reg_operand(ot::kFloat, 203),
          {}, "\tMOVS\tr4,#0\n\tMOVS\tr5,#0\n\tBCC\t?C1\n\tMOV\tr5,#3F80h\n?C1:\n"},
         {"bit to double", carry_operand(), reg_operand(ot::kDouble, 401),
          {}, "\tMOVS\tr0,#0\n\tMOVS\tr1,#0\n\tMOVS\tr2,#0\n\tMOVS\tr3,#0\n\tBCC\t?C1\n\tMOV\tr3,#3FF0h\n?C1:\n"},
-        {"char to bit", framed(ak::kLocal, ot::kSignedChar, 0), carry_result(),
-         {}, "\tMOV\tr6l,[r7+0]\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
-        {"int to bit", reg_operand(ot::kInt, 105), carry_result(),
-         {}, "\tMOV\tr6,r4\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
-        {"long in DATA to bit", named(ak::kData, ot::kLong, cast_x_name), carry_result(),
-         {}, "\tMOV\tr6,# OFFSET _x\n\tCMP.w\t[r6],#0\n\tBNE\t?C1\n\tCMP.w\t[r6+2],#0\n?C1:\n\tMOV\tC,?C_Z\n"
-         "\tXOR.b\t?C_PSWL,#80h\n"},
         {"float in a register to bit", reg_operand(ot::kFloat, 203), carry_result(),
          {}, "\tCMP\tr4,#0\n\tBNE\t?C1\n\tMOV\tr6,r5\n\tAND\tr6,#7FFFh\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
-        {"double in a frame to bit", framed(ak::kLocal, ot::kDouble, 4), carry_result(),
-         {}, "\tCMP.w\t[r7+4],#0\n\tBNE\t?C1\n\tCMP.w\t[r7+4+2],#0\n\tBNE\t?C1\n\tCMP.w\t[r7+4+4],#0\n\tBNE\t?C1\n"
-         "\tMOV\tr6,[r7+4+6]\n\tAND\tr6,#7FFFh\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
-        {"double in DATA to bit", named(ak::kDirectData, ot::kDouble, cast_x_name), carry_result(),
-         {}, "\tCMP.w\t_x,#0\n\tBNE\t?C1\n\tCMP.w\t_x+2,#0\n\tBNE\t?C1\n\tCMP.w\t_x+4,#0\n\tBNE\t?C1\n"
-         "\tMOV\tr6,_x+6\n\tAND\tr6,#7FFFh\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
-        {"long on the stack top to bit", framed(ak::kStackTop, ot::kUnsignedLong, 0), carry_result(),
-         {}, "\tCMP.w\t[r7],#0\n\tBNE\t?C1\n\tCMP.w\t[r7+2],#0\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
-        {"float in XDATA to bit", named(ak::kXdata, ot::kFloat, cast_x_name), carry_result(),
-         {}, "\tMOV\tr6,# OFFSET _x\n\tMOVX\tr4,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr5,[r6]\n\tCMP\tr4,#0\n\tBNE\t?C1\n"
-         "\tMOV\tr6,r5\n\tAND\tr6,#7FFFh\n?C1:\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"},
-        {"unsigned int to float", reg_operand(ot::kUnsignedInt, 105), reg_operand(ot::kFloat, 203),
-         {101}, "\tPUSH\tr0\n\tXCH\tr2,r4\n\tXCH\tr3,r5\n\tCALL\t?c_uitof\n\tXCH\tr2,r4\n\tXCH\tr3,r5\n\tPOP\tr0\n"},
-        {"signed char to float in place", reg_operand(ot::kSignedChar, 5), reg_operand(ot::kFloat, 202),
-         {}, "\tMOV\tr2l,r2l\n\tCALL\t?c_sctof\n"},
-        {"long to float", reg_operand(ot::kLong, 201), reg_operand(ot::kFloat, 201),
-         {202}, "\tPUSH\tr2\n\tPUSH\tr3\n\tXCH\tr2,r0\n\tXCH\tr3,r1\n\tCALL\t?c_sltof\n\tXCH\tr2,r0\n\tXCH\tr3,r1\n"
-         "\tPOP\tr3\n\tPOP\tr2\n"},
-        {"signed char to double", reg_operand(ot::kSignedChar, 1), reg_operand(ot::kDouble, 401),
-         {}, "\tMOV\tr0l,r0l\n\tSEXT\tr0h\n\tCALL\t?c_sitod\n"},
         {"unsigned char to double", framed(ak::kLocal, ot::kUnsignedChar, 0), reg_operand(ot::kDouble, 401),
          {}, "\tMOV\tr0l,[r7+0]\n\tMOVS.b\tr0h,#0\n\tCALL\t?c_uitod\n"},
-        {"int to double from elsewhere", reg_operand(ot::kInt, 105), reg_operand(ot::kDouble, 401),
-         {}, "\tMOV\tr0,r4\n\tCALL\t?c_sitod\n"},
-        {"unsigned long to double", reg_operand(ot::kUnsignedLong, 201), reg_operand(ot::kDouble, 401),
-         {}, "\tCALL\t?c_ultod\n"},
-        {"float to double", reg_operand(ot::kFloat, 202), reg_operand(ot::kDouble, 401), {}, "\tCALL\t?c_ftod\n"},
-        {"float to long elsewhere", reg_operand(ot::kFloat, 203), reg_operand(ot::kLong, 203),
-         {101}, "\tPUSH\tr0\n\tXCH\tr2,r4\n\tXCH\tr3,r5\n\tCALL\t?c_ftol\n\tXCH\tr2,r4\n\tXCH\tr3,r5\n\tPOP\tr0\n"},
-        {"float to unsigned char in place", reg_operand(ot::kFloat, 202), reg_operand(ot::kUnsignedChar, 5),
-         {}, "\tCALL\t?c_ftol\n"},
-        {"double to int", reg_operand(ot::kDouble, 401), reg_operand(ot::kInt, 105),
-         {}, "\tCALL\t?c_dtosi\n\tMOV\tr4,r2\n"},
-        {"double to float", reg_operand(ot::kDouble, 401), reg_operand(ot::kFloat, 203),
-         {}, "\tCALL\t?c_dtof\n\tMOV\tr4,r2\n\tMOV\tr5,r3\n"},
-        {"double to unsigned char", reg_operand(ot::kDouble, 401), reg_operand(ot::kUnsignedChar, 9),
-         {}, "\tCALL\t?c_dtoui\n\tMOV\tr4l,r2l\n"},
-        {"address to far pointer",
-         near_pointer(ak::kAddressOfName, operand_space::kData), reg_operand(ot::kFarPointer, 203),
-         {}, "\tMOV\tr4,# OFFSET _x\n\tMOV.b\tr5l,# SEG _x\n\tMOVS.b\tr5h,#0\n"},
-        {"DATA pointer to far", near_pointer(ak::kLocal, operand_space::kData), reg_operand(ot::kFarPointer, 203),
-         {}, "\tMOV\tr4,[r7+2]\n\tMOV.b\tr5l,?C_DS\n\tMOVS.b\tr5h,#0\n"},
-        {"XDATA pointer to far", near_pointer(ak::kLocal, operand_space::kXdata), reg_operand(ot::kFarPointer, 203),
-         {}, "\tMOV\tr4,[r7+2]\n\tMOVS.b\tr5l,#0\n\tMOVS.b\tr5h,#0\n"},
-        {"CODE pointer to far", near_pointer(ak::kLocal, operand_space::kCode), reg_operand(ot::kFarPointer, 203),
-         {}, "\tMOV\tr4,[r7+2]\n\tMOV.b\tr5l,?C_CS\n\tMOVS.b\tr5h,#0\n"},
     };
     for (const CastCase& c : kCases) {
         SCOPED_TRACE(c.what);

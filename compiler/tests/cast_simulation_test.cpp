@@ -7,10 +7,10 @@
 #include <cmath>
 #include <random>
 
+#include "codegen/operand_text.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "codegen_fixture.h"
-#include "output/operand_text.h"
 #include "real_bits.h"
 #include "row_test_name.h"
 #include "sim_operands.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
+#include "expr/expression_actions.h"
 #include "expr/expressions.h"
 #include "parse/grammar_actions.h"
 #include "parse/parser.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
-#include "declare/symbol_table.h"
+#include "model/symbol_table.h"
 #include "parse/parser.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // Labels, jumps, comparisons, arithmetic placement, function heads and tails and calls: the
 // placement of an operation's operands is checked on the registers its result takes and on
-// the instructions around the emitter's.
+// the instructions around the emitter's. The jumps of loops, switches, bit comparisons and
+// condition values compiled from C are checked in control_flow_programs_test.cpp.
 #include <gtest/gtest.h>
 
 #include "codegen/calls.h"
@@ -84,32 +85,6 @@ TEST(CodeLabels, ListsJoinAndBecomeArrays)
     EXPECT_EQ(r.code(), "?F3:\n?F1:\n?F2:\n");
 }
 
-TEST(LoopLabels, HeadsFollowTheJumpStyle)
-{
-    struct Case {
-        bool expansion;
-        LoopLabelSet (*make)(CompileRun&);
-        const char* text;
-    };
-    const Case cases[] = {
-        {true, gen_while_labels, "\tBR\t?CONT2\n?LOOP1:\n"},
-        {false, gen_while_labels, "\tJMP\t?CONT2\n?LOOP1:\n"},
-        {true, gen_do_labels, "?LOOP1:\n"},
-        {true, gen_for_labels, "\tBR\t?START1\n?LOOP2:\n"},
-        {true, gen_switch_labels, "\tBR\t?START1\n"},
-    };
-    for (const Case& c : cases) {
-        FlowRun r(c.expansion);
-        LoopLabelSet set = c.make(r.run);
-        EXPECT_EQ(r.code(), c.text);
-        if (c.make == gen_switch_labels) {
-            EXPECT_EQ(set.loop.number, 0);
-            EXPECT_EQ(set.next.number, 0);
-            EXPECT_EQ(label_text(set.exit), "?BRK2");
-        }
-    }
-}
-
 TEST(ConditionalJumps, ValueWithoutRightOperandIsTestedAgainstZero)
 {
     FlowRun r;
@@ -117,16 +92,6 @@ TEST(ConditionalJumps, ValueWithoutRightOperandIsTestedAgainstZero)
     CodeLabel f = gen_jump_if_false(r.run, gen_op::kLess, x, nullptr);
     EXPECT_EQ(label_text(f), "?F2");
     EXPECT_EQ(r.code(), "\tCMP\tr4,#0\n\tBEQ\t?F2\n");
-}
-
-TEST(ConditionalJumps, WithoutExpansionBranchOverAJump)
-{
-    FlowRun r(false);
-    OperandDesc x = r.in_reg(ot::kInt, 105);
-    OperandDesc three = int_const(ot::kInt, 3);
-    CodeLabel t = gen_jump_if_true(r.run, gen_op::kLess, x, &three);
-    EXPECT_EQ(label_text(t), "?T2");
-    EXPECT_EQ(r.code(), "\tCMP\tr4,#3\n\tBGE\t?F1\n\tJMP\t?T2\n?F1:\n");
 }
 
 TEST(ConditionalJumps, BitAgainstOneTestsTheBitAlone)
@@ -142,36 +107,6 @@ TEST(ConditionalJumps, BitAgainstOneTestsTheBitAlone)
     EXPECT_EQ(r.code(), "\tJB\t_b,?CASE7\n");
 }
 
-TEST(ConditionalJumps, TwoBitsTestTheRightOneByTheLeftOne)
-{
-    struct Case {
-        bool expansion;
-        bool if_false;
-        const char* text;
-    };
-    const Case cases[] = {
-        {true, true, "\tJNB\t_a,?C3\n\tJNB\t_b,?F2\n\tBR\t?T1\n?C3:\n\tJB\t_b,?F2\n?T1:\n"},
-        {false, true, "\tJNB\t_a,?C3\n\tJB\t_b,?T1\n\tJMP\t?F2\n?C3:\n\tJNB\t_b,?T1\n\tJMP\t?F2\n?T1:\n"},
-        {true, false, "\tJNB\t_a,?C3\n\tJB\t_b,?T2\n\tBR\t?F1\n?C3:\n\tJNB\t_b,?T2\n?F1:\n"},
-    };
-    static char a_name[] = "_a";
-    static char b_name[] = "_b";
-    for (const Case& c : cases) {
-        FlowRun r(c.expansion);
-        OperandDesc a{};
-        operand_of_type(a, ot::kBit);
-        a.addrKind = ak::kBitVariable;
-        OperandDesc b = a;
-        a.name = a_name;
-        b.name = b_name;
-        if (c.if_false)
-            gen_jump_if_false(r.run, gen_op::kEqual, a, &b);
-        else
-            gen_jump_if_true(r.run, gen_op::kEqual, a, &b);
-        EXPECT_EQ(r.code(), c.text);
-    }
-}
-
 TEST(ConditionalJumps, StackTopOperandsArePoppedBeforeTheCompare)
 {
     FlowRun r;
@@ -185,16 +120,6 @@ TEST(ConditionalJumps, StackTopOperandsArePoppedBeforeTheCompare)
     EXPECT_LT(adjust, compare);
     EXPECT_EQ(r.run.codegen.push_depth, 0);
     EXPECT_NE(r.code().find("\tCMP\tr"), std::string::npos) << r.code();   // compared in a register
-}
-
-TEST(BoolFromLabels, OneOrZeroAndNeverInR0)
-{
-    FlowRun r;
-    CodeLabel falses[] = {{label_kind::kFalse, 4}, {0, 0}};
-    OperandDesc v = gen_bool_from_labels(r.run, falses);
-    EXPECT_EQ(v.addrKind, ak::kRegister);
-    EXPECT_FALSE(is_return_reg(v.reg));
-    EXPECT_EQ(r.code(), "\tMOVS\tr4,#1\n\tBR\t?C1\n?F4:\n\tMOVS\tr4,#0\n?C1:\n");
 }
 
 // A right operand on the stack top whose type differs from the left one only in its sign is

@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "compile_fixture.h"
-#include "declare/symbol_table.h"
+#include "model/symbol_table.h"
 #include "parse/parser.h"
 
 namespace {

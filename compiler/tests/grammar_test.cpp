@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
-#include "parse/grammar_actions.h"
-#include "parse/parser.h"
-#include "parse/parse_state.h"
+#include "declare/declaration_actions.h"
 #include "expr/tree_node.h"
+#include "parse/grammar_actions.h"
+#include "parse/parse_state.h"
+#include "parse/parser.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
-// Loads through pointers: pointers in memory, in a frame, on the stack top, as constants and
-// address immediates, and in registers; near and far; to DATA, XDATA and CODE in every code
-// model; pointees of one to eight bytes, read lowest word first.
+// Loads through pointers that C does not reach as such: a pointer on the stack top, held in r6,
+// pointing into the frame or given as a far constant, the far address of a local, a far
+// pointer to CODE in the small code model (C keeps CODE pointers near there), the pointer
+// record after the load and the checks that refuse a load. Loads through pointers that C reaches are compiled from C in
+// pointer_load_programs_test.cpp.
 #include <gtest/gtest.h>
 
 #include "codegen/emitters.h"
@@ -45,37 +47,10 @@ OperandDesc long_reg() { return reg_operand(ot::kLong, 201); }
 OperandDesc double_reg() { return reg_operand(ot::kDouble, 401); }
 
 const IndirectCase kThroughMemory[] = {
-    {"DATA pointer to DATA", ptr(ak::kData, ot::kNearPointer, ot::kInt, os::kData, p_name), word_reg(),
-     "\tMOV\tr6,# OFFSET _p\n\tMOV\tr6,[r6]\n\tMOV\tr2,[r6]\n"},
-    {"direct pointer to a DATA long", ptr(ak::kDirectData, ot::kNearPointer, ot::kLong, os::kData, p_name),
-     long_reg(), "\tMOV\tr6,_p\n\tMOV\tr0,[r6+]\n\tMOV\tr1,[r6]\n"},
-    {"direct pointer to a DATA double", ptr(ak::kDirectData, ot::kNearPointer, ot::kDouble, os::kDirectData, p_name),
-     double_reg(), "\tMOV\tr6,_p\n\tMOV\tr0,[r6+]\n\tMOV\tr1,[r6+]\n\tMOV\tr2,[r6+]\n\tMOV\tr3,[r6]\n"},
     {"pointer to a frame place", ptr(ak::kLocal, ot::kNearPointer, ot::kInt, ak::kLocal, nullptr, 4), word_reg(),
      "\tMOV\tr6,[r7+4]\n\tMOV\tr2,[r6]\n"},
-    {"local pointer to an XDATA byte", ptr(ak::kLocal, ot::kNearPointer, ot::kUnsignedChar, os::kXdata, nullptr, 4),
-     byte_reg(), "\tMOV\tr6,[r7+4]\n\tMOVX\tr4l,[r6]\n"},
-    {"local pointer to an XDATA long", ptr(ak::kLocal, ot::kNearPointer, ot::kLong, os::kXdata, nullptr, 4),
-     long_reg(), "\tMOV\tr6,[r7+4]\n\tMOVX\tr0,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr1,[r6]\n"},
-    {"local pointer to an XDATA double", ptr(ak::kLocal, ot::kNearPointer, ot::kDouble, os::kXdata, nullptr, 4),
-     double_reg(),
-     "\tMOV\tr6,[r7+4]\n\tMOVX\tr0,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr1,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr2,[r6]\n"
-     "\tADDS\tr6,#2\n\tMOVX\tr3,[r6]\n"},
-    {"CODE int, small model", ptr(ak::kLocal, ot::kNearPointer, ot::kInt, os::kCode, nullptr, 4), word_reg(),
-     "\tMOV\tr6,[r7+4]\n\tMOVC\tr2,[r6+]\n"},
-    {"CODE int, large model", ptr(ak::kLocal, ot::kNearPointer, ot::kInt, os::kCode, nullptr, 4), word_reg(),
-     "\tMOV\tr6,[r7+4]\n\tSETB\t?C_R6SEG\n\tMOVC\tr2,[r6+]\n\tCLR\t?C_R6SEG\n", 4},
-    {"CODE double", ptr(ak::kDirectData, ot::kNearPointer, ot::kDouble, os::kCode, p_name), double_reg(),
-     "\tMOV\tr6,_p\n\tMOVC\tr0,[r6+]\n\tMOVC\tr1,[r6+]\n\tMOVC\tr2,[r6+]\n\tMOVC\tr3,[r6+]\n"},
-    {"near address immediate", ptr(ak::kAddressOfName, ot::kNearPointer, ot::kInt, os::kData, a_name), word_reg(),
-     "\tMOV\tr6,# OFFSET _a\n\tMOV\tr2,[r6]\n"},
-    {"far address immediate", ptr(ak::kAddressOfName, ot::kFarPointer, ot::kInt, os::kData, a_name), word_reg(),
-     "\tMOV.b\t?C_ES,# SEG _a\n\tMOV\tr6,# OFFSET _a\n\tSETB\t?C_R6SEG\n\tMOV\tr2,[r6]\n\tCLR\t?C_R6SEG\n"},
     {"far constant", far_constant(0x12345, ot::kUnsignedChar, os::kData), byte_reg(),
      "\tMOV.b\t?C_ES,# SEG 74565\n\tMOV\tr6,#9029\n\tSETB\t?C_R6SEG\n\tMOV\tr4l,[r6]\n\tCLR\t?C_R6SEG\n"},
-    {"far DATA pointer to DATA", ptr(ak::kData, ot::kFarPointer, ot::kInt, os::kData, p_name), word_reg(),
-     "\tMOV\tr6,# OFFSET (_p+2)\n\tMOV.b\t?C_ES,[r6]\n\tMOV\tr6,# OFFSET _p\n\tMOV\tr6,[r6]\n\tSETB\t?C_R6SEG\n"
-     "\tMOV\tr2,[r6]\n\tCLR\t?C_R6SEG\n"},
     {"far local pointer to CODE, small model", ptr(ak::kLocal, ot::kFarPointer, ot::kInt, os::kCode, nullptr, 4),
      word_reg(),
      "\tMOV\tr6l,[r7+4+2]\n\tMOV\t?C_CS,r6l\n\tMOV\tr6,[r7+4]\n\tSETB\t?C_R6SEG\n\tMOVC\tr2,[r6+]\n"
@@ -87,51 +62,19 @@ const IndirectCase kThroughMemory[] = {
     {"far pointer on the stack top", ptr(ak::kStackTop, ot::kFarPointer, ot::kLong, os::kData), long_reg(),
      "\tMOV\tr6l,[r7+2]\n\tMOV\t?C_ES,r6l\n\tMOV\tr6,[r7]\n\tSETB\t?C_R6SEG\n\tMOV\tr0,[r6+]\n\tMOV\tr1,[r6]\n"
      "\tCLR\t?C_R6SEG\n"},
-    {"far pointer to XDATA", ptr(ak::kData, ot::kFarPointer, ot::kInt, os::kXdata, p_name), word_reg(),
-     "\tMOV\tr6,# OFFSET _p\n\tMOV\tr6,[r6]\n\tMOVX\tr2,[r6]\n"},
+    // C takes the address of a local through another generator.
     {"far address of a local", ptr(ak::kAddressOfLocal, ot::kFarPointer, ot::kInt, os::kData, nullptr, 4),
      word_reg(), "\tLEA\tr6,r7+4\n\tMOV\tr2,[r6]\n"},
 };
 
 const IndirectCase kThroughRegister[] = {
-    {"DATA int", pointer_in(105, ot::kNearPointer, ot::kInt, os::kData), word_reg(), "\tMOV\tr2,[r4]\n"},
-    {"DATA long", pointer_in(105, ot::kNearPointer, ot::kLong, os::kData), long_reg(),
-     "\tMOV\tr0,[r4]\n\tMOV\tr1,[r4+2]\n"},
     {"DATA double", pointer_in(105, ot::kNearPointer, ot::kDouble, os::kDirectData), double_reg(),
      "\tMOV\tr3,[r4+6]\n\tMOV\tr2,[r4+4]\n\tMOV\tr1,[r4+2]\n\tMOV\tr0,[r4]\n"},
-    {"far DATA int", pointer_in(203, ot::kFarPointer, ot::kInt, os::kData), word_reg(),
-     "\tMOV.b\t?C_ES,r5l\n\tSETB\t?C_R4SEG\n\tMOV\tr2,[r4]\n\tCLR\t?C_R4SEG\n"},
-    // A destination that takes in the pointer's own register reads that word last: the value
-    // of *p = v, reloaded through p's register once the store released it, lost the pointer.
-    {"DATA long into the pointer's pair", pointer_in(105, ot::kNearPointer, ot::kLong, os::kData),
-     reg_operand(ot::kLong, 203), "\tMOV\tr5,[r4+2]\n\tMOV\tr4,[r4]\n"},
-    {"far DATA long into the pointer's pair", pointer_in(203, ot::kFarPointer, ot::kLong, os::kData),
-     reg_operand(ot::kLong, 203),
-     "\tMOV.b\t?C_ES,r5l\n\tSETB\t?C_R4SEG\n\tMOV\tr5,[r4+2]\n\tMOV\tr4,[r4]\n\tCLR\t?C_R4SEG\n"},
-    {"DATA double over the pointer", pointer_in(103, ot::kNearPointer, ot::kDouble, os::kData), double_reg(),
-     "\tMOV\tr3,[r2+6]\n\tMOV\tr1,[r2+2]\n\tMOV\tr0,[r2]\n\tMOV\tr2,[r2+4]\n"},
-    {"XDATA byte", pointer_in(105, ot::kNearPointer, ot::kUnsignedChar, os::kXdata), byte_reg(),
-     "\tMOVX\tr4l,[r4]\n"},
-    {"XDATA long", pointer_in(105, ot::kNearPointer, ot::kLong, os::kXdata), long_reg(),
-     "\tMOV\tr6,r4\n\tMOVX\tr0,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr1,[r6]\n"},
     {"XDATA long through r6", pointer_in(107, ot::kNearPointer, ot::kLong, os::kXdata), long_reg(),
      "\tMOVX\tr0,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr1,[r6]\n"},
-    {"XDATA double", pointer_in(105, ot::kNearPointer, ot::kDouble, os::kXdata), double_reg(),
-     "\tMOV\tr6,r4\n\tMOVX\tr0,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr1,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr2,[r6]\n"
-     "\tADDS\tr6,#2\n\tMOVX\tr3,[r6]\n"},
-    {"far XDATA int", pointer_in(203, ot::kFarPointer, ot::kInt, os::kXdata), word_reg(), "\tMOVX\tr2,[r4]\n"},
-    {"CODE int, small model", pointer_in(105, ot::kNearPointer, ot::kInt, os::kCode), word_reg(),
-     "\tMOV\tr6,r4\n\tMOVC\tr2,[r6+]\n"},
-    {"CODE int, large model", pointer_in(105, ot::kNearPointer, ot::kInt, os::kCode), word_reg(),
-     "\tSETB\t?C_R6SEG\n\tMOV\tr6,r4\n\tMOVC\tr2,[r6+]\n\tCLR\t?C_R6SEG\n", 4},
     {"far CODE long, small model", pointer_in(203, ot::kFarPointer, ot::kLong, os::kCode), long_reg(),
      "\tMOV.b\t?C_CS,r5l\n\tSETB\t?C_R6SEG\n\tMOV\tr6,r4\n\tMOVC\tr0,[r6+]\n\tMOVC\tr1,[r6+]\n\tCLR\t?C_R6SEG\n"
      "\tMOV.b\t?C_CS,# SEG ?CODE\n"},
-    {"far CODE double, large model", pointer_in(203, ot::kFarPointer, ot::kDouble, os::kCode), double_reg(),
-     "\tMOV.b\t?C_CS,r5l\n\tSETB\t?C_R6SEG\n\tMOV\tr6,r4\n\tMOVC\tr0,[r6+]\n\tMOVC\tr1,[r6+]\n\tMOVC\tr2,[r6+]\n"
-     "\tMOVC\tr3,[r6+]\n\tCLR\t?C_R6SEG\n\tMOV.b\t?C_CS,# SEG ?CODE\n", 4},
-    {"far CODE int, huge model", pointer_in(203, ot::kFarPointer, ot::kInt, os::kCode), word_reg(),
-     "\tMOV.b\t?C_CS,r5l\n\tSETB\t?C_R6SEG\n\tMOV\tr6,r4\n\tMOVC\tr2,[r6+]\n\tCLR\t?C_R6SEG\n", 5},
 };
 
 void expect_loads(const IndirectCase* cases, std::size_t count)

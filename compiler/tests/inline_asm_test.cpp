@@ -5,6 +5,7 @@
 #include "compile_fixture.h"
 #include "output/module_output.h"
 #include "parse/parser.h"
+#include "parse/unit_output.h"
 
 namespace {
 

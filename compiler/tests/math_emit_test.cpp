@@ -1,6 +1,8 @@
-// The arithmetic emitter's lines for each place of the right operand and of the result, its
-// constants that change nothing, the run-time routine calls with their register moves, the
-// double operations by operand places, and the checks that refuse an operation.
+// The arithmetic emitter where C does not reach it as such: right operands on the stack top,
+// forms C computes through other generators, results worked in memory, bits and the carry, live registers around the run-time routines,
+// the double operations through their temporary, the records of addresses and pointers, and
+// the checks that refuse an operation. Arithmetic compiled from C is checked in
+// arithmetic_programs_test.cpp.
 #include <gtest/gtest.h>
 
 #include "codegen/emitters.h"
@@ -92,112 +94,33 @@ const OperandDesc kIntR4 = reg_operand(ot::kInt, 105);
 const OperandDesc kUintR4 = reg_operand(ot::kUnsignedInt, 105);
 const OperandDesc kLongR4 = reg_operand(ot::kLong, 203);
 
-TEST(MathText, OneWordRegisterResultByRightPlace)
+// The operands that C does not hand over to this entry as such: a value on the stack top, an
+// address added to a long, a long negated, and forms C reaches through other generators.
+TEST(MathText, OperandsCDoesNotHandOver)
 {
     expect_lines({
-        {"DATA", op::kAdd, kIntR4, named(ak::kData, ot::kInt, kX), kIntR4, "\tMOV\tr6,# OFFSET _x\n\tADD\tr4,[r6]\n"},
-        {"DATA with its segment", op::kAdd, kIntR4, named(ak::kData, ot::kInt, kX, 1), kIntR4,
-         "\tMOV.b\t?C_ES,# SEG _x\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tADD\tr4,[r6]\n\tCLR\t?C_R6SEG\n"},
-        {"direct", op::kSub, kIntR4, named(ak::kDirectData, ot::kInt, kX), kIntR4, "\tSUB\tr4,_x\n"},
-        {"bit-addressable as direct", op::kOr, kIntR4, named(ak::kBitData, ot::kInt, kX), kIntR4, "\tOR\tr4,_x\n"},
-        {"XDATA byte", op::kXor, reg_operand(ot::kUnsignedChar, 9), named(ak::kXdata, ot::kUnsignedChar, kX),
-         reg_operand(ot::kUnsignedChar, 9), "\tMOV\tr6,# OFFSET _x\n\tMOVX\tr6l,[r6]\n\tXOR\tr4l,r6l\n"},
-        {"XDATA word", op::kAnd, kIntR4, named(ak::kXdata, ot::kInt, kX), kIntR4,
-         "\tMOV\tr6,# OFFSET _x\n\tMOVX\tr6,[r6]\n\tAND\tr4,r6\n"},
-        {"CODE, small model", op::kAdd, kIntR4, named(ak::kCode, ot::kInt, kX), kIntR4,
-         "\tMOV\tr6,# OFFSET _x\n\tMOVC\tr2,[r6+]\n\tADD\tr4,r2\n"},
-        {"CODE with its segment, large model", op::kAdd, kIntR4, named(ak::kCode, ot::kInt, kX, 1), kIntR4,
-         "\tMOV.b\t?C_CS,# SEG _x\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tMOVC\tr2,[r6+]\n"
-         "\tMOV.b\t?C_CS,# SEG ?CO\n\tCLR\t?C_R6SEG\n\tADD\tr4,r2\n", 4},
-        {"constant", op::kAnd, kIntR4, constant(ot::kInt, 0x0F0F), kIntR4, "\tAND\tr4,#3855\n"},
-        {"address", op::kAdd, kUintR4, address_of(kX, ot::kUnsignedInt), kUintR4, "\tADD\tr4,# OFFSET _x\n"},
-        {"local", op::kAdd, kIntR4, framed(ak::kLocal, ot::kInt, 6), kIntR4, "\tADD\tr4,[r7+6]\n"},
-        {"parameter", op::kAdd, kIntR4, framed(ak::kParameter, ot::kInt, 2), kIntR4, "\tADD\tr4,[r7+?FS0+2]\n"},
-        {"register", op::kSub, kIntR4, reg_operand(ot::kInt, 103), kIntR4, "\tSUB\tr4,r2\n"},
-        {"stack top", op::kOr, kIntR4, framed(ak::kStackTop, ot::kInt, 0), kIntR4, "\tOR\tr4,[r7]\n"},
-        {"negate", op::kNeg, kIntR4, absent(ot::kInt), kIntR4, "\tNEG\tr4\n"},
-        {"complement", op::kCpl, kIntR4, absent(ot::kInt), kIntR4, "\tCPL\tr4\n"},
-        {"left loaded first", op::kAdd, named(ak::kDirectData, ot::kInt, kY), named(ak::kDirectData, ot::kInt, kX),
-         kIntR4, "\tMOV\tr4,_y\n\tADD\tr4,_x\n"},
-    });
-}
-
-TEST(MathText, ConstantsThatChangeNothingAndTheShortAdd)
-{
-    OperandDesc char_r4l = reg_operand(ot::kSignedChar, 9);
-    expect_lines({
-        {"int plus 3", op::kAdd, kIntR4, constant(ot::kInt, 3), kIntR4, "\tADDS\tr4,#3\n"},
-        {"int minus 3", op::kSub, kIntR4, constant(ot::kInt, 3), kIntR4, "\tADDS\tr4,#-3\n"},
-        {"int minus 8", op::kSub, kIntR4, constant(ot::kInt, 8), kIntR4, "\tADDS\tr4,#-8\n"},
-        {"int minus 9", op::kSub, kIntR4, constant(ot::kInt, 9), kIntR4, "\tSUB\tr4,#9\n"},
-        {"int plus 8", op::kAdd, kIntR4, constant(ot::kInt, 8), kIntR4, "\tADD\tr4,#8\n"},
-        {"unsigned plus 3", op::kAdd, kUintR4, constant(ot::kUnsignedInt, 3), kUintR4, "\tADD\tr4,#3\n"},
-        {"times 1", op::kMul, kIntR4, constant(ot::kInt, 1), kIntR4, ""},
-        {"divided by 1", op::kDiv, kIntR4, constant(ot::kInt, 1), kIntR4, ""},
-        {"char and -1", op::kAnd, char_r4l, constant(ot::kSignedChar, -1), char_r4l, ""},
-        {"int and -1", op::kAnd, kIntR4, constant(ot::kInt, -1), kIntR4, ""},
-        {"unsigned and 65535", op::kAnd, kUintR4, constant(ot::kUnsignedInt, 65535), kUintR4, ""},
-        {"or 0", op::kOr, kIntR4, constant(ot::kInt, 0), kIntR4, ""},
-        {"exclusive or 0", op::kXor, kIntR4, constant(ot::kInt, 0), kIntR4, ""},
-        {"shift by 0", op::kShiftLeft, kIntR4, constant(ot::kInt, 0), kIntR4, ""},
-        {"long plus 65536", op::kAdd, kLongR4, long_constant(ot::kLong, 0x10000), kLongR4, "\tADD\tr5,#1\n"},
-        {"long plus 1", op::kAdd, kLongR4, long_constant(ot::kLong, 1), kLongR4, "\tADD\tr4,#1\n\tADDC\tr5,#0\n"},
-        {"long minus 0", op::kSub, kLongR4, long_constant(ot::kLong, 0), kLongR4, ""},
+        {"stack top word", op::kOr, kIntR4, framed(ak::kStackTop, ot::kInt, 0), kIntR4, "\tOR\tr4,[r7]\n"},
+        {"stack top long", op::kAdd, kLongR4, framed(ak::kStackTop, ot::kLong, 0), kLongR4,
+         "\tADD\tr4,[r7]\n\tADDC\tr5,[r7+2]\n"},
+        // C negates a long as its complement plus one; negating word by word would lose the
+        // borrow from the low word.
+        {"long negated", op::kNeg, kLongR4, absent(ot::kLong), kLongR4,
+         "\tCPL\tr4\n\tCPL\tr5\n\tADD\tr4,#1\n\tADDC\tr5,#0\n"},
+        {"address added to a long", op::kAdd, reg_operand(ot::kUnsignedLong, 203), address_of(kX, ot::kUnsignedLong),
+         reg_operand(ot::kUnsignedLong, 203), "\tADD\tr4,# OFFSET _x\n\tADDC\tr5,# SEG _x\n"},
+        // C reaches these forms through other generators, not through this entry; they keep
+        // its own dispatch covered.
         {"long and FFFF0000h", op::kAnd, kLongR4, long_constant(ot::kLong, 0xFFFF0000u), kLongR4, "\tAND\tr4,#0\n"},
-        {"long or 0001_0000h", op::kOr, kLongR4, long_constant(ot::kLong, 0x10000), kLongR4, "\tOR\tr5,#1\n"},
         {"long shifted by 3", op::kShiftRight, kLongR4, constant(ot::kInt, 3), kLongR4, "\tASR.d\tr4,#3\n"},
-    });
-}
-
-TEST(MathText, MultiplyDivideAndShiftStageTheirRightOperand)
-{
-    OperandDesc wide_uint = reg_operand(ot::kUnsignedInt, 203);   // r4:r5 holding a 16-bit value
-    wide_uint.size = 2;
-    OperandDesc wide_uchar = reg_operand(ot::kUnsignedChar, 105);   // r4 holding a byte
-    wide_uchar.size = 1;
-    OperandDesc uchar_r4l = reg_operand(ot::kUnsignedChar, 9);
-    expect_lines({
-        {"unsigned by a local", op::kDiv, wide_uint, framed(ak::kLocal, ot::kUnsignedInt, 4), wide_uint,
-         "\tMOV\tr6,[r7+4]\n\tMOVS\tr5,#0\n\tDIVU.d\tr4,r6\n"},
         {"signed remainder by a register", op::kMod, reg_operand(ot::kInt, 203), reg_operand(ot::kInt, 103),
          reg_operand(ot::kInt, 203), "\tMOV\tr5,r4\n\tASR.w\tr5,#15\n\tDIV.d\tr4,r2\n"},
-        {"byte divided by direct", op::kDiv, wide_uchar, named(ak::kDirectData, ot::kUnsignedChar, kX), wide_uchar,
-         "\tMOV\tr6l,_x\n\tMOVS\tr4h,#0\n\tDIVU.w\tr4,r6l\n"},
-        {"int product of a local", op::kMul, wide_uint, framed(ak::kLocal, ot::kUnsignedInt, 4), wide_uint,
-         "\tMOV\tr5,[r7+4]\n\tMULU\tr4,r5\n"},
-        {"byte product of a direct", op::kMul, wide_uchar, named(ak::kDirectData, ot::kUnsignedChar, kX), wide_uchar,
-         "\tMOV\tr4h,_x\n\tMULU\tr4l,r4h\n"},
-        {"byte shifted by an int", op::kShiftLeft, uchar_r4l, framed(ak::kLocal, ot::kInt, 2), uchar_r4l,
-         "\tMOV\tr6,[r7+2]\n\tASL.b\tr4l,r6l\n"},
         {"long shifted by a register", op::kShiftLeft, kLongR4, reg_operand(ot::kInt, 103), kLongR4,
          "\tASL.d\tr4,r2l\n"},
-        {"unsigned long shifted right by a direct", op::kShiftRight, reg_operand(ot::kUnsignedLong, 203),
-         named(ak::kDirectData, ot::kInt, kX), reg_operand(ot::kUnsignedLong, 203),
-         "\tMOV\tr6,_x\n\tLSR.d\tr4,r6l\n"},
     });
 }
 
-TEST(MathText, TwoWordRegisterResultByRightPlace)
-{
-    expect_lines({
-        {"DATA", op::kAdd, kLongR4, named(ak::kData, ot::kLong, kX), kLongR4,
-         "\tMOV\tr6,# OFFSET _x\n\tADD\tr4,[r6+]\n\tADDC\tr5,[r6]\n"},
-        {"direct", op::kSub, kLongR4, named(ak::kDirectData, ot::kLong, kX), kLongR4, "\tSUB\tr4,_x\n\tSUBB\tr5,_x+2\n"},
-        {"XDATA", op::kAnd, kLongR4, named(ak::kXdata, ot::kLong, kX), kLongR4,
-         "\tMOV\tr6,# OFFSET _x\n\tMOVX\tr6,[r6]\n\tAND\tr4,r6\n\tMOV\tr6,# OFFSET _x+2\n\tMOVX\tr6,[r6]\n"
-         "\tAND\tr5,r6\n"},
-        {"address", op::kAdd, reg_operand(ot::kUnsignedLong, 203), address_of(kX, ot::kUnsignedLong),
-         reg_operand(ot::kUnsignedLong, 203), "\tADD\tr4,# OFFSET _x\n\tADDC\tr5,# SEG _x\n"},
-        {"local", op::kOr, kLongR4, framed(ak::kLocal, ot::kLong, 4), kLongR4, "\tOR\tr4,[r7+4]\n\tOR\tr5,[r7+4+2]\n"},
-        {"register", op::kXor, kLongR4, reg_operand(ot::kLong, 202), kLongR4, "\tXOR\tr4,r2\n\tXOR\tr5,r3\n"},
-        {"stack top", op::kAdd, kLongR4, framed(ak::kStackTop, ot::kLong, 0), kLongR4,
-         "\tADD\tr4,[r7]\n\tADDC\tr5,[r7+2]\n"},
-        {"complement", op::kCpl, kLongR4, absent(ot::kLong), kLongR4, "\tCPL\tr4\n\tCPL\tr5\n"},
-        // Negating word by word would lose the borrow from the low word.
-        {"negate", op::kNeg, kLongR4, absent(ot::kLong), kLongR4, "\tCPL\tr4\n\tCPL\tr5\n\tADD\tr4,#1\n\tADDC\tr5,#0\n"},
-    });
-}
-
+// Compound assignments compute in a register and store back, so these in-place forms are
+// reached only by the generator's own callers.
 TEST(MathText, MemoryResultsInPlace)
 {
     OperandDesc x_int = named(ak::kDirectData, ot::kInt, kX);
@@ -298,25 +221,6 @@ TEST(MathText, RoutineCallsKeepLiveRegisters)
         Emitted e = emit(c.op, c.left, c.right, result, 2, c.busy);
         EXPECT_TRUE(e.messages.empty()) << c.what << ": " << e.messages[0];
         EXPECT_EQ(e.code, c.lines) << c.what;
-    }
-}
-
-// The low 32 bits of a product by 2 to the power k are the left shifted by k, for signed and
-// unsigned operands alike; other constants, 1 among them, still call the routine.
-TEST(MathText, LongTimesAPowerOfTwoShifts)
-{
-    OperandDesc local = framed(ak::kLocal, ot::kUnsignedLong, 4);
-    OperandDesc u_r4 = reg_operand(ot::kUnsignedLong, 203);
-    expect_lines({
-        {"long times 8", op::kMul, kLongR4, long_constant(ot::kLong, 8), kLongR4, "\tASL.d\tr4,#3\n"},
-        {"local times 2^31", op::kMul, local, long_constant(ot::kUnsignedLong, 0x80000000u), u_r4,
-         "\tMOV\tr4,[r7+4]\n\tMOV\tr5,[r7+4+2]\n\tASL.d\tr4,#31\n"},
-        {"times 65536", op::kMul, kLongR4, long_constant(ot::kLong, 0x10000u), kLongR4, "\tASL.d\tr4,#16\n"},
-    });
-    const uint32_t routine_factors[] = {1, 6, 0xFFFFFFFFu};
-    for (uint32_t factor : routine_factors) {
-        Emitted e = emit(op::kMul, kLongR4, long_constant(ot::kLong, factor), kLongR4);
-        EXPECT_NE(e.code.find("?c_lmul"), std::string::npos) << factor << ":\n" << e.code;
     }
 }
 

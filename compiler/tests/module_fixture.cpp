@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "parse/unit_output.h"
+
 namespace {
 
 CompileFileSetStruct module_record(int code_model, int data_model)

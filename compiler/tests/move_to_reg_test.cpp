@@ -1,53 +1,17 @@
-// Loads into registers and the carry, and addresses of objects: the lines for every source
-// kind, size, space and code model, and the checks that refuse a load.
+// The load entry where C does not reach it as such: moves between registers, the carry's
+// sources and the stack top, forms C loads through other generators, the checks that refuse a
+// load, and addresses of objects with the kind of place they leave. Loads of constants, addresses and places are compiled from C in
+// load_programs_test.cpp.
 #include <gtest/gtest.h>
 
 #include "codegen/emitters.h"
 #include "codegen_fixture.h"
+#include "operand_makers.h"
 
 namespace {
 
 namespace ot = operand_type;
 namespace ak = addr_kind;
-
-OperandDesc reg_operand(OperandType type, RegisterNumber reg)
-{
-    OperandDesc d{};
-    register_operand(d, reg);
-    d.typeCode = type;
-    d.size = operand_type_size(type);
-    return d;
-}
-
-OperandDesc carry()
-{
-    OperandDesc d{};
-    d.typeCode = ot::kBit;
-    d.size = 1;
-    d.addrKind = ak::kCarry;
-    return d;
-}
-
-OperandDesc named(AddrKind kind, OperandType type, char* name, int fixed = 0)
-{
-    OperandDesc d{};
-    d.typeCode = type;
-    d.size = operand_type_size(type);
-    d.addrKind = kind;
-    d.name = name;
-    d.fixedPlace = fixed;
-    return d;
-}
-
-OperandDesc framed(AddrKind kind, OperandType type, int32_t offset)
-{
-    OperandDesc d{};
-    d.typeCode = type;
-    d.size = operand_type_size(type);
-    d.addrKind = kind;
-    d.frameOffset = offset;
-    return d;
-}
 
 char reg_x_name[] = "_x";
 
@@ -65,78 +29,31 @@ const LoadCase kLoads[] = {
     {"pair", reg_operand(ot::kLong, 203), reg_operand(ot::kLong, 202), "\tMOV\tr2,r4\n\tMOV\tr3,r5\n"},
     {"quad", reg_operand(ot::kDouble, 402), reg_operand(ot::kDouble, 401),
      "\tMOV\tr3,r7\n\tMOV\tr2,r6\n\tMOV\tr1,r5\n\tMOV\tr0,r4\n"},
-    {"register into carry", reg_operand(ot::kBit, 105), carry(), "\tCMP\tr4,#1\n\tXOR.b\t?C_PSWL,#80h\n"},
-    {"int 7", int_const(ot::kInt, 7), reg_operand(ot::kInt, 105), "\tMOVS\tr4,#7\n"},
-    {"int 8", int_const(ot::kInt, 8), reg_operand(ot::kInt, 105), "\tMOV\tr4,#8\n"},
-    {"int -8", int_const(ot::kInt, -8), reg_operand(ot::kInt, 105), "\tMOVS\tr4,#-8\n"},
-    {"int -9", int_const(ot::kInt, -9), reg_operand(ot::kInt, 105), "\tMOV\tr4,#65527\n"},
-    {"signed char -1", int_const(ot::kSignedChar, -1), reg_operand(ot::kSignedChar, 9), "\tMOVS\tr4l,#-1\n"},
-    {"signed char -100", int_const(ot::kSignedChar, -100), reg_operand(ot::kSignedChar, 9), "\tMOV\tr4l,#156\n"},
-    {"unsigned char 200", int_const(ot::kUnsignedChar, 200), reg_operand(ot::kUnsignedChar, 9), "\tMOV\tr4l,#200\n"},
-    {"unsigned char 7", int_const(ot::kUnsignedChar, 7), reg_operand(ot::kUnsignedChar, 9), "\tMOVS\tr4l,#7\n"},
-    {"unsigned int -1", int_const(ot::kUnsignedInt, -1), reg_operand(ot::kUnsignedInt, 105), "\tMOV\tr4,#65535\n"},
+    {"register into carry", reg_operand(ot::kBit, 105), carry_operand(), "\tCMP\tr4,#1\n\tXOR.b\t?C_PSWL,#80h\n"},
+    {"constant 0 into carry", int_const(ot::kBit, 0), carry_operand(), "\tCLR\t?C_CY\n"},
+    {"constant 1 into carry", int_const(ot::kBit, 1), carry_operand(), "\tSETB\t?C_CY\n"},
+    {"stack top long", framed(ak::kStackTop, ot::kLong, 0), reg_operand(ot::kLong, 203),
+     "\tMOV\tr4,[r7]\n\tMOV\tr5,[r7+2]\n"},
+    {"direct bit into carry", named(ak::kDirectData, ot::kBit, reg_x_name), carry_operand(), "\tMOV\tC,_x\n"},
+    // C reaches these forms through other generators, not through this entry; they keep its own
+    // dispatch covered.
     {"near pointer 6", int_const(ot::kUnsignedInt, 6), reg_operand(ot::kNearPointer, 105), "\tMOVS\tr4,#6\n"},
-    {"long", int_const(ot::kLong, 0x12345), reg_operand(ot::kLong, 203), "\tMOV\tr4,#9029\n\tMOVS\tr5,#1\n"},
-    {"float 1.0", float_const(1.0f), reg_operand(ot::kFloat, 203), "\tMOVS\tr4,#0\n\tMOV\tr5,#16256\n"},
-    {"double 1.0", double_const(1.0), reg_operand(ot::kDouble, 401),
-     "\tMOV\tr3,#16368\n\tMOVS\tr2,#0\n\tMOVS\tr1,#0\n\tMOVS\tr0,#0\n"},
-    {"constant 0 into carry", int_const(ot::kBit, 0), carry(), "\tCLR\t?C_CY\n"},
-    {"constant 1 into carry", int_const(ot::kBit, 1), carry(), "\tSETB\t?C_CY\n"},
-    {"low byte of an address", named(ak::kAddressOfName, ot::kUnsignedChar, reg_x_name), reg_operand(ot::kUnsignedChar, 9),
-     "\tMOV\tr4l,# LOW _x\n"},
-    {"near address", named(ak::kAddressOfName, ot::kNearPointer, reg_x_name), reg_operand(ot::kNearPointer, 105),
-     "\tMOV\tr4,# OFFSET _x\n"},
-    {"far address", named(ak::kAddressOfName, ot::kFarPointer, reg_x_name), reg_operand(ot::kFarPointer, 203),
-     "\tMOV\tr4,# OFFSET _x\n\tMOV\tr5,# SEG _x\n"},
-    {"DATA word", named(ak::kData, ot::kInt, reg_x_name), reg_operand(ot::kInt, 105),
-     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr4,[r6]\n"},
-    {"DATA long", named(ak::kData, ot::kLong, reg_x_name), reg_operand(ot::kLong, 203),
-     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr4,[r6+]\n\tMOV\tr5,[r6]\n"},
-    {"DATA double", named(ak::kData, ot::kDouble, reg_x_name), reg_operand(ot::kDouble, 401),
-     "\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,[r6+]\n\tMOV\tr1,[r6+]\n\tMOV\tr2,[r6+]\n\tMOV\tr3,[r6]\n"},
     {"fixed DATA byte", named(ak::kData, ot::kUnsignedChar, reg_x_name, 1), reg_operand(ot::kUnsignedChar, 9),
      "\tMOV.b\t?C_ES,# SEG _x\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tMOV\tr4l,[r6]\n\tCLR\t?C_R6SEG\n"},
-    {"direct word", named(ak::kDirectData, ot::kInt, reg_x_name), reg_operand(ot::kInt, 105), "\tMOV\tr4,_x\n"},
     {"SFR byte as direct", named(ak::kSfr, ot::kUnsignedChar, reg_x_name), reg_operand(ot::kUnsignedChar, 9),
      "\tMOV\tr4l,_x\n"},
     {"direct long", named(ak::kBitData, ot::kLong, reg_x_name), reg_operand(ot::kLong, 203),
      "\tMOV\tr4,_x\n\tMOV\tr5,_x+2\n"},
-    {"direct double", named(ak::kDirectData, ot::kDouble, reg_x_name), reg_operand(ot::kDouble, 401),
-     "\tMOV\tr3,_x+6\n\tMOV\tr2,_x+4\n\tMOV\tr1,_x+2\n\tMOV\tr0,_x\n"},
-    {"XDATA byte", named(ak::kXdata, ot::kSignedChar, reg_x_name), reg_operand(ot::kSignedChar, 9),
-     "\tMOV\tr6,# OFFSET _x\n\tMOVX\tr4l,[r6]\n"},
-    {"XDATA long", named(ak::kXdata, ot::kLong, reg_x_name), reg_operand(ot::kLong, 203),
-     "\tMOV\tr6,# OFFSET _x\n\tMOVX\tr4,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr5,[r6]\n"},
-    // Lowest word first, as the stores and the initializers lay doubles out.
-    {"XDATA double", named(ak::kXdata, ot::kDouble, reg_x_name), reg_operand(ot::kDouble, 401),
-     "\tMOV\tr6,# OFFSET _x\n\tMOVX\tr0,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr1,[r6]\n\tADDS\tr6,#2\n"
-     "\tMOVX\tr2,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr3,[r6]\n"},
-    {"CODE word, small model", named(ak::kCode, ot::kInt, reg_x_name), reg_operand(ot::kInt, 105),
-     "\tMOV\tr6,# OFFSET _x\n\tMOVC\tr4,[r6+]\n"},
     {"fixed CODE word, small model", named(ak::kCode, ot::kInt, reg_x_name, 1), reg_operand(ot::kInt, 105),
      "\tMOV\tr6,# OFFSET _x\n\tMOVC\tr4,[r6+]\n"},
-    {"CODE long, large model", named(ak::kCode, ot::kLong, reg_x_name), reg_operand(ot::kLong, 203),
-     "\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tMOVC\tr4,[r6+]\n\tMOVC\tr5,[r6+]\n\tCLR\t?C_R6SEG\n", 4},
     {"fixed CODE word, large model", named(ak::kCode, ot::kInt, reg_x_name, 1), reg_operand(ot::kInt, 105),
      "\tMOV.b\t?C_CS,# SEG _x\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tMOVC\tr4,[r6+]\n"
      "\tMOV.b\t?C_CS,# SEG ?CODE\n\tCLR\t?C_R6SEG\n", 4},
-    {"CODE word, huge model", named(ak::kCode, ot::kInt, reg_x_name), reg_operand(ot::kInt, 105),
-     "\tMOV.b\t?C_CS,# SEG _x\n\tSETB\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tMOVC\tr4,[r6+]\n\tCLR\t?C_R6SEG\n", 5},
-    {"CODE double", named(ak::kCode, ot::kDouble, reg_x_name), reg_operand(ot::kDouble, 401),
-     "\tMOV\tr6,# OFFSET _x\n\tMOVC\tr0,[r6+]\n\tMOVC\tr1,[r6+]\n\tMOVC\tr2,[r6+]\n\tMOVC\tr3,[r6+]\n"},
-    {"local word", framed(ak::kLocal, ot::kInt, 4), reg_operand(ot::kInt, 105), "\tMOV\tr4,[r7+6]\n"},
-    {"local long", framed(ak::kLocal, ot::kLong, 4), reg_operand(ot::kLong, 203),
-     "\tMOV\tr4,[r7+6]\n\tMOV\tr5,[r7+6+2]\n"},
-    {"parameter double", framed(ak::kParameter, ot::kDouble, 0), reg_operand(ot::kDouble, 401),
-     "\tMOV\tr3,[r7+?FS3+6+6]\n\tMOV\tr2,[r7+?FS3+6+4]\n\tMOV\tr1,[r7+?FS3+6+2]\n\tMOV\tr0,[r7+?FS3+6]\n"},
-    {"stack top long", framed(ak::kStackTop, ot::kLong, 0), reg_operand(ot::kLong, 203),
-     "\tMOV\tr4,[r7]\n\tMOV\tr5,[r7+2]\n"},
-    {"direct bit into carry", named(ak::kDirectData, ot::kBit, reg_x_name), carry(), "\tMOV\tC,_x\n"},
     {"address of a local", framed(ak::kAddressOfLocal, ot::kNearPointer, 4), reg_operand(ot::kNearPointer, 105),
      "\tLEA\tr4,r7+6\n"},
 };
 
-TEST(MoveToReg, LinesByKindSizeSpaceAndModel)
+TEST(MoveToReg, RegistersCarryAndStackTop)
 {
     for (const LoadCase& c : kLoads) {
         SCOPED_TRACE(c.what);
@@ -159,7 +76,7 @@ TEST(MoveToReg, RefusedLoadsPrintNothing)
          " (gen_move_to_reg) size difference - 4,8\n"},
         {"unsupported size", framed(ak::kLocal, ot::kStruct, 0), framed(ak::kRegister, ot::kStruct, 0),
          " (gen_move_to_reg) unsupported size - 12\n"},
-        {"carry into a register", carry(), reg_operand(ot::kUnsignedChar, 9),
+        {"carry into a register", carry_operand(), reg_operand(ot::kUnsignedChar, 9),
          " (gen_move_to_reg) unsupported result space for Carry - 16\n"},
         {"unspaced pointer", int_const(ot::kUnsignedInt, 1), reg_operand(ot::kNearPointerNoSpace, 105),
          " (gen_move_to_reg) Unspaced pointer not handled\n"},

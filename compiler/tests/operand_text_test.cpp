@@ -2,8 +2,8 @@
 // parameters from the frame-size symbol.
 #include <gtest/gtest.h>
 
+#include "codegen/operand_text.h"
 #include "codegen_fixture.h"
-#include "output/operand_text.h"
 
 namespace {
 

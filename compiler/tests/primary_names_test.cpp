@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
-#include "declare/memory_spaces.h"
-#include "declare/symbol_table.h"
 #include "expr/enum_store.h"
 #include "expr/expressions.h"
+#include "model/memory_spaces.h"
+#include "model/symbol_table.h"
 #include "parse/parser.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
-#include "scan/tokens.h"
+#include "parse/tokens.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "compile_fixture.h"
 #include "declare/decl_context.h"
+#include "declare/declaration_actions.h"
 #include "declare/declaring.h"
 #include "kernel/reporter.h"
 #include "parse/grammar_actions.h"

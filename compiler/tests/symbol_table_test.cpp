@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "compile_fixture.h"
-#include "declare/symbol_table.h"
-#include "declare/record_freeing.h"
 #include "memory/tracked_heap.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
 
 namespace {
 

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "compile_fixture.h"
-#include "declare/alignment.h"
-#include "declare/base_types.h"
-#include "declare/memory_spaces.h"
-#include "declare/record_freeing.h"
-#include "declare/symbol_table.h"
-#include "declare/type_compare.h"
-#include "declare/type_size.h"
+#include "declare/unit_end.h"
 #include "kernel/reporter.h"
+#include "model/alignment.h"
+#include "model/base_types.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/symbol_table.h"
+#include "model/type_compare.h"
+#include "model/type_size.h"
 #include "parse/parser.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Two derivation chains are walked side by side; a chain that ends in a typedef name while
 // the other goes on continues with the typedef's own chain. When both have ended, the base
 // types are compared.
-#include "declare/type_compare.h"
+#include "model/type_compare.h"
 
 #include <cstring>
 
-#include "declare/symbol_table.h"
 #include "diagnostics/diagnostics.h"
+#include "model/symbol_table.h"
 #include "run.h"
 
 namespace {

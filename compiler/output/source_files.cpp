@@ -1,6 +1,7 @@
 // The source file a "#line" line names: a change of file mid-unit is marked in the output.
+#include "output/source_files.h"
+
 #include "output/asm_writer.h"
-#include "parse/function_body.h"
 #include "run.h"
 
 void source_file_changed(CompileRun& run, const char* name)

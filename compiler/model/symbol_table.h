@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "declare/name_index.h"
-#include "declare/records.h"
+#include "model/name_index.h"
+#include "model/records.h"
 
 struct CompileRun;
 

@@ -1,15 +1,10 @@
 // Freeing of declaration records. Records, names and private base types are tracked blocks;
 // shared basic base types and the tags and typedefs a copied base type points to belong to
 // someone else and are left alone.
-#include "declare/record_freeing.h"
+#include "model/record_freeing.h"
 
-#include <utility>
-
-#include "declare/base_types.h"
-#include "declare/memory_spaces.h"
-#include "declare/type_size.h"
 #include "diagnostics/diagnostics.h"
-#include "expr/expressions.h"
+#include "model/base_types.h"
 #include "run.h"
 
 namespace {
@@ -63,58 +58,6 @@ void free_tag(CompileRun& run, TypeNameEntry& entry)
     free_base_type(run, entry.baseType);
 }
 
-// A named, unused object whose size is still 0 is sized once more; still 0, it is 244
-// unless it is extern or an array.
-void check_zero_size(CompileRun& run, SymbolRec& sym)
-{
-    if (sym.size != 0)
-        return;
-    TypeAttr attr = symbol_type_attr(sym);
-    sym.size = type_size(run, attr);
-    sym.typeClass = attr.typeClass;
-    if (sym.size == 0 && sym.storageClass != storage::kExtern &&
-        sym.typeClass != type_class::kArray)
-        report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kSyntaxError,
-                          MessageArgs(sym.name));
-}
-
-void free_globals(CompileRun& run)
-{
-    SymbolRec* list = std::exchange(run.declare.global_symbols, nullptr);
-    for (SymbolRec* s = list; s; s = s->next)
-        if (s->name && s->useCount == 0)
-            check_zero_size(run, *s);
-    free_symbol_list(run, list);
-}
-
-void free_statics(CompileRun& run)
-{
-    SymbolRec* list = std::exchange(run.declare.static_symbols, nullptr);
-    for (SymbolRec* s = list; s; s = s->next) {
-        if (!s->name || s->useCount != 0)
-            continue;
-        if (s->memSpace != space::kSfr)
-            report_diagnostic(run, msg::kUnusedName, DiagnosticKind::kWarning,
-                              MessageArgs("variable", s->name));
-        check_zero_size(run, *s);
-    }
-    free_symbol_list(run, list);
-}
-
-void free_function_list(CompileRun& run, FunctionRec*& head)
-{
-    free_chain(head, &FunctionRec::next, [&](FunctionRec* f) {
-        free_function(run, f);
-    });
-}
-
-void free_type_name_list(CompileRun& run, TypeNameEntry*& head)
-{
-    free_chain(head, &TypeNameEntry::next, [&](TypeNameEntry* e) {
-        free_type_name(run, e);
-    });
-}
-
 void free_params(CompileRun& run, ParamList*& params)
 {
     if (!params)
@@ -149,6 +92,13 @@ void free_specifiers(CompileRun& run, DeclSpecifiers*& specifiers)
 }
 
 }  // namespace
+
+void free_type_name_list(CompileRun& run, TypeNameEntry*& head)
+{
+    free_chain(head, &TypeNameEntry::next, [&](TypeNameEntry* e) {
+        free_type_name(run, e);
+    });
+}
 
 void free_symbol(CompileRun& run, SymbolRec*& sym)
 {
@@ -276,24 +226,4 @@ void free_decl_contexts(CompileRun& run)
         free_symbol_list(run, c->params);
         tracked_free(run, c);
     });
-}
-
-void free_all_records(CompileRun& run)
-{
-    Declarations& d = run.declare;
-    if (d.freeing)
-        return;
-    d.freeing = true;
-    d.names.clear();
-    free_enum_constants(run, d.enum_list);
-    free_function_list(run, d.implicit_functions);
-    free_decl_contexts(run);
-    free_globals(run);
-    free_statics(run);
-    free_function_list(run, d.function_list);
-    expr_list_free_all(run, run.parse.expressions.string_constants);
-    free_type_name_list(run, d.type_names);
-    run.diagnostics.function_name.clear();
-    run.source.captured.clear();
-    d.freeing = false;
 }

@@ -1,6 +1,6 @@
 // The alignment rule by class of the object's type; a typedef name is aligned as the type
 // it stands for.
-#include "declare/alignment.h"
+#include "model/alignment.h"
 
 #include "diagnostics/diagnostics.h"
 #include "run.h"

@@ -1,6 +1,6 @@
 // The function list's index: besides the names, it keeps every record's place in the list, so
 // that the record ahead of one can be found without a walk from the head.
-#include "declare/name_index.h"
+#include "model/name_index.h"
 
 #include <algorithm>
 #include <limits>

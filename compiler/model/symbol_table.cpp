@@ -2,12 +2,12 @@
 // name matches wins: inside a body the block's own variables, then the parameters, the file's
 // statics, the block's externs and the file's globals. The file-level lists are searched
 // through their indexes by name; a list whose index does not follow it is walked.
-#include "declare/symbol_table.h"
+#include "model/symbol_table.h"
 
 #include <cstring>
 
-#include "declare/record_freeing.h"
 #include "diagnostics/diagnostics.h"
+#include "model/record_freeing.h"
 #include "run.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Sizes of base types from a table by base code and size modifier; derived types by their
 // first derivation node. Array products are taken in 64 bits, so that a huge array is
 // reported as too big instead of wrapping to a small size.
-#include "declare/type_size.h"
+#include "model/type_size.h"
 
-#include "declare/memory_spaces.h"
 #include "diagnostics/diagnostics.h"
+#include "model/memory_spaces.h"
 #include "run.h"
 
 namespace {

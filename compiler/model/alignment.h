@@ -1,7 +1,7 @@
 // Word alignment of storage offsets, and the running offsets of the data areas.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

@@ -1,7 +1,7 @@
 // Operand address texts. Frame places are offsets from r7, which moves with every push, so
 // the bytes pushed since the frame was reserved are added; parameters lie beyond the frame,
 // the return address and the saved registers, so their text starts from the frame-size symbol.
-#include "output/operand_text.h"
+#include "codegen/operand_text.h"
 
 #include "output/asm_writer.h"
 #include "run.h"

@@ -1,10 +1,11 @@
 // Each rule dispatches on the class of the type (pointer, array, basic or aggregate,
 // function) after typedef names are looked through, and reads the first derivation node or
 // the specifiers' space and distance.
-#include "declare/memory_spaces.h"
+#include "model/memory_spaces.h"
 
-#include "declare/type_size.h"
+#include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {
@@ -312,4 +313,11 @@ void set_record_distance(CompileRun& run, void* record, int name_space, int valu
                           MessageArgs::place(kPlaceRecordKind));
         break;
     }
+}
+
+void check_sfr_derivation(CompileRun& run, const DerivNode* derivation)
+{
+    for (const DerivNode* n = derivation; n; n = n->next)
+        if (n->kind != deriv_kind::kArray && n->memSpace == space::kSfr)
+            report_diagnostic(run, msg::kSfrPointerArray, DiagnosticKind::kError);
 }

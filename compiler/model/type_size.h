@@ -2,7 +2,7 @@
 // A size above 65,536 bytes stops the compile with 509; a bit has size -1.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

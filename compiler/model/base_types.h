@@ -3,7 +3,7 @@
 // they describe. So every private base type has exactly one owner.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

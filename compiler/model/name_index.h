@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "declare/records.h"
+#include "model/records.h"
 
 // Names are told apart by at most this many characters.
 inline constexpr std::size_t kSignificantName = 254;

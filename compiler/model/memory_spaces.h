@@ -2,7 +2,7 @@
 // pointer's target lives, and how far away either is. Typedef names are looked through.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 
@@ -30,3 +30,6 @@ void set_pointee_distance(CompileRun& run, TypeAttr& attr, int value);
 // `record` is a MemberRec (name space 1), SymbolRec (2) or TypeNameEntry (7).
 int record_distance(CompileRun& run, void* record, int name_space);
 void set_record_distance(CompileRun& run, void* record, int name_space, int value);
+
+// A pointer or function node in SFR space is 256: SFR space holds only basic objects.
+void check_sfr_derivation(CompileRun& run, const DerivNode* derivation);

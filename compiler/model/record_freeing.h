@@ -1,8 +1,7 @@
-// The record freers, one per record kind with the parts it owns, and free_all_records, which
-// empties every list of declarations at the end of a compile and on the fatal path.
+// The record freers, one per record kind with the parts it owns.
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 
@@ -10,6 +9,7 @@ void free_symbol(CompileRun& run, SymbolRec*& sym);
 void free_symbol_list(CompileRun& run, SymbolRec*& head);
 void free_address(CompileRun& run, AbsAddress*& address);
 void free_type_name(CompileRun& run, TypeNameEntry*& entry);
+void free_type_name_list(CompileRun& run, TypeNameEntry*& head);
 void free_function(CompileRun& run, FunctionRec*& function);
 void free_derivation(CompileRun& run, DerivNode*& chain);
 void free_labels(CompileRun& run, LabelRec*& labels);
@@ -19,9 +19,3 @@ void free_enum_constants(CompileRun& run, EnumConst*& constants);
 void free_context_base(CompileRun& run, BaseTypeRec*& base);
 // Every declaration context from the current one outwards.
 void free_decl_contexts(CompileRun& run);
-
-// Frees every list of declarations, reporting what only the end of the unit can tell
-// (unused statics, zero-sized objects, undefined tags). Each list is detached from the run
-// before it is walked, and a message raised meanwhile does not unwind, so a fatal stop
-// during the freeing cannot bring the freeing back to a list it is halfway through.
-void free_all_records(CompileRun& run);

@@ -3,7 +3,7 @@
 // ("suspicious pointer conversion") and 16 ("different memory spaces").
 #pragma once
 
-#include "declare/records.h"
+#include "model/records.h"
 
 struct CompileRun;
 

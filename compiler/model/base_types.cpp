@@ -1,5 +1,5 @@
 // Copies and frees of base types.
-#include "declare/base_types.h"
+#include "model/base_types.h"
 
 #include "diagnostics/diagnostics.h"
 #include "run.h"

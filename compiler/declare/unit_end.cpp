@@ -1,0 +1,83 @@
+// The end of a unit's declarations: what only the end can tell is reported (unused statics,
+// objects still without a size, undefined tags) as every list of declarations is freed.
+#include "declare/unit_end.h"
+
+#include <utility>
+
+#include "declare/declarations.h"
+#include "diagnostics/declaration_messages.h"
+#include "diagnostics/diagnostics.h"
+#include "expr/expressions.h"
+#include "model/memory_spaces.h"
+#include "model/record_freeing.h"
+#include "model/type_size.h"
+#include "run.h"
+
+namespace {
+
+// A named, unused object whose size is still 0 is sized once more; still 0, it is 244
+// unless it is extern or an array.
+void check_zero_size(CompileRun& run, SymbolRec& sym)
+{
+    if (sym.size != 0)
+        return;
+    TypeAttr attr = symbol_type_attr(sym);
+    sym.size = type_size(run, attr);
+    sym.typeClass = attr.typeClass;
+    if (sym.size == 0 && sym.storageClass != storage::kExtern &&
+        sym.typeClass != type_class::kArray)
+        report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kSyntaxError,
+                          MessageArgs(sym.name));
+}
+
+void free_globals(CompileRun& run)
+{
+    SymbolRec* list = std::exchange(run.declare.global_symbols, nullptr);
+    for (SymbolRec* s = list; s; s = s->next)
+        if (s->name && s->useCount == 0)
+            check_zero_size(run, *s);
+    free_symbol_list(run, list);
+}
+
+void free_statics(CompileRun& run)
+{
+    SymbolRec* list = std::exchange(run.declare.static_symbols, nullptr);
+    for (SymbolRec* s = list; s; s = s->next) {
+        if (!s->name || s->useCount != 0)
+            continue;
+        if (s->memSpace != space::kSfr)
+            report_diagnostic(run, msg::kUnusedName, DiagnosticKind::kWarning,
+                              MessageArgs("variable", s->name));
+        check_zero_size(run, *s);
+    }
+    free_symbol_list(run, list);
+}
+
+void free_function_list(CompileRun& run, FunctionRec*& head)
+{
+    free_chain(head, &FunctionRec::next, [&](FunctionRec* f) {
+        free_function(run, f);
+    });
+}
+
+}  // namespace
+
+void free_all_records(CompileRun& run)
+{
+    Declarations& d = run.declare;
+    if (d.freeing)
+        return;
+    d.freeing = true;
+    d.names.clear();
+    free_enum_constants(run, d.enum_list);
+    free_function_list(run, d.implicit_functions);
+    free_decl_contexts(run);
+    free_globals(run);
+    free_statics(run);
+    free_function_list(run, d.function_list);
+    expr_list_free_all(run, run.parse.expressions.string_constants);
+    free_type_name_list(run, d.type_names);
+    run.diagnostics.function_name.clear();
+    run.source.captured.clear();
+    d.freeing = false;
+}

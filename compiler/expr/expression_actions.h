@@ -1,0 +1,23 @@
+// The expression stage's grammar actions: primary expressions and string constants, constant
+// values where a declaration needs a number, the addresses of AT placements, and the
+// increments a statement deferred to its end.
+#pragma once
+
+struct AbsAddress;
+struct CompileRun;
+struct ExprNode;
+struct StringToken;
+
+ExprNode* expr_primary(CompileRun& run, int kind, const char* text);
+// A string constant from the token or the joined tokens of string_literals.
+ExprNode* expr_string_primary(CompileRun& run, StringToken* token);
+StringToken* string_literal_join(CompileRun& run, StringToken* first, StringToken* second);
+long constant_value(CompileRun& run, ExprNode* tree);
+
+// The address of an AT placement: a bit address's text, an address constant's tree, a bit
+// within an addressed byte.
+AbsAddress* expr_bit_address_constant(CompileRun& run, const char* text);
+AbsAddress* address_from_tree(CompileRun& run, ExprNode* tree);
+AbsAddress* address_bit_from_tree(CompileRun& run, AbsAddress* address, ExprNode* bit);
+
+void flush_deferred_increments(CompileRun& run);
