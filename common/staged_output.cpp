@@ -17,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include "output_destination.h"
 #include "temporary_registry.h"
 
 namespace {
@@ -98,15 +99,19 @@ bool StagedOutput::open()
         writer_.fail(EINVAL);
         return false;
     }
-    std::filesystem::path folder = target_.parent_path();
+    OutputDestination destination = find_output_destination(target_);
+    file_path_ = destination.file;
+    if (destination.kind == OutputDestination::Kind::Direct)
+        return open_direct(file_path_);
+    std::filesystem::path folder = file_path_.parent_path();
     if (folder.empty())
         folder = ".";
-    int fd = create_temporary(folder / ("." + target_.filename().string() + "."));
+    int fd = create_temporary(folder / ("." + file_path_.filename().string() + "."));
     if (fd < 0) {
         writer_.fail(errno);
         return false;
     }
-    ::fchmod(fd, output_mode(target_));
+    ::fchmod(fd, output_mode(file_path_));
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
         writer_.fail(errno);
@@ -115,6 +120,15 @@ bool StagedOutput::open()
         return false;
     }
     return true;
+}
+
+bool StagedOutput::open_direct(const std::filesystem::path& file)
+{
+    direct_ = true;
+    file_ = open_direct_output(file);
+    if (!file_)
+        writer_.fail(errno);
+    return file_ != nullptr;
 }
 
 bool StagedOutput::write(std::string_view bytes)
@@ -174,6 +188,8 @@ StagedOutput::Commit StagedOutput::commit()
         discard();
         return Commit::CloseFailed;
     }
+    if (direct_)
+        return close_direct();
     bool written = writer_.close(file_);
     file_ = nullptr;
     if (!written) {
@@ -184,7 +200,7 @@ StagedOutput::Commit StagedOutput::commit()
         discard();  // the temporary's name now holds the old file
         return Commit::Done;
     }
-    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (std::rename(temporary_.c_str(), file_path_.c_str()) != 0) {
         writer_.fail(errno);
         discard();
         return Commit::RenameFailed;
@@ -194,15 +210,23 @@ StagedOutput::Commit StagedOutput::commit()
     return Commit::Done;
 }
 
+// Closes a device or pipe written directly; there is nothing to put in place.
+StagedOutput::Commit StagedOutput::close_direct()
+{
+    bool written = writer_.close(file_);
+    file_ = nullptr;
+    return written ? Commit::Done : Commit::CloseFailed;
+}
+
 // Swaps the closed temporary with the target when the target is a regular file. False when
 // there is no such file or the file system cannot swap names; the caller then renames, which
 // also gives a folder in the target's place the failure it should.
 bool StagedOutput::exchange_with_target()
 {
     struct stat existing;
-    if (::lstat(target_.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
+    if (::lstat(file_path_.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
         return false;
-    return ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(),
+    return ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, file_path_.c_str(),
                        RENAME_EXCHANGE) == 0;
 }
 
@@ -223,8 +247,12 @@ void StagedOutput::discard()
 bool rename_keeping_mode(const std::filesystem::path& replacement,
                          const std::filesystem::path& target)
 {
-    const int mode = regular_file_mode(target);
+    OutputDestination destination = find_output_destination(target);
+    // A device or pipe would itself be swapped for the file; one is never renamed over.
+    if (destination.kind == OutputDestination::Kind::Direct)
+        return false;
+    const int mode = regular_file_mode(destination.file);
     if (mode >= 0)
         ::chmod(replacement.c_str(), static_cast<mode_t>(mode));
-    return std::rename(replacement.c_str(), target.c_str()) == 0;
+    return std::rename(replacement.c_str(), destination.file.c_str()) == 0;
 }

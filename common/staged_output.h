@@ -4,7 +4,9 @@
 // is also its input replaces the input only after it has read all of it. While it exists the
 // temporary is entered among the process's temporaries, which an interrupt removes. Every
 // write goes through one checked path: the first failure keeps the system's reason, and an
-// output with a failed write is never put in place.
+// output with a failed write is never put in place. A symbolic link is followed and the file it
+// names replaced. A device, a pipe or a socket has nothing that could be put in its place: it
+// is opened and written directly, with no temporary, and committing it closes it.
 #pragma once
 
 #include <cstdint>
@@ -34,7 +36,8 @@ public:
     StagedOutput& operator=(const StagedOutput&) = delete;
 
     // Creates the temporary for binary writing; false when it cannot be created. The file gets
-    // the mode an existing output has, or that of a new file under the process's umask.
+    // the mode an existing output has, or that of a new file under the process's umask. A
+    // device or pipe is opened instead; a pipe waits here for its reader.
     bool open();
 
     // The temporary's stream while it is open; null before `open` and after `commit`. What is
@@ -63,15 +66,22 @@ public:
     void discard();
 
     const std::filesystem::path& target() const { return target_; }
+    // The temporary while it exists; empty for a device or pipe written directly.
     const std::filesystem::path& temporary() const { return temporary_; }
+    // True when the output is a device or pipe written directly.
+    bool direct() const { return direct_; }
 
 private:
     int create_temporary(const std::filesystem::path& prefix);
+    bool open_direct(const std::filesystem::path& file);
+    Commit close_direct();
     bool exchange_with_target();
     void leave_entry();
 
-    std::filesystem::path target_;
+    std::filesystem::path target_;     // the name as given
+    std::filesystem::path file_path_;  // the file replaced: the name, or the one a link names
     Replace replace_;
+    bool direct_ = false;
     std::filesystem::path temporary_;
     std::FILE* file_ = nullptr;
     CheckedWriter writer_;
@@ -80,6 +90,8 @@ private:
 
 // Renames `replacement`, a finished file, over `target`, giving it first the mode of the file it
 // replaces, so a file replaced in place reads and writes for the same people as before; a new
-// target keeps the replacement's own mode. False when the rename failed.
+// target keeps the replacement's own mode. A symbolic link is followed and the file it names
+// replaced. False when the rename failed, or when the target is a device or pipe, which is never
+// renamed over.
 bool rename_keeping_mode(const std::filesystem::path& replacement,
                          const std::filesystem::path& target);

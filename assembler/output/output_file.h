@@ -27,7 +27,7 @@ public:
     bool open(const std::string& path);
 
     // The stream while open; null before `open` and after `close` or `drop`.
-    std::FILE* get() const { return staged_ ? staged_->file() : direct_; }
+    std::FILE* get() const { return staged_ ? staged_->file() : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
 
     // Writes out what is buffered and puts the file in place of the older one. False when any
@@ -41,7 +41,6 @@ public:
     void drop();
 
 private:
-    std::optional<StagedOutput> staged_;
-    std::FILE* direct_ = nullptr;  // a device or pipe
+    std::optional<StagedOutput> staged_;  // a device or pipe is written directly through it
     std::string failure_;
 };

@@ -1,11 +1,13 @@
 // Output through a temporary: nothing appears under the output name until the commit, the
-// temporary lives beside the output and is gone on every path, and a replaced file keeps its
-// mode.
+// temporary lives beside the output and is gone on every path, a replaced file keeps its
+// mode, a symbolic link leads to the file replaced, and a pipe or device is written directly,
+// never replaced.
 #include "staged_output.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "fifo_reader.h"
 #include "file_size_limit.h"
 #include "module_builder.h"
 #include "scratch_dir.h"
@@ -190,6 +192,85 @@ TEST(RenameKeepingMode, TheReplacedFilesModeStays)
     std::filesystem::create_directory(dir / "taken");
     write_file(dir / "copy", {'n'});
     EXPECT_FALSE(rename_keeping_mode(dir / "copy", dir / "taken"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "copy"));
+}
+
+// A pipe or a device has nothing that could take its place: renaming over it swapped the
+// device itself for a plain file (as root, /dev/null), or failed the run. It is written
+// directly, whether named itself or through a symbolic link, committed or discarded, and
+// nothing else appears beside it.
+TEST(StagedOutput, APipeIsWrittenDirectlyAndNeverReplaced)
+{
+    for (StagedOutput::Replace replace :
+         {StagedOutput::Replace::Rename, StagedOutput::Replace::Exchange}) {
+        for (bool through_link : {false, true}) {
+            for (bool commit : {true, false}) {
+                SCOPED_TRACE(testing::Message() << static_cast<int>(replace) << through_link
+                                                << commit);
+                ScratchDir dir;
+                FifoReader pipe(dir / "pipe");
+                if (through_link)
+                    std::filesystem::create_symlink(pipe.path(), dir / "link");
+                StagedOutput out(dir / (through_link ? "link" : "pipe"), replace);
+                ASSERT_TRUE(out.open());
+                EXPECT_TRUE(out.direct());
+                EXPECT_TRUE(out.temporary().empty());
+                EXPECT_TRUE(out.write(std::string_view("through")));
+                if (commit)
+                    EXPECT_EQ(out.commit(), StagedOutput::Commit::Done);
+                else
+                    out.discard();
+                EXPECT_EQ(out.file(), nullptr);
+                EXPECT_TRUE(pipe.still_a_pipe());
+                // What went into a pipe cannot be called back: discarding only closes it.
+                if (commit) {
+                    EXPECT_EQ(pipe.take(), "through");
+                }
+                EXPECT_EQ(dir.entries().size(), through_link ? 2u : 1u);
+            }
+        }
+    }
+}
+
+// A symbolic link stays and the file it names takes the output, in that file's folder.
+TEST(StagedOutput, ASymbolicLinkLeadsToTheFileReplaced)
+{
+    ScratchDir dir;
+    std::filesystem::create_directory(dir / "real");
+    write_file(dir / "real" / "out.txt", {'o', 'l', 'd'});
+    std::filesystem::create_symlink(dir / "real" / "out.txt", dir / "link.txt");
+    StagedOutput out(dir / "link.txt");
+    ASSERT_TRUE(out.open());
+    EXPECT_FALSE(out.direct());
+    EXPECT_EQ(out.temporary().parent_path(), dir / "real");
+    put(out, "new");
+    ASSERT_EQ(out.commit(), StagedOutput::Commit::Done);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(text_of(dir / "real" / "out.txt"), "new");
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.txt", "real"}));
+}
+
+// A device given as an output is written and stays the device; this only reads what
+// /dev/null is, after writing to it as any tool would.
+TEST(StagedOutput, TheNullDeviceStaysADevice)
+{
+    StagedOutput out("/dev/null");
+    ASSERT_TRUE(out.open());
+    EXPECT_TRUE(out.direct());
+    EXPECT_TRUE(out.write(std::string_view("discarded")));
+    EXPECT_EQ(out.commit(), StagedOutput::Commit::Done);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+// A finished file is never renamed over a pipe or device: the pipe stays and the
+// replacement is left for its owner to remove.
+TEST(RenameKeepingMode, APipeIsNeverRenamedOver)
+{
+    ScratchDir dir;
+    FifoReader pipe(dir / "project.prx");
+    write_file(dir / "copy", {'n'});
+    EXPECT_FALSE(rename_keeping_mode(dir / "copy", pipe.path()));
+    EXPECT_TRUE(pipe.still_a_pipe());
     EXPECT_TRUE(std::filesystem::exists(dir / "copy"));
 }
 

@@ -1,6 +1,8 @@
 // Making, closing and removing the run's files.
 #include "source/compile_files.h"
 
+#include "output_destination.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -13,10 +15,22 @@ bool CompileFiles::open_output(std::optional<StagedOutput>& slot, const char* pa
     return slot->open();
 }
 
+// The folder of the temporary file: that of the assembly output, where the output is a file,
+// else the system's temporary folder: a device or pipe lives in a folder (/dev) that is no
+// place for a file of a compile.
+std::filesystem::path CompileFiles::temp_folder(const std::string& asm_path)
+{
+    OutputDestination destination = find_output_destination(asm_path);
+    if (destination.kind != OutputDestination::Kind::Direct)
+        return std::filesystem::path(asm_path).parent_path();
+    std::error_code ec;
+    std::filesystem::path system_folder = std::filesystem::temp_directory_path(ec);
+    return ec ? std::filesystem::path("/tmp") : system_folder;
+}
+
 bool CompileFiles::open_temp(const std::string& asm_path)
 {
-    std::filesystem::path folder = std::filesystem::path(asm_path).parent_path();
-    std::string pattern = (folder / "nemrath_XXXXXX").string();
+    std::string pattern = (temp_folder(asm_path) / "nemrath_XXXXXX").string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());

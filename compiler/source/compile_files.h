@@ -1,10 +1,12 @@
 // The files of one compile besides the source: the assembly output, the temporary code file
 // and the debug side file. The temporary file gets a name of its own for each run, beside the
-// assembly output, so that compiles in one folder never share it; only the run that made it
-// removes it, or an interrupt, among whose temporaries it is entered.
+// assembly output (in the system's temporary folder when the output is a device or pipe), so
+// that compiles in one folder never share it; only the run that made it removes it, or an
+// interrupt, among whose temporaries it is entered.
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -35,8 +37,10 @@ struct CompileFiles {
 
     // Starts the output `path` in `slot`; false when it cannot be made.
     static bool open_output(std::optional<StagedOutput>& slot, const char* path);
-    // Makes the temporary file in the folder of `asm_path`; false when it cannot be made.
+    // Makes the temporary file in the folder of `asm_path`, or in the system's temporary
+    // folder when `asm_path` is a device or pipe; false when it cannot be made.
     bool open_temp(const std::string& asm_path);
+    static std::filesystem::path temp_folder(const std::string& asm_path);
     bool has_debug_side() const { return debug_side && debug_side->file(); }
 
     // Puts the assembly output and the debug side file in place, each only when it was

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "compile.h"
 #include "compile_fixture.h"
+#include "fifo_reader.h"
+#include "source/compile_files.h"
 #include "kernel/tool_entry.h"
 
 namespace {
@@ -142,6 +145,30 @@ TEST(CompileRun, CannotOpenTheAssemblyOutput)
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, "cannot open " + bad + " file ");
     EXPECT_TRUE(f.host.progress.empty());
+}
+
+// An assembly output that is a pipe or a device is written directly: renaming a finished file
+// over it swapped the device itself for that file (as root, /dev/null). The run's temporary
+// code file goes to the system's temporary folder then, never beside the device.
+TEST(CompileRun, APipeOrDeviceAsTheAssemblyOutputIsWrittenDirectly)
+{
+    CompileFixture f;
+    std::filesystem::create_directory(f.dir / "pipes");
+    FifoReader pipe(f.dir / "pipes" / "a.asm");
+    std::string asm_path = pipe.path().string();
+    EXPECT_EQ(CompileFiles::temp_folder(asm_path), std::filesystem::temp_directory_path());
+    EXPECT_EQ(CompileFiles::temp_folder((f.dir / "a.asm").string()), f.dir.path());
+
+    f.record().asmFile = asm_path.c_str();
+    EXPECT_EQ(f.compile(with_start("int x;\n")), 0);
+    ASSERT_TRUE(pipe.still_a_pipe());  // else /dev/null is not tried below
+    EXPECT_NE(pipe.take().find("\nx:\n"), std::string::npos);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.dir / "pipes"),
+                            std::filesystem::directory_iterator()), 1);
+
+    f.record().asmFile = "/dev/null";
+    EXPECT_EQ(f.compile(with_start("int x;\n")), 0);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 }  // namespace

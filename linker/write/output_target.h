@@ -15,9 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "checked_writer.h"
-
-#include "read/open_file.h"
 #include "staged_output.h"
 
 namespace linker {
@@ -32,7 +29,7 @@ public:
     void open(linker::Reporter& report, const std::string& name);
 
     // The stream while it is open; null before `open` and after `commit` or `withdraw`.
-    std::FILE* get() const { return staged_ ? staged_->file() : direct_.get(); }
+    std::FILE* get() const { return staged_ ? staged_->file() : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
 
     // Writes `bytes`; false when they were not all written. A failed write makes `commit`
@@ -42,7 +39,7 @@ public:
 
     // The system's reason for the first failure of writing or of `commit`; empty while
     // nothing failed.
-    const std::string& failure() const { return staged_ ? staged_->failure() : checked_.failure(); }
+    const std::string& failure() const;
 
     // Puts what was written in place of the file of the name. False when writing, closing or
     // putting it in place failed; then the older file of the name is left as it was. Nothing
@@ -58,9 +55,5 @@ public:
     std::filesystem::path flush_staged();
 
 private:
-
-    std::string path_;  // the file written: the name, or the file a symbolic link names
-    std::optional<StagedOutput> staged_;
-    OpenFile direct_;
-    CheckedWriter checked_;  // the writes to a device or pipe
+    std::optional<StagedOutput> staged_;  // a device or pipe is written directly through it
 };

@@ -4,31 +4,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "regular_input.h"
 
 namespace librarian {
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// The file a rename over `target` must replace: a symbolic link is followed to its file.
-fs::path real_path_of(const std::string& target)
-{
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        fs::path real = fs::canonical(target, ec);
-        if (!ec)
-            return real;
-    }
-    return target;
-}
-
-}  // namespace
 
 InputFile::InputFile(Reporter& report, const char* path, LibMessage close_message)
     : report_(report), path_(path), close_message_(close_message),
@@ -73,7 +55,7 @@ void InputFile::close()
 ReplacementFile::ReplacementFile(Reporter& report, const std::string& target,
                                  LibMessage close_message)
     : report_(report), target_(target), close_message_(close_message),
-      output_(real_path_of(target))
+      output_(target)
 {
     if (!output_.open())
         report_.fatal(LIBMSG_CANNOT_OPEN, target_);
@@ -86,9 +68,13 @@ void ReplacementFile::failed(LibMessage number, const std::string& reason)
 
 void ReplacementFile::write(std::span<const uint8_t> bytes)
 {
+    size_ += bytes.size();
+    if (output_.direct()) {
+        held_.insert(held_.end(), bytes.begin(), bytes.end());
+        return;
+    }
     if (!output_.write(bytes))
         failed(LIBMSG_CANNOT_WRITE, output_.failure());
-    size_ += bytes.size();
 }
 
 void ReplacementFile::write(std::string_view text)
@@ -98,6 +84,10 @@ void ReplacementFile::write(std::string_view text)
 
 void ReplacementFile::write_at(std::size_t position, std::span<const uint8_t> bytes)
 {
+    if (output_.direct()) {
+        std::copy(bytes.begin(), bytes.end(), held_.begin() + static_cast<std::ptrdiff_t>(position));
+        return;
+    }
     std::FILE* file = output_.file();
     if (std::fseek(file, static_cast<long>(position), SEEK_SET) != 0)
         failed(LIBMSG_CANNOT_WRITE, std::strerror(errno));
@@ -109,10 +99,15 @@ void ReplacementFile::write_at(std::size_t position, std::span<const uint8_t> by
 
 void ReplacementFile::commit()
 {
-    // On the disk before the rename, so a crash leaves the old file or the whole new one.
-    std::FILE* file = output_.file();
-    if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0)
-        failed(LIBMSG_CANNOT_WRITE, std::strerror(errno));
+    if (output_.direct()) {
+        if (!output_.write(held_))
+            failed(LIBMSG_CANNOT_WRITE, output_.failure());
+    } else {
+        // On the disk before the rename, so a crash leaves the old file or the whole new one.
+        std::FILE* file = output_.file();
+        if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0)
+            failed(LIBMSG_CANNOT_WRITE, std::strerror(errno));
+    }
     switch (output_.commit()) {
     case StagedOutput::Commit::Done:
         return;

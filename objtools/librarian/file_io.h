@@ -42,7 +42,8 @@ private:
 };
 
 // The new contents of `target`, staged in a temporary file in the target's directory, with
-// the librarian's messages for every failure.
+// the librarian's messages for every failure. A device or a pipe, which is written directly
+// and cannot be gone back in, gets the contents whole when they are committed.
 class ReplacementFile {
 public:
     // Creates the temporary with the permissions of the target (or those a new file would
@@ -61,7 +62,7 @@ public:
     std::size_t size() const { return size_; }
 
     // Flushes the temporary to the disk, closes it (the close message on failure) and renames
-    // it over the target (108 on failure).
+    // it over the target (108 on failure). A device or pipe is written and closed.
     void commit();
 
 private:
@@ -72,6 +73,7 @@ private:
     std::string target_;  // as given, for messages
     LibMessage close_message_;
     StagedOutput output_;  // removes the temporary unless it was committed
+    std::vector<uint8_t> held_;  // the contents for a device or pipe, until the commit
     std::size_t size_ = 0;
 };
 

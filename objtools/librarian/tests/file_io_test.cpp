@@ -1,11 +1,13 @@
 // Outputs are built beside their target and replace it only on commit: an abandoned one
 // leaves the target and the folder as they were; a committed one keeps the target's
-// permissions and replaces the file a symbolic link names.
+// permissions and replaces the file a symbolic link names; a pipe or device is written
+// directly, whole, and stays.
 #include "file_io.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "fifo_reader.h"
 #include "librarian_fixture.h"
 
 namespace librarian {
@@ -71,6 +73,29 @@ TEST_F(ReplacementFileTest, SymbolicLinkKeepsPointingAtTheReplacedFile)
     out.commit();
     EXPECT_TRUE(fs::is_symlink(path("link.bin")));
     EXPECT_EQ(read_file(path("real/lib.bin")), kNew);
+}
+
+// A library written to a pipe or a device: renaming a finished file over it swapped the device
+// itself for that file (as root, /dev/null). The header written last still comes first.
+TEST_F(ReplacementFileTest, APipeOrDeviceGetsTheWholeContentsDirectly)
+{
+    FifoReader pipe(path("pipe.lib"));
+    ReplacementFile out(report, pipe.path().string(), LIBMSG_CANNOT_CLOSE_LIBRARY);
+    out.write(kNew);
+    out.write_at(1, std::vector<uint8_t>{0});
+    out.write(std::vector<uint8_t>{5});
+    EXPECT_EQ(out.size(), 5u);
+    out.commit();
+    ASSERT_TRUE(pipe.still_a_pipe());  // else /dev/null is not tried below
+    EXPECT_EQ(pipe.take(), std::string({9, 0, 7, 6, 5}));
+    EXPECT_EQ(folder(), std::vector<std::string>{"pipe.lib"});
+
+    ReplacementFile discarded(report, "/dev/null", LIBMSG_CANNOT_CLOSE_LIBRARY);
+    discarded.write(kNew);
+    discarded.write_at(0, std::vector<uint8_t>{1});
+    discarded.commit();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 TEST_F(ReplacementFileTest, UnwritableFolderIsAnOpenFailureNamingTheTarget)

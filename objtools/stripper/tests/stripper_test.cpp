@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "absolute_builder.h"
+#include "fifo_reader.h"
 #include "host_capture.h"
 #include "module_builder.h"
 #include "scratch_dir.h"
@@ -156,6 +157,28 @@ TEST_F(Stripping, StrippingInPlaceReplacesTheFile)
     EXPECT_EQ(strip(dir / "p.abs", dir / "p.abs"), EXIT_CLEAN);
     EXPECT_EQ(split_records(read_file(dir / "p.abs")), without(input, {REC_SCOPE}));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"p.abs"});
+}
+
+// An output that is a pipe or a device gets the same bytes as a file, written directly: a
+// finished copy renamed over it swapped the device itself for a plain file (as root,
+// /dev/null).
+TEST_F(Stripping, APipeOrDeviceAsTheOutputIsWrittenDirectly)
+{
+    AbsoluteFileBuilder abs("p.abs");
+    abs.content(0, {9}).record(scope_record(BLOCK_MODULE_BEGIN, "p"));
+    write_file(dir / "p.abs", abs.bytes());
+    ASSERT_EQ(strip(dir / "p.abs", dir / "file.abs"), EXIT_CLEAN);
+    std::vector<uint8_t> expected = read_file(dir / "file.abs");
+
+    FifoReader pipe(dir / "pipe.abs");
+    EXPECT_EQ(strip(dir / "p.abs", pipe.path()), EXIT_CLEAN);
+    ASSERT_TRUE(pipe.still_a_pipe());  // else /dev/null is not tried below
+    std::string written = pipe.take();
+    EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.end()), expected);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"file.abs", "p.abs", "pipe.abs"}));
+
+    EXPECT_EQ(strip(dir / "p.abs", "/dev/null"), EXIT_CLEAN);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 TEST_F(Stripping, FailureEndsTheRunAndLeavesEverythingAsItWas)
