@@ -50,3 +50,12 @@ std::FILE* open_direct_output(const std::filesystem::path& file)
         ::close(descriptor);
     return stream;
 }
+
+void remove_earlier_output(const std::filesystem::path& name)
+{
+    OutputDestination::Kind kind = find_output_destination(name).kind;
+    if (kind == OutputDestination::Kind::Direct || kind == OutputDestination::Kind::Folder)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove(name, ignored);
+}

@@ -26,3 +26,9 @@ OutputDestination find_output_destination(const std::filesystem::path& name);
 // Opens a device, pipe or socket for binary writing, without creating or emptying anything;
 // null with errno set when it cannot be opened. A pipe waits here for its reader.
 std::FILE* open_direct_output(const std::filesystem::path& file);
+
+// Removes an earlier output of the name so that a failed step leaves none behind. Only what a
+// new output would replace goes: a regular file, or a link that names one or nothing. A device,
+// pipe, socket or folder stays, since removing /dev/null or a FIFO would take away what the
+// user named rather than an old output.
+void remove_earlier_output(const std::filesystem::path& name);

@@ -1,12 +1,11 @@
 // Removing a pipeline's files.
 #include "source_steps.h"
 
-#include <system_error>
+#include "output_destination.h"
 
 void remove_file_if_present(const std::string& name)
 {
-    std::error_code ignored;
-    std::filesystem::remove(name, ignored);
+    remove_earlier_output(name);
 }
 
 void remove_stale_outputs(const std::string& object, const std::string& listing)

@@ -58,7 +58,8 @@ private:
     StepTally tally_;
 };
 
-// Deletes an intermediate or a stale output; a file that is not there is not an error.
+// Deletes an intermediate or a stale output; a file that is not there is not an error, and a
+// device or pipe named as an output stays.
 void remove_file_if_present(const std::string& name);
 
 // After a step before the assembler failed: an object or listing of the source that an older

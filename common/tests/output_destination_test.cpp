@@ -3,6 +3,7 @@
 #include "output_destination.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "fifo_reader.h"
 #include "module_builder.h"
@@ -56,6 +57,33 @@ TEST(OutputDestination, ADirectOutputIsOpenedWithoutMakingAFile)
 
     EXPECT_EQ(open_direct_output(dir / "missing"), nullptr);
     EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+TEST(OutputDestination, OnlyWhatANewOutputReplacesIsRemovedAsAnEarlierOne)
+{
+    ScratchDir dir;
+    write_file(dir / "file", {'x'});
+    write_file(dir / "named", {'x'});
+    fs::create_symlink(dir / "named", dir / "link");
+    fs::create_symlink(dir / "nothing", dir / "dangling");
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        bool stays;
+    } kCases[] = {
+        {"file", false}, {"link", false},  {"dangling", false},
+        {"folder", true}, {"pipe", true},  {"missing", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        remove_earlier_output(dir / c.name);
+        EXPECT_EQ(fs::symlink_status(dir / c.name).type() != fs::file_type::not_found, c.stays);
+    }
+    // The file a removed link named is the user's own and stays.
+    EXPECT_TRUE(fs::exists(dir / "named"));
+    remove_earlier_output("/dev/null");
+    EXPECT_EQ(find_output_destination("/dev/null").kind, Kind::Direct);
 }
 
 }  // namespace

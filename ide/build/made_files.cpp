@@ -2,15 +2,13 @@
 #include "made_files.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "kernel/paths.h"
+#include "output_destination.h"
 
 void remove_file(const std::string& path)
 {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
+    remove_earlier_output(path);
 }
 
 void MadeFiles::Remove(const std::string& path)

@@ -26,7 +26,8 @@ private:
     std::vector<std::string> Paths;
 };
 
-// Removes the file when it is there; a missing file is no error.
+// Removes the file when it is there; a missing file is no error, and a device or pipe named
+// as an output stays.
 void remove_file(const std::string& path);
 
 // The full paths of what the build makes from one source, all in the output directory but the

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "output_destination.h"
 #include "staged_output.h"
 
 namespace ecpp {
@@ -47,9 +48,7 @@ bool write_whole_file(const std::string& path, const std::string& text, MessageL
 
 void remove_older_output(const std::string& path)
 {
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(path, ignored))
-        std::filesystem::remove(path, ignored);
+    remove_earlier_output(path);
 }
 
 }  // namespace ecpp

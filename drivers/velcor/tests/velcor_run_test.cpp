@@ -199,6 +199,15 @@ TEST_F(VelcorRunTest, FailedStepLeavesNoOlderObjectOrListing)
 }
 
 // Without an object the source's line names the source checked, not an object.
+TEST_F(VelcorRunTest, FailedStepLeavesAPipeNamedAsTheObjectInPlace)
+{
+    write("a.c", "int broken\n");
+    ASSERT_EQ(::mkfifo((folder / "a.obj").c_str(), 0600), 0);
+    Outcome outcome = run({"a.c"});
+    EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+    EXPECT_EQ(fs::status(folder / "a.obj").type(), fs::file_type::fifo);
+}
+
 TEST_F(VelcorRunTest, CheckOnlyLineNamesTheSource)
 {
     write("a.c", "int x = 1;\n");
