@@ -69,9 +69,9 @@ void gen_address(CompileRun& run, OperandDesc* object, OperandDesc* result)
         if (result->size == 4)
             asm_printf(run, "\tMOVS\t%s,#0\n", d[1].c_str());   // the stack lies in segment 0
     } else if (is_named(o.addrKind)) {
+        // A named double's address is the name itself, as for any named object: the stack
+        // pointer plus its name would be no address, and at file level no code may be written.
         result->addrKind = ak::kAddressOfName;
-        if (o.typeCode == ot::kDouble)
-            double_place_into_r6(run, t);
     } else if ((o.addrKind == ak::kRegister || o.addrKind == ak::kStackTop) && holds_pointer) {
         gen_move_to_reg(run, object, result);
     } else if (((o.addrKind == ak::kConstant || o.addrKind == ak::kRegister) && o.typeCode == ot::kDouble) ||

@@ -25,6 +25,7 @@ static void show_scaled(const char *label, double v)
 
 float g_f = 2.5f;
 double g_d = -0.75;
+double *g_dp = &g_d;   /* a file-level address of a named double */
 
 /* Reached through pointers to the caller's locals, whose addresses are taken here. */
 static void through(double *dp, float *fp, i16 unused)
@@ -44,6 +45,9 @@ static void locals_by_address(void)
     show_scaled("&f", f);
     *p += 0.5;
     show_scaled("p", d);
+    p = &g_d;
+    *p *= 2.0;
+    show_scaled("&g_d", *g_dp);
 }
 
 int main(void)
