@@ -6,15 +6,7 @@
    the addresses keep the linker from putting anything else there, and reading them by name
    shows that the constant address is theirs. */
 #include "xa_test.h"
-
-#ifdef __XA__
-#define PLACED_AT(address) _at_ address
-#define AT(type, address) ((type)(address))
-#else
-/* The host has nothing at these addresses: each one lands in the object placed there. */
-#define PLACED_AT(address)
-#define AT(type, address) ((type)host_place(address))
-#endif
+#include "constant_address.h"
 
 #define DATA_AT 0x0300
 #define XDATA_AT 0x7200

@@ -4,16 +4,7 @@
    indexes. The object placed at the address keeps the linker from putting anything else there
    and shows by its name that the address is its own. */
 #include "xa_test.h"
-
-#ifdef __XA__
-#define PLACED_AT(address) _at_ address
-#define AT(type, address) ((type)(address))
-#else
-/* The host has nothing at these addresses: each one lands in the object placed there. */
-#define far
-#define PLACED_AT(address)
-#define AT(type, address) ((type)host_place(address))
-#endif
+#include "constant_address.h"
 
 #define FAR_AT 0x17000L
 
