@@ -157,11 +157,15 @@ int value_compatible(CompileRun& run, int target_class, const TypeAttr& target, 
     }
 }
 
-// The conversion of the node's cast type, done by the generator.
+// The conversion of the node's cast type, done by the generator. A value that points nowhere
+// yet (an integer, a constant address) points into the space the pointer type names, or the
+// default one; a pointer keeps the space it points into.
 void operand_apply_cast(CompileRun& run, ExprNode& node)
 {
     OperandDesc target{};
     operand_type_from(run, target, *node.castType);
+    if (node.operand->space == operand_space::kNone && is_pointer_type(target.typeCode))
+        target.space = space_to_operand_space(run, pointee_space(run, *node.castType));
     OperandDesc converted = gen_cast_op(run, node.operand, &target);
     replace_operand(run, node, converted, nullptr);
 }

@@ -206,10 +206,15 @@ ExprNode* binary_result(CompileRun& run, GenOp op, ExprNode* left, ExprNode* rig
 
 int node_pointee_space(CompileRun& run, const ExprNode* node)
 {
-    const TypeAttr* type = node_type(node);
-    if (!type || (type->typeClass != type_class::kPointer && type->typeClass != type_class::kArray))
+    const TypeAttr* named = node_type(node);
+    if (!named)
         return space::kNone;
-    return pointee_space(run, *type);
+    // A typedef name of a pointer has its class behind the name.
+    TypeAttr type = type_attr_resolve(*named);
+    int cls = type_class_of(run, type);
+    if (cls != type_class::kPointer && cls != type_class::kArray)
+        return space::kNone;
+    return pointee_space(run, type);
 }
 
 bool is_string_literal(const ExprNode* node)

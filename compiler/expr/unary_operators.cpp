@@ -233,9 +233,11 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
         return refuse(run, node, 0);
     if (node->kind == expr_kind::kFunction && node->lastOp != unary_op::kAddress)
         return node;
-    const TypeAttr* type = node_type(node);
+    // A value cast to a typedef name has its pointer behind the name.
+    const TypeAttr* named = node_type(node);
+    const TypeAttr type = named ? type_attr_resolve(*named) : TypeAttr{};
     const OperandDesc& d = *node->operand;
-    bool through_pointer = type && type->derivation && type->derivation->kind != deriv_kind::kFunction &&
+    bool through_pointer = type.derivation && type.derivation->kind != deriv_kind::kFunction &&
                            is_pointer_code(d.typeCode) && (d.pointeeSize > 0 || d.pointeeType == ot::kFunction);
     if (!through_pointer)
         return refuse(run, node, msg::kIllegalIndirection);

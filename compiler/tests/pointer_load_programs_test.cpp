@@ -156,8 +156,50 @@ const FunctionCodeCase kThroughFarPointers[] = {
      "\tMOVX\t[r6],r3\n", 4, 4},
 };
 
+// Constant addresses cast to pointers point into the space their pointer type names: the
+// default data space for a plain pointer type, XDATA or CODE through a typedef that names it.
+const char* const kConstantAddresses =
+    "struct s { char a; int b; long c; }; int i; int x; unsigned char uc; long l; double d;\n"
+    "typedef xdata long *XL; typedef code double *CD; typedef int *P; typedef struct s *PS;\n"
+    "typedef xdata struct s *XS;\n";
+
+const FunctionCodeCase kThroughConstantAddresses[] = {
+    {"every size read at a constant DATA address", "void",
+     "x = *(int *)0x100; uc = *(unsigned char *)0x103; l = *(long *)0x104; d = ((double *)0x108)[i];",
+     "\tMOV\tr6,#256\n\tMOV\tr4,[r6]\n\tMOV\tr6,# OFFSET _x\n\tMOV\t[r6],r4\n\tMOV\tr6,#259\n"
+     "\tMOV\tr4l,[r6]\n\tMOV\tr6,# OFFSET _uc\n\tMOV\t[r6],r4l\n\tMOV\tr6,#260\n\tMOV\tr4,[r6+]\n"
+     "\tMOV\tr5,[r6]\n\tMOV\tr6,# OFFSET _l\n\tMOV\t[r6],r4\n\tMOV\t[r6+2],r5\n"
+     "\tMOV\tr6,# OFFSET _i\n\tMOV\tr4,[r6]\n\tMOVS\tr5,#0\n\tMULU\tr4,#8\n\tMOV\tr2,#264\n"
+     "\tADD\tr2,r4\n\tMOV\tr3,[r2+6]\n\tMOV\tr1,[r2+2]\n\tMOV\tr0,[r2]\n\tMOV\tr2,[r2+4]\n"
+     "\tMOV\tr6,# OFFSET _d\n\tMOV\t[r6+],r0\n\tMOV\t[r6+],r1\n\tMOV\t[r6+],r2\n\tMOV\t[r6],r3\n"},
+    {"XDATA and CODE through typedef pointers; a typedef pointer read whole", "void",
+     "l = *(XL)0x200; d = *(CD)0x300; x = *(P)0x100;",
+     "\tMOV\tr6,#512\n\tMOVX\tr4,[r6]\n\tADDS\tr6,#2\n\tMOVX\tr5,[r6]\n\tMOV\tr6,# OFFSET _l\n"
+     "\tMOV\t[r6],r4\n\tMOV\t[r6+2],r5\n\tMOV\tr6,#768\n\tMOVC\tr0,[r6+]\n\tMOVC\tr1,[r6+]\n"
+     "\tMOVC\tr2,[r6+]\n\tMOVC\tr3,[r6+]\n\tMOV\tr6,# OFFSET _d\n\tMOV\t[r6+],r0\n"
+     "\tMOV\t[r6+],r1\n\tMOV\t[r6+],r2\n\tMOV\t[r6],r3\n\tMOV\tr6,#256\n\tMOV\tr4,[r6]\n"
+     "\tMOV\tr6,# OFFSET _x\n\tMOV\t[r6],r4\n"},
+    {"members written through typedef structure pointers", "void",
+     "((PS)0x120)->b = i; ((XS)0x220)->b += i; ((XS)0x220)->a++;",
+     "\tMOV\tr6,# OFFSET _i\n\tMOV\tr4,[r6]\n\tMOV\tr6,# OFFSET 290\n\tMOV\t[r6],r4\n"
+     "\tMOV\tr6,#546\n\tMOVX\tr4,[r6]\n\tMOV\tr6,# OFFSET _i\n\tADD\tr4,[r6]\n"
+     "\tMOV\tr6,# OFFSET 546\n\tMOVX\t[r6],r4\n\tMOV\tr6,#544\n\tMOVX\tr4l,[r6]\n"
+     "\tADDS\tr4l,#1\n\tMOV\tr6,# OFFSET 544\n\tMOVX\t[r6],r4l\n"},
+    {"far constants in the large data model: the segment into ES", "void",
+     "x = *(int *)0x100; x = *(int *)0x10100L;",
+     "\tMOV.b\t?C_ES,# SEG 256\n\tMOV\tr6,#256\n\tSETB\t?C_R6SEG\n\tMOV\tr4,[r6]\n"
+     "\tCLR\t?C_R6SEG\n\tMOV\tr6,# OFFSET _x\n\tMOV\t[r6],r4\n\tMOV.b\t?C_ES,# SEG 65792\n"
+     "\tMOV\tr6,#256\n\tSETB\t?C_R6SEG\n\tMOV\tr4,[r6]\n\tCLR\t?C_R6SEG\n"
+     "\tMOV\tr6,# OFFSET _x\n\tMOV\t[r6],r4\n", 4, 2},
+};
+
 TEST(PointerLoadCode, ThroughNearPointers) { expect_function_code(kNearPointers, kThroughNearPointers); }
 
 TEST(PointerLoadCode, ThroughFarPointers) { expect_function_code(kFarPointers, kThroughFarPointers); }
+
+TEST(PointerLoadCode, ThroughConstantAddresses)
+{
+    expect_function_code(kConstantAddresses, kThroughConstantAddresses);
+}
 
 }  // namespace
