@@ -87,6 +87,16 @@ OperandDesc load_into_quad(CompileRun& run, const OperandDesc& s, bool quad_save
     return placed;
 }
 
+// A double narrowed by a routine comes back in r2:r3. The result takes a register elsewhere,
+// or, with none free, r2:r3 itself, which the source gives up to the call; not when live words
+// of R0-R3 were saved around the call, since they come back there after it.
+OperandDesc narrowed_double_place(CompileRun& run, const OperandDesc& r, bool quad_saved)
+{
+    if (quad_saved || reg_any_free(run, r.size))
+        return gen_reg_alloc(run, r);
+    return in_register(run, r, reg_part(reg::kR2R3, r.size));
+}
+
 // Where the converted value goes when the source is not a constant.
 void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const OperandDesc& t, bool quad_saved)
 {
@@ -102,7 +112,7 @@ void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const Operand
         r.reg = reg_part(s.reg, r.size);
     } else if (!float_s && !float_t && s.typeCode == ot::kDouble) {
         s = load_into_quad(run, s, quad_saved);
-        r = gen_reg_alloc(run, r);
+        r = narrowed_double_place(run, r, quad_saved);
     } else if (!float_s && !float_t && t.typeCode == ot::kDouble) {
         s = load_into(run, s, reg_part(reg::kR0R3, s.size));
         r = in_register(run, r, reg::kR0R3);
@@ -136,7 +146,7 @@ void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const Operand
         r = in_register(run, r, reg::kR0R3);
     } else if (s.typeCode == ot::kDouble && float_t) {
         s = load_into_quad(run, s, quad_saved);
-        r = gen_reg_alloc(run, r);
+        r = narrowed_double_place(run, r, quad_saved);
     }
 }
 

@@ -77,6 +77,21 @@ void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
         l = pop_stack_top_into(run, l, reg::kR0R3);
 }
 
+bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other)
+{
+    if (stacked.typeCode != operand_type::kDouble || stacked.addrKind != ak::kStackTop || other.typeCode == operand_type::kDouble ||
+        other.addrKind == ak::kStackTop)
+        return false;
+    OperandDesc held = take_call_result(other);
+    bool in_reg = held.addrKind == ak::kRegister;
+    if (in_reg)
+        reg_set_state(run, held.reg, RegisterState::kFree);
+    bool quad_free = reg_is_free(run, reg::kR0R3);
+    if (in_reg)
+        reg_set_state(run, held.reg, RegisterState::kTaken);
+    return quad_free;
+}
+
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d)
 {
     if (d.addrKind != ak::kCallResult && d.addrKind != ak::kCallResultThroughR0)

@@ -23,6 +23,11 @@ OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d);
 // other is in R0-R3: when both are there the right one comes into R0-R3; a left one stays
 // beside a right one in R0-R3 and comes into R0-R3 itself beside a right one elsewhere.
 void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r);
+// A double operand on the stack top stays there while the other operand is converted to
+// double: the conversion works in R0-R3 and the routine then reads the stacked operand where
+// it is. Only when R0-R3 hold nothing but the other operand, so that the conversion pushes
+// nothing above it.
+bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other);
 // The part of register `r` that is `width` bytes wide and starts where `r` starts.
 RegisterNumber reg_part(RegisterNumber r, int width);
 // Where a floating operand of `width` bytes goes for a run-time routine: R0:R1 (or its low
