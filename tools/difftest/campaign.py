@@ -53,6 +53,8 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
                         help="keep the folders of right programs too")
     parser.add_argument("--floats", action="store_true",
                         help="floating-point programs, with the host's build as the reference")
+    parser.add_argument("--avoid-known-faults", action="store_true",
+                        help="with --floats: leave out the constructs of known compiler faults")
     return parser.parse_args(argv)
 
 
@@ -81,7 +83,9 @@ def main(argv: list[str]) -> int:
     seeds = range(args.first_seed, args.first_seed + args.programs)
     print(f"campaign of {len(seeds)} programs (seeds {seeds.start} to {seeds.stop - 1}) in "
           f"{', '.join(m.name for m in models)}: {folder}", file=sys.stderr)
-    trial = float_trial.run_float_trial if args.floats else run_trial
+    trial = (functools.partial(float_trial.run_float_trial,
+                               all_constructs=not args.avoid_known_faults)
+             if args.floats else run_trial)
     tally = Tally([model.name for model in models],
                   float_trial.CLASSES if args.floats else CLASSES)
     run_all(functools.partial(trial, settings=settings), seeds, args.jobs, tally, tally.add)

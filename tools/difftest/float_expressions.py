@@ -10,8 +10,8 @@ from __future__ import annotations
 import math
 import random
 
-from float_scope import (CONVERSION_LIMIT, EXPRESSION_LIMIT, FLOATING, INTEGER, RESTING_BOUND,
-                         Cell, Expr, Function, Scope)
+from float_scope import (CONVERSION_LIMIT, EXPRESSION_LIMIT, INTEGER, RESTING_BOUND, Cell,
+                         Expr, Scope)
 
 COMPARISONS = ("<", "<=", ">", ">=", "==", "!=")
 
@@ -32,14 +32,15 @@ def scale_text(bound: float, limit: float) -> tuple[str, float]:
 
 
 class Expressions:
-    def __init__(self, rng: random.Random, scope: Scope):
+    def __init__(self, rng: random.Random, scope: Scope, integer_sums: bool = True):
         self.rng = rng
         self.scope = scope
+        self.integer_sums = integer_sums
 
     # The leaves.
     def constant(self) -> Expr:
         value = self.rng.randint(0, 255) * 2.0 ** self.rng.randint(-8, 10)
-        if self.rng.random() < 0.3:
+        if value and self.rng.random() < 0.3:
             value = -value
         text = constant_text(value)
         if self.rng.random() < 0.15:
@@ -79,7 +80,7 @@ class Expressions:
             return self.read(self.rng.choice(numbers))
         if choice < 0.85:
             return self.comparison(depth)
-        if choice < 0.92:
+        if choice < 0.92 or not self.integer_sums:
             value = self.rng.randint(-100, 100)
             return Expr(str(value) if value >= 0 else f"({value})", abs(value), "int16_t")
         return self.integer_sum()
@@ -145,6 +146,8 @@ class Expressions:
     def conditional(self, depth: int) -> Expr:
         condition = self.condition(depth - 1)
         yes, no = self.double(depth - 1), self.operand(depth - 1)
+        if no.ctype == "float":  # a float arm before a double one is refused by design
+            no = Expr(f"(double){no.text}", no.bound)
         if self.rng.random() < 0.5:
             yes, no = no, yes
         return Expr(f"({condition} ? {yes.text} : {no.text})", max(yes.bound, no.bound))

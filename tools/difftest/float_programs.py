@@ -15,8 +15,8 @@ import random
 from dataclasses import dataclass
 
 from float_expressions import Expressions, constant_text, scale_text
-from float_scope import (CONVERSION_LIMIT, FLOATING, INTEGER, RESTING_BOUND, Cell, Expr,
-                         Function, Scope)
+from float_scope import (CONVERSION_LIMIT, FLOATING, INTEGER, RESTING_BOUND, Cell, Function,
+                         Scope)
 
 STRUCT = "struct S0"
 MEMBERS = (("a", "double"), ("b", "float"), ("c", "int16_t"), ("d", "double"), ("e", "int32_t"))
@@ -34,6 +34,11 @@ class Shape:
     depth: int = 4  # of the expressions
     block_depth: int = 2  # of if and for inside each other
     loop_count: int = 3
+    # Constructs a campaign can leave out to get past the compiler's faults with them to the
+    # values: sums of integers as operands of double arithmetic, and compound assignments
+    # to float variables.
+    integer_sums: bool = True
+    float_compound: bool = True
 
 
 class FloatProgram:
@@ -138,8 +143,8 @@ class FloatProgram:
         scope.read_only.update(scope.cells)
         scope.rest_all(every=True)  # main may have changed the globals before the call
         names = [self.fresh("p") for _ in parameters]
-        self.emit(f"static {result} {name}({', '.join(f'{t} {n}' for t, n in zip(parameters, names))})",
-                  "{")
+        declared = ", ".join(f"{ctype} {parameter}" for ctype, parameter in zip(parameters, names))
+        self.emit(f"static {result} {name}({declared})", "{")
         for ctype, parameter in zip(parameters, names):
             scope.add(Cell(parameter, ctype), RESTING_BOUND[ctype])
         for ctype in ("double", "float", self.rng.choice(SCALAR_TYPES)):
@@ -150,7 +155,7 @@ class FloatProgram:
         counters = self.declare_counters(scope)
         Statements(self, scope, counters, in_function=True).block(
             self.shape.function_statements, 1)
-        returned = Expressions(self.rng, scope)
+        returned = Expressions(self.rng, scope, self.shape.integer_sums)
         value = returned.fitted(returned.double(self.shape.depth), RESTING_BOUND[result])
         self.emit(f"    return {value.text};", "}", "")
         self.functions.append(Function(name, result, parameters))
@@ -195,7 +200,7 @@ class Statements:
         self.program.emit("    " * self.indent + line)
 
     def expressions(self) -> Expressions:
-        return Expressions(self.rng, self.scope)
+        return Expressions(self.rng, self.scope, self.program.shape.integer_sums)
 
     def block(self, count: int, level: int):
         for _ in range(count):
@@ -227,6 +232,8 @@ class Statements:
 
     def compound(self, level: int):
         cell, name = self.target()
+        if cell.ctype == "float" and not self.program.shape.float_compound:
+            return self.assignment(level)
         maker = self.expressions()
         operator = self.rng.choice("+-*/")
         depth = self.program.shape.depth - 1
@@ -313,6 +320,18 @@ class Statements:
         self.emit(f"{name} = ({name} > {limit} || {name} < -{limit}) ? {name} / {scale} : {name};")
 
 
-def program_text(seed: int, shape: Shape = Shape()) -> str:
-    return FloatProgram(seed, shape).text()
+# The expression depths the seeds go through in turn: shallow programs get past the register
+# limits that deep ones meet, so the campaign judges the values of both.
+SEED_DEPTHS = (2, 3, 4, 5)
+
+
+def shape_of_seed(seed: int, all_constructs: bool = True) -> Shape:
+    """The seed's shape; without `all_constructs` the one that leaves out the constructs of
+    known compiler faults."""
+    return Shape(depth=SEED_DEPTHS[seed % len(SEED_DEPTHS)], integer_sums=all_constructs,
+                 float_compound=all_constructs)
+
+
+def program_text(seed: int, shape: Shape | None = None) -> str:
+    return FloatProgram(seed, shape or shape_of_seed(seed)).text()
 

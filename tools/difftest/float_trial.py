@@ -8,7 +8,7 @@ from __future__ import annotations
 import dataclasses
 
 import verdicts
-from float_programs import program_text
+from float_programs import program_text, shape_of_seed
 from host_reference import run_host_reference
 from steps import CommandLog
 from target import run_target
@@ -35,13 +35,13 @@ def with_internal_class(verdict: verdicts.Verdict) -> verdicts.Verdict:
     return verdict
 
 
-def run_float_trial(seed: int, settings: Settings) -> SeedReport:
+def run_float_trial(seed: int, settings: Settings, all_constructs: bool = True) -> SeedReport:
     report = SeedReport(seed)
     folder = settings.folder / "programs" / str(seed)
     folder.mkdir(parents=True, exist_ok=True)
     log = CommandLog()
     source = folder / "program.c"
-    source.write_text(program_text(seed))
+    source.write_text(program_text(seed, shape_of_seed(seed, all_constructs)))
     reference = run_host_reference(source, log)
     for model in settings.models:
         if reference.checksum is None:
