@@ -4,7 +4,7 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
 
-.PHONY: all setup build demo test test-release test-sanitize bench fuzz-c install clean
+.PHONY: all setup build demo test test-release test-sanitize bench fuzz-c fuzz-float install clean
 
 all: build
 
@@ -61,6 +61,18 @@ fuzz-c:
 	        siltern_lib && \
 	    python3 tools/difftest/mutate.py --build $(SANITIZE_BUILD) --runs $(FUZZ_MUTANTS) \
 	        --jobs $(JOBS); fi
+
+# Differential testing of the C compiler's floating-point code: FLOAT_PROGRAMS random programs
+# of float and double arithmetic (seeds from FUZZ_SEED on) built by velcor in each of
+# FUZZ_MODELS and compared with the host compiler's build of the same text. The class table
+# ends it; findings stay in build/fuzz-c/.
+FLOAT_PROGRAMS ?= 300
+
+fuzz-float:
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@python3 tools/difftest/campaign.py --floats --build $(BUILD) --programs $(FLOAT_PROGRAMS) \
+	    --first-seed $(FUZZ_SEED) --models $(FUZZ_MODELS) --jobs $(JOBS)
 
 PREFIX ?= /usr/local
 install: build

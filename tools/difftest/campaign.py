@@ -6,7 +6,11 @@ failure, wrong checksum, program crash or no end. A progress line shows the coun
 runs; the class table ends it. Every program that did not come out right keeps its folder with
 the command lines that built and ran it.
 
-    campaign.py --programs 500 --first-seed 1 --models small,large --jobs 4"""
+With --floats the programs are float_programs.py's floating-point ones instead, built and run
+by the host's compiler for the reference, and an INTERNAL message is a class of its own.
+
+    campaign.py --programs 500 --first-seed 1 --models small,large --jobs 4
+    campaign.py --floats --programs 300 --models small,large --jobs 3"""
 
 from __future__ import annotations
 
@@ -18,12 +22,16 @@ from pathlib import Path
 
 from models import models_named
 from parallel import new_campaign_folder, run_all
+import float_trial
+from host_reference import HOST_COMPILER
 from report import Tally
 from target import Toolchain
 from trial import Settings, run_trial
+from verdicts import CLASSES
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 REFERENCE_TOOLS = ("csmith", "avr-gcc", "simavr")
+FLOAT_REFERENCE_TOOLS = (HOST_COMPILER,)
 
 
 def parse_arguments(argv: list[str]) -> argparse.Namespace:
@@ -43,11 +51,16 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
                         help="cycles the reference program may run")
     parser.add_argument("--keep-all", action="store_true",
                         help="keep the folders of right programs too")
+    parser.add_argument("--floats", action="store_true",
+                        help="floating-point programs, with the host's build as the reference")
+    parser.add_argument("--avoid-known-faults", action="store_true",
+                        help="with --floats: leave out the constructs of known compiler faults")
     return parser.parse_args(argv)
 
 
-def missing_tools(tools: Toolchain) -> list[str]:
-    missing = [name for name in REFERENCE_TOOLS if shutil.which(name) is None]
+def missing_tools(tools: Toolchain, floats: bool) -> list[str]:
+    reference = FLOAT_REFERENCE_TOOLS if floats else REFERENCE_TOOLS
+    missing = [name for name in reference if shutil.which(name) is None]
     return missing + [str(path) for path in tools.missing()]
 
 
@@ -59,7 +72,7 @@ def main(argv: list[str]) -> int:
         print(error, file=sys.stderr)
         return 1
     tools = Toolchain(args.build.resolve())
-    missing = missing_tools(tools)
+    missing = missing_tools(tools, args.floats)
     if missing:
         print("missing: " + ", ".join(missing) + " (make build; scripts/setup.sh fuzz)",
               file=sys.stderr)
@@ -70,8 +83,12 @@ def main(argv: list[str]) -> int:
     seeds = range(args.first_seed, args.first_seed + args.programs)
     print(f"campaign of {len(seeds)} programs (seeds {seeds.start} to {seeds.stop - 1}) in "
           f"{', '.join(m.name for m in models)}: {folder}", file=sys.stderr)
-    tally = Tally([model.name for model in models])
-    run_all(functools.partial(run_trial, settings=settings), seeds, args.jobs, tally, tally.add)
+    trial = (functools.partial(float_trial.run_float_trial,
+                               all_constructs=not args.avoid_known_faults)
+             if args.floats else run_trial)
+    tally = Tally([model.name for model in models],
+                  float_trial.CLASSES if args.floats else CLASSES)
+    run_all(functools.partial(trial, settings=settings), seeds, args.jobs, tally, tally.add)
     tally.finish(folder, folder / "programs")
     return 0
 
