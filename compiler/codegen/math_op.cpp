@@ -1,5 +1,7 @@
 // Arithmetic: operands placed for the arithmetic emitter, pointer arithmetic scaled, and the
 // double-width registers of 8- and 16-bit multiply, divide and remainder.
+#include <utility>
+
 #include "codegen/calls.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
@@ -276,10 +278,25 @@ bool result_needs_code(const OperandDesc& l, const OperandDesc& r)
     return !(l.addrKind == ak::kConstant && (r.addrKind == ak::kConstant || r.addrKind == ak::kNoOperand));
 }
 
-OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, const OperandDesc& r)
+// The XA combines bits in the carry flag alone: a bit result is made there. A right operand
+// already in the carry changes places with the left one (& and | are commutative), which is
+// then combined into it rather than loaded over it.
+OperandDesc carry_place(OperandDesc& l, OperandDesc& r)
+{
+    if (r.addrKind == ak::kCarry && l.addrKind != ak::kCarry)
+        std::swap(l, r);
+    OperandDesc carry = l;
+    carry.addrKind = ak::kCarry;
+    carry.name = nullptr;
+    return carry;
+}
+
+OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
 {
     if (!result_needs_code(l, r))
         return l;
+    if (l.typeCode == ot::kBit && !is_unary_op(op))
+        return carry_place(l, r);
     if (is_muldiv_op(op) && l.size <= 2 && is_arith_type(l.typeCode) && l.typeCode != ot::kFloat) {
         l = widened_left(run, l);
         return l;
