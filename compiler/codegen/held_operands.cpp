@@ -3,7 +3,6 @@
 
 #include "codegen/emitters.h"
 #include "codegen/operand_prepare.h"
-#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "run.h"
 
@@ -32,17 +31,6 @@ bool can_push(const OperandDesc& d)
 bool uses_return_registers(const OperandDesc& r)
 {
     return r.addrKind == ak::kRegister && reg_overlaps(r.reg, reg::kR0R1);
-}
-
-// The carry flag keeps a bit only up to the next instruction that sets the flags: a bit kept
-// there while other code is made goes to a register as the 0 or 1 it is.
-void carry_into_register(CompileRun& run, OperandDesc& d)
-{
-    if (d.addrKind != ak::kCarry)
-        return;
-    OperandDesc byte{};
-    operand_of_type(byte, operand_type::kUnsignedChar);
-    d = cast_to(run, d, byte);
 }
 
 int free_pairs(const CompileRun& run)
@@ -148,7 +136,7 @@ void push_held_return_registers(CompileRun& run)
 
 void keep_where_room_allows(CompileRun& run, OperandDesc& d)
 {
-    carry_into_register(run, d);
+    d = carry_in_register(run, d);   // the code made meanwhile sets the flags
     if (!can_push(d))
         return;
     // Older kept values go first: pushed after this one they would sit above a newer value

@@ -122,6 +122,7 @@ bool taken_as_they_are(const CompileRun& run, GenOp op, const OperandDesc& l, co
 
 void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
 {
+    carry_beside_value(run, l, r);
     pop_stack_operands(run, op, l, r, taken_as_they_are(run, op, l, r));
     l = bitfield_extract(run, take_call_result(l));
     r = bitfield_extract(run, take_call_result(r));

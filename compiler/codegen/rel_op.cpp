@@ -151,6 +151,7 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     }
     bit_alone(relation, l, r);
     bit_alone(relation, r, l);
+    carry_beside_value(run, l, r);
     if (l.addrKind == ak::kAddressOfLocal || l.addrKind == ak::kAddressOfParameter)
         l = gen_address_op(run, &l);
     if (r.addrKind == ak::kAddressOfLocal || r.addrKind == ak::kAddressOfParameter)

@@ -1,10 +1,11 @@
 /* models: all */
 /* Bit variables as operands: &, |, !, == and != between bits, and with chars, ints, longs and
    constants (0 and 1, and others that a bit constant could not stand for); compound
-   assignments into bits and into integers; bit results in conditions, as arguments,
-   as return values and stored into integers; a bit result kept while the other operand of an
-   operator is made. A bit reads as the 0 or 1 it holds and takes any value but 0 as 1. Each
-   line is one combination of the bits x, y and z and of the integers beside them. */
+   assignments into bits and into integers; bit results in conditions, as arguments, as
+   return values and stored into integers; a bit result kept while the other operand of an
+   operator is made, a bit field or a call among them. A bit reads as the 0 or 1 it holds and
+   takes any value but 0 as 1. Each line is one combination of the bits x, y and z and of the
+   integers beside them. */
 #include "xa_test.h"
 
 #ifndef __XA__
@@ -15,6 +16,10 @@ bit x, y, z, r;
 static i16 n, n2;
 static unsigned char c, c2;
 static i32 w, w2;
+static struct {
+    unsigned low : 3;
+    unsigned high : 1;
+} s;
 
 static i16 as_int(i16 v) { return v; }
 static i32 as_long(i32 v) { return v; }
@@ -71,6 +76,9 @@ static void nested(void)
     r = (x & y) != (x | n); digit(r);
     n2 = (x & y) ? 3 : 4; digit(n2);
     n2 = (x | y) & n; digit(n2);
+    n2 = s.high & (x | y); digit(n2);
+    r = s.high == (x & z); digit(r);
+    n2 = as_int(n) & (x | z); digit(n2);
     end_line();
 }
 
@@ -206,6 +214,8 @@ int main(void)
         n = (i16)(k * 2 - 5);
         c = (unsigned char)(k & 6);
         w = k & 4 ? 0x10000L : (i32)(k & 2);
+        s.low = k;
+        s.high = k >> 2;
         show("k", k);
         between_bits();
         nested();
