@@ -75,9 +75,7 @@ void gen_cond_value_at(CompileRun& run, OperandDesc v, BranchValuePlace where)
         // A bit has no place in the result registers: it stays in the carry flag, which the
         // jumps between the branches keep. (A first branch that is a bit is refused when the
         // second is known; a second one has been converted to the first one's type.)
-        OperandDesc carry = v;
-        carry.addrKind = addr_kind::kCarry;
-        carry.name = nullptr;
+        OperandDesc carry = carry_operand(v);
         if (v.addrKind != addr_kind::kCarry)
             gen_move_to_reg(run, &v, &carry);
         return;

@@ -286,10 +286,7 @@ OperandDesc carry_place(OperandDesc& l, OperandDesc& r)
 {
     if (r.addrKind == ak::kCarry && l.addrKind != ak::kCarry)
         std::swap(l, r);
-    OperandDesc carry = l;
-    carry.addrKind = ak::kCarry;
-    carry.name = nullptr;
-    return carry;
+    return carry_operand(l);
 }
 
 OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
@@ -380,9 +377,7 @@ bool special_unary(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& resul
     }
     if (op == gen_op::kCpl && l.typeCode == ot::kBit && l.addrKind != ak::kCarry) {
         // A bit is complemented in the carry flag, which the emitter has no other form for.
-        OperandDesc carry = l;
-        carry.addrKind = ak::kCarry;
-        carry.name = nullptr;
+        OperandDesc carry = carry_operand(l);
         gen_move_to_reg(run, &l, &carry);
         l = carry;
     }
