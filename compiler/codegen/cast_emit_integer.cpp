@@ -86,10 +86,7 @@ void carry_loaded(CompileRun& run, OperandDesc& source)
 {
     if (source.addrKind == ak::kCarry)
         return;
-    OperandDesc carry = source;
-    carry.addrKind = ak::kCarry;
-    carry.reg = reg::kNone;
-    carry.name = nullptr;
+    OperandDesc carry = carry_operand(source);
     gen_move_to_reg(run, &source, &carry);
 }
 

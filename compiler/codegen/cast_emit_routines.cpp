@@ -79,9 +79,7 @@ void bit_to_real(CompileRun& run, OperandDesc& source, const OperandDesc& result
     CodeLabel skip = new_label(run, label_kind::kInner);
     std::string l = label_text(skip);
     if (source.addrKind != ak::kCarry) {
-        OperandDesc carry = source;
-        carry.addrKind = ak::kCarry;
-        carry.name = nullptr;
+        OperandDesc carry = carry_operand(source);
         gen_move_to_reg(run, &source, &carry);
     }
     RegisterNames d = reg_name(result.reg);

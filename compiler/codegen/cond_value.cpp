@@ -71,6 +71,15 @@ void gen_cond_value_at(CompileRun& run, OperandDesc v, BranchValuePlace where)
     if (v.typeCode == operand_type::kStruct)
         v = gen_address_op(run, &v);
     v = bitfield_extract(run, v);
+    if (v.typeCode == operand_type::kBit) {
+        // A bit has no place in the result registers: it stays in the carry flag, which the
+        // jumps between the branches keep. (A first branch that is a bit is refused when the
+        // second is known; a second one has been converted to the first one's type.)
+        OperandDesc carry = carry_operand(v);
+        if (v.addrKind != addr_kind::kCarry)
+            gen_move_to_reg(run, &v, &carry);
+        return;
+    }
     if (v.addrKind == addr_kind::kStackTop)
         v = pop_stack_top_into(run, v, result_register(v.size));
     OperandDesc place = v;

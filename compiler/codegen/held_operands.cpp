@@ -136,6 +136,7 @@ void push_held_return_registers(CompileRun& run)
 
 void keep_where_room_allows(CompileRun& run, OperandDesc& d)
 {
+    d = carry_in_register(run, d);   // the code made meanwhile sets the flags
     if (!can_push(d))
         return;
     // Older kept values go first: pushed after this one they would sit above a newer value

@@ -185,14 +185,6 @@ void bit_from_carry(CompileRun& run, const MathStep& s)
     asm_printf(run, "\tMOV\t%s,C\n", s.u.c_str());
 }
 
-OperandDesc carry_like(const OperandDesc& d)
-{
-    OperandDesc c = d;
-    c.addrKind = ak::kCarry;
-    c.name = nullptr;
-    return c;
-}
-
 // A bit variable result. The XA combines bits only into the carry: the left operand is
 // brought into the carry, combined with the right one there, and the carry written back.
 void bit_result(CompileRun& run, MathStep& s)
@@ -200,7 +192,7 @@ void bit_result(CompileRun& run, MathStep& s)
     bool is_and = s.op == gen_op::kAnd;
     switch (s.r->addrKind) {
     case ak::kBitVariable: {
-        OperandDesc carry = carry_like(*s.res);
+        OperandDesc carry = carry_operand(*s.res);
         gen_move_to_reg(run, s.l, &carry);
         asm_printf(run, "\t%s\tC,%s\n", s.mn.c_str(), s.t.c_str());
         bit_from_carry(run, s);

@@ -1,5 +1,7 @@
 // Arithmetic: operands placed for the arithmetic emitter, pointer arithmetic scaled, and the
 // double-width registers of 8- and 16-bit multiply, divide and remainder.
+#include <utility>
+
 #include "codegen/calls.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
@@ -120,6 +122,7 @@ bool taken_as_they_are(const CompileRun& run, GenOp op, const OperandDesc& l, co
 
 void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
 {
+    carry_beside_value(run, l, r);
     pop_stack_operands(run, op, l, r, taken_as_they_are(run, op, l, r));
     l = bitfield_extract(run, take_call_result(l));
     r = bitfield_extract(run, take_call_result(r));
@@ -276,10 +279,22 @@ bool result_needs_code(const OperandDesc& l, const OperandDesc& r)
     return !(l.addrKind == ak::kConstant && (r.addrKind == ak::kConstant || r.addrKind == ak::kNoOperand));
 }
 
-OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, const OperandDesc& r)
+// The XA combines bits in the carry flag alone: a bit result is made there. A right operand
+// already in the carry changes places with the left one (& and | are commutative), which is
+// then combined into it rather than loaded over it.
+OperandDesc carry_place(OperandDesc& l, OperandDesc& r)
+{
+    if (r.addrKind == ak::kCarry && l.addrKind != ak::kCarry)
+        std::swap(l, r);
+    return carry_operand(l);
+}
+
+OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
 {
     if (!result_needs_code(l, r))
         return l;
+    if (l.typeCode == ot::kBit && !is_unary_op(op))
+        return carry_place(l, r);
     if (is_muldiv_op(op) && l.size <= 2 && is_arith_type(l.typeCode) && l.typeCode != ot::kFloat) {
         l = widened_left(run, l);
         return l;
@@ -362,9 +377,7 @@ bool special_unary(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& resul
     }
     if (op == gen_op::kCpl && l.typeCode == ot::kBit && l.addrKind != ak::kCarry) {
         // A bit is complemented in the carry flag, which the emitter has no other form for.
-        OperandDesc carry = l;
-        carry.addrKind = ak::kCarry;
-        carry.name = nullptr;
+        OperandDesc carry = carry_operand(l);
         gen_move_to_reg(run, &l, &carry);
         l = carry;
     }

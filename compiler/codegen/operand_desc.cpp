@@ -162,6 +162,15 @@ int32_t register_operand(OperandDesc& d, RegisterNumber reg)
     return d.size;
 }
 
+OperandDesc carry_operand(const OperandDesc& d)
+{
+    OperandDesc c = d;
+    c.addrKind = addr_kind::kCarry;
+    c.reg = reg::kNone;
+    c.name = nullptr;
+    return c;
+}
+
 void constant_operand_of(OperandDesc& d, OperandType type, int32_t value)
 {
     operand_clear(d);

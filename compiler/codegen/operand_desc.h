@@ -129,6 +129,8 @@ void operand_clear(OperandDesc& d);
 void operand_of_type(OperandDesc& d, OperandType type);
 // A register operand typed by the register's width; returns the size.
 int32_t register_operand(OperandDesc& d, RegisterNumber reg);
+// `d` as it is when it has been brought into the carry flag: no name, no register.
+OperandDesc carry_operand(const OperandDesc& d);
 // A constant of `type` holding `value`; pointer types become unsigned integers of their size.
 void constant_operand_of(OperandDesc& d, OperandType type, int32_t value);
 

@@ -101,6 +101,27 @@ OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d)
     return r;
 }
 
+OperandDesc carry_in_register(CompileRun& run, const OperandDesc& d)
+{
+    if (d.addrKind != addr_kind::kCarry)
+        return d;
+    OperandDesc byte{};
+    operand_of_type(byte, operand_type::kUnsignedChar);
+    return cast_to(run, d, byte);
+}
+
+void carry_beside_value(CompileRun& run, OperandDesc& l, OperandDesc& r)
+{
+    auto plain_value = [](const OperandDesc& d) {
+        return d.typeCode != operand_type::kBit && d.addrKind != addr_kind::kConstant &&
+               d.addrKind != addr_kind::kNoOperand;
+    };
+    if (plain_value(r))
+        l = carry_in_register(run, l);
+    if (plain_value(l))
+        r = carry_in_register(run, r);
+}
+
 OperandDesc prepare_operand(CompileRun& run, const OperandDesc& d)
 {
     OperandDesc r = take_result_registers(run, pop_stack_top(run, d));

@@ -35,6 +35,13 @@ RegisterNumber reg_part(RegisterNumber r, int width);
 RegisterNumber float_place(int width, bool right_operand);
 // A call result taken into the registers it comes back in, which are marked in use.
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d);
+// The carry flag keeps a bit only up to the next instruction that sets the flags: a bit in it
+// that waits while other code is made goes to a new register, as the unsigned char 0 or 1 it
+// is; any other operand as it is.
+OperandDesc carry_in_register(CompileRun& run, const OperandDesc& d);
+// A bit in the carry beside an operand that is neither a bit nor a constant meets it as an int:
+// it goes to a register before the other one's pop, extraction or conversion sets the flags.
+void carry_beside_value(CompileRun& run, OperandDesc& l, OperandDesc& r);
 // Stack top popped, call result taken, bit field extracted.
 OperandDesc prepare_operand(CompileRun& run, const OperandDesc& d);
 // A result left in R0 and its parts moves to a new register of its width, or onto the stack

@@ -46,6 +46,17 @@ void bit_alone(GenOp& relation, OperandDesc& bit, OperandDesc& other)
                  : relation == gen_op::kNegatedEqual ? gen_op::kNegatedNotEqual : gen_op::kNegatedEqual;
 }
 
+// The XA branches on a bit only for being set or clear: in an ordering a bit is the int 0 or
+// 1 it holds.
+void ordered_bit_as_int(CompileRun& run, GenOp relation, OperandDesc& d)
+{
+    if (d.typeCode != ot::kBit || is_equality_op(relation))
+        return;
+    OperandDesc as_int{};
+    operand_of_type(as_int, ot::kInt);
+    d = cast_to(run, d, as_int);
+}
+
 // A field against 0, or an unsigned field against a constant it can hold, is compared in its
 // unit under the field's mask; other fields are extracted.
 void field_in_place(CompileRun& run, GenOp relation, OperandDesc& field, OperandDesc& other)
@@ -140,6 +151,7 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     }
     bit_alone(relation, l, r);
     bit_alone(relation, r, l);
+    carry_beside_value(run, l, r);
     if (l.addrKind == ak::kAddressOfLocal || l.addrKind == ak::kAddressOfParameter)
         l = gen_address_op(run, &l);
     if (r.addrKind == ak::kAddressOfLocal || r.addrKind == ak::kAddressOfParameter)
@@ -149,6 +161,8 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     r = take_call_result(r);
     field_in_place(run, relation, l, r);
     field_in_place(run, relation, r, l);
+    ordered_bit_as_int(run, relation, l);
+    ordered_bit_as_int(run, relation, r);
     if (is_pointer_type(l.typeCode) && is_pointer_type(r.typeCode) && l.typeCode != r.typeCode) {
         OperandDesc& near = l.typeCode == ot::kNearPointer ? l : r;
         near = cast_to(run, near, l.typeCode == ot::kNearPointer ? r : l);

@@ -24,10 +24,14 @@ OperandDesc retyped_constant(OperandDesc d, OperandType type, uint8_t byte)
     return d;
 }
 
-// The bit is tested as a bit: a char or int constant against it becomes a bit constant.
+// The bit is tested as a bit: a char or int constant 0 or 1 against it becomes a bit
+// constant. Any other constant keeps its value, and the bit meets it as the int 0 or 1 it is:
+// b & 2 is 0 and b == 2 is false, which the bit constant 1 would not give.
 bool bit_against_constant(CompileRun& run, OperandDesc& bit, OperandDesc& other)
 {
-    if (bit.typeCode != ot::kBit || !is_small_int_constant(other))
+    int32_t value = 0;
+    if (bit.typeCode != ot::kBit || !is_small_int_constant(other) || !const_operand_int(value, other) ||
+        (value != 0 && value != 1))
         return false;
     other = cast_to(run, other, bit);
     return true;
