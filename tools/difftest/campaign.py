@@ -45,16 +45,16 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--folder", type=Path,
                         help="the campaign's folder (default: a new one under BUILD/fuzz-c)")
-    parser.add_argument("--step-limit", type=int, default=10_000_000,
-                        help="instructions the XA program may run")
+    parser.add_argument("--step-limit", type=int,
+                        help="instructions the XA program may run (default: 10 million, and "
+                             "3 billion with --floats, whose software doubles take thousands "
+                             "of instructions an operation)")
     parser.add_argument("--cycle-limit", type=int, default=5_000_000,
                         help="cycles the reference program may run")
     parser.add_argument("--keep-all", action="store_true",
                         help="keep the folders of right programs too")
     parser.add_argument("--floats", action="store_true",
                         help="floating-point programs, with the host's build as the reference")
-    parser.add_argument("--avoid-known-faults", action="store_true",
-                        help="with --floats: leave out the constructs of known compiler faults")
     return parser.parse_args(argv)
 
 
@@ -79,13 +79,12 @@ def main(argv: list[str]) -> int:
         return 1
     folder = args.folder.resolve() if args.folder else new_campaign_folder(args.build)
     folder.mkdir(parents=True, exist_ok=True)
-    settings = Settings(tools, models, folder, args.step_limit, args.cycle_limit, args.keep_all)
+    step_limit = args.step_limit or (3_000_000_000 if args.floats else 10_000_000)
+    settings = Settings(tools, models, folder, step_limit, args.cycle_limit, args.keep_all)
     seeds = range(args.first_seed, args.first_seed + args.programs)
     print(f"campaign of {len(seeds)} programs (seeds {seeds.start} to {seeds.stop - 1}) in "
           f"{', '.join(m.name for m in models)}: {folder}", file=sys.stderr)
-    trial = (functools.partial(float_trial.run_float_trial,
-                               all_constructs=not args.avoid_known_faults)
-             if args.floats else run_trial)
+    trial = float_trial.run_float_trial if args.floats else run_trial
     tally = Tally([model.name for model in models],
                   float_trial.CLASSES if args.floats else CLASSES)
     run_all(functools.partial(trial, settings=settings), seeds, args.jobs, tally, tally.add)

@@ -32,10 +32,9 @@ def scale_text(bound: float, limit: float) -> tuple[str, float]:
 
 
 class Expressions:
-    def __init__(self, rng: random.Random, scope: Scope, integer_sums: bool = True):
+    def __init__(self, rng: random.Random, scope: Scope):
         self.rng = rng
         self.scope = scope
-        self.integer_sums = integer_sums
 
     # The leaves.
     def constant(self) -> Expr:
@@ -80,7 +79,7 @@ class Expressions:
             return self.read(self.rng.choice(numbers))
         if choice < 0.85:
             return self.comparison(depth)
-        if choice < 0.92 or not self.integer_sums:
+        if choice < 0.92:
             value = self.rng.randint(-100, 100)
             return Expr(str(value) if value >= 0 else f"({value})", abs(value), "int16_t")
         return self.integer_sum()

@@ -34,11 +34,6 @@ class Shape:
     depth: int = 4  # of the expressions
     block_depth: int = 2  # of if and for inside each other
     loop_count: int = 3
-    # Constructs a campaign can leave out to get past the compiler's faults with them to the
-    # values: sums of integers as operands of double arithmetic, and compound assignments
-    # to float variables.
-    integer_sums: bool = True
-    float_compound: bool = True
 
 
 class FloatProgram:
@@ -155,7 +150,7 @@ class FloatProgram:
         counters = self.declare_counters(scope)
         Statements(self, scope, counters, in_function=True).block(
             self.shape.function_statements, 1)
-        returned = Expressions(self.rng, scope, self.shape.integer_sums)
+        returned = Expressions(self.rng, scope)
         value = returned.fitted(returned.double(self.shape.depth), RESTING_BOUND[result])
         self.emit(f"    return {value.text};", "}", "")
         self.functions.append(Function(name, result, parameters))
@@ -200,7 +195,7 @@ class Statements:
         self.program.emit("    " * self.indent + line)
 
     def expressions(self) -> Expressions:
-        return Expressions(self.rng, self.scope, self.program.shape.integer_sums)
+        return Expressions(self.rng, self.scope)
 
     def block(self, count: int, level: int):
         for _ in range(count):
@@ -232,8 +227,6 @@ class Statements:
 
     def compound(self, level: int):
         cell, name = self.target()
-        if cell.ctype == "float" and not self.program.shape.float_compound:
-            return self.assignment(level)
         maker = self.expressions()
         operator = self.rng.choice("+-*/")
         depth = self.program.shape.depth - 1
@@ -325,11 +318,9 @@ class Statements:
 SEED_DEPTHS = (2, 3, 4, 5)
 
 
-def shape_of_seed(seed: int, all_constructs: bool = True) -> Shape:
-    """The seed's shape; without `all_constructs` the one that leaves out the constructs of
-    known compiler faults."""
-    return Shape(depth=SEED_DEPTHS[seed % len(SEED_DEPTHS)], integer_sums=all_constructs,
-                 float_compound=all_constructs)
+def shape_of_seed(seed: int) -> Shape:
+    """The seed's shape: its expression depth goes round SEED_DEPTHS."""
+    return Shape(depth=SEED_DEPTHS[seed % len(SEED_DEPTHS)])
 
 
 def program_text(seed: int, shape: Shape | None = None) -> str:

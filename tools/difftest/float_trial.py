@@ -35,13 +35,13 @@ def with_internal_class(verdict: verdicts.Verdict) -> verdicts.Verdict:
     return verdict
 
 
-def run_float_trial(seed: int, settings: Settings, all_constructs: bool = True) -> SeedReport:
+def run_float_trial(seed: int, settings: Settings) -> SeedReport:
     report = SeedReport(seed)
     folder = settings.folder / "programs" / str(seed)
     folder.mkdir(parents=True, exist_ok=True)
     log = CommandLog()
     source = folder / "program.c"
-    source.write_text(program_text(seed, shape_of_seed(seed, all_constructs)))
+    source.write_text(program_text(seed, shape_of_seed(seed)))
     reference = run_host_reference(source, log)
     for model in settings.models:
         if reference.checksum is None:
