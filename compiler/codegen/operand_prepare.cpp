@@ -92,6 +92,18 @@ bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const Oper
     return quad_free;
 }
 
+bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDesc& t)
+{
+    return s.addrKind == ak::kStackTop && s.typeCode != operand_type::kDouble &&
+           t.typeCode == operand_type::kDouble && !reg_is_free(run, reg::kR0R3);
+}
+
+bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other)
+{
+    bool widened_there = other.addrKind != ak::kStackTop && widened_on_top(run, stacked, other);
+    return widened_there || double_stays_on_top(run, stacked, other);
+}
+
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d)
 {
     if (d.addrKind != ak::kCallResult && d.addrKind != ak::kCallResultThroughR0)

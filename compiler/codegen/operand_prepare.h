@@ -28,6 +28,13 @@ void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r);
 // it is. Only when R0-R3 hold nothing but the other operand, so that the conversion pushes
 // nothing above it.
 bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other);
+// A value on the stack top converted to double `t` while R0-R3 hold live words: the
+// conversion saves them and reads the value where it lies, so it is not popped first.
+bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDesc& t);
+// Whether an operand on the stack top stays there beside `other` until the usual conversions
+// are done: a double as `double_stays_on_top`, or a value to be widened beside a double
+// elsewhere, which the conversion reads in place (as `widened_on_top`).
+bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other);
 // The part of register `r` that is `width` bytes wide and starts where `r` starts.
 RegisterNumber reg_part(RegisterNumber r, int width);
 // Where a floating operand of `width` bytes goes for a run-time routine: R0:R1 (or its low

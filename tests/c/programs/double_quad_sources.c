@@ -1,0 +1,36 @@
+/* models: all */
+/* A value converted to double while R0-R3 hold live words: the words are saved around the
+   conversion, which loads its source into R0-R3 itself (a compound assignment to a double
+   through a pointer whose right operand is an int, a long or a float). */
+#include "xa_test.h"
+
+struct item { double a; i16 c; double d; };
+
+double da[4] = {180.0, -880.0, 64.0, 24.5};
+double *dp = da;
+struct item it = {1.5, 7, -10.125}, *ip = &it;
+i16 ia[4] = {1, 2, 3, 4}, *sp = ia;
+float f = 2.5f;
+i16 i = 3, k = 2;
+i32 n = 7L;
+double d = 2.75, r;
+
+static void show_scaled(const char *label, double v)
+{
+    show(label, (i16)(v * 100.0));
+}
+
+int main(void)
+{
+    dp[2] += f;
+    show_scaled("fadd", da[2]);
+    *dp -= i;
+    show_scaled("isub", da[0]);
+    dp[1] /= n;
+    show_scaled("ldiv", da[1]);
+    dp[3] *= (float)i;
+    show_scaled("fmul", da[3]);
+    ip->d += (ip->c + it.c);
+    show_scaled("sadd", it.d);
+    return 0;
+}
