@@ -28,6 +28,8 @@ RegisterNumber reg_part(RegisterNumber r, int width)
 
 RegisterNumber float_place(int width, bool right_operand)
 {
+    if (width == 8)
+        return reg::kR0R3;   // the one group that holds a double
     RegisterNumber pair = right_operand ? reg::kR0R1 : reg::kR0R1 + 1;   // R0:R1 or R2:R3
     return reg_part(pair, width);
 }

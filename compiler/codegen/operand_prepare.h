@@ -38,7 +38,7 @@ bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc
 // The part of register `r` that is `width` bytes wide and starts where `r` starts.
 RegisterNumber reg_part(RegisterNumber r, int width);
 // Where a floating operand of `width` bytes goes for a run-time routine: R0:R1 (or its low
-// part) for the right operand, R2:R3 for the left.
+// part) for the right operand, R2:R3 for the left; a double, of either side, R0-R3.
 RegisterNumber float_place(int width, bool right_operand);
 // A call result taken into the registers it comes back in, which are marked in use.
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d);

@@ -1,7 +1,8 @@
 /* models: all */
 /* A value converted to double while R0-R3 hold live words: the words are saved around the
    conversion, which loads its source into R0-R3 itself (a compound assignment to a double
-   through a pointer whose right operand is an int, a long or a float). */
+   through a pointer whose right operand is an int, a long or a float). And a double on the
+   stack top narrowed to a float comes off into R0-R3. */
 #include "xa_test.h"
 
 struct item { double a; i16 c; double d; };
@@ -32,5 +33,9 @@ int main(void)
     show_scaled("fmul", da[3]);
     ip->d += (ip->c + it.c);
     show_scaled("sadd", it.d);
+    r = sp[k] * ((double)(float)(double)i - d);
+    show_scaled("narrow", r);
+    r = sp[k] + (float)(d * i);
+    show_scaled("narrow2", r);
     return 0;
 }
