@@ -104,7 +104,8 @@ void pop_stack_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& 
     bool right_on_top = r.addrKind == ak::kStackTop && !stays_on_top(run, r, l);
     if (right_on_top && (left_on_top || !right_may_stay || !reads_right_on_stack(op, l, r)))
         pop_right(run, op, l, r);
-    if (left_on_top)
+    // With the right one off the stack the left one may be the one that stays.
+    if (left_on_top && !stays_on_top(run, l, r))
         pop_left(run, op, l, r);
 }
 

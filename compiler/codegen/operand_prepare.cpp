@@ -79,6 +79,19 @@ void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
         l = pop_stack_top_into(run, l, reg::kR0R3);
 }
 
+namespace {
+
+// Whether a kept value in R0-R3 could move to a pair outside them to make room for a double.
+bool pair_free_outside_quad(const CompileRun& run)
+{
+    for (RegisterNumber r = reg::kR2R3 + 1; r <= reg::kLastPair; ++r)
+        if (reg_is_free(run, r))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other)
 {
     if (stacked.typeCode != operand_type::kDouble || stacked.addrKind != ak::kStackTop || other.typeCode == operand_type::kDouble ||
@@ -91,7 +104,7 @@ bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const Oper
     bool quad_free = reg_is_free(run, reg::kR0R3);
     if (in_reg)
         reg_set_state(run, held.reg, RegisterState::kTaken);
-    return quad_free;
+    return quad_free || !pair_free_outside_quad(run);
 }
 
 bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDesc& t)

@@ -25,8 +25,10 @@ OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d);
 void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r);
 // A double operand on the stack top stays there while the other operand is converted to
 // double: the conversion works in R0-R3 and the routine then reads the stacked operand where
-// it is. Only when R0-R3 hold nothing but the other operand, so that the conversion pushes
-// nothing above it.
+// it is. When R0-R3 hold nothing but the other operand the conversion pushes nothing above it;
+// when they hold kept values that no free pair outside them could take, popped now it would
+// find no room, while the conversion saves them around itself and pushes its result above it,
+// for both to come off as two doubles.
 bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other);
 // A value on the stack top converted to double `t` while R0-R3 hold live words: the
 // conversion saves them and reads the value where it lies, so it is not popped first.

@@ -2,7 +2,8 @@
 /* A value converted to double while R0-R3 hold live words: the words are saved around the
    conversion, which loads its source into R0-R3 itself (a compound assignment to a double
    through a pointer whose right operand is an int, a long or a float). And a double on the
-   stack top narrowed to a float comes off into R0-R3. */
+   stack top narrowed to a float comes off into R0-R3; one on the stack top beside a long whose
+   conversion needs R0-R3 while a kept long holds part of them stays there. */
 #include "xa_test.h"
 
 struct item { double a; i16 c; double d; };
@@ -15,6 +16,7 @@ float f = 2.5f;
 i16 i = 3, k = 2;
 i32 n = 7L;
 double d = 2.75, r;
+i32 le = 300L, lk = -400L, lg = -800L;
 
 static void show_scaled(const char *label, double v)
 {
@@ -37,5 +39,7 @@ int main(void)
     show_scaled("narrow", r);
     r = sp[k] + (float)(d * i);
     show_scaled("narrow2", r);
+    r = (le + i) * ((double)lg - (le - lk));
+    show("mixed", (i16)(r / 1000.0));
     return 0;
 }
