@@ -92,7 +92,7 @@ bool pair_free_outside_quad(const CompileRun& run)
 
 }  // namespace
 
-bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other)
+bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left)
 {
     if (stacked.typeCode != operand_type::kDouble || stacked.addrKind != ak::kStackTop || other.typeCode == operand_type::kDouble ||
         other.addrKind == ak::kStackTop)
@@ -104,7 +104,7 @@ bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const Oper
     bool quad_free = reg_is_free(run, reg::kR0R3);
     if (in_reg)
         reg_set_state(run, held.reg, RegisterState::kTaken);
-    return quad_free || !pair_free_outside_quad(run);
+    return quad_free || (stacked_left && !pair_free_outside_quad(run));
 }
 
 bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDesc& t)
@@ -113,10 +113,10 @@ bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDe
            t.typeCode == operand_type::kDouble && !reg_is_free(run, reg::kR0R3);
 }
 
-bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other)
+bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left)
 {
     bool widened_there = other.addrKind != ak::kStackTop && widened_on_top(run, stacked, other);
-    return widened_there || double_stays_on_top(run, stacked, other);
+    return widened_there || double_stays_on_top(run, stacked, other, stacked_left);
 }
 
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d)
