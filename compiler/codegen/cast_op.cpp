@@ -243,6 +243,8 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     // loaded into here is the one to give up.
     OperandDesc loaded = s;
     gen_cast(run, &s, &r);
+    // Given up before the saved words come back: it may have been loaded into one of them.
+    hand_over_register(run, loaded, r);
     if (takes_quad)
         r = quad_give_back(run, guard, r);
     if (is_pointer_type(to.typeCode)) {
@@ -250,7 +252,6 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
         r.size = to.size;
         take_pointee(r, to);
     }
-    hand_over_register(run, loaded, r);
     restore_quad(run, saves);
     if (r.addrKind == ak::kRegister)
         reg_set_state(run, r.reg, RegisterState::kTaken);

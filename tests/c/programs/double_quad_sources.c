@@ -3,7 +3,8 @@
    conversion, which loads its source into R0-R3 itself (a compound assignment to a double
    through a pointer whose right operand is an int, a long or a float). And a double on the
    stack top narrowed to a float comes off into R0-R3; one on the stack top beside a long whose
-   conversion needs R0-R3 while a kept long holds part of them stays there. */
+   conversion needs R0-R3 while a kept long holds part of them stays there, and the kept long
+   is still there after the conversion that loaded its source over it. */
 #include "xa_test.h"
 
 struct item { double a; i16 c; double d; };
@@ -41,5 +42,9 @@ int main(void)
     show_scaled("narrow2", r);
     r = (le + i) * ((double)lg - (le - lk));
     show("mixed", (i16)(r / 1000.0));
+    r = (le + i) * ((double)f - (le - lk));
+    show("kept", (i16)(r / 1000.0));
+    r = (le + i) * ((double)n - (le - lk));
+    show("kept2", (i16)(r / 1000.0));
     return 0;
 }
