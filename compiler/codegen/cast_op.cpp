@@ -73,15 +73,15 @@ OperandDesc load_into(CompileRun& run, const OperandDesc& s, RegisterNumber pref
     return placed;
 }
 
-// A double source goes into R0-R3. When their live words were saved for the conversion, it is
-// loaded there without taking them.
-OperandDesc load_into_quad(CompileRun& run, const OperandDesc& s, bool quad_saved)
+// A source goes into `place`, a part of R0-R3. When the conversion holds R0-R3 (their live
+// words saved around it), it is loaded there without taking them again.
+OperandDesc load_into_quad(CompileRun& run, const OperandDesc& s, RegisterNumber place, bool quad_held)
 {
-    if (!quad_saved || s.addrKind == ak::kRegister)
-        return load_into(run, s, reg::kR0R3);
+    if (!quad_held || s.addrKind == ak::kRegister)
+        return load_into(run, s, place);
     OperandDesc placed = s;
     placed.addrKind = ak::kRegister;
-    placed.reg = reg::kR0R3;
+    placed.reg = place;
     OperandDesc from = s;
     gen_move_to_reg(run, &from, &placed);
     return placed;
@@ -90,15 +90,16 @@ OperandDesc load_into_quad(CompileRun& run, const OperandDesc& s, bool quad_save
 // A double narrowed by a routine comes back in r2:r3. The result takes a register elsewhere,
 // or, with none free, r2:r3 itself, which the source gives up to the call; not when live words
 // of R0-R3 were saved around the call, since they come back there after it.
-OperandDesc narrowed_double_place(CompileRun& run, const OperandDesc& r, bool quad_saved)
+OperandDesc narrowed_double_place(CompileRun& run, const OperandDesc& r, bool quad_held)
 {
-    if (quad_saved || reg_any_free(run, r.size))
+    if (quad_held || reg_any_free(run, r.size))
         return gen_reg_alloc(run, r);
     return in_register(run, r, reg_part(reg::kR2R3, r.size));
 }
 
-// Where the converted value goes when the source is not a constant.
-void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const OperandDesc& t, bool quad_saved)
+// Where the converted value goes when the source is not a constant. `quad_held`: the live
+// words of R0-R3 are saved around the conversion, which has them to itself.
+void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const OperandDesc& t, bool quad_held)
 {
     bool float_s = is_float(s);
     bool float_t = is_float(t);
@@ -111,10 +112,10 @@ void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const Operand
         r.addrKind = ak::kRegister;
         r.reg = reg_part(s.reg, r.size);
     } else if (!float_s && !float_t && s.typeCode == ot::kDouble) {
-        s = load_into_quad(run, s, quad_saved);
-        r = narrowed_double_place(run, r, quad_saved);
+        s = load_into_quad(run, s, reg::kR0R3, quad_held);
+        r = narrowed_double_place(run, r, quad_held);
     } else if (!float_s && !float_t && t.typeCode == ot::kDouble) {
-        s = load_into(run, s, reg_part(reg::kR0R3, s.size));
+        s = load_into_quad(run, s, reg_part(reg::kR0R3, s.size), quad_held);
         r = in_register(run, r, reg::kR0R3);
     } else if (!float_s && !float_t && s.size < r.size) {
         if (s.addrKind == ak::kRegister && reg_can_widen(run, s.reg, r.size)) {
@@ -142,11 +143,11 @@ void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const Operand
             s = to;
         }
     } else if (float_s && t.typeCode == ot::kDouble) {
-        s = load_into(run, s, float_place(4, false));
+        s = load_into_quad(run, s, float_place(4, false), quad_held);
         r = in_register(run, r, reg::kR0R3);
     } else if (s.typeCode == ot::kDouble && float_t) {
-        s = load_into_quad(run, s, quad_saved);
-        r = narrowed_double_place(run, r, quad_saved);
+        s = load_into_quad(run, s, reg::kR0R3, quad_held);
+        r = narrowed_double_place(run, r, quad_held);
     }
 }
 
@@ -214,7 +215,8 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     }
     pointers_as_integers(s, t);
     bool floats = is_float(s) || is_float(t);
-    if (s.addrKind == ak::kStackTop)
+    bool read_on_top = widened_on_top(run, s, t);
+    if (s.addrKind == ak::kStackTop && !read_on_top)
         s = pop_stack_top_into(run, s, floats ? float_place(s.size, false) : reg::kNone);
     s = take_call_result(s);
     OperandDesc r = s;
@@ -229,18 +231,20 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
                       !reg_is_free(run, reg::kR0R3);
     QuadGuard guard{0};
     if (takes_quad)
-        guard = quad_take(run);
+        guard = read_on_top ? quad_take_over(run, s) : quad_take(run);
     if (in_reg)
         reg_set_state(run, s.reg, RegisterState::kTaken);
     RoutineSaves saves = save_quad_for_double_source(run, s, t);
     if (s.addrKind != ak::kConstant)
-        place_result(run, s, r, t, saves.words != 0);
+        place_result(run, s, r, t, saves.words != 0 || takes_quad);
     else if (to.typeCode == ot::kFarPointer && s.typeCode == ot::kNearPointer)
         r = gen_reg_alloc(run, r);   // the segment of a near address is read at run time
     // The emitter may move the source on into the result's registers: the register it was
     // loaded into here is the one to give up.
     OperandDesc loaded = s;
     gen_cast(run, &s, &r);
+    // Given up before the saved words come back: it may have been loaded into one of them.
+    hand_over_register(run, loaded, r);
     if (takes_quad)
         r = quad_give_back(run, guard, r);
     if (is_pointer_type(to.typeCode)) {
@@ -248,7 +252,6 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
         r.size = to.size;
         take_pointee(r, to);
     }
-    hand_over_register(run, loaded, r);
     restore_quad(run, saves);
     if (r.addrKind == ak::kRegister)
         reg_set_state(run, r.reg, RegisterState::kTaken);

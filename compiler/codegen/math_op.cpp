@@ -100,11 +100,12 @@ void pop_stack_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& 
         pop_double_operands(run, l, r);
         return;
     }
-    bool left_on_top = l.addrKind == ak::kStackTop && !double_stays_on_top(run, l, r);
-    bool right_on_top = r.addrKind == ak::kStackTop && !double_stays_on_top(run, r, l);
+    bool left_on_top = l.addrKind == ak::kStackTop && !stays_on_top(run, l, r, true);
+    bool right_on_top = r.addrKind == ak::kStackTop && !stays_on_top(run, r, l, false);
     if (right_on_top && (left_on_top || !right_may_stay || !reads_right_on_stack(op, l, r)))
         pop_right(run, op, l, r);
-    if (left_on_top)
+    // With the right one off the stack the left one may be the one that stays.
+    if (left_on_top && !stays_on_top(run, l, r, true))
         pop_left(run, op, l, r);
 }
 

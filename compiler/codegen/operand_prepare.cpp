@@ -28,6 +28,8 @@ RegisterNumber reg_part(RegisterNumber r, int width)
 
 RegisterNumber float_place(int width, bool right_operand)
 {
+    if (width == 8)
+        return reg::kR0R3;   // the one group that holds a double
     RegisterNumber pair = right_operand ? reg::kR0R1 : reg::kR0R1 + 1;   // R0:R1 or R2:R3
     return reg_part(pair, width);
 }
@@ -77,7 +79,20 @@ void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
         l = pop_stack_top_into(run, l, reg::kR0R3);
 }
 
-bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other)
+namespace {
+
+// Whether a kept value in R0-R3 could move to a pair outside them to make room for a double.
+bool pair_free_outside_quad(const CompileRun& run)
+{
+    for (RegisterNumber r = reg::kR2R3 + 1; r <= reg::kLastPair; ++r)
+        if (reg_is_free(run, r))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left)
 {
     if (stacked.typeCode != operand_type::kDouble || stacked.addrKind != ak::kStackTop || other.typeCode == operand_type::kDouble ||
         other.addrKind == ak::kStackTop)
@@ -89,7 +104,19 @@ bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const Oper
     bool quad_free = reg_is_free(run, reg::kR0R3);
     if (in_reg)
         reg_set_state(run, held.reg, RegisterState::kTaken);
-    return quad_free;
+    return quad_free || (stacked_left && !pair_free_outside_quad(run));
+}
+
+bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDesc& t)
+{
+    return s.addrKind == ak::kStackTop && s.typeCode != operand_type::kDouble &&
+           t.typeCode == operand_type::kDouble && !reg_is_free(run, reg::kR0R3);
+}
+
+bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left)
+{
+    bool widened_there = other.addrKind != ak::kStackTop && widened_on_top(run, stacked, other);
+    return widened_there || double_stays_on_top(run, stacked, other, stacked_left);
 }
 
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d)

@@ -25,13 +25,22 @@ OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d);
 void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r);
 // A double operand on the stack top stays there while the other operand is converted to
 // double: the conversion works in R0-R3 and the routine then reads the stacked operand where
-// it is. Only when R0-R3 hold nothing but the other operand, so that the conversion pushes
-// nothing above it.
-bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other);
+// it is. When R0-R3 hold nothing but the other operand the conversion pushes nothing above it;
+// when they hold kept values that no free pair outside them could take, popped now a left one
+// would find no room, while the conversion saves them around itself and pushes its result
+// above it, for both to come off as two doubles, the right one on top (`stacked_left`).
+bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left);
+// A value on the stack top converted to double `t` while R0-R3 hold live words: the
+// conversion saves them and reads the value where it lies, so it is not popped first.
+bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDesc& t);
+// Whether an operand on the stack top stays there beside `other` until the usual conversions
+// are done: a double as `double_stays_on_top`, or a value to be widened beside a double
+// elsewhere, which the conversion reads in place (as `widened_on_top`).
+bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left);
 // The part of register `r` that is `width` bytes wide and starts where `r` starts.
 RegisterNumber reg_part(RegisterNumber r, int width);
 // Where a floating operand of `width` bytes goes for a run-time routine: R0:R1 (or its low
-// part) for the right operand, R2:R3 for the left.
+// part) for the right operand, R2:R3 for the left; a double, of either side, R0-R3.
 RegisterNumber float_place(int width, bool right_operand);
 // A call result taken into the registers it comes back in, which are marked in use.
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d);

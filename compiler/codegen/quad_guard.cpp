@@ -4,6 +4,7 @@
 #include <string>
 
 #include "codegen/function_frame.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/registers.h"
 #include "output/asm_print.h"
 
@@ -65,11 +66,15 @@ QuadGuard quad_take_over(CompileRun& run, OperandDesc& on_top)
     if (guard.saved != 0) {
         // Its frame offset counts from the stack pointer the frame is addressed from, which
         // the pushes so far have moved down by their depth.
+        long size = stack_bytes(on_top.size);
         on_top.addrKind = addr_kind::kLocal;
         on_top.frameOffset = static_cast<int32_t>(-run.codegen.push_depth);
         on_top.displacement = 0;
         on_top.name = nullptr;
         on_top.reg = reg::kNone;
+        // A narrower operand is the top end of the room, which grows below it: the operand is
+        // read before the double is written there.
+        gen_stack_adjust(run, size - 8);
         save_words(run, guard);
     }
     reg_set_state(run, reg::kR0R3, RegisterState::kTaken);

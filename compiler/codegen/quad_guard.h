@@ -20,9 +20,9 @@ struct QuadGuard {
 
 // Takes R0-R3 (marked in use) for a double operation.
 QuadGuard quad_take(CompileRun& run);
-// Takes R0-R3 for a double operation whose right operand `on_top` is a double on the stack
-// top. When live parts are saved, the operand is read where it lies (renamed as a place in
-// the frame) and its room takes the result, so that no room is reserved.
+// Takes R0-R3 for a double operation whose operand `on_top` lies on the stack top: a double,
+// or a value converted to double. When live parts are saved, the operand is read where it lies
+// (renamed as a place in the frame) and its room, grown to eight bytes, takes the result.
 QuadGuard quad_take_over(CompileRun& run, OperandDesc& on_top);
 // `result` is the double in R0-R3; it comes back unchanged when nothing was saved, else as
 // the stack-top value in the reserved room.

@@ -119,9 +119,9 @@ void pop_compared_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
         return;
     }
     bool floats = is_float_pair(l, r);
-    if (r.addrKind == ak::kStackTop && !double_stays_on_top(run, r, l))
+    if (r.addrKind == ak::kStackTop && !stays_on_top(run, r, l, false))
         r = pop_stack_top_into(run, r, floats ? float_place(r.size, true) : reg::kNone);
-    if (l.addrKind == ak::kStackTop && !double_stays_on_top(run, l, r))
+    if (l.addrKind == ak::kStackTop && !stays_on_top(run, l, r, true))
         l = pop_stack_top_into(run, l, floats ? float_place(l.size, false) : reg::kNone);
 }
 
