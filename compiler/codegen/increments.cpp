@@ -22,15 +22,16 @@ OperandDesc step_direct(CompileRun& run, GenOp op, OperandDesc x)
     return gen_math_assign(run, op, &x, &by);
 }
 
-// The pointer's register stays marked through the fetch, whatever the fetch releases; a
-// double is fetched into R0-R3, which the pointer leaves first. A value that found no register
+// The pointer's register stays marked through the fetch, whatever the fetch releases; when the
+// value is a double or is combined with one, the work is done in R0-R3, which the pointer
+// leaves first. A value that found no register
 // free but the result registers was pushed: it comes back into a register, where the
 // operation can store its result in its type. A bit field's value is taken out of its unit,
 // so the operation works on the value alone; the store through the pointer puts it back into
 // the field.
-OperandDesc fetch_keeping(CompileRun& run, OperandDesc& pointer)
+OperandDesc fetch_keeping(CompileRun& run, OperandDesc& pointer, bool works_in_double = false)
 {
-    if (pointer.pointeeType == operand_type::kDouble)
+    if (works_in_double || pointer.pointeeType == operand_type::kDouble)
         move_out_of_registers(run, pointer, reg::kR0R3);
     mark_register(run, pointer);
     OperandDesc v = pop_stack_top(run, gen_fetch(run, &pointer, 1));
@@ -116,7 +117,7 @@ void gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, Operand
     OperandDesc v;
     {
         HeldOperand keep_right(run, &right);   // it may have to leave the registers v needs
-        v = fetch_keeping(run, pointer);
+        v = fetch_keeping(run, pointer, right.typeCode == operand_type::kDouble);
     }
     v.pointeeSize = info.pointeeSize;
     v.space = info.space;
