@@ -515,8 +515,14 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     QuadGuard guard{0};
     OperandDesc result = l;
     if (takes_quad) {
-        bool right_on_top = r.addrKind == ak::kStackTop && l.addrKind != ak::kStackTop;
-        guard = right_on_top ? quad_take_over(run, r) : quad_take(run);
+        bool left_on_top = l.addrKind == ak::kStackTop;
+        bool right_on_top = r.addrKind == ak::kStackTop;
+        if (left_on_top && right_on_top)
+            guard = quad_take_over_pair(run, l, r);
+        else if (left_on_top || right_on_top)
+            guard = quad_take_over(run, left_on_top ? l : r);
+        else
+            guard = quad_take(run);
         result.addrKind = ak::kRegister;
         result.reg = reg::kR0R3;
     } else if (l.typeCode == ot::kDouble && in_quad) {

@@ -69,13 +69,19 @@ OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d)
     return pop_stack_top_into(run, d, reg::kNone);
 }
 
+bool quad_room(CompileRun& run)
+{
+    make_double_room(run);
+    return reg_is_free(run, reg::kR0R3);
+}
+
 void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
 {
-    if (l.addrKind != ak::kStackTop)
+    if (l.addrKind != ak::kStackTop || is_reg_operand(take_call_result(r), reg::kR0R3) || !quad_room(run))
         return;
     if (r.addrKind == ak::kStackTop)
         r = pop_stack_top_into(run, r, reg::kR0R3);
-    else if (!is_reg_operand(take_call_result(r), reg::kR0R3))
+    else
         l = pop_stack_top_into(run, l, reg::kR0R3);
 }
 
@@ -97,6 +103,7 @@ bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const Oper
     if (stacked.typeCode != operand_type::kDouble || stacked.addrKind != ak::kStackTop || other.typeCode == operand_type::kDouble ||
         other.addrKind == ak::kStackTop)
         return false;
+    make_double_room(run);   // kept values that can leave R0-R3 leave it either way
     OperandDesc held = take_call_result(other);
     bool in_reg = held.addrKind == ak::kRegister;
     if (in_reg)

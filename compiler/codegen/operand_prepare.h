@@ -19,9 +19,14 @@ OperandDesc register_place(CompileRun& run, const OperandDesc& d, RegisterNumber
 OperandDesc pop_stack_top_into(CompileRun& run, const OperandDesc& d, RegisterNumber preferred);
 // A value on the stack top loaded into a new register and the stack released.
 OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d);
+// Whether R0-R3, the one group that holds a double, is free once the kept values there that
+// can move have moved to free registers outside it.
+bool quad_room(CompileRun& run);
 // Two doubles, for the run-time routines that read one of them on the stack top while the
 // other is in R0-R3: when both are there the right one comes into R0-R3; a left one stays
-// beside a right one in R0-R3 and comes into R0-R3 itself beside a right one elsewhere.
+// beside a right one in R0-R3 and comes into R0-R3 itself beside a right one elsewhere. When
+// R0-R3 hold values that can go nowhere else, both stay where they are: the operation saves
+// those values and reads the stacked operands where they lie.
 void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r);
 // A double operand on the stack top stays there while the other operand is converted to
 // double: the conversion works in R0-R3 and the routine then reads the stacked operand where

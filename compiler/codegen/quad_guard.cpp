@@ -30,6 +30,18 @@ long saved_bytes(uint32_t mask)
     return bytes;
 }
 
+// A stack-top operand `depth` bytes below the top, renamed as the frame place it is. Its frame
+// offset counts from the stack pointer the frame is addressed from, which the pushes so far
+// have moved down by their depth.
+void read_in_place(const CompileRun& run, OperandDesc& d, long depth)
+{
+    d.addrKind = addr_kind::kLocal;
+    d.frameOffset = static_cast<int32_t>(depth - run.codegen.push_depth);
+    d.displacement = 0;
+    d.name = nullptr;
+    d.reg = reg::kNone;
+}
+
 QuadGuard live_words(const CompileRun& run)
 {
     QuadGuard guard{0};
@@ -64,17 +76,24 @@ QuadGuard quad_take_over(CompileRun& run, OperandDesc& on_top)
 {
     QuadGuard guard = live_words(run);
     if (guard.saved != 0) {
-        // Its frame offset counts from the stack pointer the frame is addressed from, which
-        // the pushes so far have moved down by their depth.
         long size = stack_bytes(on_top.size);
-        on_top.addrKind = addr_kind::kLocal;
-        on_top.frameOffset = static_cast<int32_t>(-run.codegen.push_depth);
-        on_top.displacement = 0;
-        on_top.name = nullptr;
-        on_top.reg = reg::kNone;
+        read_in_place(run, on_top, 0);
         // A narrower operand is the top end of the room, which grows below it: the operand is
         // read before the double is written there.
         gen_stack_adjust(run, size - 8);
+        save_words(run, guard);
+    }
+    reg_set_state(run, reg::kR0R3, RegisterState::kTaken);
+    return guard;
+}
+
+QuadGuard quad_take_over_pair(CompileRun& run, OperandDesc& left, OperandDesc& right)
+{
+    QuadGuard guard = live_words(run);
+    if (guard.saved != 0) {
+        read_in_place(run, right, 0);
+        read_in_place(run, left, stack_bytes(right.size));
+        guard.above_result = stack_bytes(right.size);
         save_words(run, guard);
     }
     reg_set_state(run, reg::kR0R3, RegisterState::kTaken);
@@ -88,9 +107,12 @@ OperandDesc quad_give_back(CompileRun& run, const QuadGuard& guard, const Operan
     long above = saved_bytes(guard.saved);
     RegisterNames g = reg_name(reg::kR0R3);
     for (int i = 0; i < kQuadWords; ++i)
-        asm_printf(run, "\tMOV\t[r7+%ld],%s\n", above + 2 * i, g[static_cast<std::size_t>(i)].c_str());
+        asm_printf(run, "\tMOV\t[r7+%ld],%s\n", above + guard.above_result + 2 * i,
+                   g[static_cast<std::size_t>(i)].c_str());
     asm_printf(run, "\tPOP\t%s\n", register_list(guard.saved).c_str());
     run.codegen.push_depth -= above;
+    if (guard.above_result != 0)
+        gen_stack_adjust(run, guard.above_result);
     run.codegen.spill_floor = guard.outer_floor;
     reg_set_state(run, reg::kR0R3, RegisterState::kFree);
     for (int k = 0; k < kQuadWords; ++k)

@@ -89,14 +89,31 @@ void place_float_pair(CompileRun& run, const OperandDesc& left, const OperandDes
 
 RegisterNumber reg_of(const OperandDesc& d) { return d.addrKind == ak::kRegister ? d.reg : reg::kNone; }
 
-// The saved words come back; a saved r0 would overwrite the result code, which moves to r6l.
-void branch_on_result(CompileRun& run, GenOp relation, const RoutineSaves& saves, const std::string& label)
+// The saved words come back and `released` bytes of operands read on the stack come off; a
+// saved r0 would overwrite the result code, which moves to r6l.
+void branch_on_result(CompileRun& run, GenOp relation, const RoutineSaves& saves, long released,
+                      const std::string& label)
 {
     bool r0_saved = (saves.words & 1u) != 0;
     if (r0_saved)
         asm_put(run, "\tMOV.b\tr6l,r0l\n");
     restore_live_words(run, saves);
+    if (released != 0)
+        gen_stack_adjust(run, released);
     gen_cmp_code_branch(run, relation, r0_saved ? "r6l" : "r0l", label);
+}
+
+// A double on the stack top, `depth` bytes below it, renamed as the frame place it is, so that
+// it is still found once live words are pushed above it.
+OperandDesc stacked_in_frame(const CompileRun& run, const OperandDesc& d, long depth)
+{
+    OperandDesc place = d;
+    place.addrKind = ak::kLocal;
+    place.frameOffset = static_cast<int32_t>(depth - run.codegen.push_depth);
+    place.displacement = 0;
+    place.name = nullptr;
+    place.reg = reg::kNone;
+    return place;
 }
 
 }  // namespace
@@ -107,12 +124,13 @@ void rel_float(CompileRun& run, GenOp relation, const OperandDesc& left, const O
     RoutineSaves saves = save_live_words(run, {reg_of(left), reg_of(right)});
     place_float_pair(run, left, right);
     gen_call_insn(run, float_routine(run, relation));
-    branch_on_result(run, relation, saves, label);
+    branch_on_result(run, relation, saves, 0, label);
 }
 
 // The right double is reached through r6. A frame double is addressed where it lies; any other
 // is loaded into r0-r3 after the left value has been pushed, and the routine then compares the
-// two the other way round.
+// two the other way round. Operands on the stack top (the right one uppermost) are read where
+// they lie, below the live words saved above them, and released after the call.
 void rel_double(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
                 const std::string& label)
 {
@@ -120,30 +138,39 @@ void rel_double(CompileRun& run, GenOp relation, const OperandDesc& left, const 
         emitter_error(run, kRelEmitter, gen_text("unsupported left register - %d", left.reg));
         return;
     }
-    RoutineSaves saves = save_live_words(run, {reg_of(left)});
-    if (!in_register(left, reg::kR0R3))
-        load(run, left, reg::kR0R3);
+    OperandDesc l = left;
+    OperandDesc r = right;
+    long stacked = 0;
+    if (r.addrKind == ak::kStackTop) {
+        r = stacked_in_frame(run, r, 0);
+        stacked += kDoubleBytes;
+    }
+    if (l.addrKind == ak::kStackTop) {
+        l = stacked_in_frame(run, l, stacked);
+        stacked += kDoubleBytes;
+    }
+    RoutineSaves saves = save_live_words(run, {reg_of(l)});
+    if (!in_register(l, reg::kR0R3))
+        load(run, l, reg::kR0R3);
     GenOp holds = relation;
     bool pushed = false;
-    if (right.addrKind == ak::kLocal || right.addrKind == ak::kParameter) {
-        asm_printf(run, "\tLEA\tr6,r7+%s\n", operand_text(run, right).c_str());
-    } else if (right.addrKind == ak::kStackTop) {
-        if (saves.words != 0) {   // the saved words would lie above it
-            emitter_error(run, kRelEmitter, "right operand under saved registers");
-            return;
-        }
-        asm_put(run, "\tMOV\tr6,r7\n");
+    if (r.addrKind == ak::kLocal || r.addrKind == ak::kParameter) {
+        std::string at = operand_text(run, r);
+        if (at == "0")
+            asm_put(run, "\tMOV\tr6,r7\n");
+        else
+            asm_printf(run, "\tLEA\tr6,r7+%s\n", at.c_str());
     } else {
         asm_put(run, "\tPUSH\tr0,r1,r2,r3\n");
         run.codegen.push_depth += kDoubleBytes;
         pushed = true;
-        load(run, right, reg::kR0R3);
+        load(run, r, reg::kR0R3);
         asm_put(run, "\tMOV\tr6,r7\n");
         holds = swap_relation(relation);
     }
     gen_call_insn(run, double_routine(run, relation, false));
     // The stack is as it was before the compare on both paths of the branch.
-    if (pushed || right.addrKind == ak::kStackTop)
+    if (pushed)
         gen_stack_adjust(run, kDoubleBytes);
-    branch_on_result(run, holds, saves, label);
+    branch_on_result(run, holds, saves, stacked, label);
 }

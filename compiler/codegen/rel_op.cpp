@@ -101,10 +101,13 @@ void place_float_operands(CompileRun& run, OperandDesc& l)
     l = placed;
 }
 
+// A double left on the stack top beside one elsewhere goes right, where the compare routine
+// reads it in place.
 bool should_swap(const OperandDesc& l, const OperandDesc& r)
 {
     bool l_address = l.addrKind >= ak::kConstant && l.addrKind <= ak::kAddressOfParameter;
-    return (r.addrKind == ak::kRegister && l.addrKind != ak::kRegister) || l_address;
+    bool double_left_on_top = l.typeCode == ot::kDouble && l.addrKind == ak::kStackTop && r.addrKind != ak::kStackTop;
+    return (r.addrKind == ak::kRegister && l.addrKind != ak::kRegister) || l_address || double_left_on_top;
 }
 
 // Stack-top operands are popped into registers and the stack released before the compare.
@@ -114,7 +117,8 @@ void pop_compared_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
 {
     if (l.typeCode == ot::kDouble && r.typeCode == ot::kDouble) {
         pop_double_operands(run, l, r);
-        if (r.addrKind == ak::kStackTop && !is_reg_operand(take_call_result(l), reg::kR0R3))
+        if (r.addrKind == ak::kStackTop && !is_reg_operand(take_call_result(l), reg::kR0R3) &&
+            l.addrKind != ak::kStackTop && quad_room(run))
             r = pop_stack_top_into(run, r, reg::kR0R3);
         return;
     }

@@ -96,14 +96,18 @@ bool clear_double_registers(CompileRun& run, OperandDesc& other)
 
 // The value of `other` may be kept while `pending` is fetched unless the address to fetch
 // through is on the stack top, where the kept value, pushed, would cover it. A double's
-// address comes off the stack first, so that the other value can make room in R0-R3.
+// address comes off the stack first, so that the other value can make room in R0-R3; so does
+// any other address that finds a register free, so that the other value can make room for
+// the one fetched.
 OperandDesc* keepable_beside(CompileRun& run, ExprNode& pending, ExprNode& other)
 {
     if (!pending.pendingLoad || !pending.operand || other.pendingLoad)
         return other.pendingLoad ? nullptr : other.operand;
-    if (is_pending_double(pending) && pending.operand->addrKind == addr_kind::kStackTop)
-        *pending.operand = pop_stack_top(run, *pending.operand);
-    return pending.operand->addrKind == addr_kind::kStackTop ? nullptr : other.operand;
+    OperandDesc& address = *pending.operand;
+    if (address.addrKind == addr_kind::kStackTop &&
+        (is_pending_double(pending) || reg_any_free(run, address.size)))
+        address = pop_stack_top(run, address);
+    return address.addrKind == addr_kind::kStackTop ? nullptr : other.operand;
 }
 
 bool on_stack_top(const OperandDesc* d) { return d && d->addrKind == addr_kind::kStackTop; }

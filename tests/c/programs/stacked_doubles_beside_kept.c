@@ -1,0 +1,81 @@
+/* models: all */
+/* Doubles on the stack top while R0-R3 hold a kept value that can go nowhere else (a value
+   kept before the double was pushed, inside a branch of ?: or && where it must stay put): the
+   compare routine and the arithmetic routines save the kept value and read the stacked
+   doubles where they lie, the left one alone, the right one alone or both. And an address
+   pushed while the right operand was made comes off before the value it points to is
+   fetched, so that the right operand can make room for that value. */
+#include "xa_test.h"
+
+struct S0 { double a; i16 c; i32 e; };
+struct S1 { float b; i16 c; };
+
+struct S0 g_10 = {-11968.0, 12, 66010L};
+struct S0 *gp = &g_10;
+i16 g_7 = 377;
+double g_9[4] = {-14.5, -468.0, -108.0, 182.0};
+double *gp_13 = g_9;
+struct S1 s1 = {2.5f, 3}, *sp = &s1;
+i32 g_8 = -10574L;
+
+static double one_more(double x) { return x + 1.0; }
+
+static double scaled(i32 l, struct S0 *p)
+{
+    return (g_7 - gp->c) - ((double)l / (p->a >= 0.0 ? p->a + 2.5 : 2.5 - p->a));
+}
+
+static double blend(double p, i16 i)
+{
+    return (i + gp->e) * ((-p) + (g_10.a && one_more(23168.0)));
+}
+
+static double both_stacked(double p, i16 i)
+{
+    return (i + gp->e) * ((-p) + (g_10.a > 0.0 ? one_more(p) - p * 2.0 : p * 3.0 - one_more(p)));
+}
+
+static i16 compared(double p, i16 i)
+{
+    return (i16)((i + gp->c) + ((-p) < (gp->a > 0.0 ? p : -p)) + ((p * 2.0) >= (-p)));
+}
+
+static double both_compared(double p, double q, i16 i)
+{
+    return (i + gp->e) * ((-p) + (g_10.a ? ((p * q) < (p - q)) : 2));
+}
+
+static double beside_branch_value(double p, double q, i16 i)
+{
+    return (i + gp->e) * ((-p) + (g_10.a && ((-p) < (-q))));
+}
+
+static i16 fetched_beside(i16 l, struct S1 v)
+{
+    return (i16)(gp_13[v.c] + ((double)v.c - 2.0 != ((sp->b * (double)l) != (sp->b * (double)g_8))));
+}
+
+int main(void)
+{
+    struct S0 local = {-3.25, 4, 9L};
+    show("scaled", (i16)scaled(40129L, &local));
+    local.a = 6.5;
+    show("scaled+", (i16)scaled(-40129L, &local));
+    show("blend", (i16)(blend(2.5, 3) / 1000.0));
+    g_10.a = 0.0;
+    show("blend0", (i16)(blend(2.5, 3) / 1000.0));
+    show("both", (i16)(both_stacked(1.5, 7) / 1000.0));
+    g_10.a = 5.0;
+    show("both+", (i16)(both_stacked(1.5, 7) / 1000.0));
+    show("cmp", compared(1.5, 2));
+    show("cmp-", compared(-1.5, 2));
+    show("bothcmp", (i16)(both_compared(1.5, 2.0, 7) / 1000.0));
+    show("bothcmp<", (i16)(both_compared(1.5, -2.0, 7) / 1000.0));
+    show("branch", (i16)(beside_branch_value(1.5, 2.0, 7) / 1000.0));
+    show("branch<", (i16)(beside_branch_value(1.5, -2.0, 7) / 1000.0));
+    g_10.a = 0.0;
+    show("bothcmp0", (i16)(both_compared(1.5, 2.0, 7) / 1000.0));
+    show("fetch", fetched_beside(-728, s1));
+    show("fetch=", fetched_beside((i16)g_8, s1));
+    return 0;
+}
