@@ -45,12 +45,18 @@ void value_on_stack_top(CompileRun& run, OperandDesc v)
     push_register_value(run, in_registers);
 }
 
+// A double that no path can bring into R0-R3 while a kept value holds part of them.
+bool double_stays_stacked(const CompileRun& run, const OperandDesc& v)
+{
+    return v.typeCode == operand_type::kDouble && !in_result_quad(v) && !reg_is_free(run, reg::kR0R3);
+}
+
 }  // namespace
 
 BranchValuePlace gen_cond_value(CompileRun& run, OperandDesc v)
 {
-    bool stays = v.typeCode == operand_type::kDouble && !in_result_quad(v) && !reg_is_free(run, reg::kR0R3);
-    BranchValuePlace place = stays ? BranchValuePlace::kStackTop : BranchValuePlace::kResultRegisters;
+    BranchValuePlace place = double_stays_stacked(run, v) ? BranchValuePlace::kStackTop
+                                                          : BranchValuePlace::kResultRegisters;
     gen_cond_value_at(run, v, place);
     return place;
 }
@@ -59,6 +65,17 @@ void gen_cond_second_branch(CompileRun& run, BranchValuePlace first)
 {
     if (first == BranchValuePlace::kStackTop)
         run.codegen.push_depth -= stack_bytes(8);
+}
+
+BranchValuePlace gen_cond_joined_place(CompileRun& run, const OperandDesc& converted, BranchValuePlace first)
+{
+    return double_stays_stacked(run, converted) ? BranchValuePlace::kStackTop : first;
+}
+
+void gen_cond_first_arrives(CompileRun& run, BranchValuePlace first, BranchValuePlace joined)
+{
+    if (joined != first)
+        gen_cond_second_branch(run, joined);
 }
 
 void gen_cond_value_at(CompileRun& run, OperandDesc v, BranchValuePlace where)

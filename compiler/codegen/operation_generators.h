@@ -79,4 +79,11 @@ void gen_cond_value_at(CompileRun& run, OperandDesc v, BranchValuePlace place);
 // The second branch starts where the first one started: without the first one's value on the
 // stack.
 void gen_cond_second_branch(CompileRun& run, BranchValuePlace first);
+// Where the second branch's value, converted to the type both meet in, goes: a double that the
+// first branch's type did not place on the stack top goes there too when a kept value holds
+// R0-R3; the first branch's value, converted where its path arrives, follows it there.
+BranchValuePlace gen_cond_joined_place(CompileRun& run, const OperandDesc& converted, BranchValuePlace first);
+// The first path arrives at the conversion of its value without the second one's value on
+// the stack.
+void gen_cond_first_arrives(CompileRun& run, BranchValuePlace first, BranchValuePlace joined);
 OperandDesc gen_cond_convert(CompileRun& run, OperandDesc v, const OperandDesc* first);

@@ -115,7 +115,7 @@ int expr_conditional_check(CompileRun& run, const ExprNode* first, const ExprNod
     else if (is_integer_code(a))
         accepted = is_arith_code(b) || is_pointer_code(b);
     else if (a == ot::kFloat)
-        accepted = is_integer_code(b) || b == ot::kFloat;
+        accepted = is_arith_code(b);   // a double arm too: both meet in double
     else if (a == ot::kDouble)
         accepted = is_arith_code(b);
     else if (a == ot::kStruct)

@@ -69,7 +69,9 @@ OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode
                           BranchValuePlace place)
 {
     OperandDesc converted = gen_cond_convert(run, *second.operand, first.operand);
-    gen_cond_value_at(run, converted, place);
+    bool differ = converted.typeCode != first.operand->typeCode;
+    BranchValuePlace joined_place = differ ? gen_cond_joined_place(run, converted, place) : place;
+    gen_cond_value_at(run, converted, joined_place);
     OperandDesc result = *first.operand;
     result.addrKind = addr_kind::kCallResultThroughR0;
     if (place == BranchValuePlace::kStackTop) {
@@ -77,16 +79,20 @@ OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode
         result.reg = reg::kNone;
     }
     result.name = nullptr;
-    bool differ = converted.typeCode != first.operand->typeCode;
     CodeLabel joined = differ ? new_label(run, label_kind::kInner) : CodeLabel{};
     gen_jump_label(run, joined);
     gen_place_label(run, past);
     if (!differ)
         return result;
-    gen_cond_value_at(run, gen_cond_convert(run, result, &converted), place);
+    gen_cond_first_arrives(run, place, joined_place);
+    gen_cond_value_at(run, gen_cond_convert(run, result, &converted), joined_place);
     gen_place_label(run, joined);
     result = converted;
     result.addrKind = addr_kind::kCallResultThroughR0;
+    if (joined_place == BranchValuePlace::kStackTop) {
+        result.addrKind = addr_kind::kStackTop;
+        result.reg = reg::kNone;
+    }
     result.name = nullptr;
     return result;
 }

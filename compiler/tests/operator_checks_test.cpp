@@ -165,6 +165,8 @@ TEST_F(OperatorChecks, ComparisonLogicalAndConditionalChecks)
         {"!", "st", nullptr, 0, {358}},
         {"!", "p", nullptr, 1, {}},
         {"?:", "fl", "p", 0, {357}},
+        {"?:", "fl", "d", 1, {}},       // either arm may be the double
+        {"?:", "d", "fl", 1, {}},
         {"?:", "st", "i", 0, {380}},
         {"?:", "st", "tt", 0, {380}},
         {"?:", "p", "cp", 1, {}},

@@ -145,8 +145,6 @@ class Expressions:
     def conditional(self, depth: int) -> Expr:
         condition = self.condition(depth - 1)
         yes, no = self.double(depth - 1), self.operand(depth - 1)
-        if no.ctype == "float":  # a float arm before a double one is refused by design
-            no = Expr(f"(double){no.text}", no.bound)
         if self.rng.random() < 0.5:
             yes, no = no, yes
         return Expr(f"({condition} ? {yes.text} : {no.text})", max(yes.bound, no.bound))

@@ -70,6 +70,9 @@ int main(void)
     show("dgt", e > d);
     show("deq", d == -0.75);
     show("zero", 0.0 == -0.0);
+    show_scaled("?fd", n > 3 ? f : e);   /* a float arm beside a double one: double */
+    show_scaled("?df", n < 3 ? e : f);
+    show_scaled("?fc", n < 3 ? h : 0.1);
     f = f * 4;
     show("fi", (i16)f);
     locals_by_address();

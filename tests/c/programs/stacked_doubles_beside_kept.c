@@ -4,7 +4,8 @@
    compare routine and the arithmetic routines save the kept value and read the stacked
    doubles where they lie, the left one alone, the right one alone or both. And an address
    pushed while the right operand was made comes off before the value it points to is
-   fetched, so that the right operand can make room for that value. */
+   fetched, so that the right operand can make room for that value. A ?: whose first branch
+   is an integer and whose second is a double meets on the stack top there. */
 #include "xa_test.h"
 
 struct S0 { double a; i16 c; i32 e; };
@@ -50,6 +51,11 @@ static double beside_branch_value(double p, double q, i16 i)
     return (i + gp->e) * ((-p) + (g_10.a && ((-p) < (-q))));
 }
 
+static i16 mixed_branches(struct S0 *lp, i16 i, double l, i16 z)
+{
+    return (i16)((g_7 - lp->c) + ((double)i / (z > 1.0 ? 4 : (z < -1.0 ? l : 2.0))));
+}
+
 static i16 fetched_beside(i16 l, struct S1 v)
 {
     return (i16)(gp_13[v.c] + ((double)v.c - 2.0 != ((sp->b * (double)l) != (sp->b * (double)g_8))));
@@ -75,6 +81,9 @@ int main(void)
     show("branch<", (i16)(beside_branch_value(1.5, -2.0, 7) / 1000.0));
     g_10.a = 0.0;
     show("bothcmp0", (i16)(both_compared(1.5, 2.0, 7) / 1000.0));
+    show("mixed4", mixed_branches(&local, 9, 1.5, 5));
+    show("mixedl", mixed_branches(&local, 9, 1.5, -5));
+    show("mixed2", mixed_branches(&local, 9, 1.5, 0));
     show("fetch", fetched_beside(-728, s1));
     show("fetch=", fetched_beside((i16)g_8, s1));
     return 0;
