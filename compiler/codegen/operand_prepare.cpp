@@ -5,6 +5,7 @@
 #include "codegen/held_operands.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
+#include "output/asm_print.h"
 
 namespace ak = addr_kind;
 
@@ -83,6 +84,67 @@ void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
         r = pop_stack_top_into(run, r, reg::kR0R3);
     else
         l = pop_stack_top_into(run, l, reg::kR0R3);
+}
+
+bool lift_from_under(CompileRun& run, OperandDesc& buried, const OperandDesc& above)
+{
+    if (buried.addrKind != ak::kStackTop || above.addrKind != ak::kStackTop || !reg_any_free(run, buried.size))
+        return false;
+    uint32_t mask = run.codegen.reg_mask;
+    OperandDesc into = gen_reg_alloc(run, buried);
+    if (!reg_any_free(run, 2)) {
+        run.codegen.reg_mask = mask;
+        return false;
+    }
+    OperandDesc word{};
+    operand_of_type(word, operand_type::kUnsignedInt);
+    OperandDesc scratch = gen_reg_alloc(run, word);
+    long above_bytes = stack_bytes(above.size);
+    long gap = stack_bytes(buried.size);
+    OperandDesc from = buried;
+    from.addrKind = ak::kLocal;
+    from.frameOffset = static_cast<int32_t>(above_bytes - run.codegen.push_depth);
+    from.displacement = 0;
+    gen_move_to_reg(run, &from, &into);
+    // Word by word from the top end, so that no word is overwritten before it is read.
+    std::string t = reg_name(scratch.reg)[0];
+    for (long at = above_bytes - 2; at >= 0; at -= 2) {
+        std::string source = at == 0 ? "[r7]" : "[r7+" + std::to_string(at) + "]";
+        asm_printf(run, "\tMOV\t%s,%s\n\tMOV\t[r7+%ld],%s\n", t.c_str(), source.c_str(), at + gap, t.c_str());
+    }
+    reg_set_state(run, scratch.reg, RegisterState::kFree);
+    gen_stack_adjust(run, gap);
+    buried = into;
+    return true;
+}
+
+void exchange_stacked_doubles(CompileRun& run)
+{
+    // A word register to exchange through: a free one, else one borrowed on the stack.
+    bool borrowed = !reg_any_free(run, 2);
+    std::string t = "r5";
+    RegisterNumber taken = reg::kNone;
+    if (borrowed) {
+        asm_printf(run, "\tPUSH\t%s\n", t.c_str());
+    } else {
+        OperandDesc word{};
+        operand_of_type(word, operand_type::kUnsignedInt);
+        taken = gen_reg_alloc(run, word).reg;
+        t = reg_name(taken)[0];
+    }
+    long base = borrowed ? 2 : 0;
+    asm_printf(run, "\tLEA\tr6,r7+%ld\n", base + 8);
+    for (long at = base; at < base + 8; at += 2) {
+        std::string upper = at == 0 ? "[r7]" : "[r7+" + std::to_string(at) + "]";
+        asm_printf(run, "\tMOV\t%s,%s\n\tXCH\t%s,[r6]\n\tMOV\t%s,%s\n", t.c_str(), upper.c_str(), t.c_str(),
+                   upper.c_str(), t.c_str());
+        if (at + 2 < base + 8)
+            asm_put(run, "\tADDS\tr6,#2\n");
+    }
+    if (borrowed)
+        asm_printf(run, "\tPOP\t%s\n", t.c_str());
+    else
+        reg_set_state(run, taken, RegisterState::kFree);
 }
 
 namespace {

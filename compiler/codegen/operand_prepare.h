@@ -19,6 +19,13 @@ OperandDesc register_place(CompileRun& run, const OperandDesc& d, RegisterNumber
 OperandDesc pop_stack_top_into(CompileRun& run, const OperandDesc& d, RegisterNumber preferred);
 // A value on the stack top loaded into a new register and the stack released.
 OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d);
+// `buried`, a value pushed just before `above`, the stack-top value over it, comes into a free
+// register and `above` moves down into its room; false (and no code) when no register is free
+// for it and for a word to copy through.
+bool lift_from_under(CompileRun& run, OperandDesc& buried, const OperandDesc& above);
+// The two doubles on the stack top change places (a left operand fetched onto the stack top
+// above the right one goes under it, where a left operand belongs).
+void exchange_stacked_doubles(CompileRun& run);
 // Whether R0-R3, the one group that holds a double, is free once the kept values there that
 // can move have moved to free registers outside it.
 bool quad_room(CompileRun& run);

@@ -112,12 +112,28 @@ OperandDesc* keepable_beside(CompileRun& run, ExprNode& pending, ExprNode& other
 
 bool on_stack_top(const OperandDesc* d) { return d && d->addrKind == addr_kind::kStackTop; }
 
+// Whether R0-R3 are free and, taken, leave a register of `width` bytes free.
+bool room_beside_quad(CompileRun& run, int width)
+{
+    if (!reg_is_free(run, reg::kR0R3))
+        return false;
+    uint32_t mask = run.codegen.reg_mask;
+    reg_set_state(run, reg::kR0R3, RegisterState::kTaken);
+    bool room = reg_any_free(run, width);
+    run.codegen.reg_mask = mask;
+    return room;
+}
+
 // `above`, a value on the stack top, covers `buried`, an address pushed before it: the value
 // comes off, the address after it into a register, and a double goes back to the stack top
 // (R0-R3, where it came off, is where the other operand, a double too, is fetched).
 void uncover(CompileRun& run, OperandDesc& buried, OperandDesc& above)
 {
     bool is_double = above.typeCode == operand_type::kDouble;
+    // A double stays where it is when R0-R3 are not free for it or, taken by it, would leave no
+    // register for the address: the address is read from under it instead.
+    if (is_double && !room_beside_quad(run, buried.size) && lift_from_under(run, buried, above))
+        return;
     above = pop_stack_top_into(run, above, is_double ? reg::kR0R3 : reg::kNone);
     buried = pop_stack_top(run, buried);
     if (is_double && above.addrKind == addr_kind::kRegister)
@@ -139,8 +155,14 @@ bool load_operands(CompileRun& run, ExprNode* left, ExprNode* right)
         // above it on the stack when it is followed. A pushed one comes back at once, from
         // under the left value when that was left on the stack top.
         HeldOperand keep_right(run, keepable_beside(run, *left, *right));
+        bool right_double_on_top = left->pendingLoad && on_stack_top(right->operand) &&
+                                   right->operand->typeCode == operand_type::kDouble;
         if (!expr_load(run, left))
             return false;
+        // A left double fetched onto the stack top (R0-R3 held by kept values) lies above a
+        // right one there: they change places, so that the right one is on top.
+        if (right_double_on_top && on_stack_top(left->operand) && left->operand->typeCode == operand_type::kDouble)
+            exchange_stacked_doubles(run);
         if (right_pushed && on_stack_top(left->operand))
             uncover(run, *right->operand, *left->operand);
         else if (right_pushed)

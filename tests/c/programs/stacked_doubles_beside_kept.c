@@ -5,7 +5,8 @@
    doubles where they lie, the left one alone, the right one alone or both. And an address
    pushed while the right operand was made comes off before the value it points to is
    fetched, so that the right operand can make room for that value. A ?: whose first branch
-   is an integer and whose second is a double meets on the stack top there. */
+   is an integer and whose second is a double meets on the stack top there. An address pushed
+   under a double is read from under it when no register is left beside R0-R3. */
 #include "xa_test.h"
 
 struct S0 { double a; i16 c; i32 e; };
@@ -56,6 +57,11 @@ static i16 mixed_branches(struct S0 *lp, i16 i, double l, i16 z)
     return (i16)((g_7 - lp->c) + ((double)i / (z > 1.0 ? 4 : (z < -1.0 ? l : 2.0))));
 }
 
+static double under_product(i32 l, struct S0 *lp)
+{
+    return (l - g_10.c) * (one_more(2.0) - (lp->a / (g_10.a * g_10.a)));
+}
+
 static i16 fetched_beside(i16 l, struct S1 v)
 {
     return (i16)(gp_13[v.c] + ((double)v.c - 2.0 != ((sp->b * (double)l) != (sp->b * (double)g_8))));
@@ -84,6 +90,8 @@ int main(void)
     show("mixed4", mixed_branches(&local, 9, 1.5, 5));
     show("mixedl", mixed_branches(&local, 9, 1.5, -5));
     show("mixed2", mixed_branches(&local, 9, 1.5, 0));
+    g_10.a = 2.0;
+    show("under", (i16)(under_product(70000L, &local) / 10.0));
     show("fetch", fetched_beside(-728, s1));
     show("fetch=", fetched_beside((i16)g_8, s1));
     return 0;
