@@ -147,25 +147,14 @@ void exchange_stacked_doubles(CompileRun& run)
         reg_set_state(run, taken, RegisterState::kFree);
 }
 
-namespace {
-
-// Whether a kept value in R0-R3 could move to a pair outside them to make room for a double.
-bool pair_free_outside_quad(const CompileRun& run)
-{
-    for (RegisterNumber r = reg::kR2R3 + 1; r <= reg::kLastPair; ++r)
-        if (reg_is_free(run, r))
-            return true;
-    return false;
-}
-
-}  // namespace
-
 bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left)
 {
     if (stacked.typeCode != operand_type::kDouble || stacked.addrKind != ak::kStackTop || other.typeCode == operand_type::kDouble ||
         other.addrKind == ak::kStackTop)
         return false;
     make_double_room(run);   // kept values that can leave R0-R3 leave it either way
+    if (stacked_left)
+        return true;
     OperandDesc held = take_call_result(other);
     bool in_reg = held.addrKind == ak::kRegister;
     if (in_reg)
@@ -173,7 +162,7 @@ bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const Oper
     bool quad_free = reg_is_free(run, reg::kR0R3);
     if (in_reg)
         reg_set_state(run, held.reg, RegisterState::kTaken);
-    return quad_free || (stacked_left && !pair_free_outside_quad(run));
+    return quad_free;
 }
 
 bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDesc& t)

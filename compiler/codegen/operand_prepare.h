@@ -37,10 +37,11 @@ bool quad_room(CompileRun& run);
 void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r);
 // A double operand on the stack top stays there while the other operand is converted to
 // double: the conversion works in R0-R3 and the routine then reads the stacked operand where
-// it is. When R0-R3 hold nothing but the other operand the conversion pushes nothing above it;
-// when they hold kept values that no free pair outside them could take, popped now a left one
-// would find no room, while the conversion saves them around itself and pushes its result
-// above it, for both to come off as two doubles, the right one on top (`stacked_left`).
+// it is. Kept values that can leave R0-R3 leave it first. A left one stays: the conversion
+// finds R0-R3 to itself, or saves what is there and pushes its result above it, for both to
+// come off as two doubles, the right one on top (popped, the left one could find R0-R3 taken
+// by kept values that can go nowhere). A right one stays only when R0-R3 hold nothing but
+// the other operand, so that the conversion pushes nothing above it (`stacked_left`).
 bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left);
 // A value on the stack top converted to double `t` while R0-R3 hold live words: the
 // conversion saves them and reads the value where it lies, so it is not popped first.

@@ -6,7 +6,8 @@
    pushed while the right operand was made comes off before the value it points to is
    fetched, so that the right operand can make room for that value. A ?: whose first branch
    is an integer and whose second is a double meets on the stack top there. An address pushed
-   under a double is read from under it when no register is left beside R0-R3. */
+   under a double is read from under it when no register is left beside R0-R3, and a left
+   double fetched above a stacked right one changes places with it. */
 #include "xa_test.h"
 
 struct S0 { double a; i16 c; i32 e; };
@@ -62,6 +63,11 @@ static double under_product(i32 l, struct S0 *lp)
     return (l - g_10.c) * (one_more(2.0) - (lp->a / (g_10.a * g_10.a)));
 }
 
+static i32 compared_in_branch(i32 l, i16 i, float b, i16 z, float f)
+{
+    return (i + gp->c) - ((double)b / (z ? 1 : (z < 2 ? (((double)g_7 == f) ? l : 3) : 4.0)));
+}
+
 static i16 fetched_beside(i16 l, struct S1 v)
 {
     return (i16)(gp_13[v.c] + ((double)v.c - 2.0 != ((sp->b * (double)l) != (sp->b * (double)g_8))));
@@ -92,6 +98,9 @@ int main(void)
     show("mixed2", mixed_branches(&local, 9, 1.5, 0));
     g_10.a = 2.0;
     show("under", (i16)(under_product(70000L, &local) / 10.0));
+    show("inbranch", (i16)compared_in_branch(20L, 5, 90.0f, 0, 377.0f));
+    show("inbranch3", (i16)compared_in_branch(20L, 5, 90.0f, 0, 1.0f));
+    show("inbranch4", (i16)compared_in_branch(20L, 5, 90.0f, 1, 1.0f));
     show("fetch", fetched_beside(-728, s1));
     show("fetch=", fetched_beside((i16)g_8, s1));
     return 0;
