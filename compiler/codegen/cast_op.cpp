@@ -216,6 +216,13 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     pointers_as_integers(s, t);
     bool floats = is_float(s) || is_float(t);
     bool read_on_top = widened_on_top(run, s, t);
+    // A double on the stack top narrowed while kept values hold R0-R3 is read where it lies,
+    // as a double in memory is, with those values saved around the conversion.
+    long narrowed_on_top = 0;
+    if (s.addrKind == ak::kStackTop && s.typeCode == ot::kDouble && t.typeCode != ot::kDouble && !quad_room(run)) {
+        s = stacked_in_frame(run, s, 0);
+        narrowed_on_top = stack_bytes(s.size);
+    }
     if (s.addrKind == ak::kStackTop && !read_on_top)
         s = pop_stack_top_into(run, s, floats ? float_place(s.size, false) : reg::kNone);
     s = take_call_result(s);
@@ -253,6 +260,8 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
         take_pointee(r, to);
     }
     restore_quad(run, saves);
+    if (narrowed_on_top != 0)
+        gen_stack_adjust(run, narrowed_on_top);
     if (r.addrKind == ak::kRegister)
         reg_set_state(run, r.reg, RegisterState::kTaken);
     return leave_return_registers(run, r);

@@ -86,6 +86,19 @@ void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
         l = pop_stack_top_into(run, l, reg::kR0R3);
 }
 
+OperandDesc stacked_in_frame(const CompileRun& run, const OperandDesc& d, long depth)
+{
+    // Frame offsets count from the stack pointer the frame is addressed from, which the pushes
+    // so far have moved down by their depth.
+    OperandDesc place = d;
+    place.addrKind = ak::kLocal;
+    place.frameOffset = static_cast<int32_t>(depth - run.codegen.push_depth);
+    place.displacement = 0;
+    place.name = nullptr;
+    place.reg = reg::kNone;
+    return place;
+}
+
 bool lift_from_under(CompileRun& run, OperandDesc& buried, const OperandDesc& above)
 {
     if (buried.addrKind != ak::kStackTop || above.addrKind != ak::kStackTop || !reg_any_free(run, buried.size))
@@ -101,10 +114,7 @@ bool lift_from_under(CompileRun& run, OperandDesc& buried, const OperandDesc& ab
     OperandDesc scratch = gen_reg_alloc(run, word);
     long above_bytes = stack_bytes(above.size);
     long gap = stack_bytes(buried.size);
-    OperandDesc from = buried;
-    from.addrKind = ak::kLocal;
-    from.frameOffset = static_cast<int32_t>(above_bytes - run.codegen.push_depth);
-    from.displacement = 0;
+    OperandDesc from = stacked_in_frame(run, buried, above_bytes);
     gen_move_to_reg(run, &from, &into);
     // Word by word from the top end, so that no word is overwritten before it is read.
     std::string t = reg_name(scratch.reg)[0];

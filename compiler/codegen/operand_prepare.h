@@ -19,6 +19,9 @@ OperandDesc register_place(CompileRun& run, const OperandDesc& d, RegisterNumber
 OperandDesc pop_stack_top_into(CompileRun& run, const OperandDesc& d, RegisterNumber preferred);
 // A value on the stack top loaded into a new register and the stack released.
 OperandDesc pop_stack_top(CompileRun& run, const OperandDesc& d);
+// A value on the stack top, `depth` bytes below it, as the frame place it is: it is still
+// found there once more is pushed above it. No code.
+OperandDesc stacked_in_frame(const CompileRun& run, const OperandDesc& d, long depth);
 // `buried`, a value pushed just before `above`, the stack-top value over it, comes into a free
 // register and `above` moves down into its room; false (and no code) when no register is free
 // for it and for a word to copy through.

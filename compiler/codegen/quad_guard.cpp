@@ -30,18 +30,6 @@ long saved_bytes(uint32_t mask)
     return bytes;
 }
 
-// A stack-top operand `depth` bytes below the top, renamed as the frame place it is. Its frame
-// offset counts from the stack pointer the frame is addressed from, which the pushes so far
-// have moved down by their depth.
-void read_in_place(const CompileRun& run, OperandDesc& d, long depth)
-{
-    d.addrKind = addr_kind::kLocal;
-    d.frameOffset = static_cast<int32_t>(depth - run.codegen.push_depth);
-    d.displacement = 0;
-    d.name = nullptr;
-    d.reg = reg::kNone;
-}
-
 QuadGuard live_words(const CompileRun& run)
 {
     QuadGuard guard{0};
@@ -77,7 +65,7 @@ QuadGuard quad_take_over(CompileRun& run, OperandDesc& on_top)
     QuadGuard guard = live_words(run);
     if (guard.saved != 0) {
         long size = stack_bytes(on_top.size);
-        read_in_place(run, on_top, 0);
+        on_top = stacked_in_frame(run, on_top, 0);
         // A narrower operand is the top end of the room, which grows below it: the operand is
         // read before the double is written there.
         gen_stack_adjust(run, size - 8);
@@ -91,8 +79,8 @@ QuadGuard quad_take_over_pair(CompileRun& run, OperandDesc& left, OperandDesc& r
 {
     QuadGuard guard = live_words(run);
     if (guard.saved != 0) {
-        read_in_place(run, right, 0);
-        read_in_place(run, left, stack_bytes(right.size));
+        right = stacked_in_frame(run, right, 0);
+        left = stacked_in_frame(run, left, stack_bytes(right.size));
         guard.above_result = stack_bytes(right.size);
         save_words(run, guard);
     }

@@ -8,6 +8,7 @@
 #include "codegen/function_frame.h"
 #include "codegen/gen_error.h"
 #include "codegen/operand_text.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/registers.h"
 #include "codegen/rel_emit.h"
 #include "codegen/routine_saves.h"
@@ -101,19 +102,6 @@ void branch_on_result(CompileRun& run, GenOp relation, const RoutineSaves& saves
     if (released != 0)
         gen_stack_adjust(run, released);
     gen_cmp_code_branch(run, relation, r0_saved ? "r6l" : "r0l", label);
-}
-
-// A double on the stack top, `depth` bytes below it, renamed as the frame place it is, so that
-// it is still found once live words are pushed above it.
-OperandDesc stacked_in_frame(const CompileRun& run, const OperandDesc& d, long depth)
-{
-    OperandDesc place = d;
-    place.addrKind = ak::kLocal;
-    place.frameOffset = static_cast<int32_t>(depth - run.codegen.push_depth);
-    place.displacement = 0;
-    place.name = nullptr;
-    place.reg = reg::kNone;
-    return place;
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
    fetched, so that the right operand can make room for that value. A ?: whose first branch
    is an integer and whose second is a double meets on the stack top there. An address pushed
    under a double is read from under it when no register is left beside R0-R3, and a left
-   double fetched above a stacked right one changes places with it. */
+   double fetched above a stacked right one changes places with it. A double on the stack top
+   narrowed there is read where it lies. */
 #include "xa_test.h"
 
 struct S0 { double a; i16 c; i32 e; };
@@ -68,6 +69,11 @@ static i32 compared_in_branch(i32 l, i16 i, float b, i16 z, float f)
     return (i + gp->c) - ((double)b / (z ? 1 : (z < 2 ? (((double)g_7 == f) ? l : 3) : 4.0)));
 }
 
+static i32 narrowed_in_branch(float f, i16 i)
+{
+    return (i32)((i + gp->c) * (one_more(3.0) / (f > 1.0 ? (i32)(double)f : 2)));
+}
+
 static i16 fetched_beside(i16 l, struct S1 v)
 {
     return (i16)(gp_13[v.c] + ((double)v.c - 2.0 != ((sp->b * (double)l) != (sp->b * (double)g_8))));
@@ -101,6 +107,8 @@ int main(void)
     show("inbranch", (i16)compared_in_branch(20L, 5, 90.0f, 0, 377.0f));
     show("inbranch3", (i16)compared_in_branch(20L, 5, 90.0f, 0, 1.0f));
     show("inbranch4", (i16)compared_in_branch(20L, 5, 90.0f, 1, 1.0f));
+    show("narrowed", (i16)narrowed_in_branch(7.09375f, 30));
+    show("narrowed2", (i16)narrowed_in_branch(0.5f, 30));
     show("fetch", fetched_beside(-728, s1));
     show("fetch=", fetched_beside((i16)g_8, s1));
     return 0;
