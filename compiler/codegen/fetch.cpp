@@ -76,10 +76,12 @@ void clear_for_double(CompileRun& run, OperandDesc& p)
 
 // A double is fetched into R0-R3. When values live there that neither move nor go to the
 // stack top in order, they are saved around the fetch, and the double ends on the stack top
-// (see quad_guard.h); the pointer must then lie outside R0-R3 and below the stack top.
-bool needs_quad_guard(CompileRun& run, const OperandDesc& p)
+// (see quad_guard.h); the pointer must then lie below the stack top, and outside R0-R3 unless
+// it is not kept: the loads read the word that lands on the pointer last.
+bool needs_quad_guard(CompileRun& run, const OperandDesc& p, int keep)
 {
-    if (p.addrKind == ak::kStackTop || (p.addrKind == ak::kRegister && reg_overlaps(p.reg, reg::kR0R3)))
+    bool in_quad = p.addrKind == ak::kRegister && reg_overlaps(p.reg, reg::kR0R3);
+    if (p.addrKind == ak::kStackTop || (in_quad && keep != 0))
         return false;
     while (!reg_is_free(run, reg::kR0R3) && spill_held_value(run)) {
     }
@@ -100,7 +102,7 @@ OperandDesc fetch_value(CompileRun& run, OperandDesc p, OperandType field_type, 
     // the word that lands on the pointer last), which is all the room there may be.
     if (keep == 0)
         operand_release_reg(run, p);
-    bool guarded = shape.size == 8 && needs_quad_guard(run, p);
+    bool guarded = shape.size == 8 && needs_quad_guard(run, p, keep);
     QuadGuard guard = guarded ? quad_take(run) : QuadGuard{0};
     OperandDesc result = guarded ? in_register(run, shape, reg::kR0R3) : gen_reg_alloc(run, shape);
     OperandDesc pointer = p;

@@ -8,7 +8,8 @@
    is an integer and whose second is a double meets on the stack top there. An address pushed
    under a double is read from under it when no register is left beside R0-R3, and a left
    double fetched above a stacked right one changes places with it. A double on the stack top
-   narrowed there is read where it lies. */
+   narrowed there is read where it lies, and a double fetched through an address that came
+   off the stack into R0-R3 is loaded there with the kept value saved. */
 #include "xa_test.h"
 
 struct S0 { double a; i16 c; i32 e; };
@@ -74,6 +75,11 @@ static i32 narrowed_in_branch(float f, i16 i)
     return (i32)((i + gp->c) * (one_more(3.0) / (f > 1.0 ? (i32)(double)f : 2)));
 }
 
+static double products_fetched(i32 l, i16 i)
+{
+    return gp_13[i] - ((double)l / (gp_13[2] * gp_13[2]));
+}
+
 static i16 fetched_beside(i16 l, struct S1 v)
 {
     return (i16)(gp_13[v.c] + ((double)v.c - 2.0 != ((sp->b * (double)l) != (sp->b * (double)g_8))));
@@ -109,6 +115,7 @@ int main(void)
     show("inbranch4", (i16)compared_in_branch(20L, 5, 90.0f, 1, 1.0f));
     show("narrowed", (i16)narrowed_in_branch(7.09375f, 30));
     show("narrowed2", (i16)narrowed_in_branch(0.5f, 30));
+    show("products", (i16)products_fetched(70000L, 1));
     show("fetch", fetched_beside(-728, s1));
     show("fetch=", fetched_beside((i16)g_8, s1));
     return 0;
