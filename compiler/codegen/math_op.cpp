@@ -100,12 +100,12 @@ void pop_stack_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& 
         pop_double_operands(run, l, r);
         return;
     }
-    bool left_on_top = l.addrKind == ak::kStackTop && !stays_on_top(run, l, r, true);
-    bool right_on_top = r.addrKind == ak::kStackTop && !stays_on_top(run, r, l, false);
+    bool left_on_top = l.addrKind == ak::kStackTop && !stays_on_top(run, l, r);
+    bool right_on_top = r.addrKind == ak::kStackTop && !stays_on_top(run, r, l);
     if (right_on_top && (left_on_top || !right_may_stay || !reads_right_on_stack(op, l, r)))
         pop_right(run, op, l, r);
     // With the right one off the stack the left one may be the one that stays.
-    if (left_on_top && !stays_on_top(run, l, r, true))
+    if (left_on_top && !stays_on_top(run, l, r))
         pop_left(run, op, l, r);
 }
 
@@ -497,7 +497,9 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     OperandDesc original_l = l;
     OperandDesc original_r = r;
     bool pointer_difference = op == gen_op::kSub && is_pointer_type(l.typeCode) && is_pointer_type(r.typeCode);
+    bool right_waited = r.addrKind == ak::kStackTop && l.addrKind != ak::kStackTop;
     bool narrow_back = convert_operands(run, op, l, r);
+    right_double_on_top(run, right_waited, l, r);
     // A conversion that found no register free left its value on the stack top.
     pop_stack_operands(run, op, l, r, true);
     if (op == gen_op::kXor && l.typeCode == ot::kBit && r.typeCode == ot::kBit &&

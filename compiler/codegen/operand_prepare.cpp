@@ -157,22 +157,21 @@ void exchange_stacked_doubles(CompileRun& run)
         reg_set_state(run, taken, RegisterState::kFree);
 }
 
-bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left)
+bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other)
 {
     if (stacked.typeCode != operand_type::kDouble || stacked.addrKind != ak::kStackTop || other.typeCode == operand_type::kDouble ||
         other.addrKind == ak::kStackTop)
         return false;
     make_double_room(run);   // kept values that can leave R0-R3 leave it either way
-    if (stacked_left)
-        return true;
-    OperandDesc held = take_call_result(other);
-    bool in_reg = held.addrKind == ak::kRegister;
-    if (in_reg)
-        reg_set_state(run, held.reg, RegisterState::kFree);
-    bool quad_free = reg_is_free(run, reg::kR0R3);
-    if (in_reg)
-        reg_set_state(run, held.reg, RegisterState::kTaken);
-    return quad_free;
+    return true;
+}
+
+void right_double_on_top(CompileRun& run, bool right_waited, const OperandDesc& l, const OperandDesc& r)
+{
+    bool both_stacked = l.addrKind == ak::kStackTop && r.addrKind == ak::kStackTop &&
+                        l.typeCode == operand_type::kDouble && r.typeCode == operand_type::kDouble;
+    if (right_waited && both_stacked)
+        exchange_stacked_doubles(run);
 }
 
 bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDesc& t)
@@ -181,10 +180,10 @@ bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDe
            t.typeCode == operand_type::kDouble && !reg_is_free(run, reg::kR0R3);
 }
 
-bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left)
+bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other)
 {
     bool widened_there = other.addrKind != ak::kStackTop && widened_on_top(run, stacked, other);
-    return widened_there || double_stays_on_top(run, stacked, other, stacked_left);
+    return widened_there || double_stays_on_top(run, stacked, other);
 }
 
 OperandDesc take_result_registers(CompileRun& run, const OperandDesc& d)

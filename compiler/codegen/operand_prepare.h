@@ -40,19 +40,20 @@ bool quad_room(CompileRun& run);
 void pop_double_operands(CompileRun& run, OperandDesc& l, OperandDesc& r);
 // A double operand on the stack top stays there while the other operand is converted to
 // double: the conversion works in R0-R3 and the routine then reads the stacked operand where
-// it is. Kept values that can leave R0-R3 leave it first. A left one stays: the conversion
-// finds R0-R3 to itself, or saves what is there and pushes its result above it, for both to
-// come off as two doubles, the right one on top (popped, the left one could find R0-R3 taken
-// by kept values that can go nowhere). A right one stays only when R0-R3 hold nothing but
-// the other operand, so that the conversion pushes nothing above it (`stacked_left`).
-bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left);
+// it is. Kept values that can leave R0-R3 leave it first; the conversion saves those that
+// cannot and pushes its result above the stacked operand (see `right_double_on_top`).
+bool double_stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other);
+// After the left operand's conversion: when the right one waited on the stack top and the
+// conversion pushed the left one above it, the two change places, so that the right one is on
+// top, where the routines expect it.
+void right_double_on_top(CompileRun& run, bool right_waited, const OperandDesc& l, const OperandDesc& r);
 // A value on the stack top converted to double `t` while R0-R3 hold live words: the
 // conversion saves them and reads the value where it lies, so it is not popped first.
 bool widened_on_top(const CompileRun& run, const OperandDesc& s, const OperandDesc& t);
 // Whether an operand on the stack top stays there beside `other` until the usual conversions
 // are done: a double as `double_stays_on_top`, or a value to be widened beside a double
 // elsewhere, which the conversion reads in place (as `widened_on_top`).
-bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other, bool stacked_left);
+bool stays_on_top(CompileRun& run, const OperandDesc& stacked, const OperandDesc& other);
 // The part of register `r` that is `width` bytes wide and starts where `r` starts.
 RegisterNumber reg_part(RegisterNumber r, int width);
 // Where a floating operand of `width` bytes goes for a run-time routine: R0:R1 (or its low

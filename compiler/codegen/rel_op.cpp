@@ -123,9 +123,9 @@ void pop_compared_operands(CompileRun& run, OperandDesc& l, OperandDesc& r)
         return;
     }
     bool floats = is_float_pair(l, r);
-    if (r.addrKind == ak::kStackTop && !stays_on_top(run, r, l, false))
+    if (r.addrKind == ak::kStackTop && !stays_on_top(run, r, l))
         r = pop_stack_top_into(run, r, floats ? float_place(r.size, true) : reg::kNone);
-    if (l.addrKind == ak::kStackTop && !stays_on_top(run, l, r, true))
+    if (l.addrKind == ak::kStackTop && !stays_on_top(run, l, r))
         l = pop_stack_top_into(run, l, floats ? float_place(l.size, false) : reg::kNone);
 }
 
@@ -176,8 +176,11 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
             d->typeCode = d->typeCode == ot::kFarPointer ? ot::kUnsignedLong : ot::kUnsignedInt;
     if (promoted)
         promote_mixed_chars(run, l, r);
-    if (r.addrKind != ak::kNoOperand)
+    if (r.addrKind != ak::kNoOperand) {
+        bool right_waited = r.addrKind == ak::kStackTop && l.addrKind != ak::kStackTop;
         balance_types(run, l, r);
+        right_double_on_top(run, right_waited, l, r);
+    }
     // A conversion above pushes its result when no register is free to take it from R0-R3.
     pop_compared_operands(run, l, r);
     if (should_swap(l, r)) {

@@ -9,7 +9,8 @@
    under a double is read from under it when no register is left beside R0-R3, and a left
    double fetched above a stacked right one changes places with it. A double on the stack top
    narrowed there is read where it lies, and a double fetched through an address that came
-   off the stack into R0-R3 is loaded there with the kept value saved. */
+   off the stack into R0-R3 is loaded there with the kept value saved. A right double that
+   waits on the stack top while the left one is converted above it changes places with it. */
 #include "xa_test.h"
 
 struct S0 { double a; i16 c; i32 e; };
@@ -80,6 +81,16 @@ static double products_fetched(i32 l, i16 i)
     return gp_13[i] - ((double)l / (gp_13[2] * gp_13[2]));
 }
 
+static i16 waited_right(struct S1 v, i32 n)
+{
+    return (i16)(gp_13[v.c & 3] + ((double)v.c - (sp->b - (double)n)));
+}
+
+static i16 waited_compare(struct S1 v, i32 n)
+{
+    return (i16)(gp_13[v.c & 3] + ((double)v.c - (sp->b < (double)n)));
+}
+
 static i16 fetched_beside(i16 l, struct S1 v)
 {
     return (i16)(gp_13[v.c] + ((double)v.c - 2.0 != ((sp->b * (double)l) != (sp->b * (double)g_8))));
@@ -116,6 +127,9 @@ int main(void)
     show("narrowed", (i16)narrowed_in_branch(7.09375f, 30));
     show("narrowed2", (i16)narrowed_in_branch(0.5f, 30));
     show("products", (i16)products_fetched(70000L, 1));
+    show("waited", waited_right(s1, 100L));
+    show("waitedcmp", waited_compare(s1, 100L));
+    show("waitedcmp2", waited_compare(s1, -100L));
     show("fetch", fetched_beside(-728, s1));
     show("fetch=", fetched_beside((i16)g_8, s1));
     return 0;
