@@ -128,6 +128,26 @@ bool lift_from_under(CompileRun& run, OperandDesc& buried, const OperandDesc& ab
     return true;
 }
 
+void lift_from_under_pushed(CompileRun& run, OperandDesc& buried, OperandDesc& other)
+{
+    OperandDesc held = take_call_result(other);
+    if (held.addrKind != ak::kRegister || other.typeCode == operand_type::kStruct)
+        return;
+    // Room once the other value is pushed: a register for the buried value and a word beside it.
+    uint32_t mask = run.codegen.reg_mask;
+    reg_set_state(run, held.reg, RegisterState::kFree);
+    bool room = reg_any_free(run, buried.size);
+    if (room) {
+        OperandDesc trial = gen_reg_alloc(run, buried);
+        room = trial.reg != reg::kNone && reg_any_free(run, 2);
+    }
+    run.codegen.reg_mask = mask;
+    if (!room)
+        return;
+    push_register_value(run, other);
+    lift_from_under(run, buried, other);
+}
+
 void exchange_stacked_doubles(CompileRun& run)
 {
     // A word register to exchange through: a free one, else one borrowed on the stack.

@@ -26,6 +26,10 @@ OperandDesc stacked_in_frame(const CompileRun& run, const OperandDesc& d, long d
 // register and `above` moves down into its room; false (and no code) when no register is free
 // for it and for a word to copy through.
 bool lift_from_under(CompileRun& run, OperandDesc& buried, const OperandDesc& above);
+// `buried`, a value on the stack top, comes into a register when `other`, a value in registers,
+// gives them up: `other` is pushed above it and it is read from under `other`, which then
+// lies on the stack top. Nothing is done when that leaves no room either.
+void lift_from_under_pushed(CompileRun& run, OperandDesc& buried, OperandDesc& other);
 // The two doubles on the stack top change places (a left operand fetched onto the stack top
 // above the right one goes under it, where a left operand belongs).
 void exchange_stacked_doubles(CompileRun& run);

@@ -107,6 +107,8 @@ OperandDesc* keepable_beside(CompileRun& run, ExprNode& pending, ExprNode& other
     if (address.addrKind == addr_kind::kStackTop &&
         (is_pending_double(pending) || reg_any_free(run, address.size)))
         address = pop_stack_top(run, address);
+    else if (address.addrKind == addr_kind::kStackTop)
+        lift_from_under_pushed(run, address, *other.operand);
     return address.addrKind == addr_kind::kStackTop ? nullptr : other.operand;
 }
 

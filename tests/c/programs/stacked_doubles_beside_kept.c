@@ -10,7 +10,9 @@
    double fetched above a stacked right one changes places with it. A double on the stack top
    narrowed there is read where it lies, and a double fetched through an address that came
    off the stack into R0-R3 is loaded there with the kept value saved. A right double that
-   waits on the stack top while the left one is converted above it changes places with it. */
+   waits on the stack top while the left one is converted above it changes places with it. An
+   address pushed while the right operand was made, with no register to come off into, is read
+   from under that operand once it is pushed. */
 #include "xa_test.h"
 
 struct S0 { double a; i16 c; i32 e; };
@@ -96,6 +98,11 @@ static i16 fetched_beside(i16 l, struct S1 v)
     return (i16)(gp_13[v.c] + ((double)v.c - 2.0 != ((sp->b * (double)l) != (sp->b * (double)g_8))));
 }
 
+static i16 fetched_chosen(i16 l, struct S1 v)
+{
+    return (gp_13[v.c] + ((double)v.c != ((sp->b * (double)l) != (sp->b * (double)g_8)))) > -467.5 ? 1 : 2;
+}
+
 int main(void)
 {
     struct S0 local = {-3.25, 4, 9L};
@@ -132,5 +139,8 @@ int main(void)
     show("waitedcmp2", waited_compare(s1, -100L));
     show("fetch", fetched_beside(-728, s1));
     show("fetch=", fetched_beside((i16)g_8, s1));
+    s1.c = 1;
+    show("chosen", fetched_chosen(-728, s1));
+    show("chosen=", fetched_chosen((i16)g_8, s1));
     return 0;
 }
