@@ -37,5 +37,7 @@ OperandDesc gen_decrement(CompileRun& run, OperandDesc x);
 // `old_value` (x++ and x-- whose value is used) the value before the step comes back.
 OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info, bool old_value = false);
 OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info, bool old_value = false);
-// *pointer = *pointer op right; `info` gives the pointee's size and space.
-void gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info);
+// *pointer = *pointer op right; `info` gives the pointee's size and space. The pointer as it
+// is afterwards: it may have moved to another register (out of R0-R3, where a double is worked
+// on), and the assignment's value is read back through it there.
+OperandDesc gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info);

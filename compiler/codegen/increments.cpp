@@ -111,7 +111,7 @@ OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, Operand
                      : step_indirect(run, gen_op::kSub, pointer, info);
 }
 
-void gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info)
+OperandDesc gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info)
 {
     pointer = pointer_to_register(run, pointer);
     OperandDesc v;
@@ -123,4 +123,5 @@ void gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, Operand
     v.space = info.space;
     OperandDesc r = combine_in_place(run, op, v, right);
     store_at_pointer(run, r, pointer, true);
+    return pointer;
 }

@@ -81,7 +81,7 @@ void store(CompileRun& run, int op, ExprNode& destination, const OperandDesc& va
         OperandDesc info = destination_type(run, destination);
         // A pointer on the stack top comes off once: the value is read back through its register.
         place = pop_stack_top(run, place);
-        gen_compound_assign(run, compound_gen_op(op), place, value, info);
+        place = gen_compound_assign(run, compound_gen_op(op), place, value, info);
     } else {
         OperandDesc result = gen_math_assign(run, compound_gen_op(op), &place, &value);
         operand_release_reg(run, result);
