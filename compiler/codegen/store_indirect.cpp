@@ -75,6 +75,13 @@ bool is_staged_double(const OperandDesc& d)
            d.addrKind != ak::kCallResult && d.addrKind != ak::kCallResultThroughR0;
 }
 
+// A value that is converted to the double the pointer points to, in R0-R3.
+bool widened_to_double(const OperandDesc& value, const OperandDesc& pointer)
+{
+    return pointer.pointeeType == ot::kDouble && value.typeCode != ot::kDouble && value.addrKind != ak::kConstant &&
+           is_arith_type(value.typeCode);
+}
+
 }  // namespace
 
 OperandDesc pointer_to_register(CompileRun& run, const OperandDesc& p)
@@ -126,11 +133,17 @@ void gen_store_indirect(CompileRun& run, const OperandDesc* source, OperandDesc*
     // pointer taken off the stack stays named by its register, where the assignment's value
     // is read back through it.
     OperandDesc p = pop_stack_top(run, *pointer);
-    // A double staged in R0-R3: a pointer held there makes room first.
-    if (is_staged_double(*source))
+    // A double staged in R0-R3, or a value converted to double there: a pointer held there
+    // makes room first, for another register, or for the stack top while the value is
+    // converted when no register is free.
+    bool widened = widened_to_double(*source, p);
+    bool pointer_pushed = false;
+    if (is_staged_double(*source) || widened) {
         move_out_of_registers(run, p, reg::kR0R3);
-    if (pointer->addrKind == ak::kStackTop || pointer->addrKind == ak::kRegister)
-        *pointer = p;
+        pointer_pushed = widened && p.addrKind == ak::kRegister && reg_overlaps(p.reg, reg::kR0R3);
+        if (pointer_pushed)
+            push_register_value(run, p);
+    }
     OperandDesc s = prepare_operand(run, *source);
     if (!is_pointer_type(p.typeCode))
         make_int_pointer(p);
@@ -140,6 +153,10 @@ void gen_store_indirect(CompileRun& run, const OperandDesc* source, OperandDesc*
             target.size = operand_type_size(target.typeCode);
         s = convert_for_store(run, s, target);
     }
+    if (pointer_pushed)
+        p = pop_stack_top(run, p);
+    if (pointer->addrKind == ak::kStackTop || pointer->addrKind == ak::kRegister)
+        *pointer = p;
     store_at_pointer(run, s, p, true);
     if (structure_result)
         gen_stack_adjust(run, stack_bytes(source->size));

@@ -2,7 +2,9 @@
 /* The value of a compound assignment through a pointer is the object's new value, read back
    through the pointer after the store. Where the work is done in double in R0-R3 the pointer
    leaves them first, and the value is read back where it went: returned, as an arm of ?:,
-   inside a larger expression, and for double, float, int and long objects. */
+   inside a larger expression, and for double, float, int and long objects. An int or float
+   stored through a pointer to double is converted in R0-R3 too, which the pointer leaves,
+   for another register or, with none free, for the stack top. */
 #include "xa_test.h"
 
 struct rec { double d; float f; i16 c; i32 l; };
@@ -23,6 +25,10 @@ static double int_value(i16 i, i16 *q, double p) { return (q[i] -= p); }
 static double long_value(i16 i, i32 *q, double p) { return (q[i] *= p); }
 static double member_value(double p) { return (rp->d /= p) + (rp->f -= p); }
 
+static void stored_widened(double *lp, i16 i, i16 j) { lp[3] = i * j; }
+static void stored_value(double *lp, i16 i) { lp[2] = (rp->c *= i); }
+static void stored_float(double *lp, i16 k) { *lp = (rp->f -= fa[k & 3]); }
+
 int main(void)
 {
     show("ret", (i16)returned(2, da));
@@ -33,6 +39,12 @@ int main(void)
     show("int", (i16)int_value(1, ia, 2.5));
     show("long", (i16)(long_value(3, la, 1.5) / 10.0));
     show("member", (i16)(member_value(0.5) * 10.0));
+    stored_widened(da, 7, -9);
+    show("widened", (i16)da[3]);
+    stored_value(da, 3);
+    show("stvalue", (i16)da[2]);
+    stored_float(da, 1);
+    show("stfloat", (i16)(da[0] * 10.0));
     show("after", (i16)(da[2] + da[1] + da[3] + fa[2] + ia[1] + la[3] / 100L));
     return 0;
 }
