@@ -233,8 +233,7 @@ class Statements:
         old = self.scope.bounds[cell]
         if operator == "/":
             divisor = maker.divisor(depth)
-            self.emit(f"{name} /= {divisor.text};")
-            self.update(cell, old / divisor.bound)
+            self.compound_statement(cell, f"{name} /= {divisor.text}", old / divisor.bound)
             return
         value = maker.operand(depth)
         limit = CONVERSION_LIMIT[cell.ctype]
@@ -244,7 +243,18 @@ class Statements:
         else:
             value = maker.fitted(value, limit - old)
             bound = old + value.bound
-        self.emit(f"{name} {operator}= {value.text};")
+        self.compound_statement(cell, f"{name} {operator}= {value.text}", bound)
+
+    def compound_statement(self, cell: Cell, text: str, bound: float):
+        """A compound assignment; now and then its value, the object read back, is stored in
+        another double object too."""
+        others = [c for c in self.scope.of_types(("double",), writable=True) if c != cell]
+        if others and self.rng.random() < 0.25:
+            other = self.rng.choice(others)
+            self.emit(f"{self.expressions().access(other)} = ({text});")
+            self.update(other, bound)
+        else:
+            self.emit(f"{text};")
         self.update(cell, bound)
 
     def update(self, cell: Cell, bound: float):
