@@ -98,7 +98,8 @@ bool clear_double_registers(CompileRun& run, OperandDesc& other)
 // through is on the stack top, where the kept value, pushed, would cover it. A double's
 // address comes off the stack first, so that the other value can make room in R0-R3; so does
 // any other address that finds a register free, so that the other value can make room for
-// the one fetched.
+// the one fetched. With none free, the other value is pushed and the address read from under
+// it.
 OperandDesc* keepable_beside(CompileRun& run, ExprNode& pending, ExprNode& other)
 {
     if (!pending.pendingLoad || !pending.operand || other.pendingLoad)
@@ -107,7 +108,7 @@ OperandDesc* keepable_beside(CompileRun& run, ExprNode& pending, ExprNode& other
     if (address.addrKind == addr_kind::kStackTop &&
         (is_pending_double(pending) || reg_any_free(run, address.size)))
         address = pop_stack_top(run, address);
-    else if (address.addrKind == addr_kind::kStackTop)
+    else if (address.addrKind == addr_kind::kStackTop && other.operand)
         lift_from_under_pushed(run, address, *other.operand);
     return address.addrKind == addr_kind::kStackTop ? nullptr : other.operand;
 }
