@@ -24,11 +24,10 @@ OperandDesc step_direct(CompileRun& run, GenOp op, OperandDesc x)
 
 // The pointer's register stays marked through the fetch, whatever the fetch releases; when the
 // value is a double or is combined with one, the work is done in R0-R3, which the pointer
-// leaves first. A value that found no register
-// free but the result registers was pushed: it comes back into a register, where the
-// operation can store its result in its type. A bit field's value is taken out of its unit,
-// so the operation works on the value alone; the store through the pointer puts it back into
-// the field.
+// leaves first. A value that found no register free but the result registers was pushed: it
+// comes back into a register, where the operation can store its result in its type. A bit
+// field's value is taken out of its unit, so the operation works on the value alone; the
+// store through the pointer puts it back into the field.
 OperandDesc fetch_keeping(CompileRun& run, OperandDesc& pointer, bool works_in_double = false)
 {
     if (works_in_double || pointer.pointeeType == operand_type::kDouble)

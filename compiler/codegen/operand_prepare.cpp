@@ -99,29 +99,52 @@ OperandDesc stacked_in_frame(const CompileRun& run, const OperandDesc& d, long d
     return place;
 }
 
-bool lift_from_under(CompileRun& run, OperandDesc& buried, const OperandDesc& above)
+namespace {
+
+// A word of the stack, `at` bytes above its top, as an operand text.
+std::string stack_word(long at)
 {
-    if (buried.addrKind != ak::kStackTop || above.addrKind != ak::kStackTop || !reg_any_free(run, buried.size))
-        return false;
-    uint32_t mask = run.codegen.reg_mask;
-    OperandDesc into = gen_reg_alloc(run, buried);
-    if (!reg_any_free(run, 2)) {
-        run.codegen.reg_mask = mask;
-        return false;
-    }
+    return at == 0 ? "[r7]" : "[r7+" + std::to_string(at) + "]";
+}
+
+OperandDesc word_operand()
+{
     OperandDesc word{};
     operand_of_type(word, operand_type::kUnsignedInt);
-    OperandDesc scratch = gen_reg_alloc(run, word);
+    return word;
+}
+
+// Whether a register of `width` bytes is free and, taken, leaves a word free beside it.
+bool room_to_lift(CompileRun& run, int width)
+{
+    if (!reg_any_free(run, width))
+        return false;
+    uint32_t mask = run.codegen.reg_mask;
+    OperandDesc trial = word_operand();
+    trial.size = width;
+    reg_set_state(run, gen_reg_alloc(run, trial).reg, RegisterState::kTaken);
+    bool room = reg_any_free(run, 2);
+    run.codegen.reg_mask = mask;
+    return room;
+}
+
+}  // namespace
+
+bool lift_from_under(CompileRun& run, OperandDesc& buried, const OperandDesc& above)
+{
+    if (buried.addrKind != ak::kStackTop || above.addrKind != ak::kStackTop || !room_to_lift(run, buried.size))
+        return false;
+    OperandDesc into = gen_reg_alloc(run, buried);
+    OperandDesc scratch = gen_reg_alloc(run, word_operand());
     long above_bytes = stack_bytes(above.size);
     long gap = stack_bytes(buried.size);
     OperandDesc from = stacked_in_frame(run, buried, above_bytes);
     gen_move_to_reg(run, &from, &into);
     // Word by word from the top end, so that no word is overwritten before it is read.
     std::string t = reg_name(scratch.reg)[0];
-    for (long at = above_bytes - 2; at >= 0; at -= 2) {
-        std::string source = at == 0 ? "[r7]" : "[r7+" + std::to_string(at) + "]";
-        asm_printf(run, "\tMOV\t%s,%s\n\tMOV\t[r7+%ld],%s\n", t.c_str(), source.c_str(), at + gap, t.c_str());
-    }
+    for (long at = above_bytes - 2; at >= 0; at -= 2)
+        asm_printf(run, "\tMOV\t%s,%s\n\tMOV\t%s,%s\n", t.c_str(), stack_word(at).c_str(),
+                   stack_word(at + gap).c_str(), t.c_str());
     reg_set_state(run, scratch.reg, RegisterState::kFree);
     gen_stack_adjust(run, gap);
     buried = into;
@@ -136,11 +159,7 @@ void lift_from_under_pushed(CompileRun& run, OperandDesc& buried, OperandDesc& o
     // Room once the other value is pushed: a register for the buried value and a word beside it.
     uint32_t mask = run.codegen.reg_mask;
     reg_set_state(run, held.reg, RegisterState::kFree);
-    bool room = reg_any_free(run, buried.size);
-    if (room) {
-        OperandDesc trial = gen_reg_alloc(run, buried);
-        room = trial.reg != reg::kNone && reg_any_free(run, 2);
-    }
+    bool room = room_to_lift(run, buried.size);
     run.codegen.reg_mask = mask;
     if (!room)
         return;
@@ -157,15 +176,13 @@ void exchange_stacked_doubles(CompileRun& run)
     if (borrowed) {
         asm_printf(run, "\tPUSH\t%s\n", t.c_str());
     } else {
-        OperandDesc word{};
-        operand_of_type(word, operand_type::kUnsignedInt);
-        taken = gen_reg_alloc(run, word).reg;
+        taken = gen_reg_alloc(run, word_operand()).reg;
         t = reg_name(taken)[0];
     }
     long base = borrowed ? 2 : 0;
     asm_printf(run, "\tLEA\tr6,r7+%ld\n", base + 8);
     for (long at = base; at < base + 8; at += 2) {
-        std::string upper = at == 0 ? "[r7]" : "[r7+" + std::to_string(at) + "]";
+        std::string upper = stack_word(at);
         asm_printf(run, "\tMOV\t%s,%s\n\tXCH\t%s,[r6]\n\tMOV\t%s,%s\n", t.c_str(), upper.c_str(), t.c_str(),
                    upper.c_str(), t.c_str());
         if (at + 2 < base + 8)

@@ -62,6 +62,20 @@ ExprNode* result_node(CompileRun& run, ExprNode* chosen, const OperandDesc& resu
     return value;
 }
 
+// A branch value of `type`'s description where both paths leave it: in the result registers
+// or on the stack top.
+OperandDesc value_in_place(const OperandDesc& type, BranchValuePlace place)
+{
+    OperandDesc value = type;
+    value.addrKind = addr_kind::kCallResultThroughR0;
+    if (place == BranchValuePlace::kStackTop) {
+        value.addrKind = addr_kind::kStackTop;
+        value.reg = reg::kNone;
+    }
+    value.name = nullptr;
+    return value;
+}
+
 // The second branch's value joins the first one's in the result registers. When the second
 // converts to another type, its path jumps over the conversion that the first branch's value
 // gets where the first path arrives; both paths meet at the kind-6 label after it.
@@ -72,13 +86,7 @@ OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode
     bool differ = converted.typeCode != first.operand->typeCode;
     BranchValuePlace joined_place = differ ? gen_cond_joined_place(run, converted, place) : place;
     gen_cond_value_at(run, converted, joined_place);
-    OperandDesc result = *first.operand;
-    result.addrKind = addr_kind::kCallResultThroughR0;
-    if (place == BranchValuePlace::kStackTop) {
-        result.addrKind = addr_kind::kStackTop;
-        result.reg = reg::kNone;
-    }
-    result.name = nullptr;
+    OperandDesc result = value_in_place(*first.operand, place);
     CodeLabel joined = differ ? new_label(run, label_kind::kInner) : CodeLabel{};
     gen_jump_label(run, joined);
     gen_place_label(run, past);
@@ -87,14 +95,7 @@ OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode
     gen_cond_first_arrives(run, place, joined_place);
     gen_cond_value_at(run, gen_cond_convert(run, result, &converted), joined_place);
     gen_place_label(run, joined);
-    result = converted;
-    result.addrKind = addr_kind::kCallResultThroughR0;
-    if (joined_place == BranchValuePlace::kStackTop) {
-        result.addrKind = addr_kind::kStackTop;
-        result.reg = reg::kNone;
-    }
-    result.name = nullptr;
-    return result;
+    return value_in_place(converted, joined_place);
 }
 
 }  // namespace
