@@ -16,6 +16,9 @@ OperandType type_code_of(CompileRun& run, const TypeAttr& type);
 OperandType pointee_type_code(CompileRun& run, const TypeAttr& type);
 // For pointers and arrays: the size of what they point to, the scale of their arithmetic.
 long pointee_size(CompileRun& run, const TypeAttr& type);
+// The pointee code and size of `d` for a pointer or array of `type`: what following the
+// pointer reaches and what stepping it moves by (a whole array, for a pointer to an array).
+void operand_pointee_from(CompileRun& run, OperandDesc& d, const TypeAttr& type);
 
 // Types `d` (type code, size and pointee fields) from `type`, the cast type of an expression
 // when it has one, else its type.

@@ -74,9 +74,7 @@ OperandType basic_code(const BaseTypeRec* base)
 void type_pointer_operand(CompileRun& run, OperandDesc& d, const TypeAttr& type, bool far)
 {
     d.typeCode = far ? ot::kFarPointer : ot::kNearPointer;
-    d.pointeeType = pointee_type_code(run, type);
-    d.pointeeSize = static_cast<int32_t>(pointee_size(run, type));
-    type_code_size(d.pointeeType, d.pointeeSize);
+    operand_pointee_from(run, d, type);
 }
 
 }  // namespace
@@ -132,6 +130,17 @@ OperandType pointee_type_code(CompileRun& run, const TypeAttr& given)
     if (type.derivation && type.derivation->kind == deriv_kind::kFunction)
         return ot::kFunction;
     return type_code_of(run, without_first(type));
+}
+
+void operand_pointee_from(CompileRun& run, OperandDesc& d, const TypeAttr& given)
+{
+    TypeAttr type = type_attr_resolve(given);
+    d.pointeeType = pointee_type_code(run, type);
+    d.pointeeSize = static_cast<int32_t>(pointee_size(run, type));
+    // An array has the code of the address it stands for, but the pointer steps over the
+    // whole array: its size stays.
+    if (type_class_of(run, type_attr_resolve(without_first(type))) != type_class::kArray)
+        type_code_size(d.pointeeType, d.pointeeSize);
 }
 
 long pointee_size(CompileRun& run, const TypeAttr& given)

@@ -23,6 +23,17 @@ void keep_first_derivation_in(CompileRun& run, ExprNode& value, int kept_in)
     value.type->derivation = kept;
 }
 
+void take_named_array(CompileRun& run, TypeAttr& type)
+{
+    if (type.derivation)
+        return;
+    TypeAttr named = type_attr_resolve(type);
+    if (type_class_of(run, named) != type_class::kArray)
+        return;
+    type = named;
+    type.typeClass = type_class::kArray;
+}
+
 void expr_step_into(CompileRun& run, ExprNode& value)
 {
     TypeAttr& t = *value.type;
@@ -31,6 +42,7 @@ void expr_step_into(CompileRun& run, ExprNode& value)
     int target_space = pointee_space(run, t);
     int kept_in = array ? t.derivation->memSpace : target_space;
     t.derivation = t.derivation->next;
+    take_named_array(run, t);
     bool pointer_element = t.derivation && t.derivation->kind == deriv_kind::kPointer;
     if (!pointer_element)
         t.memSpace = target_space;

@@ -5,11 +5,16 @@
 
 struct CompileRun;
 struct ExprNode;
+struct TypeAttr;
 
 // The node's type gets a copy of its first derivation that names `kept_in` as the space the
 // object is kept in; the node owns the copy, and its previous own node, no longer part of the
 // type, goes.
 void keep_first_derivation_in(CompileRun& run, ExprNode& value, int kept_in);
+
+// A type that is a typedef name of an array type becomes that array type, so that the value
+// of that type stands for the array's address as any array does.
+void take_named_array(CompileRun& run, TypeAttr& type);
 
 // The node's type with its first derivation removed: the element or pointed-to object, in the
 // space the pointer or array reaches. A pointer element keeps its own target space and is

@@ -35,12 +35,17 @@ bool is_address_type(const ExprNode* node)
 }
 
 // The element's address in the node's operand, typed as a pointer to it; `kept_in` is the
-// space the element is kept in.
+// space the element is kept in. An array element stands for that address itself, a pointer to
+// its own first element.
 void address_of_element(CompileRun& run, ExprNode& value, int kept_in)
 {
     OperandDesc& d = *value.operand;
-    d.pointeeType = type_code_of(run, *value.type);
-    d.pointeeSize = static_cast<int32_t>(value.type->size < 0 ? 1 : value.type->size);
+    if (value.type->typeClass == type_class::kArray) {
+        operand_pointee_from(run, d, *value.type);
+    } else {
+        d.pointeeType = type_code_of(run, *value.type);
+        d.pointeeSize = static_cast<int32_t>(value.type->size < 0 ? 1 : value.type->size);
+    }
     d.space = space_to_operand_space(run, kept_in);
 }
 
@@ -253,7 +258,6 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
         return refuse_pair(run, base, index, 302);
     if (is_pointer_code(index_code))
         return refuse_pair(run, base, index, msg::kNonportablePointer);
-    bool array_base = type_attr_class(*node_type(base)) == type_class::kArray;
     ExprNode* value = expr_to_value(run, base, nullptr);
     OperandDesc pointer = *value->operand;
     pointer.pointeeSize = static_cast<int32_t>(pointee_size(run, *value->type));
@@ -263,8 +267,8 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
     expr_free(run, index);
     expr_step_into(run, *value);
     address_of_element(run, *value, element_kept_in(run, *value->type));
-    bool element_array = value->type->typeClass == type_class::kArray;
-    value->pendingLoad = element_array && array_base ? 0 : 1;
+    // An element that is an array is not fetched: it stands for its address, the one found.
+    value->pendingLoad = value->type->typeClass == type_class::kArray ? 0 : 1;
     if (!keep_address && !expr_load(run, value))
         return refuse(run, value, 0);
     return value;

@@ -192,9 +192,7 @@ ExprNode* address_of_variable(CompileRun& run, ExprNode* node)
     OperandDesc& d = *value->operand;
     d.typeCode = pointer_type;
     d.size = d.typeCode == ot::kFarPointer ? 4 : 2;
-    d.pointeeType = pointee_type_code(run, t);
-    d.pointeeSize = static_cast<int32_t>(pointee_size(run, t));
-    type_code_size(d.pointeeType, d.pointeeSize);
+    operand_pointee_from(run, d, t);
     value->lastOp = unary_op::kAddress;
     return value;
 }
