@@ -162,8 +162,9 @@ int pointee_space(CompileRun& run, const TypeAttr& given)
                 report_diagnostic(run, msg::kDifferentSpaces, DiagnosticKind::kWarning);
             return space::kCode;
         }
+        // An array pointed to lies where its elements do.
         const DerivNode* target = first ? first->next : nullptr;
-        int found = target ? target->memSpace : attr.memSpace;
+        int found = target ? first_array_space(target, attr.memSpace) : attr.memSpace;
         return found != space::kNone ? found : space::kData;
     }
     case type_class::kArray:
