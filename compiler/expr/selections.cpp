@@ -113,6 +113,7 @@ void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int 
 {
     TypeAttr& t = *value.type;
     t = member_type_attr(m);
+    take_named_array(run, t);
     bool pointers = holds_pointers(t.derivation);
     if (pointers && t.derivation->memSpace == space::kNone && object_space != space::kNone)
         keep_first_derivation_in(run, value, object_space);

@@ -99,6 +99,36 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
     }
 }
 
+// An array member or an array element stands for a pointer to its own first element: sums
+// and differences with it, and comparisons of them, are what they are for that pointer.
+TEST(OperatorMessages, ArraysOfMembersAndElementsAreAddressesOfTheirElements)
+{
+    constexpr const char* kArrays =
+        "struct F { char sz[90]; int w[5]; char m[3][4]; } *fp;\n"
+        "char rows[3][4]; char (*rp)[4]; char *cp; int *ip; unsigned int n; int i;\n";
+    const struct { const char* body; std::vector<int> messages; } kCases[] = {
+        {"i = (int)((fp->sz + n) - (char *)fp);", {}},
+        {"i = (fp->sz + n) == (char *)fp;", {}},
+        {"cp = fp->sz + n;", {}},
+        {"i = fp->sz + n - fp->sz;", {}},
+        {"ip = fp->w + n;", {}},
+        {"i = fp->w + 1 < ip;", {}},
+        {"cp = fp->m[1] + n;", {}},
+        {"rp = fp->m + 1;", {}},
+        {"cp = rows[1] + n;", {}},
+        {"i = rows[2] - cp;", {}},
+        {"rp = rows + 1; i = rp - rows;", {}},
+        {"i = fp->sz + n - ip;", {8}},   // the element types differ: char and int
+        {"i = fp->w + 1 == cp;", {10}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + kArrays + "void test(void) { " + c.body + " }\n");
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
+}
+
 TEST(OperatorMessages, CallsReportTheirMessages)
 {
     const struct { const char* body; std::vector<int> messages; } kCases[] = {
