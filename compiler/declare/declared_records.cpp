@@ -63,6 +63,36 @@ void default_pointer_spaces(CompileRun& run, DerivNode* derivation)
             n->memSpace = default_data_space(run);
 }
 
+bool take_typedef_type(CompileRun& run, SymbolRec& sym)
+{
+    if (sym.derivation)
+        return false;
+    TypeAttr named = type_attr_resolve(symbol_type_attr(sym));
+    if (!named.derivation)
+        return false;
+    for (const DerivNode* n = named.derivation; n; n = n->next)
+        if (n->function)
+            return false;
+    DerivNode* copy = nullptr;
+    DerivNode** tail = &copy;
+    for (const DerivNode* n = named.derivation; n; n = n->next) {
+        auto* node = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+        *node = *n;
+        node->next = nullptr;
+        *tail = node;
+        tail = &node->next;
+    }
+    BaseTypeRec* base = named.baseType;
+    copy_base_type(run, &base, false);
+    free_base_type(run, sym.baseType);
+    sym.baseType = base;
+    sym.derivation = copy;
+    sym.typeClass = type_class_of(run, named);
+    if (sym.memSpace == space::kNone)
+        sym.memSpace = named.memSpace;
+    return true;
+}
+
 int typedef_class(const BaseTypeRec* base, int type_class)
 {
     for (const TypeNameEntry* entry = typedef_entry(base); entry; entry = typedef_entry(base)) {

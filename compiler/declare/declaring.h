@@ -27,6 +27,11 @@ void absolute_address(CompileRun& run, AbsAddress* address);
 SymbolRec* symbol_from_context(CompileRun& run, const char* name, int level);
 // Every pointer node without a memory space gets the default data space.
 void default_pointer_spaces(CompileRun& run, DerivNode* derivation);
+// The type a typedef name gives `sym` (which has no derivation of its own) becomes the
+// symbol's own: a copy of the typedef's chain and base type, and its memory space when the
+// symbol names none. A chain that holds function types stays shared, since its function
+// records have one owner: false then, and when the name stands for no derived type.
+bool take_typedef_type(CompileRun& run, SymbolRec& sym);
 // The class behind a chain of typedef names without derivation.
 int typedef_class(const BaseTypeRec* base, int type_class);
 // For a pointer symbol the space of what it points to (after leading arrays), for an array

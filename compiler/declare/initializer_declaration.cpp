@@ -7,6 +7,7 @@
 #include "codegen/held_operands.h"
 #include "codegen/operand_builders.h"
 #include "declare/declaration_actions.h"
+#include "declare/declaring.h"
 #include "declare/initializers.h"
 #include "declare/space_rules.h"
 #include "diagnostics/declaration_messages.h"
@@ -100,35 +101,14 @@ void reserve_storage(CompileRun& run, SymbolRec& sym)
 }
 
 // An array type without dimension that a typedef name gave becomes the symbol's own type, so
-// that the dimension the initializer gives is the object's and not the typedef's. A chain that
-// holds function types stays shared: its function records have one owner.
+// that the dimension the initializer gives is the object's and not the typedef's.
 void take_typedef_array(CompileRun& run, SymbolRec& sym)
 {
     if (sym.derivation)
         return;
     TypeAttr named = type_attr_resolve(symbol_type_attr(sym));
-    if (!named.derivation || named.derivation->kind != deriv_kind::kArray || named.derivation->arg != 0)
-        return;
-    for (const DerivNode* n = named.derivation; n; n = n->next)
-        if (n->function)
-            return;
-    DerivNode* copy = nullptr;
-    DerivNode** tail = &copy;
-    for (const DerivNode* n = named.derivation; n; n = n->next) {
-        auto* node = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
-        *node = *n;
-        node->next = nullptr;
-        *tail = node;
-        tail = &node->next;
-    }
-    BaseTypeRec* base = named.baseType;
-    copy_base_type(run, &base, false);
-    free_base_type(run, sym.baseType);
-    sym.baseType = base;
-    sym.derivation = copy;
-    sym.typeClass = type_class::kArray;
-    if (sym.memSpace == space::kNone)
-        sym.memSpace = named.memSpace;
+    if (named.derivation && named.derivation->kind == deriv_kind::kArray && named.derivation->arg == 0)
+        take_typedef_type(run, sym);
 }
 
 // An array declared with "[]" gets its dimension, its size and its storage.

@@ -41,18 +41,47 @@ bool listed(const SymbolRec* params, const char* name)
     return false;
 }
 
+DerivNode* pointer_node(CompileRun& run)
+{
+    auto* node = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+    node->kind = deriv_kind::kPointer;
+    return node;
+}
+
+// A parameter declared as an array is a pointer to the array's first element, and one
+// declared as a function a pointer to the function: the array node becomes a pointer node, and
+// a function gets one in front, with no space or distance of its own, as a pointer declared
+// with '*' has. An array type that a typedef name gives is taken into the parameter first; a
+// typedef name of a function type stays what the new pointer points to.
+void adjust_parameter_type(CompileRun& run, SymbolRec& sym)
+{
+    int cls = type_class_of(run, type_attr_resolve(symbol_type_attr(sym)));
+    if (!sym.derivation && cls == type_class::kArray)
+        take_typedef_type(run, sym);
+    if (is_function_type(sym.baseType, sym.derivation)) {
+        DerivNode* pointer = pointer_node(run);
+        pointer->next = sym.derivation;
+        sym.derivation = pointer;
+        return;
+    }
+    DerivNode* first = sym.derivation;
+    if (!first || first->kind != deriv_kind::kArray)
+        return;
+    DerivNode* rest = first->next;
+    *first = DerivNode{};
+    first->kind = deriv_kind::kPointer;
+    first->next = rest;
+}
+
 long parameter_size(CompileRun& run, const SymbolRec& sym, TypeAttr& attr)
 {
     long size = type_size(run, attr);
     const DerivNode* first = sym.derivation;
     if (!first)
         return size;
-    int ignored = 0;
     switch (first->kind) {
     case deriv_kind::kPointer:
         return pointer_size(run, pointee_distance(run, attr));
-    case deriv_kind::kArray:
-        return base_type_size(run, sym.baseType, ignored) != 0 ? pointer_size(run, type_distance(run, attr)) : 0;
     default:
         return pointer_size(run, sym.distance);
     }
@@ -78,6 +107,7 @@ SymbolRec* parameter_record(CompileRun& run)
         break;
     default: internal_stop(run, kPlaceParameterClass);
     }
+    adjust_parameter_type(run, *sym);
     TypeAttr attr = symbol_type_attr(*sym);
     if (declared_object_space(run, attr, false) != space::kNone)
         report_diagnostic(run, msg::kSpaceNotAllowed, DiagnosticKind::kWarning, MessageArgs("parameters"));
