@@ -292,8 +292,10 @@ ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* membe
         return refuse(run, node, msg::kIllegalPointerReferencing);
     const TypeAttr* type = node_type(node);
     TypeAttr t = type ? type_attr_resolve(*type) : TypeAttr{};
-    bool to_structure = t.derivation && t.derivation->kind == deriv_kind::kPointer && !t.derivation->next &&
-                        t.baseType && t.baseType->kind == base_kind::kComplex;
+    // An array of structures stands for a pointer to its first element.
+    bool to_structure = t.derivation &&
+                        (t.derivation->kind == deriv_kind::kPointer || t.derivation->kind == deriv_kind::kArray) &&
+                        !t.derivation->next && t.baseType && t.baseType->kind == base_kind::kComplex;
     if (!to_structure)
         return refuse(run, node, msg::kIllegalPointerReferencing);
     return select_member(run, node, member, true);

@@ -160,12 +160,20 @@ bool is_bitfield_member(const ExprNode* node)
     return ref && ref->members && ref->members->member && ref->members->member->isBitField;
 }
 
+// An array selected as an element or a member: its operand is the array's address already.
+bool is_selected_array(const ExprNode* node)
+{
+    const TypeAttr* type = node_type(node);
+    return node->kind == expr_kind::kValue && !node->lastOp && !node->castType && type &&
+           type_attr_class(*type) == type_class::kArray;
+}
+
 // &x: the node becomes a pointer value to the object.
 ExprNode* address_of_variable(CompileRun& run, ExprNode* node)
 {
     if (node->operand->addrKind == addr_kind::kBitVariable)
         return refuse(run, node, msg::kAddressOperator);
-    bool was_pending = node->pendingLoad != 0;
+    bool was_pending = node->pendingLoad != 0 || is_selected_array(node);
     node->pendingLoad = 0;
     ExprNode* value = expr_to_value(run, node, nullptr);
     if (!value || !value->type)
@@ -216,9 +224,11 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
         node->lastOp = unary_op::kAddress;
         return node;
     }
-    bool object = node->kind == expr_kind::kVariable || is_selected_object(node);
+    // A selected array's register holds its address, not the array.
+    bool array = is_selected_array(node);
+    bool object = node->kind == expr_kind::kVariable || is_selected_object(node) || array;
     bool addressable = (object && !node->castType && node->operand->size > 0) || node->pendingLoad;
-    bool register_variable = !node->pendingLoad && node->operand->addrKind == addr_kind::kRegister;
+    bool register_variable = !node->pendingLoad && !array && node->operand->addrKind == addr_kind::kRegister;
     if (!addressable || register_variable)
         return refuse(run, node, msg::kMemoryLocationRequired);
     return address_of_variable(run, node);

@@ -118,6 +118,8 @@ TEST(OperatorMessages, ArraysOfMembersAndElementsAreAddressesOfTheirElements)
         {"cp = rows[1] + n;", {}},
         {"i = rows[2] - cp;", {}},
         {"rp = rows + 1; i = rp - rows;", {}},
+        {"rp = &rows[1]; rp = &fp->m[2];", {}},
+        {"char (*mp)[90] = &fp->sz; i = mp != 0;", {}},
         {"i = fp->sz + n - ip;", {8}},   // the element types differ: char and int
         {"i = fp->w + 1 == cp;", {10}},
     };
