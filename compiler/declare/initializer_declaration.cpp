@@ -205,12 +205,17 @@ TypeAttr element_type(CompileRun& run, const TypeAttr& array)
     return resolved_type(run, element);
 }
 
-bool is_char_type(const TypeAttr& given)
+int basic_base(const TypeAttr& given)
 {
     TypeAttr type = type_attr_resolve(given);
     if (type.derivation || !type.baseType || type.baseType->kind != base_kind::kBasic || !type.baseType->detail)
-        return false;
-    return static_cast<const BasicTypeRec*>(type.baseType->detail)->base == base_code::kChar;
+        return base_code::kNone;
+    return static_cast<const BasicTypeRec*>(type.baseType->detail)->base;
+}
+
+bool is_char_type(const TypeAttr& type)
+{
+    return basic_base(type) == base_code::kChar;
 }
 
 void init_free(CompileRun& run, InitNode*& init)

@@ -214,8 +214,9 @@ bool check_string_item(InitContext& c, const TypeAttr& type, const ExprNode& nod
         error(run, msg::kInitStringTooLong);
         return false;
     }
-    TypeAttr target = element_type(run, type);
-    if (!is_char_type(target)) {
+    // A string's address is a char pointer, which a pointer to void takes as well.
+    int target = basic_base(element_type(run, type));
+    if (target != base_code::kChar && (array || target != base_code::kVoid)) {
         error(run, msg::kIllegalStringInit);
         return false;
     }

@@ -64,6 +64,9 @@ ExprNode* single_string_item(const InitNode* init);
 TypeAttr resolved_type(CompileRun& run, const TypeAttr& type);
 // The element type of an array type (the first derivation node dropped), resolved.
 TypeAttr element_type(CompileRun& run, const TypeAttr& array);
+// The base code of a basic type without derivation, 0 for any other (typedef names looked
+// through).
+int basic_base(const TypeAttr& type);
 // True for char of either sign (typedef names looked through).
 bool is_char_type(const TypeAttr& type);
 

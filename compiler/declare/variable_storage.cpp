@@ -34,10 +34,17 @@ bool is_bit_base(const BaseTypeRec* base)
     return static_cast<const BasicTypeRec*>(base->detail)->base == base_code::kBit;
 }
 
+// The size of one element of an array symbol. A base without size (void, a structure not
+// complete yet) still makes elements of a size when they are pointers to it.
 long element_size(CompileRun& run, const SymbolRec& sym)
 {
     int ignored = 0;
-    return base_type_size(run, sym.baseType, ignored);
+    long base_size = base_type_size(run, sym.baseType, ignored);
+    if (base_size != 0 || !sym.derivation)
+        return base_size;
+    TypeAttr element = symbol_type_attr(sym);
+    element.derivation = sym.derivation->next;
+    return type_size(run, element);
 }
 
 // Size 0 is a type to be completed later only for these objects.
