@@ -53,6 +53,7 @@ const struct {
     {"typedef bit *BP;", 267, " illegal typedef's modifier with BIT in BP"},
     {"int f(int a, int a);", 268, " name a repetition in parameter list"},
     {"int f(static int a);", 269, " parameter may not be in the static/extern storage class"},
+    {"int f(xdata int i);", 278, " memory space specifier is not allowed for parameters"},
     {"int f(bit b);", 270, " illegal BIT specifier in parameter area"},
     {"int f(void v);", 271, " zero size of parameter"},
     {"struct s { int a; int a; };", 273, " name a repetition in structure declaration"},
@@ -128,12 +129,16 @@ TEST(DeclarationMessages, FarMovedAddressInitializes)
 }
 
 // The space written before a local pointer's '*' is where it points: the pointer itself is kept
-// in the frame, so no space message, and it still points into that space.
-TEST(DeclarationMessages, LocalPointerIntoAnotherSpaceIsAccepted)
+// in the frame, so no space message, and it still points into that space. A parameter written
+// as an array is such a pointer too.
+TEST(DeclarationMessages, PointerIntoAnotherSpaceIsAccepted)
 {
     for (std::string_view body : {"int f(void) { xdata int *p = 0; return *p; }",
                                   "char f(void) { code char *p = 0; return *p; }",
-                                  "int f(void) { ddata int *p = 0; return *p; }"}) {
+                                  "int f(void) { ddata int *p = 0; return *p; }",
+                                  "char f(code char t[]) { return t[0]; }",
+                                  "char f(xdata char t[][4]) { return t[1][2]; }",
+                                  "typedef char row[4]; char f(code row r) { return r[3]; }"}) {
         SCOPED_TRACE(body);
         CompileFixture f;
         f.compile(unit(body));
