@@ -31,7 +31,7 @@ void make_general(CFieldCategoryPage& page)
     chip_row->addStretch(1);
     layout->addLayout(grid);
     layout->addLayout(chip_row);
-    layout->addWidget(make_defines_edit(fields), 1);
+    layout->addLayout(make_defines_field(fields), 1);
     layout->addLayout(page.MakeBottomRow(2152, "&Default"));
 }
 

@@ -59,7 +59,7 @@ void make_general(CFieldCategoryPage& page)
     chip_row->addWidget(make_chip_list(fields));
     chip_row->addStretch(1);
     layout->addWidget(chip_box);
-    layout->addWidget(make_defines_edit(fields), 1);
+    layout->addLayout(make_defines_field(fields), 1);
     layout->addLayout(page.MakeBottomRow(2208, "&Default"));
 }
 

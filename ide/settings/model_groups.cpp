@@ -37,11 +37,17 @@ QComboBox* make_chip_list(FieldControls& fields)
     return fields.List("Chip", {"XAG3", "XAS3", "XAH3"});
 }
 
-QPlainTextEdit* make_defines_edit(FieldControls& fields)
+QVBoxLayout* make_defines_field(FieldControls& fields)
 {
     QPlainTextEdit* defines = fields.TextBox("Defines");
     defines->setTabChangesFocus(true);
-    return defines;
+    defines->setPlaceholderText("NAME=value, one per line or separated by ;");
+    auto* label = new QLabel("Defines:");
+    label->setBuddy(defines);
+    auto* column = new QVBoxLayout;
+    column->addWidget(label);
+    column->addWidget(defines, 1);
+    return column;
 }
 
 QHBoxLayout* make_registers_row(FieldControls& fields)

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <initializer_list>
 #include <string_view>
 
@@ -19,7 +20,8 @@ QGroupBox* make_code_model_box(FieldControls& fields);
 // Huge in the third; the values follow the ids' order, not the places.
 QGroupBox* make_data_model_box(FieldControls& fields);
 QComboBox* make_chip_list(FieldControls& fields);
-// The edit of the user's macro definitions; Tab leaves it.
-QPlainTextEdit* make_defines_edit(FieldControls& fields);
+// The edit of the user's macro definitions under its label "Defines:"; Tab leaves it. Each
+// line, like each ";", ends a definition.
+QVBoxLayout* make_defines_field(FieldControls& fields);
 // The "Number of registers" row: its label and the 8 and 16 radio buttons.
 QHBoxLayout* make_registers_row(FieldControls& fields);

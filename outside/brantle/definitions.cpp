@@ -5,11 +5,17 @@
 
 namespace {
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Ends a definition as ";" does: a definitions box holds one definition a line, and a line
+// end must never become part of a name or a value.
+bool ends_definition(char c) { return c == ';' || c == '\n' || c == '\r'; }
+
 std::string_view trim_blanks(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    while (!text.empty() && is_blank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    while (!text.empty() && is_blank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -44,18 +50,18 @@ bool is_parameter_list(std::string_view text)
     }
 }
 
-// Splits `text` at `separator`, skipping the empty pieces.
-std::vector<std::string_view> split_nonempty(std::string_view text, char separator)
+// Splits `text` where `is_separator` holds, skipping the empty pieces.
+template <class Separator>
+std::vector<std::string_view> split_nonempty(std::string_view text, Separator is_separator)
 {
     std::vector<std::string_view> pieces;
-    while (!text.empty()) {
-        std::size_t end = text.find(separator);
-        std::string_view piece = text.substr(0, end);
-        if (!piece.empty())
-            pieces.push_back(piece);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !is_separator(text[at]))
+            continue;
+        if (at > start)
+            pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
     }
     return pieces;
 }
@@ -73,12 +79,10 @@ bool is_macro_name(std::string_view name)
 
 DefinitionList split_definitions(std::string_view list)
 {
-    while (!list.empty() && (list.back() == '\n' || list.back() == '\r'))
-        list.remove_suffix(1);
-
     DefinitionList result;
-    for (std::string_view entry : split_nonempty(list, ';')) {
-        if (trim_blanks(entry).empty())
+    for (std::string_view piece : split_nonempty(list, ends_definition)) {
+        const std::string_view entry = trim_blanks(piece);
+        if (entry.empty())
             continue;
         std::size_t equals = entry.find('=');
         MacroDefinition macro;
@@ -100,7 +104,7 @@ std::vector<std::string> split_include_path(std::string_view path)
     while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
         path.remove_suffix(1);
     std::vector<std::string> directories;
-    for (std::string_view piece : split_nonempty(path, ';'))
+    for (std::string_view piece : split_nonempty(path, [](char c) { return c == ';'; }))
         directories.emplace_back(piece);
     return directories;
 }

@@ -1,5 +1,5 @@
 // The two lists a host hands to the preprocessor, taken apart: macro definitions written as
-// "name=value;" entries, and include directories separated by ";".
+// "name=value;" entries (or one a line), and include directories separated by ";".
 #pragma once
 
 #include <string>
@@ -17,8 +17,9 @@ struct DefinitionList {
     std::vector<std::string> rejected;    // entries whose name is not a macro name
 };
 
-// Splits "name=value;" entries. A line end that closes the whole list is cut, empty entries are
-// skipped, and blanks around the name do not count. An entry without "=" defines its name.
+// Splits "name=value;" entries. A line end separates entries as ";" does, so a list typed one
+// definition a line needs no ";". Empty entries are skipped, blanks and tabs around an entry
+// and around its name do not count. An entry without "=" defines its name.
 DefinitionList split_definitions(std::string_view list);
 
 // True for an identifier other than "defined", optionally followed directly by a parameter

@@ -67,4 +67,25 @@ TEST(RealTools, AnEmbeddedCppSourceFindsTheHeaderBesideIt)
     EXPECT_TRUE(fs::exists(ide.scratch / "demo" / "CObject" / "main.obj"));
 }
 
+// Definitions typed one a line in the Defines box, as the box stores them (CR LF line ends,
+// with or without ";"): each reaches the preprocessor as a definition of its own.
+TEST(RealTools, DefinitionsTypedOneALineAreEachDefined)
+{
+    const fs::path bin = XA_BIN_DIR;
+    RunningIde ide(bin);
+    ide.app->Preferences().Options().m_strLibDir = (bin.parent_path() / "lib").string();
+    ide.new_project("demo");
+    ide.session().Project().Settings.CompilerSettings.SetDefines("ONE=1\r\n TWO = 2;\r\nTHREE\r\n");
+    const std::string c = ide.scratch.write_text(
+        "demo/main.c", "#if ONE + TWO != 3 || !defined(THREE)\n#error definitions lost\n#endif\n"
+                       "int main(void)\n{\n    return ONE;\n}\n");
+    ide.app->InsertFileIntoProject(c);
+
+    ide.run(cmd::kBuildBuild);
+    ide.finish_operation();
+    const std::vector<std::string> lines = ide.build_lines();
+    ASSERT_GE(lines.size(), 2u) << all_lines(ide);
+    EXPECT_EQ(lines[lines.size() - 2], "demo.abs - 0 error(s), 0 warning(s).") << all_lines(ide);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // help.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -149,6 +150,32 @@ TEST_F(ProjectSheet, EnterBreaksALineInTheDefinesAndStaysInALengthEdit)
     }
     PressOk(sheet);
     EXPECT_EQ(settings.AsmSettings.GetDefines(), "A=1\r\nB");
+}
+
+// The definitions box of both General pages says what it is, above it, as the pages' other
+// fields do.
+TEST_F(ProjectSheet, TheDefinesBoxHasItsLabel)
+{
+    sheet.show();
+    const struct {
+        int tab;
+        CCategoryContainer* page;
+        int defines;
+    } pages[] = {{0, Assembler(), 2120}, {1, Compiler(), 2177}};
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.defines);
+        sheet.Tabs()->setCurrentIndex(c.tab);
+        CCategoryPage* general = ShowCategory(c.page, 0);
+        auto* defines = ControlOf<QPlainTextEdit>(general, c.defines);
+        QLabel* label = nullptr;
+        for (QLabel* candidate : general->findChildren<QLabel*>())
+            if (candidate->buddy() == defines)
+                label = candidate;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), "Defines:");
+        EXPECT_TRUE(label->isVisibleTo(&sheet));
+        EXPECT_LT(label->geometry().bottom(), defines->geometry().top());
+    }
 }
 
 TEST_F(ProjectSheet, EnterInAPlainEditPressesOk)

@@ -31,6 +31,13 @@ TEST(BrantleDefinitions, SplitsEntriesInOrder)
         // accepted entries are listed first, then the rejected ones
         {"1abc=2;=3;a b=1;defined=1;F(=1;OK=1", "[OK=1]!1abc=2!!=3!!a b=1!!defined=1!!F(=1!"},
         {"", ""},
+        // a line end separates definitions as ";" does: a definitions box holds one a line
+        {"ONE=1\r\nTWO=2\r\nDEBUG", "[ONE=1][TWO=2][DEBUG]"},
+        {"ONE=1;\r\nTWO=2;\r\n", "[ONE=1][TWO=2]"},
+        {"A=1\nB=2\rC=3\n\n;\r\n", "[A=1][B=2][C=3]"},
+        {"\t SIZE = 4 \t\r\n  F(x)=x+1\t\n", "[SIZE= 4][F(x)=x+1]"},   // blanks and tabs trimmed
+        {"__XA__=1;USER\r\n", "[__XA__=1][USER]"},   // the IDE's list: predefined, then the user's
+        {"A=1\r\n2B=2\r\n", "[A=1]!2B=2!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
