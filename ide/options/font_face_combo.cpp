@@ -1,6 +1,7 @@
 #include "font_face_combo.h"
 
-CFontFaceCombo::CFontFaceCombo(const FontCatalog& fonts, QWidget* parent) : QComboBox(parent)
+CFontFaceCombo::CFontFaceCombo(const FontCatalog& fonts, QWidget* parent)
+    : QComboBox(parent), fonts_(fonts)
 {
     for (const FontFace& face : fonts.FixedPitchFaces())
         addItem(QString::fromStdString(face.name), face.scalable ? 1 : 0);
@@ -19,5 +20,11 @@ int CFontFaceCombo::SelectedFontType() const
 
 void CFontFaceCombo::SelectFace(const std::string& face)
 {
-    setCurrentIndex(findText(QString::fromStdString(face), Qt::MatchExactly));
+    const QString name = QString::fromStdString(face);
+    int index = findText(name, Qt::MatchExactly);
+    if (index < 0 && !face.empty()) {
+        addItem(name, fonts_.IsScalable(face) ? 1 : 0);
+        index = count() - 1;
+    }
+    setCurrentIndex(index);
 }

@@ -250,8 +250,53 @@ TEST_F(OptionsSheet, OtherWindowsListNoColoursAndChangeNothing)
     EXPECT_EQ(world.scheme.GetFont(), font_before);
 }
 
-// On this machine's own fonts: a stored face the screen lacks shows on the Format page as the
-// face and size the editor really uses, not as an empty face and size.
+// A machine whose desktop fixed font is a monospaced face that the font database does not
+// flag as fixed-pitch ("Noto Sans Mono" is such a face): the face list lacks it. A stored face
+// the machine lacks gives way to that font in the editor, and the Format page shows the same
+// face and size rather than an empty face.
+TEST(FormatPage, ShowsTheFaceTheEditorUsesWhenTheListLacksIt)
+{
+    const struct Catalog : FontCatalog {
+        std::vector<FontFace> FixedPitchFaces() const override { return {{kBitmapFace, false}}; }
+        std::vector<int> BitmapPointSizes(const std::string& face) const override
+        {
+            return face == kBitmapFace ? std::vector<int>{8, 10} : std::vector<int>{};
+        }
+        bool IsScalable(const std::string& face) const override { return face != kBitmapFace; }
+    } fonts;
+    DesktopFonts desktop;
+    desktop.has_face = [](const std::string& face) {
+        return face == kBitmapFace || face == "Noto Sans Mono";
+    };
+    desktop.fixed_pitch.lfFaceName = "Noto Sans Mono";
+    desktop.fixed_pitch.lfHeight = 15;   // 11 points at 96 dpi
+    MemoryProfile profile;
+    profile.WriteString("Editor Settings", "FontFace", "No Such Face Anywhere");
+    profile.WriteInt("Editor Settings", "FontHeight", 10);
+    CEditorColorScheme scheme(profile);
+    scheme.SetDesktopFonts(desktop);
+    scheme.LoadFont();
+    ASSERT_EQ(scheme.GetFont().lfFaceName, "Noto Sans Mono");
+
+    ScriptedPrompt prompt;
+    const SettingsHost host{prompt, {}};
+    COptionsFormatPropertyPage page(scheme, fonts, 96, host);
+    page.EnsureInitialized();
+    EXPECT_EQ(page.FaceCombo().SelectedFace(), "Noto Sans Mono");
+    EXPECT_EQ(page.FaceCombo().SelectedFontType(), 1);
+    EXPECT_EQ(page.FaceCombo().itemText(0).toStdString(), kBitmapFace);   // the list stays first
+    EXPECT_EQ(page.SizeCombo().currentText(), "11");
+
+    // Another window and back: the added face is found again, not added twice.
+    page.SelectWindow(FormatWindow::All);
+    page.SelectWindow(FormatWindow::Editor);
+    EXPECT_EQ(page.FaceCombo().count(), 2);
+    EXPECT_EQ(page.FaceCombo().SelectedFace(), "Noto Sans Mono");
+}
+
+// On this machine's own fonts: whatever they are, the Format page shows the face and size the
+// editor uses. It needs a desktop fixed font that scales; a machine with only bitmap faces
+// skips it.
 TEST(FormatPageOnThisScreen, ShowsTheFaceAndSizeTheEditorUses)
 {
     MemoryProfile profile;
@@ -261,12 +306,14 @@ TEST(FormatPageOnThisScreen, ShowsTheFaceAndSizeTheEditorUses)
     scheme.SetDesktopFonts(desktop_fonts());
     scheme.LoadFont();
     const LogFont used = scheme.GetFont();
+    const SystemFontCatalog fonts;
+    if (used.lfFaceName.empty() || !fonts.IsScalable(used.lfFaceName))
+        GTEST_SKIP() << "the desktop's fixed font \"" << used.lfFaceName << "\" does not scale";
     EXPECT_NE(used.lfFaceName, "No Such Face Anywhere");
     EXPECT_GE(used.lfHeight, MulDiv(int(kReadablePoints), 96, 72));
 
     ScriptedPrompt prompt;
     const SettingsHost host{prompt, {}};
-    const SystemFontCatalog fonts;
     COptionsFormatPropertyPage page(scheme, fonts, 96, host);
     page.EnsureInitialized();
     EXPECT_EQ(page.FaceCombo().SelectedFace(), used.lfFaceName);
