@@ -17,6 +17,9 @@ public:
     virtual void ActivateBuildTab() = 0;
     // Empties the Build list.
     virtual void ClearBuildOutput() = 0;
+    // Takes the error marks, which the Build list's messages put on editor lines, off every
+    // open document.
+    virtual void ClearErrorMarks() = 0;
     // The Build list, which takes lines from any thread (the worker writes the operation's).
     virtual OutputSink& BuildList() = 0;
     virtual void ScrollBuildListToEnd() = 0;

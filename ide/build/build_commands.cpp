@@ -134,6 +134,8 @@ void BuildCommands::PrimeBuildList(const char* first_line)
 {
     Window.ActivateBuildTab();
     Window.ClearBuildOutput();
+    // The marks belong to the messages that just went: a line fixed since must not stay marked.
+    Window.ClearErrorMarks();
     Window.SetOpenProject(&Session.Project());
     AddLine(first_line);
     Window.RepaintBuildList();

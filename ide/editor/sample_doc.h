@@ -35,6 +35,7 @@ public:
     void DeleteContents();
     const CommandMap* Commands() const override { return &commands_; }
     void UpdateAllViews(std::uint32_t hints) override { buffer_.UpdateViews(hints); }
+    void ClearErrorMarks() override { buffer_.ClearFlagEverywhere(kErrorMarkFlag); }
 
     std::string GetPathName() const override { return path_; }
     std::string GetTitle() const override;

@@ -58,7 +58,7 @@ public:
 
     // Every modal dialog of the project and build commands runs through here; a test puts a
     // function of its own in place that answers as a user would. Before InitInstance.
-    int ExecDialog(QDialog& dialog) { return exec_dialog(dialog_exec_, dialog); }
+    int ExecDialog(QDialog& dialog) override { return exec_dialog(dialog_exec_, dialog); }
     void SetDialogExec(DialogExec exec) { dialog_exec_ = std::move(exec); }
     // The folder of the tool libraries: the program's own, "<install>/bin", unless a test
     // names another before InitInstance.

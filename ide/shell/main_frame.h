@@ -27,6 +27,7 @@ class CWorkspaceBar;
 class IdlePass;
 class QDockWidget;
 class QMdiArea;
+class QMenu;
 class QToolBar;
 class StatusPanes;
 
@@ -47,6 +48,8 @@ public:
     virtual void OnIdle() = 0;
     // A file dropped on the window: a project file opens as the project, others as documents.
     virtual void OpenDroppedFile(const std::string& path) = 0;
+    // Runs a modal dialog of the frame's; its result.
+    virtual int ExecDialog(class QDialog& dialog) = 0;
 };
 
 class CMainFrame : public QMainWindow {
@@ -94,6 +97,10 @@ public:
 
     CChildFrame* ActiveChildFrame() const;
     void AddChildFrame(CChildFrame* frame);
+    // The Window menu of the document menu shown now; null under a menu without one.
+    QMenu* WindowMenu() const;
+    // Window/Cascade: every editor window at a working size, each title bar in sight.
+    void CascadeWindows();
     void SetBaseTitle(const std::string& title);
     void RequestIdle();
 
@@ -112,6 +119,10 @@ private:
     void RegisterDebugCommands();
     void ToggleBar(QWidget* bar, bool lay_out);
     void InstallMenu(int resource);
+    // Puts the list of the open windows at the end of the Window menu, in place of the last.
+    void FillWindowList(QMenu* menu);
+    // "More Windows...": the whole list in a dialog; OK activates the chosen window.
+    void ChooseFromAllWindows();
     bool HasDocumentMenu() const;
     std::vector<const CommandMap*> Route() const;
     std::vector<std::string> BarNames() const;

@@ -1,23 +1,33 @@
 // The main window's commands: the road a command takes, the View toggles, the help commands,
-// the window commands, and the switch of the menus in and out of debug mode.
+// the window commands with the Window menu's list, and the switch of the menus in and out of
+// debug mode.
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QLayout>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "child_frame.h"
 #include "command_ids.h"
 #include "debug_bars.h"
 #include "main_frame.h"
 #include "menu_builder.h"
+#include "window_list.h"
 #include "workspace_bar.h"
 
 namespace {
 
 constexpr const char* kNoHelpText = "No help file is installed.";
+constexpr const char* kWindowMenuText = "&Window";
+// Marks the Window menu's actions that its list of windows added, so the next list replaces them.
+constexpr const char* kWindowListProperty = "windowListEntry";
 
 bool focus_inside(const QWidget* bar)
 {
@@ -54,7 +64,7 @@ void CMainFrame::RegisterCommands()
     commands_.On(cmd::kGradientCaptions, [] {}, always_checked);
     auto with_child = [this](CommandUi& ui) { ui.Enable(ActiveChildFrame() != nullptr); };
     commands_.On(cmd::kWindowSplit, [this] { ActiveChildFrame()->ToggleSplit(); }, with_child);
-    commands_.On(cmd::kWindowCascade, [this] { mdi_->cascadeSubWindows(); }, with_child);
+    commands_.On(cmd::kWindowCascade, [this] { CascadeWindows(); }, with_child);
     commands_.On(cmd::kWindowTileHorz, [this] { mdi_->tileSubWindows(); }, with_child);
     commands_.On(cmd::kWindowArrange, [this] { mdi_->tileSubWindows(); }, with_child);
     commands_.On(cmd::kNextPane, [this] { focusNextChild(); }, with_child);
@@ -126,6 +136,98 @@ void CMainFrame::InstallMenu(int resource)
     menu_resource_ = resource;
     setMenuBar(build_menu_bar(resource, *actions_,
                               [this](QMenu* popup) { host_.FillRecentProjects(popup); }));
+    if (QMenu* window_menu = WindowMenu())
+        connect(window_menu, &QMenu::aboutToShow, window_menu,
+                [this, window_menu] { FillWindowList(window_menu); });
+}
+
+QMenu* CMainFrame::WindowMenu() const
+{
+    for (QAction* popup : menuBar()->actions())
+        if (popup->menu() && popup->text() == kWindowMenuText)
+            return popup->menu();
+    return nullptr;
+}
+
+void CMainFrame::FillWindowList(QMenu* menu)
+{
+    for (QAction* action : menu->actions())
+        if (action->property(kWindowListProperty).toBool()) {
+            menu->removeAction(action);
+            action->deleteLater();
+        }
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    QStringList titles;
+    for (const QMdiSubWindow* window : windows)
+        titles << window->windowTitle();
+    auto add = [menu](QAction* action) {
+        action->setProperty(kWindowListProperty, true);
+        menu->addAction(action);
+        return action;
+    };
+    add(new QAction(menu))->setSeparator(true);
+    const int active = int(windows.indexOf(mdi_->currentSubWindow()));
+    for (const WindowListEntry& entry : window_list_entries(titles, active)) {
+        QAction* action = add(new QAction(entry.text, menu));
+        action->setCheckable(true);
+        action->setChecked(entry.active);
+        QMdiSubWindow* window = windows[entry.window];
+        connect(action, &QAction::triggered, mdi_, [this, window] {
+            if (mdi_->subWindowList().contains(window))
+                mdi_->setActiveSubWindow(window);
+        });
+    }
+    if (needs_more_windows(int(windows.size())))
+        connect(add(new QAction(kMoreWindowsText, menu)), &QAction::triggered, this,
+                [this] { ChooseFromAllWindows(); });
+}
+
+void CMainFrame::ChooseFromAllWindows()
+{
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::CreationOrder);
+    QDialog dialog(this);
+    dialog.setWindowTitle(kSelectWindowTitle);
+    auto* list = new QListWidget(&dialog);
+    for (const QMdiSubWindow* window : windows)
+        list->addItem(window->windowTitle());
+    list->setCurrentRow(int(windows.indexOf(mdi_->currentSubWindow())));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    if (host_.ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    const int chosen = list->currentRow();
+    // The window may have closed while the dialog was up.
+    if (chosen >= 0 && chosen < windows.size() && mdi_->subWindowList().contains(windows[chosen]))
+        mdi_->setActiveSubWindow(windows[chosen]);
+}
+
+void CMainFrame::CascadeWindows()
+{
+    // Bottom first, so the active window ends on top, furthest down and right.
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList(QMdiArea::StackingOrder);
+    if (windows.isEmpty())
+        return;
+    QMdiSubWindow* active = mdi_->currentSubWindow();
+    const int title_bar =
+        windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front());
+    const std::vector<QRect> rects =
+        CascadeRects(mdi_->viewport()->size(), int(windows.size()), title_bar);
+    for (int place = 0; place < windows.size(); ++place) {
+        QMdiSubWindow* window = windows[place];
+        if (window->isMaximized() || window->isMinimized())
+            window->showNormal();
+        window->setGeometry(rects[std::size_t(place)]);
+        window->raise();
+    }
+    if (active)
+        mdi_->setActiveSubWindow(active);
 }
 
 bool CMainFrame::HasDocumentMenu() const

@@ -3,10 +3,29 @@
 
 #include <QMdiArea>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "child_frame.h"
 #include "close_questions.h"
+#include "kernel/paths.h"
 #include "main_frame.h"
+
+namespace {
+
+// True when both paths name one file: the same full path, or two spellings (a link, a folder
+// reached another way) of the same file on disk.
+bool names_same_file(const std::string& full, const std::string& open_path)
+{
+    if (open_path.empty())
+        return false;
+    if (open_path == full)
+        return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(full, open_path, ec) && !ec;
+}
+
+}  // namespace
 
 OpenDocuments::OpenDocuments(UserPrompt& prompt, DocumentTemplate tmpl)
     : prompt_(prompt), template_(std::move(tmpl))
@@ -34,19 +53,29 @@ std::vector<CChildFrame*> OpenDocuments::FramesOf(const ShellDocument& document)
     return frames;
 }
 
+ShellDocument* OpenDocuments::Find(const std::string& path) const
+{
+    const std::string full = kernel::full_path(path);
+    for (const auto& document : documents_)
+        if (names_same_file(full, document->GetPathName()))
+            return document.get();
+    return nullptr;
+}
+
 ShellDocument* OpenDocuments::Open(const std::string& path)
 {
-    for (const auto& document : documents_) {
-        if (document->GetPathName() == path) {
-            std::vector<CChildFrame*> frames = FramesOf(*document);
-            if (!frames.empty())
-                frame_->MdiArea()->setActiveSubWindow(frames.front());
-            return document.get();
-        }
+    if (ShellDocument* open = Find(path)) {
+        std::vector<CChildFrame*> frames = FramesOf(*open);
+        if (!frames.empty())
+            frame_->MdiArea()->setActiveSubWindow(frames.front());
+        return open;
     }
+    // The document keeps the full path: the save question names the file plainly, and every
+    // later lookup compares like with like.
+    const std::string full = kernel::full_path(path);
     std::unique_ptr<ShellDocument> document = template_.create_document();
-    if (!document->OnOpenDocument(path)) {
-        prompt_.Show("The file " + path + " could not be opened.", PromptIcon::Exclamation,
+    if (!document->OnOpenDocument(full)) {
+        prompt_.Show("The file " + full + " could not be opened.", PromptIcon::Exclamation,
                      PromptButtons::Ok);
         return nullptr;
     }
@@ -133,6 +162,12 @@ void OpenDocuments::UpdateAllViews(std::uint32_t hints)
 {
     for (const auto& document : documents_)
         document->UpdateAllViews(hints);
+}
+
+void OpenDocuments::ClearErrorMarks()
+{
+    for (const auto& document : documents_)
+        document->ClearErrorMarks();
 }
 
 void OpenDocuments::CloseAllNow()

@@ -29,8 +29,11 @@ public:
     bool IsEmpty() const { return documents_.empty(); }
     std::vector<CChildFrame*> FramesOf(const ShellDocument& document) const;
 
-    // The document of `path`, brought to the front when it is open; null when it cannot be
-    // read, which the user is told.
+    // The open document of the file `path` names, however it is spelled ("p/../x.c", a link);
+    // null when none shows it.
+    ShellDocument* Find(const std::string& path) const;
+    // The document of `path`, brought to the front when it is open, else read from the file
+    // under its full path; null when it cannot be read, which the user is told.
     ShellDocument* Open(const std::string& path);
     ShellDocument* New();
     // Another window on the active frame's document.
@@ -43,6 +46,8 @@ public:
     void CloseAllNow();
     // Sends view hints to every view of every open document.
     void UpdateAllViews(std::uint32_t hints);
+    // Takes the error marks off every open document.
+    void ClearErrorMarks();
 
     // While set, closing a frame asks nothing: the questions have been answered for the whole.
     bool ClosingWithoutQuestions() const { return closing_without_questions_; }

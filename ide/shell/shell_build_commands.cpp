@@ -114,6 +114,11 @@ void ShellBuildCommands::ClearBuildOutput()
     output_.BuildList().OnClear();
 }
 
+void ShellBuildCommands::ClearErrorMarks()
+{
+    app_.Documents().ClearErrorMarks();
+}
+
 OutputSink& ShellBuildCommands::BuildList()
 {
     return *sink_;

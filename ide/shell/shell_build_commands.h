@@ -32,6 +32,7 @@ public:
     void ShowOutputBar() override;
     void ActivateBuildTab() override;
     void ClearBuildOutput() override;
+    void ClearErrorMarks() override;
     OutputSink& BuildList() override;
     void ScrollBuildListToEnd() override;
     void RepaintBuildList() override;

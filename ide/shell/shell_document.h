@@ -28,6 +28,8 @@ public:
     virtual void OnCloseDocument() {}
     // Sends view hints (0x400 font, 0x1000 reset) to every view of the document.
     virtual void UpdateAllViews(std::uint32_t hints) { (void)hints; }
+    // Takes the error mark off whatever line carries it.
+    virtual void ClearErrorMarks() {}
 
 signals:
     // The title or the modified state changed, so the frames' captions follow.

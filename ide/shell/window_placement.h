@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <optional>
+#include <vector>
 
 #include "profile.h"
 
@@ -33,3 +34,9 @@ PlacementChoice ChoosePlacement(const std::optional<WindowPlacement>& saved,
 // window open (back at the corner after every fifth), and as large as the workspace leaves it
 // from there, so that its title bar and its lower right corner stay in sight.
 QRect DocumentWindowRect(const QSize& workspace, int open_windows, int title_bar_height);
+
+// Window/Cascade: the rectangles of `count` editor windows, bottom one first. Each lies one
+// title bar further down and right than the one below it (back at the corner after every
+// fifth), and all have the size that keeps the furthest one inside the workspace, so every
+// title bar shows and each window is as large as a person works in.
+std::vector<QRect> CascadeRects(const QSize& workspace, int count, int title_bar_height);

@@ -57,6 +57,7 @@ public:
         std::lock_guard lock(Guard);
         Lines.clear();
     }
+    void ClearErrorMarks() override { Record("clear error marks"); }
     OutputSink& BuildList() override { return *this; }
     void ScrollBuildListToEnd() override { Record("scroll"); }
     void RepaintBuildList() override {}

@@ -81,6 +81,26 @@ TEST_F(BuildCommandsUiTest, AFailedBuildsLineOpensTheSourceWithTheErrorMark)
     EXPECT_EQ(ide.app->Documents().GetDocuments().size(), 1u);
 }
 
+// The error mark belongs to the build that made it: once the error is fixed, the next Build
+// takes it off the line, even when it ends with 0 errors.
+TEST_F(BuildCommandsUiTest, TheNextBuildTakesTheErrorMarkAway)
+{
+    ide.scratch.write_text("demo/main.c", "int a;\nint b\nint c;\n");
+    ide.tools.Script("nemrath 1 message 2 123 " + source + " 2 syntax error\nnemrath 1 counts 1 0\n"
+                     "nemrath 1 result 2");
+    RunOperation(cmd::kBuildBuild);
+    ide.build_list().OpenLine(2);
+    auto* view = static_cast<CSampleView*>(ide.frame().ActiveChildFrame()->Pane(0, 0));
+    ASSERT_NE(view->markersAtLine(1) & (1u << 18), 0u);
+
+    view->insertAt(";", 1, 5);   // the stand-in compiler fails its first call only
+    const Lines lines = RunOperation(cmd::kBuildBuild);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "demo.abs - 0 error(s), 0 warning(s).");
+    for (int line = 0; line < view->lines(); ++line)
+        EXPECT_EQ(view->markersAtLine(line) & (1u << 18), 0u) << line;
+}
+
 // While an operation runs only Stop is enabled here; Stop ends the waiting tool, whose lines
 // and the cancel line arrive while the main thread runs its events, and then every command
 // comes back.

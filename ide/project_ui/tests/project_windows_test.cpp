@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -284,6 +285,33 @@ TEST_F(ProjectWindowsTest, DoubleClickOnABuildLineOpensTheSourceAtItsLine)
     view->getCursorPosition(&line, &index);
     EXPECT_EQ(line, 16);
     EXPECT_NE(view->markersAtLine(16) & (1u << 18), 0u);
+}
+
+// A source outside the project folder is stored as "../other/main.c", and its build message
+// names it through the project folder. Opened from the tree and then from the message, it is
+// one document in one window: two would let the older window's save overwrite the newer fix.
+TEST_F(ProjectWindowsTest, ABuildLineFindsTheWindowTheTreeOpened)
+{
+    ide.new_project("p");
+    const std::string source = ide.scratch.write_text("other/main.c", "int a;\nint b\n");
+    ide.app->InsertFileIntoProject(source);
+    const std::vector<ProjectTree::Entry>& entries = ide.session().GetTree().Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(entries[0].path, "../other/main.c");
+    ide.session().OpenItemFile(0);
+    ASSERT_EQ(ide.app->Documents().GetDocuments().size(), 1u);
+    IdeDocument* document = ide.app->Documents().GetDocuments()[0];
+    EXPECT_EQ(document->GetPathName(), source);
+
+    ide.build_list().AddLine("ERROR(C:123):../other/main.c(2):syntax error", "../other/main.c", 2);
+    ide.build_list().OpenLine(0);
+    EXPECT_EQ(ide.app->Documents().GetDocuments(), std::vector<IdeDocument*>{document});
+    EXPECT_EQ(ide.frame().MdiArea()->subWindowList().size(), 1);
+
+    document->SetModifiedFlag(true);
+    ide.prompt.answers = {PromptAnswer::Cancel};
+    ide.frame().ActiveChildFrame()->close();
+    EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>{"Save changes to " + source + "?"});
 }
 
 TEST_F(ProjectWindowsTest, TheEditorsProjectCommandsAct)

@@ -67,3 +67,27 @@ TEST(WindowPlacement, DocumentWindowsFillTheWorkspaceLessTheCascade)
     // A workspace smaller than two steps keeps the window at its corner.
     EXPECT_EQ(DocumentWindowRect(QSize(70, 60), 2, 20), QRect(0, 0, 70, 60));
 }
+
+// Window/Cascade used to leave every window about 230 x 190 pixels: now all are one working
+// size, each a title bar further than the one below, the furthest still inside the workspace.
+TEST(WindowPlacement, CascadeKeepsEveryWindowAtAWorkingSize)
+{
+    const QSize workspace(1000, 600);
+    const struct {
+        int count;
+        std::vector<QRect> rects;
+    } cases[] = {
+        {1, {QRect(0, 0, 1000, 600)}},
+        {3, {QRect(0, 0, 960, 560), QRect(20, 20, 960, 560), QRect(40, 40, 960, 560)}},
+        // Past the fifth the cascade starts again at the corner.
+        {6, {QRect(0, 0, 920, 520), QRect(20, 20, 920, 520), QRect(40, 40, 920, 520),
+             QRect(60, 60, 920, 520), QRect(80, 80, 920, 520), QRect(0, 0, 920, 520)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(CascadeRects(workspace, c.count, 20), c.rects);
+    }
+    // A workspace smaller than the steps keeps its windows at the corner, at its own size.
+    EXPECT_EQ(CascadeRects(QSize(30, 30), 3, 20), std::vector<QRect>(3, QRect(0, 0, 30, 30)));
+    EXPECT_TRUE(CascadeRects(workspace, 0, 20).empty());
+}
