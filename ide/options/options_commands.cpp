@@ -8,6 +8,7 @@
 #include "command_ids.h"
 #include "ide_app.h"
 #include "options_sheet.h"
+#include "settings_change.h"
 #include "output_bar.h"
 #include "text_view.h"
 
@@ -65,7 +66,11 @@ void OptionsCommands::OnToolsOptions()
     options_host.update_all_views = [this](std::uint32_t hints) {
         app_.Documents().UpdateAllViews(hints);
     };
-    RunToolsOptions(context, options_host, app_.MainFrame());
+    // The Directories page edits the open project's include path and folders.
+    CPrjInfo& project = app_.Session().Project();
+    const CCommonPrjSettings before = project.Settings;
+    if (RunToolsOptions(context, options_host, app_.MainFrame()) && app_.Session().IsOpen())
+        MarkSourcesOfChangedSettings(project, before);
 }
 
 QString OptionsCommands::SelectedText()

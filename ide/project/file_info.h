@@ -43,6 +43,10 @@ public:
     // changes again. A file that cannot be read answers false.
     bool IsSourceModified(const ProjectDirs& dirs);
 
+    // Makes the next up-to-date test answer "changed" while the source can be read, whatever
+    // its time: the stamp becomes the time no readable file has.
+    void MarkOutOfDate() { TimeStamp = kUnreadableFileTime; }
+
     // The source path, the time stamp, and the file's own settings unless the source is a
     // header (".h", ".hpp", any case), which is written and read without them.
     void Serialize(CArchive& ar);

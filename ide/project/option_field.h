@@ -179,3 +179,16 @@ void apply_defaults(Set& set, std::span<const OptionField<Set>> fields)
             field.member);
     }
 }
+
+// True when every field of `Set`'s table holds the same value in both sets.
+template <class Set>
+bool same_field_values(const Set& a, const Set& b)
+{
+    for (const OptionField<Set>& field : Set::FieldsInFileOrder()) {
+        const bool same =
+            std::visit([&](auto member) { return a.*member == b.*member; }, field.member);
+        if (!same)
+            return false;
+    }
+    return true;
+}

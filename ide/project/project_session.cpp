@@ -9,6 +9,7 @@
 #include "format_path.h"
 #include "project_paths.h"
 #include "prx_file.h"
+#include "settings_change.h"
 #include "staged_output.h"
 
 namespace {
@@ -415,6 +416,8 @@ void ProjectSession::EditRecordSettings(CFileInfo& record)
     CLocFileSettings settings = named.LocalSettings;
     if (Host.EditFileSettings(settings, assembly ? FileSheetPage::Assembler : FileSheetPage::Compiler)) {
         record.LocalSettings = settings;
+        // Against what the sheet showed: a filled name builds as the empty one it stands for.
+        MarkFileOfChangedSettings(record, named.LocalSettings);
         Modified = true;
     }
 }

@@ -13,6 +13,7 @@
 #include "ide_app.h"
 #include "library_linker_make_pages.h"
 #include "project_properties_sheet.h"
+#include "settings_change.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ bool CIdeApp::OnProjectSettings()
     CCommonPrjSettings* settings = GetPrjSettings();
     if (!settings)
         return false;
+    // What the sheet's OK changes is told by the settings as they were.
+    const CCommonPrjSettings before = *settings;
     const SettingsHost host = SheetHost();
     CProjectPropertiesSheet sheet(*settings, host, frame_.get());
     // The mapping dialogs store on their own OK, so they mark the project modified themselves.
@@ -116,7 +119,10 @@ bool CIdeApp::OnProjectSettings()
     context.mapping.prompt = &prompt_;
     context.mapping.mark_modified = [this] { session_->SetModified(true); };
     AddLibraryLinkerMakePages(sheet, *settings, context, host);
-    return ExecDialog(sheet) == QDialog::Accepted;
+    if (ExecDialog(sheet) != QDialog::Accepted)
+        return false;
+    MarkSourcesOfChangedSettings(session_->Project(), before);
+    return true;
 }
 
 void CIdeApp::OnAppAbout()

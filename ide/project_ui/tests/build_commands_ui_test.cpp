@@ -1,11 +1,14 @@
 // The Build menu and the Tools commands in the running IDE, on the stand-in tool libraries: the
 // lines each operation writes, the enabling while one runs, Stop, the Tools commands without
 // their library, and an edited document around a Build.
+#include <QRadioButton>
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
 #include "child_frame.h"
 #include "command_ids.h"
+#include "compiler_property_page.h"
+#include "project_properties_sheet.h"
 #include "running_ide.h"
 #include "sample_view.h"
 
@@ -99,6 +102,42 @@ TEST_F(BuildCommandsUiTest, TheNextBuildTakesTheErrorMarkAway)
     EXPECT_EQ(lines[lines.size() - 2], "demo.abs - 0 error(s), 0 warning(s).");
     for (int line = 0; line < view->lines(); ++line)
         EXPECT_EQ(view->markersAtLine(line) & (1u << 18), 0u) << line;
+}
+
+// A new memory model in Project Settings: the next Build compiles the source again for it,
+// rather than linking the object compiled for the old model behind the new start-up code.
+TEST_F(BuildCommandsUiTest, ASettingsChangeRecompilesAtTheNextBuild)
+{
+    RunOperation(cmd::kBuildBuild);
+    ASSERT_EQ(ide.tools.CallsOf("nemrath").size(), 1u);
+    RunOperation(cmd::kBuildBuild);
+    ASSERT_EQ(ide.tools.CallsOf("nemrath").size(), 1u) << "nothing changed: nothing compiled";
+
+    ide.answers.push_back([](QDialog& dialog) {
+        auto& sheet = dynamic_cast<CProjectPropertiesSheet&>(dialog);
+        sheet.show();
+        sheet.Tabs()->setCurrentIndex(1);
+        auto* page = dynamic_cast<CCompilerPropertyPage*>(sheet.Page(1));
+        page->CategoryCombo()->setCurrentIndex(CCompilerPropertyPage::kCodeGen);
+        page->Category(CCompilerPropertyPage::kCodeGen)->ControlAs<QRadioButton>(2209)->click();
+        sheet.accept();
+        return int(QDialog::Accepted);
+    });
+    ide.run(cmd::kProjectSettings);
+    ASSERT_EQ(ide.session().Project().Settings.CompilerSettings.GetCodeModel(), 0);
+    RunOperation(cmd::kBuildBuild);
+    const std::vector<FakeToolCall> compiles = ide.tools.CallsOf("nemrath");
+    ASSERT_EQ(compiles.size(), 2u);
+    EXPECT_NE(compiles[1]["codeModel"], compiles[0]["codeModel"]);
+
+    // A sheet closed with OK but nothing changed compiles nothing again.
+    ide.answers.push_back([](QDialog& dialog) {
+        dialog.accept();
+        return int(QDialog::Accepted);
+    });
+    ide.run(cmd::kProjectSettings);
+    RunOperation(cmd::kBuildBuild);
+    EXPECT_EQ(ide.tools.CallsOf("nemrath").size(), 2u);
 }
 
 // While an operation runs only Stop is enabled here; Stop ends the waiting tool, whose lines
