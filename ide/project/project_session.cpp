@@ -9,6 +9,7 @@
 #include "format_path.h"
 #include "project_paths.h"
 #include "prx_file.h"
+#include "segment_name_repair.h"
 #include "settings_change.h"
 #include "staged_output.h"
 
@@ -276,8 +277,11 @@ void ProjectSession::OnOpenProject()
         return;
     switch (DetectProjectFormat(*path)) {
     case kPreviousProjectFormat:
-        if (ConvertOldProjectFile(*path, Host.Conversion()))
-            OpenProject(*path);
+        // The converted file keeps the old names as they were; the open project holds good
+        // ones, and saving writes them.
+        if (ConvertOldProjectFile(*path, Host.Conversion()) && OpenProject(*path) &&
+            ReplaceInvalidSegmentNames(Prj, Prompt))
+            Modified = true;
         break;
     case kCurrentProjectFormat:
         OpenProject(*path);

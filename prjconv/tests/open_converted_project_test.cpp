@@ -45,4 +45,40 @@ TEST(OpenConvertedProject, YesConvertsKeepsTheBackupAndOpensTheProject)
     EXPECT_EQ(session.Project().Settings.MakeSettings.GetBreakOn(), 3);
 }
 
+// The old file's segment names are empty. Nothing in the old format makes an empty name stand
+// for a default, and the tools would meet empty segment directives: the project opens with
+// the defaults in their place, says so once with the Names pages' message, and is modified,
+// so that saving writes names the build can use.
+TEST(OpenConvertedProject, EmptySegmentNamesAreReportedAndGiveWayToTheDefaults)
+{
+    const ScratchDir scratch;
+    const fs::path project = scratch.path() / "old.prx";
+    OldProject old;
+    old.compiler.names.fill("");
+    old.files[0].compiler.names.fill("");
+    const std::vector<std::uint8_t> bytes = build_old_file(old);
+    std::ofstream(project, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+
+    ScriptedPrompt prompt;
+    FakeHost host(prompt);
+    host.host_dir = XA_BIN_DIR;
+    ProjectSession session({"/x/Include", "/x/Lib", {}}, prompt, host);
+    prompt.answers = {PromptAnswer::Yes};
+    host.open_path = project.string();
+    session.OnOpenProject();
+
+    ASSERT_TRUE(session.IsOpen());
+    ASSERT_EQ(prompt.shown.size(), 2u);
+    EXPECT_EQ(prompt.shown[1].text, "Invalid segment name: ");
+    EXPECT_EQ(prompt.shown[1].icon, PromptIcon::Exclamation);
+    const CCompilerSettings& set = session.Project().Settings.CompilerSettings;
+    EXPECT_EQ(set.GetCodeSeg(), "?CODE");
+    EXPECT_EQ(set.GetTextSeg(), "?TEXT");
+    EXPECT_EQ(set.GetFarDataSeg(), "?FARDATA");
+    EXPECT_EQ(set.GetModuleName(), "");   // an empty module name stands for the source's name
+    EXPECT_EQ(session.Project().Files[0].LocalSettings.CompilerSettings.GetBssSeg(), "?BSS");
+    EXPECT_TRUE(session.IsModified());
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
-// The check of a segment name typed on a Names page. A page that stores a bad name reports it
-// with the message below and stores that segment's default instead.
+// The check of a segment name, typed on a Names page or read from a converted project. A bad
+// name is reported with the message below and replaced by that segment's default.
 #pragma once
 
 #include <string_view>
