@@ -171,7 +171,8 @@ void CMainFrame::FillWindowList(QMenu* menu)
     const int active = int(windows.indexOf(mdi_->currentSubWindow()));
     for (const WindowListEntry& entry : window_list_entries(titles, active)) {
         QAction* action = add(new QAction(entry.text, menu));
-        action->setCheckable(true);
+        // Only the active window carries a mark; the others show no empty box.
+        action->setCheckable(entry.active);
         action->setChecked(entry.active);
         QMdiSubWindow* window = windows[entry.window];
         connect(action, &QAction::triggered, mdi_, [this, window] {

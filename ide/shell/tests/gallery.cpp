@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
 #include <QFileDialog>
@@ -367,6 +368,35 @@ void close_menus(CMainFrame& frame)
     frame.menuBar()->setActiveAction(nullptr);
 }
 
+// Four windows open, the second active: the Window menu with its list of them, then the
+// windows cascaded. The source alone stays open, maximised again.
+void shoot_window_menu(Gallery& gallery, CIdeApp& app, const std::filesystem::path& folder)
+{
+    CMainFrame& frame = *app.MainFrame();
+    CChildFrame* source = frame.ActiveChildFrame();
+    for (const char* name : {"console.h", "timer.c", "uart.asm"}) {
+        if (!std::filesystem::exists(folder / name))
+            std::ofstream(folder / name) << "/* " << name << " */\n";
+        app.Documents().Open((folder / name).string());
+    }
+    app.Documents().Open((folder / "console.h").string());
+    const QList<QAction*> titles = frame.menuBar()->actions();
+    for (int index = 0; index < titles.size(); ++index)
+        if (titles[index]->menu() == frame.WindowMenu())
+            open_menu(frame, index);
+    QTest::qWait(100);
+    gallery.Shoot("window-menu");
+    close_menus(frame);
+
+    frame.Router().Execute(cmd::kWindowCascade);
+    gallery.Shoot("window-cascade");
+    for (QMdiSubWindow* window : frame.MdiArea()->subWindowList())
+        if (window != source)
+            window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    source->showMaximized();
+}
+
 // The project sheet's Library, Linker and Make pages over a small project's settings, each
 // category of the linker page, the two mapping dialogs with a row being edited, the range
 // picker, and the button bar with a hot button.
@@ -633,6 +663,7 @@ int main(int argc, char** argv)
     }
 
     shoot_restored_windows(gallery, app, folder / "hello");
+    shoot_window_menu(gallery, app, folder / "hello");
 
     frame.ActiveChildFrame()->SetSplit(2, 2);
     gallery.Shoot("editor-split");
