@@ -15,22 +15,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(OpenConvertedProject, YesConvertsKeepsTheBackupAndOpensTheProject)
-{
+// A project file of the previous format in a scratch folder, opened through the session with
+// the user answering Yes to the conversion.
+struct OpenConvertedProject : testing::Test {
+    void Open(const OldProject& old)
+    {
+        const std::vector<std::uint8_t> bytes = build_old_file(old);
+        std::ofstream(project, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        host.host_dir = XA_BIN_DIR;
+        prompt.answers = {PromptAnswer::Yes};
+        host.open_path = project.string();
+        session.OnOpenProject();
+    }
+
     const ScratchDir scratch;
     const fs::path& dir = scratch.path();
     const fs::path project = dir / "old.prx";
-    const std::vector<std::uint8_t> old = build_old_file(OldProject{});
-    std::ofstream(project, std::ios::binary)
-        .write(reinterpret_cast<const char*>(old.data()), std::streamsize(old.size()));
-
     ScriptedPrompt prompt;
-    FakeHost host(prompt);
-    host.host_dir = XA_BIN_DIR;
-    ProjectSession session({"/x/Include", "/x/Lib", {}}, prompt, host);
-    prompt.answers = {PromptAnswer::Yes};
-    host.open_path = project.string();
-    session.OnOpenProject();
+    FakeHost host{prompt};
+    ProjectSession session{{"/x/Include", "/x/Lib", {}}, prompt, host};
+};
+
+TEST_F(OpenConvertedProject, YesConvertsKeepsTheBackupAndOpensTheProject)
+{
+    Open(OldProject{});
 
     ASSERT_FALSE(prompt.shown.empty());
     EXPECT_NE(prompt.shown[0].text.find("old._xa"), std::string::npos);
@@ -43,30 +52,19 @@ TEST(OpenConvertedProject, YesConvertsKeepsTheBackupAndOpensTheProject)
     EXPECT_EQ(session.Project().Files[0].LocalSettings.CompilerSettings.GetMaxErrors(), 25u);
     EXPECT_EQ(session.Project().Settings.LinkerSettings.GetCodeMap()->GetCount(), 2u);
     EXPECT_EQ(session.Project().Settings.MakeSettings.GetBreakOn(), 3);
+    EXPECT_FALSE(session.IsModified());
 }
 
 // The old file's segment names are empty. Nothing in the old format makes an empty name stand
 // for a default, and the tools would meet empty segment directives: the project opens with
 // the defaults in their place, says so once with the Names pages' message, and is modified,
 // so that saving writes names the build can use.
-TEST(OpenConvertedProject, EmptySegmentNamesAreReportedAndGiveWayToTheDefaults)
+TEST_F(OpenConvertedProject, EmptySegmentNamesAreReportedAndGiveWayToTheDefaults)
 {
-    const ScratchDir scratch;
-    const fs::path project = scratch.path() / "old.prx";
     OldProject old;
     old.compiler.names.fill("");
     old.files[0].compiler.names.fill("");
-    const std::vector<std::uint8_t> bytes = build_old_file(old);
-    std::ofstream(project, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-
-    ScriptedPrompt prompt;
-    FakeHost host(prompt);
-    host.host_dir = XA_BIN_DIR;
-    ProjectSession session({"/x/Include", "/x/Lib", {}}, prompt, host);
-    prompt.answers = {PromptAnswer::Yes};
-    host.open_path = project.string();
-    session.OnOpenProject();
+    Open(old);
 
     ASSERT_TRUE(session.IsOpen());
     ASSERT_EQ(prompt.shown.size(), 2u);
