@@ -140,17 +140,21 @@ void count_member(CompileRun& run, const MemberRec& m, const Structure& s)
         info.memberCount = count;
 }
 
+// A struct member starts at the running offset, moved to a word for a type that needs one;
+// a union member always starts at 0, so only its size is rounded.
 void align_member(CompileRun& run, MemberRec& m, const Structure& s)
 {
     m.padAfter = 0;
-    long offset = s.info->size;
+    long start = s.is_union ? 0 : s.info->size;
+    long offset = start;
     long size = m.size;
     align_storage_offset(run, offset, size, 0, m.baseType, m.derivation);
-    if (offset != s.info->size && m.next)
+    if (offset != start && m.next)
         m.next->padAfter = 1;
     if (size != m.size)
         m.padAfter = 1;
-    s.info->size = offset;
+    if (!s.is_union)
+        s.info->size = offset;
     m.size = size;
 }
 
@@ -175,16 +179,20 @@ bool pack_bit_field(CompileRun& run, MemberRec& m, const Structure& s)
     return true;
 }
 
+// A struct member ends at the running offset after it; a union member ends at its own size,
+// and the union is as large as the largest.
 void place_member(CompileRun& run, MemberRec& m, const Structure& s)
 {
     bool starts_word = m.isBitField ? pack_bit_field(run, m, s) : true;
     long& offset = s.info->size;
     long occupies = m.isBitField ? (starts_word ? kWordSize : 0) : m.size;
-    if (!s.is_union)
+    if (!s.is_union) {
         offset += occupies;
-    else
+        m.endOffset = offset;
+    } else {
         offset = std::max(offset, occupies);
-    m.endOffset = offset;
+        m.endOffset = m.size;
+    }
     if (std::labs(offset) > kMaxTypeSize)
         report_diagnostic(run, msg::kStructTooBig, DiagnosticKind::kFatal);
 }
