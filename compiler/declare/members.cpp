@@ -55,9 +55,9 @@ bool is_bit_base(const BaseTypeRec* base)
 }
 
 // A bit field is declared int, signed or unsigned, never long.
-bool bit_field_type_ok(const MemberRec& m)
+bool bit_field_type_ok(const TypeAttr& declared)
 {
-    TypeAttr attr = type_attr_resolve(member_type_attr(m));
+    TypeAttr attr = type_attr_resolve(declared);
     const BasicTypeRec* b = basic_of(attr.baseType);
     return b && !attr.derivation && (b->base == base_code::kInt || b->base == base_code::kNone) &&
            b->modifier != size_modifier::kLong;
@@ -224,7 +224,7 @@ bool describe_member(CompileRun& run, MemberRec& m, const Structure& s, bool bit
     if (c.name[0] != '\0')
         m.name = tracked_strdup(run, c.name);
     if (bit_field) {
-        if (!bit_field_type_ok(m))
+        if (!bit_field_type_ok(member_type_attr(m)))
             report_diagnostic(run, msg::kBitFieldType, DiagnosticKind::kError);
         copy_base_type(run, &m.baseType, true);
         m.isBitField = 1;
@@ -302,9 +302,21 @@ void declare_member(CompileRun& run, bool bit_field, long width)
     declarator_reset(run);
 }
 
+// An unnamed bit field of width 0 is no member: it only closes the word of the bit fields
+// before it, so that the next bit field starts a word of its own.
 void declare_unnamed_bit_field(CompileRun& run, long width)
 {
-    declare_member(run, true, width);
+    Structure s{};
+    if (width != 0 || !enclosing_structure(run, s)) {
+        declare_member(run, true, width);
+        return;
+    }
+    TypeAttr declared{};
+    declared.baseType = specifier_base(run);
+    if (!bit_field_type_ok(declared))
+        report_diagnostic(run, msg::kBitFieldType, DiagnosticKind::kError);
+    run.declare.bit_position = 0;
+    declarator_reset(run);
 }
 
 void member_declaration_end(CompileRun& run)

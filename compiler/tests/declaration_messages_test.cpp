@@ -58,7 +58,9 @@ const struct {
     {"int f(void v);", 271, " zero size of parameter"},
     {"struct s { int a; int a; };", 273, " name a repetition in structure declaration"},
     {"struct s { long a : 4; };", 275, "Bit fields must be signed or unsigned int"},
+    {"struct s { long : 0; };", 275, "Bit fields must be signed or unsigned int"},
     {"struct s { int a : 17; };", 276, "Bit field is too large"},
+    {"struct s { int a : 3; int b : 0; };", 276, "Bit field is too large"},
     {"struct s { int f(void); };", 277, " direct function declaration may not be a structure member"},
     {"void f(void) { xdata int x; }", 278, " memory space specifier is not allowed for local variable"},
     {"struct s { struct t x; };", 279, " struct member x zero size"},
@@ -103,7 +105,9 @@ TEST(DeclarationMessages, RedeclarationWithAnotherTypeWarnsThenRefuses)
 TEST(DeclarationMessages, AgreeingRedeclarationsAreSilent)
 {
     for (std::string_view body : {"int x; int x;", "extern int a[]; int a[10];", "int g; extern int g;",
-                                  "struct s; struct s { int a; } v;"}) {
+                                  "struct s; struct s { int a; } v;",
+                                  "struct s { int a : 3; int : 0; unsigned : 0; signed b : 2; } v = {1, 1};",
+                                  "union u { int x; unsigned : 0; long y; } v = {2};"}) {
         SCOPED_TRACE(body);
         CompileFixture f;
         f.compile(unit(body));

@@ -64,6 +64,32 @@ TEST_F(Declarations, BitFieldsShareWordsUntilTheyOverflow)
     EXPECT_EQ(f.host.numbers(), std::vector<int>{});
 }
 
+// An unnamed field of width 0 is no member; the field after it starts the next word.
+TEST_F(Declarations, ZeroWidthBitFieldClosesTheWord)
+{
+    parse("struct s { int a:3; int :0; int b:4; }; struct t { int a:3; int b:4; };");
+    auto s = members(tag("s"));
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[1]->bitOffset, 0);
+    EXPECT_EQ(s[1]->endOffset, 4);
+    EXPECT_EQ(tag("s")->size, 4);
+    EXPECT_EQ(members(tag("t"))[1]->bitOffset, 3);
+    EXPECT_EQ(tag("t")->size, 2);
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+}
+
+// Whatever came before it, a union member starts at offset 0, a bit field at bit 0.
+TEST_F(Declarations, UnionMembersAllStartAtZero)
+{
+    parse("union u { char c[5]; long i; unsigned char f0; unsigned f1 : 6; signed char f2; int :0; short s; };");
+    for (const MemberRec* m : members(tag("u"))) {
+        SCOPED_TRACE(m->name);
+        EXPECT_EQ(m->endOffset - m->size, 0);
+        EXPECT_EQ(m->bitOffset, 0);
+    }
+    EXPECT_EQ(tag("u")->size, 6);
+}
+
 TEST_F(Declarations, MembersArePaddedToWords)
 {
     parse("struct p { char c; int i; }; struct q { char a, b, c; }; union u { char c; long l; };");
