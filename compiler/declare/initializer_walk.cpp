@@ -254,6 +254,18 @@ bool is_named_member(const MemberRec& m)
     return m.name && !(m.name[0] >= '0' && m.name[0] <= '9');
 }
 
+// A union is initialized through its first member; the bytes of the union past that member
+// are zero, so that whatever follows the union starts at its place.
+void fill_union_rest(InitContext& c, long union_start, long union_size)
+{
+    std::vector<InitBlock>* blocks = block_list(c.run, c.list);
+    long rest = union_start + union_size - c.used;
+    if (rest <= 0 || !blocks || blocks->empty() || blocks->back().values.empty())
+        return;
+    blocks->back().values.back().zero_fill += rest;
+    c.used += rest;
+}
+
 void walk_struct(InitContext& c, int depth, const TypeAttr& type, InitNode*& at)
 {
     auto* info = static_cast<TagInfo*>(type.baseType->detail);
@@ -263,8 +275,14 @@ void walk_struct(InitContext& c, int depth, const TypeAttr& type, InitNode*& at)
     for (MemberRec* m = info->members; m; m = m->next)
         members.push_back(m);
     std::reverse(members.begin(), members.end());   // kept newest first
-    if (type.baseType->code == complex_code::kUnion)
-        members.resize(1);
+    bool is_union = type.baseType->code == complex_code::kUnion;
+    long start = c.used;
+    if (is_union) {
+        // Its first named member: an unnamed bit field takes no value.
+        auto first = std::find_if(members.begin(), members.end(),
+                                  [](const MemberRec* m) { return is_named_member(*m); });
+        members = {first == members.end() ? members.front() : *first};
+    }
     for (MemberRec* m : members) {
         TypeAttr member = type_attr_resolve(member_type_attr(*m));
         member.size = type_size(c.run, member);
@@ -278,6 +296,8 @@ void walk_struct(InitContext& c, int depth, const TypeAttr& type, InitNode*& at)
             c.incomplete = true;
         walk(c, kMember, depth + 1, member, at, slot);
     }
+    if (is_union)
+        fill_union_rest(c, start, std::labs(type.size));
 }
 
 void walk_aggregate(InitContext& c, int depth, const TypeAttr& type, int cls, InitNode*& at, int pad_after)
