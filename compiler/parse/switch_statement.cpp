@@ -47,9 +47,7 @@ bool type_holds(OperandType type, double value)
     case operand_type::kBit: return value == 0 || value == 1;
     case operand_type::kSignedChar: return value >= -128 && value <= 127;
     case operand_type::kUnsignedChar: return value >= 0 && value <= 255;
-    case operand_type::kSignedField:
     case operand_type::kInt: return value >= -32768 && value <= 32767;
-    case operand_type::kUnsignedField:
     case operand_type::kUnsignedInt: return value >= 0 && value <= 65535;
     case operand_type::kLong: return value >= -2147483648.0 && value <= 2147483647.0;
     case operand_type::kUnsignedLong: return value >= 0 && value <= 4294967295.0;
@@ -57,8 +55,8 @@ bool type_holds(OperandType type, double value)
     }
 }
 
-// The switch value, its postfix increments made: a value they change is taken into a register
-// first, so that every case compares the old one.
+// The switch value, promoted (a bit field is read as its value), its postfix increments made:
+// a value they change is taken into a register first, so that every case compares the old one.
 ExprNode* switch_value(CompileRun& run, TreeNode* tree)
 {
     ExprNode* value = tree_eval_value(run, tree);
@@ -66,6 +64,8 @@ ExprNode* switch_value(CompileRun& run, TreeNode* tree)
         expr_free(run, value);
         value = nullptr;
     }
+    if (value)
+        replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
     take_postfix_into_register(run, value);
     flush_deferred_increments(run);
     return value;
