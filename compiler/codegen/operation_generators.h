@@ -31,8 +31,11 @@ OperandDesc gen_math_op(CompileRun& run, GenOp op, const OperandDesc* left, cons
 // `left` = `left` op `right`, at the operands' width: without ANSI promotion, but for a
 // quotient or remainder, whose value depends on it.
 OperandDesc gen_math_assign(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right);
-// A bit field's value as int or unsigned int; any other operand as it is.
+// A bit field's value, promoted: int, or unsigned int for an unsigned field as wide as an int
+// (or any unsigned field, without the integral promotions); any other operand as it is.
 OperandDesc bitfield_extract(CompileRun& run, OperandDesc d);
+// The type of the value bitfield_extract gives: a field's promoted type, another operand's own.
+OperandType bitfield_value_type(const CompileRun& run, const OperandDesc& d);
 // A bit field (or a pointer to one) retyped to its 16-bit unit; no code.
 OperandDesc bitfield_base_operand(OperandDesc d);
 // Moves the stack pointer by `n` bytes (positive: releases them) and the push depth with it.

@@ -8,6 +8,8 @@ namespace {
 
 namespace ot = operand_type;
 
+constexpr int kIntBits = 16;
+
 bool either(const OperandDesc& l, const OperandDesc& r, OperandType t) { return l.typeCode == t || r.typeCode == t; }
 
 bool is_small_int_constant(const OperandDesc& d)
@@ -159,6 +161,18 @@ OperandDesc bitfield_base_operand(OperandDesc d)
     return d;
 }
 
+// The integral promotions: a field whose values an int holds all of (a signed one, or an
+// unsigned one narrower than int) is read as an int; an unsigned field of int's whole width
+// as unsigned int. Without the promotions an unsigned field stays unsigned.
+OperandType bitfield_value_type(const CompileRun& run, const OperandDesc& d)
+{
+    if (!is_bitfield_type(d.typeCode))
+        return d.typeCode;
+    if (d.typeCode == ot::kSignedField)
+        return ot::kInt;
+    return run.codegen.ansi_promotion && d.bitWidth < kIntBits ? ot::kInt : ot::kUnsignedInt;
+}
+
 OperandDesc bitfield_extract(CompileRun& run, OperandDesc d)
 {
     if (!is_bitfield_type(d.typeCode))
@@ -182,10 +196,11 @@ OperandDesc bitfield_extract(CompileRun& run, OperandDesc d)
     };
     if (!is_signed) {
         shift(gen_op::kShiftRight, pos);
+        value.typeCode = bitfield_value_type(run, d);
         return value;
     }
     value.typeCode = ot::kInt;   // the right shift is arithmetic
-    shift(gen_op::kShiftLeft, 16 - width - pos);
-    shift(gen_op::kShiftRight, 16 - width);
+    shift(gen_op::kShiftLeft, kIntBits - width - pos);
+    shift(gen_op::kShiftRight, kIntBits - width);
     return value;
 }

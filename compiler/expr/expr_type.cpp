@@ -123,7 +123,7 @@ ExprNode* expr_to_value(CompileRun& run, ExprNode* node, const ExprNode* other)
     value->castType = std::exchange(node->castType, nullptr);
     value->addedDerivation = std::exchange(node->addedDerivation, nullptr);
     value->operand = std::exchange(node->operand, nullptr);
-    expr_promote_char_result(run, value);
+    expr_promote_result(run, value);
     expr_free(run, node);
     return value;
 }
@@ -144,15 +144,22 @@ ExprNode* expr_int_value(CompileRun& run)
     return value;
 }
 
-void expr_promote_char_result(CompileRun& run, ExprNode* node)
+// A value whose operand the integral promotions widened takes the promoted type: a char
+// computed as an int is an int, a bit field read as an int or unsigned int is that type.
+void expr_promote_result(CompileRun& run, ExprNode* node)
 {
-    if (!node || node->kind != expr_kind::kValue || !node->type || !node->operand ||
-        node->operand->typeCode != operand_type::kInt)
+    if (!node || node->kind != expr_kind::kValue || !node->type || !node->operand)
         return;
+    OperandType code = node->operand->typeCode;
     BaseTypeRec* base = node->type->baseType;
-    if (node->type->typeClass != type_class::kBasic || !base || base->kind != base_kind::kBasic ||
-        static_cast<BasicTypeRec*>(base->detail)->base != base_code::kChar)
+    if ((code != operand_type::kInt && code != operand_type::kUnsignedInt) ||
+        node->type->typeClass != type_class::kBasic || !base || base->kind != base_kind::kBasic)
         return;
-    node->type->baseType = shared_basic_type(run, base_code::kInt, size_modifier::kPlain, signedness::kSigned);
+    int declared = static_cast<BasicTypeRec*>(base->detail)->base;
+    bool promoted_char = declared == base_code::kChar && code == operand_type::kInt;
+    if (!promoted_char && declared != base_code::kTwoByteInt)
+        return;
+    int sign = code == operand_type::kInt ? signedness::kSigned : signedness::kUnsigned;
+    node->type->baseType = shared_basic_type(run, base_code::kInt, size_modifier::kPlain, sign);
     node->type->size = node->operand->size;
 }

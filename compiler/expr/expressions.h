@@ -39,7 +39,7 @@ long constant_int_value(CompileRun& run, ExprNode* node);
 void expr_resolve_type(CompileRun& run, ExprNode* node, bool apply_space);
 ExprNode* expr_to_value(CompileRun& run, ExprNode* node, const ExprNode* other);
 ExprNode* expr_int_value(CompileRun& run);
-void expr_promote_char_result(CompileRun& run, ExprNode* node);
+void expr_promote_result(CompileRun& run, ExprNode* node);
 
 // Frees a node; a string constant's literal stays with the unit's string list.
 void expr_free(CompileRun& run, ExprNode*& node);

@@ -34,7 +34,8 @@ JumpListNode* condition_jumps(CompileRun& run, TreeNode* condition)
     return std::exchange(condition->falseJumps, nullptr);
 }
 
-// One branch's value, loaded, with the increments deferred inside it made.
+// One branch's value, loaded and promoted (a bit field is read as its value), with the
+// increments deferred inside it made.
 ExprNode* branch_value(CompileRun& run, TreeNode* branch)
 {
     long mark = deferred_mark(run);
@@ -43,8 +44,10 @@ ExprNode* branch_value(CompileRun& run, TreeNode* branch)
         expr_free(run, value);
         return nullptr;
     }
-    if (value)
+    if (value) {
+        replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
         take_postfix_into_register(run, value);
+    }
     flush_deferred_since(run, mark);
     return value;
 }
@@ -58,7 +61,7 @@ ExprNode* result_node(CompileRun& run, ExprNode* chosen, const OperandDesc& resu
     OperandDesc held = result;
     held.name = nullptr;
     replace_operand(run, *value, held, nullptr);
-    expr_promote_char_result(run, value);
+    expr_promote_result(run, value);
     return value;
 }
 

@@ -4,6 +4,7 @@
 // order of integer division cannot matter: with floating constants.
 #include <utility>
 
+#include "codegen/operation_generators.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
@@ -36,9 +37,7 @@ int code_rank(OperandType code)
     switch (code) {
     case operand_type::kSignedChar: return 1;
     case operand_type::kUnsignedChar: return 2;
-    case operand_type::kSignedField:
     case operand_type::kInt: return 3;
-    case operand_type::kUnsignedField:
     case operand_type::kUnsignedInt: return 4;
     case operand_type::kLong: return 5;
     case operand_type::kUnsignedLong: return 6;
@@ -54,8 +53,6 @@ BaseTypeRec* shared_type_of(CompileRun& run, OperandType code)
     namespace sm = size_modifier;
     namespace sg = signedness;
     switch (code) {
-    case operand_type::kSignedField: return shared_basic_type(run, bc::kTwoByteInt, sm::kPlain, sg::kSigned);
-    case operand_type::kUnsignedField: return shared_basic_type(run, bc::kTwoByteInt, sm::kPlain, sg::kUnsigned);
     case operand_type::kSignedChar: return shared_basic_type(run, bc::kChar, sm::kPlain, sg::kSigned);
     case operand_type::kUnsignedChar: return shared_basic_type(run, bc::kChar, sm::kPlain, sg::kUnsigned);
     case operand_type::kInt: return shared_basic_type(run, bc::kInt, sm::kPlain, sg::kSigned);
@@ -67,15 +64,17 @@ BaseTypeRec* shared_type_of(CompileRun& run, OperandType code)
     }
 }
 
-// The constant takes the other operand's type when that one ranks higher.
+// The constant takes the type of the other operand's value (a bit field's promoted type) when
+// that one ranks higher.
 ExprNode* promote_constant(CompileRun& run, ExprNode* constant, const ExprNode& other)
 {
-    int rank = code_rank(node_code(&other));
+    OperandType other_code = bitfield_value_type(run, *other.operand);
+    int rank = code_rank(other_code);
     if (rank == 0 || rank <= code_rank(node_code(constant)))
         return constant;
     TypeAttr target{};
     target.typeClass = type_class::kBasic;
-    target.baseType = shared_type_of(run, node_code(&other));
+    target.baseType = shared_type_of(run, other_code);
     target.size = type_size(run, target);
     return expr_cast(run, constant, target, true, true, false);
 }

@@ -136,6 +136,21 @@ TEST_F(OperatorSimulation, CharOperandsArePromotedAsTheUnitChooses)
     EXPECT_EQ(run(source), std::string("\x00\x00\x00", 3)) << last_assembly;
 }
 
+// With the integer promotions an unsigned field narrower than int is read as an int: against
+// -1, less 1 and divided by -2 it is signed; a field as wide as an int stays unsigned int.
+// Without them (/Cnoansi) every unsigned field is an unsigned int.
+TEST_F(OperatorSimulation, UnsignedFieldsArePromotedAsTheUnitChooses)
+{
+    const char* source = "struct { unsigned v : 15; unsigned w : 16; } s;\n"
+                         "void main(void) { s.v = 0; s.w = 0; out = 'A' + (s.v > -1); out = 'A' + (s.w > -1);\n"
+                         "  out = 'A' + (s.v - 1 < 0); out = 'A' + (s.w - 1 < 0); s.v = 9; s.w = 60000u;\n"
+                         "  out = (unsigned char)(s.v / -2); out = (unsigned char)(s.w / 1000); }\n";
+    f.record().modelFlags |= 1u << 3;
+    EXPECT_EQ(run(source), std::string("BABA\xfc\x3c")) << last_assembly;
+    f.record().modelFlags &= ~(1u << 3);
+    EXPECT_EQ(run(source), std::string("AAAA\x00\x3c", 6)) << last_assembly;
+}
+
 // The promotions cost no width where the byte gives the int's value: a char compared with a
 // constant it can hold, a right shift of a char and the complement of a signed char stay
 // byte instructions.
