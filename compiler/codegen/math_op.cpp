@@ -126,7 +126,13 @@ void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
     carry_beside_value(run, l, r);
     pop_stack_operands(run, op, l, r, taken_as_they_are(run, op, l, r));
     l = bitfield_extract(run, take_call_result(l));
-    r = bitfield_extract(run, take_call_result(r));
+    if (r.addrKind != ak::kNoOperand) {
+        r = bitfield_extract(run, take_call_result(r));
+        return;
+    }
+    // The absent operand of a one-operand operation has the type of the value it goes with.
+    r.typeCode = l.typeCode;
+    r.size = l.size;
 }
 
 OperandDesc unsigned_constant(int32_t value)
