@@ -3,6 +3,7 @@
 
 #include "codegen/emitters.h"
 #include "codegen/operand_prepare.h"
+#include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "run.h"
 
@@ -50,7 +51,11 @@ void push_register_value(CompileRun& run, OperandDesc& d)
     OperandDesc top = value;
     top.addrKind = ak::kStackTop;
     top.reg = reg::kNone;
-    gen_move_to_mem(run, &value, &top);
+    // A bit field in a register is its whole unit: the unit is pushed, and the field is taken
+    // out of it once it comes off again.
+    OperandDesc unit = bitfield_base_operand(value);
+    OperandDesc unit_top = bitfield_base_operand(top);
+    gen_move_to_mem(run, &unit, &unit_top);
     reg_set_state(run, value.reg, RegisterState::kFree);
     reserve_fixed_regs(run);
     d = top;
