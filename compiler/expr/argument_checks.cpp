@@ -42,14 +42,6 @@ bool is_char_pointer(const TypeAttr& type)
     return basic_base_code(base) == base_code::kChar;
 }
 
-bool same_named_type(const TypeAttr& a, const TypeAttr& b)
-{
-    TypeAttr ra = type_attr_resolve(a);
-    TypeAttr rb = type_attr_resolve(b);
-    return ra.baseType && rb.baseType && ra.baseType->code == rb.baseType->code &&
-           ra.baseType->detail == rb.baseType->detail;
-}
-
 int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& parameter, ExprNode& argument)
 {
     const LiteralValue* lit = node_literal(argument);
@@ -128,7 +120,7 @@ int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* ar
     case type_class::kBasic:
         return argument_class == type_class::kBasic || is_enumeration(*type);
     case type_class::kAggregate:
-        return argument_class == type_class::kAggregate && same_named_type(parameter, *type);
+        return argument_class == type_class::kAggregate && same_tagged_type(parameter, *type);
     default:
         return 0;
     }

@@ -81,12 +81,7 @@ bool same_tag(const ExprNode* a, const ExprNode* b)
 {
     const TypeAttr* ta = node_type(a);
     const TypeAttr* tb = node_type(b);
-    if (!ta || !tb)
-        return false;
-    TypeAttr ra = type_attr_resolve(*ta);
-    TypeAttr rb = type_attr_resolve(*tb);
-    return ra.baseType && rb.baseType && ra.baseType->code == rb.baseType->code &&
-           ra.baseType->detail == rb.baseType->detail;
+    return ta && tb && same_tagged_type(*ta, *tb);
 }
 
 int pointer_from_pointer(CompileRun& run, const ExprNode* destination, const OperandDesc& d, const ExprNode* source,

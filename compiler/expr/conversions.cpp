@@ -25,15 +25,6 @@ bool is_small_integer_base(int base)
            base == base_code::kByte || base == base_code::kWord;
 }
 
-bool same_aggregate(const TypeAttr& a, const TypeAttr& b)
-{
-    TypeAttr ta = type_attr_resolve(a);
-    TypeAttr tb = type_attr_resolve(b);
-    if (!ta.baseType || !tb.baseType)
-        return false;
-    return ta.baseType->code == tb.baseType->code && ta.baseType->detail == tb.baseType->detail;
-}
-
 // The low 32 bits of a constant's integer value (a floating value truncated toward zero;
 // one beyond every integer type's range gives 0 rather than an undefined conversion).
 uint32_t integer_bits(double value)
@@ -150,8 +141,8 @@ int value_compatible(CompileRun& run, int target_class, const TypeAttr& target, 
         return source_class == type_class::kBasic || is_enumeration(*type);
     case type_class::kAggregate:
         if (is_enumeration(target))
-            return source_class == type_class::kBasic || same_aggregate(target, *type);
-        return source_class == type_class::kAggregate && same_aggregate(target, *type);
+            return source_class == type_class::kBasic || same_tagged_type(target, *type);
+        return source_class == type_class::kAggregate && same_tagged_type(target, *type);
     default:
         return 0;
     }

@@ -22,20 +22,14 @@ bool is_struct_pointee(const OperandDesc& d)
     return d.pointeeType == operand_type::kStruct;
 }
 
-// The tag of the structure a node's pointer type points to, or of the structure itself.
-const BaseTypeRec* struct_tag(const ExprNode* node)
-{
-    const TypeAttr* type = node_type(node);
-    return type ? type->baseType : nullptr;
-}
-
+// Whether the two nodes are, or point to, structures of one tag.
 bool same_tag(const ExprNode* a, const ExprNode* b)
 {
-    const BaseTypeRec* ta = struct_tag(a);
-    const BaseTypeRec* tb = struct_tag(b);
+    const TypeAttr* ta = node_type(a);
+    const TypeAttr* tb = node_type(b);
     if (!ta || !tb)
         return ta == tb;
-    return ta->code == tb->code && ta->detail == tb->detail;
+    return same_tagged_type(*ta, *tb);
 }
 
 // Two pointers compared or joined: their spaces, then their descriptions. `tag_warning` is

@@ -36,6 +36,21 @@ void resolve_end(Side& side)
     }
 }
 
+// The base the whole chain ends in: past every derivation node, a typedef name at the end
+// continuing with the typedef's own chain.
+const BaseTypeRec* final_base(const TypeAttr& attr)
+{
+    Side side{attr.derivation, attr.baseType};
+    for (int depth = 0; depth < 1000; ++depth) {
+        while (side.node)
+            side.node = side.node->next;
+        resolve_end(side);
+        if (!side.node)
+            break;
+    }
+    return side.base;
+}
+
 void warn_suspicious(CompileRun& run)
 {
     report_diagnostic(run, msg::kSuspiciousPointerConversion, DiagnosticKind::kWarning);
@@ -172,6 +187,13 @@ int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, Deri
     if (chains_differ(run, a, b, skipped_first))
         return 1;
     return bases_differ(run, a.base, b.base, mode);
+}
+
+bool same_tagged_type(const TypeAttr& a, const TypeAttr& b)
+{
+    const BaseTypeRec* x = final_base(a);
+    const BaseTypeRec* y = final_base(b);
+    return x && y && x->code == y->code && x->detail == y->detail;
 }
 
 bool redeclaration_agrees(CompileRun& run, const SymbolRec& earlier, BaseTypeRec* base,

@@ -23,6 +23,9 @@ int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, Deri
 // redeclaration of ..." with the name and gives false.
 bool redeclaration_agrees(CompileRun& run, const SymbolRec& earlier, BaseTypeRec* base,
                           DerivNode* derivation, int mem_space);
+// Whether two types are, or point to, the same structure, union or enumeration: the bases
+// their derivations end in, typedef names looked through wherever they stand, are one tag.
+bool same_tagged_type(const TypeAttr& a, const TypeAttr& b);
 int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, CompareMode mode);
 int params_differ(CompileRun& run, const ParamList* a, const ParamList* b);
 // 1 when a pointer to space `a` may stand for one to space `b`; else warning 16 and 0.
