@@ -63,8 +63,17 @@ long complex_size(CompileRun& run, BaseTypeRec* base, int& type_class)
         return base->detail ? static_cast<TagInfo*>(base->detail)->size : 0;
     case complex_code::kEnum:
         return run.params.modelFlags & kEnumsAsInt ? 2 : 1;
-    case complex_code::kTypedefName:
-        return base->detail ? static_cast<TypeNameEntry*>(base->detail)->size : 0;
+    case complex_code::kTypedefName: {
+        auto* entry = static_cast<TypeNameEntry*>(base->detail);
+        if (!entry)
+            return 0;
+        // A typedef name of a structure, union or enumeration stands for the tag itself, so a
+        // structure completed after the typedef has its complete size through the name too.
+        BaseTypeRec* named = entry->baseType;
+        if (!entry->derivation && named && named->kind == base_kind::kComplex)
+            return complex_size(run, named, type_class);
+        return entry->size;
+    }
     default:
         report_diagnostic(run, msg::kStorageInternal, DiagnosticKind::kInternal,
                           MessageArgs::place(kPlaceBaseCode));
