@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "declare/declarations.h"
+#include "declare/declaring.h"
 #include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
@@ -15,27 +16,19 @@
 
 namespace {
 
-// A named, unused object whose size is still 0 is sized once more; still 0, it is 244
-// unless it is extern or an array.
-void check_zero_size(CompileRun& run, SymbolRec& sym)
+void settle_size(CompileRun& run, SymbolRec& sym)
 {
-    if (sym.size != 0)
+    if (!sym.name || sym.size != 0)
         return;
-    TypeAttr attr = symbol_type_attr(sym);
-    sym.size = type_size(run, attr);
-    sym.typeClass = attr.typeClass;
-    if (sym.size == 0 && sym.storageClass != storage::kExtern &&
+    size_completed_object(run, sym);
+    if (sym.size == 0 && sym.useCount == 0 && !sym.initialized && sym.storageClass != storage::kExtern &&
         sym.typeClass != type_class::kArray)
-        report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kSyntaxError,
-                          MessageArgs(sym.name));
+        report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kSyntaxError, MessageArgs(sym.name));
 }
 
 void free_globals(CompileRun& run)
 {
     SymbolRec* list = std::exchange(run.declare.global_symbols, nullptr);
-    for (SymbolRec* s = list; s; s = s->next)
-        if (s->name && s->useCount == 0)
-            check_zero_size(run, *s);
     free_symbol_list(run, list);
 }
 
@@ -48,7 +41,6 @@ void free_statics(CompileRun& run)
         if (s->memSpace != space::kSfr)
             report_diagnostic(run, msg::kUnusedName, DiagnosticKind::kWarning,
                               MessageArgs("variable", s->name));
-        check_zero_size(run, *s);
     }
     free_symbol_list(run, list);
 }
@@ -61,6 +53,13 @@ void free_function_list(CompileRun& run, FunctionRec*& head)
 }
 
 }  // namespace
+
+void settle_file_objects(CompileRun& run)
+{
+    for (SymbolRec* list : {run.declare.global_symbols, run.declare.static_symbols})
+        for (SymbolRec* s = list; s; s = s->next)
+            settle_size(run, *s);
+}
 
 void free_all_records(CompileRun& run)
 {

@@ -187,6 +187,15 @@ SymbolRec* global_variable(CompileRun& run, const char* name, bool has_init)
     return sym;
 }
 
+void size_completed_object(CompileRun& run, SymbolRec& sym)
+{
+    if (sym.size != 0)
+        return;
+    size_symbol(run, sym);
+    if (sym.memSpace != space::kSfr && sym.storageClass != storage::kExtern && sym.size >= 1)
+        reserve(run, sym, run.declare.global_data_offset, 0, msg::kGlobalMemoryTooBig);
+}
+
 SymbolRec* local_variable(CompileRun& run, const char* name, bool has_init)
 {
     Declarations& d = run.declare;

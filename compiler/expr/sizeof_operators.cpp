@@ -76,6 +76,18 @@ long object_size(CompileRun& run, ExprNode& node)
     return size < 0 ? 1 : size;   // a bit counts one byte
 }
 
+// An object or type without a size (an incomplete structure or array) has no sizeof: -1
+// after the message.
+long sized_or_refused(CompileRun& run, long size)
+{
+    if (size != 0)
+        return size;
+    const char* function = head_function_name(run);
+    op_error(run, msg::kNotAllowedType, MessageArgs(function ? std::optional<std::string_view>(function)
+                                                             : std::nullopt));
+    return -1;
+}
+
 }  // namespace
 
 ExprNode* sizeof_expression(CompileRun& run, ExprNode* node)
@@ -87,12 +99,8 @@ ExprNode* sizeof_expression(CompileRun& run, ExprNode* node)
         size = function_size(run, *node);
     else
         size = object_size(run, *node);
-    if (size == 0 && node->kind != expr_kind::kConstant) {
-        const char* function = head_function_name(run);
-        op_error(run, msg::kNotAllowedType, MessageArgs(function ? std::optional<std::string_view>(function)
-                                                                 : std::nullopt));
-        size = -1;
-    }
+    if (node->kind != expr_kind::kConstant)
+        size = sized_or_refused(run, size);
     expr_free(run, node);
     return size < 0 ? nullptr : unsigned_constant(run, size);
 }
@@ -105,7 +113,7 @@ ExprNode* expr_sizeof_type(CompileRun& run, TypeAttr type)
     else if (is_void_type(type))
         op_error(run, msg::kSizeofType, MessageArgs("void"));
     else
-        size = type_size(run, type);
+        size = sized_or_refused(run, type_size(run, type));
     free_derivation(run, type.derivation);
     return size < 0 ? nullptr : unsigned_constant(run, size);
 }

@@ -43,10 +43,9 @@ void free_tag(CompileRun& run, TypeNameEntry& entry)
             tracked_free(run, info);
         }
     } else {
+        // A structure or union the unit never completes is an incomplete type, which pointers
+        // may point to; objects of it were refused where they needed its size.
         auto* info = static_cast<TagInfo*>(detail);
-        if (info && info->size == 0)
-            report_diagnostic(run, msg::kUndefinedStructUnion, DiagnosticKind::kSyntaxError,
-                              MessageArgs(entry.name ? entry.name : ""));
         if (info) {
             free_members(run, info->members);
             free_if_set(run, info->name);

@@ -2,6 +2,7 @@
 // expression stage's list first, since the constant and data areas write the collected list.
 #include "parse/unit_output.h"
 
+#include "declare/unit_end.h"
 #include "expr/expressions.h"
 #include "output/module_output.h"
 #include "run.h"
@@ -9,6 +10,7 @@
 void write_module(CompileRun& run)
 {
     collect_string_constants(run);
+    settle_file_objects(run);
     write_module_text(run);
 }
 

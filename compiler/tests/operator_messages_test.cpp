@@ -51,7 +51,7 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"i = sizeof(two);", {332}},
         {"i = sizeof(void);", {309}},
         {"i = sizeof(int (void));", {332}},
-        {"extern struct incomplete xs; i = sizeof(xs);", {244, 549, 98}},   // sized 0, never completed
+        {"extern struct incomplete xs; i = sizeof(xs);", {244, 549}},   // sized 0, never completed
         {"i = (xdata int) c;", {550}},
         {"i = (far int) c;", {551}},
         {"p = (int *) i;", {}},   // a pointer's own distance is no qualifier of the cast

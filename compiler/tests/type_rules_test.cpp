@@ -208,14 +208,14 @@ TEST_F(TypeRules, AlignmentOfParametersAndGlobals)
     EXPECT_EQ(bit_size, 2);
 }
 
-// Freeing reports a zero-sized global and frees the run's lists even when a message during
-// the freeing is fatal.
+// The end of the unit reports a global still without a size; freeing then empties the lists.
 TEST_F(TypeRules, FreeingAllRecordsEmptiesEveryList)
 {
     SymbolRec* empty = symbol(run(), "nothing", storage::kNone);
     empty->size = 0;
     empty->baseType = basic(base_code::kVoid);
     insert_symbol(run(), empty, name_space::kVariable, 0);
+    settle_file_objects(run());
     free_all_records(run());
     EXPECT_EQ(run().declare.global_symbols, nullptr);
     EXPECT_EQ(f.host.numbers(), std::vector<int>{244});
