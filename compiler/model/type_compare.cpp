@@ -7,6 +7,7 @@
 
 #include "diagnostics/diagnostics.h"
 #include "model/symbol_table.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {
@@ -199,7 +200,10 @@ bool same_tagged_type(const TypeAttr& a, const TypeAttr& b)
 bool redeclaration_agrees(CompileRun& run, const SymbolRec& earlier, BaseTypeRec* base,
                           DerivNode* derivation, int mem_space)
 {
-    bool agrees = earlier.memSpace == mem_space &&
+    // A record without a space written may have been given the default data space (a local,
+    // a pointer to a pointer or to a function): no space is that space on either side.
+    auto settled = [&run](int s) { return s == space::kNone ? default_data_space(run) : s; };
+    bool agrees = settled(earlier.memSpace) == settled(mem_space) &&
                   types_differ(run, earlier.baseType, base, earlier.derivation, derivation,
                                CompareMode::kRedeclaration) == 0;
     if (!agrees)

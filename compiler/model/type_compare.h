@@ -19,7 +19,8 @@ int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, Deri
                  DerivNode* deriv_b, CompareMode mode);
 // A global or extern object declared again with `base` and `derivation` in `mem_space`: true
 // when the new declaration agrees with `earlier` (its type under the redeclaration rule, where
-// a pointer is no array, and its memory space); otherwise reports 253 "Type mismatch in
+// a pointer is no array, and its memory space, none standing for the default data space);
+// otherwise reports 253 "Type mismatch in
 // redeclaration of ..." with the name and gives false.
 bool redeclaration_agrees(CompileRun& run, const SymbolRec& earlier, BaseTypeRec* base,
                           DerivNode* derivation, int mem_space);
