@@ -146,6 +146,12 @@ void string_array_init(CompileRun& run, const SymbolRec& sym, const OperandDesc&
     block_copy_from_code(run, variable, string.operand->name, size);
 }
 
+// The initializer of a scalar may stand in braces of its own.
+InitNode* unbraced(InitNode* init)
+{
+    return init->children && !init->children->next && !init->children->children ? init->children : init;
+}
+
 void pointer_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& variable, InitNode* init)
 {
     ExprNode* string = init->next ? nullptr : init->expr;
@@ -167,7 +173,7 @@ void automatic_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)
     OperandDesc* variable = variable_operand(run, sym, type, run.declare.function_list);
     switch (type_class_of(run, type)) {
     case type_class::kPointer:
-        pointer_init(run, sym, *variable, init);
+        pointer_init(run, sym, *variable, unbraced(init));
         break;
     case type_class::kArray: {
         ExprNode* string = type.derivation->next ? nullptr : single_string_item(init);
@@ -178,11 +184,13 @@ void automatic_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)
         break;
     }
     case type_class::kBasic:
-        scalar_init(run, sym, *variable, init);
+        scalar_init(run, sym, *variable, unbraced(init));
         break;
     case type_class::kAggregate:
         // A single expression is a structure assignment; an enumeration is a scalar.
-        if (init->expr || (type.baseType && type.baseType->code == complex_code::kEnum))
+        if (type.baseType && type.baseType->code == complex_code::kEnum)
+            scalar_init(run, sym, *variable, unbraced(init));
+        else if (init->expr)
             scalar_init(run, sym, *variable, init);
         else
             aggregate_init(run, sym, *variable, type, init);

@@ -314,6 +314,20 @@ bool is_struct_or_union(const TypeAttr& type)
            (type.baseType->code == complex_code::kStruct || type.baseType->code == complex_code::kUnion);
 }
 
+bool is_string_item(const InitNode* item)
+{
+    return item && !item->children && is_string_constant(item->expr);
+}
+
+// The string constant that initializes a pointer or a one-dimensional array: the item
+// itself, or the only item of its braces.
+InitNode* string_for(InitNode* at)
+{
+    if (is_string_item(at))
+        return at;
+    return at && at->children && is_string_item(at->children) ? at->children : nullptr;
+}
+
 void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNode*& at, const Slot& slot)
 {
     CompileRun& run = c.run;
@@ -322,9 +336,12 @@ void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNod
     TypeAttr type = resolved_type(run, given);
     int cls = type_class_of(run, type);
     bool one_dimension = cls == type_class::kArray && !type.derivation->next;
-    if ((cls == type_class::kPointer || one_dimension) && at && !at->children && is_string_constant(at->expr)) {
-        if (check_string_item(c, type, *at->expr))
-            value_entry(c, context, type, at, slot);
+    InitNode* string = cls == type_class::kPointer || one_dimension ? string_for(at) : nullptr;
+    if (string) {
+        if (string != at && string->next)
+            error(run, msg::kTooManyInitializations);
+        else if (check_string_item(c, type, *string->expr))
+            value_entry(c, context, type, string, slot);
         at = at->next;
         return;
     }
