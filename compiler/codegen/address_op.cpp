@@ -136,6 +136,16 @@ OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object)
     return address_op(run, object, ot::kNone);
 }
 
+OperandDesc frame_address_in_register(CompileRun& run, const OperandDesc& d)
+{
+    if (d.addrKind != ak::kAddressOfLocal && d.addrKind != ak::kAddressOfParameter)
+        return d;
+    OperandDesc object = d;
+    OperandDesc place = gen_reg_alloc(run, d);
+    gen_address(run, &object, &place);
+    return place;
+}
+
 OperandDesc gen_address_op_as(CompileRun& run, const OperandDesc* object, OperandType pointer_type)
 {
     return address_op(run, object, pointer_type);

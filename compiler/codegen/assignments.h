@@ -30,6 +30,9 @@ OperandDesc gen_address_op(CompileRun& run, const OperandDesc* object);
 // The same with the pointer's width chosen by the caller (the C type of the address), so that
 // the value made, and what a push of it keeps, is as wide as the type says.
 OperandDesc gen_address_op_as(CompileRun& run, const OperandDesc* object, OperandType pointer_type);
+// The address of a frame object (an automatic array, a parameter's place) in a new register,
+// for the operations that take an address only from a register; any other operand as it is.
+OperandDesc frame_address_in_register(CompileRun& run, const OperandDesc& d);
 // x = x + 1 and x = x - 1 for a directly addressed x; the new value.
 OperandDesc gen_increment(CompileRun& run, OperandDesc x);
 OperandDesc gen_decrement(CompileRun& run, OperandDesc x);

@@ -18,11 +18,6 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-bool is_frame_address(const OperandDesc& d)
-{
-    return d.addrKind == ak::kAddressOfLocal || d.addrKind == ak::kAddressOfParameter;
-}
-
 bool is_long(const OperandDesc& d) { return d.typeCode == ot::kLong || d.typeCode == ot::kUnsignedLong; }
 
 // A structure operand is worked on through its address.
@@ -40,14 +35,6 @@ void structure_to_address(CompileRun& run, OperandDesc& d)
     d.space = kind == ak::kLocal ? operand_space::kData : kind;
     d.addrKind = kind == ak::kLocal ? ak::kAddressOfLocal : kind == ak::kParameter ? ak::kAddressOfParameter
                                                                                    : ak::kAddressOfName;
-}
-
-OperandDesc frame_address_in_register(CompileRun& run, const OperandDesc& d)
-{
-    OperandDesc object = d;
-    OperandDesc place = gen_reg_alloc(run, d);
-    gen_address(run, &object, &place);
-    return place;
 }
 
 // Multiply, divide and remainder work in a register twice the operand's width; a stack-top
@@ -497,7 +484,7 @@ OperandDesc gen_math_result_op(CompileRun& run, GenOp op, const OperandDesc* lef
     // result (an LEA into it): as the right operand it is computed into a register first. A
     // sum with an integer on the left is turned round below.
     bool turned_round = op == gen_op::kAdd && is_arith_type(l.typeCode);
-    if (is_frame_address(r) && !turned_round)
+    if (!turned_round)
         r = frame_address_in_register(run, r);
     pop_operands(run, op, l, r);
     OperandDesc original_l = l;

@@ -156,10 +156,8 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     bit_alone(relation, l, r);
     bit_alone(relation, r, l);
     carry_beside_value(run, l, r);
-    if (l.addrKind == ak::kAddressOfLocal || l.addrKind == ak::kAddressOfParameter)
-        l = gen_address_op(run, &l);
-    if (r.addrKind == ak::kAddressOfLocal || r.addrKind == ak::kAddressOfParameter)
-        r = gen_address_op(run, &r);
+    l = frame_address_in_register(run, l);
+    r = frame_address_in_register(run, r);
     pop_compared_operands(run, l, r);
     l = take_call_result(l);
     r = take_call_result(r);
