@@ -83,9 +83,7 @@ bool needs_quad_guard(CompileRun& run, const OperandDesc& p, int keep)
     bool in_quad = p.addrKind == ak::kRegister && reg_overlaps(p.reg, reg::kR0R3);
     if (p.addrKind == ak::kStackTop || (in_quad && keep != 0))
         return false;
-    while (!reg_is_free(run, reg::kR0R3) && spill_held_value(run)) {
-    }
-    return !reg_is_free(run, reg::kR0R3);
+    return !free_double_registers(run);
 }
 
 OperandDesc fetch_value(CompileRun& run, OperandDesc p, OperandType field_type, int keep)

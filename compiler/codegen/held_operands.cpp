@@ -184,6 +184,13 @@ bool spill_held_value(CompileRun& run)
     return false;
 }
 
+bool free_double_registers(CompileRun& run)
+{
+    while (!reg_is_free(run, reg::kR0R3) && spill_held_value(run)) {
+    }
+    return reg_is_free(run, reg::kR0R3);
+}
+
 void keep_out_of_return_registers(CompileRun& run, OperandDesc& d)
 {
     if (can_push(d) && uses_return_registers(in_register(d)))

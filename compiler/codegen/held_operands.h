@@ -77,6 +77,9 @@ void make_double_room(CompileRun& run);
 // Pushes the oldest kept value in a register that can go to the stack top in order, to free
 // its register for another value; false when there is none.
 bool spill_held_value(CompileRun& run);
+// Before a double is made in R0-R3 from operands none of which lies there: kept values go to
+// the stack top, oldest first, until it is free or none can; true when R0-R3 is free.
+bool free_double_registers(CompileRun& run);
 
 // The items of an initializer are all made before the first is stored: each value is kept
 // from its expression to its store, where room allows (as `keep_where_room_allows`) in its

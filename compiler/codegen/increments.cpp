@@ -16,8 +16,13 @@ OperandDesc one()
     return d;
 }
 
+// A double object is stepped in R0-R3, where the sum would otherwise be made with the kept
+// values there saved around it and left on the stack top, which the store could not take
+// off into R0-R3 again: kept values leave R0-R3 first, for other registers or the stack top.
 OperandDesc step_direct(CompileRun& run, GenOp op, OperandDesc x)
 {
+    if (x.typeCode == operand_type::kDouble)
+        free_double_registers(run);
     OperandDesc by = one();
     return gen_math_assign(run, op, &x, &by);
 }

@@ -44,11 +44,9 @@ ExprNode* branch_value(CompileRun& run, TreeNode* branch)
         expr_free(run, value);
         return nullptr;
     }
-    if (value) {
+    if (value)
         replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
-        take_postfix_into_register(run, value);
-    }
-    flush_deferred_since(run, mark);
+    flush_deferred_beside(run, mark, {value});
     return value;
 }
 

@@ -4,6 +4,10 @@
 // where that part's value has been used (before a jump, at a comma, at the end of a branch of
 // ?:) or dropped where the part's code is thrown away (sizeof).
 #include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "codegen/held_operands.h"
 
 #include "expr/expressions.h"
 #include "expr/operators.h"
@@ -46,6 +50,30 @@ void flush_deferred_since(CompileRun& run, long mark)
     flush_deferred_increments(run);
     expr_list_free_all(run, deferred->list);   // in case the flush left anything
     deferred->list = older;
+}
+
+namespace {
+
+void take_postfix_into_register(CompileRun& run, ExprNode* node)
+{
+    if (node && node->operand &&
+        (node->lastOp == unary_op::kPostIncrement || node->lastOp == unary_op::kPostDecrement))
+        take_into_register(run, node);
+}
+
+}  // namespace
+
+void flush_deferred_beside(CompileRun& run, long mark, std::initializer_list<ExprNode*> values)
+{
+    std::vector<std::unique_ptr<HeldOperand>> kept;
+    for (ExprNode* value : values) {
+        take_postfix_into_register(run, value);
+        if (value && value->operand)
+            kept.push_back(std::make_unique<HeldOperand>(run, value->operand));
+    }
+    flush_deferred_since(run, mark);
+    while (!kept.empty())
+        kept.pop_back();   // newest first, as they were kept
 }
 
 void drop_deferred_since(CompileRun& run, long mark)

@@ -87,15 +87,6 @@ void tree_place_jumps(CompileRun& run, JumpListNode*& list)
     list = nullptr;
 }
 
-void take_postfix_into_register(CompileRun& run, ExprNode* node)
-{
-    if (!node || !node->operand)
-        return;
-    if (node->lastOp != unary_op::kPostIncrement && node->lastOp != unary_op::kPostDecrement)
-        return;
-    take_into_register(run, node);
-}
-
 void take_into_register(CompileRun& run, ExprNode* node)
 {
     if (!node || !node->operand || node->operand->addrKind == addr_kind::kConstant)
@@ -111,8 +102,7 @@ void tree_value_to_jumps(CompileRun& run, TreeNode* node, long deferred)
         expr_free(run, value);
         return;
     }
-    take_postfix_into_register(run, value);
-    flush_deferred_since(run, deferred);
+    flush_deferred_beside(run, deferred, {value});
     make_jump(run, node, gen_op::kNotEqual, *value->operand, nullptr);
     expr_free(run, value);
     node->state = tree_state::kJumps;
@@ -143,9 +133,7 @@ void tree_walk_relation(CompileRun& run, TreeNode* node)
     ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr));
     bool loaded = left && right && load_operands(run, left, right) && left->operand && right->operand;
     if (loaded && expr_relation_check(run, node->op, left, right)) {
-        take_postfix_into_register(run, left);
-        take_postfix_into_register(run, right);
-        flush_deferred_since(run, mark);
+        flush_deferred_beside(run, mark, {left, right});
         make_jump(run, node, relation_gen_op(node->op), *left->operand, right->operand);
     }
     expr_free(run, left);

@@ -3,6 +3,8 @@
 // makes of its own (implicit functions, folded constants, cast targets).
 #pragma once
 
+#include <initializer_list>
+
 #include "expr/tree_node.h"
 
 // Evaluates `node` in `mode` (a tree_mode, or the operator code of its parent). Afterwards
@@ -36,8 +38,11 @@ void tree_add_jump(CompileRun& run, JumpListNode*& list, const CodeLabel& label)
 long deferred_mark(const CompileRun& run);
 void flush_deferred_since(CompileRun& run, long mark);
 void drop_deferred_since(CompileRun& run, long mark);
-// An operand that a deferred increment will change is moved into a register first.
-void take_postfix_into_register(CompileRun& run, ExprNode* node);
+// The increments deferred since `mark` (0: all of them) beside the values made meanwhile,
+// which must outlive them: a value that an increment changes is taken into a register first,
+// and each value is kept while the increments are made, so that one whose registers they
+// need goes to the stack top as any kept value does.
+void flush_deferred_beside(CompileRun& run, long mark, std::initializer_list<ExprNode*> values);
 // Any value but a constant moved into a register.
 void take_into_register(CompileRun& run, ExprNode* node);
 

@@ -10,6 +10,7 @@
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_node.h"
+#include "expr/tree_walk.h"
 #include "model/memory_spaces.h"
 #include "parse/control_stack.h"
 #include "parse/grammar_actions.h"
@@ -64,10 +65,8 @@ void return_value(CompileRun& run, FunctionRec& f, ExprNode* value)
     operand_type_from(run, to, type);
     if (f.returnSize > 0 && (to.typeCode != result.typeCode || to.size != result.size))
         result = gen_cast_op(run, &result, &to);
-    if (value->lastOp == unary_op::kPostIncrement || value->lastOp == unary_op::kPostDecrement)
-        result = gen_load_reg(run, &result);
     replace_operand(run, *value, result, nullptr);
-    flush_deferred_increments(run);
+    flush_deferred_beside(run, 0, {value});
     gen_return_value(run, *value->operand);
 }
 

@@ -66,8 +66,7 @@ ExprNode* switch_value(CompileRun& run, TreeNode* tree)
     }
     if (value)
         replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
-    take_postfix_into_register(run, value);
-    flush_deferred_increments(run);
+    flush_deferred_beside(run, 0, {value});
     return value;
 }
 
