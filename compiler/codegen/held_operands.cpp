@@ -14,6 +14,7 @@ namespace ak = addr_kind;
 // The register pairs an operation may need besides the values it keeps: one for each of two
 // operands of four bytes (longs, far pointers, the run-time routines' arguments).
 constexpr int kRoomToWork = 2;
+constexpr int kValuePairs = 3;   // R0:R1, R2:R3, R4:R5
 
 // The register a kept value occupies, as a register operand; addrKind stays other than 16
 // for a value in no register.
@@ -37,7 +38,7 @@ bool uses_return_registers(const OperandDesc& r)
 int free_pairs(const CompileRun& run)
 {
     int count = 0;
-    for (RegisterNumber r = reg::kR0R1; r < reg::kR0R1 + 3; ++r)
+    for (RegisterNumber r = reg::kR0R1; r < reg::kR0R1 + kValuePairs; ++r)
         if (reg_is_free(run, r))
             ++count;
     return count;
@@ -157,6 +158,11 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d)
     }
 }
 
+bool value_registers_free(const CompileRun& run)
+{
+    return free_pairs(run) == kValuePairs;
+}
+
 bool spill_for_register(CompileRun& run, int width)
 {
     while (!reg_any_free(run, width))
@@ -191,9 +197,15 @@ bool free_double_registers(CompileRun& run)
     return reg_is_free(run, reg::kR0R3);
 }
 
-void keep_out_of_return_registers(CompileRun& run, OperandDesc& d)
+void keep_ahead_of_expression(CompileRun& run, OperandDesc& d)
 {
-    if (can_push(d) && uses_return_registers(in_register(d)))
+    if (!can_push(d))
+        return;
+    OperandDesc value = in_register(d);
+    if (d.typeCode != operand_type::kDouble && reg_overlaps(value.reg, reg::kR0R3) &&
+        move_out_of(run, d, value, reg::kR0R3, 0))
+        return;
+    if (uses_return_registers(in_register(d)))
         move_out_of(run, d, in_register(d), reg::kR0R1, 0);
 }
 

@@ -56,10 +56,11 @@ void push_held_return_registers(CompileRun& run);
 // run short the values kept before it are pushed first, oldest first, and it is pushed as
 // well, now, while it is the newest value, when that leaves too little room.
 void keep_where_room_allows(CompileRun& run, OperandDesc& d);
-// A value made ahead of the expression around it (a prefix increment carried out first)
-// leaves R0 and R1, which a call in that expression would overwrite, for another free
-// register of its width; it stays where it is when there is none.
-void keep_out_of_return_registers(CompileRun& run, OperandDesc& d);
+// A value made ahead of the expression around it (a prefix increment carried out first) waits
+// where nothing can move it: it leaves R0-R3, the one group that holds a double, for another
+// free register of its width, or at least R0 and R1, which a call in that expression would
+// overwrite; it stays where it is when there is none.
+void keep_ahead_of_expression(CompileRun& run, OperandDesc& d);
 // A value in a register that overlaps `avoided` (R0-R3, where a double is fetched or comes
 // back from the stack top) moves to a free register of its width outside it, kept values
 // going to the stack top (as spill_held_value) until one is free; false when it stays.
@@ -67,6 +68,8 @@ bool move_out_of_registers(CompileRun& run, OperandDesc& d, RegisterNumber avoid
 // The value in a register (or a call's result registers) goes to the stack top and its
 // register is freed; `d` becomes the stack-top operand.
 void push_register_value(CompileRun& run, OperandDesc& d);
+// Whether R0 to R5, the registers values are made in, are all free.
+bool value_registers_free(const CompileRun& run);
 // Pushes kept values as spill_held_value does until a register of `width` is free; false when
 // none can be freed that way.
 bool spill_for_register(CompileRun& run, int width);

@@ -30,14 +30,22 @@ bool is_barrier(int op)
            op == tree_op::kSizeof || op == tree_op::kComma;
 }
 
+// A value made ahead waits in a register that nothing can take from it until the walk reaches
+// it (the stack keeps the order in which values are used, and the walk may keep newer values
+// before it reaches this one), so an increment is made ahead only while no other value waits
+// in a register; the others are made where they stand, when the walk reaches them, where the
+// values kept meanwhile can go to the stack top. The order of the operands' side effects is
+// the compiler's to choose.
 void hoist_prefix_increments(CompileRun& run, TreeNode* node, int root_mode)
 {
     // The right spine is followed in a loop, the left subtrees recursively.
     while (node && node->op != tree_op::kLeaf && !is_barrier(node->op)) {
         if (is_prefix(node->op)) {
+            if (!value_registers_free(run))
+                return;
             tree_walk(run, node->parent ? node->parent->op : root_mode, node);
             if (node->state == tree_state::kValue && node->expr && node->expr->operand)
-                keep_out_of_return_registers(run, *node->expr->operand);
+                keep_ahead_of_expression(run, *node->expr->operand);
             return;
         }
         hoist_prefix_increments(run, node->left, root_mode);
