@@ -17,8 +17,9 @@ void declare_typedef(CompileRun& run, const char* name);
 SymbolRec* parameter_record(CompileRun& run);
 void old_style_parameter(CompileRun& run, const char* name);
 
-// A file-level object declared while its structure or union was incomplete, at the end of
-// the unit: sized again, and given its storage once the type has a size.
+// A file-level object declared while its structure, union or array was incomplete, at the end
+// of the unit: sized again (an array still without its dimension has one element), and given
+// its storage once the type has a size.
 void size_completed_object(CompileRun& run, SymbolRec& sym);
 // Completes a structure or union after its closing brace: an odd size gets a padding byte.
 void struct_pad_end(CompileRun& run);

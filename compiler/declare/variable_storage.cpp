@@ -47,14 +47,22 @@ long element_size(CompileRun& run, const SymbolRec& sym)
     return type_size(run, element);
 }
 
-// Size 0 is a type to be completed later only for these objects.
-bool zero_size_allowed(CompileRun& run, const SymbolRec& sym, bool has_init, bool aggregate_ok)
+// Size 0 is a type to be completed later only for these objects. At file level a structure or
+// an array of complete elements may be completed by a later declaration or body (a tentative
+// definition; an array never completed has one element).
+bool zero_size_allowed(CompileRun& run, const SymbolRec& sym, bool has_init, bool file_level)
 {
-    if (aggregate_ok && sym.typeClass == type_class::kAggregate)
+    if (file_level && sym.typeClass == type_class::kAggregate)
         return true;
     if (sym.typeClass != type_class::kArray)
         return false;
-    return sym.storageClass == storage::kExtern || (has_init && element_size(run, sym) != 0);
+    return sym.storageClass == storage::kExtern || ((has_init || file_level) && element_size(run, sym) != 0);
+}
+
+bool without_dimension(const SymbolRec& sym)
+{
+    return sym.typeClass == type_class::kArray && sym.derivation && sym.derivation->kind == deriv_kind::kArray &&
+           sym.derivation->arg == 0;
 }
 
 // Rounds a copy of the size where the object needs a word, and reserves it.
@@ -192,6 +200,10 @@ void size_completed_object(CompileRun& run, SymbolRec& sym)
     if (sym.size != 0)
         return;
     size_symbol(run, sym);
+    if (sym.size == 0 && sym.storageClass != storage::kExtern && without_dimension(sym)) {
+        sym.derivation->arg = 1;
+        size_symbol(run, sym);
+    }
     if (sym.memSpace != space::kSfr && sym.storageClass != storage::kExtern && sym.size >= 1)
         reserve(run, sym, run.declare.global_data_offset, 0, msg::kGlobalMemoryTooBig);
 }
