@@ -1,5 +1,5 @@
 /* A postfix ++ or -- of a double whose old value a comparison, a condition, ?:, a return or a switch still uses is made after that value is kept. models: all */
-/* Doubles stepped in place beside the old value: relations either way round, sums, conditions, loops, && and ||, ?: and returned values. */
+/* Doubles stepped in place beside the old value: relations either way round, sums, conditions, loops, && and ||, ?:, returned values, members, statics and array elements. */
 #include "xa_test.h"
 
 static double gd = 3.0;
@@ -36,6 +36,25 @@ static i16 conditions(void)
     return n;
 }
 
+struct holder { double d; i32 l; float f; };
+static struct holder hs = {3.0, 5, 2.5f};
+static double darr[3] = {1.0, 2.0, 3.0};
+
+static i16 members(void)
+{
+    static double sd = 6.0;
+    double y = 2.0;
+    i16 i = 1;
+    i16 r = 0;
+    r += (hs.d-- > y) + 2 * (sd++ == 6.0) + 4 * (darr[i]-- == 2.0);
+    r += 8 * (hs.l-- > 4) + 16 * (hs.f++ < 3.0f);
+    r += (y + hs.d-- > 0.0) ? 32 : 0;
+    show("hs.d", (i16)hs.d);
+    show("sd", (i16)sd);
+    show("darr[1]", (i16)darr[1]);
+    return r;
+}
+
 static double stepped_back(double d) { return d--; }
 static double global_step(void) { return gd++; }
 
@@ -43,6 +62,7 @@ int main(void)
 {
     show("relations", relations());
     show("conditions", conditions());
+    show("members", members());
     show("return", (i16)stepped_back(7.5));
     show("global", (i16)global_step() * 10 + (i16)gd);
     return 0;
