@@ -1,6 +1,6 @@
 /* models: all */
 /* Calls with variable argument lists: the fixed parameters converted to their declared types,
-   the variable ones passed as they stand and read back in order. */
+   the variable ones passed with their default promotions and read back in order. */
 #include "xa_test.h"
 
 #ifdef __XA__
