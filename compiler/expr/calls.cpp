@@ -77,7 +77,9 @@ bool direct_callee(CompileRun& run, ExprNode* node, Callee& target)
     target.function = &f;
     target.returns = TypeAttr{f.memSpace, 0, f.returnDistance, 0, 0, f.returnBase, f.returnDerivation};
     target.operand = *node->operand;
-    target.direct = true;
+    // The name is called directly. A designator that stands for a pointer computed at run
+    // time (a conditional whose arms are functions) is called through that pointer.
+    target.direct = node->operand->addrKind == addr_kind::kAddressOfName && node->operand->name;
     return true;
 }
 
