@@ -97,13 +97,17 @@ bool indirect_callee(CompileRun& run, ExprNode* node, Callee& target)
     }
     if (!expr_load(run, node))
         return false;
-    type = node_type(node);
-    const DerivNode* d = type->derivation;
+    // The function type is the callee's own or, for a pointer, the pointed-to one; typedef
+    // names are looked through on the way.
+    TypeAttr called = type_attr_resolve(*node_type(node));
     int pointer_distance = distance::kNear;
-    if (d && d->kind == deriv_kind::kPointer) {
-        pointer_distance = d->distance != distance::kNone ? d->distance : distance::kNear;
-        d = d->next;
+    if (called.derivation && called.derivation->kind == deriv_kind::kPointer) {
+        if (called.derivation->distance != distance::kNone)
+            pointer_distance = called.derivation->distance;
+        called.derivation = called.derivation->next;
+        called = type_attr_resolve(called);
     }
+    const DerivNode* d = called.derivation;
     if (!d || d->kind != deriv_kind::kFunction || !d->function) {
         op_error(run, msg::kCallOfNonFunction);
         return false;
@@ -112,7 +116,7 @@ bool indirect_callee(CompileRun& run, ExprNode* node, Callee& target)
     // type gives it. The record stays as it is, since the type's owner frees it.
     FunctionRec& f = *d->function;
     target.returns = f.returnBase ? TypeAttr{space::kNone, 0, pointer_distance, 0, 0, f.returnBase, f.returnDerivation}
-                                  : TypeAttr{space::kNone, 0, pointer_distance, 0, 0, type->baseType, d->next};
+                                  : TypeAttr{space::kNone, 0, pointer_distance, 0, 0, called.baseType, d->next};
     target.function = &f;
     target.operand = *node->operand;   // its name stays the node's, which outlives the call
     return true;

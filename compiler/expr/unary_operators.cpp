@@ -234,6 +234,16 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
     return address_of_variable(run, node);
 }
 
+// A pointer whose pointed-to type (typedef names looked through) is a function.
+bool points_to_function(const TypeAttr& pointer)
+{
+    if (!pointer.derivation || pointer.derivation->kind != deriv_kind::kPointer)
+        return false;
+    TypeAttr pointee = pointer;
+    pointee.derivation = pointer.derivation->next;
+    return type_attr_class(pointee) == type_class::kFunction;
+}
+
 // *p: the type loses its first derivation and the value is fetched through the pointer.
 ExprNode* indirection(CompileRun& run, ExprNode* node)
 {
@@ -249,6 +259,8 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
                            is_pointer_code(d.typeCode) && (d.pointeeSize > 0 || d.pointeeType == ot::kFunction);
     if (!through_pointer)
         return refuse(run, node, msg::kIllegalIndirection);
+    if (points_to_function(type))
+        return node;   // the function, which stands for the same pointer, of the same width
     ExprNode* value = expr_to_value(run, node, nullptr);
     expr_step_into(run, *value);
     const TypeAttr& t = *value->type;
