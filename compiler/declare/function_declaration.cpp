@@ -175,7 +175,7 @@ void check_return_type(CompileRun& run, FunctionRec& f, int kind)
         report_diagnostic(run, code::kBitReturn, DiagnosticKind::kError);
         f.returnClass = type_class::kBasic;
     }
-    if (const DerivNode* first = f.returnDerivation) {
+    if (const DerivNode* first = attr.derivation) {   // a typedef name's own, too
         if (first->kind == deriv_kind::kPointer) {
             f.returnSize = pointer_size(run, pointee_distance(run, attr));
             f.returnClass = type_class::kPointer;
@@ -187,7 +187,7 @@ void check_return_type(CompileRun& run, FunctionRec& f, int kind)
             internal_stop(run, kPlaceReturnDerivation);
         }
     }
-    bool is_void = !f.returnDerivation && attr.baseType && attr.baseType->kind == base_kind::kBasic &&
+    bool is_void = !attr.derivation && attr.baseType && attr.baseType->kind == base_kind::kBasic &&
                    attr.baseType->detail &&
                    static_cast<const BasicTypeRec*>(attr.baseType->detail)->base == base_code::kVoid;
     if (f.returnSize == 0 && kind == function_kind::kDefinition && !is_void)

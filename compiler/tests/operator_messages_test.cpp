@@ -143,6 +143,11 @@ TEST(OperatorMessages, CallsReportTheirMessages)
         {"fixed();", {317}},
         {"isr();", {520}},
         {"fixed(1, st, 2.5);", {}},   // the tail passes unchecked
+        // A call through a cast pointer is checked against the cast's type.
+        {"((int (*)(int, int))none)(1, 2);", {}},
+        {"((int (*)(int))two)(1, 2);", {315}},
+        {"((int (*)(int))two)();", {317}},
+        {"((int (*)(int))two)(st);", {316}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.body);
