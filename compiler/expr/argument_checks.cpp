@@ -128,6 +128,9 @@ int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* ar
     case type_class::kBasic:
         return argument_class == type_class::kBasic || is_enumeration(*type);
     case type_class::kAggregate:
+        // An enumeration takes any arithmetic value, as an assignment to it does.
+        if (is_enumeration(parameter) && (argument_class == type_class::kBasic || is_enumeration(*type)))
+            return 1;
         return argument_class == type_class::kAggregate && same_named_type(parameter, *type);
     default:
         return 0;
