@@ -35,7 +35,8 @@ JumpListNode* condition_jumps(CompileRun& run, TreeNode* condition)
 }
 
 // One branch's value, loaded and promoted (a bit field is read as its value), with the
-// increments deferred inside it made.
+// increments deferred inside it made. A string constant is the address of its first
+// character, a pointer to char.
 ExprNode* branch_value(CompileRun& run, TreeNode* branch)
 {
     long mark = deferred_mark(run);
@@ -44,6 +45,8 @@ ExprNode* branch_value(CompileRun& run, TreeNode* branch)
         expr_free(run, value);
         return nullptr;
     }
+    if (value && is_string_literal(value))
+        value = string_as_pointer(run, value);
     if (value) {
         replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
         take_postfix_into_register(run, value);
