@@ -6,6 +6,7 @@
 
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "model/memory_spaces.h"
 #include "model/type_compare.h"
 #include "run.h"
 
@@ -22,11 +23,12 @@ bool is_struct_pointee(const OperandDesc& d)
     return d.pointeeType == operand_type::kStruct;
 }
 
-// The tag of the structure a node's pointer type points to, or of the structure itself.
+// The tag of the structure a node's pointer type points to, or of the structure itself; a
+// typedef name stands for its type.
 const BaseTypeRec* struct_tag(const ExprNode* node)
 {
     const TypeAttr* type = node_type(node);
-    return type ? type->baseType : nullptr;
+    return type ? type_attr_resolve(*type).baseType : nullptr;
 }
 
 bool same_tag(const ExprNode* a, const ExprNode* b)

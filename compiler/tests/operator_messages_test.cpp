@@ -79,6 +79,8 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"if (p == cp) i = 1;", {10}},
         {"if (sp == tp) i = 1;", {9}},
         {"i = i ? st : i;", {380}},
+        {"st = i ? st : tt;", {380}},   // structures of two tags
+        {"st = i ? st : st;", {}},
         {"ci = 2;", {329}},
         {"ki = 2;", {344}},
         {"i = st;", {361}},
