@@ -56,7 +56,8 @@ int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& para
     if (lit->kind == literal_kind::kString) {
         if (!is_address_class(parameter_class))
             return 0;
-        if (!is_char_pointer(parameter))
+        // A string is an array of char: a char or void pointer takes it as it is.
+        if (!is_char_pointer(parameter) && !points_to_void(parameter))
             op_warning(run, msg::kSuspiciousPointerConversion);
         // The string is stored where the parameter points.
         string_constant_set_space(run, pointee_space(run, parameter), argument);

@@ -175,6 +175,29 @@ TEST(OperatorMessages, FixedParametersOfAVariadicPrototypeAreConverted)
     EXPECT_NE(text.find("CALL\tfixed\n\tADD\tr7,#6\n"), std::string::npos) << text;
 }
 
+// A string constant converts to a pointer to void without a cast, as to a pointer to char:
+// passed, assigned or given as an initial value it draws no warning; to a pointer to int it
+// is suspicious.
+TEST(OperatorMessages, StringsConvertToVoidPointersSilently)
+{
+    const struct { const char* unit; std::vector<int> messages; } kCases[] = {
+        {"void f(const void *p); void g(void) { f(\"abc\"); }", {}},
+        {"void h(void *p); void g(void) { h(\"abc\"); }", {}},
+        {"void h(void *p); char buf[4]; void g(void) { h(buf); }", {}},
+        {"void *vp = \"abc\"; const void *cvp = \"def\";", {}},
+        {"void *vp; void g(void) { void *lv = \"abc\"; vp = \"def\"; vp = lv; }", {}},
+        {"void *table[2] = {\"ab\", \"cd\"};", {}},
+        {"void k(int *p); void g(void) { k(\"abc\"); }", {8}},
+        {"int ia[2] = \"a\";", {211}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.unit);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + c.unit + "\n");
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
+}
+
 // The name of a memory-space variant has a letter for every pointer argument, also when a
 // "..." prototype takes more pointers than it declares.
 TEST(OperatorMessages, VariantLettersCountTheArguments)
