@@ -97,16 +97,9 @@ bool indirect_callee(CompileRun& run, ExprNode* node, Callee& target)
     }
     if (!expr_load(run, node))
         return false;
-    // The function type is the callee's own or, for a pointer, the pointed-to one; typedef
-    // names are looked through on the way.
-    TypeAttr called = type_attr_resolve(*node_type(node));
+    // The function type is the callee's own or, for a pointer, the pointed-to one.
     int pointer_distance = distance::kNear;
-    if (called.derivation && called.derivation->kind == deriv_kind::kPointer) {
-        if (called.derivation->distance != distance::kNone)
-            pointer_distance = called.derivation->distance;
-        called.derivation = called.derivation->next;
-        called = type_attr_resolve(called);
-    }
+    TypeAttr called = pointed_to_type(*node_type(node), &pointer_distance);
     const DerivNode* d = called.derivation;
     if (!d || d->kind != deriv_kind::kFunction || !d->function) {
         op_error(run, msg::kCallOfNonFunction);

@@ -234,16 +234,6 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
     return address_of_variable(run, node);
 }
 
-// A pointer whose pointed-to type (typedef names looked through) is a function.
-bool points_to_function(const TypeAttr& pointer)
-{
-    if (!pointer.derivation || pointer.derivation->kind != deriv_kind::kPointer)
-        return false;
-    TypeAttr pointee = pointer;
-    pointee.derivation = pointer.derivation->next;
-    return type_attr_class(pointee) == type_class::kFunction;
-}
-
 // *p: the type loses its first derivation and the value is fetched through the pointer.
 ExprNode* indirection(CompileRun& run, ExprNode* node)
 {

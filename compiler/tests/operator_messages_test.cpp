@@ -198,6 +198,27 @@ TEST(OperatorMessages, StringsConvertToVoidPointersSilently)
     }
 }
 
+// A function's name initializes a pointer to a function type named through a typedef, as
+// it does a pointer to the function type written out; another function type is suspicious.
+TEST(OperatorMessages, FunctionsInitializePointersToTypedefFunctionTypes)
+{
+    constexpr const char* kTypes = "typedef int F(int, int); typedef F *FP; typedef long G(long);\n"
+                                   "static int f2(int a, int b) { return a - b; }\n";
+    const struct { const char* unit; std::vector<int> messages; } kCases[] = {
+        {"F *g1 = f2;", {}},
+        {"FP g2 = f2;", {}},
+        {"F *ga[2] = {f2, f2};", {}},
+        {"struct ops { F *op; } table = {f2};", {}},
+        {"G *q = f2;", {8}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.unit);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + kTypes + c.unit + "\n");
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
+}
+
 // The name of a memory-space variant has a letter for every pointer argument, also when a
 // "..." prototype takes more pointers than it declares.
 TEST(OperatorMessages, VariantLettersCountTheArguments)

@@ -24,6 +24,8 @@ static binary_ptr (*chooser(void))(i16) { return pick; }
 
 struct table { i16 k; binary_t *op; };
 static struct table entries[2];
+static binary_t *ops[2] = { minus, times };
+static struct table fixed = { 3, times };
 static struct table *entry(i16 i) { return &entries[i]; }
 
 static i16 calls(i16 a)
@@ -32,6 +34,7 @@ static i16 calls(i16 a)
     i16 r = pick(a)(7, 2) + pick_raw(a)(3, 4) + pick_written(!a)(5, 5);
     r += chooser()(a)(9, 3) + (*chooser())(1 - a)(2, 8);
     r += entry(a)->op(6, 2) + (*entry(1 - a)->op)(6, 3);
+    r += ops[a](4, 3) + (*ops[1 - a])(2, 2) + fixed.op(fixed.k, a);
     return r + local;
 }
 
