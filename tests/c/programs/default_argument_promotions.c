@@ -4,15 +4,7 @@
    values become int, float becomes double; a float parameter of a function defined with an
    identifier list receives that double, whether the call sees the definition or not. */
 #include "xa_test.h"
-
-#ifdef __XA__
-typedef char *va_list;
-#define va_start(ap, last) ((ap) = (char *)&(last) + ((sizeof(last) + 1) & ~1))
-#define va_arg(ap, type) (*(type *)(((ap) += ((sizeof(type) + 1) & ~1)) - ((sizeof(type) + 1) & ~1)))
-#define va_end(ap)
-#else
-#include <stdarg.h>
-#endif
+#include "xa_stdarg.h"
 
 /* Prints `count` ints that follow. */
 static void list(i16 count, ...)
