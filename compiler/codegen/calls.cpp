@@ -213,15 +213,21 @@ void gen_pass_argument(CompileRun& run, CallContext& ctx, const OperandDesc* arg
         // that call left in R0 is not needed.
         operand_release_reg(run, take_call_result(a));
     } else if (a.typeCode == ot::kStruct) {
-        gen_stack_adjust(run, -a.size);
-        OperandDesc place = frame_structure(a, -run.codegen.push_depth);
-        gen_move_to_mem(run, &a, &place);
-        operand_release_reg(run, a);   // a structure reached through a register: its address
+        gen_push_structure(run, a);
     } else {
         a = prepare_operand(run, a);
         push_value(run, a);
     }
     ctx.args += static_cast<int32_t>(round_up_even(a.size));
+}
+
+void gen_push_structure(CompileRun& run, const OperandDesc& structure)
+{
+    OperandDesc a = structure;
+    gen_stack_adjust(run, -a.size);
+    OperandDesc place = frame_structure(a, -run.codegen.push_depth);
+    gen_move_to_mem(run, &a, &place);
+    operand_release_reg(run, a);   // a structure reached through a register: its address
 }
 
 OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc f, const OperandDesc& r)

@@ -27,6 +27,8 @@ OperandDesc gen_callee_out_of_result_registers(CompileRun& run, const OperandDes
 // are in use; reserves the room of a structure result.
 CallContext gen_push_live_regs(CompileRun& run, const OperandDesc& result);
 void gen_pass_argument(CompileRun& run, CallContext& ctx, const OperandDesc* argument);
+// A copy of `structure` in room reserved on the stack top.
+void gen_push_structure(CompileRun& run, const OperandDesc& structure);
 // The call of `callee` (an address immediate for a direct call, else a pointer). Returns where
 // the result is: the call-result registers, or the stack top when a double had to leave R0-R3
 // for the saved registers to come back.

@@ -8,6 +8,7 @@
 #include "codegen/operation_generators.h"
 #include "codegen/quad_guard.h"
 #include "codegen/assignments.h"
+#include "codegen/calls.h"
 #include "codegen/registers.h"
 #include "run.h"
 
@@ -51,20 +52,39 @@ bool double_stays_stacked(const CompileRun& run, const OperandDesc& v)
     return v.typeCode == operand_type::kDouble && !in_result_quad(v) && !reg_is_free(run, reg::kR0R3);
 }
 
+// A structure in the room on the stack top, its address in R0. A call's structure result is
+// there already; any other structure is copied there.
+void structure_in_room(CompileRun& run, const OperandDesc& v)
+{
+    if (v.addrKind != addr_kind::kCallResult) {
+        gen_push_structure(run, v);
+        OperandDesc top{}, address{};
+        register_operand(top, reg::kR7);
+        register_operand(address, reg::kR0);
+        gen_move_to_reg(run, &top, &address);
+    }
+    reg_set_state(run, reg::kR0, RegisterState::kFree);   // free for the other branch
+}
+
 }  // namespace
 
 BranchValuePlace gen_cond_value(CompileRun& run, OperandDesc v)
 {
-    BranchValuePlace place = double_stays_stacked(run, v) ? BranchValuePlace::kStackTop
-                                                          : BranchValuePlace::kResultRegisters;
+    BranchValuePlace place = BranchValuePlace::kResultRegisters;
+    if (v.typeCode == operand_type::kStruct)
+        place = BranchValuePlace::kStructureRoom;
+    else if (double_stays_stacked(run, v))
+        place = BranchValuePlace::kStackTop;
     gen_cond_value_at(run, v, place);
     return place;
 }
 
-void gen_cond_second_branch(CompileRun& run, BranchValuePlace first)
+void gen_cond_second_branch(CompileRun& run, BranchValuePlace first, const OperandDesc& first_value)
 {
     if (first == BranchValuePlace::kStackTop)
         run.codegen.push_depth -= stack_bytes(8);
+    else if (first == BranchValuePlace::kStructureRoom)
+        run.codegen.push_depth -= first_value.size;
 }
 
 BranchValuePlace gen_cond_joined_place(CompileRun& run, const OperandDesc& converted, BranchValuePlace first)
@@ -74,14 +94,18 @@ BranchValuePlace gen_cond_joined_place(CompileRun& run, const OperandDesc& conve
 
 void gen_cond_first_arrives(CompileRun& run, BranchValuePlace first, BranchValuePlace joined)
 {
-    if (joined != first)
-        gen_cond_second_branch(run, joined);
+    if (joined != first && joined == BranchValuePlace::kStackTop)
+        run.codegen.push_depth -= stack_bytes(8);
 }
 
 void gen_cond_value_at(CompileRun& run, OperandDesc v, BranchValuePlace where)
 {
     if (where == BranchValuePlace::kStackTop) {
         value_on_stack_top(run, v);
+        return;
+    }
+    if (where == BranchValuePlace::kStructureRoom) {
+        structure_in_room(run, v);
         return;
     }
     bool call_result = v.addrKind == addr_kind::kCallResult || v.addrKind == addr_kind::kCallResultThroughR0;

@@ -1,6 +1,7 @@
 // Function heads and tails.
 #include "codegen/function_frame.h"
 
+#include "codegen/assignments.h"
 #include "codegen/code_labels.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
@@ -138,6 +139,16 @@ void gen_function_prologue(CompileRun& run, const FunctionHead& head, const Oper
     write_saves(run, head.flags, "PUSH");
     g.entry_offset += saved_bytes(head.flags);
     gen_frame_adjust(run, -1, label_name(label_kind::kFrameSize, g.frame_size_label).c_str());
+}
+
+void gen_narrow_parameter(CompileRun& run, const OperandDesc& parameter)
+{
+    OperandDesc promoted = parameter;
+    promoted.typeCode = operand_type::kDouble;
+    promoted.size = operand_type_size(operand_type::kDouble);
+    OperandDesc narrowed = cast_to(run, promoted, parameter);
+    gen_store(run, &narrowed, &parameter);
+    operand_release_reg(run, narrowed);
 }
 
 void gen_function_epilogue(CompileRun& run, const FunctionHead& head, long frame_size)

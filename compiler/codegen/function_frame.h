@@ -38,6 +38,9 @@ struct FunctionHead {
 // The head: segments, start-up and interrupt symbols, the register saves and the frame.
 // `returns` gives the return type (a structure comes back through a hidden pointer).
 void gen_function_prologue(CompileRun& run, const FunctionHead& head, const OperandDesc& returns);
+// A float parameter whose argument came promoted to a double: the double at the parameter's
+// place is narrowed to the float kept there. Called after the head.
+void gen_narrow_parameter(CompileRun& run, const OperandDesc& parameter);
 // A return statement: the value (size 0: none) into the result registers, then the jump to
 // the function's tail.
 void gen_return_value(CompileRun& run, OperandDesc value);

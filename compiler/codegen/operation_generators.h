@@ -73,15 +73,16 @@ OperandDesc gen_bool_from_labels(CompileRun& run, const CodeLabel* false_labels)
 
 // The helpers of the conditional operator. Its branches leave their value in the result
 // registers or, for a double while R0-R3 holds a kept value, each on the stack top: the paths
-// then meet with the same stack.
-enum class BranchValuePlace { kResultRegisters, kStackTop };
+// then meet with the same stack. A structure is left as a call returning one leaves it: in
+// room on the stack top, its address in R0.
+enum class BranchValuePlace { kResultRegisters, kStackTop, kStructureRoom };
 // The first branch's value, which chooses the place.
 BranchValuePlace gen_cond_value(CompileRun& run, OperandDesc v);
 // Any other branch's value, in the place the first one chose.
 void gen_cond_value_at(CompileRun& run, OperandDesc v, BranchValuePlace place);
-// The second branch starts where the first one started: without the first one's value on the
-// stack.
-void gen_cond_second_branch(CompileRun& run, BranchValuePlace first);
+// The second branch starts where the first one started: without the first one's value
+// (`first_value`) on the stack.
+void gen_cond_second_branch(CompileRun& run, BranchValuePlace first, const OperandDesc& first_value);
 // Where the second branch's value, converted to the type both meet in, goes: a double that the
 // first branch's type did not place on the stack top goes there too when a kept value holds
 // R0-R3; the first branch's value, converted where its path arrives, follows it there.

@@ -175,7 +175,7 @@ void check_return_type(CompileRun& run, FunctionRec& f, int kind)
         report_diagnostic(run, code::kBitReturn, DiagnosticKind::kError);
         f.returnClass = type_class::kBasic;
     }
-    if (const DerivNode* first = attr.derivation) {
+    if (const DerivNode* first = attr.derivation) {   // a typedef name's own, too
         if (first->kind == deriv_kind::kPointer) {
             f.returnSize = pointer_size(run, pointee_distance(run, attr));
             f.returnClass = type_class::kPointer;

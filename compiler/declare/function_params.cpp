@@ -7,6 +7,7 @@
 #include "diagnostics/diagnostics.h"
 #include "model/alignment.h"
 #include "model/record_freeing.h"
+#include "model/type_size.h"
 #include "run.h"
 
 namespace {
@@ -106,19 +107,23 @@ void param_offsets(CompileRun& run, FunctionRec& f)
     ParamList* list = f.params;
     if (!list)
         return;
-    // Aligned as the stack holds them: a char parameter takes a whole word.
+    // Aligned as the stack holds them: a char parameter takes a whole word, a float that
+    // comes as a double the double's slot, at whose start it is kept.
+    auto slot = [list](const SymbolRec& p) {
+        return parameter_comes_as_double(*list, p) ? kDoubleSize : p.size > 0 ? p.size : 0;
+    };
     long total = 0;
     for (SymbolRec* p = list->first; p; p = p->next) {
         long size = p->size;
         align_storage_offset(run, total, size, 1, p->baseType, p->derivation);
         p->size = size;
-        total += size > 0 ? size : 0;
+        total += slot(*p);
     }
     list->totalSize = total;
     // The head is the last parameter: it lies highest, the first parameter at offset 0.
     long end = total;
     for (SymbolRec* p = list->first; p; p = p->next) {
-        p->endOffset = end;
-        end -= p->size > 0 ? p->size : 0;
+        end -= slot(*p);
+        p->endOffset = end + (p->size > 0 ? p->size : 0);
     }
 }

@@ -13,6 +13,7 @@
 #include "diagnostics/declaration_messages.h"
 #include "diagnostics/initializer_messages.h"
 #include "expr/expressions.h"
+#include "expr/operators.h"
 #include "model/alignment.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
@@ -168,6 +169,9 @@ void initialized_declaration(CompileRun& run, InitNode* init)
     run.parse.in_initializer = false;
     release_all_items(run);
     init_free(run, init);
+    // The initializer is a full expression: its postfix increments are made before whatever
+    // follows the declarator, after the object took the value.
+    flush_deferred_increments(run);
 }
 
 void static_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)

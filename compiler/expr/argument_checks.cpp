@@ -48,7 +48,8 @@ int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& para
     if (lit->kind == literal_kind::kString) {
         if (!is_address_class(parameter_class))
             return 0;
-        if (!is_char_pointer(parameter))
+        // A string is an array of char: a char or void pointer takes it as it is.
+        if (!is_char_pointer(parameter) && !points_to_void(parameter))
             op_warning(run, msg::kSuspiciousPointerConversion);
         // The string is stored where the parameter points.
         string_constant_set_space(run, pointee_space(run, parameter), argument);
@@ -120,6 +121,9 @@ int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* ar
     case type_class::kBasic:
         return argument_class == type_class::kBasic || is_enumeration(*type);
     case type_class::kAggregate:
+        // An enumeration takes any arithmetic value, as an assignment to it does.
+        if (is_enumeration(parameter) && (argument_class == type_class::kBasic || is_enumeration(*type)))
+            return 1;
         return argument_class == type_class::kAggregate && same_tagged_type(parameter, *type);
     default:
         return 0;

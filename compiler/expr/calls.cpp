@@ -77,7 +77,9 @@ bool direct_callee(CompileRun& run, ExprNode* node, Callee& target)
     target.function = &f;
     target.returns = TypeAttr{f.memSpace, 0, f.returnDistance, 0, 0, f.returnBase, f.returnDerivation};
     target.operand = *node->operand;
-    target.direct = true;
+    // The name is called directly. A designator that stands for a pointer computed at run
+    // time (a conditional whose arms are functions) is called through that pointer.
+    target.direct = node->operand->addrKind == addr_kind::kAddressOfName && node->operand->name;
     return true;
 }
 
@@ -95,13 +97,10 @@ bool indirect_callee(CompileRun& run, ExprNode* node, Callee& target)
     }
     if (!expr_load(run, node))
         return false;
-    type = node_type(node);
-    const DerivNode* d = type->derivation;
+    // The function type is the callee's own or, for a pointer, the pointed-to one.
     int pointer_distance = distance::kNear;
-    if (d && d->kind == deriv_kind::kPointer) {
-        pointer_distance = d->distance != distance::kNone ? d->distance : distance::kNear;
-        d = d->next;
-    }
+    TypeAttr called = pointed_to_type(*node_type(node), &pointer_distance);
+    const DerivNode* d = called.derivation;
     if (!d || d->kind != deriv_kind::kFunction || !d->function) {
         op_error(run, msg::kCallOfNonFunction);
         return false;
@@ -110,7 +109,7 @@ bool indirect_callee(CompileRun& run, ExprNode* node, Callee& target)
     // type gives it. The record stays as it is, since the type's owner frees it.
     FunctionRec& f = *d->function;
     target.returns = f.returnBase ? TypeAttr{space::kNone, 0, pointer_distance, 0, 0, f.returnBase, f.returnDerivation}
-                                  : TypeAttr{space::kNone, 0, pointer_distance, 0, 0, type->baseType, d->next};
+                                  : TypeAttr{space::kNone, 0, pointer_distance, 0, 0, called.baseType, d->next};
     target.function = &f;
     target.operand = *node->operand;   // its name stays the node's, which outlives the call
     return true;
@@ -142,19 +141,27 @@ int count_message(const FunctionRec& f, std::size_t arguments, std::size_t fixed
     return arguments < fixed ? msg::kTooFewParameters : 0;
 }
 
-// The type an argument without parameter record is converted to; false for a type that has
-// none.
-bool default_argument_type(CompileRun& run, OperandType code, TypeAttr& type)
+// The default argument promotions: the type an arithmetic argument is passed as where no
+// parameter type applies (a call without prototype, the "..." part of a call). Chars and
+// bit-field values become int (chars stay chars when the unit has the integral promotions
+// off), a float becomes a double. False for the types that pass as they are (pointers,
+// structures), which have no such type.
+bool promoted_argument_type(CompileRun& run, OperandType code, TypeAttr& type)
 {
     namespace ot = operand_type;
     int base = base_code::kInt, modifier = size_modifier::kPlain, sign = signedness::kSigned;
     switch (code) {
-    case ot::kSignedChar: case ot::kUnsignedChar: case ot::kInt: break;
-    case ot::kUnsignedInt: sign = signedness::kUnsigned; break;
+    case ot::kSignedChar: case ot::kUnsignedChar:
+        if (!run.codegen.ansi_promotion) {
+            base = base_code::kChar;
+            sign = code == ot::kSignedChar ? signedness::kSigned : signedness::kUnsigned;
+        }
+        break;
+    case ot::kSignedField: case ot::kInt: break;
+    case ot::kUnsignedField: case ot::kUnsignedInt: sign = signedness::kUnsigned; break;
     case ot::kLong: modifier = size_modifier::kLong; break;
     case ot::kUnsignedLong: modifier = size_modifier::kLong; sign = signedness::kUnsigned; break;
-    case ot::kFloat: base = base_code::kFloat; break;
-    case ot::kDouble: base = base_code::kDouble; break;
+    case ot::kFloat: case ot::kDouble: base = base_code::kDouble; break;
     default: return false;
     }
     type = TypeAttr{};
@@ -174,24 +181,38 @@ void convert_argument(CompileRun& run, ExprNode& argument, TypeAttr type)
     replace_operand(run, argument, converted, nullptr);
 }
 
-// One argument of a checked parameter; 0 when accepted, else the message (-1: internal).
-// For a callee found as a space variant the parameter points where the argument points.
-int check_and_convert(CompileRun& run, ExprNode& argument, const SymbolRec* parameter, bool variant)
+// An argument that no parameter type converts takes its default argument promotion.
+void promote_argument(CompileRun& run, ExprNode& argument)
 {
     TypeAttr type{};
-    if (parameter && parameter->baseType) {
-        type = type_attr_resolve(symbol_type_attr(*parameter));
-        argument_string_space(run, type, argument, variant);
-    } else if (!default_argument_type(run, argument.operand->typeCode, type)) {
-        op_internal(run, kPlaceArgumentType);
-        return -1;
+    if (promoted_argument_type(run, argument.operand->typeCode, type))
+        convert_argument(run, argument, type);
+}
+
+// One argument of a checked parameter of `list`; 0 when accepted, else the message (-1:
+// internal). For a callee found as a space variant the parameter points where the argument
+// points. A parameter record without type takes the argument's promoted type.
+int check_and_convert(CompileRun& run, ExprNode& argument, const ParamList& list, const SymbolRec* parameter,
+                      bool variant)
+{
+    if (!parameter || !parameter->baseType) {
+        TypeAttr promoted{};
+        if (!promoted_argument_type(run, argument.operand->typeCode, promoted)) {
+            op_internal(run, kPlaceArgumentType);
+            return -1;
+        }
+        convert_argument(run, argument, promoted);
+        return 0;
     }
+    TypeAttr type = type_attr_resolve(symbol_type_attr(*parameter));
+    argument_string_space(run, type, argument, variant);
     if (!argument_compatible(run, type, &argument))
         return msg::kParameterMismatch;
     convert_argument(run, argument, type);
+    if (parameter_comes_as_double(list, *parameter))
+        promote_argument(run, argument);
     return 0;
 }
-
 
 // Evaluates, checks, converts and passes the argument at `position`; 0 or the message.
 int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* tree, std::size_t position,
@@ -206,8 +227,11 @@ int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* 
     if (is_string_literal(argument))
         call.has_string = true;
     if (checked && position < call.parameters.size()) {
-        if (int refused = check_and_convert(run, *argument, call.parameters[position], call.variant))
+        if (int refused = check_and_convert(run, *argument, *call.target.function->params,
+                                            call.parameters[position], call.variant))
             return refused;
+    } else {
+        promote_argument(run, *argument);
     }
     if (argument->operand->addrKind == addr_kind::kBitVariable) {
         op_error(run, msg::kBitArgument);
@@ -327,7 +351,7 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
             call.variant = ref->variant != 0;
     if (int refused = count_message(f, arguments.size(), call.parameters.size()))
         return give_up(run, call, refused);
-    // A "..." prototype checks and converts its fixed parameters; the rest pass as they are.
+    // A "..." prototype checks and converts its fixed parameters; the rest are promoted.
     bool checked = f.prototype != 0 && f.params;
     OperandDesc result = result_template(run, call.target);
     if (!call.target.direct)

@@ -163,9 +163,33 @@ void operand_apply_cast(CompileRun& run, ExprNode& node)
 
 // A node's type never frees its records, and a cast's target goes with the tree that holds
 // it: the node gets its own base type and chain, which live as long as the run. A function
-// type's record is copied without its parameter list, which is the target's; a call through
-// the converted value goes unchecked.
+// type's record is copied with its parameter list, so that a call through the converted value
+// is checked against the cast's parameters.
 DerivNode* chain_copy(CompileRun& run, const DerivNode* chain);
+
+// The parameters' types and places; the copies have no address expressions.
+ParamList* params_copy(CompileRun& run, const ParamList* params)
+{
+    if (!params)
+        return nullptr;
+    auto* copy = static_cast<ParamList*>(tracked_calloc(run, 1, sizeof(ParamList)));
+    *copy = *params;
+    copy->argTable = nullptr;
+    SymbolRec** tail = &copy->first;
+    for (const SymbolRec* p = params->first; p; p = p->next) {
+        auto* symbol = static_cast<SymbolRec*>(tracked_calloc(run, 1, sizeof(SymbolRec)));
+        *symbol = *p;
+        symbol->name = p->name ? tracked_strdup(run, p->name) : nullptr;
+        copy_base_type(run, &symbol->baseType, false);
+        symbol->derivation = chain_copy(run, p->derivation);
+        symbol->absolute = 0;
+        symbol->addressExpr = nullptr;
+        symbol->next = nullptr;
+        *tail = symbol;
+        tail = &symbol->next;
+    }
+    return copy;
+}
 
 FunctionRec* function_copy(CompileRun& run, const FunctionRec* function)
 {
@@ -174,8 +198,7 @@ FunctionRec* function_copy(CompileRun& run, const FunctionRec* function)
     auto* copy = static_cast<FunctionRec*>(tracked_calloc(run, 1, sizeof(FunctionRec)));
     *copy = *function;
     copy->name = nullptr;
-    copy->params = nullptr;
-    copy->prototype = 0;
+    copy->params = params_copy(run, function->params);
     copy->locals = nullptr;
     copy->next = nullptr;
     copy_base_type(run, &copy->returnBase, false);

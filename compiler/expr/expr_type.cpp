@@ -108,7 +108,8 @@ ExprNode* expr_to_value(CompileRun& run, ExprNode* node, const ExprNode* other)
             operand_to_literal(run, *lit, *node->operand);
         return node;
     }
-    if (node->kind == expr_kind::kFunction && !node->type)
+    // A function's name stays a designator; cast to a pointer type it is a value of that type.
+    if (node->kind == expr_kind::kFunction && !node->type && !node->castType)
         return node;
     auto* value = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
     value->kind = expr_kind::kValue;

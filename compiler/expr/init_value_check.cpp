@@ -72,24 +72,14 @@ const FunctionRec* designated_function(const ExprNode& source)
     return ref->function;
 }
 
-// The function type a pointer type points to, or null.
-const DerivNode* pointed_function(const TypeAttr& type)
-{
-    TypeAttr t = type_attr_resolve(type);
-    const DerivNode* d = t.derivation;
-    if (!d || d->kind != deriv_kind::kPointer || !d->next || d->next->kind != deriv_kind::kFunction)
-        return nullptr;
-    return d->next;
-}
-
 // The address of `f` for a pointer: a pointer to another function type, or a function not in
 // CODE, is suspicious.
 int function_value(CompileRun& run, const TypeAttr& target, const FunctionRec& f)
 {
     if (type_attr_class(target) != type_class::kPointer)
         return refuse_warned(run);
-    TypeAttr t = type_attr_resolve(target);
-    const DerivNode* node = pointed_function(t);
+    TypeAttr t = pointed_to_type(target);   // the function type, behind typedef names too
+    const DerivNode* node = points_to_function(target) ? t.derivation : nullptr;
     bool in_code = f.memSpace == space::kNone || f.memSpace == space::kCode;
     bool differ = !node;
     if (node) {

@@ -6,6 +6,7 @@
 
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "model/memory_spaces.h"
 #include "model/type_compare.h"
 #include "run.h"
 

@@ -3,6 +3,7 @@
 // branch's postfix increments are made inside the branch, so only the path taken makes them.
 #include <utility>
 
+#include "codegen/calls.h"
 #include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
@@ -35,7 +36,8 @@ JumpListNode* condition_jumps(CompileRun& run, TreeNode* condition)
 }
 
 // One branch's value, loaded and promoted (a bit field is read as its value), with the
-// increments deferred inside it made.
+// increments deferred inside it made. A string constant is the address of its first
+// character, a pointer to char.
 ExprNode* branch_value(CompileRun& run, TreeNode* branch)
 {
     long mark = deferred_mark(run);
@@ -44,6 +46,8 @@ ExprNode* branch_value(CompileRun& run, TreeNode* branch)
         expr_free(run, value);
         return nullptr;
     }
+    if (value && is_string_literal(value))
+        value = string_as_pointer(run, value);
     if (value)
         replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
     flush_deferred_beside(run, mark, {value});
@@ -63,8 +67,8 @@ ExprNode* result_node(CompileRun& run, ExprNode* chosen, const OperandDesc& resu
     return value;
 }
 
-// A branch value of `type`'s description where both paths leave it: in the result registers
-// or on the stack top.
+// A branch value of `type`'s description where both paths leave it: in the result registers,
+// on the stack top, or, for a structure, where a call returning one leaves it.
 OperandDesc value_in_place(const OperandDesc& type, BranchValuePlace place)
 {
     OperandDesc value = type;
@@ -73,6 +77,8 @@ OperandDesc value_in_place(const OperandDesc& type, BranchValuePlace place)
         value.addrKind = addr_kind::kStackTop;
         value.reg = reg::kNone;
     }
+    if (place == BranchValuePlace::kStructureRoom)
+        value.addrKind = addr_kind::kCallResult;
     value.name = nullptr;
     return value;
 }
@@ -101,7 +107,7 @@ OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode
 
 }  // namespace
 
-void tree_walk_conditional(CompileRun& run, TreeNode* node)
+void tree_walk_conditional(CompileRun& run, int mode, TreeNode* node)
 {
     // Either branch leaves its value in the result registers, as a call does: values kept
     // there meanwhile are pushed first.
@@ -119,7 +125,7 @@ void tree_walk_conditional(CompileRun& run, TreeNode* node)
     BranchValuePlace place = first ? gen_cond_value(run, *first->operand) : BranchValuePlace::kResultRegisters;
     CodeLabel past = gen_jump_forward(run);
     tree_place_jumps(run, to_second);
-    gen_cond_second_branch(run, place);
+    gen_cond_second_branch(run, place, first ? *first->operand : OperandDesc{});
     ExprNode* second = branch_value(run, std::exchange(node->right, nullptr));
     int chosen = first && second ? expr_conditional_check(run, first, second) : 0;
     if (chosen == 0) {
@@ -135,4 +141,7 @@ void tree_walk_conditional(CompileRun& run, TreeNode* node)
     expr_free(run, second);
     node->expr = result_node(run, keep, result);
     node->state = node->expr ? tree_state::kValue : tree_state::kNothing;
+    // A structure nobody takes leaves its room, as a call's unused structure result does.
+    if (node->expr && mode == tree_mode::kDiscard && result.typeCode == operand_type::kStruct)
+        gen_discard(run, result);
 }

@@ -6,7 +6,7 @@
 #include "expr/tree_node.h"
 
 void tree_walk_assignment(CompileRun& run, int mode, TreeNode* node);
-void tree_walk_conditional(CompileRun& run, TreeNode* node);
+void tree_walk_conditional(CompileRun& run, int mode, TreeNode* node);
 void tree_walk_relation(CompileRun& run, TreeNode* node);
 void tree_walk_special(CompileRun& run, int mode, TreeNode* node);
 void tree_walk_call(CompileRun& run, int mode, TreeNode* node);

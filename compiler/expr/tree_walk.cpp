@@ -232,7 +232,7 @@ void walk_operator(CompileRun& run, int mode, TreeNode* node)
             report_diagnostic(run, kPossiblyIncorrectAssignment, DiagnosticKind::kWarning);
         tree_walk_assignment(run, mode, node);
     } else if (op == tree_op::kConditional) {
-        tree_walk_conditional(run, node);
+        tree_walk_conditional(run, mode, node);
     } else if (is_logical(op)) {
         walk_logical(run, mode, node);
     } else if (is_relation(op)) {

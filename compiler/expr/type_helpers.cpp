@@ -29,6 +29,28 @@ bool is_enumeration(const TypeAttr& type)
            t.baseType->code == complex_code::kEnum;
 }
 
+TypeAttr pointed_to_type(const TypeAttr& type, int* distance)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (distance)
+        *distance = distance::kNear;
+    if (!t.derivation || t.derivation->kind != deriv_kind::kPointer)
+        return t;
+    if (distance && t.derivation->distance != distance::kNone)
+        *distance = t.derivation->distance;
+    t.derivation = t.derivation->next;
+    return type_attr_resolve(t);
+}
+
+bool points_to_function(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (!t.derivation || t.derivation->kind != deriv_kind::kPointer)
+        return false;
+    TypeAttr pointee = pointed_to_type(t);
+    return pointee.derivation && pointee.derivation->kind == deriv_kind::kFunction;
+}
+
 int basic_base_code(const TypeAttr& type)
 {
     TypeAttr t = type_attr_resolve(type);

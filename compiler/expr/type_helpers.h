@@ -15,6 +15,12 @@ bool is_void_type(const TypeAttr& type);
 bool is_const_object(const TypeAttr& type);
 // A pointer object, or a basic object, placed in CODE space.
 bool object_in_code_space(const TypeAttr& type);
+// The type a pointer type points to, typedef names looked through before and after the
+// step; a type that is no pointer comes back resolved as it is. With `distance` the pointer's
+// own distance (near when it names none) is given too.
+TypeAttr pointed_to_type(const TypeAttr& type, int* distance = nullptr);
+// Whether `type` is a pointer to a function.
+bool points_to_function(const TypeAttr& type);
 // The basic base code (char, int, ...) of a type without derivation; 0 for any other type.
 int basic_base_code(const TypeAttr& type);
 // Whether `node` converted to `cast_type` can still be stored into, as in (char)i = c: not a

@@ -249,6 +249,8 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
                            is_pointer_code(d.typeCode) && (d.pointeeSize > 0 || d.pointeeType == ot::kFunction);
     if (!through_pointer)
         return refuse(run, node, msg::kIllegalIndirection);
+    if (points_to_function(type))
+        return node;   // the function, which stands for the same pointer, of the same width
     ExprNode* value = expr_to_value(run, node, nullptr);
     expr_step_into(run, *value);
     const TypeAttr& t = *value->type;

@@ -245,6 +245,15 @@ int params_differ(CompileRun& run, const ParamList* a, const ParamList* b)
     for (; x && y; x = x->next, y = y->next) {
         if (x->storageClass != y->storageClass || !spaces_compatible(run, x->memSpace, y->memSpace, true))
             return 1;
+        // A float of a definition's identifier list comes as a double: a prototype declares
+        // it as one.
+        bool x_double = a->style != b->style && parameter_comes_as_double(*a, *x);
+        bool y_double = a->style != b->style && parameter_comes_as_double(*b, *y);
+        if (x_double || y_double) {
+            if (!is_plain_double(x_double ? *y : *x))
+                return 1;
+            continue;
+        }
         if (types_differ(run, x->baseType, y->baseType, x->derivation, y->derivation,
                          CompareMode::kParameter))
             return 1;

@@ -205,3 +205,29 @@ int default_data_space(const CompileRun& run)
 {
     return run.params.genDataModel == 1 ? space::kDataDirect : space::kData;
 }
+
+namespace {
+
+// The basic type of a parameter without derivation (typedef names looked through), or null.
+const BasicTypeRec* basic_parameter_type(const SymbolRec& parameter)
+{
+    TypeAttr type = type_attr_resolve(symbol_type_attr(parameter));
+    if (type.derivation || !type.baseType || type.baseType->kind != base_kind::kBasic)
+        return nullptr;
+    return static_cast<const BasicTypeRec*>(type.baseType->detail);
+}
+
+}  // namespace
+
+bool parameter_comes_as_double(const ParamList& list, const SymbolRec& parameter)
+{
+    constexpr int kIdentifierList = 1;
+    const BasicTypeRec* basic = basic_parameter_type(parameter);
+    return list.style == kIdentifierList && basic && basic->base == base_code::kFloat;
+}
+
+bool is_plain_double(const SymbolRec& parameter)
+{
+    const BasicTypeRec* basic = basic_parameter_type(parameter);
+    return basic && basic->base == base_code::kDouble && basic->modifier != size_modifier::kLong;
+}

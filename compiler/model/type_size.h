@@ -21,3 +21,10 @@ long array_size(CompileRun& run, long element_size, const TypeAttr& attr);
 long pointer_size(CompileRun& run, int pointer_distance);
 int effective_distance(CompileRun& run, int given, ObjectKind kind);
 int default_data_space(const CompileRun& run);
+
+// Whether `parameter`, of a function defined with the identifier list `list`, is a float: its
+// argument comes promoted to a double, whose slot it takes, and the function narrows it.
+bool parameter_comes_as_double(const ParamList& list, const SymbolRec& parameter);
+// Whether the parameter is a double (not a long double).
+bool is_plain_double(const SymbolRec& parameter);
+inline constexpr long kDoubleSize = 8;

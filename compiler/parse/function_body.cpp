@@ -54,6 +54,22 @@ FunctionHead function_head_record(CompileRun& run, const FunctionRec& f)
     return head;
 }
 
+// The float parameters of an identifier list came as doubles: each is narrowed in its slot.
+void narrow_promoted_parameters(CompileRun& run, const FunctionRec& f)
+{
+    if (!f.params)
+        return;
+    for (const SymbolRec* p = f.params->first; p; p = p->next) {
+        if (!parameter_comes_as_double(*f.params, *p))
+            continue;
+        TypeAttr type = type_attr_resolve(symbol_type_attr(*p));
+        type.size = type_size(run, type);
+        OperandDesc* parameter = variable_operand(run, *p, type, &f);
+        gen_narrow_parameter(run, *parameter);
+        operand_free(run, parameter);
+    }
+}
+
 // The call result the function returns, typed by its return type.
 OperandDesc return_operand(CompileRun& run, const FunctionRec& f)
 {
@@ -105,6 +121,9 @@ long function_head(CompileRun& run)
 void parameters_end(CompileRun& run)
 {
     old_style_params_end(run);
+    FunctionRec* f = current_function_definition(run);
+    if (f && f->name && run.declare.local_level == 1)
+        narrow_promoted_parameters(run, *f);   // the head's code is out: the body's comes next
     enum_list_clear(run);
     param_frame_start(run);
 }

@@ -148,6 +148,9 @@ const struct {
     {"int f(int a) { return a; } int f(long a);", 246, " type mismatch in function f redeclaration"},
     {"void f(void) interrupt 1 using 1 priority 1; void f(void) interrupt 2;", 246,
      " type mismatch in function f redeclaration"},
+    // A float of an identifier list comes as a double, which a prototype must declare.
+    {"int f(float a); int f(a) float a; { return (int)a; }", 246, " type mismatch in function f redeclaration"},
+    {"int f(a) float a; { return (int)a; } int f(float a);", 246, " type mismatch in function f redeclaration"},
     {"auto int f(void);", 236, " function may not be in auto/register class"},
     {"void g(void) { static int f(void); }", 237, " function may not be in static class here"},
     {"int f(int) { return 0; }", 235, " parameter must have a name in function definition"},
@@ -176,6 +179,8 @@ TEST(Functions, AgreeingDeclarationsAndDefinitionAreSilent)
          {"int f(int a); int f(int a) { return a; }", "int f(); int f(int a) { return a; }",
           "int f(int a) { return a; } int f(int b);", "void f(void) interrupt 1 using 1; void f(void) priority 2;",
           "int f(a, b) int a; long b; { return a + b; } int f();",
+          "int f(double a, int b); int f(a, b) float a; int b; { return (int)a + b; }",
+          "int f(a) float a; { return (int)a; } int f(double b);",
           "typedef int F(int); F g; int g(int a) { return a; }",
           "int apply(int (*op)(int x), int v) { return op(v); }"}) {
         SCOPED_TRACE(body);

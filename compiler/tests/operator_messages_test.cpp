@@ -79,6 +79,8 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"if (p == cp) i = 1;", {10}},
         {"if (sp == tp) i = 1;", {9}},
         {"i = i ? st : i;", {380}},
+        {"st = i ? st : tt;", {380}},   // structures of two tags
+        {"st = i ? st : st;", {}},
         {"ci = 2;", {329}},
         {"ki = 2;", {344}},
         {"i = st;", {361}},
@@ -143,6 +145,11 @@ TEST(OperatorMessages, CallsReportTheirMessages)
         {"fixed();", {317}},
         {"isr();", {520}},
         {"fixed(1, st, 2.5);", {}},   // the tail passes unchecked
+        // A call through a cast pointer is checked against the cast's type.
+        {"((int (*)(int, int))none)(1, 2);", {}},
+        {"((int (*)(int))two)(1, 2);", {315}},
+        {"((int (*)(int))two)();", {317}},
+        {"((int (*)(int))two)(st);", {316}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.body);
@@ -166,6 +173,50 @@ TEST(OperatorMessages, FixedParametersOfAVariadicPrototypeAreConverted)
     std::string text = unit.assembly();
     // Six bytes of arguments are released after the call: the long and the int.
     EXPECT_NE(text.find("CALL\tfixed\n\tADD\tr7,#6\n"), std::string::npos) << text;
+}
+
+// A string constant converts to a pointer to void without a cast, as to a pointer to char:
+// passed, assigned or given as an initial value it draws no warning; to a pointer to int it
+// is suspicious.
+TEST(OperatorMessages, StringsConvertToVoidPointersSilently)
+{
+    const struct { const char* unit; std::vector<int> messages; } kCases[] = {
+        {"void f(const void *p); void g(void) { f(\"abc\"); }", {}},
+        {"void h(void *p); void g(void) { h(\"abc\"); }", {}},
+        {"void h(void *p); char buf[4]; void g(void) { h(buf); }", {}},
+        {"void *vp = \"abc\"; const void *cvp = \"def\";", {}},
+        {"void *vp; void g(void) { void *lv = \"abc\"; vp = \"def\"; vp = lv; }", {}},
+        {"void *table[2] = {\"ab\", \"cd\"};", {}},
+        {"void k(int *p); void g(void) { k(\"abc\"); }", {8}},
+        {"int ia[2] = \"a\";", {211}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.unit);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + c.unit + "\n");
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
+}
+
+// A function's name initializes a pointer to a function type named through a typedef, as
+// it does a pointer to the function type written out; another function type is suspicious.
+TEST(OperatorMessages, FunctionsInitializePointersToTypedefFunctionTypes)
+{
+    constexpr const char* kTypes = "typedef int F(int, int); typedef F *FP; typedef long G(long);\n"
+                                   "static int f2(int a, int b) { return a - b; }\n";
+    const struct { const char* unit; std::vector<int> messages; } kCases[] = {
+        {"F *g1 = f2;", {}},
+        {"FP g2 = f2;", {}},
+        {"F *ga[2] = {f2, f2};", {}},
+        {"struct ops { F *op; } table = {f2};", {}},
+        {"G *q = f2;", {8}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.unit);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + kTypes + c.unit + "\n");
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
 }
 
 // The name of a memory-space variant has a letter for every pointer argument, also when a

@@ -1,17 +1,8 @@
 /* models: all */
 /* Calls with variable argument lists: the fixed parameters converted to their declared types,
-   the variable ones passed as they stand and read back in order. */
+   the variable ones passed with their default promotions and read back in order. */
 #include "xa_test.h"
-
-#ifdef __XA__
-/* Arguments lie on the stack in their order, each taking whole words. */
-typedef char *va_list;
-#define va_start(ap, last) ((ap) = (char *)&(last) + ((sizeof(last) + 1) & ~1))
-#define va_arg(ap, type) (*(type *)(((ap) += ((sizeof(type) + 1) & ~1)) - ((sizeof(type) + 1) & ~1)))
-#define va_end(ap)
-#else
-#include <stdarg.h>
-#endif
+#include "xa_stdarg.h"
 
 /* The sum of `count` ints that follow. */
 static i32 sum(i32 start, i16 count, ...)
