@@ -167,15 +167,6 @@ static void bitmap_free(int bit_no)
     bitmap[bit_no / 16] &= (u16)~(1u << (bit_no % 16));
 }
 
-static void show_hex32(const char *label, u32 v)
-{
-    print_str(label);
-    put_char('=');
-    print_hex16((u16)(v >> 16));
-    print_hex16((u16)v);
-    put_char('\n');
-}
-
 int main(void)
 {
     static const u32 values[] = {0UL, 1UL, 0x80000000UL, 0xFFFFFFFFUL, 0x12345678UL, 0xF0F0000FUL, 0x00010000UL};

@@ -141,23 +141,6 @@ static void print_duration(i32 seconds)
     put_char('s');
 }
 
-static void show_i32(const char *label, i32 v)
-{
-    print_str(label);
-    put_char('=');
-    if (v < 0) {
-        put_char('-');
-        v = -v;
-    }
-    if (v >= 10000) {
-        print_u16((u16)(v / 10000));
-        put2((u16)(v % 10000 / 100));
-        put2((u16)(v % 100));
-    } else
-        print_u16((u16)v);
-    put_char('\n');
-}
-
 int main(void)
 {
     static const i32 stamps[] = {0L, 951782400L, 1234567890L, 2147483647L, -1L, -86400L * 365,

@@ -161,15 +161,6 @@ static u16 fletcher16(const u8 *bytes, u16 count)
     return (sum2 << 8) | sum1;
 }
 
-static void show_hex32(const char *label, u32 v)
-{
-    print_str(label);
-    put_char('=');
-    print_hex16((u16)(v >> 16));
-    print_hex16((u16)v);
-    put_char('\n');
-}
-
 int main(void)
 {
     const u8 *check = (const u8 *)check_string;

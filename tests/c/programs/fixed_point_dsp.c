@@ -125,29 +125,6 @@ static i16 cordic_atan2(i16 y, i16 x, i32 *magnitude)
     return angle;
 }
 
-static void print_i32(i32 v)
-{
-    char digits[11];
-    int n = 0;
-    u32 u = v < 0 ? 0 - (u32)v : (u32)v;
-    if (v < 0)
-        put_char('-');
-    do {
-        digits[n++] = (char)('0' + (int)(u % 10));
-        u /= 10;
-    } while (u);
-    while (n)
-        put_char(digits[--n]);
-}
-
-static void show_i32(const char *label, i32 v)
-{
-    print_str(label);
-    put_char('=');
-    print_i32(v);
-    put_char('\n');
-}
-
 static struct fir lowpass = {{1024, 3072, 6144, 6144, 6144, 6144, 3072, 1024}, {0}, 0};
 static struct biquad hp = {14000, -28000, 14000, -27000, 11200, 0, 0, 0, 0};
 

@@ -101,21 +101,6 @@ static struct rect r2 = {{&rect_ops, 4}, 100, 250};
 
 static struct shape *const shapes[] = {&r1.base, &c1.base, (struct shape *)&t1, &r2.base};
 
-static void print_i32(i32 v)
-{
-    char d[11];
-    int n = 0;
-    u32 u = v < 0 ? 0 - (u32)v : (u32)v;
-    if (v < 0)
-        put_char('-');
-    do {
-        d[n++] = (char)('0' + (int)(u % 10));
-        u /= 10;
-    } while (u);
-    while (n)
-        put_char(d[--n]);
-}
-
 static void describe(const struct shape *s)
 {
     print_i16(s->id);

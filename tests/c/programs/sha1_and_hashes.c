@@ -160,15 +160,6 @@ static void digest_of(const char *text, u16 piece)
     put_char('\n');
 }
 
-static void show_hex32(const char *label, u32 v)
-{
-    print_str(label);
-    put_char('=');
-    print_hex16((u16)(v >> 16));
-    print_hex16((u16)v);
-    put_char('\n');
-}
-
 static u32 fnv1a(const char *s)
 {
     u32 h = 2166136261UL;

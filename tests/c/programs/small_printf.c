@@ -2,16 +2,7 @@
 /* Conversions d, i, u, x, X, o, c, s and %%; char, short, int and long arguments; `*` widths
    and precisions from the argument list; strings chosen with ?: between literals. */
 #include "xa_test.h"
-
-#ifdef __XA__
-/* Arguments lie on the stack in their order, each taking whole words. */
-typedef char *va_list;
-#define va_start(ap, last) ((ap) = (char *)&(last) + ((sizeof(last) + 1) & ~1))
-#define va_arg(ap, type) (*(type *)(((ap) += ((sizeof(type) + 1) & ~1)) - ((sizeof(type) + 1) & ~1)))
-#define va_end(ap)
-#else
-#include <stdarg.h>
-#endif
+#include "xa_stdarg.h"
 
 typedef void (*sink_fn)(void *state, char c);
 

@@ -266,15 +266,6 @@ static void show_str(const char *label, const char *s)
     print_str("\"\n");
 }
 
-static void show_i32(const char *label, i32 v)
-{
-    char buf[12];
-    print_str(label);
-    put_char('=');
-    print_str(my_ltoa(v, buf, 10));
-    put_char('\n');
-}
-
 static const char *const numbers[] = {
     "  42", "-17xyz", "+0x1F", "0755", "0x", "4294967295", "4294967296", "-1",
     "2147483647", "2147483648", "-2147483648", "-2147483649", "   \t", "z", "0b101",
