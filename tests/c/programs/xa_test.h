@@ -65,6 +65,34 @@ static void print_hex16(u16 v)
         put_char("0123456789ABCDEF"[(v >> shift) & 15]);
 }
 
+/* A 32-bit value in decimal, with its sign. */
+static void print_i32(i32 v)
+{
+    char digits[11];
+    i16 n = 0;
+    u32 u = v < 0 ? 0 - (u32)v : (u32)v;
+    if (v < 0)
+        put_char('-');
+    do {
+        digits[n] = (char)('0' + (i16)(u % 10));
+        n++;
+        u /= 10;
+    } while (u != 0);
+    while (n > 0) {
+        n--;
+        put_char(digits[n]);
+    }
+}
+
+/* "label=value" for a 32-bit value, and a line end. */
+static void show_i32(const char *label, i32 v)
+{
+    print_str(label);
+    put_char('=');
+    print_i32(v);
+    put_char('\n');
+}
+
 /* "label=value" and a line end. */
 static void show(const char *label, i16 v)
 {
@@ -87,6 +115,16 @@ static void show_hex(const char *label, u16 v)
     print_str(label);
     put_char('=');
     print_hex16(v);
+    put_char('\n');
+}
+
+/* A 32-bit value's eight hexadecimal digits. */
+static void show_hex32(const char *label, u32 v)
+{
+    print_str(label);
+    put_char('=');
+    print_hex16((u16)(v >> 16));
+    print_hex16((u16)v);
     put_char('\n');
 }
 
