@@ -320,11 +320,14 @@ bool is_string_item(const InitNode* item)
 }
 
 // The string constant that initializes a pointer or a one-dimensional array: the item
-// itself, or the only item of its braces.
-InitNode* string_for(InitNode* at)
+// itself, or the only item of its braces. Braces around an array of other elements hold the
+// elements, so a string first among them is no string for the array.
+InitNode* string_for(CompileRun& run, const TypeAttr& type, bool one_dimension, InitNode* at)
 {
     if (is_string_item(at))
         return at;
+    if (one_dimension && basic_base(element_type(run, type)) != base_code::kChar)
+        return nullptr;
     return at && at->children && is_string_item(at->children) ? at->children : nullptr;
 }
 
@@ -336,7 +339,8 @@ void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNod
     TypeAttr type = resolved_type(run, given);
     int cls = type_class_of(run, type);
     bool one_dimension = cls == type_class::kArray && !type.derivation->next;
-    InitNode* string = cls == type_class::kPointer || one_dimension ? string_for(at) : nullptr;
+    InitNode* string =
+        cls == type_class::kPointer || one_dimension ? string_for(run, type, one_dimension, at) : nullptr;
     if (string) {
         if (string != at && string->next)
             error(run, msg::kTooManyInitializations);
