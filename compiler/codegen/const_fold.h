@@ -15,7 +15,3 @@ void const_math_op(CompileRun& run, GenOp op, const OperandDesc& left, const Ope
 // Logical not (15, of the left operand) and the relations 16 to 27; the result is an int 1 or 0.
 void const_rel_op(CompileRun& run, GenOp op, const OperandDesc& left, const OperandDesc& right,
                   OperandDesc& result);
-
-// The 32-bit word of an integer constant of `type` cut to the type's width: sign-extended for
-// int, zero-extended for unsigned int; long and unsigned long as they are.
-uint32_t narrowed_word(OperandType type, uint32_t word);

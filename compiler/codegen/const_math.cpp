@@ -154,15 +154,6 @@ void fold_bits(GenOp op, const OperandDesc& l, const OperandDesc& r, OperandDesc
 
 }  // namespace
 
-uint32_t narrowed_word(OperandType type, uint32_t word)
-{
-    switch (type) {
-    case ot::kInt: return static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(word & 0xFFFF)));
-    case ot::kUnsignedInt: return word & 0xFFFF;
-    default: return word;
-    }
-}
-
 void const_math_op(CompileRun& run, GenOp op, const OperandDesc& left, const OperandDesc& right,
                    OperandDesc& result)
 {

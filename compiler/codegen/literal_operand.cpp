@@ -59,7 +59,7 @@ bool store_literal_value(CompileRun& run, OperandDesc& d, OperandType type, cons
     case ot::kUnsignedField: case ot::kUnsignedInt:
         if (v >= 65536)
             return false;
-        set_const_word(d, static_cast<uint32_t>(v));
+        set_const_word(d, narrowed_word(type, static_cast<uint32_t>(v)));
         return true;
     case ot::kSignedChar:
         if (v < -128 || v > 127)

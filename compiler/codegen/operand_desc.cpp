@@ -59,6 +59,18 @@ uint32_t double_to_word(double value)
     return static_cast<uint32_t>(whole);
 }
 
+uint32_t narrowed_word(OperandType type, uint32_t word)
+{
+    switch (type) {
+    case ot::kInt: case ot::kSignedField:
+        return static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(word & 0xFFFF)));
+    case ot::kUnsignedInt: case ot::kUnsignedField:
+        return word & 0xFFFF;
+    default:
+        return word;
+    }
+}
+
 uint8_t const_byte(const OperandDesc& d) { return d.constValue[0]; }
 
 uint32_t const_word(const OperandDesc& d) { return static_cast<uint32_t>(const_bits(d)); }
@@ -186,7 +198,7 @@ void constant_operand_of(OperandDesc& d, OperandType type, int32_t value)
     else if (type == ot::kSignedChar || type == ot::kUnsignedChar)
         set_const_byte(d, static_cast<uint8_t>(value));
     else if (type >= ot::kInt && type <= ot::kUnsignedLong)
-        set_const_word(d, static_cast<uint32_t>(value));
+        set_const_word(d, narrowed_word(type, static_cast<uint32_t>(value)));
 }
 
 double operand_const_value(CompileRun& run, const OperandDesc& d)
@@ -195,8 +207,10 @@ double operand_const_value(CompileRun& run, const OperandDesc& d)
         return 0.0;
     switch (d.typeCode) {
     case ot::kBit: case ot::kSignedField: case ot::kInt: case ot::kLong:
-        return static_cast<int32_t>(const_word(d));
-    case ot::kUnsignedField: case ot::kUnsignedInt: case ot::kUnsignedLong:
+        return static_cast<int32_t>(narrowed_word(d.typeCode, const_word(d)));
+    case ot::kUnsignedField: case ot::kUnsignedInt:
+        return narrowed_word(d.typeCode, const_word(d));
+    case ot::kUnsignedLong:
     case ot::kNearPointer: case ot::kFarPointer: case ot::kNearPointerNoSpace: case ot::kFarPointerNoSpace:
         return const_word(d);
     case ot::kSignedChar:
@@ -222,8 +236,12 @@ void operand_set_const_value(CompileRun& run, OperandDesc& d, double value)
     case ot::kBit:
         set_const_word(d, word != 0 ? 1 : 0);
         break;
-    case ot::kSignedField: case ot::kUnsignedField:
-    case ot::kInt: case ot::kUnsignedInt: case ot::kLong: case ot::kUnsignedLong:
+    case ot::kSignedField: case ot::kUnsignedField: case ot::kInt: case ot::kUnsignedInt:
+        // A constant of a 16-bit type holds its value as the type reads it, so that a wider
+        // type takes it over with the right sign.
+        set_const_word(d, narrowed_word(d.typeCode, word));
+        break;
+    case ot::kLong: case ot::kUnsignedLong:
     case ot::kNearPointer: case ot::kFarPointer: case ot::kNearPointerNoSpace: case ot::kFarPointerNoSpace:
         set_const_word(d, word);
         break;
@@ -258,7 +276,7 @@ bool const_operand_int(int32_t& out, const OperandDesc& d)
         out = const_byte(d);
         return true;
     case ot::kInt: case ot::kUnsignedInt: case ot::kLong: case ot::kUnsignedLong:
-        out = static_cast<int32_t>(const_word(d));
+        out = static_cast<int32_t>(narrowed_word(d.typeCode, const_word(d)));
         return true;
     default:
         return false;

@@ -107,6 +107,10 @@ void set_const_double(OperandDesc& d, double value);
 // A double cut towards zero and taken modulo 2^32: the bits a 32-bit conversion keeps, also
 // for values out of range (0 for infinities and NaN).
 uint32_t double_to_word(double value);
+// The 32-bit word of an integer constant of `type` cut to the type's width: sign-extended for
+// int and signed fields, zero-extended for unsigned int and unsigned fields; the longs as
+// they are.
+uint32_t narrowed_word(OperandType type, uint32_t word);
 
 // Sizes of the fixed-size codes; any other code leaves `size` as it is.
 void type_code_size(OperandType code, int32_t& size);

@@ -3,6 +3,7 @@
 #include "diagnostics/declaration_messages.h"
 #include "expr/expression_actions.h"
 #include "expr/expressions.h"
+#include "expr/operators.h"
 #include "run.h"
 
 namespace {
@@ -29,7 +30,10 @@ long constant_int_value(CompileRun& run, ExprNode* node)
     if (!node)
         return 0;   // the expression was dropped after its own message
     long value = 0;
-    LiteralValue* lit = node_literal(*node);
+    // A cast standing at the top of the expression is still pending: its value is the
+    // converted one.
+    expr_commit_cast(run, node);
+    LiteralValue* lit = node ? node_literal(*node) : nullptr;
     if (!lit)
         report_diagnostic(run, msg::kConstantRequired, DiagnosticKind::kError);
     else if (!integer_value(*lit, value))

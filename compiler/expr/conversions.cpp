@@ -247,7 +247,11 @@ void expr_commit_cast(CompileRun& run, ExprNode*& node)
     if (!node || !node->castType)
         return;
     if (node->kind != expr_kind::kValue) {
-        // A constant keeps its literal, which the conversion rewrote.
+        // A constant's literal takes the converted value and its type, so that whatever reads
+        // the literal (a dimension, an enumerator, a wider conversion) sees the cast's value.
+        LiteralValue* lit = node_literal(*node);
+        if (lit && lit->kind != literal_kind::kString && node->operand)
+            operand_to_literal(run, *lit, *node->operand);
         tracked_free(run, node->castType);
         return;
     }

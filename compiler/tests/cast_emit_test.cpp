@@ -117,8 +117,9 @@ TEST(CastEmit, RegistersInPlaceLiveAndStackTop)
     }
 }
 
-// Constants fold into the result record: a bit is 1 for any value but 0, integers keep their
-// 32 bits, chars their low byte, and reals truncate toward zero.
+// Constants fold into the result record: a bit is 1 for any value but 0, integers take the
+// value modulo their width (so a wider type takes it over with the right sign), and reals
+// truncate toward zero.
 TEST(CastEmit, ConstantsFold)
 {
     struct Fold {
@@ -128,7 +129,10 @@ TEST(CastEmit, ConstantsFold)
     };
     const Fold kFolds[] = {
         {int_const(ot::kInt, 300), ot::kUnsignedChar, 44},
-        {int_const(ot::kSignedChar, -1), ot::kUnsignedInt, 4294967295.0},
+        {int_const(ot::kSignedChar, -1), ot::kUnsignedInt, 65535},
+        {int_const(ot::kUnsignedInt, 0xFF00), ot::kInt, -256},
+        {int_const(ot::kLong, 0x12345), ot::kUnsignedInt, 0x2345},
+        {int_const(ot::kLong, 0x18000), ot::kInt, -32768},
         {int_const(ot::kUnsignedChar, 200), ot::kLong, 200},
         {int_const(ot::kLong, -7), ot::kDouble, -7},
         {int_const(ot::kUnsignedLong, 0xFFFFFFFF), ot::kFloat, 4294967296.0},

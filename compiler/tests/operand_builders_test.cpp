@@ -63,7 +63,7 @@ const LiteralCase kLiteralCases[] = {
     {"int max", kInt, kPlain, kS, 32767, 0, true, ot::kInt, 2, 0x7FFF},
     {"int min", kInt, kPlain, kS, -32768, 0, true, ot::kInt, 2, 0xFFFF8000u},
     {"int above", kInt, kPlain, kS, 40000, 0, false, ot::kInt, 2, 0},
-    {"unsigned -1 keeps 32 bits", kInt, kPlain, kU, -1, 0, true, ot::kUnsignedInt, 2, 0xFFFFFFFFu},
+    {"unsigned -1 is 65535", kInt, kPlain, kU, -1, 0, true, ot::kUnsignedInt, 2, 0xFFFFu},
     {"unsigned above", kInt, kPlain, kU, 65536, 0, false, ot::kUnsignedInt, 2, 0},
     {"signed char", kChar, kPlain, kS, -128, 0, true, ot::kSignedChar, 1, 0x80},
     {"signed char below", kChar, kPlain, kS, -129, 0, false, ot::kSignedChar, 1, 0},

@@ -84,7 +84,7 @@ TEST(OperandDesc, ConstValueByType)
 {
     CodegenRun r;
     const struct { OperandDesc d; double value; } kCases[] = {
-        {int_const(ot::kInt, -2), -2},           {int_const(ot::kUnsignedInt, -2), 4294967294.0},
+        {int_const(ot::kInt, -2), -2},           {int_const(ot::kUnsignedInt, -2), 65534},
         {int_const(ot::kSignedChar, -2), -2},    {int_const(ot::kUnsignedChar, -2), 254},
         {int_const(ot::kLong, -2), -2},          {int_const(ot::kUnsignedLong, -2), 4294967294.0},
         {int_const(ot::kBit, 1), 1},             {float_const(0.5f), 0.5},

@@ -35,6 +35,12 @@ const MessageCase kMessages[] = {
     {"int f(int a) { if (a) return; return 1; }", {5, 12}},
     {"int f(int a) { if (a) return 1; return; }", {12, 5}},
     {"struct s { int m; } v; int f(void) { return v; }", {319}},
+    // A cast constant already has the return type's value: nothing is lost converting it.
+    {"unsigned int f(void) { return (unsigned int)-1; }", {}},
+    {"typedef unsigned int u16; u16 f(int n) { if (n) return ((u16)-1); return (u16)n; }", {}},
+    {"int f(void) { return (unsigned char)-1; }", {}},
+    {"int f(void) { return 70000L; }", {13}},
+    {"int f(void) { return (long)(unsigned int)-1 + 1; }", {13}},
     {"bit f(void) { return 1; }", {243, 390}},
     {"int f(int a) { if (a = 2) return 1; return 0; }", {14}},
     {"int f(int a, int b) { while (b && (a = 2)) b = 0; return 0; }", {14}},
