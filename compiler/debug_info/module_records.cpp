@@ -10,6 +10,7 @@
 #include "debug_info/side_file_buffers.h"
 #include "debug_info/type_numbers.h"
 #include "debug_info/type_records.h"
+#include "model/symbol_table.h"
 #include "object_format.h"
 #include "object_format/symbol_records.h"
 #include "object_record.h"
@@ -97,7 +98,8 @@ void write_external_variables(CompileRun& run)
     for (FunctionRec* f = run.declare.function_list; f; f = f->next)
         if (f->locals)
             for (SymbolRec* s = f->locals->closedExterns; s; s = s->next)
-                add_external_variable(run, *s);
+                if (!names_file_object(run, *s))
+                    add_external_variable(run, *s);
     dbg_flush_externals(run);
     dbg_flush_types(run);
 }

@@ -73,7 +73,8 @@ void take_new_type(CompileRun& run, SymbolRec& old)
     old.typeClass = attr.typeClass;
 }
 
-SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name, bool has_init)
+// Whether the declaration being read agrees with the earlier record of its name (253 if not).
+bool agrees_with(CompileRun& run, const SymbolRec& old)
 {
     DeclContext& c = current_context(run);
     BaseTypeRec* new_base = specifier_base(run);
@@ -81,7 +82,13 @@ SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name
     int new_space = c.specifiers ? c.specifiers->memSpace : space::kNone;
     bool agrees = redeclaration_agrees(run, old, new_base, finished_derivation(run), new_space);
     free_base_type(run, new_base);
-    if (!agrees)
+    return agrees;
+}
+
+SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name, bool has_init)
+{
+    DeclContext& c = current_context(run);
+    if (!agrees_with(run, old))
         return nullptr;
     if (old.initialized && has_init) {
         report_diagnostic(run, msg::kInitializedTwice, DiagnosticKind::kError, MessageArgs(name));
@@ -198,7 +205,17 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
     }
     if (level == 0)
         return global_variable(run, name, has_init);
-    return local_variable(run, name, has_init);
+    // A block's extern declaration that an enclosing local kept from merging names the
+    // file-level object all the same: it must agree with it, and its uses reach that object.
+    auto* file_object = c.storageClass == storage::kExtern
+                            ? static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, 0, 0))
+                            : nullptr;
+    if (file_object && !agrees_with(run, *file_object))
+        return nullptr;
+    SymbolRec* sym = local_variable(run, name, has_init);
+    if (sym && file_object)
+        sym->useCount = 1;   // it stands for the file's object, which takes the references
+    return sym;
 }
 
 void declare_identifier_done(CompileRun& run)

@@ -1,6 +1,7 @@
 // Insertion and lookup. Lookup searches the lists in a fixed order, the first record whose
-// name matches wins: inside a body the block's own variables, then the parameters, the file's
-// statics, the block's externs and the file's globals. The file-level lists are searched
+// name matches wins: inside a body the variables of the open blocks, innermost first (an
+// extern one among them names the file's object of its name when there is one), then the
+// parameters, the file's statics and the file's globals. The file-level lists are searched
 // through their indexes by name; a list whose index does not follow it is walked.
 #include "model/symbol_table.h"
 
@@ -29,14 +30,6 @@ Record* find_named(Record* head, std::string_view name)
     for (Record* r = head; r; r = r->next)
         if (same_name(r->name, name))
             return r;
-    return nullptr;
-}
-
-SymbolRec* find_variable(SymbolRec* head, std::string_view name, bool externs)
-{
-    for (SymbolRec* s = head; s; s = s->next)
-        if (same_name(s->name, name) && (s->storageClass == storage::kExtern) == externs)
-            return s;
     return nullptr;
 }
 
@@ -205,18 +198,18 @@ void* lookup_variable(CompileRun& run, std::string_view name, int level)
     }
     FunctionRec* f = current_function(run);
     LocalScope* locals = f ? f->locals : nullptr;
-    if (locals)
-        if (SymbolRec* s = find_variable(locals->variables, name, false))
+    // The innermost declaration wins, an extern one too: it hides the locals and parameters
+    // of the blocks around it, and names the file's object when the file declares one.
+    if (SymbolRec* s = locals ? find_named(locals->variables, name) : nullptr) {
+        if (s->storageClass != storage::kExtern)
             return s;
+        auto* file_object = static_cast<SymbolRec*>(lookup_variable(run, name, 0));
+        return file_object ? file_object : s;
+    }
     if (f && f->params)
         if (SymbolRec* s = find_named(f->params->first, name))
             return s;
-    if (SymbolRec* s = newest_named(d.names.statics, d.static_symbols, name))
-        return s;
-    if (locals)
-        if (SymbolRec* s = find_variable(locals->variables, name, true))
-            return s;
-    return newest_named(d.names.globals, d.global_symbols, name);
+    return lookup_variable(run, name, 0);
 }
 
 bool is_variant_of(const char* stored, std::string_view name)
@@ -413,6 +406,13 @@ bool is_enum_constant(CompileRun& run, std::string_view name)
                 return true;
     }
     return false;
+}
+
+bool names_file_object(CompileRun& run, const SymbolRec& block_extern)
+{
+    auto* file_object = block_extern.name ? static_cast<const SymbolRec*>(lookup_variable(run, block_extern.name, 0))
+                                          : nullptr;
+    return file_object && (file_object->storageClass != storage::kExtern || file_object->useCount > 0);
 }
 
 bool unlink_function(CompileRun& run, FunctionRec* f)

@@ -27,6 +27,10 @@ bool unlink_global_symbol(CompileRun& run, SymbolRec* sym);
 // caller's.
 bool unlink_function(CompileRun& run, FunctionRec* f);
 bool is_enum_constant(CompileRun& run, std::string_view name);
+// Whether a block's extern declaration names an object the file-level record of its name
+// stands for in the module: one the unit defines (also after the block), or an extern one
+// the unit uses, which declares the external itself.
+bool names_file_object(CompileRun& run, const SymbolRec& block_extern);
 
 // The LocalScope of the function at the head of the list, made when missing; null outside
 // any function.

@@ -56,15 +56,6 @@ void write_external(CompileRun& run, SymbolRec& sym)
     asm_extrn(run, is_bit_symbol(sym) ? space::kBit : object_space(run, sym), cut(sym.name).c_str());
 }
 
-// A block-scope extern declaration names the file-level object of its name when the unit
-// defines one after the block: that object is no external.
-bool defined_at_file_level(CompileRun& run, const SymbolRec& block_extern)
-{
-    auto* found = static_cast<const SymbolRec*>(
-        lookup_symbol(run, block_extern.name, name_space::kVariable, 0, 0));
-    return found && found->storageClass != storage::kExtern;
-}
-
 void write_externals(CompileRun& run)
 {
     for (SymbolRec* sym = run.declare.global_symbols; sym; sym = sym->next)
@@ -76,7 +67,7 @@ void write_externals(CompileRun& run)
             asm_extrn(run, space::kCode, cut(f->name).c_str());
         if (f->locals)
             for (SymbolRec* sym = f->locals->closedExterns; sym; sym = sym->next)
-                if (sym->name && !defined_at_file_level(run, *sym))
+                if (!names_file_object(run, *sym))
                     write_external(run, *sym);
     }
 }
