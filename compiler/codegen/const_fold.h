@@ -15,3 +15,6 @@ void const_math_op(CompileRun& run, GenOp op, const OperandDesc& left, const Ope
 // Logical not (15, of the left operand) and the relations 16 to 27; the result is an int 1 or 0.
 void const_rel_op(CompileRun& run, GenOp op, const OperandDesc& left, const OperandDesc& right,
                   OperandDesc& result);
+// Whether a relation (16 to 27) holds between two constants of one type and size, doubles
+// included.
+bool constant_relation_holds(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right);

@@ -120,7 +120,31 @@ void fold_relation(GenOp op, const OperandDesc& l, const OperandDesc& r, Operand
     }
 }
 
+// Two doubles are compared here: the checks of const_rel_op stop at four bytes.
+bool doubles_hold(GenOp relation, double l, double r)
+{
+    switch (relation) {
+    case gen_op::kGreater: return l > r;
+    case gen_op::kGreaterEqual: return l >= r;
+    case gen_op::kLess: return l < r;
+    case gen_op::kLessEqual: return l <= r;
+    case gen_op::kEqual: return l == r;
+    case gen_op::kNotEqual: return l != r;
+    default: return !doubles_hold(relation - (gen_op::kNotGreater - gen_op::kGreater), l, r);
+    }
+}
+
 }  // namespace
+
+bool constant_relation_holds(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right)
+{
+    if (left.typeCode == ot::kDouble && right.typeCode == ot::kDouble)
+        return doubles_hold(relation, const_double(left), const_double(right));
+    OperandDesc result{};
+    operand_of_type(result, ot::kInt);
+    const_rel_op(run, relation, left, right, result);
+    return const_word(result) != 0;
+}
 
 void const_rel_op(CompileRun& run, GenOp op, const OperandDesc& left, const OperandDesc& right,
                   OperandDesc& result)

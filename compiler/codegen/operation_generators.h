@@ -64,6 +64,10 @@ void promote_mixed_chars(CompileRun& run, OperandDesc& left, OperandDesc& right)
 // Comparisons and conditional jumps.
 void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const OperandDesc* right,
                 const std::string& label);
+// Two arithmetic constants compared as gen_rel_op compares them, without code: true with
+// `holds` set, false (nothing done) when either is no such constant.
+bool gen_rel_constants(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
+                       bool& holds);
 // `right` null: the left value is tested against 0 and the relation is ignored.
 CodeLabel gen_jump_if_false(CompileRun& run, GenOp relation, OperandDesc left, const OperandDesc* right);
 CodeLabel gen_jump_if_true(CompileRun& run, GenOp relation, OperandDesc left, const OperandDesc* right);

@@ -40,33 +40,10 @@ bool checks_pass(CompileRun& run, GenOp relation, const OperandDesc& left, const
     return true;
 }
 
-// Two doubles are folded here: the constant folder compares values of up to four bytes.
-bool doubles_hold(GenOp relation, double l, double r)
-{
-    switch (relation) {
-    case gen_op::kGreater: return l > r;
-    case gen_op::kGreaterEqual: return l >= r;
-    case gen_op::kLess: return l < r;
-    case gen_op::kLessEqual: return l <= r;
-    case gen_op::kEqual: return l == r;
-    case gen_op::kNotEqual: return l != r;
-    default: return !doubles_hold(relation - (gen_op::kNotGreater - gen_op::kGreater), l, r);
-    }
-}
-
 void constant_pair(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
                    const std::string& label)
 {
-    bool holds = false;
-    if (left.typeCode == ot::kDouble) {
-        holds = doubles_hold(relation, const_double(left), const_double(right));
-    } else {
-        OperandDesc result{};
-        operand_of_type(result, ot::kInt);
-        const_rel_op(run, relation, left, right, result);
-        holds = const_word(result) != 0;
-    }
-    if (holds)
+    if (constant_relation_holds(run, relation, left, right))
         asm_printf(run, "\tBR\t%s\n", label.c_str());
 }
 

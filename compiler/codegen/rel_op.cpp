@@ -8,6 +8,7 @@
 #include "codegen/operation_generators.h"
 #include "codegen/assign_parts.h"
 #include "codegen/assignments.h"
+#include "codegen/const_fold.h"
 #include "codegen/registers.h"
 #include "run.h"
 
@@ -189,4 +190,34 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     gen_rel(run, relation, &l, &r, label);
     operand_release_reg(run, l);
     operand_release_reg(run, r);
+}
+
+namespace {
+
+// A constant of a type a comparison folds: chars, ints, longs, float and double.
+bool is_foldable_constant(const OperandDesc& d)
+{
+    bool arithmetic = (d.typeCode >= ot::kSignedChar && d.typeCode <= ot::kFloat) || d.typeCode == ot::kDouble;
+    return d.addrKind == ak::kConstant && arithmetic;
+}
+
+}  // namespace
+
+bool gen_rel_constants(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
+                       bool& holds)
+{
+    if (!is_foldable_constant(left) || !is_foldable_constant(right))
+        return false;
+    // The conversions gen_rel_op makes of two constants, which make no code.
+    OperandDesc l = left;
+    OperandDesc r = right;
+    if (run.codegen.ansi_promotion) {
+        promote_mixed_chars(run, l, r);
+    } else {
+        l = shrink_constant_always(l);
+        r = shrink_constant_always(r);
+    }
+    balance_types(run, l, r);
+    holds = constant_relation_holds(run, relation, l, r);
+    return true;
 }

@@ -10,6 +10,7 @@
 #include "expr/expressions.h"
 #include "expr/operators.h"
 #include "expr/tree_walk.h"
+#include "expr/type_helpers.h"
 #include "run.h"
 
 namespace {
@@ -63,6 +64,19 @@ void link_child(TreeNode* parent, TreeNode* child, int side)
     child->side = side;
 }
 
+// The operators that fold when their operands are constants; sizeof is a constant whatever
+// its operand is.
+bool folds_constants(int op)
+{
+    return op == tree_op::kConditional || (op >= tree_op::kOrOr && op <= tree_op::kMod) ||
+           (op >= tree_op::kPlus && op <= tree_op::kNot) || op == tree_op::kCast;
+}
+
+bool is_constant_tree(const TreeNode* t)
+{
+    return !t || t->constant;
+}
+
 int height_of(const TreeNode* t)
 {
     return t ? t->height : 0;
@@ -91,6 +105,7 @@ TreeNode* tree_leaf(CompileRun& run, ExprNode* expr)
     leaf->height = 1;
     leaf->expr = expr;
     leaf->state = tree_state::kValue;
+    leaf->constant = expr->operand && expr->operand->addrKind == addr_kind::kConstant;
     return leaf;
 }
 
@@ -113,6 +128,8 @@ TreeNode* tree_new_node(CompileRun& run, int op, TreeNode* left, TreeNode* right
     link_child(node, right, tree_side::kRight);
     grow_height(run, node, left);
     grow_height(run, node, right);
+    node->constant = op == tree_op::kSizeof ||
+                     (folds_constants(op) && left && is_constant_tree(left) && is_constant_tree(right));
     return node;
 }
 
@@ -170,6 +187,17 @@ TreeNode* tree_build_conditional(CompileRun& run, TreeNode* condition, TreeNode*
     if (condition)
         condition->parent = nullptr;
     grow_height(run, node, condition);
+    node->constant = node->constant && condition && condition->constant;
+    return node;
+}
+
+TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target)
+{
+    TreeNode* node = tree_new_node(run, tree_op::kCast, operand, nullptr);
+    node->castType = target;
+    // Only an arithmetic target keeps a constant a constant: a pointer made of one is an
+    // address, whose far form may be read at run time.
+    node->constant = node->constant && target && is_arithmetic_type(*target);
     return node;
 }
 

@@ -1,6 +1,7 @@
 // The conditional operator: the condition jumps to the second branch when false; each branch
 // leaves its value in the result registers, the second converted to the first one's type. A
 // branch's postfix increments are made inside the branch, so only the path taken makes them.
+// A conditional made of constants alone folds to a constant.
 #include <utility>
 
 #include "codegen/calls.h"
@@ -105,10 +106,34 @@ OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode
     return value_in_place(converted, joined_place);
 }
 
+// A conditional of constants is the constant of the operand its condition chooses, in the
+// type both operands meet in.
+bool fold_constants(CompileRun& run, TreeNode* node)
+{
+    if (!node->constant)
+        return false;
+    ExprNode* condition = tree_walk_value(run, tree_mode::kValue, std::exchange(node->condition, nullptr));
+    ExprNode* first = tree_walk_value(run, tree_mode::kValue, std::exchange(node->left, nullptr));
+    ExprNode* second = tree_walk_value(run, tree_mode::kValue, std::exchange(node->right, nullptr));
+    if (condition && first && second && expr_conditional_check(run, first, second) != 0) {
+        bool first_chosen = operand_const_value(run, *condition->operand) != 0.0;
+        OperandType meet = gen_cond_convert(run, *second->operand, first->operand).typeCode;
+        ExprNode*& chosen = first_chosen ? first : second;
+        node->expr = tree_constant_as(run, std::exchange(chosen, nullptr), meet);
+        node->state = node->expr ? tree_state::kValue : tree_state::kNothing;
+    }
+    expr_free(run, condition);
+    expr_free(run, first);
+    expr_free(run, second);
+    return true;
+}
+
 }  // namespace
 
 void tree_walk_conditional(CompileRun& run, int mode, TreeNode* node)
 {
+    if (fold_constants(run, node))
+        return;
     // Either branch leaves its value in the result registers, as a call does: values kept
     // there meanwhile are pushed first.
     push_held_return_registers(run);

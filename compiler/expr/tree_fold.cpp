@@ -72,11 +72,7 @@ ExprNode* promote_constant(CompileRun& run, ExprNode* constant, const ExprNode& 
     int rank = code_rank(other_code);
     if (rank == 0 || rank <= code_rank(node_code(constant)))
         return constant;
-    TypeAttr target{};
-    target.typeClass = type_class::kBasic;
-    target.baseType = shared_type_of(run, other_code);
-    target.size = type_size(run, target);
-    return expr_cast(run, constant, target, true, true, false);
+    return tree_constant_as(run, constant, other_code);
 }
 
 // The operator that folds an outer constant into the gathered one so that the chain keeps its
@@ -105,6 +101,17 @@ ExprNode* fold_one(CompileRun& run, ExprNode* gathered, ExprNode* constant, char
 }
 
 }  // namespace
+
+ExprNode* tree_constant_as(CompileRun& run, ExprNode* constant, OperandType code)
+{
+    if (!constant || node_code(constant) == code)
+        return constant;
+    TypeAttr target{};
+    target.typeClass = type_class::kBasic;
+    target.baseType = shared_type_of(run, code);
+    target.size = type_size(run, target);
+    return expr_cast(run, constant, target, true, true, false);
+}
 
 void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprNode*& right)
 {

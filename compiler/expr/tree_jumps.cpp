@@ -125,14 +125,18 @@ void tree_jumps_to_value(CompileRun& run, TreeNode* node)
 
 // A relation: both operands are loaded and compared, and the comparison becomes one jump.
 // The increments deferred inside the operands are made before the jump, after the values
-// they change were taken into registers.
+// they change were taken into registers. Two constants give the int constant 1 or 0.
 void tree_walk_relation(CompileRun& run, TreeNode* node)
 {
     long mark = deferred_mark(run);
     ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr));
     bool loaded = left && right && load_operands(run, left, right) && left->operand && right->operand;
-    if (loaded && expr_relation_check(run, node->op, left, right)) {
+    bool accepted = loaded && expr_relation_check(run, node->op, left, right);
+    bool holds = false;
+    if (accepted && gen_rel_constants(run, relation_gen_op(node->op), *left->operand, *right->operand, holds)) {
+        node->expr = integer_constant(run, literal_kind::kDecimal, holds ? "1" : "0");
+    } else if (accepted) {
         flush_deferred_beside(run, mark, {left, right});
         make_jump(run, node, relation_gen_op(node->op), *left->operand, right->operand);
     }

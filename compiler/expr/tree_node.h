@@ -84,6 +84,8 @@ struct TreeNode {
     TypeAttr* castType;        // owned: a cast's target
     TreeNode* condition;       // of a conditional node
     int height;                // nodes on the longest way down to a leaf, the node's own counted
+    bool constant;             // made of constants and operators alone: walked, it folds to an
+                               // arithmetic constant and makes no code
 };
 
 // The walks of a tree go down it recursively: a tree higher than this is refused as it is
@@ -99,7 +101,8 @@ TreeNode* tree_build(CompileRun& run, int op, TreeNode* left, TreeNode* right);
 TreeNode* tree_build_member(CompileRun& run, int op, TreeNode* object, const char* member);
 TreeNode* tree_build_conditional(CompileRun& run, TreeNode* condition, TreeNode* first, TreeNode* second);
 TreeNode* tree_build_arg_list(CompileRun& run, TreeNode* list, TreeNode* argument);
-TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand);
+// A cast of `operand` to `target` (owned by the node; null after a message).
+TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target);
 // A name leaf is reported as undeclared and gives null; anything else passes.
 TreeNode* tree_checked_name(CompileRun& run, TreeNode* tree);
 

@@ -21,6 +21,7 @@ constexpr long kPlaceLeaf = 4;
 constexpr long kPlaceValueAndJumps = 5;
 constexpr long kPlaceCancelled = 6;
 constexpr long kPlaceUnknownOp = 7;
+constexpr long kPlaceNotFolded = 12;
 
 bool is_logical(int op)
 {
@@ -137,20 +138,42 @@ void invert_logical(CompileRun& run, TreeNode* node)
     tree_add_jump(run, jumping, over);
 }
 
-// ! of a constant folds to a constant.
-bool fold_not(CompileRun& run, int mode, TreeNode* node)
+// Whether a constant operand's value is not zero; false after a message when there is none
+// (the operand was refused) or when it is no constant.
+bool constant_truth(CompileRun& run, ExprNode* value, bool& truth)
 {
-    TreeNode* child = node->left;
-    if (node->op != tree_op::kNot || !child || child->op != tree_op::kLeaf || !child->expr ||
-        child->expr->kind != expr_kind::kConstant)
+    bool constant = value && value->operand && value->operand->addrKind == addr_kind::kConstant;
+    if (value && !constant)
+        tree_internal_error(run, kPlaceNotFolded);
+    truth = constant && operand_const_value(run, *value->operand) != 0.0;
+    expr_free(run, value);
+    return constant;
+}
+
+// !, && and || of constants fold to the int constant 1 or 0; the right operand of && and ||
+// is left alone when the left one decides.
+bool fold_logical(CompileRun& run, int mode, TreeNode* node)
+{
+    if (!node->constant)
         return false;
-    set_value(node, expr_unary(run, mode, tree_take_expr(child), unary_op::kNot));
+    ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    if (node->op == tree_op::kNot) {
+        set_value(node, left ? expr_unary(run, mode, left, unary_op::kNot) : nullptr);
+        return true;
+    }
+    bool truth = false;
+    if (!constant_truth(run, left, truth))
+        return true;
+    bool decided = truth == (node->op == tree_op::kOrOr);
+    if (!decided && !constant_truth(run, tree_walk_value(run, node->op, std::exchange(node->right, nullptr)), truth))
+        return true;
+    set_value(node, integer_constant(run, literal_kind::kDecimal, truth ? "1" : "0"));
     return true;
 }
 
 void walk_logical(CompileRun& run, int mode, TreeNode* node)
 {
-    if (fold_not(run, mode, node))
+    if (fold_logical(run, mode, node))
         return;
     BranchScope paths(run);
     walk_operand(run, mode, node, node->left);

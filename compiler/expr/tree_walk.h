@@ -49,6 +49,8 @@ void take_into_register(CompileRun& run, ExprNode* node);
 // With basic optimization, a constant operand of +, -, * or / gathers the constants of the
 // operators above it in the same chain (which are left without them).
 void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprNode*& right);
+// A constant converted to the arithmetic type of operand type `code` (char to double).
+ExprNode* tree_constant_as(CompileRun& run, ExprNode* constant, OperandType code);
 // The arithmetic and bitwise operators 15-17 and 24-30 applied to two values.
 ExprNode* tree_arith_op(CompileRun& run, int op, ExprNode* left, ExprNode* right);
 // A call of an undeclared name declares the function implicitly; the leaf becomes its node.

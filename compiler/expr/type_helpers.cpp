@@ -59,6 +59,17 @@ int basic_base_code(const TypeAttr& type)
     return static_cast<const BasicTypeRec*>(t.baseType->detail)->base;
 }
 
+bool is_arithmetic_type(const TypeAttr& type)
+{
+    switch (basic_base_code(type)) {
+    case base_code::kChar: case base_code::kTwoByteInt: case base_code::kInt: case base_code::kFloat:
+    case base_code::kDouble: case base_code::kByte: case base_code::kWord:
+        return true;
+    default:
+        return is_enumeration(type);
+    }
+}
+
 bool is_void_type(const TypeAttr& type)
 {
     return basic_base_code(type) == base_code::kVoid;

@@ -9,6 +9,8 @@ struct ExprNode;
 
 int type_attr_class(const TypeAttr& type);
 bool is_enumeration(const TypeAttr& type);
+// An integer, floating or enumeration type without derivation (no void, no bit).
+bool is_arithmetic_type(const TypeAttr& type);
 // A basic void without derivation.
 bool is_void_type(const TypeAttr& type);
 // A const base on a non-pointer, or a pointer declared const after its '*'.

@@ -76,11 +76,7 @@ TreeNode* tree_arg_list(CompileRun& run, TreeNode* list, TreeNode* argument)
 
 TreeNode* tree_cast_node(CompileRun& run, TreeNode* operand)
 {
-    TreeNode* node = nullptr;
-    if (operand) {
-        node = tree_new_node(run, tree_op::kCast, operand, nullptr);
-        node->castType = tree_cast_target(run, take_type_name(run));
-    }
+    TreeNode* node = operand ? tree_build_cast(run, operand, tree_cast_target(run, take_type_name(run))) : nullptr;
     decl_context_pop(run);
     return node;
 }
