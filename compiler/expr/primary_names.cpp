@@ -48,6 +48,11 @@ const EnumConst* constant_in(CompileRun& run, const TypeNameEntry* entries, std:
 
 const EnumConst* find_enum_constant(CompileRun& run, std::string_view name)
 {
+    // The constants of an enumeration still being read are in scope from their own
+    // enumerator on, before any other of the name.
+    for (const EnumConst* c = run.declare.enum_list; c; c = c->next)
+        if (same_name(c->name, name))
+            return c;
     FunctionRec* f = run.declare.function_list;
     if (run.declare.local_level > 0 && f && f->locals)
         if (const EnumConst* c = constant_in(run, f->locals->typeNames, name))
