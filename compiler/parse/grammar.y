@@ -173,6 +173,15 @@ local_declarations
     | local_declarations declaration               { $$.code = 1; }
     | local_declarations error                     { $$.code = local_declarations_error(run, 3); }
     ;
+block_declarations
+    : %empty                                       { $$.code = 0; }
+    | block_declarations declaration               { $$.code = 1; }
+    | block_declarations block_typedef             { $$.code = 1; }
+    | block_declarations error                     { $$.code = local_declarations_error(run, 3); }
+    ;
+block_typedef
+    : typedef_declaration                          { typedef_declaration_end(run); }
+    ;
 absolute_address
     : BIT_ADDRESS                                  { $$.address = expr_bit_address_constant(run, $1.text); }
     | primary_expression address_from_tree bit_number_opt
@@ -502,7 +511,7 @@ semicolon
     ;
 
 compound_statement
-    : '{' block_begin local_declarations { block_open(run, $3.code); } statement_list closing_brace
+    : '{' block_begin block_declarations { block_open(run, $3.code); } statement_list closing_brace
                                                            { $$.code = block_end(run, $2.code, $3.code); }
     | '{' error closing_brace                              { report_syntax_error(run, 31); $$.code = 0; }
     ;

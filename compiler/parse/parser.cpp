@@ -19,15 +19,17 @@ namespace {
 constexpr std::size_t kNearTextLength = 20;
 
 // What the scanner asks of an identifier: is it a typedef name here, and does an ordinary
-// identifier of a block hide it.
+// identifier of a block hide it: one declared in the typedef's block or a block inside it.
 TypedefLookup find_typedef(CompileRun& run, std::string_view name)
 {
     int level = run.declare.local_level;
     TypedefLookup found;
-    found.is_typedef = lookup_symbol(run, name, name_space::kTypedefName, level, 0) != nullptr;
-    found.ordinary_in_block =
-        found.is_typedef && level > 0 &&
-        lookup_symbol(run, name, name_space::kVariable, level, 0) != nullptr;
+    auto* typedef_name = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, level, 0));
+    found.is_typedef = typedef_name != nullptr;
+    if (found.is_typedef && level > 0) {
+        auto* ordinary = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, level, 0));
+        found.ordinary_in_block = ordinary && ordinary->level >= typedef_name->level;
+    }
     return found;
 }
 

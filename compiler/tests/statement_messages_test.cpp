@@ -48,6 +48,9 @@ const MessageCase kMessages[] = {
     {"int f(void) { return g(1) + g(2); }", {6, 6}},
     {"int f(void) { return y; }", {312}},
     {"int f(int y) { return (sfr int)y; }", {525, 550}},
+    // A block's typedef name ends with its block, and is declared once in it.
+    {"int f(void) { { typedef int T; T a = 1; a++; } { T x; x = 2; } return 0; }", {101, 103, 312, 312}},
+    {"int f(void) { typedef int T; typedef char T; return 0; }", {369}},
     {"int c _at_ y;", {312}},
     {"int b; int c _at_ (b * 2);", {556}},
     {"int b; int c _at_ (b + b);", {556}},
