@@ -22,11 +22,9 @@ constexpr long kPlaceRangeCode = 14203;
 constexpr long kPlaceStringElement = 14204;
 constexpr long kPlaceLiteralOfType = 14205;
 
-// The float bound is the single-precision value nearest 3.37e38, not the largest float.
-const double kFloatMax = static_cast<double>(3.37e38f);
-constexpr double kFloatMin = 1.1754943508222875e-38;
-constexpr double kDoubleMin = 2.2250738585072014e-308;
-constexpr double kDoubleMax = 1.7976931348623157e308;
+// FLT_MAX and half its last place: from here on a value rounds to infinity as a float.
+constexpr double kFloatRoundsToInfinity = 0x1.ffffffp127;
+
 
 const BasicTypeRec* basic_of(const LiteralValue& lit)
 {
@@ -38,11 +36,6 @@ const BasicTypeRec* basic_of(const LiteralValue& lit)
 OperandDesc* new_operand(CompileRun& run)
 {
     return static_cast<OperandDesc*>(tracked_calloc(run, 1, sizeof(OperandDesc)));
-}
-
-bool in_range(double magnitude, double low, double high, bool high_included)
-{
-    return magnitude == 0.0 || (magnitude >= low && (high_included ? magnitude <= high : magnitude < high));
 }
 
 // Checks the literal's value against `type` and stores it into `d`; false when out of range
@@ -80,12 +73,13 @@ bool store_literal_value(CompileRun& run, OperandDesc& d, OperandType type, cons
         set_const_word(d, double_to_word(lit.real));
         return true;
     case ot::kFloat:
-        if (!in_range(std::fabs(lit.real), kFloatMin, kFloatMax, true))
+        // Every smaller value rounds to a float: up to FLT_MAX, down to a denormal or zero.
+        if (!(std::fabs(lit.real) < kFloatRoundsToInfinity))
             return false;
         set_const_float(d, static_cast<float>(lit.real));
         return true;
     case ot::kDouble:
-        if (!in_range(std::fabs(lit.real), kDoubleMin, kDoubleMax, false))
+        if (!std::isfinite(lit.real))
             return false;
         set_const_double(d, lit.real);
         return true;

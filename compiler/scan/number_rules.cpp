@@ -72,7 +72,7 @@ NumberMatch match_number(LexInput& in)
     if (fraction > digits + 1)
         consider(best, NumberRule::kFraction, with_float_suffix(in, fraction));
     if (digits > 0)
-        consider(best, NumberRule::kPointEnd, fraction);
+        consider(best, NumberRule::kPointEnd, with_float_suffix(in, fraction));
     if (fraction > digits + 1)
         if (std::size_t end = exponent_end(in, fraction))
             consider(best, NumberRule::kFractionExp, with_float_suffix(in, end));

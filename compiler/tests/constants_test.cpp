@@ -125,6 +125,7 @@ TEST_F(Constants, FloatingSuffixesAndValue)
         {"1.5f", base_code::kFloat, kPlain},
         {"1.5", base_code::kDouble, kPlain},
         {"1.5L", base_code::kDouble, kLong},
+        {"1.5e0F", base_code::kFloat, kPlain},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.text);

@@ -3,6 +3,7 @@
 // types, and folded constants turned back into literals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 
 #include "codegen/operand_builders.h"
@@ -74,12 +75,18 @@ const LiteralCase kLiteralCases[] = {
     {"unsigned long above", kInt, kLongMod, kU, 0, 4294967296.0, false, ot::kUnsignedLong, 4, 0},
     {"two-byte signed", base_code::kTwoByteInt, kPlain, kS, -3, 0, true, ot::kSignedField, 2, 0xFFFFFFFDu},
     {"float 3.37e38", base_code::kFloat, kPlain, kS, 0, 3.37e38, true, ot::kFloat, 4, 0x7F7D87D7u},
-    {"float 3.38e38", base_code::kFloat, kPlain, kS, 0, 3.38e38, false, ot::kFloat, 4, 0},
-    {"float below the least normal", base_code::kFloat, kPlain, kS, 0, -1e-39, false, ot::kFloat, 4, 0},
+    {"float max", base_code::kFloat, kPlain, kS, 0, 3.4028234663852886e38, true, ot::kFloat, 4, 0x7F7FFFFFu},
+    {"float rounding to max", base_code::kFloat, kPlain, kS, 0, 3.40282347e38, true, ot::kFloat, 4, 0x7F7FFFFFu},
+    {"float rounding to infinity", base_code::kFloat, kPlain, kS, 0, -3.4028236e38, false, ot::kFloat, 4, 0},
+    {"float denormal", base_code::kFloat, kPlain, kS, 0, -1e-39, true, ot::kFloat, 4, 0x800AE398u},
+    {"float below the least denormal", base_code::kFloat, kPlain, kS, 0, 1e-46, true, ot::kFloat, 4, 0},
     {"float 0", base_code::kFloat, kPlain, kS, 0, 0.0, true, ot::kFloat, 4, 0},
     {"double 1.5", base_code::kDouble, kPlain, kS, 0, 1.5, true, ot::kDouble, 8, 0x3FF8000000000000u},
-    {"double max excluded", base_code::kDouble, kPlain, kS, 0, 1.7976931348623157e308, false, ot::kDouble, 8, 0},
-    {"double denormal", base_code::kDouble, kPlain, kS, 0, 1e-310, false, ot::kDouble, 8, 0},
+    {"double max", base_code::kDouble, kPlain, kS, 0, 1.7976931348623157e308, true, ot::kDouble, 8,
+     0x7FEFFFFFFFFFFFFFu},
+    {"double infinity", base_code::kDouble, kPlain, kS, 0, HUGE_VAL, false, ot::kDouble, 8, 0},
+    {"double denormal", base_code::kDouble, kPlain, kS, 0, 1e-310, true, ot::kDouble, 8, 0x12688B70E62Bu},
+    {"double least denormal", base_code::kDouble, kPlain, kS, 0, 4.9406564584124654e-324, true, ot::kDouble, 8, 1},
 };
 
 uint64_t bits_of(const OperandDesc& d)

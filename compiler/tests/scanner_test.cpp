@@ -36,6 +36,7 @@ const ScanCase kScanCases[] = {
     {"integer constants", "0x1F 017 0 12UL 0x", {{260, "0x1F"}, {261, "017"}, {261, "0"}, {259, "12UL"}, {261, "0"}, {257, "x"}}},
     {"floating constants", "1.5 1.5e3f 1e5 1. .5 2.e-3",
      {{263, "1.5"}, {263, "1.5e3f"}, {263, "1e5"}, {263, "1."}, {263, ".5"}, {263, "2.e-3"}}},
+    {"a suffix after the point", "0.f 2.F 3.L 4.l", {{263, "0.f"}, {263, "2.F"}, {263, "3.L"}, {263, "4.l"}}},
     {"bit address inside an absolute address", "32.5", {{265, "32.5"}}, {}, {.at_address = true}},
     {"bit number after the byte address", ".5", {{259, "5"}}, {}, {.at_address = true, .bit_number = true}},
     {"no bit address allowed: each rejected number gives up its first character", "32.5",
