@@ -82,7 +82,7 @@ void write_static_variables(CompileRun& run)
 
 void add_external_variable(CompileRun& run, const SymbolRec& sym)
 {
-    if (sym.storageClass != storage::kExtern || sym.useCount == 0 || !sym.name)
+    if (sym.storageClass != storage::kExtern || sym.useCount <= 0 || !sym.name)
         return;
     int type = dbg_symbol_type_index(run, sym);
     uint8_t space = object_item_space(run, sym, type);

@@ -321,7 +321,7 @@ int redirect_to_variant(CompileRun& run, ExprNode* callee, FuncRef* found, Opera
         return 0;
     }
     found->flags = 1;
-    found->function->refCount = 1;
+    note_function_reference(run, *found->function);
     auto* old = static_cast<FuncRef*>(callee->payload);
     free_func_ref(run, old);
     callee->payload = found;
@@ -402,7 +402,7 @@ int call_select_space_variant(CompileRun& run, ExprNode* callee, std::span<ExprN
     }
     if (!found || !found->function) {
         free_func_ref(run, found);
-        ref->function->refCount = 1;
+        note_function_reference(run, *ref->function);
         return 1;
     }
     return redirect_to_variant(run, callee, found, callee_operand);

@@ -75,6 +75,9 @@ struct ExprState {
     ExprList* string_constants = nullptr;   // every string constant, newest first
     bool address_context = false;           // an absolute-address expression is being read
     DeferredIncrements* deferred = nullptr; // of the innermost statement level; null outside any
+    // Above 0 while the operand of sizeof is read or walked: it is not evaluated, so what it
+    // names (a function, an extern object, a string) is not referenced by the module.
+    int unevaluated = 0;
 };
 
 inline LiteralValue* node_literal(const ExprNode& node)

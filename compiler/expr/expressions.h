@@ -21,6 +21,12 @@ ExprNode* identifier_node(CompileRun& run, std::string_view name);
 // The node of the function `ref` designates; it takes over `ref`. Null (and nothing left) when
 // the function has no operand.
 ExprNode* function_ref_node(CompileRun& run, FuncRef* ref);
+// The module refers to `function` (and declares it external when the unit does not define
+// it), unless it is named in the operand of sizeof, which is not evaluated.
+void note_function_reference(CompileRun& run, FunctionRec& function);
+// Enters and leaves the operand of sizeof.
+void unevaluated_begin(CompileRun& run);
+void unevaluated_end(CompileRun& run);
 
 // A constant node on a complete literal, with its operand; null (and nothing left) when the
 // operand cannot hold the value.

@@ -73,6 +73,27 @@ ExprNode* enum_constant_node(CompileRun& run, const EnumConst& constant)
     return finish_constant(run, lit);
 }
 
+}  // namespace
+
+void note_function_reference(CompileRun& run, FunctionRec& function)
+{
+    if (!run.parse.expressions.unevaluated)
+        function.refCount = 1;
+}
+
+void unevaluated_begin(CompileRun& run)
+{
+    ++run.parse.expressions.unevaluated;
+}
+
+void unevaluated_end(CompileRun& run)
+{
+    if (run.parse.expressions.unevaluated > 0)
+        --run.parse.expressions.unevaluated;
+}
+
+namespace {
+
 FunctionRec* compiled_function(CompileRun& run)
 {
     return run.declare.local_level > 0 ? run.declare.function_list : nullptr;
@@ -84,7 +105,10 @@ ExprNode* variable_node(CompileRun& run, SymbolRec& sym)
         internal_error(run, kPlaceDeepSymbol);
         return nullptr;
     }
-    sym.useCount = 1;
+    if (!run.parse.expressions.unevaluated)
+        sym.useCount = 1;
+    else if (sym.useCount == 0)
+        sym.useCount = kNamedUnevaluated;
     auto* ref = static_cast<VarRef*>(tracked_calloc(run, 1, sizeof(VarRef)));
     ref->symbol = &sym;
     ref->derivation = sym.derivation;
@@ -109,7 +133,7 @@ ExprNode* function_node(CompileRun& run, FuncRef* ref)
 {
     FunctionRec& f = *ref->function;
     if (!ref->variant)
-        f.refCount = 1;
+        note_function_reference(run, f);
     if (f.returnSize == 0 && f.returnClass == type_class::kAggregate) {
         int ignored = 0;
         f.returnSize = base_type_size(run, f.returnBase, ignored);

@@ -81,6 +81,9 @@ ExprNode* string_constant(CompileRun& run, StringToken* token)
     listed->payload = literal;
     expr_list_push(run, state.string_constants, listed);
     long number = state.string_constants->count;
+    // A string in the operand of sizeof is never evaluated: the module needs no object of it.
+    if (state.unevaluated)
+        state.string_constants->count = -state.string_constants->count;
     listed->operand = constant_operand(run, literal, true, number);
     if (!listed->operand)
         return nullptr;

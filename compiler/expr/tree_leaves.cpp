@@ -53,7 +53,7 @@ FunctionRec* new_implicit(CompileRun& run, const char* name)
     f->params = static_cast<ParamList*>(tracked_calloc(run, 1, sizeof(ParamList)));
     f->params->style = 2;
     f->params->form = 4;
-    f->refCount = 1;
+    note_function_reference(run, *f);
     f->next = run.declare.implicit_functions;
     run.declare.implicit_functions = f;
     return f;

@@ -149,18 +149,23 @@ ExprNode* tree_walk_address(CompileRun& run, TreeNode* child)
     return tree_pointee(run, pointer);
 }
 
-// The operand of sizeof is generated into a text that is thrown away, and the registers and
-// the deferred increments are as they were before it: only its type counts.
+// The operand of sizeof is generated into a text that is thrown away, and the registers, the
+// deferred increments and the run-time routines called are as they were before it: only its
+// type counts.
 void tree_walk_sizeof(CompileRun& run, int mode, TreeNode* node)
 {
     long mark = deferred_mark(run);
     CodeGenState registers = run.codegen;
+    std::size_t routines = run.initializers.used_routines.size();
     run.codegen.held.clear();   // the values kept outside are not this text's to push
     std::string discarded;
     discarded.swap(run.output.out());
+    unevaluated_begin(run);
     ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    unevaluated_end(run);
     run.output.out().swap(discarded);
     run.codegen = std::move(registers);
+    run.initializers.used_routines.resize(routines);
     drop_deferred_since(run, mark);
     if (operand)
         set_value(node, expr_unary(run, mode, operand, unary_op::kSizeof));

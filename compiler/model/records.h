@@ -151,6 +151,10 @@ struct AbsAddress {
     int bit;
 };
 
+// An object named only in the operand of sizeof is not unused, yet the module refers to
+// nothing of it: an extern one needs no definition.
+inline constexpr int kNamedUnevaluated = -1;
+
 struct SymbolRec {
     char* name;   // null for an unnamed prototype parameter
     int storageClass;
@@ -164,7 +168,7 @@ struct SymbolRec {
     BaseTypeRec* baseType;
     DerivNode* derivation;
     unsigned char initialized;
-    int useCount;
+    int useCount;     // 0 unused, 1 used (kNamedUnevaluated: named in sizeof's operand only)
     int absolute;
     int equated;
     int staticNumber;

@@ -17,7 +17,7 @@ constexpr uint32_t kDebugInformation = 1u << 1;   // objectFlags
 
 void close_variable(CompileRun& run, LocalScope& scope, SymbolRec* sym)
 {
-    if (sym->name && sym->useCount < 1 && sym->memSpace != space::kSfr)
+    if (sym->name && sym->useCount == 0 && sym->memSpace != space::kSfr)
         report_diagnostic(run, msg::kUnusedName, DiagnosticKind::kWarning, MessageArgs("variable", sym->name));
     if (sym->storageClass == storage::kStatic) {
         sym->next = scope.closedStatics;

@@ -83,9 +83,27 @@ TreeNode* tree_cast_node(CompileRun& run, TreeNode* operand)
 
 TreeNode* sizeof_type(CompileRun& run)
 {
+    unevaluated_end(run);
     TreeNode* leaf = tree_leaf(run, expr_sizeof_type(run, take_type_name(run)));
     decl_context_pop(run);
     return leaf;
+}
+
+void sizeof_begin(CompileRun& run)
+{
+    unevaluated_begin(run);
+}
+
+TreeNode* sizeof_expression_node(CompileRun& run, TreeNode* operand)
+{
+    unevaluated_end(run);
+    return tree_build(run, tree_op::kSizeof, operand, nullptr);
+}
+
+TreeNode* sizeof_error(CompileRun& run)
+{
+    unevaluated_end(run);
+    return operand_error(run, 67, tree_op::kSizeof, nullptr);
 }
 
 TreeNode* cast_error(CompileRun& run, int site)

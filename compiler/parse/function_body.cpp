@@ -92,7 +92,7 @@ void warn_unused_parameters(CompileRun& run, FunctionRec& f)
     if (!f.params)
         return;
     for (SymbolRec* p = f.params->first; p; p = p->next) {
-        if (p->name && p->useCount < 1)
+        if (p->name && p->useCount == 0)
             report_diagnostic(run, msg::kUnusedName, DiagnosticKind::kWarning, MessageArgs("parameter", p->name));
         if (!f.viaTypedef && p->name)
             tracked_free(run, p->name);

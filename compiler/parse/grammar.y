@@ -697,12 +697,15 @@ unary_expression
     | INC_OP unary_expression                              { $$.tree = tree_node(run, 31, $2.tree, nullptr); }
     | DEC_OP unary_expression                              { $$.tree = tree_node(run, 32, $2.tree, nullptr); }
     | unary_operator cast_expression                       { $$.tree = tree_node(run, $1.code, $2.tree, nullptr); }
-    | SIZEOF unary_expression                              { $$.tree = tree_node(run, 41, $2.tree, nullptr); }
-    | SIZEOF type_open_paren type_name close_paren         { $$.tree = sizeof_type(run); }
+    | sizeof_keyword unary_expression                      { $$.tree = sizeof_expression_node(run, $2.tree); }
+    | sizeof_keyword type_open_paren type_name close_paren { $$.tree = sizeof_type(run); }
     | INC_OP error                                         { $$.tree = operand_error(run, 65, 31, nullptr); }
     | DEC_OP error                                         { $$.tree = operand_error(run, 66, 32, nullptr); }
-    | SIZEOF error                                         { $$.tree = operand_error(run, 67, 41, nullptr); }
+    | sizeof_keyword error                                 { $$.tree = sizeof_error(run); }
     | unary_operator error                                 { $$.tree = operand_error(run, 68, $1.code, nullptr); }
+    ;
+sizeof_keyword
+    : SIZEOF                                               { sizeof_begin(run); }
     ;
 unary_operator
     : '&' { $$.code = 33; } | '*' { $$.code = 34; } | '+' { $$.code = 35; }

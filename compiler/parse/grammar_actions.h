@@ -114,7 +114,12 @@ TreeNode* tree_cast_node(CompileRun& run, TreeNode* operand);
 TreeNode* tree_check_name(CompileRun& run, TreeNode* tree);
 TreeNode* tree_member_node(CompileRun& run, long code, TreeNode* tree, const char* member);
 TreeNode* tree_arg_list(CompileRun& run, TreeNode* list, TreeNode* argument);
+// sizeof: its operand, which is not evaluated, begins after the keyword and ends with its
+// type name or expression, or with a syntax error (site 67).
+void sizeof_begin(CompileRun& run);
 TreeNode* sizeof_type(CompileRun& run);
+TreeNode* sizeof_expression_node(CompileRun& run, TreeNode* operand);
+TreeNode* sizeof_error(CompileRun& run);
 // A primary expression's leaf; a name that declares nothing gives a name leaf.
 TreeNode* tree_primary(CompileRun& run, int kind, const char* text);
 TreeNode* tree_string_primary(CompileRun& run, StringToken* token);

@@ -99,6 +99,28 @@ TEST(StatementShape, SizeofOperandLeavesNoCode)
     EXPECT_NE(body.find("\tMOV\tr4,[r7+16]\n"), std::string::npos) << body;
 }
 
+// Nothing named in the operand of sizeof is referenced by the module, since it is never
+// evaluated: no function or extern object is declared external, no string gets an object, no
+// run-time routine is called in. The same operands evaluated reference each of them.
+TEST(StatementShape, SizeofOperandReferencesNothing)
+{
+    const char* declarations = "int g(void); extern int ev; extern long el;\n";
+    const char* operands[] = {"g()", "ev", "bev", "\"this string is 17\"", "a * el", "h()"};
+    const char* names[] = {"_g", "_ev", "_bev", "?CS_", "?c_lmul", "_h\n"};
+    std::string measured, evaluated;
+    for (const char* operand : operands) {
+        measured += std::string(" + sizeof(") + operand + ")";
+        evaluated += std::string(" + (int)(") + operand + ")";
+    }
+    CProgram p = compile_and_run(std::string(declarations) + "int f(long a) { extern int bev; return 0" + measured + "; }", false);
+    ASSERT_EQ(p.messages, std::vector<int>{6});   // h is declared by its call all the same
+    for (const char* name : names)
+        EXPECT_EQ(p.assembly.find(name), std::string::npos) << name << "\n" << p.assembly;
+    CProgram q = compile_and_run(std::string(declarations) + "int f(long a) { extern int bev; return 0" + evaluated + "; }", false);
+    for (const char* name : names)
+        EXPECT_NE(q.assembly.find(name), std::string::npos) << name << "\n" << q.assembly;
+}
+
 // With basic optimization the constants of a chain of additions are gathered into one and the
 // chain keeps its value: fewer additions and subtractions of constants are left.
 TEST(StatementShape, ConstantChainsAreGathered)
