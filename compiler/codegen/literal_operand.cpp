@@ -93,7 +93,8 @@ OperandDesc* string_operand(CompileRun& run, const LiteralValue& lit, long strin
 {
     const BasicTypeRec* basic = basic_of(lit);
     OperandType element = basic ? type_code_of_basic(*basic) : ot::kNone;
-    if (element != ot::kSignedChar && element != ot::kUnsignedChar) {
+    bool wide = element == ot::kInt;   // a wide string's wchar_t elements
+    if (element != ot::kSignedChar && element != ot::kUnsignedChar && !wide) {
         operand_internal(run, kPlaceStringElement);
         return nullptr;
     }
@@ -102,7 +103,7 @@ OperandDesc* string_operand(CompileRun& run, const LiteralValue& lit, long strin
     d->typeCode = far ? ot::kFarPointer : ot::kNearPointer;
     d->size = far ? 4 : 2;
     d->pointeeType = element;
-    d->pointeeSize = 1;   // the scale of arithmetic on the string's address
+    d->pointeeSize = wide ? 2 : 1;   // the scale of arithmetic on the string's address
     d->addrKind = addr_kind::kAddressOfName;
     d->space = space_to_operand_space(run, default_data_space(run));
     std::string name = "?CS_" + std::to_string(std::labs(string_number));

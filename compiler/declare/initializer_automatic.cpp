@@ -123,7 +123,7 @@ void aggregate_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& va
 void string_array_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& variable, const TypeAttr& type,
                        ExprNode& string)
 {
-    if (!is_char_type(element_type(run, type))) {
+    if (!string_fits_element(string, element_type(run, type))) {
         report_diagnostic(run, msg::kIllegalStringInit, DiagnosticKind::kError);
         return;
     }

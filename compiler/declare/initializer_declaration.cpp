@@ -42,19 +42,19 @@ long scalar_count(CompileRun& run, const TypeAttr& given)
     return 1;
 }
 
-// The first dimension an initializer gives; 0 when it gives none. A char array initialized by
-// a string (braced or not) holds its characters and the terminator.
+// The first dimension an initializer gives; 0 when it gives none. A char array (a wchar_t array)
+// initialized by a string (a wide string), braced or not, holds its characters and the
+// terminator.
 long dimension_from(CompileRun& run, const TypeAttr& type, InitNode*& init)
 {
     TypeAttr element = element_type(run, type);
-    if (!type.derivation->next && is_char_type(element)) {
-        if (init->expr && is_string_constant(init->expr))
-            return string_characters(init->expr) + 1;
-        if (init->children && is_string_constant(init->children->expr)) {
-            if (init->children->next)
-                report_diagnostic(run, msg::kCloseBraceMissing, DiagnosticKind::kError);
-            return string_characters(init->children->expr) + 1;
-        }
+    const ExprNode* string = is_string_constant(init->expr) ? init->expr
+                           : init->children && is_string_constant(init->children->expr) ? init->children->expr
+                                                                                      : nullptr;
+    if (!type.derivation->next && string && string_fits_element(*string, element)) {
+        if (string != init->expr && init->children->next)
+            report_diagnostic(run, msg::kCloseBraceMissing, DiagnosticKind::kError);
+        return string_elements(*string) + 1;
     }
     if (!init->children)
         return 1;
@@ -72,7 +72,7 @@ long dimension_from(CompileRun& run, const TypeAttr& type, InitNode*& init)
     return dimension > 0 ? dimension : 1;
 }
 
-// A string given in braces to a char array is taken as the string alone.
+// A string given in braces to a char (wchar_t) array is taken as the string alone.
 void drop_string_braces(CompileRun& run, InitNode*& init)
 {
     if (!init->children || !is_string_constant(init->children->expr))
@@ -121,8 +121,8 @@ void complete_array(CompileRun& run, SymbolRec& sym, InitNode*& init)
         sym.derivation->kind != deriv_kind::kArray || sym.derivation->arg != 0)
         return;
     TypeAttr type = symbol_type_attr(sym);
-    bool char_string = !sym.derivation->next && is_char_type(element_type(run, type)) &&
-                       init->children && is_string_constant(init->children->expr);
+    bool char_string = !sym.derivation->next && init->children && is_string_constant(init->children->expr) &&
+                       string_fits_element(*init->children->expr, element_type(run, type));
     long dimension = dimension_from(run, type, init);
     if (char_string)
         drop_string_braces(run, init);

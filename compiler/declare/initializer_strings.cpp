@@ -1,8 +1,10 @@
-// String constants as initial values. A char array initialized by a string takes its
-// characters in place, and the string is then no object of its own; a pointer keeps the
-// string's address, and the string is stored in the space the pointer points into.
+// String constants as initial values. A char array initialized by a string (a wchar_t array by
+// a wide string) takes its characters in place, and the string is then no object of its own; a
+// pointer keeps the string's address, and the string is stored in the space the pointer
+// points into.
 #include "declare/initializers.h"
 #include "expr/expressions.h"
+#include "expr/type_helpers.h"
 #include "model/type_size.h"
 #include "run.h"
 
@@ -17,6 +19,16 @@ long string_characters(const ExprNode* node)
 {
     const LiteralValue* literal = node_literal(*node);
     return literal->string->length >= 2 ? literal->string->length - 2 : 0;
+}
+
+long string_elements(const ExprNode& node)
+{
+    return node_literal(node)->string->wide ? string_characters(&node) / 2 : string_characters(&node);
+}
+
+bool string_fits_element(const ExprNode& string, const TypeAttr& element)
+{
+    return is_string_element_type(element, node_literal(string)->string->wide);
 }
 
 ExprNode* single_string_item(const InitNode* init)

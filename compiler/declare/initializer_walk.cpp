@@ -214,9 +214,10 @@ bool check_string_item(InitContext& c, const TypeAttr& type, const ExprNode& nod
         error(run, msg::kInitStringTooLong);
         return false;
     }
-    // A string's address is a char pointer, which a pointer to void takes as well.
-    int target = basic_base(element_type(run, type));
-    if (target != base_code::kChar && (array || target != base_code::kVoid)) {
+    // A string's address is a pointer to its elements, which a pointer to void takes as well.
+    TypeAttr target = element_type(run, type);
+    bool to_void = !array && basic_base(target) == base_code::kVoid;
+    if (!string_fits_element(node, target) && !to_void) {
         error(run, msg::kIllegalStringInit);
         return false;
     }

@@ -54,9 +54,14 @@ void init_walk(InitContext& c, int context, int depth, const TypeAttr& type, Ini
 void static_initializer(CompileRun& run, SymbolRec& sym, InitNode* init);
 void automatic_initializer(CompileRun& run, SymbolRec& sym, InitNode* init);
 
-// A constant whose literal is a string; its characters without the quotes.
+// A constant whose literal is a string; the bytes of its characters without the quotes; their
+// number (a wide string's wchar_t count).
 bool is_string_constant(const ExprNode* node);
 long string_characters(const ExprNode* node);
+long string_elements(const ExprNode& node);
+// Whether a string gives the elements of an array of `element` (or what a pointer to it points
+// to): a narrow string chars of either sign, a wide one wchar_t, an int of either sign.
+bool string_fits_element(const ExprNode& string, const TypeAttr& element);
 // An item that is a single string constant: an expression or a brace list of exactly one.
 ExprNode* single_string_item(const InitNode* init);
 

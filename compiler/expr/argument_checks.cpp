@@ -31,15 +31,16 @@ bool points_to_void(const TypeAttr& type)
     return is_void_type(base);
 }
 
-// A pointer to a plain or unsigned char, with nothing further derived.
-bool is_char_pointer(const TypeAttr& type)
+// A pointer to the elements of a string (char of either sign, or a wide string's wchar_t), with
+// nothing further derived.
+bool points_to_string_elements(const TypeAttr& type, bool wide)
 {
     TypeAttr t = type_attr_resolve(type);
     if (!t.derivation || t.derivation->kind != deriv_kind::kPointer || t.derivation->next)
         return false;
     TypeAttr base = t;
     base.derivation = nullptr;
-    return basic_base_code(base) == base_code::kChar;
+    return is_string_element_type(base, wide);
 }
 
 int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& parameter, ExprNode& argument)
@@ -48,8 +49,9 @@ int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& para
     if (lit->kind == literal_kind::kString) {
         if (!is_address_class(parameter_class))
             return 0;
-        // A string is an array of char: a char or void pointer takes it as it is.
-        if (!is_char_pointer(parameter) && !points_to_void(parameter))
+        // A string is an array of its elements (char, or a wide string's wchar_t): a pointer
+        // to them or to void takes it as it is.
+        if (!points_to_string_elements(parameter, lit->string && lit->string->wide) && !points_to_void(parameter))
             op_warning(run, msg::kSuspiciousPointerConversion);
         // The string is stored where the parameter points.
         string_constant_set_space(run, pointee_space(run, parameter), argument);

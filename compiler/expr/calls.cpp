@@ -461,7 +461,8 @@ void argument_string_space(CompileRun& run, TypeAttr& parameter, ExprNode& argum
         return;
     TypeAttr base = parameter;
     base.derivation = nullptr;
-    if (basic_base_code(base) == base_code::kChar && is_string_literal(&argument)) {
+    const LiteralValue* string = is_string_literal(&argument) ? node_literal(argument) : nullptr;
+    if (string && is_string_element_type(base, string->string && string->string->wide)) {
         parameter.memSpace = string_argument_space(run, parameter.memSpace);
         string_constant_set_space(run, parameter.memSpace, argument);
         return;

@@ -173,26 +173,37 @@ ExprNode* integer_constant(CompileRun& run, int kind, std::string_view text)
     return finish_constant(run, lit);
 }
 
+// A character constant; one written L'...' is a wide character constant, of type wchar_t
+// (int), whose character has its code as value and whose escapes may reach 0xFFFF.
 ExprNode* character_constant(CompileRun& run, std::string_view text)
 {
     if (run.parse.expressions.address_context) {
         report_diagnostic(run, msg::kBadAddressExpression, DiagnosticKind::kError);
         return nullptr;
     }
-    if (text.size() < 3 || text.size() > 6 || text.front() != '\'' || text.back() != '\'') {
+    bool wide = !text.empty() && text.front() == 'L';
+    if (wide)
+        text.remove_prefix(1);
+    std::size_t longest = wide ? 8 : 6;
+    if (text.size() < 3 || text.size() > longest || text.front() != '\'' || text.back() != '\'') {
         internal_error(run);
         return nullptr;
     }
     std::string_view inner = text.substr(1, text.size() - 2);
     long value = 0;
     if (text.size() == 3) {
-        value = static_cast<signed char>(inner[0]);
+        value = wide ? static_cast<unsigned char>(inner[0]) : static_cast<signed char>(inner[0]);
     } else if (inner[0] != '\\') {
         internal_error(run);
         return nullptr;
     } else if (!escape_value(inner.substr(1), value)) {
         report_diagnostic(run, msg::kIllegalCharacter, DiagnosticKind::kError);
         return nullptr;
+    }
+    if (wide) {
+        LiteralValue* lit = new_literal(run, literal_kind::kDecimal, wide_character_type(run));
+        lit->integer = static_cast<int16_t>(value);   // the wchar_t of the code
+        return finish_constant(run, lit);
     }
     LiteralValue* lit = new_literal(run, literal_kind::kCharacter,
                                     shared_basic_type(run, base_code::kChar, size_modifier::kPlain,

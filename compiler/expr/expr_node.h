@@ -19,10 +19,12 @@ inline constexpr int kValue = 4;
 }  // namespace expr_kind
 
 // A string constant as the scanner read it: the characters with both quotes, escapes
-// resolved; `length` counts the quotes.
+// resolved; `length` counts the quotes. A wide string's characters are wchar_t values (int),
+// two bytes each, the low one first.
 struct StringToken {
     long length;
     char* text;
+    bool wide;
 };
 
 struct ExprNode;

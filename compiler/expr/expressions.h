@@ -36,6 +36,10 @@ ExprNode* finish_constant(CompileRun& run, LiteralValue* literal);
 void collect_string_constants(CompileRun& run);
 // A new string token holding `text` (quotes included) of `length` characters.
 StringToken* string_token_new(CompileRun& run, const char* text, long length);
+// The bytes of a string's object: its characters and its terminator.
+long string_object_size(const StringToken& token);
+// The type of a wide character constant and of a wide string's elements: wchar_t is int.
+BaseTypeRec* wide_character_type(CompileRun& run);
 // Frees a token and its text; null is allowed.
 void string_token_free(CompileRun& run, StringToken*& token);
 

@@ -39,7 +39,7 @@ long constant_size(CompileRun& run, ExprNode& node)
         return type_size(run, *node.castType);
     const LiteralValue* lit = node_literal(node);
     if (lit->kind == literal_kind::kString)
-        return lit->string ? lit->string->length - 1 : 1;
+        return lit->string ? string_object_size(*lit->string) : 1;
     int ignored = 0;
     return base_type_size(run, lit->baseType, ignored);
 }

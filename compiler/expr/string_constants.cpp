@@ -52,6 +52,17 @@ StringToken* string_token_new(CompileRun& run, const char* text, long length)
     return token;
 }
 
+long string_object_size(const StringToken& token)
+{
+    long characters = token.length >= 2 ? token.length - 2 : 0;
+    return characters + (token.wide ? 2 : 1);
+}
+
+BaseTypeRec* wide_character_type(CompileRun& run)
+{
+    return shared_basic_type(run, base_code::kInt, size_modifier::kPlain, signedness::kSigned);
+}
+
 ExprNode* string_constant(CompileRun& run, StringToken* token)
 {
     ExprState& state = run.parse.expressions;
@@ -73,7 +84,8 @@ ExprNode* string_constant(CompileRun& run, StringToken* token)
     }
     auto* literal = static_cast<LiteralValue*>(tracked_calloc(run, 1, sizeof(LiteralValue)));
     literal->kind = literal_kind::kString;
-    literal->baseType = shared_basic_type(run, base_code::kChar, size_modifier::kPlain, signedness::kSigned);
+    literal->baseType = token->wide ? wide_character_type(run)
+                                    : shared_basic_type(run, base_code::kChar, size_modifier::kPlain, signedness::kSigned);
     literal->string = token;
     // The listed node is pushed first, so that its count names the string.
     auto* listed = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
@@ -90,6 +102,25 @@ ExprNode* string_constant(CompileRun& run, StringToken* token)
     return string_node(run, literal);
 }
 
+namespace {
+
+// A string's characters made wide: each byte becomes the wchar_t of its value.
+void widen(CompileRun& run, StringToken& token)
+{
+    auto characters = static_cast<std::size_t>(token.length - 2);
+    auto* text = static_cast<char*>(tracked_calloc(run, 2 * characters + 3, 1));
+    text[0] = '"';
+    for (std::size_t i = 0; i < characters; ++i)
+        text[1 + 2 * i] = token.text[1 + i];
+    text[1 + 2 * characters] = '"';
+    tracked_free(run, token.text);
+    token.text = text;
+    token.length = static_cast<long>(2 * characters + 2);
+    token.wide = true;
+}
+
+}  // namespace
+
 StringToken* string_literal_join(CompileRun& run, StringToken* first, StringToken* second)
 {
     if (!first || !second || !first->text || !second->text || first->length < 2 || second->length < 2) {
@@ -99,6 +130,9 @@ StringToken* string_literal_join(CompileRun& run, StringToken* first, StringToke
             string_token_free(run, second);
         return first;
     }
+    // A narrow string beside a wide one is joined as a wide one.
+    if (first->wide != second->wide)
+        widen(run, first->wide ? *second : *first);
     long length = first->length + second->length - 2;
     if (length >= kStringLimit) {
         report_diagnostic(run, msg::kStringConstantTooLong, DiagnosticKind::kError);
@@ -128,6 +162,8 @@ void collect_string_constants(CompileRun& run)
         const StringToken& token = *lit->string;
         std::string text = token.length >= 2 ? std::string(token.text + 1, static_cast<std::size_t>(token.length - 2))
                                              : std::string();
+        if (token.wide)
+            text += '\0';   // a wide terminator's first byte: the module adds the zero after the text
         listed.push_back({e->count > 0 ? e->count : -e->count, operand_space_to_space(node->operand->space),
                           e->count, text});
     }

@@ -70,6 +70,17 @@ bool is_arithmetic_type(const TypeAttr& type)
     }
 }
 
+bool is_string_element_type(const TypeAttr& element, bool wide)
+{
+    TypeAttr t = type_attr_resolve(element);
+    if (t.derivation || !t.baseType || t.baseType->kind != base_kind::kBasic || !t.baseType->detail)
+        return false;
+    const auto& basic = *static_cast<const BasicTypeRec*>(t.baseType->detail);
+    if (!wide)
+        return basic.base == base_code::kChar;
+    return basic.base == base_code::kTwoByteInt || (basic.base == base_code::kInt && basic.modifier != size_modifier::kLong);
+}
+
 bool is_void_type(const TypeAttr& type)
 {
     return basic_base_code(type) == base_code::kVoid;

@@ -11,6 +11,9 @@ int type_attr_class(const TypeAttr& type);
 bool is_enumeration(const TypeAttr& type);
 // An integer, floating or enumeration type without derivation (no void, no bit).
 bool is_arithmetic_type(const TypeAttr& type);
+// Whether a string's elements are of `element`'s type: chars of either sign for a narrow
+// string, a wide one's wchar_t an int of two bytes of either sign.
+bool is_string_element_type(const TypeAttr& element, bool wide);
 // A basic void without derivation.
 bool is_void_type(const TypeAttr& type);
 // A const base on a non-pointer, or a pointer declared const after its '*'.

@@ -114,13 +114,17 @@ TreeNode* cast_error(CompileRun& run, int site)
 }
 
 // A string token's text may hold a NUL written as an escape: its length is the token
-// text's, read from the parser's slot that holds it.
+// text's, read from the parser's slot that holds it. A wide string's text begins with L.
 StringToken* string_token_from_text(CompileRun& run, const char* text)
 {
+    long length = text ? static_cast<long>(std::strlen(text)) : 0;
     for (const std::string& slot : run.parse.token_texts)
         if (slot.c_str() == text)
-            return string_token_new(run, text, static_cast<long>(slot.size()));
-    return string_token_new(run, text ? text : "", text ? static_cast<long>(std::strlen(text)) : 0);
+            length = static_cast<long>(slot.size());
+    bool wide = length > 0 && text[0] == 'L';
+    StringToken* token = wide ? string_token_new(run, text + 1, length - 1) : string_token_new(run, text ? text : "", length);
+    token->wide = wide;
+    return token;
 }
 
 void parenthesised_begin(CompileRun& run)

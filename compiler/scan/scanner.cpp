@@ -59,26 +59,30 @@ const Operator* match_operator(LexInput& in)
     return nullptr;
 }
 
-// "'", one character of code 1 to 127 other than "'" and backslash, or an escape (a
-// backslash and one character, one to three octal digits, or "x" and one or two hexadecimal
-// digits), then "'"; 0 when no character constant starts here.
-std::size_t match_char_constant(LexInput& in)
+// From `start`: "'", one character of code 1 to 127 other than "'" and backslash, or an
+// escape (a backslash and one character, one to three octal digits, or "x" and one or two
+// hexadecimal digits, up to four in a wide constant), then "'"; the end of the constant, or 0
+// when none starts there. A wide constant's character may be any but a newline.
+std::size_t match_char_constant(LexInput& in, std::size_t start = 0, bool wide = false)
 {
     auto closes_at = [&in](std::size_t at) { return in.peek(at) == '\'' ? at + 1 : 0; };
-    int c = in.peek(1);
-    if (c >= 1 && c <= 127 && c != '\'' && c != '\\')
-        return closes_at(2);
-    if (c != '\\' || in.peek(2) < 0)
+    int c = in.peek(start + 1);
+    bool plain = wide ? c >= 1 && c != '\n' : c >= 1 && c <= 127;
+    if (plain && c != '\'' && c != '\\')
+        return closes_at(start + 2);
+    std::size_t escape = start + 2;
+    if (c != '\\' || in.peek(escape) < 0)
         return 0;
-    std::size_t best = closes_at(3);
+    std::size_t best = closes_at(escape + 1);
     auto is_octal = [](int d) { return d >= '0' && d <= '7'; };
-    for (std::size_t i = 2; i < 5 && is_octal(in.peek(i)); ++i)
+    for (std::size_t i = escape; i < escape + 3 && is_octal(in.peek(i)); ++i)
         best = std::max(best, closes_at(i + 1));
     auto is_hex = [](int d) {
         return (d >= '0' && d <= '9') || (d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F');
     };
-    if (in.peek(2) == 'x')
-        for (std::size_t i = 3; i < 5 && is_hex(in.peek(i)); ++i)
+    std::size_t hex_digits = wide ? 4 : 2;
+    if (in.peek(escape) == 'x')
+        for (std::size_t i = escape + 1; i < escape + 1 + hex_digits && is_hex(in.peek(i)); ++i)
             best = std::max(best, closes_at(i + 1));
     return best;
 }
@@ -277,12 +281,22 @@ int extension_word(CompileRun& run, int token, std::string_view word, bool under
     return make_token(run, token, word.size());
 }
 
-// Names, keywords, and the XA words for inline assembly and absolute placement.
+int string_rule(CompileRun& run, bool wide);
+
+// Names, keywords, and the XA words for inline assembly and absolute placement; L before a
+// quote begins a wide character constant or a wide string literal.
 int word_rule(CompileRun& run)
 {
     LexInput& in = run.scanner.input;
     if (in.peek(0) == '@')
         return extension_word(run, tok::kAt, "@", false);
+    if (in.peek(0) == 'L' && in.peek(1) == '"') {
+        in.take(1);
+        return string_rule(run, true);
+    }
+    if (in.peek(0) == 'L' && in.peek(1) == '\'')
+        if (std::size_t length = match_char_constant(in, 1, true))
+            return make_token(run, tok::kCharConstant, length);
     std::size_t length = run_of(in, 1, is_word_char);
     if (in.peek(length) == '?' && in.peek(length + 1) == '?')
         length = run_of(in, length + 2, is_word_char);
@@ -301,11 +315,12 @@ int word_rule(CompileRun& run)
     return lookup_word(run, word);
 }
 
-int string_rule(CompileRun& run)
+// A string literal's token: its text with quotes; a wide one's text begins with L.
+int string_rule(CompileRun& run, bool wide)
 {
     Token& t = run.scanner.token;
     t.kind = tok::kStringLiteral;
-    t.text = read_string_literal(run);
+    t.text = (wide ? "L" : "") + read_string_literal(run, wide);
     t.length = t.text.size();
     return t.kind;
 }
@@ -347,7 +362,7 @@ int match_rule(CompileRun& run)
         return kNoToken;
     }
     if (c == '"')
-        return string_rule(run);
+        return string_rule(run, false);
     if (c == '\'')
         if (std::size_t length = match_char_constant(in))
             return make_token(run, tok::kCharConstant, length);

@@ -22,7 +22,7 @@ int hex_value(int c)
 
 class LiteralReader {
 public:
-    explicit LiteralReader(CompileRun& run) : run_(run) {}
+    LiteralReader(CompileRun& run, bool wide) : run_(run), wide_(wide) {}
 
     std::string read()
     {
@@ -57,42 +57,54 @@ private:
         text_ += static_cast<char>(c);
     }
 
+    // One character of the literal: a byte, or a wide character's two bytes.
+    void append_character(int value)
+    {
+        if (!wide_) {
+            append(value);
+            return;
+        }
+        append(value & 0xFF);
+        append((value >> 8) & 0xFF);
+    }
+
     void read_plain(int c)
     {
         if (c == '\n') {
             ++run_.source.lines.physical;
             report_diagnostic(run_, msg::kIllegalCharacter, DiagnosticKind::kError);
         }
-        append(c);
+        append_character(c & 0xFF);
     }
 
     void read_escape()
     {
         int c = next();
         switch (c) {
-        case 'a': append(7); return;
-        case 'b': append(8); return;
-        case 'f': append(12); return;
-        case 'n': append(10); return;
-        case 'r': append(13); return;
-        case 't': append(9); return;
-        case 'v': append(11); return;
+        case 'a': append_character(7); return;
+        case 'b': append_character(8); return;
+        case 'f': append_character(12); return;
+        case 'n': append_character(10); return;
+        case 'r': append_character(13); return;
+        case 't': append_character(9); return;
+        case 'v': append_character(11); return;
         case 'x': read_hex_escape(); return;
         case '\n': join_lines(); return;
         default:
             if (is_octal(c))
                 read_octal_escape(c);
             else
-                append(c);   // a quote, a question mark, a backslash or any other character
+                append_character(c & 0xFF);   // a quote, a question mark, a backslash or any other
         }
     }
 
-    // One or two hexadecimal digits; none drops the escape after warning 108.
+    // One or two hexadecimal digits, up to four in a wide literal; none drops the escape after
+    // warning 108.
     void read_hex_escape()
     {
         int value = 0;
         int digits = 0;
-        for (; digits < 2; ++digits) {
+        for (; digits < (wide_ ? 4 : 2); ++digits) {
             int c = lex_input(run_);
             if (c < 0 || hex_value(c) < 0) {
                 if (c >= 0)
@@ -104,7 +116,7 @@ private:
         if (digits == 0)
             report_diagnostic(run_, msg::kIllegalCharacter, DiagnosticKind::kWarning);
         else
-            append(value);
+            append_character(value);
     }
 
     void read_octal_escape(int first)
@@ -119,7 +131,7 @@ private:
             }
             value = value * 8 + (c - '0');
         }
-        append(value & 0xFF);
+        append_character(wide_ ? value : value & 0xFF);
     }
 
     // A backslash before a newline joins the lines, and the blanks and line ends after it go.
@@ -139,12 +151,13 @@ private:
     }
 
     CompileRun& run_;
+    bool wide_;
     std::string text_;
 };
 
 }  // namespace
 
-std::string read_string_literal(CompileRun& run)
+std::string read_string_literal(CompileRun& run, bool wide)
 {
-    return LiteralReader(run).read();
+    return LiteralReader(run, wide).read();
 }

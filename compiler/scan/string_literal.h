@@ -1,5 +1,6 @@
 // A string literal, read from its opening quote through the scanner's input: the text keeps
-// its quotes, with every escape sequence replaced by the character it stands for.
+// its quotes, with every escape sequence replaced by the character it stands for. A wide
+// literal (L"...") holds each character as a wchar_t, an int: two bytes, the low one first.
 #pragma once
 
 #include <string>
@@ -10,4 +11,4 @@ struct CompileRun;
 inline constexpr std::size_t kMaxStringLiteral = 65536;
 
 // Reads the literal whose opening quote is the next input character.
-std::string read_string_literal(CompileRun& run);
+std::string read_string_literal(CompileRun& run, bool wide = false);

@@ -136,28 +136,32 @@ TEST_F(Builders, LiteralsWithoutAnOperandAreInternalErrors)
     EXPECT_EQ(constant_operand(bit.run, &lit, false, 0), nullptr);
     EXPECT_EQ(bit.numbers(), std::vector<int>{609});
     CodegenRun string;
-    LiteralValue wide{lk::kString, string.run.declare.shared.find(0, kInt, kPlain, kS), 0, 0, nullptr};
-    EXPECT_EQ(constant_operand(string.run, &wide, false, 1), nullptr);
+    LiteralValue of_longs{lk::kString, string.run.declare.shared.find(0, kInt, kLongMod, kS), 0, 0, nullptr};
+    EXPECT_EQ(constant_operand(string.run, &of_longs, false, 1), nullptr);
     EXPECT_EQ(string.numbers(), std::vector<int>{609});
 }
 
 TEST_F(Builders, StringIsTheAddressOfItsObject)
 {
-    const struct { int data_model; long number; OperandType type; int32_t size; OperandSpace space; const char* name; } kCases[] = {
-        {2, 3, ot::kNearPointer, 2, operand_space::kData, "?CS_3"},
-        {1, 1, ot::kNearPointer, 2, operand_space::kDirectData, "?CS_1"},
-        {4, -12, ot::kFarPointer, 4, operand_space::kData, "?CS_12"},
+    // A wide string's elements are wchar_t, an int: its address steps by two bytes.
+    const struct { int data_model; long number; int element; OperandType type; int32_t size; OperandSpace space;
+                   const char* name; OperandType pointee; int32_t pointee_size; } kCases[] = {
+        {2, 3, kChar, ot::kNearPointer, 2, operand_space::kData, "?CS_3", ot::kSignedChar, 1},
+        {1, 1, kChar, ot::kNearPointer, 2, operand_space::kDirectData, "?CS_1", ot::kSignedChar, 1},
+        {4, -12, kChar, ot::kFarPointer, 4, operand_space::kData, "?CS_12", ot::kSignedChar, 1},
+        {2, 5, kInt, ot::kNearPointer, 2, operand_space::kData, "?CS_5", ot::kInt, 2},
+        {4, 6, kInt, ot::kFarPointer, 4, operand_space::kData, "?CS_6", ot::kInt, 2},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         CodegenRun own(c.data_model);
-        LiteralValue lit{lk::kString, own.run.declare.shared.find(0, kChar, kPlain, kS), 0, 0, nullptr};
+        LiteralValue lit{lk::kString, own.run.declare.shared.find(0, c.element, kPlain, kS), 0, 0, nullptr};
         OperandDesc* d = constant_operand(own.run, &lit, true, c.number);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->typeCode, c.type);
         EXPECT_EQ(d->size, c.size);
-        EXPECT_EQ(d->pointeeType, ot::kSignedChar);
-        EXPECT_EQ(d->pointeeSize, 1);
+        EXPECT_EQ(d->pointeeType, c.pointee);
+        EXPECT_EQ(d->pointeeSize, c.pointee_size);
         EXPECT_EQ(d->addrKind, addr_kind::kAddressOfName);
         EXPECT_EQ(d->space, c.space);
         EXPECT_STREQ(d->name, c.name);

@@ -64,6 +64,10 @@ const ScanCase kScanCases[] = {
     {"hex escape without digits is dropped", R"("\xg")", {{264, "\"g\""}}, {108}},
     {"backslash newline joins lines", "\"ab\\\n   cd\"", {{264, "\"abcd\""}}},
     {"newline inside a literal", "\"a\nb\"", {{264, "\"a\nb\""}}, {108}},
+    // Wide constants keep their L; a wide string holds two bytes a character, the low one first.
+    {"wide character constants", R"(L'1' L'\x263A' L'\377' L x)",
+     {{262, "L'1'"}, {262, R"(L'\x263A')"}, {262, R"(L'\377')"}, {257, "L"}, {257, "x"}}},
+    {"wide string literal", R"(L"a\x263A\101")", {{264, std::string("L\"a\0\x3A\x26" "A\0\"", 9)}}},
     {"nested block comment is one comment", "/* a /* b */ c */ int // x\nchar", {{290, "int"}, {288, "char"}}},
     {"byte 0xFF is a character, not the end", "a \xFF b", {{257, "a"}, {257, "\x7F"}, {257, "b"}}, {108}},
     {"carriage return before line feed is dropped", "int\r\nx\r\n", {{290, "int"}, {257, "x"}}},
