@@ -1,7 +1,7 @@
 /* models: all */
 /* A cast constant has the cast's type and value before anything widens or compares it: the
-   same casts of variables give the same values, in code, in static initializers, in array
-   sizes and in enumerators. */
+   same casts of variables give the same values, in code, in arguments, in static
+   initializers, in array sizes, in enumerators and in case labels. */
 #include "xa_test.h"
 
 static void show32(const char *label, u32 v)
@@ -11,6 +11,17 @@ static void show32(const char *label, u32 v)
     print_hex16((u16)(v >> 16));
     print_hex16((u16)v);
     put_char('\n');
+}
+
+static i32 take(i32 v) { return v; }
+
+static i16 select_case(u16 v)
+{
+    switch (v) {
+    case (unsigned char)300: return 1;
+    case (u16)-1: return 2;
+    }
+    return 0;
 }
 
 u32 init_u = (u16)-4;
@@ -48,6 +59,10 @@ int main(void)
     show32("(i32)(short)40000u", (u32)(i32)(short)40000u);
     show32("(u32)(u16)3.9", (u32)(u16)3.9);
     show32("(i32)(i16)-3.9", (u32)(i32)(i16)-3.9);
+    show32("take((u16)-1)", (u32)take((u16)-1));
+    show32("take((i16)0xFF00)", (u32)take((i16)0xFF00));
+    show("select_case(44)", select_case(44));
+    show("select_case(65535)", select_case(65535u));
     show32("static (u16)-4", init_u);
     show32("static (i16)0xFF00", (u32)init_s);
     show32("static (signed char)0x80", (u32)init_c);
