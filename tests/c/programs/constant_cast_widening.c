@@ -4,15 +4,6 @@
    initializers, in array sizes, in enumerators and in case labels. */
 #include "xa_test.h"
 
-static void show32(const char *label, u32 v)
-{
-    print_str(label);
-    put_char('=');
-    print_hex16((u16)(v >> 16));
-    print_hex16((u16)v);
-    put_char('\n');
-}
-
 static i32 take(i32 v) { return v; }
 
 static i16 select_case(u16 v)
@@ -40,35 +31,35 @@ int main(void)
     i16 m = -2;
     u32 w = (u16)-1;
     signed char sc = -128;
-    show32("(i32)(i16)0xFF00", (u32)(i32)(i16)0xFF00);
-    show32("(i32)(i16)var", (u32)(i32)(i16)e);
-    show32("(i32)(u16)-2", (u32)(i32)(u16)-2);
-    show32("(i32)(u16)var", (u32)(i32)(u16)m);
-    show32("(u32)(u16)-1", (u32)(u16)-1);
-    show32("(u32)(u16)~0", (u32)(u16)~0);
-    show32("(u32)(u16)-1L", (u32)(u16)-1L);
-    show32("(u32)(unsigned char)-1", (u32)(unsigned char)-1);
-    show32("(i32)(signed char)0x80", (u32)(i32)(signed char)0x80);
-    show32("(i32)(signed char)var", (u32)(i32)(signed char)sc);
-    show32("(i32)(char)'A'", (u32)(i32)(char)'A');
-    show32("(u32)(i16)-3", (u32)(i16)-3);
-    show32("(i32)(u16)0x12345L", (u32)(i32)(u16)0x12345L);
-    show32("(i32)(i16)0x18000L", (u32)(i32)(i16)0x18000L);
-    show32("(u32)(u16)(i16)-5 + 1", (u32)(u16)(i16)-5 + 1);
-    show32("(i32)(u16)-1 + 1", (u32)((i32)(u16)-1 + 1));
-    show32("(i32)(short)40000u", (u32)(i32)(short)40000u);
-    show32("(u32)(u16)3.9", (u32)(u16)3.9);
-    show32("(i32)(i16)-3.9", (u32)(i32)(i16)-3.9);
-    show32("take((u16)-1)", (u32)take((u16)-1));
-    show32("take((i16)0xFF00)", (u32)take((i16)0xFF00));
+    show_hex32("(i32)(i16)0xFF00", (u32)(i32)(i16)0xFF00);
+    show_hex32("(i32)(i16)var", (u32)(i32)(i16)e);
+    show_hex32("(i32)(u16)-2", (u32)(i32)(u16)-2);
+    show_hex32("(i32)(u16)var", (u32)(i32)(u16)m);
+    show_hex32("(u32)(u16)-1", (u32)(u16)-1);
+    show_hex32("(u32)(u16)~0", (u32)(u16)~0);
+    show_hex32("(u32)(u16)-1L", (u32)(u16)-1L);
+    show_hex32("(u32)(unsigned char)-1", (u32)(unsigned char)-1);
+    show_hex32("(i32)(signed char)0x80", (u32)(i32)(signed char)0x80);
+    show_hex32("(i32)(signed char)var", (u32)(i32)(signed char)sc);
+    show_hex32("(i32)(char)'A'", (u32)(i32)(char)'A');
+    show_hex32("(u32)(i16)-3", (u32)(i16)-3);
+    show_hex32("(i32)(u16)0x12345L", (u32)(i32)(u16)0x12345L);
+    show_hex32("(i32)(i16)0x18000L", (u32)(i32)(i16)0x18000L);
+    show_hex32("(u32)(u16)(i16)-5 + 1", (u32)(u16)(i16)-5 + 1);
+    show_hex32("(i32)(u16)-1 + 1", (u32)((i32)(u16)-1 + 1));
+    show_hex32("(i32)(short)40000u", (u32)(i32)(short)40000u);
+    show_hex32("(u32)(u16)3.9", (u32)(u16)3.9);
+    show_hex32("(i32)(i16)-3.9", (u32)(i32)(i16)-3.9);
+    show_hex32("take((u16)-1)", (u32)take((u16)-1));
+    show_hex32("take((i16)0xFF00)", (u32)take((i16)0xFF00));
     show("select_case(44)", select_case(44));
     show("select_case(65535)", select_case(65535u));
-    show32("static (u16)-4", init_u);
-    show32("static (i16)0xFF00", (u32)init_s);
-    show32("static (signed char)0x80", (u32)init_c);
-    show32("static (unsigned char)-1", init_uc);
-    show32("static (i32)(u16)(unsigned char)-2", (u32)init_chain);
-    show32("static (u32)(i16)-3", init_ul);
+    show_hex32("static (u16)-4", init_u);
+    show_hex32("static (i16)0xFF00", (u32)init_s);
+    show_hex32("static (signed char)0x80", (u32)init_c);
+    show_hex32("static (unsigned char)-1", init_uc);
+    show_hex32("static (i32)(u16)(unsigned char)-2", (u32)init_chain);
+    show_hex32("static (u32)(i16)-3", init_ul);
     show("sizeof size_uc", sizeof size_uc);
     show("sizeof size_s", sizeof size_s);
     show("E_UC", E_UC);

@@ -4,15 +4,6 @@
    values and in return values alike. */
 #include "xa_test.h"
 
-static void show32(const char *label, u32 v)
-{
-    print_str(label);
-    put_char('=');
-    print_hex16((u16)(v >> 16));
-    print_hex16((u16)v);
-    put_char('\n');
-}
-
 i16 i1 = 0xFFAF;
 i16 i2 = 0x8000;
 i16 i4 = 40000;
@@ -44,15 +35,15 @@ int main(void)
     show_hex("i4", i4);
     show_hex("u1", u1);
     show_hex("u2", u2);
-    show32("ul", ul);
-    show32("l1", (u32)l1);
-    show32("l2", (u32)l2);
+    show_hex32("ul", ul);
+    show_hex32("l1", (u32)l1);
+    show_hex32("l2", (u32)l2);
     show("c1", c1);
     show("c2", c2);
     show("c3", c3);
     show_hex("s.f", s.f);
     show("s.c", s.c);
-    show32("s.w", s.w);
+    show_hex32("s.w", s.w);
     show_hex("t0", table[0]);
     show_hex("t1", table[1]);
     show_hex("t2", table[2]);
@@ -64,7 +55,7 @@ int main(void)
     show_hex("r.uint", ret_uint());
     show("r.uchar", ret_uchar());
     show("r.schar", ret_schar());
-    show32("r.ulong", ret_ulong());
-    show32("r.long", (u32)ret_long());
+    show_hex32("r.ulong", ret_ulong());
+    show_hex32("r.long", (u32)ret_long());
     return 0;
 }
