@@ -1,7 +1,8 @@
 /* models: all */
 /* Every operator of C's integral constant expressions folds wherever a constant is required:
-   the relations, equality, !, &&, || and ?: in array sizes, enumerators, bit-field widths,
-   static initializers and case labels, with casts and sizeof among their operands. */
+   the relations, equality, !, &&, || and ?: in array sizes (of objects, members, typedefs and
+   type names), enumerators, bit-field widths, static initializers and case labels, with casts
+   and sizeof among their operands. */
 #include "xa_test.h"
 
 char a1[1 == 1];
@@ -16,7 +17,8 @@ enum { E = 1 ? 3 : 4 };
 enum { F = !E + (E > 2) * 10 };
 enum { G = E == 3 && F == 10 || 0, H = (E < 0) ? -1 : -2 };
 enum { EMPTY = 0 && 1 / 1, FULL = 1 || 0 };
-struct fields { unsigned lo : (2 > 1) + 3; unsigned hi : (sizeof(i16) == 2) ? 4 : 8; };
+struct fields { unsigned lo : (2 > 1) + 3; unsigned hi : (sizeof(i16) == 2) ? 4 : 8; char b[2 > 1 ? 5 : 7]; };
+typedef char three[1 == 1 ? 3 : 9];
 i16 x = 2 > 1;
 i16 y = 1 ? 3 : 4;
 i16 z = (1 ? -1 : 0u) > 0;
@@ -45,6 +47,8 @@ int main(void)
     static i16 local = 5 >= 5 ? 8 : 9;
     i16 automatic = 3 != 3 ? 1 : 2;
     struct fields f;
+    three t;
+    char local_array[!0 + 1];
     show("sizeof a1", sizeof a1);
     show("sizeof a2", sizeof a2);
     show("sizeof a3", sizeof a3);
@@ -59,6 +63,10 @@ int main(void)
     show("H", H);
     show("EMPTY", EMPTY);
     show("FULL", FULL);
+    show("sizeof f.b", (i16)sizeof f.b);
+    show("sizeof t", (i16)sizeof t);
+    show("sizeof local_array", (i16)sizeof local_array);
+    show("sizeof(char[3 > 2 ? 4 : 5])", (i16)sizeof(char[3 > 2 ? 4 : 5]));
     f.lo = 15;
     f.hi = 15;
     show("f.lo", f.lo);
