@@ -173,8 +173,9 @@ ExprNode* integer_constant(CompileRun& run, int kind, std::string_view text)
     return finish_constant(run, lit);
 }
 
-// A character constant; one written L'...' is a wide character constant, of type wchar_t
-// (int), whose character has its code as value and whose escapes may reach 0xFFFF.
+// A character constant: an int under the integral promotions, else an unsigned char. One
+// written L'...' is a wide character constant, of type wchar_t (int), whose character has its
+// code as value and whose escapes may reach 0xFFFF.
 ExprNode* character_constant(CompileRun& run, std::string_view text)
 {
     if (run.parse.expressions.address_context) {
@@ -205,6 +206,16 @@ ExprNode* character_constant(CompileRun& run, std::string_view text)
         lit->integer = static_cast<int16_t>(value);   // the wchar_t of the code
         return finish_constant(run, lit);
     }
+    if (run.codegen.ansi_promotion) {
+        // An int: the value a (signed) char of the character or escape has, so that '\377'
+        // is -1 and equals a char that holds it.
+        LiteralValue* lit = new_literal(run, literal_kind::kDecimal,
+                                        shared_basic_type(run, base_code::kInt, size_modifier::kPlain,
+                                                          signedness::kSigned));
+        lit->integer = static_cast<signed char>(value);
+        return finish_constant(run, lit);
+    }
+    // Without the integral promotions a character constant is an unsigned char.
     LiteralValue* lit = new_literal(run, literal_kind::kCharacter,
                                     shared_basic_type(run, base_code::kChar, size_modifier::kPlain,
                                                       signedness::kUnsigned));

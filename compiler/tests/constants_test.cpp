@@ -104,6 +104,27 @@ TEST_F(Constants, CharacterEscapes)
     EXPECT_EQ(f.host.numbers(), std::vector<int>{});
 }
 
+// Under the integral promotions a character constant is an int of the value a char holding it
+// has (a plain char is signed); a wide one is a wchar_t, an int of the character's code.
+TEST_F(Constants, CharacterConstantsAreIntsUnderThePromotions)
+{
+    f.record().modelFlags |= 1u << 3;
+    const struct { const char* text; int value; } kCases[] = {
+        {"'A'", 65}, {"'\\377'", -1}, {"'\\x80'", -128}, {"'\\x7f'", 127},
+        {"L'A'", 65}, {"L'\\377'", 255}, {"L'\\x263A'", 0x263A}, {"L'\\xFFFF'", -1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        ExprNode* node = character_constant(run(), c.text);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node_literal(*node)->integer, c.value);
+        EXPECT_EQ(basic(node).base, base_code::kInt);
+        EXPECT_EQ(basic(node).sign, kS);
+        expr_free(run(), node);
+    }
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+}
+
 // "\8" and "\9" have no octal digit; they left the value unset.
 TEST_F(Constants, CharacterWithoutMeaningIsIllegal)
 {
