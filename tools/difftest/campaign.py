@@ -2,15 +2,22 @@
 """A campaign of random C programs: for each seed, csmith's program is built and run by the
 reference (avr-gcc on simavr) and by this tool chain in each memory model (velcor, fambry, the
 test simulator), and every program and model is judged: right, refused, tool crash, link
-failure, wrong checksum, program crash or no end. A progress line shows the counts while it
-runs; the class table ends it. Every program that did not come out right keeps its folder with
-the command lines that built and ran it.
+failure, wrong checksum, program crash or no end, with an INTERNAL message a class of its
+own. A progress line shows the counts while it runs; the class table ends it, with what was
+dropped and why (trial.py). Every program that did not come out right keeps its folder with the
+command lines that built and ran it.
 
 With --floats the programs are float_programs.py's floating-point ones instead, built and run
-by the host's compiler for the reference, and an INTERNAL message is a class of its own.
+by the host's compiler for the reference.
 
-    campaign.py --programs 500 --first-seed 1 --models small,large --jobs 4
-    campaign.py --floats --programs 300 --models small,large --jobs 3"""
+The models are pairs of a data and a code model named by their letters ("ts", "hl"), or "all"
+for the ten that have a run-time library. csmith's options come from an option set: "default"
+(csmith_options.txt) or "wide" (csmith_options_wide.txt, with unions and bit-fields and larger
+units).
+
+    campaign.py --programs 500 --first-seed 1 --models all --jobs 4
+    campaign.py --options wide --programs 1000 --models ss,ll,ts --jobs 3
+    campaign.py --floats --programs 300 --models all --jobs 3"""
 
 from __future__ import annotations
 
@@ -20,6 +27,7 @@ import shutil
 import sys
 from pathlib import Path
 
+from generator import OPTION_SETS
 from models import models_named
 from parallel import new_campaign_folder, run_all
 import float_trial
@@ -41,7 +49,10 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
                         help="the build tree with velcor, fambry, the libraries and xasim_run")
     parser.add_argument("--programs", type=int, default=100, help="how many seeds to try")
     parser.add_argument("--first-seed", type=int, default=1)
-    parser.add_argument("--models", default="small,large", help="comma-separated memory models")
+    parser.add_argument("--models", default="all",
+                        help="comma-separated model pairs (ss, ll, ...) or all")
+    parser.add_argument("--options", choices=sorted(OPTION_SETS), default="default",
+                        help="csmith's option set")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--folder", type=Path,
                         help="the campaign's folder (default: a new one under BUILD/fuzz-c)")
@@ -80,13 +91,14 @@ def main(argv: list[str]) -> int:
     folder = args.folder.resolve() if args.folder else new_campaign_folder(args.build)
     folder.mkdir(parents=True, exist_ok=True)
     step_limit = args.step_limit or (3_000_000_000 if args.floats else 10_000_000)
-    settings = Settings(tools, models, folder, step_limit, args.cycle_limit, args.keep_all)
+    settings = Settings(tools, models, folder, step_limit, args.cycle_limit, args.keep_all,
+                        OPTION_SETS[args.options])
     seeds = range(args.first_seed, args.first_seed + args.programs)
-    print(f"campaign of {len(seeds)} programs (seeds {seeds.start} to {seeds.stop - 1}) in "
-          f"{', '.join(m.name for m in models)}: {folder}", file=sys.stderr)
+    kind = "float" if args.floats else f"{args.options} option set"
+    print(f"campaign of {len(seeds)} programs ({kind}, seeds {seeds.start} to {seeds.stop - 1}) "
+          f"in {', '.join(m.name for m in models)}: {folder}", file=sys.stderr)
     trial = float_trial.run_float_trial if args.floats else run_trial
-    tally = Tally([model.name for model in models],
-                  float_trial.CLASSES if args.floats else CLASSES)
+    tally = Tally([model.name for model in models], CLASSES)
     run_all(functools.partial(trial, settings=settings), seeds, args.jobs, tally, tally.add)
     tally.finish(folder, folder / "programs")
     return 0

@@ -1,11 +1,8 @@
 """One trial of the floating-point campaign, for one seed: its program (float_programs.py, the
 same text in every memory model) built and run by the host for the reference, then built and
-run for the XA in each model and judged against the reference's checksum. A refusal with an
-INTERNAL message is a class of its own: the compiler broke on valid C."""
+run for the XA in each model and judged against the reference's checksum."""
 
 from __future__ import annotations
-
-import dataclasses
 
 import verdicts
 from float_programs import program_text, shape_of_seed
@@ -13,26 +10,6 @@ from host_reference import run_host_reference
 from steps import CommandLog
 from target import run_target
 from trial import SeedReport, Settings, keep_or_remove
-
-INTERNAL = "internal"
-
-# The classes in the order of the summary table, with what each means.
-CLASSES = {
-    verdicts.RIGHT: verdicts.CLASSES[verdicts.RIGHT],
-    verdicts.WRONG_CHECKSUM: verdicts.CLASSES[verdicts.WRONG_CHECKSUM],
-    INTERNAL: "velcor stopped with an INTERNAL message",
-    verdicts.REFUSED: "velcor refused the program otherwise (grouped by its first message)",
-    verdicts.TOOL_CRASH: verdicts.CLASSES[verdicts.TOOL_CRASH],
-    verdicts.LINK_FAILURE: verdicts.CLASSES[verdicts.LINK_FAILURE],
-    verdicts.PROGRAM_CRASH: verdicts.CLASSES[verdicts.PROGRAM_CRASH],
-    verdicts.NO_END: verdicts.CLASSES[verdicts.NO_END],
-}
-
-
-def with_internal_class(verdict: verdicts.Verdict) -> verdicts.Verdict:
-    if verdict.kind == verdicts.REFUSED and verdict.group.startswith("INTERNAL"):
-        return dataclasses.replace(verdict, kind=INTERNAL)
-    return verdict
 
 
 def run_float_trial(seed: int, settings: Settings) -> SeedReport:
@@ -47,7 +24,7 @@ def run_float_trial(seed: int, settings: Settings) -> SeedReport:
         if reference.checksum is None:
             report.dropped[model.name] = reference.failure
             continue
-        verdict = with_internal_class(run_target(source, model, folder / model.name,
+        verdict = verdicts.with_internal_class(run_target(source, model, folder / model.name,
                                                  settings.tools, reference.line,
                                                  settings.step_limit, log))
         if verdict.kind == verdicts.WRONG_CHECKSUM and not confirmed(source, reference, log):

@@ -1,17 +1,30 @@
-"""The XA memory models a campaign builds its programs for: the switches velcor takes, the
-letters the run-time library's files carry (data model, then code model) and the size of a
-data pointer, which csmith is told through its platform.info."""
+"""The XA memory models a campaign builds its programs for: every pair of a data model (tiny,
+small, medium, large, huge) and a code model (small, large) that has a run-time library. A pair
+is named by its letters, data model first, as the library's files are: "ss" is xac0ss.obj and
+xacss.lib, "hl" the huge data and large code model. Each knows the switches velcor takes and the
+size of a data pointer, which csmith is told through its platform.info."""
 
 from __future__ import annotations
 
 from dataclasses import dataclass
 
+DATA_MODELS = "tsmlh"
+CODE_MODELS = "sl"
+# Data pointers are far (four bytes) in the large and huge data models, near (two) below them.
+FAR_DATA_MODELS = "lh"
+
 
 @dataclass(frozen=True)
 class Model:
-    name: str
-    letters: str  # data-model letter, code-model letter: "ss" is xac0ss.obj and xacss.lib
-    pointer_size: int
+    letters: str  # data-model letter, code-model letter
+
+    @property
+    def name(self) -> str:
+        return self.letters
+
+    @property
+    def pointer_size(self) -> int:
+        return 4 if self.letters[0] in FAR_DATA_MODELS else 2
 
     @property
     def compiler_switches(self) -> list[str]:
@@ -26,22 +39,25 @@ class Model:
         return f"xac{self.letters}.lib"
 
 
-# Pointers are far (four bytes) in the large and huge data models, near (two) below them.
-MODELS = {
-    model.name: model
-    for model in (
-        Model("small", "ss", 2),
-        Model("large", "ll", 4),
-    )
+MODELS = {data + code: Model(data + code) for data in DATA_MODELS for code in CODE_MODELS}
+
+# Words that stand for several pairs, or for one under the name it had before there were ten.
+GROUPS = {
+    "all": tuple(MODELS),
+    "small": ("ss",),
+    "large": ("ll",),
 }
 
 
 def models_named(names: str) -> list[Model]:
-    """The models of a comma-separated list such as "small,large"; ValueError on an unknown name."""
-    models = []
+    """The models of a comma-separated list of pairs and groups such as "ts,hl", "small,large"
+    or "all", each once and in the order given; ValueError on an unknown name."""
+    letters: list[str] = []
     for name in names.split(","):
         name = name.strip()
-        if name not in MODELS:
-            raise ValueError(f"unknown model {name!r}: choose from {', '.join(MODELS)}")
-        models.append(MODELS[name])
-    return models
+        members = GROUPS.get(name, (name,))
+        if any(member not in MODELS for member in members):
+            raise ValueError(f"unknown model {name!r}: choose from "
+                             f"{', '.join([*GROUPS, *MODELS])}")
+        letters.extend(member for member in members if member not in letters)
+    return [MODELS[member] for member in letters]

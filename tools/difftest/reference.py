@@ -10,6 +10,7 @@ from pathlib import Path
 
 from generator import RUNTIME_DIR
 from steps import CommandLog, StepResult, run_step
+from xa_layout import has_aggregates, xa_layout
 
 MCU = "atmega1284p"
 CLOCK = "16000000"
@@ -35,6 +36,8 @@ class ReferenceResult:
     cycles: int = 0
     failure: str = ""  # why there is no checksum: "refused", "cycle limit", ...
     compiler_output: str = ""  # what avr-gcc said while building it
+    # The program as the XA lays it out: the source itself, or its copy with the XA's layout.
+    xa_layout_source: Path | None = None
 
     @property
     def line(self) -> str:
@@ -79,4 +82,57 @@ def run_reference(source: Path, log: CommandLog, optimization: str = "-O1",
         return ReferenceResult(None, failure="reference: simulator hang")
     result = read_simavr_output(ran.stderr)
     result.compiler_output = built.stderr
+    result.xa_layout_source = source
     return result
+
+
+LAYOUT_FOLDER = "xa-layout"
+DEPENDS_ON_LAYOUT = "reference: depends on structure layout"
+
+
+def run_layout_checked_reference(source: Path, log: CommandLog,
+                                 cycle_limit: int = 5_000_000) -> ReferenceResult:
+    """The reference's result for a csmith program. One that defines structures or unions is
+    built a second time with the XA's layout (xa_layout.py), in a folder of its own: when the
+    two checksums differ the program depends on layout, which C leaves to the implementation,
+    and has no reference; otherwise the result is the first build's, with the static data the
+    second's source (for static_data_bytes)."""
+    result = run_reference(source, log, cycle_limit=cycle_limit)
+    text = source.read_text()
+    if result.checksum is None or not has_aggregates(text):
+        return result
+    folder = source.parent / LAYOUT_FOLDER
+    folder.mkdir(exist_ok=True)
+    relaid = folder / source.name
+    relaid.write_text(xa_layout(text))
+    with_xa_layout = run_reference(relaid, log, cycle_limit=cycle_limit)
+    if with_xa_layout.checksum != result.checksum:
+        return ReferenceResult(None, failure=DEPENDS_ON_LAYOUT)
+    result.xa_layout_source = relaid
+    return result
+
+
+# What the XA adds to the variables in the data memory: the start-up code's two bytes, and the
+# strings of csmith.h ("checksum = " and the hex digits).
+XA_DATA_EXTRA = 2 + 29
+DATA_SYMBOL_TYPES = ("d", "D", "b", "B", "r", "R")
+
+
+def static_data_bytes(source: Path, log: CommandLog) -> int | None:
+    """The static data of the program `source`, at most as much as the XA needs for it: avr-gcc
+    compiles it without optimization and keeping constants, so that every variable is there as
+    velcor keeps it, and each counts rounded up to an even size (a single byte as two, for the
+    padding that may follow it), plus XA_DATA_EXTRA. None when avr-gcc cannot compile it."""
+    compiled = run_step(["avr-gcc", f"-mmcu={MCU}", "-O0", "-fkeep-static-consts", "-w",
+                         f"-I{RUNTIME_DIR}", "-c", "-o", "data.o", source.name],
+                        source.parent, TOOL_TIMEOUT, log)
+    listed = run_step(["avr-nm", "-S", "data.o"], source.parent, TOOL_TIMEOUT, log)
+    if compiled.exit_code != 0 or listed.exit_code != 0:
+        return None
+    total = XA_DATA_EXTRA
+    for line in listed.stdout.splitlines():
+        words = line.split()
+        if len(words) == 4 and words[2] in DATA_SYMBOL_TYPES:
+            size = int(words[1], 16)
+            total += size + size % 2 if size > 1 else 2
+    return total

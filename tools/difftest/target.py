@@ -14,6 +14,9 @@ from models import Model
 from steps import CommandLog, StepResult, run_step
 
 TOOL_TIMEOUT = 120.0
+# Warnings ignored: csmith declares loop counters in every function that it may leave unused, and
+# velcor stops a source at its 101st warning, which a long program passes with nothing wrong.
+COMPILER_SWITCHES = ("/Gigw",)
 
 
 @dataclass(frozen=True)
@@ -77,8 +80,8 @@ def run_target(source: Path, model: Model, folder: Path, tools: Toolchain, expec
     folder.mkdir(parents=True, exist_ok=True)
     shutil.copyfile(source, folder / source.name)
     stem = source.stem
-    compiled = run_step([str(tools.velcor), *model.compiler_switches, f"/I{RUNTIME_DIR}",
-                         source.name], folder, TOOL_TIMEOUT, log)
+    compiled = run_step([str(tools.velcor), *COMPILER_SWITCHES, *model.compiler_switches,
+                         f"/I{RUNTIME_DIR}", source.name], folder, TOOL_TIMEOUT, log)
     failure = tool_failure(compiled, verdicts.REFUSED)
     if failure:
         return failure

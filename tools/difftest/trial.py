@@ -1,10 +1,17 @@
-"""One trial of a campaign, for one seed: its program generated for each memory model, built
-and run by the reference once per distinct text (the models' programs are usually the same
-text), then built and run for the XA in each model and judged against the reference's checksum.
+"""One trial of a campaign, for one seed: its program generated for each pointer size the
+memory models have (csmith's text depends on nothing else), built and run by the reference
+once per text, then built and run for the XA in each model and judged against the reference's
+checksum.
 
-A program the reference refuses or that does not end there says nothing about us: it is
-dropped. So is a wrong checksum that the reference does not confirm at another optimization
-level, for then the reference itself is in doubt."""
+A program that says nothing about the compiler is dropped, in the models it concerns, with the
+reason in the class table:
+- the reference refuses it (C's constraints made errors) or it does not end there;
+- its checksum depends on the layout of its structures and unions (reference.py);
+- its source is longer than its option set allows, so its code may not fit 64 KiB;
+- in the tiny data model: its static data, laid out as the XA does, does not fit the 1 KiB of
+  direct data that model has;
+- a wrong checksum that the reference does not confirm at another optimization level, for
+  then the reference itself is in doubt."""
 
 from __future__ import annotations
 
@@ -13,11 +20,15 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 import verdicts
-from generator import generate
+from generator import DEFAULT_OPTIONS, OptionSet, generate
 from models import Model
-from reference import ReferenceResult, run_reference
+from reference import (ReferenceResult, run_layout_checked_reference, run_reference,
+                       static_data_bytes)
 from steps import CommandLog
 from target import Toolchain, run_target
+
+# The tiny data model addresses all static data directly: 1 KiB.
+TINY_DATA_BYTES = 1024
 
 
 @dataclass(frozen=True)
@@ -28,6 +39,7 @@ class Settings:
     step_limit: int = 10_000_000
     cycle_limit: int = 5_000_000
     keep_all: bool = False
+    options: OptionSet = DEFAULT_OPTIONS
 
 
 @dataclass
@@ -37,32 +49,70 @@ class SeedReport:
     dropped: dict[str, str] = field(default_factory=dict)  # by model name: why
 
 
+@dataclass
+class Program:
+    """The text csmith wrote for one pointer size, and what the reference made of it."""
+
+    source: Path | None
+    reference: ReferenceResult | None = None
+    too_long: bool = False
+    data_bytes: int | None = None  # counted for the tiny data model only
+
+    def static_data(self, log: CommandLog) -> int | None:
+        if self.data_bytes is None:
+            self.data_bytes = static_data_bytes(self.reference.xa_layout_source, log)
+        return self.data_bytes
+
+
+def write_program(seed: int, model: Model, folder: Path, settings: Settings,
+                  log: CommandLog) -> Program:
+    source = generate(seed, model, folder, log, options=settings.options)
+    if source is None:
+        return Program(None)
+    if len(source.read_text()) > settings.options.max_source_bytes:
+        return Program(source, too_long=True)
+    return Program(source, run_layout_checked_reference(source, log, settings.cycle_limit))
+
+
+def why_dropped(program: Program, model: Model, settings: Settings, log: CommandLog) -> str:
+    """Why the program says nothing in `model`; empty when it is judged there."""
+    if program.source is None:
+        return "csmith failed"
+    if program.too_long:
+        return (f"source over the {settings.options.name} set's "
+                f"{settings.options.max_source_bytes} bytes")
+    if program.reference.checksum is None:
+        return program.reference.failure
+    if model.letters[0] == "t" and (program.static_data(log) or 0) > TINY_DATA_BYTES:
+        return f"static data over the tiny data model's {TINY_DATA_BYTES} bytes"
+    return ""
+
+
 def run_trial(seed: int, settings: Settings) -> SeedReport:
     report = SeedReport(seed)
     folder = settings.folder / "programs" / str(seed)
     log = CommandLog()
-    references: dict[str, ReferenceResult] = {}
+    programs: dict[int, Program] = {}  # by pointer size
     for model in settings.models:
-        model_folder = folder / model.name
-        source = generate(seed, model, model_folder, log)
-        if source is None:
-            report.dropped[model.name] = "csmith failed"
+        if model.pointer_size not in programs:
+            programs[model.pointer_size] = write_program(
+                seed, model, folder / f"pointer{model.pointer_size}", settings, log)
+        program = programs[model.pointer_size]
+        reason = why_dropped(program, model, settings, log)
+        if reason:
+            report.dropped[model.name] = reason
             continue
-        text = source.read_text()
-        if text not in references:
-            references[text] = run_reference(source, log, cycle_limit=settings.cycle_limit)
-        reference = references[text]
-        if reference.checksum is None:
-            report.dropped[model.name] = reference.failure
-            continue
-        (model_folder / "expected.txt").write_text(reference.line)
-        verdict = run_target(source, model, model_folder / "xa", settings.tools, reference.line,
-                             settings.step_limit, log)
-        if verdict.kind == verdicts.WRONG_CHECKSUM and not confirmed(source, reference, settings,
-                                                                     log):
+        verdict = verdicts.with_internal_class(
+            run_target(program.source, model, folder / model.name, settings.tools,
+                       program.reference.line, settings.step_limit, log))
+        if verdict.kind == verdicts.WRONG_CHECKSUM and not confirmed(
+                program.source, program.reference, settings, log):
             report.dropped[model.name] = "reference: differs between optimization levels"
             continue
         report.verdicts[model.name] = verdict
+    for program in programs.values():
+        if program.reference and program.reference.checksum:
+            (program.source.parent / "expected.txt").write_text(program.reference.line)
     keep_or_remove(report, folder, log, settings)
     return report
 

@@ -6,10 +6,12 @@ generated names taken out, so that one cause counts once however many programs m
 from __future__ import annotations
 
 import re
+import dataclasses
 from dataclasses import dataclass
 
 RIGHT = "right"
 REFUSED = "refused"
+INTERNAL = "internal"
 TOOL_CRASH = "tool-crash"
 LINK_FAILURE = "link-failure"
 WRONG_CHECKSUM = "wrong-checksum"
@@ -19,10 +21,11 @@ NO_END = "no-end"
 # The classes in the order of the summary table, with what each means.
 CLASSES = {
     RIGHT: "printed the reference's checksum and ended",
-    REFUSED: "velcor refused the program (grouped by its first message)",
+    WRONG_CHECKSUM: "ended with another checksum than the reference's",
+    INTERNAL: "velcor stopped with an INTERNAL message",
+    REFUSED: "velcor refused the program otherwise (grouped by its first message)",
     TOOL_CRASH: "velcor, fambry or the simulator crashed or hung",
     LINK_FAILURE: "fambry refused the objects",
-    WRONG_CHECKSUM: "ended with another checksum than the reference's",
     PROGRAM_CRASH: "stopped at an undecodable opcode or an unset vector",
     NO_END: "did not end within the step limit",
 }
@@ -63,3 +66,11 @@ def first_message(output: str) -> str:
 def stop_kind(description: str) -> str:
     """The simulator's stop description without its address: "undecodable opcode", ..."""
     return re.split(r" at [0-9A-F]{6}\b| of \d+", description.strip(), maxsplit=1)[0]
+
+
+def with_internal_class(verdict: Verdict) -> Verdict:
+    """A refusal with an INTERNAL message is a class of its own: the compiler broke on valid C
+    (the C tests count it as a refusal)."""
+    if verdict.kind == REFUSED and verdict.group.startswith("INTERNAL"):
+        return dataclasses.replace(verdict, kind=INTERNAL)
+    return verdict

@@ -197,17 +197,19 @@ static void crc32_byte(uint8_t b)
     }
 }
 
-/* Adds a value to the checksum; the name and the flag serve a debugging print we don't make. */
-static void transparent_crc(uint32_t value, char *name, int print)
+/* Adds a value to the checksum. The generated calls also hand over the variable's name and a
+   flag, which serve a debugging print we don't make: the macro drops them, so that the names
+   leave no string in the program's data (in the tiny data model strings take the same 1 KiB of
+   direct data as the variables). */
+static void csmith_crc_value(uint32_t value)
 {
     int count;
-    (void)name;
-    (void)print;
     for (count = 0; count < 4; count++) {
         crc32_byte((uint8_t)(value & 0xFFUL));
         value >>= 8;
     }
 }
+#define transparent_crc(value, name, print) csmith_crc_value(value)
 
 static void platform_main_begin(void)
 {

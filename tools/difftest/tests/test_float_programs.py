@@ -11,7 +11,7 @@ from pathlib import Path
 
 import verdicts
 from float_programs import Shape, program_text
-from float_trial import INTERNAL, with_internal_class
+from verdicts import INTERNAL, with_internal_class
 from generator import RUNTIME_DIR
 from host_reference import EXACT_FLOATING_POINT, SANITIZERS
 
