@@ -1,8 +1,10 @@
 // The fixed set of random programs (csmith's, in random_programs/, each stored with the checksum
 // that the reference compiler's build printed): in every model a program names, it must print
-// that checksum and end at the start-up code's end loop. known_failures.txt lists the programs
-// and models that do not come out right yet, each with the class it falls in; a listed case
-// that falls in another class fails too, so that a mended one is struck off the list.
+// that checksum and end at the start-up code's end loop. They are compiled as the campaigns
+// compile them, with warnings ignored (csmith's unused loop counters draw many).
+// known_failures.txt lists the programs and models that do not come out right yet, each with
+// the class it falls in; a listed case that falls in another class fails too, so that a mended
+// one is struck off the list.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -64,7 +66,7 @@ TEST_P(RandomProgram, PrintsTheReferenceChecksum)
     ScratchDir dir;
     const CProgramRun run =
         build_and_run(kRandomPrograms, c.program, c.model, dir.path(), 20'000'000,
-                      {"/I" + kRuntime.string()});
+                      {"/Gigw", "/I" + kRuntime.string()});
     const std::string kind = classify(run, c.program.expected);
     const std::string details = run.stage.empty()
                                     ? "printed \"" + run.output + "\", stopped: " +

@@ -29,7 +29,7 @@ class OptionSet:
 
 OPTION_SETS = {
     "default": OptionSet("default", HERE / "csmith_options.txt", 200_000),
-    "wide": OptionSet("wide", HERE / "csmith_options_wide.txt", 90_000),
+    "wide": OptionSet("wide", HERE / "csmith_options_wide.txt", 80_000),
 }
 DEFAULT_OPTIONS = OPTION_SETS["default"]
 

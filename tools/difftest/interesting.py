@@ -2,13 +2,14 @@
 """The interestingness test of a reduction (cvise runs it in a folder that holds the candidate):
 exit 0 when the candidate still shows the finding and is still a valid program, 1 otherwise.
 
-    interesting.py --model small --expect wrong-checksum program.c
-    interesting.py --model large --expect refused --message "INTERNAL(C:610) ..." program.c
+    interesting.py --model ss --expect wrong-checksum program.c
+    interesting.py --model ll --expect refused --message "INTERNAL(C:610) ..." program.c
 
 A refusal stays interesting while velcor refuses with the same first message and avr-gcc
 compiles the candidate with C's constraints made errors. A wrong checksum, a program crash or
 no end stays interesting while the XA build still does that, the reference prints a checksum
-with and without optimization and with signed overflow trapped, and the host's build with the
+with and without optimization, with signed overflow trapped and with the XA's layout of its
+structures and unions (xa_layout.py), and the host's build with the
 address and undefined-behaviour sanitizers runs clean and prints the same whatever its local
 variables start with; that keeps the reduction from trading the fault for undefined
 behaviour."""
@@ -22,9 +23,11 @@ from pathlib import Path
 import verdicts
 from generator import RUNTIME_DIR
 from models import MODELS
-from reference import CONSTRAINT_ERRORS, MCU, ReferenceResult, run_reference
+from reference import (CONSTRAINT_ERRORS, LAYOUT_FOLDER, MCU, ReferenceResult,
+                       run_reference)
 from steps import CommandLog, run_step
 from target import Toolchain, run_target
+from xa_layout import has_aggregates, xa_layout
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 
@@ -108,7 +111,25 @@ def still_wrong(args: argparse.Namespace, source: Path, log: CommandLog) -> str:
     trapped = run_reference(source, log, "-O0", extra_flags=("-ftrapv",))
     if trapped.checksum != reference.checksum:
         return f"the reference without optimization, overflow trapped: {describe(trapped)}"
+    relaid = layout_complaint(source, reference, log)
+    if relaid:
+        return relaid
     return host_sanitizers_complaint(source, log)
+
+
+def layout_complaint(source: Path, reference: ReferenceResult, log: CommandLog) -> str:
+    """Empty unless the candidate's checksum changes with the XA's layout of its structures
+    and unions: a reduction must not trade the fault for a dependence on layout."""
+    text = source.read_text()
+    if not has_aggregates(text):
+        return ""
+    folder = source.parent / LAYOUT_FOLDER
+    folder.mkdir(exist_ok=True)
+    (folder / source.name).write_text(xa_layout(text))
+    relaid = run_reference(folder / source.name, log, "-O2")
+    if relaid.checksum != reference.checksum:
+        return f"the reference with the XA's layout: {describe(relaid)}"
+    return ""
 
 
 def describe(result: ReferenceResult) -> str:

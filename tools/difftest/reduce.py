@@ -2,11 +2,11 @@
 """Reduces a finding of a campaign with cvise to a few lines that still show it.
 
     reduce.py BUILD/fuzz-c/campaign-.../programs/<seed> [--model small] [--jobs 4]
-    reduce.py some.c --model large --expect refused --message "INTERNAL(C:610) ..."
+    reduce.py some.c --model ll --expect refused --message "INTERNAL(C:610) ..."
 
 For a kept seed folder the model (by default the first that did not come out right), the class
-and the message come from its verdicts.txt. The reduction runs in <model>/reduction/ beside the
-program (or beside some.c), with interesting.py as cvise's test; at the end the folder holds the
+and the message come from its verdicts.txt. The reduction runs in reduction/ beside the program
+(pointer2/ or pointer4/ in the seed's folder, as the model's pointers are, or beside some.c), with interesting.py as cvise's test; at the end the folder holds the
 reduced program.c, expected.txt (what the reference prints) and actual.txt (what the XA build
 printed and why it stopped)."""
 
@@ -28,6 +28,9 @@ from models import MODELS
 HERE = Path(__file__).resolve().parent
 REPOSITORY = HERE.parents[1]
 REDUCIBLE = (verdicts.REFUSED, verdicts.WRONG_CHECKSUM, verdicts.PROGRAM_CRASH, verdicts.NO_END)
+# The classes of a campaign's table that are kept as the class reduced: an INTERNAL message is
+# a refusal with that message to the test.
+REDUCED_AS = {verdicts.INTERNAL: verdicts.REFUSED}
 
 
 def parse_arguments(argv: list[str]) -> argparse.Namespace:
@@ -58,12 +61,14 @@ def choose_finding(args: argparse.Namespace) -> tuple[Path, str, verdicts.Verdic
         if not args.model or not args.expect:
             raise SystemExit("a C source needs --model and --expect")
         return args.finding, args.model, verdicts.Verdict(args.expect, args.message)
-    found = read_verdicts(args.finding)
+    found = {model: verdicts.Verdict(REDUCED_AS.get(v.kind, v.kind), v.group)
+             for model, v in read_verdicts(args.finding).items()}
     candidates = [m for m, v in found.items() if v.kind in REDUCIBLE and m == (args.model or m)]
     if not candidates:
         raise SystemExit(f"nothing to reduce in {args.finding}: {found}")
     model = candidates[0]
-    return args.finding / model / "program.c", model, found[model]
+    text_folder = args.finding / f"pointer{MODELS[model].pointer_size}"
+    return text_folder / "program.c", model, found[model]
 
 
 def test_command(model: str, verdict: verdicts.Verdict, build: Path) -> list[str]:
