@@ -61,7 +61,9 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
     parser.add_argument("--max-cycles", type=int, default=200_000,
                         help="the longest reference run a program of the set may have")
     parser.add_argument("--max-bytes", type=int, default=24_000,
-                        help="the largest source a program of the set may have")
+                        help="the largest source a program of the default set may have")
+    parser.add_argument("--wide-max-bytes", type=int, default=50_000,
+                        help="the largest source a wide program may have (few are short)")
     parser.add_argument("--build", type=Path, default=REPOSITORY / "build")
     parser.add_argument("--folder", type=Path, default=CI_SET)
     parser.add_argument("--issue", action="append", default=[], metavar="CLASS=NUMBER",
@@ -80,12 +82,17 @@ def suitable_program(seed: int, options: str, models, args,
     with the XA's layout, and static data that fits the tiny data model."""
     log = CommandLog()
     texts = set()
+    # csmith's text depends on the size of a pointer alone.
+    firsts = {}
     for model in models:
+        firsts.setdefault(model.pointer_size, model)
+    for model in firsts.values():
         source = generate(seed, model, scratch / model.name, log, options=OPTION_SETS[options])
         if source is None:
             return None
         texts.add(source.read_text())
-    if len(texts) != 1 or len(next(iter(texts))) > args.max_bytes:
+    max_bytes = args.wide_max_bytes if options == "wide" else args.max_bytes
+    if len(texts) != 1 or len(next(iter(texts))) > max_bytes:
         return None
     text = next(iter(texts))
     if options == "wide" and not WIDE_FEATURE.search(text):

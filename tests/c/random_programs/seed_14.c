@@ -1,4 +1,4 @@
-/* models: ss ll */
+/* models: ts tl ss sl ms ml ls ll hs hl */
 // Options:   --seed 14 --no-longlong --no-math64 --no-float --no-argc --no-hash-value-printf --no-packed-struct --no-unions --no-bitfields --max-funcs 4 --max-block-depth 3 --max-block-size 4 --max-array-dim 2 --max-array-len-per-dim 4 --max-struct-fields 5 --max-pointer-depth 2 --quiet --concise --output program.c
 
 #define NO_LONGLONG
