@@ -10,6 +10,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from reference import DEPENDS_ON_LAYOUT, run_layout_checked_reference
+from steps import CommandLog
 from xa_layout import has_aggregates, xa_layout
 
 PRELUDE = """typedef signed char int8_t;
@@ -74,6 +76,47 @@ class XaLayoutInTheReference(unittest.TestCase):
                 with self.subTest(why):
                     self.assertEqual(object_bytes(definitions, initializer, Path(scratch)),
                                      expected)
+
+
+# A program in csmith's form that reads a structure's member through a union after writing
+# the union's other member: what it reads depends on the padding before the member.
+PUNNING = """#include "csmith.h"
+struct S0 {
+   int8_t  f0;
+   int16_t  f1;
+};
+union U1 {
+   struct S0  f0;
+   uint32_t  f1;
+};
+static union U1 g_1 = {{1, 2}};
+int main(void)
+{
+    g_1.f1 = %s;
+    transparent_crc(g_1.f0.f1, "g_1.f0.f1", 0);
+    platform_main_end(crc32_context ^ 0xFFFFFFFFUL, 0);
+    return 0;
+}
+"""
+
+
+@unittest.skipIf(shutil.which("avr-gcc") is None or shutil.which("simavr") is None,
+                 "no avr-gcc or simavr")
+class LayoutCheckOfTheReference(unittest.TestCase):
+    def checked(self, value: str):
+        with tempfile.TemporaryDirectory() as scratch:
+            source = Path(scratch) / "program.c"
+            source.write_text(PUNNING % value)
+            return run_layout_checked_reference(source, CommandLog())
+
+    def test_a_checksum_that_padding_changes_has_no_reference(self):
+        result = self.checked("0x44332211UL")
+        self.assertIsNone(result.checksum)
+        self.assertEqual(result.failure, DEPENDS_ON_LAYOUT)
+
+    def test_one_that_padding_leaves_alone_is_judged(self):
+        # Every byte the same: the member reads 0x1111 whichever bytes it lies in.
+        self.assertIsNotNone(self.checked("0x11111111UL").checksum)
 
 
 class Rewriting(unittest.TestCase):
