@@ -46,6 +46,15 @@ class Toolchain:
                                   self.libraries / "xac0ss.obj") if not path.exists()]
 
 
+# The simulator's pace on a busy machine, at the least: a run of many steps is given the time
+# it needs, so that only a simulator that hangs is taken for a crash.
+SIMULATOR_STEPS_PER_SECOND = 5_000_000
+
+
+def simulator_timeout(step_limit: int) -> float:
+    return max(TOOL_TIMEOUT, step_limit / SIMULATOR_STEPS_PER_SECOND)
+
+
 def tool_failure(step: StepResult, refusal_kind: str) -> verdicts.Verdict | None:
     """The verdict on a compile or link step that did not succeed; None when it did. A tool
     refuses with exit code 2 and its messages; anything else is a crash or a hang."""
@@ -92,6 +101,6 @@ def run_target(source: Path, model: Model, folder: Path, tools: Toolchain, expec
     if failure:
         return failure
     ran = run_step([str(tools.simulator), "--steps", str(step_limit), stem + ".hex"], folder,
-                   TOOL_TIMEOUT, log)
+                   simulator_timeout(step_limit), log)
     (folder / "output.txt").write_text(ran.stdout)
     return judge_run(ran, expected)
