@@ -207,8 +207,7 @@ void gen_pass_argument(CompileRun& run, CallContext& ctx, const OperandDesc* arg
         return;
     }
     OperandDesc a = *argument;
-    bool call_result = a.addrKind == ak::kCallResult || a.addrKind == ak::kCallResultThroughR0;
-    if (a.typeCode == ot::kStruct && call_result) {
+    if (a.typeCode == ot::kStruct && a.addrKind == ak::kCallResult) {
         // Already on the stack, where the call that made it reserved its room: the address
         // that call left in R0 is not needed.
         operand_release_reg(run, take_call_result(a));

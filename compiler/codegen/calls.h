@@ -35,5 +35,17 @@ void gen_push_structure(CompileRun& run, const OperandDesc& structure);
 OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc callee, const OperandDesc& result);
 // A call result that is not used.
 void gen_discard(CompileRun& run, const OperandDesc& result);
+// A call's structure result lies in a room on the stack top with its address in R0 (a
+// descriptor of kind 14). The structure `s` kept the same way: copied onto the stack top
+// unless it is a call's result already.
+OperandDesc gen_structure_in_room(CompileRun& run, const OperandDesc& s);
+// `part`, a structure held by its address in a register, lies in a call's result, whose room
+// of `room` bytes is the stack top: it becomes a call's result by itself, in the top end of
+// that room, and the rest of the room is given back.
+OperandDesc gen_result_part(CompileRun& run, const OperandDesc& part, long room);
+// `value` was read out of a call's result, whose room of `room` bytes lies on the stack top,
+// or right under the value when the value is on the stack top: the room is given back (the
+// value taking its top end).
+void gen_give_back_room(CompileRun& run, const OperandDesc& value, long room);
 // The call of a run-time routine; nothing for a null name.
 void gen_call_insn(CompileRun& run, const char* name);

@@ -56,13 +56,7 @@ bool double_stays_stacked(const CompileRun& run, const OperandDesc& v)
 // there already; any other structure is copied there.
 void structure_in_room(CompileRun& run, const OperandDesc& v)
 {
-    if (v.addrKind != addr_kind::kCallResult) {
-        gen_push_structure(run, v);
-        OperandDesc top{}, address{};
-        register_operand(top, reg::kR7);
-        register_operand(address, reg::kR0);
-        gen_move_to_reg(run, &top, &address);
-    }
+    gen_structure_in_room(run, v);
     reg_set_state(run, reg::kR0, RegisterState::kFree);   // free for the other branch
 }
 

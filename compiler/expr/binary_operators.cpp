@@ -3,6 +3,9 @@
 // node carries the result.
 #include "expr/operators.h"
 
+#include <utility>
+
+#include "codegen/calls.h"
 #include "codegen/operation_generators.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
@@ -79,6 +82,9 @@ ExprNode* expr_additive(CompileRun& run, ExprNode* left, ExprNode* right, char o
         op_internal(run, kPlaceAdditiveOperator);
         return refuse_pair(run, left, right, 0);
     }
+    // An array of a call's result keeps the result's room while its address is stepped: the
+    // sum still points into it. (Only an array reaches here with a room.)
+    long room = std::exchange(left->resultRoom, 0) + std::exchange(right->resultRoom, 0);
     if (!load_pair(run, left, right, kPlaceAdditiveOperands))
         return refuse_pair(run, left, right, 0);
     const OperandDesc& l = *left->operand;
@@ -91,7 +97,10 @@ ExprNode* expr_additive(CompileRun& run, ExprNode* left, ExprNode* right, char o
     if (left_pointer && right_pointer) {
         if (op == '+')
             return refuse_pair(run, left, right, msg::kPointerAddition);
-        return pointer_difference(run, left, right);
+        ExprNode* difference = pointer_difference(run, left, right);
+        if (room != 0)
+            gen_give_back_room(run, *difference->operand, room);
+        return difference;
     }
     if (left_pointer || right_pointer) {
         const OperandDesc& other = left_pointer ? r : l;
@@ -99,7 +108,9 @@ ExprNode* expr_additive(CompileRun& run, ExprNode* left, ExprNode* right, char o
             return refuse_pair(run, left, right, msg::kPointerOperation);
         if (right_pointer && op == '-')
             return refuse_pair(run, left, right, msg::kPointerSubtracted);
-        return left_pointer ? pointer_arithmetic(run, gen, left, right) : pointer_arithmetic(run, gen, right, left);
+        ExprNode* sum = left_pointer ? pointer_arithmetic(run, gen, left, right) : pointer_arithmetic(run, gen, right, left);
+        sum->resultRoom = room;
+        return sum;
     }
     return binary_result(run, gen, left, right, right_is_wider(l, r, true), false);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "codegen/operation_generators.h"
 #include "expr/expressions.h"
 #include "model/record_freeing.h"
 #include "run.h"
@@ -81,6 +82,9 @@ void expr_free(CompileRun& run, ExprNode*& node)
 {
     if (!node)
         return;
+    // A part of a call's result that nothing took: its room is given back all the same.
+    if (node->resultRoom != 0)
+        gen_stack_adjust(run, std::exchange(node->resultRoom, 0));
     if (LiteralValue* lit = node_literal(*node); lit && lit->kind == literal_kind::kString)
         node->payload = nullptr;
     expr_node_free(run, node);

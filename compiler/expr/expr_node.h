@@ -63,6 +63,10 @@ struct ExprNode {
     DerivNode* addedDerivation; // prepended by the address operator, owned
     TypeAttr* type;             // owned; null for constants
     OperandDesc* operand;       // owned with its name
+    // A member or element of a call's structure result that the operand reaches by its
+    // address: the bytes of that result's room on the stack top, given back once the value
+    // is taken (expr_load); 0 for any other value.
+    long resultRoom;
 };
 
 // A list of nodes, newest first.

@@ -124,6 +124,7 @@ ExprNode* expr_to_value(CompileRun& run, ExprNode* node, const ExprNode* other)
     value->castType = std::exchange(node->castType, nullptr);
     value->addedDerivation = std::exchange(node->addedDerivation, nullptr);
     value->operand = std::exchange(node->operand, nullptr);
+    value->resultRoom = std::exchange(node->resultRoom, 0);
     expr_promote_result(run, value);
     expr_free(run, node);
     return value;

@@ -1,7 +1,10 @@
 // The shared steps of the operator builders.
 #include "expr/operator_support.h"
 
+#include <utility>
+
 #include "codegen/assignments.h"
+#include "codegen/calls.h"
 #include "codegen/held_operands.h"
 #include "codegen/operand_builders.h"
 #include "codegen/operand_prepare.h"
@@ -48,12 +51,34 @@ const TypeAttr* node_type(const ExprNode* node)
     return node->castType ? node->castType : node->type;
 }
 
+namespace {
+
+// A member or element of a call's structure result leaves the room it lies in: a structure
+// becomes a call's result of its own, in place of the room; any other value is read (an
+// array's address taken) and the room given back.
+bool take_result_part(CompileRun& run, ExprNode& node)
+{
+    long room = std::exchange(node.resultRoom, 0);
+    if (!expr_load(run, &node))
+        return false;
+    const OperandDesc& value = *node.operand;
+    if (value.typeCode == operand_type::kStruct && value.addrKind == addr_kind::kRegister)
+        replace_operand(run, node, gen_result_part(run, value, room), nullptr);
+    else
+        gen_give_back_room(run, value, room);
+    return true;
+}
+
+}  // namespace
+
 bool expr_load(CompileRun& run, ExprNode* node)
 {
     if (!node || !node->operand) {
         op_internal(run, kPlaceLoadWithoutOperand);
         return false;
     }
+    if (node->resultRoom != 0)
+        return take_result_part(run, *node);
     if (!node->pendingLoad || node->operand->size <= 0)
         return true;
     expr_resolve_type(run, node, true);

@@ -153,40 +153,67 @@ void array_member_address(CompileRun& run, ExprNode& value)
     d.space = space_to_operand_space(run, pointee_space(run, *value.type));
 }
 
-bool is_structure_result(const OperandDesc& d)
+// A structure that is no object of its own, the value of a call or of ?:, is held by its
+// address in a register (a call's result in the room reserved for it on the stack top, through
+// R0); so is a structure fetched through a pointer.
+bool held_by_address(const OperandDesc& d)
 {
     return d.typeCode == operand_type::kStruct &&
-           (d.addrKind == addr_kind::kCallResult || d.addrKind == addr_kind::kCallResultThroughR0);
+           (d.addrKind == addr_kind::kCallResult || d.addrKind == addr_kind::kCallResultThroughR0 ||
+            d.addrKind == addr_kind::kRegister);
 }
 
-// A member of a structure that a call returned: it is read through the address the call left
-// in R0, and then the room the caller reserved for the structure, on the stack top, is given
-// back, since nothing else can refer to that structure.
-ExprNode* result_member(CompileRun& run, ExprNode* value, const MemberRec& member, long offset)
+// Such a structure is reached through its address, as through a pointer: the node holds the
+// pointer, pending, and a call's result marks the node with its room. Returns the memory
+// space the structure is kept in.
+int reach_by_address(ExprNode& value)
 {
-    OperandDesc room = *value->operand;
-    OperandDesc address = take_call_result(room);
-    address.typeCode = operand_type::kNearPointer;
-    address.size = 2;
-    address.space = operand_space::kData;
-    address.pointeeSize = 1;
-    OperandDesc step{};
-    constant_operand_of(step, operand_type::kLong, static_cast<int32_t>(offset));
-    OperandDesc moved = gen_math_op(run, gen_op::kAdd, &address, &step);
-    replace_operand(run, *value, moved, nullptr);
-    value->pendingLoad = 1;
-    address_of_element(run, *value, space::kData);
-    if (member.isBitField) {
-        value->operand->bitWidth = member.bitWidth;
-        value->operand->bitPos = member.bitOffset;
-    }
+    OperandDesc& d = *value.operand;
+    if (d.addrKind == addr_kind::kCallResult)
+        value.resultRoom = stack_bytes(d.size);
+    OperandDesc address = take_call_result(d);
+    bool far = is_double_reg(address.reg);
+    address.typeCode = far ? operand_type::kFarPointer : operand_type::kNearPointer;
+    address.size = far ? 4 : 2;
+    address.pointeeType = operand_type::kStruct;
+    address.pointeeSize = d.size;
+    if (address.space == addr_kind::kLocal)   // the room: the stack, in DATA
+        address.space = operand_space::kData;
+    d = address;
+    value.pendingLoad = 1;
+    return operand_space_to_space(address.space);
+}
+
+bool is_aggregate(const TypeAttr& type)
+{
+    if (type.typeClass == type_class::kArray)
+        return true;
+    TypeAttr t = type_attr_resolve(type);
+    return !t.derivation && t.baseType && t.baseType->kind == base_kind::kComplex &&
+           (t.baseType->code == complex_code::kStruct || t.baseType->code == complex_code::kUnion);
+}
+
+// A member or element of a call's result that is no aggregate is read at once: the room it
+// lies in is given back then, while it is still the stack top. A structure or array in it
+// stays addressed, for a member or element of its own to be selected.
+ExprNode* take_from_result(CompileRun& run, ExprNode* value)
+{
+    if (value->resultRoom == 0 || is_aggregate(*value->type))
+        return value;
     if (!expr_load(run, value))
         return refuse(run, value, 0);
-    gen_stack_adjust(run, stack_bytes(room.size));
     return value;
 }
 
-ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool through_pointer)
+// A pointer or array node whose value is taken while what it reaches stays in a call's room:
+// the room passes on to that.
+bool load_keeping_room(CompileRun& run, ExprNode* node, long& room)
+{
+    room = std::exchange(node->resultRoom, 0);
+    return expr_load(run, node);
+}
+
+ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool through_pointer, long room)
 {
     const MemberRec* member = nullptr;
     TypeAttr object = type_attr_resolve(*node_type(node));
@@ -200,12 +227,16 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     // must not take that address for the object itself.
     bool addressed = node->pendingLoad != 0;
     ExprNode* value = expr_to_value(run, node, nullptr);
+    if (room != 0)
+        value->resultRoom = room;
     int object_space = through_pointer ? object.memSpace : value->type->memSpace;
+    if (!addressed && !through_pointer && held_by_address(*value->operand)) {
+        object_space = reach_by_address(*value);
+        addressed = true;
+    }
     take_member_type(run, *value, *member, object_space);
     long offset = member_offset(*member);
     OperandDesc& d = *value->operand;
-    if (is_structure_result(d))
-        return result_member(run, value, *member, offset);
     if (!addressed && !through_pointer) {
         // A directly addressed object: the member is the same place further on.
         d.displacement += static_cast<int32_t>(offset);
@@ -232,7 +263,7 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
         value->operand->bitWidth = member->bitWidth;
         value->operand->bitPos = member->bitOffset;
     }
-    return value;
+    return take_from_result(run, value);
 }
 
 }  // namespace
@@ -252,7 +283,8 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
             return refuse_pair(run, base, index, msg::kIllegalIndexation);
         std::swap(base, index);
     }
-    if (!expr_load(run, base) || !expr_load(run, index))
+    long room = 0;
+    if (!load_keeping_room(run, base, room) || !expr_load(run, index))
         return refuse_pair(run, base, index, 0);
     OperandType index_code = index->operand->typeCode;
     if (index_code == operand_type::kStruct)
@@ -260,6 +292,7 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
     if (is_pointer_code(index_code))
         return refuse_pair(run, base, index, msg::kNonportablePointer);
     ExprNode* value = expr_to_value(run, base, nullptr);
+    value->resultRoom = room;
     OperandDesc pointer = *value->operand;
     pointer.pointeeSize = static_cast<int32_t>(pointee_size(run, *value->type));
     OperandDesc element = gen_math_op(run, gen_op::kAdd, &pointer, index->operand);
@@ -272,7 +305,7 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
     value->pendingLoad = value->type->typeClass == type_class::kArray ? 0 : 1;
     if (!keep_address && !expr_load(run, value))
         return refuse(run, value, 0);
-    return value;
+    return take_from_result(run, value);
 }
 
 ExprNode* expr_member(CompileRun& run, ExprNode* node, const char* member)
@@ -283,12 +316,13 @@ ExprNode* expr_member(CompileRun& run, ExprNode* node, const char* member)
     bool object = node->kind == expr_kind::kVariable || node->kind == expr_kind::kValue;
     if (!object || !type || type_attr_resolve(*type).derivation)
         return refuse(run, node, msg::kIllegalDirectReferencing);
-    return select_member(run, node, member, false);
+    return select_member(run, node, member, false, 0);
 }
 
 ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* member)
 {
-    if (!node || !node->operand || !member || !expr_load(run, node))
+    long room = 0;
+    if (!node || !node->operand || !member || !load_keeping_room(run, node, room))
         return refuse(run, node, msg::kIllegalPointerReferencing);
     const TypeAttr* type = node_type(node);
     TypeAttr t = type ? type_attr_resolve(*type) : TypeAttr{};
@@ -298,5 +332,5 @@ ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* membe
                         !t.derivation->next && t.baseType && t.baseType->kind == base_kind::kComplex;
     if (!to_structure)
         return refuse(run, node, msg::kIllegalPointerReferencing);
-    return select_member(run, node, member, true);
+    return select_member(run, node, member, true, room);
 }

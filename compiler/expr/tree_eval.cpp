@@ -7,6 +7,7 @@
 #include "diagnostics/diagnostics.h"
 #include "codegen/held_operands.h"
 #include "codegen/operand_prepare.h"
+#include "codegen/operation_generators.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
@@ -128,8 +129,11 @@ void tree_eval_discard(CompileRun& run, TreeNode* tree)
         hoist_prefix_increments(run, tree, tree_mode::kDiscard);
     if (tree->op != tree_op::kLeaf)
         tree_walk(run, tree_mode::kDiscard, tree);
-    if (tree->state == tree_state::kValue && tree->expr && tree->expr->operand)
+    if (tree->state == tree_state::kValue && tree->expr && tree->expr->operand) {
         drop_value(run, *tree->expr->operand);
+        // A part of a call's result that nothing takes: the result's room is given back.
+        gen_stack_adjust(run, std::exchange(tree->expr->resultRoom, 0));
+    }
     place_both_lists(run, tree);
     tree_free(run, tree);
 }

@@ -61,7 +61,9 @@ void walk_indirection(CompileRun& run, int mode, TreeNode* node)
         return;
     }
     ExprNode* pointer = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
-    if (pointer)
+    if (pointer && pointer->resultRoom != 0)   // into an array of a call's result, as p[0]
+        set_value(node, tree_pointee(run, pointer));
+    else if (pointer)
         set_value(node, expr_unary(run, mode, pointer, unary_op::kIndirection));
 }
 
@@ -163,6 +165,8 @@ void tree_walk_sizeof(CompileRun& run, int mode, TreeNode* node)
     unevaluated_begin(run);
     ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     unevaluated_end(run);
+    if (operand)
+        operand->resultRoom = 0;   // a call's room made in that text
     run.output.out().swap(discarded);
     run.codegen = std::move(registers);
     run.initializers.used_routines.resize(routines);
