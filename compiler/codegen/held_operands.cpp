@@ -105,6 +105,21 @@ bool move_out_of(CompileRun& run, OperandDesc& d, OperandDesc value, RegisterNum
     return true;
 }
 
+// A structure a call returned stays in its room on the stack top while it is kept; its address
+// leaves R0, which a call or a conditional in the code made meanwhile would overwrite, for
+// another free register (it stays in R0 when there is none).
+void keep_room_address(CompileRun& run, OperandDesc& d)
+{
+    OperandDesc address = in_register(d);
+    if (!uses_return_registers(address))
+        return;
+    address.typeCode = operand_type::kNearPointer;   // the stack lies in segment 0
+    address.size = 2;
+    OperandDesc moved = d;
+    if (move_out_of(run, moved, address, reg::kR0R1, 0))
+        d.reg = moved.reg;
+}
+
 }  // namespace
 
 HeldOperand::HeldOperand(CompileRun& run, OperandDesc* d) : run_(run), held_(d != nullptr)
@@ -143,6 +158,10 @@ void push_held_return_registers(CompileRun& run)
 void keep_where_room_allows(CompileRun& run, OperandDesc& d)
 {
     d = carry_in_register(run, d);   // the code made meanwhile sets the flags
+    if (d.typeCode == operand_type::kStruct && d.addrKind == ak::kCallResult) {
+        keep_room_address(run, d);
+        return;
+    }
     if (!can_push(d))
         return;
     // Older kept values go first: pushed after this one they would sit above a newer value

@@ -91,7 +91,9 @@ OperandDesc take_call_result(const OperandDesc& d)
         return result;
     result.addrKind = addr_kind::kRegister;
     if (d.typeCode == operand_type::kStruct) {
-        result.reg = reg::kR0;   // the structure's address
+        // The structure's address: left in R0, unless it was moved on while the structure was
+        // kept.
+        result.reg = d.reg != reg::kNone ? d.reg : reg::kR0;
         result.space = d.addrKind == addr_kind::kCallResultThroughR0 ? 4 : 12;
         return result;
     }

@@ -78,8 +78,12 @@ OperandDesc value_in_place(const OperandDesc& type, BranchValuePlace place)
         value.addrKind = addr_kind::kStackTop;
         value.reg = reg::kNone;
     }
-    if (place == BranchValuePlace::kStructureRoom)
+    if (place == BranchValuePlace::kStructureRoom) {
         value.addrKind = addr_kind::kCallResult;
+        value.reg = reg::kNone;   // the places the first branch's structure was read from
+        value.displacement = 0;
+        value.frameOffset = 0;
+    }
     value.name = nullptr;
     return value;
 }
