@@ -20,22 +20,10 @@ constexpr long kPlaceOperandClass = 14104;
 constexpr long kPlaceOperandNamed = 14105;
 constexpr long kPlacePointeeKind = 14106;
 
-// Far or near as the data model settles a distance, without the warnings the declarations
-// already gave.
-bool is_far(const CompileRun& run, int given)
-{
-    int data_model = run.params.genDataModel;
-    if (given == distance::kFar)
-        return data_model > 2;
-    if (given == distance::kNone)
-        return data_model > 3;
-    return false;
-}
-
 // A pointer's distance is the distance of what it points to.
 bool pointer_is_far(CompileRun& run, const TypeAttr& type)
 {
-    return is_far(run, pointee_distance(run, type));
+    return far_in_data_model(run, pointee_distance(run, type));
 }
 
 TypeAttr without_first(const TypeAttr& type)
@@ -182,7 +170,7 @@ void operand_type_from(CompileRun& run, OperandDesc& d, const TypeAttr& given)
         type_pointer_operand(run, d, type, pointer_is_far(run, type));
         break;
     case type_class::kArray: {
-        bool far = is_far(run, type.distance);
+        bool far = far_in_data_model(run, type.distance);
         type_pointer_operand(run, d, type, far);
         d.size = far ? 4 : 2;
         break;

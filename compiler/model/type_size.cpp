@@ -163,9 +163,19 @@ long array_size(CompileRun& run, long element_size, const TypeAttr& attr)
     return checked_size(run, element_size * product);
 }
 
+bool far_in_data_model(const CompileRun& run, int distance)
+{
+    int data_model = run.params.genDataModel;
+    if (distance == distance::kFar)
+        return data_model > 2;
+    if (distance == distance::kNone)
+        return data_model > 3;
+    return false;
+}
+
 long pointer_size(CompileRun& run, int pointer_distance)
 {
-    return effective_distance(run, pointer_distance, ObjectKind::kData) == distance::kFar ? 4 : 2;
+    return far_in_data_model(run, pointer_distance) ? 4 : 2;
 }
 
 int effective_distance(CompileRun& run, int given, ObjectKind kind)

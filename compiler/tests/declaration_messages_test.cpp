@@ -2,6 +2,8 @@
 // with its number and its exact text, as the host receives it.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "compile_fixture.h"
 
 namespace {
@@ -147,6 +149,38 @@ TEST(DeclarationMessages, PointerIntoAnotherSpaceIsAccepted)
         CompileFixture f;
         f.compile(unit(body));
         EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << testing::PrintToString(f.host.numbers());
+    }
+}
+
+// In the tiny and small data models every pointer is near, a pointer to a function too, whose
+// calls in the large code model are far: its address takes one word, which a call through it
+// reaches in the one code segment of the program. That is no truncation of a far the source
+// wrote and draws no warning; a far the source writes in those models still does, once.
+TEST(DeclarationMessages, PointersToFunctionsAreNearWithoutWarningInSmallDataModels)
+{
+    const std::string pointers =
+        "typedef int (*fn_t)(int);\n"
+        "struct ops { int (*op)(int); fn_t next; };\n"
+        "int twice(int v) { return v * 2; }\n"
+        "int (*table[3])(int) = { twice, twice, twice };\n"
+        "int apply(int (*f)(int), fn_t g, int v) { int (*h)(int) = f; return h(v) + g(v); }\n";
+    for (int32_t data_model : {1, 2}) {
+        SCOPED_TRACE(data_model);
+        CompileFixture f;
+        f.record().genCodeModel = 4;
+        f.record().dataModel = f.record().genDataModel = data_model;
+        f.compile(unit(pointers));
+        EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << testing::PrintToString(f.host.numbers());
+        std::string text = f.dir.read_text("a.asm");
+        EXPECT_TRUE(std::regex_search(text, std::regex(R"(table:\s+DB \?\s+6\n)"))) << text;
+    }
+    for (std::string_view body : {"char far *p;", "int (* far fp)(int);", "struct s { char far *m; } v;"}) {
+        SCOPED_TRACE(body);
+        CompileFixture f;
+        f.record().genCodeModel = 4;
+        f.record().dataModel = f.record().genDataModel = 2;
+        f.compile(unit(body));
+        EXPECT_EQ(f.host.numbers(), std::vector<int>{559}) << testing::PrintToString(f.host.numbers());
     }
 }
 
