@@ -257,6 +257,20 @@ bool is_string_item(const InitNode* item)
     return item && !item->children && is_string_constant(item->expr);
 }
 
+// A place a string item initializes whole: a pointer, or an array of one dimension whose
+// elements are of a basic type (typedef names looked through). A string that reaches an
+// array of structures or pointers written without its braces (a row, a member) is the value
+// of its first element or of the first structure's first member.
+bool takes_string(CompileRun& run, int cls, const TypeAttr& type)
+{
+    if (cls == type_class::kPointer)
+        return true;
+    if (cls != type_class::kArray || type.derivation->next)
+        return false;
+    TypeAttr element = element_type(run, type);
+    return !element.derivation && !is_struct_or_union(element);
+}
+
 // A place that takes one item, whatever the item is: a pointer, a basic type, an enumeration.
 bool is_scalar_place(int cls, const TypeAttr& type)
 {
@@ -265,8 +279,8 @@ bool is_scalar_place(int cls, const TypeAttr& type)
 }
 
 // Moves `at` past the items one object of `type` takes from a list, by the walk's rules: a
-// scalar, a brace list, an item that is no expression and a string for an array of one
-// dimension take one item each; an array or structure written without braces takes the
+// scalar, a brace list, an item that is no expression and a string for a place that takes
+// one whole take one item each; an array or structure written without braces takes the
 // items of its elements or of the members the walk gives values, in turn (brace elision).
 void skip_object(CompileRun& run, const TypeAttr& given, InitNode*& at)
 {
@@ -275,10 +289,9 @@ void skip_object(CompileRun& run, const TypeAttr& given, InitNode*& at)
     TypeAttr type = resolved_type(run, given);
     int cls = type_class_of(run, type);
     bool array = cls == type_class::kArray;
-    bool one_dimension = array && !type.derivation->next;
     bool tagged = cls == type_class::kAggregate && is_struct_or_union(type) && type.baseType->detail;
     bool elided = (array || tagged) && at->expr && !at->children && type.size >= 0 &&
-                  !(one_dimension && is_string_item(at));
+                  !(takes_string(run, cls, type) && is_string_item(at));
     if (!elided) {
         at = at->next;
         return;
@@ -378,8 +391,7 @@ void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNod
     TypeAttr type = resolved_type(run, given);
     int cls = type_class_of(run, type);
     bool one_dimension = cls == type_class::kArray && !type.derivation->next;
-    InitNode* string =
-        cls == type_class::kPointer || one_dimension ? string_for(run, type, one_dimension, at) : nullptr;
+    InitNode* string = takes_string(run, cls, type) ? string_for(run, type, one_dimension, at) : nullptr;
     if (string) {
         if (string != at && string->next)
             error(run, msg::kTooManyInitializations);

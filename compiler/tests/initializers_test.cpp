@@ -130,6 +130,7 @@ TEST(StaticInitializers, InitializersThatDoNotFitAreRefused)
         {"char m[] = {\"ab\", \"cd\"};", {114}},
         // Without the array's size the messages are those of an array with it.
         {"int m[][2] = {{1, 2, 3}, 4};", {203, 15}},
+        {"struct { char n[2]; int v; } d[] = {\"abc\", 1};", {15, 204}},
         {"int z = {{1}};", {205}},
         {"int w[3] = \"ab\";", {211}},
         {"int v = \"ab\";", {212}},
@@ -163,6 +164,8 @@ TEST(StaticInitializers, AnArrayWithoutSizeHasTheElementsItsListFills)
         {"struct { int a, b; } d[] = {{1, 2}, 3, 4};", "2008h\n\tDW\tOFFSET d\n"},
         {"struct { int a, b; } d[] = {1, 2, {3}, 4};", "200ch\n\tDW\tOFFSET d\n"},
         {"struct { char n[4]; int v; } a[] = {{\"ab\", 1}, \"cd\", 2, \"ef\"};", "2012h\n\tDW\tOFFSET a\n"},
+        {"struct { char *n; int v[2]; char c; } a[] = {\"x\", 1, 2, 'p', \"y\", 3, 4, 'q'};",
+         "2010h\n\tDW\tOFFSET a\n"},
         {"int m[][3] = {{1}, 4, 5, 6, 7};", "2012h\n\tDW\tOFFSET m\n"},
         {"char r[][4] = {\"ab\", {'c'}, 'd', 'e', 'f', 'g', 'h'};", "2010h\n\tDW\tOFFSET r\n"},
         {"union { int a[2]; int x; } u[] = {{{1, 2}}, 3, 4, 5};", "200ch\n\tDW\tOFFSET u\n"},
@@ -176,6 +179,27 @@ TEST(StaticInitializers, AnArrayWithoutSizeHasTheElementsItsListFills)
         for (int number : f.host.numbers())
             EXPECT_EQ(number, 15) << c.source;
     }
+}
+
+// A string that reaches an array of structures or pointers written without its braces (a
+// member array, a row) is the value of its first element or of the first structure's first
+// member, not the array's whole initializer.
+TEST(StaticInitializers, AStringReachingAnArrayWithoutBracesIsAnElementsValue)
+{
+    CompileFixture f;
+    std::string text = module_text(f, "struct { struct { char n[3]; int v; } in[2]; } a = {\"ab\", 1, \"cd\", 2};");
+    EXPECT_EQ(init_records(text), "\n\tDW\t200ch\n\tDW\tOFFSET a\n\tDB\t97, 98\n\tDB\t0, 0\n\tDW\t1"
+                                  "\n\tDB\t99, 100\n\tDB\t0, 0\n\tDW\t2");
+    for (int number : f.host.numbers())
+        EXPECT_EQ(number, 15);
+
+    CompileFixture g;
+    text = module_text(g, "typedef char *T; T m[2][2] = {\"a\", \"b\", \"c\"};");
+    EXPECT_NE(init_records(text).find("\n\tDW\t2008h\n\tDW\tOFFSET m\n\tDW\tOFFSET ?CS_1\n\tDW\tOFFSET ?CS_2\n"
+                                      "\tDW\tOFFSET ?CS_3\n\tDW\t0"),
+              std::string::npos) << text;
+    for (int number : g.host.numbers())
+        EXPECT_EQ(number, 15);
 }
 
 // A member array without a dimension takes as many values as it is given: the block refuses
