@@ -1,6 +1,7 @@
 // A declaration with an initializer: an array declared without its first dimension takes it
 // from the initializer and gets its storage then; the value is then translated, as data for
 // objects with static storage and as code for automatic ones.
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -24,24 +25,6 @@ namespace {
 
 constexpr long kAreaLimit = 65537;
 
-// The scalars one object of `type` holds: array dimensions multiplied, structures counting
-// their members.
-long scalar_count(CompileRun& run, const TypeAttr& given)
-{
-    TypeAttr type = resolved_type(run, given);
-    int cls = type_class_of(run, type);
-    if (cls == type_class::kArray) {
-        long dimension = type.derivation->arg > 0 ? type.derivation->arg : 1;
-        return dimension * scalar_count(run, element_type(run, type));
-    }
-    if (cls == type_class::kAggregate && type.baseType && type.baseType->detail &&
-        (type.baseType->code == complex_code::kStruct || type.baseType->code == complex_code::kUnion)) {
-        int members = static_cast<const TagInfo*>(type.baseType->detail)->memberCount;
-        return members > 0 ? members : 1;
-    }
-    return 1;
-}
-
 // The first dimension an initializer gives; 0 when it gives none. A char array (a wchar_t array)
 // initialized by a string (a wide string), braced or not, holds its characters and the
 // terminator.
@@ -58,18 +41,7 @@ long dimension_from(CompileRun& run, const TypeAttr& type, InitNode*& init)
     }
     if (!init->children)
         return 1;
-    long per_element = scalar_count(run, element);
-    long count = 0;
-    bool all_expressions = true;
-    for (const InitNode* item = init->children; item; item = item->next) {
-        if (item->children || !item->expr)
-            all_expressions = false;
-        count += item->expr && is_string_constant(item->expr) ? per_element : 1;
-    }
-    if (!all_expressions)
-        return count;
-    long dimension = (count + per_element - 1) / per_element;
-    return dimension > 0 ? dimension : 1;
+    return std::max(1L, initializer_elements(run, type, init->children));
 }
 
 // A string given in braces to a char (wchar_t) array is taken as the string alone.

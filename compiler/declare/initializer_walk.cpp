@@ -16,6 +16,7 @@
 #include "expr/expressions.h"
 #include "expr/operators.h"
 #include "expr/string_spaces.h"
+#include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
 #include "model/type_size.h"
 #include "run.h"
@@ -229,6 +230,84 @@ bool check_string_item(InitContext& c, const TypeAttr& type, const ExprNode& nod
     return true;
 }
 
+bool is_named_member(const MemberRec& m)
+{
+    return m.name && !(m.name[0] >= '0' && m.name[0] <= '9');
+}
+
+// The members a walk over a structure or union visits, in declaration order (the tag keeps
+// them newest first): all of a structure's, a union's first named one (an unnamed bit field
+// takes no value).
+std::vector<MemberRec*> walked_members(const TagInfo& info, bool is_union)
+{
+    std::vector<MemberRec*> members;
+    for (MemberRec* m = info.members; m; m = m->next)
+        members.push_back(m);
+    std::reverse(members.begin(), members.end());
+    if (is_union && !members.empty()) {
+        auto first = std::find_if(members.begin(), members.end(),
+                                  [](const MemberRec* m) { return is_named_member(*m); });
+        members = {first == members.end() ? members.front() : *first};
+    }
+    return members;
+}
+
+bool is_string_item(const InitNode* item)
+{
+    return item && !item->children && is_string_constant(item->expr);
+}
+
+// A place a string item initializes whole: a pointer, or an array of one dimension whose
+// elements are of a basic type (typedef names looked through). A string that reaches an
+// array of structures or pointers written without its braces (a row, a member) is the value
+// of its first element or of the first structure's first member.
+bool takes_string(CompileRun& run, int cls, const TypeAttr& type)
+{
+    if (cls == type_class::kPointer)
+        return true;
+    if (cls != type_class::kArray || type.derivation->next)
+        return false;
+    TypeAttr element = element_type(run, type);
+    return !element.derivation && !is_struct_or_union(element);
+}
+
+// A place that takes one item, whatever the item is: a pointer, a basic type, an enumeration.
+bool is_scalar_place(int cls, const TypeAttr& type)
+{
+    return cls == type_class::kPointer || cls == type_class::kBasic ||
+           (cls == type_class::kAggregate && !is_struct_or_union(type));
+}
+
+// Moves `at` past the items one object of `type` takes from a list, by the walk's rules: a
+// scalar, a brace list, an item that is no expression and a string for a place that takes
+// one whole take one item each; an array or structure written without braces takes the
+// items of its elements or of the members the walk gives values, in turn (brace elision).
+void skip_object(CompileRun& run, const TypeAttr& given, InitNode*& at)
+{
+    if (!at)
+        return;
+    TypeAttr type = resolved_type(run, given);
+    int cls = type_class_of(run, type);
+    bool array = cls == type_class::kArray;
+    bool tagged = cls == type_class::kAggregate && is_struct_or_union(type) && type.baseType->detail;
+    bool elided = (array || tagged) && at->expr && !at->children && type.size >= 0 &&
+                  !(takes_string(run, cls, type) && is_string_item(at));
+    if (!elided) {
+        at = at->next;
+        return;
+    }
+    if (array) {
+        TypeAttr element = element_type(run, type);
+        for (long i = 0; i < type.derivation->arg && at; ++i)
+            skip_object(run, element, at);
+        return;
+    }
+    const auto& info = *static_cast<const TagInfo*>(type.baseType->detail);
+    for (MemberRec* m : walked_members(info, type.baseType->code == complex_code::kUnion))
+        if (is_named_member(*m))
+            skip_object(run, member_type_attr(*m), at);
+}
+
 void walk(InitContext& c, int context, int depth, const TypeAttr& type, InitNode*& at, const Slot& slot);
 
 void walk_array(InitContext& c, int depth, const TypeAttr& type, InitNode*& at, int pad_after)
@@ -236,8 +315,7 @@ void walk_array(InitContext& c, int depth, const TypeAttr& type, InitNode*& at, 
     TypeAttr element = element_type(c.run, type);
     long elements = type.derivation->arg;
     if (elements == 0)
-        for (const InitNode* n = at; n; n = n->next)
-            ++elements;
+        elements = initializer_elements(c.run, type, at);
     Slot slot{std::labs(element.size), 0, false, nullptr};
     for (long i = 0; i < elements; ++i) {
         if (!at)
@@ -248,11 +326,6 @@ void walk_array(InitContext& c, int depth, const TypeAttr& type, InitNode*& at, 
         InitNode* none = nullptr;
         walk(c, kElement, depth + 1, element, none, slot);
     }
-}
-
-bool is_named_member(const MemberRec& m)
-{
-    return m.name && !(m.name[0] >= '0' && m.name[0] <= '9');
 }
 
 // A union is initialized through its first member; the bytes of the union past that member
@@ -272,21 +345,10 @@ void walk_struct(InitContext& c, int depth, const TypeAttr& type, InitNode*& at)
     auto* info = static_cast<TagInfo*>(type.baseType->detail);
     if (!info || !info->members)
         internal(c.run, msg::kStorageInternal, kPlaceNoMembers, true);
-    std::vector<MemberRec*> members;
-    for (MemberRec* m = info->members; m; m = m->next)
-        members.push_back(m);
-    std::reverse(members.begin(), members.end());   // kept newest first
     bool is_union = type.baseType->code == complex_code::kUnion;
     long start = c.used;
-    if (is_union) {
-        // Its first named member: an unnamed bit field takes no value.
-        auto first = std::find_if(members.begin(), members.end(),
-                                  [](const MemberRec* m) { return is_named_member(*m); });
-        members = {first == members.end() ? members.front() : *first};
-    }
-    for (MemberRec* m : members) {
-        TypeAttr member = type_attr_resolve(member_type_attr(*m));
-        member.size = type_size(c.run, member);
+    for (MemberRec* m : walked_members(*info, is_union)) {
+        TypeAttr member = resolved_type(c.run, member_type_attr(*m));
         Slot slot{m->size, m->padAfter, m->isBitField && m->bitOffset != 0, m};
         if (!is_named_member(*m)) {
             InitNode* none = nullptr;
@@ -309,17 +371,6 @@ void walk_aggregate(InitContext& c, int depth, const TypeAttr& type, int cls, In
         walk_struct(c, depth, type, at);
 }
 
-bool is_struct_or_union(const TypeAttr& type)
-{
-    return type.baseType && type.baseType->kind == base_kind::kComplex &&
-           (type.baseType->code == complex_code::kStruct || type.baseType->code == complex_code::kUnion);
-}
-
-bool is_string_item(const InitNode* item)
-{
-    return item && !item->children && is_string_constant(item->expr);
-}
-
 // The string constant that initializes a pointer or a one-dimensional array: the item
 // itself, or the only item of its braces. Braces around an array of other elements hold the
 // elements, so a string first among them is no string for the array.
@@ -340,8 +391,7 @@ void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNod
     TypeAttr type = resolved_type(run, given);
     int cls = type_class_of(run, type);
     bool one_dimension = cls == type_class::kArray && !type.derivation->next;
-    InitNode* string =
-        cls == type_class::kPointer || one_dimension ? string_for(run, type, one_dimension, at) : nullptr;
+    InitNode* string = takes_string(run, cls, type) ? string_for(run, type, one_dimension, at) : nullptr;
     if (string) {
         if (string != at && string->next)
             error(run, msg::kTooManyInitializations);
@@ -350,8 +400,7 @@ void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNod
         at = at->next;
         return;
     }
-    if (cls == type_class::kPointer || cls == type_class::kBasic ||
-        (cls == type_class::kAggregate && !is_struct_or_union(type))) {
+    if (is_scalar_place(cls, type)) {
         value_entry(c, context, type, at, slot);
         if (at)
             at = at->next;
@@ -397,6 +446,19 @@ std::string target_space_block(const OperandDesc& target, InitBlock& block)
 }
 
 }  // namespace
+
+long initializer_elements(CompileRun& run, const TypeAttr& array, InitNode* items)
+{
+    TypeAttr element = element_type(run, array);
+    long elements = 0;
+    for (InitNode* at = items; at; ++elements) {
+        InitNode* before = at;
+        skip_object(run, element, at);
+        if (at == before)   // an element that takes no item (no member takes one) takes it whole
+            at = at->next;
+    }
+    return elements;
+}
 
 void init_walk(InitContext& c, int context, int depth, const TypeAttr& type, InitNode*& at, int pad_after,
                bool merge, long slot)

@@ -50,6 +50,10 @@ InitBlock* build_init_block(CompileRun& run, const OperandDesc* target, const Ty
 // The walk over one object's type: `at` is the current item and moves past what it used.
 void init_walk(InitContext& c, int context, int depth, const TypeAttr& type, InitNode*& at, int pad_after,
                bool merge, long slot);
+// The elements an initializer list fills in an array of `array`'s element type, counted as the
+// walk takes the items: a braced element takes one item, one without braces as many as its
+// scalars and strings need (brace elision).
+long initializer_elements(CompileRun& run, const TypeAttr& array, InitNode* items);
 
 void static_initializer(CompileRun& run, SymbolRec& sym, InitNode* init);
 void automatic_initializer(CompileRun& run, SymbolRec& sym, InitNode* init);

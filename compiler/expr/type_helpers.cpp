@@ -29,6 +29,13 @@ bool is_enumeration(const TypeAttr& type)
            t.baseType->code == complex_code::kEnum;
 }
 
+bool is_struct_or_union(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    return !t.derivation && t.baseType && t.baseType->kind == base_kind::kComplex &&
+           (t.baseType->code == complex_code::kStruct || t.baseType->code == complex_code::kUnion);
+}
+
 TypeAttr pointed_to_type(const TypeAttr& type, int* distance)
 {
     TypeAttr t = type_attr_resolve(type);

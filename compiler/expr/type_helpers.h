@@ -14,6 +14,8 @@ bool is_arithmetic_type(const TypeAttr& type);
 // Whether a string's elements are of `element`'s type: chars of either sign for a narrow
 // string, a wide one's wchar_t an int of two bytes of either sign.
 bool is_string_element_type(const TypeAttr& element, bool wide);
+// A structure or union without derivation, complete or not.
+bool is_struct_or_union(const TypeAttr& type);
 // A basic void without derivation.
 bool is_void_type(const TypeAttr& type);
 // A const base on a non-pointer, or a pointer declared const after its '*'.

@@ -168,6 +168,14 @@ bool is_selected_array(const ExprNode* node)
            type_attr_class(*type) == type_class::kArray;
 }
 
+// An object has an address when it has a size, and also while its structure or union type is
+// still incomplete: only its value and its size need the completed type.
+bool has_address(const ExprNode* node)
+{
+    const TypeAttr* type = node_type(node);
+    return node->operand->size > 0 || (type && is_struct_or_union(*type));
+}
+
 // &x: the node becomes a pointer value to the object.
 ExprNode* address_of_variable(CompileRun& run, ExprNode* node)
 {
@@ -227,7 +235,7 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
     // A selected array's register holds its address, not the array.
     bool array = is_selected_array(node);
     bool object = node->kind == expr_kind::kVariable || is_selected_object(node) || array;
-    bool addressable = (object && !node->castType && node->operand->size > 0) || node->pendingLoad;
+    bool addressable = (object && !node->castType && has_address(node)) || node->pendingLoad;
     bool register_variable = !node->pendingLoad && !array && node->operand->addrKind == addr_kind::kRegister;
     if (!addressable || register_variable)
         return refuse(run, node, msg::kMemoryLocationRequired);

@@ -128,6 +128,9 @@ TEST(StaticInitializers, InitializersThatDoNotFitAreRefused)
         {"union { int i; char c; } u = {1, 2};", {203}},
         {"struct s { int a; }; struct s v = 1;", {117}},
         {"char m[] = {\"ab\", \"cd\"};", {114}},
+        // Without the array's size the messages are those of an array with it.
+        {"int m[][2] = {{1, 2, 3}, 4};", {203, 15}},
+        {"struct { char n[2]; int v; } d[] = {\"abc\", 1};", {15, 204}},
         {"int z = {{1}};", {205}},
         {"int w[3] = \"ab\";", {211}},
         {"int v = \"ab\";", {212}},
@@ -150,6 +153,53 @@ TEST(StaticInitializers, BraceElisionTakesTheValuesFromTheEnclosingList)
     std::string text = module_text(f, "int a[2][2] = { 1, 2, {3} };");
     EXPECT_EQ(init_records(text), "\n\tDW\t2008h\n\tDW\tOFFSET a\n\tDW\t1\n\tDW\t2\n\tDW\t3\n\tDW\t0");
     EXPECT_EQ(f.host.numbers(), std::vector<int>{15});
+}
+
+// An array declared without its size has as many elements as its list fills, each element
+// taking one braced item or, its braces left out, the items its scalars and strings need: the
+// object's size is in its record's first word.
+TEST(StaticInitializers, AnArrayWithoutSizeHasTheElementsItsListFills)
+{
+    const struct { const char* source; const char* head; } kCases[] = {
+        {"struct { int a, b; } d[] = {{1, 2}, 3, 4};", "2008h\n\tDW\tOFFSET d\n"},
+        {"struct { int a, b; } d[] = {1, 2, {3}, 4};", "200ch\n\tDW\tOFFSET d\n"},
+        {"struct { char n[4]; int v; } a[] = {{\"ab\", 1}, \"cd\", 2, \"ef\"};", "2012h\n\tDW\tOFFSET a\n"},
+        {"struct { char *n; int v[2]; char c; } a[] = {\"x\", 1, 2, 'p', \"y\", 3, 4, 'q'};",
+         "2010h\n\tDW\tOFFSET a\n"},
+        {"int m[][3] = {{1}, 4, 5, 6, 7};", "2012h\n\tDW\tOFFSET m\n"},
+        {"char r[][4] = {\"ab\", {'c'}, 'd', 'e', 'f', 'g', 'h'};", "2010h\n\tDW\tOFFSET r\n"},
+        {"union { int a[2]; int x; } u[] = {{{1, 2}}, 3, 4, 5};", "200ch\n\tDW\tOFFSET u\n"},
+        {"struct { unsigned a : 4; unsigned : 4; unsigned b : 4; } f[] = {{1, 2}, 3, 4, 5};",
+         "2006h\n\tDW\tOFFSET f\n"},
+    };
+    for (const auto& c : kCases) {
+        CompileFixture f;
+        std::string records = init_records(module_text(f, c.source));
+        EXPECT_NE(records.find(std::string("\n\tDW\t") + c.head), std::string::npos) << c.source << records;
+        for (int number : f.host.numbers())
+            EXPECT_EQ(number, 15) << c.source;
+    }
+}
+
+// A string that reaches an array of structures or pointers written without its braces (a
+// member array, a row) is the value of its first element or of the first structure's first
+// member, not the array's whole initializer.
+TEST(StaticInitializers, AStringReachingAnArrayWithoutBracesIsAnElementsValue)
+{
+    CompileFixture f;
+    std::string text = module_text(f, "struct { struct { char n[3]; int v; } in[2]; } a = {\"ab\", 1, \"cd\", 2};");
+    EXPECT_EQ(init_records(text), "\n\tDW\t200ch\n\tDW\tOFFSET a\n\tDB\t97, 98\n\tDB\t0, 0\n\tDW\t1"
+                                  "\n\tDB\t99, 100\n\tDB\t0, 0\n\tDW\t2");
+    for (int number : f.host.numbers())
+        EXPECT_EQ(number, 15);
+
+    CompileFixture g;
+    text = module_text(g, "typedef char *T; T m[2][2] = {\"a\", \"b\", \"c\"};");
+    EXPECT_NE(init_records(text).find("\n\tDW\t2008h\n\tDW\tOFFSET m\n\tDW\tOFFSET ?CS_1\n\tDW\tOFFSET ?CS_2\n"
+                                      "\tDW\tOFFSET ?CS_3\n\tDW\t0"),
+              std::string::npos) << text;
+    for (int number : g.host.numbers())
+        EXPECT_EQ(number, 15);
 }
 
 // A member array without a dimension takes as many values as it is given: the block refuses

@@ -133,6 +133,36 @@ TEST(OperatorMessages, ArraysOfMembersAndElementsAreAddressesOfTheirElements)
     }
 }
 
+// An object whose structure or union type is still incomplete is an object all the same: its
+// address can be taken, compared and stored; its value, its members and its size cannot be used.
+TEST(OperatorMessages, AddressOfAnObjectOfIncompleteTypeIsTaken)
+{
+    constexpr const char* kIncomplete =
+        "struct S; union U; extern struct S x, y; extern union U u;\n"
+        "struct S *sp; union U *up; void *vp; int i;\n";
+    const struct { const char* unit; std::vector<int> messages; } kCases[] = {
+        {"struct S *p = &x; union U *const q[1] = {&u};", {}},
+        {"typedef struct S S_t; extern S_t xt; S_t *pt = &xt;", {}},
+        {"struct S *f(void) { return &x; }", {}},
+        {"void f(void) { extern struct S x; struct S *r = &x; sp = &(x); up = &u; vp = &x; i = &x == sp; }", {}},
+        {"void f(void) { i = sizeof &x; }", {}},
+        {"void f(void) { i = sizeof x; }", {549}},
+        {"void f(void) { y = x; }", {358}},
+        {"void f(void) { y = *&x; }", {358}},
+        {"void f(void) { i = x.a; }", {384}},
+        {"void f(void) { i = (&x)->a; }", {384}},
+        {"void f(void) { sp = &x + 1; }", {244}},
+        {"void f(void) { vp = &sp->a; }", {384}},
+        {"void f(void) { vp = &(i + 1); }", {334}},   // a value is no object
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.unit);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + kIncomplete + c.unit + "\n");
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
+}
+
 TEST(OperatorMessages, CallsReportTheirMessages)
 {
     const struct { const char* body; std::vector<int> messages; } kCases[] = {
