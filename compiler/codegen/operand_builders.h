@@ -23,6 +23,9 @@ void operand_pointee_from(CompileRun& run, OperandDesc& d, const TypeAttr& type)
 // Types `d` (type code, size and pointee fields) from `type`, the cast type of an expression
 // when it has one, else its type.
 void operand_type_from(CompileRun& run, OperandDesc& d, const TypeAttr& type);
+// Types `d` as a value of `type` held in a register or in memory: as operand_type_from, and a
+// pointer also reaches the space its type points into, so that it can be followed.
+void operand_value_from(CompileRun& run, OperandDesc& d, const TypeAttr& type);
 
 // Retypes `d` for `type` after the type of its expression changed. When the value is still
 // `pending` (`d` holds its address), `d` stays that address and only its pointee type, size

@@ -189,6 +189,13 @@ void operand_type_from(CompileRun& run, OperandDesc& d, const TypeAttr& given)
     }
 }
 
+void operand_value_from(CompileRun& run, OperandDesc& d, const TypeAttr& type)
+{
+    operand_type_from(run, d, type);
+    if (d.typeCode == ot::kNearPointer || d.typeCode == ot::kFarPointer)
+        d.space = space_to_operand_space(run, pointee_space(run, type));
+}
+
 void operand_refresh_from(CompileRun& run, OperandDesc& d, const TypeAttr& type, bool pending,
                           const MemberRec* member)
 {

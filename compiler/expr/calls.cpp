@@ -241,7 +241,8 @@ int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* 
     return 0;
 }
 
-// The result descriptor the call fills: the call's type.
+// The result descriptor the call fills: the call's type; a pointer reaches the space it
+// points into, like any other pointer value.
 OperandDesc result_template(CompileRun& run, const Callee& target)
 {
     OperandDesc result{};
@@ -251,7 +252,7 @@ OperandDesc result_template(CompileRun& run, const Callee& target)
     } else {
         TypeAttr type = target.returns;
         type.size = type_size(run, type);
-        operand_type_from(run, result, type);
+        operand_value_from(run, result, type);
     }
     result.addrKind = addr_kind::kCallResult;
     return result;

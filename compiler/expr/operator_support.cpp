@@ -94,10 +94,8 @@ bool expr_load(CompileRun& run, ExprNode* node)
     // A fetched pointer (an element or member of pointer type) points where its own type
     // says, so that it can be followed.
     const TypeAttr* type = node_type(node);
-    if (type && is_pointer_code(node->operand->typeCode)) {
-        operand_type_from(run, *node->operand, *type);
-        node->operand->space = space_to_operand_space(run, pointee_space(run, *type));
-    }
+    if (type && is_pointer_code(node->operand->typeCode))
+        operand_value_from(run, *node->operand, *type);
     return true;
 }
 

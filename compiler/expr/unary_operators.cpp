@@ -270,11 +270,9 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     OperandDesc pointer = *value->operand;
     OperandDesc fetched = gen_fetch_value(run, &pointer);
     replace_operand(run, *value, fetched, nullptr);
-    if (is_pointer_code(value->operand->typeCode)) {
-        // A fetched pointer reaches the space its own type points into.
-        operand_type_from(run, *value->operand, t);
-        value->operand->space = space_to_operand_space(run, pointee_space(run, t));
-    }
+    // A fetched pointer reaches the space its own type points into.
+    if (is_pointer_code(value->operand->typeCode))
+        operand_value_from(run, *value->operand, t);
     return value;
 }
 
