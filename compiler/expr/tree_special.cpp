@@ -112,7 +112,10 @@ void walk_member(CompileRun& run, TreeNode* node)
     TreeNode* object_tree = std::exchange(node->left, nullptr);
     bool through_pointer = node->op == tree_op::kPointerMember || is_indirection(object_tree);
     if (node->op == tree_op::kMember && through_pointer) {
+        // The pointer becomes the member's operand: the '*' above it goes before it is walked.
         TreeNode* pointer = std::exchange(object_tree->left, nullptr);
+        if (pointer)
+            pointer->parent = node;
         tree_free(run, object_tree);
         object_tree = pointer;
     }
