@@ -56,6 +56,7 @@ inline constexpr uint32_t kIgnoreWarnings = 1u << 2;
 
 // modelFlags bits the compiler reads.
 namespace model_flags {
+inline constexpr uint32_t kEnumsAsInt = 1u << 2;     // every enumeration is an int
 inline constexpr uint32_t kViaAssembler = 1u << 5;   // the output is a plain assembler source
 }  // namespace model_flags
 

@@ -3,6 +3,7 @@
 #include "codegen/gen_error.h"
 #include "codegen/operand_builders.h"
 #include "diagnostics/diagnostics.h"
+#include "model/enum_types.h"
 #include "model/memory_spaces.h"
 #include "model/type_size.h"
 #include "run.h"
@@ -10,8 +11,6 @@
 namespace {
 
 namespace ot = operand_type;
-
-constexpr uint32_t kEnumsAsInt = 1u << 2;   // modelFlags
 
 constexpr long kPlaceNamedCode = 14101;
 constexpr long kPlaceTypeClass = 14102;
@@ -40,7 +39,7 @@ OperandType named_type_code(CompileRun& run, const BaseTypeRec& base, long place
     case complex_code::kUnion:
         return ot::kStruct;
     case complex_code::kEnum:
-        return run.params.modelFlags & kEnumsAsInt ? ot::kInt : ot::kSignedChar;
+        return enumeration_is_int(run, static_cast<const EnumInfo*>(base.detail)) ? ot::kInt : ot::kSignedChar;
     case complex_code::kTypedefName:
         return ot::kNamed;
     default:

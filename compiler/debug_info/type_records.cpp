@@ -11,6 +11,7 @@
 #include "debug_info/side_file_buffers.h"
 #include "debug_info/type_numbers.h"
 #include "diagnostics/diagnostics.h"
+#include "model/enum_types.h"
 #include "model/type_size.h"
 #include "object_record.h"
 #include "run.h"
@@ -22,7 +23,6 @@ constexpr std::size_t kMemberNamesLimit = 3700;
 constexpr uint8_t kMemberEntryFixed = 4;
 constexpr uint8_t kIndexEntryFixed = 2;
 constexpr uint8_t kEnumEntryFixed = 2;
-constexpr uint32_t kEnumsAsInt = 1u << 2;   // modelFlags
 
 std::string_view name_of(const char* name)
 {
@@ -122,7 +122,7 @@ int dbg_enum_record(CompileRun& run, EnumInfo& info)
     }
     if (!item_fits(run, names, type_item_size(name_of(info.name).size(), entries.size())))
         return debug_type::kOverflowedAggregate;
-    unsigned size = run.params.modelFlags & kEnumsAsInt ? 2 : 1;
+    auto size = static_cast<unsigned>(enumeration_size(run, &info));
     dbg_begin_type_item(run, encode_type_item({info.id, size, type_def_kind::kEnum, count, name_of(info.name)}, entries));
     return info.id;
 }

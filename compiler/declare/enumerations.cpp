@@ -4,6 +4,7 @@
 #include "declare/declaration_actions.h"
 #include "declare/tags.h"
 #include "diagnostics/declaration_messages.h"
+#include "model/enum_types.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
 #include "run.h"
@@ -140,6 +141,7 @@ long decl_enum(CompileRun& run, int has_body, EnumConst* constants)
             EnumInfo* info = enum_info(tag);
             free_enum_constants(run, info->constants);
             info->constants = constants;
+            info->needsInt = constants_need_int(constants);
         }
     } else if (name.empty()) {
         free_enum_constants(run, constants);

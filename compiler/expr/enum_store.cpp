@@ -3,24 +3,22 @@
 #include "expr/enum_store.h"
 
 #include "diagnostics/declaration_messages.h"
+#include "model/enum_types.h"
 #include "model/memory_spaces.h"
 #include "model/type_size.h"
 #include "run.h"
 
 namespace {
 
-constexpr uint32_t kEnumsAsInt = 1u << 2;
-constexpr int32_t kMinByte = -128;
-constexpr int32_t kMaxByte = 127;
-
 bool is_byte_enumeration(CompileRun& run, const TypeAttr& target)
 {
-    if ((run.params.modelFlags & kEnumsAsInt) != 0 || target.derivation)
+    if (target.derivation)
         return false;
     TypeAttr resolved = type_attr_resolve(target);
     const BaseTypeRec* base = resolved.baseType;
     return !resolved.derivation && base && base->kind == base_kind::kComplex &&
-           base->code == complex_code::kEnum;
+           base->code == complex_code::kEnum &&
+           !enumeration_is_int(run, static_cast<const EnumInfo*>(base->detail));
 }
 
 }  // namespace
@@ -30,8 +28,6 @@ void check_enum_store(CompileRun& run, const TypeAttr& target, const ExprNode& v
     const LiteralValue* lit = node_literal(value);
     if (!lit || lit->kind == literal_kind::kString || lit->kind == literal_kind::kFloating)
         return;
-    if (!is_byte_enumeration(run, target))
-        return;
-    if (lit->integer < kMinByte || lit->integer > kMaxByte)
+    if (is_byte_enumeration(run, target) && !fits_byte_enumeration(lit->integer))
         report_diagnostic(run, msg::kConversionMayLoseDigits, DiagnosticKind::kWarning);
 }

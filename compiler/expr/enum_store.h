@@ -1,6 +1,5 @@
-// The store of a value into an enumeration object. Without "enums as int" the object is one
-// byte, while a constant of the enumeration may need an int: storing a value that does not
-// fit the byte loses digits.
+// The store of a value into an enumeration object. A one-byte enumeration holds every one of
+// its constants, but a value of another type stored into it may not fit the byte.
 #pragma once
 
 #include "expr/expr_node.h"

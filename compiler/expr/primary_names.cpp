@@ -5,6 +5,7 @@
 #include "expr/expression_actions.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
+#include "model/enum_types.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
@@ -15,9 +16,6 @@ namespace {
 
 constexpr long kPlaceDigitName = 221;
 constexpr long kPlaceDeepSymbol = 222;
-constexpr uint32_t kEnumsAsInt = 1u << 2;
-constexpr int kMinCharValue = -128;
-constexpr int kMaxCharValue = 127;
 
 void internal_error(CompileRun& run, long place)
 {
@@ -60,11 +58,13 @@ const EnumConst* find_enum_constant(CompileRun& run, std::string_view name)
     return constant_in(run, run.declare.type_names, name);
 }
 
-// Without "enums as int" a constant is a signed char, unless its value needs an int.
+// An enumeration constant is an int. Without the integral promotions (and without "enums as
+// int") one whose value fits a signed char stays a signed char, as the one-byte enumerations
+// are.
 ExprNode* enum_constant_node(CompileRun& run, const EnumConst& constant)
 {
-    bool as_int = (run.params.modelFlags & kEnumsAsInt) != 0 || constant.value < kMinCharValue ||
-                  constant.value > kMaxCharValue;
+    bool as_int = run.codegen.ansi_promotion || (run.params.modelFlags & model_flags::kEnumsAsInt) != 0 ||
+                  !fits_byte_enumeration(constant.value);
     auto* lit = static_cast<LiteralValue*>(tracked_calloc(run, 1, sizeof(LiteralValue)));
     lit->kind = as_int ? literal_kind::kDecimal : literal_kind::kCharacter;
     lit->baseType = shared_basic_type(run, as_int ? base_code::kInt : base_code::kChar,

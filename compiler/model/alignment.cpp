@@ -3,11 +3,11 @@
 #include "model/alignment.h"
 
 #include "diagnostics/diagnostics.h"
+#include "model/enum_types.h"
 #include "run.h"
 
 namespace {
 
-constexpr uint32_t kEnumsAsInt = 1u << 2;   // modelFlags
 constexpr long kPlaceAlignClass = 21;
 constexpr int kParameterLevel = 1;
 
@@ -33,7 +33,8 @@ bool needs_word(CompileRun& run, int level, const BaseTypeRec* base, const Deriv
         case complex_code::kUnion:
             return true;
         case complex_code::kEnum:
-            return (run.params.modelFlags & kEnumsAsInt) || level == kParameterLevel;
+            return enumeration_is_int(run, static_cast<const EnumInfo*>(base->detail)) ||
+                   level == kParameterLevel;
         case complex_code::kTypedefName: {
             auto* entry = static_cast<const TypeNameEntry*>(base->detail);
             if (!entry || !entry->baseType)

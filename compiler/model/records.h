@@ -267,6 +267,7 @@ struct EnumInfo {
     int id;
     int level;
     EnumConst* constants;
+    int needsInt;   // 1 when a constant lies outside -128..127: the enumeration is an int
 };
 
 struct TypeNameEntry {

@@ -4,12 +4,11 @@
 #include "model/type_size.h"
 
 #include "diagnostics/diagnostics.h"
+#include "model/enum_types.h"
 #include "model/memory_spaces.h"
 #include "run.h"
 
 namespace {
-
-constexpr uint32_t kEnumsAsInt = 1u << 2;   // modelFlags
 
 constexpr long kPlaceBaseCode = 1;
 constexpr long kPlaceDerivation = 2;
@@ -62,7 +61,7 @@ long complex_size(CompileRun& run, BaseTypeRec* base, int& type_class)
     case complex_code::kUnion:
         return base->detail ? static_cast<TagInfo*>(base->detail)->size : 0;
     case complex_code::kEnum:
-        return run.params.modelFlags & kEnumsAsInt ? 2 : 1;
+        return enumeration_size(run, static_cast<const EnumInfo*>(base->detail));
     case complex_code::kTypedefName: {
         auto* entry = static_cast<TypeNameEntry*>(base->detail);
         if (!entry)

@@ -16,6 +16,7 @@
 #include "debug_info/type_records.h"
 #include "debug_info/type_numbers.h"
 #include "host_capture.h"
+#include "model/enum_types.h"
 #include "module_fixture.h"
 #include "object_format/debug_side_entries.h"
 #include "object_record.h"
@@ -503,6 +504,30 @@ TEST(DebugSideFile, BitFieldsShareOneRecordBeforeTheirStruct)
         0x1A,
     };
     EXPECT_EQ(entries[0].record, bit_fields);
+}
+
+// An enumeration's record has the size of its objects: an int once a constant leaves the
+// signed char range or "enums as int" is set, else one byte.
+TEST(DebugSideFile, EnumerationRecordsHaveTheSizeOfTheirObjects)
+{
+    const struct { const char* what; int value; uint32_t flags; int size; } kCases[] = {
+        {"char constants", 127, 0, 1},
+        {"constant beyond char", 200, 0, 2},
+        {"negative beyond char", -129, 0, 2},
+        {"enums as int", 1, model_flags::kEnumsAsInt, 2},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        DebugUnit unit;
+        unit.run().params.modelFlags = c.flags;
+        EnumConst constant{nullptr, 1, c.value, nullptr};
+        EnumInfo info{nullptr, --unit.run().declare.type_id_counter, 0, &constant, 0};
+        info.needsInt = constants_need_int(info.constants);
+        EXPECT_EQ(dbg_enum_record(unit.run(), info), info.id);
+        dbg_flush_types(unit.run());
+        EXPECT_EQ(type_items(unit), (std::vector<std::tuple<int, int, int>>{
+                                        {info.id, type_def_kind::kEnum, c.size}}));
+    }
 }
 
 TEST(DebugSideFile, AggregateTooBigForItsRecordWarnsAndHasNoRecord)
