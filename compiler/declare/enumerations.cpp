@@ -53,25 +53,16 @@ TypeNameEntry* visible_tag(CompileRun& run, const char* name)
         lookup_symbol(run, name, name_space::kTag, run.declare.local_level, 0));
 }
 
-// The tag an enumeration with a body declares; null when it is refused.
+// The tag an enumeration with a body declares; null when it is refused. A body declares the
+// enumeration in the current scope: a tag of an outer block, of whatever kind, is hidden by a
+// new one and keeps its constants.
 TypeNameEntry* tag_with_body(CompileRun& run, const char* name, EnumConst*& constants)
 {
     TypeNameEntry* found = visible_tag(run, name);
-    if (!found)
+    if (!found || found->level != tag_level(run))
         return new_enum_tag(run, name);
-    bool this_level = found->level == tag_level(run);
-    if (found->kind != tag_kind::kEnum) {
-        report_diagnostic(run, msg::kDuplicateEnumTag, DiagnosticKind::kError, MessageArgs(name));
-        if (this_level) {
-            free_enum_constants(run, constants);
-            return nullptr;
-        }
-        // A structure or union tag of an outer block stays as it is; the enumeration gets a
-        // tag of its own.
-        return new_enum_tag(run, name);
-    }
-    EnumInfo* info = enum_info(found);
-    if (this_level && info && info->constants) {
+    EnumInfo* info = found->kind == tag_kind::kEnum ? enum_info(found) : nullptr;
+    if (found->kind != tag_kind::kEnum || (info && info->constants)) {
         report_diagnostic(run, msg::kDuplicateEnumTag, DiagnosticKind::kError, MessageArgs(name));
         free_enum_constants(run, constants);
         return nullptr;

@@ -182,17 +182,25 @@ TEST_F(Declarations, TagDeclaredBeforeItsBodyIsCompleted)
     EXPECT_EQ(p_base, tag("s"));
 }
 
-// An enumeration named like a structure tag of an outer block overwrote that tag's record.
-TEST_F(Declarations, EnumNamedLikeAnOuterStructTagGetsItsOwnTag)
+// An enumeration with a body declares a new tag in its block, hiding an outer tag of its name:
+// a structure's record stayed but drew 228, an enumeration's constants were replaced, so
+// they were undeclared after the block.
+TEST_F(Declarations, EnumerationInABlockHidesAnOuterTagOfItsName)
 {
-    parse("struct t { int a; }; void f(void) { enum t { X } e; e = X; }");
-    EXPECT_EQ(f.host.numbers(), std::vector<int>{228});
-    EXPECT_EQ(f.host.messages[0].text, " duplicate enum tag t");
-    auto* entry = static_cast<TypeNameEntry*>(lookup_symbol(*run_, "t", name_space::kTag, 0, 0));
-    EXPECT_EQ(entry->kind, tag_kind::kStruct);
-    EXPECT_EQ(entry->baseType->code, complex_code::kStruct);
+    parse("struct t { int a; }; enum u { U0, U1 = 7 };\n"
+          "void f(void) { enum t { X } e; enum u { V = 300 } v; e = X; v = V; }\n"
+          "enum u w = U1;");
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+    auto* t = static_cast<TypeNameEntry*>(lookup_symbol(*run_, "t", name_space::kTag, 0, 0));
+    EXPECT_EQ(t->kind, tag_kind::kStruct);
+    EXPECT_EQ(t->baseType->code, complex_code::kStruct);
     EXPECT_EQ(tag("t")->size, 2);
     EXPECT_STREQ(tag("t")->members->name, "a");
+    auto* u = static_cast<TypeNameEntry*>(lookup_symbol(*run_, "u", name_space::kTag, 0, 0));
+    auto* outer = static_cast<EnumInfo*>(u->baseType->detail);
+    ASSERT_NE(outer->constants, nullptr);
+    EXPECT_STREQ(outer->constants->name, "U1");
+    EXPECT_EQ(global("w")->size, 1);
 }
 
 // The body's end drops the parameters' names; their types and stack places stay: the last
