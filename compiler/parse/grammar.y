@@ -98,6 +98,8 @@ static void c_error(CompileRun& run, const char* message)
 
 %precedence LOWER_THAN_ELSE
 %precedence ELSE
+%precedence BELOW_TYPE_NAME
+%precedence TYPE_NAME
 
 %expect 29
 
@@ -511,9 +513,17 @@ semicolon
     ;
 
 compound_statement
-    : '{' block_begin block_declarations { block_open(run, $3.code); } statement_list closing_brace
+    : '{' block_begin block_head statement_list closing_brace
                                                            { $$.code = block_end(run, $2.code, $3.code); }
     | '{' error closing_brace                              { report_syntax_error(run, 31); $$.code = 0; }
+    ;
+/* The declarations of a block; its statements follow. A typedef name followed by ':' right
+   after them is the label of the first statement, not the start of another declaration:
+   shifting the name keeps both open until the ':' decides. */
+block_head
+    : block_declarations %prec BELOW_TYPE_NAME             { block_open(run, $1.code); $$.code = $1.code; }
+    | block_declarations TYPE_NAME ':'                     { block_open(run, $1.code); label_define(run, $2.text);
+                                                             $$.code = $1.code; }
     ;
 block_begin
     : %empty                                               { $$.code = block_begin(run); }
@@ -534,6 +544,7 @@ statement
     ;
 labeled_statement
     : IDENTIFIER ':'                                       { label_define(run, $1.text); }
+    | TYPE_NAME ':'                                        { label_define(run, $1.text); }
     | CASE case_value { stmt_case(run, $2.expr); } ':' statement
     | DEFAULT ':' { stmt_default(run); } statement
     ;
@@ -577,7 +588,7 @@ jump_statement
     | RETURN semicolon                                     { return_statement(run, 0, nullptr); }
     | BREAK semicolon                                      { break_statement(run); }
     | CONTINUE semicolon                                   { continue_statement(run); }
-    | GOTO IDENTIFIER semicolon                            { goto_statement(run, $2.text); }
+    | GOTO own_space_name semicolon                        { goto_statement(run, $2.text); }
     ;
 asm_statement
     : ASM                                                  { inline_asm_block(run); }
@@ -716,13 +727,19 @@ postfix_expression
     | postfix_expression '[' {} expression close_bracket   { $$.tree = tree_node(run, 44, $1.tree, $4.tree); }
     | postfix_expression '(' {} argument_list close_paren  { $$.tree = tree_node(run, 43, $1.tree, $4.tree); }
     | postfix_expression '(' close_paren                   { $$.tree = tree_node(run, 43, $1.tree, nullptr); }
-    | postfix_expression '.' IDENTIFIER                    { $$.tree = tree_member_node(run, 45, $1.tree, $3.text); }
-    | postfix_expression PTR_OP IDENTIFIER                 { $$.tree = tree_member_node(run, 46, $1.tree, $3.text); }
+    | postfix_expression '.' own_space_name                { $$.tree = tree_member_node(run, 45, $1.tree, $3.text); }
+    | postfix_expression PTR_OP own_space_name             { $$.tree = tree_member_node(run, 46, $1.tree, $3.text); }
     | postfix_expression INC_OP                            { $$.tree = tree_node(run, 39, $1.tree, nullptr); }
     | postfix_expression DEC_OP                            { $$.tree = tree_node(run, 40, $1.tree, nullptr); }
     | postfix_expression error                             { $$.tree = operand_error(run, 69, 0, $1.tree); }
     | postfix_expression '.' error                         { $$.tree = operand_error(run, 70, 45, $1.tree); }
     | postfix_expression PTR_OP error                      { $$.tree = operand_error(run, 71, 46, $1.tree); }
+    ;
+/* A member or label name: members and labels have name spaces of their own, so a typedef
+   name of the same spelling stands for the member or label there. */
+own_space_name
+    : IDENTIFIER
+    | TYPE_NAME
     ;
 argument_list
     : assignment_expression                                { $$.tree = tree_arg_list(run, nullptr, $1.tree); }

@@ -265,7 +265,9 @@ int lookup_word(CompileRun& run, const std::string& word)
         report_diagnostic(run, msg::kNonAnsiKeyword, DiagnosticKind::kWarning, MessageArgs(word));
     if (hit.token)
         return make_token(run, hit.token, length);
-    if (is_type_name(s.context, word))
+    // A name right after a type name is a declarator's, never a second type: the parser may
+    // read it before the type name's action has set the declarator context.
+    if (is_type_name(s.context, word) && s.last_kind != tok::kTypeName)
         return make_token(run, tok::kTypeName, length);
     return identifier_token(run, length);
 }
@@ -385,6 +387,7 @@ void lex_reset(CompileRun& run)
     in.set_reader([&run](char* out, std::size_t room) { return read_source(run, out, room); });
     in.reset();
     run.scanner.first_token_read = false;
+    run.scanner.last_kind = 0;
 }
 
 int lex_input(CompileRun& run)
@@ -410,5 +413,6 @@ int scan_token(CompileRun& run)
     int token = kNoToken;
     while (token == kNoToken)
         token = match_rule(run);
+    s.last_kind = token;
     return token;
 }

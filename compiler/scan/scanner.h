@@ -20,6 +20,7 @@ struct Scanner {
     ScanContext context;
     Token token;
     bool first_token_read = false;
+    int last_kind = 0;   // the kind of the token given last
 };
 
 // Lexemes this long or longer end the run.

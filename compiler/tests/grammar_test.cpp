@@ -35,6 +35,14 @@ const struct {
     {"qualified pointers and structures",
      "struct s { int a; char *const p; struct s far *next; } v;\n"
      "enum e { A, B = 2, C };\nchar code * xdata q[4];\n"},
+    // Once parsed as type names: b.len and p->len were syntax errors, and so were goto len
+    // and the label len: before a statement.
+    {"members, labels and tags spelled like typedef names",
+     "typedef int len;\ntypedef int top;\nstruct len { len len; len : 3; len bits : 4; };\n"
+     "int f(struct len *p) { struct len b; b.len = p->len; len: if (b.len--) goto len;\n"
+     "{ len n; top: n = 1; } { typedef int t; t: goto t; } if (b.len) goto top; return b.len; }\n"
+     // A block's first declarations stay declarations, the name after the type name theirs.
+     "int g(void) { len (*fp)(len n); len (x); len len; x = 1; len = 2; fp = 0; return x + len; }\n"},
     {"expressions and statements",
      "int f(int *p, int n) { int i, s; for (s = i = 0; i < n; ++i) s += p[i] ? -1 : ~p[i];\n"
      "switch (s) { case 1: break; default: s = sizeof(int) + (int)s; }\n"
