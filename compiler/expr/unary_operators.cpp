@@ -242,9 +242,12 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
     return address_of_variable(run, node);
 }
 
-// *p: the type loses its first derivation and the value is fetched through the pointer.
+// *p: the type loses its first derivation and the value is fetched through the pointer. A
+// string literal is an array that stands for the address of its first character.
 ExprNode* indirection(CompileRun& run, ExprNode* node)
 {
+    if (is_string_literal(node))
+        node = string_as_pointer(run, node);
     if (!expr_load(run, node))
         return refuse(run, node, 0);
     if (node->kind == expr_kind::kFunction && node->lastOp != unary_op::kAddress)

@@ -56,6 +56,12 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"i = (far int) c;", {551}},
         {"p = (int *) i;", {}},   // a pointer's own distance is no qualifier of the cast
         {"i = *i;", {320}},
+        {"i = *vp;", {320}},
+        // A string literal stands for the address of its first character (once 320).
+        {"c = *\"z\";", {}},
+        {"i = *L\"ab\";", {}},
+        {"c = *(\"ab\" + 1);", {}},
+        {"c = *(i ? \"ab\" : \"cd\");", {}},
         {"i = p + q;", {343}},
         {"i = i - p;", {345}},
         {"i = st + i;", {342}},
