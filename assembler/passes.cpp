@@ -8,6 +8,7 @@
 #include "kernel/tool_entry.h"
 #include "output/listing.h"
 #include "messages.h"
+#include "module_name.h"
 #include "names.h"
 #include "output/object_writer.h"
 #include "output/output_file.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr std::size_t kSourceNameLimit = 255;
 constexpr std::size_t kObjectBufferSize = 256 * 1024;
-constexpr std::size_t kModuleNameLimit = 254;
 
 enum class Step { Continue, EndRun };
 
@@ -164,14 +164,15 @@ void settle_result(AsmRun& run)
 }
 
 // Opens the source and runs both passes; the end of the run follows in either case. A source
-// read from a copy goes by the name the host gives it.
+// read from a copy goes by the name the host gives it, and without a module name of the host's
+// (or a NAME line) the module is named after it as a compiled source would be.
 void assemble(AsmRun& run, ParseRoutine parse)
 {
     const std::string& path = *run.options.source_file;
     const std::string& name = run.options.shown_source_file.value_or(path);
     run.asm_source_name = cut(name, kSourceNameLimit);
     if (run.module_name.empty())
-        run.module_name = cut(base_name(name), kModuleNameLimit);
+        run.module_name = default_module_name(name);
     if (!run.source.open(path)) {
         report_open_failure(run, msg::kSourceNotOpened, &run.asm_source_name,
                             "Could not open source input file");

@@ -163,6 +163,20 @@ TEST(Passes, SourceReadFromACopyGoesByTheNameGiven)
     EXPECT_EQ(module_end.name(), "src/unit.opt");
 }
 
+// Without NAME and without a name from the host, a source whose file name is no assembler
+// word gives the module name a compiled source of that name would have.
+TEST(Passes, ModuleNameFromAFileNameIsOneWord)
+{
+    AsmTestRun test;
+    test.assemble("END\n", kParse,
+                  [](AsmFileSetStruct& r) { r.shownSourceFile = "src/1st-uart.v2.asm"; });
+    auto records = test.object_records();
+    ASSERT_EQ(records.size(), 5u);
+    ByteCursor begin(records[2].body());
+    begin.skip(3);
+    EXPECT_EQ(begin.name(), "_1st_uart_v2");
+}
+
 TEST(Passes, ModuleNameFromTheRecordIsKept)
 {
     AsmTestRun test;

@@ -244,6 +244,34 @@ TEST_F(VelcorRunTest, ObjectNamesTheSourceNotTheWorkFolder)
     }
 }
 
+// A C file name is seldom an assembler word; the module it names is, in every model, and
+// the huge models name their segments after it.
+TEST_F(VelcorRunTest, AnyFileNameGivesAModuleOfOneWord)
+{
+    const struct {
+        const char* source;
+        const char* object;
+        const char* module;
+    } kNames[] = {
+        {"my-module.c", "my-module.obj", "my_module"}, {"1st.c", "1st.obj", "_1st"},
+        {"main.v2.c", "main.v2.obj", "main_v2"},       {"my prog.c", "my prog.obj", "my_prog"},
+        {"a(1).c", "a(1).obj", "a_1_"},
+    };
+    for (const auto& c : kNames) {
+        write(c.source, "int f(int a)\n{\n    return a + 1;\n}\n");
+        for (const char* model : {"/Cdm:s", "/Cdm:h"}) {
+            SCOPED_TRACE(std::string(c.source) + " " + model);
+            Outcome outcome = run({"/Ccm:h", model, c.source});
+            EXPECT_EQ(outcome.exit_code, DRIVER_OK) << outcome.out;
+            EXPECT_EQ(outcome.out, std::string(c.source) + "...\n" + c.object +
+                                       " - 0 error(s),0 warning(s)\n");
+            std::string object = read(c.object);
+            EXPECT_NE(object.find(c.module), std::string::npos);
+            EXPECT_NE(object.find(std::string("?CODE_") + c.module), std::string::npos);
+        }
+    }
+}
+
 // A source that is no file is refused by the step that reads it, before anything reads it:
 // /dev/zero was once read without end, and a FIFO waited for a writer for ever.
 TEST_F(VelcorRunTest, SourcesThatAreNoFilesAreRefused)
