@@ -272,6 +272,20 @@ TEST_F(VelcorRunTest, AnyFileNameGivesAModuleOfOneWord)
     }
 }
 
+// After '#line 1 "named.c"' the compiler's messages name named.c as the directive writes it,
+// not a file in the preprocessor's private folder.
+TEST_F(VelcorRunTest, MessagesAfterALineDirectiveNameItsFile)
+{
+    write("src/l.c", "/* x */\n#line 1 \"named.c\"\n\nint f(void) { return undeclared_y; }\n"
+                     "#line 30 \"dir/other.c\"\nint g(void) { return undeclared_z; }\n");
+    Outcome outcome = run({"/Ccm:s", "/Cdm:s", "src/l.c"});
+    EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+    EXPECT_EQ(outcome.out, "src/l.c...\n"
+                           "ERROR(C:312):named.c(2): undeclared name undeclared_y\n"
+                           "ERROR(C:312):dir/other.c(30): undeclared name undeclared_z\n"
+                           "2 - error(s),0 - warning(s).\n");
+}
+
 // A source that is no file is refused by the step that reads it, before anything reads it:
 // /dev/zero was once read without end, and a FIFO waited for a writer for ever.
 TEST_F(VelcorRunTest, SourcesThatAreNoFilesAreRefused)

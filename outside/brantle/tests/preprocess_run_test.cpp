@@ -190,6 +190,23 @@ TEST_F(PreprocessRunTest, ASourceWithLineDirectivesIsStillItself)
     EXPECT_EQ(messages(), "2(P:0):" + source + "(3):#error here\n");
 }
 
+// "#if" expressions are the mcpp library's to evaluate, and it gets one form wrong, as the
+// README says: a parenthesized ?: on the right of a binary operator hands that operator the
+// condition in place of its left operand (3 != (1 ? 3 : 5) is taken as 1 != 3). The same ?: on
+// the left is right. This test notices when the library gets it right, so the note can go.
+TEST_F(PreprocessRunTest, ConditionalOnTheRightOfAnOperatorInIfAsMcppEvaluatesIt)
+{
+    folder.write_text("c.c", "#if 3 != (1 ? 3 : 5)\n#error right of !=\n#endif\n"
+                             "#if !(3 == (1 ? 3 : 5))\n#error right of ==\n#endif\n"
+                             "#if (1 ? 3 : 5) != 3\n#error left of !=\n#endif\n"
+                             "#if 0 + (1 ? 3 : 5) == 4\n#error 1 + 3\n#endif\n");
+    EXPECT_EQ(run("c.c", "c.i", 0).result, EXIT_ERRORS);
+    const std::string source = (folder / "c.c").string();
+    EXPECT_EQ(messages(), "2(P:0):" + source + "(2):#error right of !=\n"
+                          "2(P:0):" + source + "(5):#error right of ==\n"
+                          "2(P:0):" + source + "(11):#error 1 + 3\n");
+}
+
 TEST_F(PreprocessRunTest, NoHostMacrosAndNoSystemIncludeDirectories)
 {
     folder.write_text("defs.c", "#pragma MCPP put_defines\n");
