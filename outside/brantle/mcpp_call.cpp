@@ -5,11 +5,13 @@
 #include "mcpp_call.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -82,11 +84,25 @@ void limit_memory([[maybe_unused]] std::size_t budget)
 #endif
 }
 
+// The child ends with the host. A signal that ends the host alone (a kill of its pid, as an
+// IDE or make sends it, reaches no process group) must not leave mcpp running with the host's
+// standard output open, where a caller reading to its end would wait for mcpp. The request
+// is bound to the thread that forked, which waits for the child before it goes on; a host
+// that ended before the request took effect is seen by its pid.
+void end_with_host(pid_t host)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != host)
+        _exit(1);
+}
+
 // The child's whole life. mcpp adds the directories named by the environment variables
 // INCLUDE and CPLUS_INCLUDE to every search, even without system directories; the host's
 // environment must not change what a source includes, so the child drops them.
-[[noreturn]] void run_in_child(std::vector<char*>& argv, int fd, std::size_t memory_budget)
+[[noreturn]] void run_in_child(std::vector<char*>& argv, int fd, std::size_t memory_budget,
+                               pid_t host)
 {
+    end_with_host(host);
     limit_memory(memory_budget);
     unsetenv("INCLUDE");
     unsetenv("CPLUS_INCLUDE");
@@ -139,10 +155,11 @@ McppOutput run_mcpp(const std::vector<std::string>& arguments, std::size_t memor
         return output;
     // What the host has buffered for its own output must not be written twice.
     std::fflush(nullptr);
+    const pid_t host = getpid();
     pid_t child = fork();
     if (child == 0) {
         close(pipe_ends[0]);
-        run_in_child(argv, pipe_ends[1], memory_budget);
+        run_in_child(argv, pipe_ends[1], memory_budget, host);
     }
     close(pipe_ends[1]);
     if (child < 0) {
