@@ -28,27 +28,6 @@ using Outcome = PipelineOutcome;
 
 class VelcorRunTest : public PipelineFolderTest {
 protected:
-    // The run's temporary folder lies inside the scratch folder, where a test can see that
-    // nothing is left.
-    void SetUp() override
-    {
-        PipelineFolderTest::SetUp();
-        fs::create_directory(folder / "tmp");
-        const char* tmp = std::getenv("TMPDIR");
-        previous_tmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
-        ::setenv("TMPDIR", (folder / "tmp").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (previous_tmp_)
-            ::setenv("TMPDIR", previous_tmp_->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-        PipelineFolderTest::TearDown();
-    }
-
-    bool temporary_folder_empty() const { return fs::is_empty(folder / "tmp"); }
-
     static Outcome run(std::vector<std::string> words, const fs::path& tools = kBin)
     {
         VelcorParse parsed = parse_velcor_arguments(argument_vector(words));
@@ -56,9 +35,6 @@ protected:
         VelcorRecords records(*parsed.options, msg_out, update);
         return captured([&] { return run_velcor(*parsed.options, records, tools); });
     }
-
-private:
-    std::optional<std::string> previous_tmp_;
 };
 
 const std::string kDeclarations =
