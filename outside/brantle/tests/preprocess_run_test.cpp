@@ -207,6 +207,22 @@ TEST_F(PreprocessRunTest, ConditionalOnTheRightOfAnOperatorInIfAsMcppEvaluatesIt
                           "2(P:0):" + source + "(11):#error 1 + 3\n");
 }
 
+// A source longer than 32,767 lines, and "#line" numbers past it, draw no warning, and every
+// line keeps its number.
+TEST_F(PreprocessRunTest, LongSourcesKeepTheirLineNumbersWithoutWarning)
+{
+    std::string text;
+    for (int line = 1; line < 40'000; ++line)
+        text += "\n";
+    text += "int at_40000;\n#line 70000\nint at_70000;\n#line 99999 \"gen.c\"\nint in_gen;\n";
+    folder.write_text("long.c", text);
+    EXPECT_EQ(run("long.c", "long.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(placed_lines("long.i"),
+              (std::vector<std::string>{"long.c(40000) int at_40000;", "long.c(70000) int at_70000;",
+                                        "gen.c(99999) int in_gen;"}));
+}
+
 TEST_F(PreprocessRunTest, NoHostMacrosAndNoSystemIncludeDirectories)
 {
     folder.write_text("defs.c", "#pragma MCPP put_defines\n");
