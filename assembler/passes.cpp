@@ -2,6 +2,11 @@
 // the trailer records, the last messages, closing and the result.
 #include "passes.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "regular_input.h"
+
 #include "encode/branch_expansion.h"
 #include "output/content_writer.h"
 #include "output/debug_merge.h"
@@ -24,12 +29,16 @@ constexpr std::size_t kObjectBufferSize = 256 * 1024;
 
 enum class Step { Continue, EndRun };
 
-// One of the run's files could not be opened: a fatal message, and the run ends.
-Step report_open_failure(AsmRun& run, int number, const std::string* file, const char* text)
+// One of the run's files could not be opened: a fatal message, with the system's reason on a
+// second line when there is one, and the run ends.
+Step report_open_failure(AsmRun& run, int number, const std::string* file, const char* text,
+                         std::string_view reason = {})
 {
     run.report.count_error();
     run.open_failed = true;
     run.report.send({MSG_FATAL, number, file, -1, text});
+    if (!reason.empty())
+        run.report.send({MSG_FATAL, number, file, -1, reason});
     return Step::EndRun;
 }
 
@@ -46,7 +55,8 @@ Step open_listing(AsmRun& run)
         return Step::Continue;
     if (!run.listing_file.open(*run.options.list_file))
         return report_open_failure(run, msg::kUnnumbered, &*run.options.list_file,
-                                   "Could not open listing output file");
+                                   "Could not open listing output file",
+                                   run.listing_file.failure());
     run.listing.stream = run.listing_file.get();
     write_listing_title(run);
     return Step::Continue;
@@ -59,7 +69,8 @@ Step write_header_records(AsmRun& run)
         return Step::Continue;
     if (!run.object_file.open(*run.options.object_file))
         return report_open_failure(run, msg::kUnnumbered, &*run.options.object_file,
-                                   "Could not open object output file");
+                                   "Could not open object output file",
+                                   run.object_file.failure());
     run.writer.stream = run.object_file.get();
     // The records are small; a large buffer writes them out in few calls. The run keeps the
     // buffer until the file is closed.
@@ -76,7 +87,8 @@ Step write_header_records(AsmRun& run)
         run.debug_file.reset(std::fopen(run.options.debug_file->c_str(), "rb"));
         if (!run.debug_file)
             return report_open_failure(run, msg::kUnnumbered, &*run.options.debug_file,
-                                       "Could not open C debug info file");
+                                       "Could not open C debug info file",
+                                       std::strerror(errno));
     }
     // The C module's own names reach the module only through the side file, each group of
     // them right behind the assembler's records of its kind.
@@ -174,8 +186,10 @@ void assemble(AsmRun& run, ParseRoutine parse)
     if (run.module_name.empty())
         run.module_name = default_module_name(name);
     if (!run.source.open(path)) {
+        int failure = errno;
+        std::string reason = input_refusal(path).value_or(std::strerror(failure));
         report_open_failure(run, msg::kSourceNotOpened, &run.asm_source_name,
-                            "Could not open source input file");
+                            "Could not open source input file", reason);
         return;
     }
     run_passes(run, parse);

@@ -20,6 +20,10 @@ struct ProgramSetting {
     // Non-zero: no file the program writes grows past this many bytes; a write past it fails
     // ("File too large") as on a full disk. Its captured output counts too.
     std::size_t file_size_limit = 0;
+    // Standard output goes to /dev/full, where every write fails ("No space left on device").
+    bool output_lost = false;
+    // Non-zero: the program runs with this many bytes of stack, as under "ulimit -s".
+    std::size_t stack_limit = 0;
 };
 
 // Runs `program` with `args` in `working_dir` (the current directory when empty).

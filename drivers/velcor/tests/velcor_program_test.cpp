@@ -80,6 +80,16 @@ TEST(VelcorProgram, CompilesASourceWithTheToolsBesideIt)
     EXPECT_NE(bad.out.find("ERROR(C:"), std::string::npos) << bad.out;
 }
 
+// Messages that cannot be written are no clean run: with standard output on a full device
+// velcor fails, and says so on the error output.
+TEST(VelcorProgram, LostMessagesFailTheRun)
+{
+    ScratchDir folder;
+    folder.write_text("prog.c", "int ready = 1;\n");
+    expect_lost_messages_fail(kVelcor, {"prog.c"}, folder.path());
+    expect_lost_messages_fail(kVelcor, {"/h"}, folder.path());
+}
+
 // A unit whose preprocessed text is short and whose assembly text is long, so that a limit on
 // the size of the files written stops one step or the other.
 std::string unit_of_functions()

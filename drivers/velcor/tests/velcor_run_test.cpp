@@ -262,6 +262,30 @@ TEST_F(VelcorRunTest, MessagesAfterALineDirectiveNameItsFile)
                            "2 - error(s),0 - warning(s).\n");
 }
 
+// Without a folder for its intermediates velcor compiles nothing, and says where the folder
+// was to be and why it could not be made.
+TEST_F(VelcorRunTest, NoFolderForTheIntermediatesNamesThePlaceAndTheReason)
+{
+    write("prog.c", "int x;\n");
+    write("plain_file", "");
+    const struct {
+        std::string tmpdir;
+        std::string reason;
+    } cases[] = {
+        {(folder / "missing").string(), (folder / "missing").string() + ": No such file or directory"},
+        {(folder / "plain_file").string(), (folder / "plain_file").string() + ": Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tmpdir);
+        ::setenv("TMPDIR", c.tmpdir.c_str(), 1);
+        Outcome outcome = run({"prog.c"});
+        EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "Can't create a folder for the intermediate files: " + c.reason + "\n");
+        EXPECT_FALSE(exists("prog.obj"));
+    }
+}
+
 // A source that is no file is refused by the step that reads it, before anything reads it:
 // /dev/zero was once read without end, and a FIFO waited for a writer for ever.
 TEST_F(VelcorRunTest, SourcesThatAreNoFilesAreRefused)
