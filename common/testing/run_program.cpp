@@ -91,3 +91,21 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
     close(err_fd);
     return run;
 }
+
+int run_in_child_with_stack(std::size_t stack_limit, const std::function<int()>& work)
+{
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        rlimit limit{};
+        getrlimit(RLIMIT_STACK, &limit);
+        limit.rlim_cur = stack_limit;
+        if (setrlimit(RLIMIT_STACK, &limit) != 0)
+            _exit(127);
+        _exit(work());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,3 +31,8 @@ struct ProgramSetting {
 ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
                        const std::filesystem::path& working_dir = {},
                        const ProgramSetting& setting = {});
+
+// Runs `work` in a child process of this one whose stack may grow to `stack_limit` bytes at
+// most (as under "ulimit -s"), for a tool called in-process. The exit code `work` gives, or
+// 128 plus the signal that ended the child (a stack overflow ends it with SIGSEGV).
+int run_in_child_with_stack(std::size_t stack_limit, const std::function<int()>& work);

@@ -258,8 +258,9 @@ TEST(LibrarySearch, EveryLibraryNamedIsCheckedWhenTheLinkStarts)
                 modules.push_back(module->name);
         }), c.result);
         EXPECT_EQ(one.numbers(), c.numbers);
-        if (c.result != EXIT_FATAL)
+        if (c.result != EXIT_FATAL) {
             EXPECT_EQ(modules, Names{"MAIN"});
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -231,6 +232,19 @@ bool running(pid_t pid)
     return rest >> state && state != 'Z' && state != 'X';
 }
 
+// Whether `pid` has the file `path` open.
+bool has_open(pid_t pid, const std::filesystem::path& path)
+{
+    std::error_code ec;
+    std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(entry.path(), unreadable) == path)
+            return true;
+    }
+    return false;
+}
+
 // Reads `fd` to its end; false when it is still open after `guard_seconds` (a bound that only
 // a fault reaches: the test is not timed).
 bool read_to_end(int fd, int guard_seconds)
@@ -275,6 +289,11 @@ TEST(VelcorProgram, PreprocessorChildEndsWithVelcor)
         while (!child && ::waitpid(velcor, &status, WNOHANG) == 0)
             child = child_of(velcor);
         ASSERT_NE(child, 0) << "velcor ended before its preprocessor's child was seen";
+        // Once mcpp reads the source the child has made ready to end with velcor.
+        const std::filesystem::path source = std::filesystem::canonical(folder / "many.c");
+        while (running(child) && !has_open(child, source))
+            ::sched_yield();
+        ASSERT_TRUE(running(child)) << "the preprocessor's child ended before it was seen at work";
         ::kill(child, SIGSTOP);
         ::kill(velcor, signal_number);
         ASSERT_EQ(::waitpid(velcor, &status, 0), velcor);

@@ -114,8 +114,9 @@ TEST(Arguments, OutputThatIsAnInputIsRefused)
         EXPECT_EQ(run->log.records().back().number, 6);
         EXPECT_EQ(folder_text(source), c.text);
         EXPECT_EQ(folder_text(b), "int b;\n");
-        if (!c.refused.empty())
+        if (!c.refused.empty()) {
             EXPECT_STREQ(run->log.records().back().file, c.refused.c_str());
+        }
     }
 }
 
