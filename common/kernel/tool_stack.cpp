@@ -48,9 +48,25 @@ struct Switch {
     const std::function<void()>* work;
     ucontext_t caller;
     ucontext_t tool;
-    const void* caller_bottom = nullptr;  // the caller's stack, for the sanitizer
+    // For the sanitizer: the caller's stack and its stack of moved locals.
+    const void* caller_bottom = nullptr;
     std::size_t caller_size = 0;
+    void* caller_fake_stack = nullptr;
 };
+
+void enter_from_caller([[maybe_unused]] Switch& s, [[maybe_unused]] const char* stack_base)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_start_switch_fiber(&s.caller_fake_stack, stack_base, kToolStackSize);
+#endif
+}
+
+void back_in_caller([[maybe_unused]] Switch& s)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_finish_switch_fiber(s.caller_fake_stack, nullptr, nullptr);
+#endif
+}
 
 void enter_tool_stack([[maybe_unused]] Switch& s)
 {
@@ -94,14 +110,17 @@ void run_on_tool_stack(const std::function<void()>& work) noexcept
     auto address = reinterpret_cast<std::uintptr_t>(&s);
     ::makecontext(&s.tool, reinterpret_cast<void (*)()>(run_switched), 2,
                   static_cast<unsigned>(address >> 32), static_cast<unsigned>(address));
-#if defined(__SANITIZE_ADDRESS__)
-    void* fake_stack = nullptr;
-    __sanitizer_start_switch_fiber(&fake_stack, stack.base(), kToolStackSize);
-#endif
-    ::swapcontext(&s.caller, &s.tool);
-#if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_finish_switch_fiber(fake_stack, nullptr, nullptr);
-#endif
+    // The caller's context is saved here and comes back here when the work is done, so this
+    // point is passed twice; what tells the two apart lives in memory. (swapcontext would do
+    // both at once, but the sanitizer warns about every program that calls it.)
+    volatile bool switched = false;
+    ::getcontext(&s.caller);
+    if (!switched) {
+        switched = true;
+        enter_from_caller(s, stack.base());
+        ::setcontext(&s.tool);
+    }
+    back_in_caller(s);
 }
 
 }  // namespace kernel

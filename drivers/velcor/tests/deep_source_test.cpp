@@ -66,6 +66,11 @@ const DeepCase kDeepCases[] = {
     {"pointer parts of a declarator",
      [](int n) { return "int " + deep_repeat("*", n) + "p;\n"; }, 1000, "",
      "fatal -  Declaration too complex"},
+    {"parameter lists nested in parameter lists",
+     [](int n) {
+         return "void f(" + deep_repeat("void (*)(\n", n) + "void" + deep_repeat(")", n) + ");\n";
+     },
+     33329, "", "fatal -  Parser stack overflow"},
     {"braces around a scalar's initializer",
      [](int n) { return "int x = " + deep_repeat("{\n", n) + "1" + deep_repeat("\n}", n) + ";\n"; },
      99990, "illegal initialization bracketing", "fatal -  Parser stack overflow"},
