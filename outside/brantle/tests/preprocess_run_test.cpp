@@ -493,10 +493,10 @@ TEST_F(PreprocessRunTest, EachRunInTheSameProcessStartsClean)
     EXPECT_EQ(folder.read_text("c.i"), folder.read_text("a.i"));
 }
 
-TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoesOn)
+// A diagnostic longer than the steps by which mcpp's own memory buffers grow (one that quotes
+// a long macro call) once overran them and broke mcpp down; it reaches the host as an error.
+TEST_F(PreprocessRunTest, LongDiagnosticsReachTheHost)
 {
-    // mcpp overruns fixed buffers of its own on these; the run ends with a message and 3, and
-    // the process that called it goes on.
     std::string macro_fan = "#define f(x) x f(";
     for (int i = 0; i < 900; ++i)
         macro_fan += "f(";
@@ -504,6 +504,37 @@ TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoes
     for (int i = 0; i < 100; ++i)
         macro_fan += "f(";
     macro_fan += "1" + std::string(101, ')') + "\n";
+    std::string many_arguments = "#define M(a) a\nint x = M(\n";
+    for (int i = 0; i < 30'000; ++i)
+        many_arguments += "y,\n";
+    many_arguments += "z);\n";
+    const struct {
+        const char* name;
+        std::string source;
+        const char* message;
+    } kCases[] = {
+        {"a macro whose expansion keeps opening calls", macro_fan,
+         "Buffer overflow expanding macro \"f\""},
+        {"a call of 30,001 arguments", many_arguments,
+         "More than necessary 1 argument(s) in macro call \"M( y, y,"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        folder.write_text("long.c", c.source);
+        Outcome outcome = run("long.c", "long.i", 0);
+        EXPECT_EQ(outcome.result, EXIT_ERRORS);
+        ASSERT_FALSE(host.messages.empty());
+        EXPECT_EQ(host.messages[0].kind, MSG_ERROR);
+        EXPECT_TRUE(host.messages[0].text.starts_with(c.message))
+            << host.messages[0].text.substr(0, 200);
+    }
+}
+
+TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoesOn)
+{
+    // mcpp overruns a fixed buffer of its own on this; the run ends with a message and 3, and
+    // the process that called it goes on.
     const struct {
         const char* name;
         std::string source;
@@ -511,7 +542,6 @@ TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoes
     } kCases[] = {
         {"an include directory longer than a path can be", "MOV R0,#1\n",
          "/" + std::string(4100, 'd')},
-        {"a macro whose expansion keeps opening calls", macro_fan, ""},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
