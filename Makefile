@@ -4,7 +4,8 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
 
-.PHONY: all setup build demo test test-release test-sanitize bench fuzz-c fuzz-float install clean
+.PHONY: all setup build demo test test-release test-sanitize bench fuzz-c fuzz-float fuzz-tools \
+        install clean
 
 all: build
 
@@ -75,6 +76,17 @@ fuzz-float:
 	@cmake --build $(BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 	@python3 tools/difftest/campaign.py --floats --build $(BUILD) --programs $(FLOAT_PROGRAMS) \
 	    --first-seed $(FUZZ_SEED) --models $(FUZZ_MODELS) --jobs $(JOBS)
+
+# Every tool of the sanitizer build under mutated input for FUZZ_MINUTES minutes, each run with
+# a 1 MiB stack; the table of verdicts per tool ends it, findings stay in build-sanitize/fuzz-c/.
+FUZZ_MINUTES ?= 20
+
+fuzz-tools:
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXA_SANITIZE=ON \
+	    -DCMAKE_CXX_FLAGS=-O1 > /dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@python3 tools/difftest/fuzz_tools.py --build $(SANITIZE_BUILD) --minutes $(FUZZ_MINUTES) \
+	    --jobs $(JOBS)
 
 PREFIX ?= /usr/local
 install: build

@@ -25,7 +25,3 @@ int same_file(std::string_view a, std::string_view b)
     return kernel::same_file(a, b) ? 1 : 0;
 }
 
-std::string base_name(std::string_view path)
-{
-    return kernel::base_name(path);
-}

@@ -20,9 +20,6 @@ int name_compare_nocase(std::string_view a, std::string_view b);
 // 0 when either is empty.
 int same_file(std::string_view a, std::string_view b);
 
-// The file name of a path without its directory and extension.
-std::string base_name(std::string_view path);
-
 // The first `limit` characters of a text.
 inline std::string cut(std::string_view text, std::size_t limit)
 {

@@ -2,12 +2,18 @@
 // the trailer records, the last messages, closing and the result.
 #include "passes.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "regular_input.h"
+
 #include "encode/branch_expansion.h"
 #include "output/content_writer.h"
 #include "output/debug_merge.h"
 #include "kernel/tool_entry.h"
 #include "output/listing.h"
 #include "messages.h"
+#include "module_name.h"
 #include "names.h"
 #include "output/object_writer.h"
 #include "output/output_file.h"
@@ -20,16 +26,19 @@ namespace {
 
 constexpr std::size_t kSourceNameLimit = 255;
 constexpr std::size_t kObjectBufferSize = 256 * 1024;
-constexpr std::size_t kModuleNameLimit = 254;
 
 enum class Step { Continue, EndRun };
 
-// One of the run's files could not be opened: a fatal message, and the run ends.
-Step report_open_failure(AsmRun& run, int number, const std::string* file, const char* text)
+// One of the run's files could not be opened: a fatal message, with the system's reason on a
+// second line when there is one, and the run ends.
+Step report_open_failure(AsmRun& run, int number, const std::string* file, const char* text,
+                         std::string_view reason = {})
 {
     run.report.count_error();
     run.open_failed = true;
     run.report.send({MSG_FATAL, number, file, -1, text});
+    if (!reason.empty())
+        run.report.send({MSG_FATAL, number, file, -1, reason});
     return Step::EndRun;
 }
 
@@ -46,7 +55,8 @@ Step open_listing(AsmRun& run)
         return Step::Continue;
     if (!run.listing_file.open(*run.options.list_file))
         return report_open_failure(run, msg::kUnnumbered, &*run.options.list_file,
-                                   "Could not open listing output file");
+                                   "Could not open listing output file",
+                                   run.listing_file.failure());
     run.listing.stream = run.listing_file.get();
     write_listing_title(run);
     return Step::Continue;
@@ -59,7 +69,8 @@ Step write_header_records(AsmRun& run)
         return Step::Continue;
     if (!run.object_file.open(*run.options.object_file))
         return report_open_failure(run, msg::kUnnumbered, &*run.options.object_file,
-                                   "Could not open object output file");
+                                   "Could not open object output file",
+                                   run.object_file.failure());
     run.writer.stream = run.object_file.get();
     // The records are small; a large buffer writes them out in few calls. The run keeps the
     // buffer until the file is closed.
@@ -76,7 +87,8 @@ Step write_header_records(AsmRun& run)
         run.debug_file.reset(std::fopen(run.options.debug_file->c_str(), "rb"));
         if (!run.debug_file)
             return report_open_failure(run, msg::kUnnumbered, &*run.options.debug_file,
-                                       "Could not open C debug info file");
+                                       "Could not open C debug info file",
+                                       std::strerror(errno));
     }
     // The C module's own names reach the module only through the side file, each group of
     // them right behind the assembler's records of its kind.
@@ -164,17 +176,20 @@ void settle_result(AsmRun& run)
 }
 
 // Opens the source and runs both passes; the end of the run follows in either case. A source
-// read from a copy goes by the name the host gives it.
+// read from a copy goes by the name the host gives it, and without a module name of the host's
+// (or a NAME line) the module is named after it as a compiled source would be.
 void assemble(AsmRun& run, ParseRoutine parse)
 {
     const std::string& path = *run.options.source_file;
     const std::string& name = run.options.shown_source_file.value_or(path);
     run.asm_source_name = cut(name, kSourceNameLimit);
     if (run.module_name.empty())
-        run.module_name = cut(base_name(name), kModuleNameLimit);
+        run.module_name = default_module_name(name);
     if (!run.source.open(path)) {
+        int failure = errno;
+        std::string reason = input_refusal(path).value_or(std::strerror(failure));
         report_open_failure(run, msg::kSourceNotOpened, &run.asm_source_name,
-                            "Could not open source input file");
+                            "Could not open source input file", reason);
         return;
     }
     run_passes(run, parse);

@@ -1,7 +1,9 @@
 // Reporting, opening the files and reading the records of a conversion run.
 #include "conversion_run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "regular_input.h"
 
@@ -25,12 +27,45 @@ void stop(const ConversionRun& run, MsgType kind, std::string_view text)
     throw kernel::FatalStop{};
 }
 
+void stop_with_reason(const ConversionRun& run, MsgType kind, std::string_view text,
+                      const std::string& file, std::string_view reason)
+{
+    report(run, kind, text);
+    run.report.send({kind, -1, &file, -1, reason});
+    throw kernel::FatalStop{};
+}
+
+void stop_for_input(const ConversionRun& run, MsgType kind, std::string_view text)
+{
+    stop_with_reason(run, kind, text, run.input_name, run.input_failure);
+}
+
+void stop_for_output(const ConversionRun& run, MsgType kind, std::string_view text)
+{
+    std::string_view reason = run.output ? std::string_view(run.output->failure()) : "";
+    stop_with_reason(run, kind, text, run.output_name, reason.empty() ? "no name given" : reason);
+}
+
 bool open_input(ConversionRun& run)
 {
     // Read-only: a file the user may not change can still be read.
     if (run.has_input)
         run.input.reset(open_file_input(run.input_name));
-    return run.input != nullptr;
+    if (run.input)
+        return true;
+    int failure = errno;
+    run.input_failure = !run.has_input ? std::string("no name given")
+                                       : input_refusal(run.input_name)
+                                             .value_or(std::string(std::strerror(failure)));
+    return false;
+}
+
+bool close_run_input(ConversionRun& run)
+{
+    if (close_input(run.input))
+        return true;
+    run.input_failure = std::strerror(errno);
+    return false;
 }
 
 bool open_output(ConversionRun& run)

@@ -25,6 +25,7 @@ struct ConversionRun {
     std::string input_name;        // our copies of the host's names
     std::string output_name;
     InputFile input;
+    std::string input_failure;     // why the input could not be opened or closed
     std::optional<StagedOutput> output;  // the temporary that becomes the output
     ObjectRecord record;           // one buffer, grown to the largest record read
 };
@@ -34,8 +35,24 @@ void report(const ConversionRun& run, MsgType kind, std::string_view text);
 // Reports and ends the run.
 [[noreturn]] void stop(const ConversionRun& run, MsgType kind, std::string_view text);
 
-// Opens the input for reading only; false when there is none or it can't be opened.
+// Reports `text` as `stop` does and, on a second line of the same kind, the file the failure
+// concerns with the system's reason ("out.hex" and "No space left on device"); then ends the
+// run. The tools' texts have no place for either.
+[[noreturn]] void stop_with_reason(const ConversionRun& run, MsgType kind, std::string_view text,
+                                   const std::string& file, std::string_view reason);
+
+// The same for a failure of the input: its name and why it could not be opened or closed.
+[[noreturn]] void stop_for_input(const ConversionRun& run, MsgType kind, std::string_view text);
+
+// The same for a failure of the output: its name and the reason its staged file gave.
+[[noreturn]] void stop_for_output(const ConversionRun& run, MsgType kind, std::string_view text);
+
+// Opens the input for reading only; false when there is none or it can't be opened (the reason
+// is kept for `stop_for_input`).
 bool open_input(ConversionRun& run);
+
+// Closes the input; false when closing fails (the reason is kept for `stop_for_input`).
+bool close_run_input(ConversionRun& run);
 
 // Creates the output's temporary; false when there is no output name or it can't be created.
 bool open_output(ConversionRun& run);

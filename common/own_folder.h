@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 class OwnFolder {
@@ -15,12 +16,21 @@ public:
 
     OwnFolder(const OwnFolder&) = delete;
     OwnFolder& operator=(const OwnFolder&) = delete;
+    OwnFolder(OwnFolder&& other) noexcept;  // the folder becomes this one's
 
     bool made() const { return !path_.empty(); }
     // Empty when the folder could not be made.
     const std::filesystem::path& path() const { return path_; }
+    // When the folder could not be made: where it was to be and the system's reason
+    // ("/tmp: Permission denied"); empty otherwise.
+    const std::string& failure() const { return failure_; }
 
 private:
     std::filesystem::path path_;
+    std::string failure_;
     int slot_;  // the folder's entry among the process's temporaries
 };
+
+// A folder of the run's own under the system's temporary folder ($TMPDIR, else /tmp), for a
+// run's intermediate files.
+OwnFolder own_temporary_folder(std::string_view prefix);

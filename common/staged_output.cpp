@@ -22,6 +22,9 @@
 
 namespace {
 
+// The temporary: this prefix and six random characters, hidden beside the output.
+constexpr std::string_view kTemporaryPrefix = ".xa-";
+
 // Six characters of letters and digits, as mkstemp draws them.
 std::string random_suffix()
 {
@@ -106,7 +109,9 @@ bool StagedOutput::open()
     std::filesystem::path folder = file_path_.parent_path();
     if (folder.empty())
         folder = ".";
-    int fd = create_temporary(folder / ("." + file_path_.filename().string() + "."));
+    // The temporary's name is short and its own: the output's name with anything added to it
+    // would pass the file system's limit on a name that the output's own name stays within.
+    int fd = create_temporary(folder / kTemporaryPrefix);
     if (fd < 0) {
         writer_.fail(errno);
         return false;

@@ -1,12 +1,14 @@
-// An output file written under a temporary name in the folder of its final name and put in
-// place with one rename only when it is complete. A run that fails leaves neither a partial
-// output nor a stray temporary, a rename never crosses file systems, and a tool whose output
-// is also its input replaces the input only after it has read all of it. While it exists the
-// temporary is entered among the process's temporaries, which an interrupt removes. Every
-// write goes through one checked path: the first failure keeps the system's reason, and an
-// output with a failed write is never put in place. A symbolic link is followed and the file it
-// names replaced. A device, a pipe or a socket has nothing that could be put in its place: it
-// is opened and written directly, with no temporary, and committing it closes it.
+// An output file written under a short temporary name of its own (".xa-" and six random
+// characters) in the folder of its final name, so that every name the file system takes for
+// the output works, and put in place with one rename only when it is complete. A run that
+// fails leaves neither a partial output nor a stray temporary, a rename never crosses file
+// systems, and a tool whose output is also its input replaces the input only after it has read
+// all of it. While it exists the temporary is entered among the process's temporaries, which
+// an interrupt removes. Every write goes through one checked path: the first failure keeps the
+// system's reason, and an output with a failed write is never put in place. A symbolic link is
+// followed and the file it names replaced. A device, a pipe or a socket has nothing that could
+// be put in its place: it is opened and written directly, with no temporary, and committing it
+// closes it.
 #pragma once
 
 #include <cstdint>

@@ -2,15 +2,12 @@
 #include "compile.h"
 
 #include "declare/unit_end.h"
-#include "kernel/paths.h"
+#include "module_name.h"
 #include "parse/parser.h"
 #include "run.h"
 #include "scan/scanner.h"
 
 namespace {
-
-// Module names are cut to this many characters.
-constexpr std::size_t kMaxModuleName = 254;
 
 bool required_files_named(const CompileRun& run)
 {
@@ -57,13 +54,20 @@ void put_outputs_in_place(CompileRun& run)
     report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal, MessageArgs(text));
 }
 
+// The module name goes into the assembly text after NAME: one the host gives must be a name
+// the assembler reads as one word, and the source's own name is made one.
 void choose_module_name(CompileRun& run)
 {
     const char* given = run.params.moduleName;
-    if (given && *given)
-        run.module_name = given;
-    else
-        run.module_name = kernel::base_name(run.source_name).substr(0, kMaxModuleName);
+    if (!given || !*given) {
+        run.module_name = default_module_name(run.source_name);
+        return;
+    }
+    run.module_name = std::string(given).substr(0, kMaxModuleNameLength);
+    if (!is_valid_module_name(run.module_name)) {
+        std::string text = "invalid module name \"" + run.module_name + "\"";
+        report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal, MessageArgs(text));
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "console_messages.h"
 #include "tool_contract.h"
@@ -22,6 +24,20 @@ std::optional<int> start_driver(std::span<char* const> args, const DriverTexts& 
         return DRIVER_OK;
     }
     return std::nullopt;
+}
+
+int end_driver(int exit_code)
+{
+    bool flushed = std::fflush(stdout) == 0;
+    int failure = errno;
+    if (flushed && !std::ferror(stdout))
+        return exit_code;
+    // A write that failed earlier left no reason behind; the last one names it.
+    std::string text = "Can't write the messages to the standard output";
+    if (!flushed)
+        text += std::string(": ") + std::strerror(failure);
+    std::fputs((text + "\n").c_str(), stderr);
+    return exit_code == DRIVER_OK ? DRIVER_STEP_FAILED : exit_code;
 }
 
 bool is_help_request(std::string_view arg)

@@ -27,6 +27,12 @@ enum DriverExit : int {
 // the usage. Returns the exit code when the driver ends here.
 std::optional<int> start_driver(std::span<char* const> args, const DriverTexts& texts);
 
+// The exit code of a driver that ends with `exit_code`, once its standard output is written
+// out. When its messages could not all be written there (a full disk, /dev/full) the driver
+// says so on the error output and fails, whatever the tools said: a caller must not take a
+// run whose messages are lost for a clean one.
+int end_driver(int exit_code);
+
 // "/h", "/H", "/?" and their "-" forms.
 bool is_help_request(std::string_view arg);
 

@@ -32,10 +32,6 @@ void copy_to_output(LinkRun& run, const ObjectRecord& record)
 void take_library_modules(LinkRun& run)
 {
     while (run.symbols.any_unresolved()) {
-        if (!run.libraries_opened) {
-            open_libraries(run);
-            run.library_search.read_dictionaries(run);
-        }
         std::unique_ptr<LinkModule> member = run.library_search.take_next(run);
         if (!member)
             return;
@@ -89,6 +85,10 @@ void build_image(LinkRun& run)
     check_command_line(run);
     run.output.open(run.report, run.params.output_file());
     build_module_list(run);
+    // Every library named is opened and its index read as the link starts, so that one that
+    // is missing, unreadable or no library is reported whether or not a symbol needs it.
+    open_libraries(run);
+    run.library_search.read_dictionaries(run);
     for (int pass = 0; pass <= kOutputEndPass; ++pass) {
         // The list grows after pass 4: passes 5 and 6 read the library members too.
         for (std::size_t m = 0; pass < kOutputEndPass && m < run.modules.size(); ++m)

@@ -34,7 +34,6 @@ struct LinkRun {
     // Object files in the host's order, then the library members the search took.
     std::vector<std::unique_ptr<LinkModule>> modules;
     std::vector<LinkLibrary> libraries;  // found ones, in the order of the library list
-    bool libraries_opened = false;       // opened once, when an external first needs them
     LibrarySearch library_search;        // the dictionaries and where the search goes on
     ObjectRecord read_buffer;            // the record being dispatched, reused for all
 

@@ -34,7 +34,7 @@ public:
     // of that fails; the older file then stays as it was. Nothing open closes nothing.
     bool close();
 
-    // The system's reason when `close` failed.
+    // The system's reason when `open` or `close` failed.
     const std::string& failure() const { return failure_; }
 
     // Drops what was written; the older file stays as it was.

@@ -81,8 +81,6 @@ TEST(Names, FileNamesCompareExactly)
     EXPECT_EQ(same_file("/tmp/a/../b.c", "/tmp/b.c"), 1);
     EXPECT_EQ(same_file("/tmp/B.c", "/tmp/b.c"), 0);
     EXPECT_EQ(same_file("", "/tmp/b.c"), 0);
-    EXPECT_EQ(base_name("dir/sub/uart.asm"), "uart");
-    EXPECT_EQ(base_name("plain"), "plain");
 }
 
 }  // namespace

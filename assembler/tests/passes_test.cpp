@@ -29,18 +29,23 @@ TEST(Passes, NullSourceReturns3WithoutAnyCall)
     EXPECT_TRUE(test.progress.empty());
 }
 
-TEST(Passes, MissingSourceIsOneFatalMessage)
+// A file that cannot be opened is one fatal error, named, with the system's reason on a
+// second line.
+TEST(Passes, MissingSourceIsOneFatalErrorWithItsReason)
 {
     AsmTestRun test;
     std::string source = test.path("missing.asm");
     EXPECT_EQ(test.run(test.record(source), kParse), 3);
-    ASSERT_EQ(test.messages.size(), 1u);
+    ASSERT_EQ(test.messages.size(), 2u);
     const CapturedMessage& m = test.messages[0];
     EXPECT_EQ(m.kind, MSG_FATAL);
     EXPECT_EQ(m.number, 2);
     EXPECT_EQ(m.file, source);
     EXPECT_EQ(m.line, -1);
     EXPECT_EQ(m.text, "Could not open source input file");
+    EXPECT_EQ(test.messages[1].kind, MSG_FATAL);
+    EXPECT_EQ(test.messages[1].file, source);
+    EXPECT_EQ(test.messages[1].text, "No such file or directory");
     EXPECT_EQ(test.errors, 1u);
     EXPECT_FALSE(std::filesystem::exists(test.path("out.obj")));
 }
@@ -54,23 +59,38 @@ TEST(Passes, UnopenableListingEndsTheRunBeforeTheObject)
         r.listingFlags = 1u << 2;
     });
     EXPECT_EQ(result, 3);
-    ASSERT_EQ(test.messages.size(), 1u);
+    ASSERT_EQ(test.messages.size(), 2u);
     EXPECT_EQ(test.messages[0].kind, MSG_FATAL);
     EXPECT_EQ(test.messages[0].number, -1);
     EXPECT_EQ(test.messages[0].file, listing);  // named, as an unopenable source is
     EXPECT_EQ(test.messages[0].line, -1);
     EXPECT_EQ(test.messages[0].text, "Could not open listing output file");
+    EXPECT_EQ(test.messages[1].text, "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(test.path("out.obj")));
 }
 
-TEST(Passes, UnopenableObjectIsFatal)
+TEST(Passes, UnopenableObjectIsFatalWithItsReason)
 {
     AsmTestRun test;
-    std::string object = test.path("no/such/folder/a.obj");
-    EXPECT_EQ(test.assemble("END\n", kParse, [&](AsmFileSetStruct& r) { r.objectFile = object.c_str(); }), 3);
-    ASSERT_EQ(test.messages.size(), 1u);
-    EXPECT_EQ(test.messages[0].file, object);
-    EXPECT_EQ(test.messages[0].text, "Could not open object output file");
+    const struct {
+        std::string object;
+        const char* reason;
+    } cases[] = {
+        {test.path("no/such/folder/a.obj"), "No such file or directory"},
+        {test.path("."), "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        test.messages.clear();
+        EXPECT_EQ(test.assemble("END\n", kParse,
+                                [&](AsmFileSetStruct& r) { r.objectFile = c.object.c_str(); }),
+                  3);
+        ASSERT_EQ(test.messages.size(), 2u);
+        EXPECT_EQ(test.messages[0].file, c.object);
+        EXPECT_EQ(test.messages[0].text, "Could not open object output file");
+        EXPECT_EQ(test.messages[1].file, c.object);
+        EXPECT_EQ(test.messages[1].text, c.reason);
+    }
 }
 
 TEST(Passes, OutputsNeedTheirFlags)
@@ -161,6 +181,20 @@ TEST(Passes, SourceReadFromACopyGoesByTheNameGiven)
     EXPECT_EQ(begin.name(), "unit");
     ByteCursor module_end(records.back().body());
     EXPECT_EQ(module_end.name(), "src/unit.opt");
+}
+
+// Without NAME and without a name from the host, a source whose file name is no assembler
+// word gives the module name a compiled source of that name would have.
+TEST(Passes, ModuleNameFromAFileNameIsOneWord)
+{
+    AsmTestRun test;
+    test.assemble("END\n", kParse,
+                  [](AsmFileSetStruct& r) { r.shownSourceFile = "src/1st-uart.v2.asm"; });
+    auto records = test.object_records();
+    ASSERT_EQ(records.size(), 5u);
+    ByteCursor begin(records[2].body());
+    begin.skip(3);
+    EXPECT_EQ(begin.name(), "_1st_uart_v2");
 }
 
 TEST(Passes, ModuleNameFromTheRecordIsKept)
@@ -317,8 +351,9 @@ TEST(Passes, DebugSideFileIsOnlyRead)
     std::string none = missing.path("none.dbg");
     result = missing.assemble("@C_GENERATED_FILE\n END\n", [&](AsmFileSetStruct& r) { r.debugFile = none.c_str(); });
     EXPECT_EQ(result, 3);
-    ASSERT_EQ(missing.messages.size(), 1u);
+    ASSERT_EQ(missing.messages.size(), 2u);
     EXPECT_EQ(missing.messages[0].text, "Could not open C debug info file");
+    EXPECT_EQ(missing.messages[1].text, "No such file or directory");
 }
 
 TEST(Library, ExportsOnlyItsEntry)

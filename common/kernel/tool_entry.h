@@ -5,6 +5,8 @@
 // After an early end the run is fatal and the tool's `after_early_end` closes what is still
 // open and makes its last progress call; the result then comes from the reporter.
 //
+// Both entries run the work on a stack of the call's own (kernel/tool_stack.h).
+//
 // run_entry is a whole entry for a run object that holds its reporter as `report` (a
 // `kernel::Reporter`, or a tool's message front that gives it by `kernel()`) and is built from
 // the host's record: it zeroes the host's counters, builds the run, runs the work
@@ -24,6 +26,7 @@
 #include <functional>
 
 #include "kernel/reporter.h"
+#include "kernel/tool_stack.h"
 
 namespace kernel {
 
@@ -61,19 +64,23 @@ int run_entry(const Record& record, unsigned* errors, unsigned* warnings, Work w
               ExitCode unbuilt_result = EXIT_FATAL)
 {
     clear_counts(errors, warnings);
-    try {
-        Run run(record);
-        EarlyEnd end;
-        if constexpr (requires { run.early_end(); })
-            end = run.early_end();
-        Reporter& report = kernel_reporter(run.report);
-        guarded_run(report, [&run, &work] { work(run); }, end);
-        report.write_counts(errors, warnings);
-        return report.result();
-    } catch (...) {
-        // Not even the run could be built (memory exhausted): nothing to close or count.
-        return unbuilt_result;
-    }
+    int result = unbuilt_result;
+    run_on_tool_stack([&] {
+        try {
+            Run run(record);
+            EarlyEnd end;
+            if constexpr (requires { run.early_end(); })
+                end = run.early_end();
+            Reporter& report = kernel_reporter(run.report);
+            guarded_run(report, [&run, &work] { work(run); }, end);
+            report.write_counts(errors, warnings);
+            result = report.result();
+        } catch (...) {
+            // Not even the run could be built (memory exhausted): nothing to close or count.
+            result = unbuilt_result;
+        }
+    });
+    return result;
 }
 
 // `work` is called with the arguments as given and returns the entry's result. Should anything
@@ -83,11 +90,18 @@ template <typename Work, typename OnEscape = void (*)()>
 int run_argument_entry(int argc, char** argv, Work work, int escape_result,
                        OnEscape on_escape = [] {}) noexcept
 {
-    try {
-        return work(argc, argv);
-    } catch (...) {
-        // Nothing may reach the caller but a result.
-    }
+    int result = escape_result;
+    bool escaped = false;
+    run_on_tool_stack([&] {
+        try {
+            result = work(argc, argv);
+        } catch (...) {
+            // Nothing may reach the caller but a result.
+            escaped = true;
+        }
+    });
+    if (!escaped)
+        return result;
     try {
         on_escape();
     } catch (...) {

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,13 +31,28 @@ int temp_fd()
     return memfd_create("xa_run", MFD_CLOEXEC);
 }
 
-// In the child, before the program starts: its environment and its file size limit.
+// In the child, before the program starts: its environment, its limits and where its
+// standard output goes.
 void apply(const ProgramSetting& setting)
 {
     for (const auto& [name, value] : setting.environment)
         setenv(name.c_str(), value.c_str(), 1);
     if (setting.file_size_limit != 0 && !limit_file_size(setting.file_size_limit))
         _exit(127);
+    if (setting.stack_limit != 0) {
+        rlimit limit{};
+        getrlimit(RLIMIT_STACK, &limit);
+        limit.rlim_cur = setting.stack_limit;
+        if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < limit.rlim_cur)
+            _exit(127);
+        if (setrlimit(RLIMIT_STACK, &limit) != 0)
+            _exit(127);
+    }
+    if (setting.output_lost) {
+        int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        if (full < 0 || dup2(full, 1) < 0)
+            _exit(127);
+    }
 }
 
 }  // namespace
@@ -74,4 +90,22 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
     close(out_fd);
     close(err_fd);
     return run;
+}
+
+int run_in_child_with_stack(std::size_t stack_limit, const std::function<int()>& work)
+{
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        rlimit limit{};
+        getrlimit(RLIMIT_STACK, &limit);
+        limit.rlim_cur = stack_limit;
+        if (setrlimit(RLIMIT_STACK, &limit) != 0)
+            _exit(127);
+        _exit(work());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

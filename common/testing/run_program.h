@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +21,18 @@ struct ProgramSetting {
     // Non-zero: no file the program writes grows past this many bytes; a write past it fails
     // ("File too large") as on a full disk. Its captured output counts too.
     std::size_t file_size_limit = 0;
+    // Standard output goes to /dev/full, where every write fails ("No space left on device").
+    bool output_lost = false;
+    // Non-zero: the program runs with this many bytes of stack, as under "ulimit -s".
+    std::size_t stack_limit = 0;
 };
 
 // Runs `program` with `args` in `working_dir` (the current directory when empty).
 ProgramRun run_program(const std::filesystem::path& program, const std::vector<std::string>& args,
                        const std::filesystem::path& working_dir = {},
                        const ProgramSetting& setting = {});
+
+// Runs `work` in a child process of this one whose stack may grow to `stack_limit` bytes at
+// most (as under "ulimit -s"), for a tool called in-process. The exit code `work` gives, or
+// 128 plus the signal that ended the child (a stack overflow ends it with SIGSEGV).
+int run_in_child_with_stack(std::size_t stack_limit, const std::function<int()>& work);

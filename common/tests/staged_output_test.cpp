@@ -5,6 +5,7 @@
 #include "staged_output.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "fifo_reader.h"
@@ -38,6 +39,27 @@ TEST(StagedOutput, CommitPutsTheWrittenFileInPlace)
     EXPECT_EQ(out.commit(), StagedOutput::Commit::Done);
     EXPECT_EQ(text_of(dir / "out.txt"), "new");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.txt"});
+}
+
+// Every name the file system takes works: the temporary has a short name of its own, where a
+// name made of the output's would pass the limit first.
+TEST(StagedOutput, OutputNamesUpToTheLongestAreWritten)
+{
+    ScratchDir dir;
+    const long longest = ::pathconf(dir.path().c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 10);
+    for (long length = longest - 9; length <= longest; ++length) {
+        SCOPED_TRACE(length);
+        const std::string name(static_cast<std::size_t>(length), 'n');
+        StagedOutput out(dir / name);
+        ASSERT_TRUE(out.open()) << out.failure();
+        EXPECT_LE(out.temporary().filename().string().size(), 10u);
+        put(out, "whole");
+        EXPECT_EQ(out.commit(), StagedOutput::Commit::Done);
+        EXPECT_EQ(text_of(dir / name), "whole");
+        std::filesystem::remove(dir / name);
+    }
+    EXPECT_TRUE(dir.entries().empty());
 }
 
 TEST(StagedOutput, UncommittedOutputLeavesNothingBehind)

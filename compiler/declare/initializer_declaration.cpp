@@ -196,9 +196,18 @@ bool is_char_type(const TypeAttr& type)
 
 void init_free(CompileRun& run, InitNode*& init)
 {
+    // Brace lists nest as deep as the parser lets them, and freeing must not recurse that
+    // deep: an item's nested list is put in front of the items after it, so one loop frees
+    // every level. Each nested list is walked once to find its end.
     while (init) {
         InitNode* next = init->next;
-        init_free(run, init->children);
+        if (InitNode* nested = init->children) {
+            InitNode* last = nested;
+            while (last->next)
+                last = last->next;
+            last->next = next;
+            next = nested;
+        }
         expr_free(run, init->expr);
         tracked_free(run, init);
         init = next;

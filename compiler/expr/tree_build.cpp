@@ -240,12 +240,22 @@ void tree_free_node(CompileRun& run, TreeNode* node)
 
 void tree_free(CompileRun& run, TreeNode* tree)
 {
-    // Left spines can be long (argument lists, chains of one operator): walk them in a loop.
-    while (tree) {
-        TreeNode* left = tree->left;
-        tree_free(run, tree->right);
-        tree_free(run, tree->condition);
-        tree_free_node(run, tree);
-        tree = left;
+    // A tree may be as deep as the parser lets it grow, and freeing must not recurse that
+    // deep: the nodes still to free form a stack linked through their parent words, which
+    // nothing reads once a tree is being freed.
+    if (!tree)
+        return;
+    tree->parent = nullptr;
+    TreeNode* pending = tree;
+    while (pending) {
+        TreeNode* node = pending;
+        pending = node->parent;
+        for (TreeNode* child : {node->left, node->right, node->condition}) {
+            if (child) {
+                child->parent = pending;
+                pending = child;
+            }
+        }
+        tree_free_node(run, node);
     }
 }

@@ -171,4 +171,44 @@ TEST(CompileRun, APipeOrDeviceAsTheAssemblyOutputIsWrittenDirectly)
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
+// The module name stands after NAME in the assembly text, where the assembler must read it as
+// one word. Without a name from the host it is made of the source's file name; a name the host
+// gives that is no such word ends the run with a message naming it.
+TEST(CompileRun, ModuleNameOfTheSourceIsMadeOneWord)
+{
+    const struct {
+        std::string_view source;
+        std::string_view name;
+    } cases[] = {
+        {"uart-driver.i", "uart_driver"}, {"1st.i", "_1st"},      {"main.v2.i", "main_v2"},
+        {"my prog.i", "my_prog"},         {"a(1).i", "a_1_"},     {"plain_Name7.i", "plain_Name7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        CompileFixture f;
+        f.write_source(with_start("int x;\n"), c.source);
+        EXPECT_EQ(kernel::run_entry<CompileRun>(f.record(), &f.errors, &f.warnings, compile), 0);
+        EXPECT_NE(f.dir.read_text("a.asm").find("\n\tNAME\t" + std::string(c.name) + "\n"),
+                  std::string::npos);
+    }
+}
+
+TEST(CompileRun, InvalidModuleNameFromTheHostIsRefusedByName)
+{
+    for (const char* given : {"my-module", "1st", "two words", "a.b"}) {
+        SCOPED_TRACE(given);
+        CompileFixture f;
+        f.record().moduleName = given;
+        EXPECT_EQ(f.compile(with_start("int x;\n")), 3);
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(f.host.messages[0].number, 504);
+        EXPECT_EQ(f.host.messages[0].text,
+                  " fatal -  invalid module name \"" + std::string(given) + "\"");
+    }
+    CompileFixture f;
+    f.record().moduleName = "?Given_2";
+    EXPECT_EQ(f.compile(with_start("int x;\n")), 0);
+    EXPECT_NE(f.dir.read_text("a.asm").find("\n\tNAME\t?Given_2\n"), std::string::npos);
+}
+
 }  // namespace

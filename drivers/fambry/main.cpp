@@ -26,9 +26,7 @@ constexpr DriverTexts kFambryTexts{
     "TO output_file_name - absolute output file name without extension.\n",
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
+int drive(int argc, char** argv)
 {
     remove_temporaries_on_interrupt();
     std::span<char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
@@ -38,4 +36,12 @@ int main(int argc, char** argv)
     if (!parsed.options)
         return parsed.exit_code;
     return run_fambry(*parsed.options, host_directory());
+}
+
+}  // namespace
+
+// Every exit goes through the check that the messages reached standard output.
+int main(int argc, char** argv)
+{
+    return end_driver(drive(argc, argv));
 }

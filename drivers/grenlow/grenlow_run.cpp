@@ -1,28 +1,35 @@
-// Grenlow's pipeline. For a source S with base B (S without ".asm"): B.i from the
-// preprocessor, then B.obj (and B.lst on request) from the assembler; B.i is deleted
-// afterwards, and on a failure B.obj too (and B.lst when the preprocessor failed), so that no
-// stale output looks up to date. The source itself is never deleted, and an interrupt removes
-// B.i as well.
+// Grenlow's pipeline. For a source S with base B (S without ".asm"): the preprocessor's text,
+// then B.obj (and B.lst on request) from the assembler. The preprocessed text is made in a
+// folder of the run's own, so that a file B.i of the user's beside the source is never
+// overwritten or deleted; the assembler gives it the name B.i it would have beside the source,
+// so that the object and the messages never carry the private folder's name. On a failure
+// B.obj is deleted (and B.lst when the preprocessor failed), so that no stale output looks up
+// to date. The source itself is never deleted, and an interrupt removes the private folder.
 #include "grenlow_run.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "assembler_record.h"
+#include "console_messages.h"
+#include "own_folder.h"
 #include "source_steps.h"
 #include "temporary_registry.h"
 
 namespace {
 
-// The names derived from one source.
+// The names derived from one source, the preprocessed text in `work_dir`.
 struct SourceFiles {
     SourceFiles() = default;
-    explicit SourceFiles(const std::string& path)
+    SourceFiles(const std::string& path, const std::filesystem::path& work_dir)
         : source(path),
           base(path.substr(0, path.size() - 4)),
           object(base + ".obj"),
           listing(base + ".lst"),
-          preprocessed(base + ".i")
+          preprocessed_shown(base + ".i"),
+          preprocessed(
+              (work_dir / std::filesystem::path(preprocessed_shown).filename()).string())
     {
     }
 
@@ -30,6 +37,7 @@ struct SourceFiles {
     std::string base;
     std::string object;
     std::string listing;
+    std::string preprocessed_shown;  // the name it goes by, beside the source
     std::string preprocessed;
 };
 
@@ -43,6 +51,11 @@ public:
 
     int run()
     {
+        if (options_.preprocess && !work_.made()) {
+            write_error_line("Can't create a folder for the intermediate files: " +
+                             work_.failure());
+            return DRIVER_STEP_FAILED;
+        }
         for (const std::string& source : options_.sources) {
             if (!assemble_source(source)) {
                 steps_.print_failed_source_totals();
@@ -59,10 +72,11 @@ private:
     {
         steps_.start_source();
         std::printf("%s...\n", source.c_str());
-        files_ = SourceFiles(source);
+        files_ = SourceFiles(source, work_.path());
         const SourceFiles& files = files_;
         AsmFileSetStruct& record = filled_.record();
         record.sourceFile = files.source.c_str();
+        record.shownSourceFile = nullptr;
         record.objectFile = files.object.c_str();
         record.preprocFile = files.preprocessed.c_str();
         record.listFile = options_.listing ? files.listing.c_str() : nullptr;
@@ -80,6 +94,7 @@ private:
                 return false;
             }
             record.sourceFile = files.preprocessed.c_str();
+            record.shownSourceFile = files.preprocessed_shown.c_str();
         }
         bool assembled = steps_.call<AsmCompileEntry>(tool_bindings::kAssembler, record);
         if (options_.preprocess)
@@ -95,6 +110,7 @@ private:
 
     const GrenlowOptions& options_;
     GrenlowAssemblerRecord& filled_;
+    OwnFolder work_ = own_temporary_folder("grenlow-");  // the preprocessed texts
     SourceSteps steps_;  // the preprocessor's warnings count as well as the assembler's
     SourceFiles files_;  // the current source's names, which the records point to
 };

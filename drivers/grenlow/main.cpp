@@ -39,9 +39,7 @@ constexpr DriverTexts kGrenlowTexts{
     "\nsource_file(s) - the only file or list of files[*.asm];\n",
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
+int drive(int argc, char** argv)
 {
     remove_temporaries_on_interrupt();
     std::span<char* const> args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
@@ -58,4 +56,12 @@ int main(int argc, char** argv)
         return DRIVER_WRONG_PARAMETER;
     }
     return run_grenlow(*parsed.options, *filled, host_directory());
+}
+
+}  // namespace
+
+// Every exit goes through the check that the messages reached standard output.
+int main(int argc, char** argv)
+{
+    return end_driver(drive(argc, argv));
 }

@@ -37,3 +37,15 @@ void expect_wrong_parameters(const std::filesystem::path& program, const std::st
         EXPECT_EQ(run.err, c.err);
     }
 }
+
+void expect_lost_messages_fail(const std::filesystem::path& program,
+                               const std::vector<std::string>& args,
+                               const std::filesystem::path& working_dir)
+{
+    ProgramSetting lost;
+    lost.output_lost = true;
+    ProgramRun run = run_program(program, args, working_dir, lost);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_TRUE(run.err.starts_with("Can't write the messages to the standard output"))
+        << run.err;
+}

@@ -25,3 +25,9 @@ struct WrongParameterCase {
 // Each argument list ends with 1 after the banner, with its error output.
 void expect_wrong_parameters(const std::filesystem::path& program, const std::string& banner,
                              std::initializer_list<WrongParameterCase> cases);
+
+// A run of `program` with `args` in `working_dir` whose standard output is a full device: it
+// ends with 2 and says on the error output that its messages were lost.
+void expect_lost_messages_fail(const std::filesystem::path& program,
+                               const std::vector<std::string>& args,
+                               const std::filesystem::path& working_dir);

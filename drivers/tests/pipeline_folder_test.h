@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,27 @@ struct PipelineOutcome {
 
 class PipelineFolderTest : public testing::Test {
 protected:
+    // The run's temporary folder ($TMPDIR) lies inside the scratch folder, as "tmp", where a
+    // test can see that nothing is left.
     void SetUp() override
     {
         previous_dir_ = std::filesystem::current_path();
         std::filesystem::current_path(folder.path());
+        std::filesystem::create_directory(folder / "tmp");
+        const char* tmp = std::getenv("TMPDIR");
+        previous_tmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+        ::setenv("TMPDIR", (folder / "tmp").c_str(), 1);
     }
-    void TearDown() override { std::filesystem::current_path(previous_dir_); }
+    void TearDown() override
+    {
+        if (previous_tmp_)
+            ::setenv("TMPDIR", previous_tmp_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        std::filesystem::current_path(previous_dir_);
+    }
+
+    bool temporary_folder_empty() const { return std::filesystem::is_empty(folder / "tmp"); }
 
     void write(const std::string& name, const std::string& text) const
     {
@@ -57,4 +74,5 @@ protected:
 
 private:
     std::filesystem::path previous_dir_;
+    std::optional<std::string> previous_tmp_;
 };

@@ -3,6 +3,7 @@
 
 #include "compiler_settings.h"
 #include "driver_skeleton.h"
+#include "module_name.h"
 #include "predefined_macros.h"
 #include "record_segments.h"
 #include "records_from_compiler.h"
@@ -82,7 +83,7 @@ VelcorSourceFiles velcor_source_files(const std::string& source,
     VelcorSourceFiles files;
     files.source = source;
     std::string base = without_c(source);
-    files.module = std::filesystem::path(base).filename().string();
+    files.module = default_module_name(source);
     files.object = base + ".obj";
     files.listing = base + ".lst";
     files.assembly_shown = base + ".asm";

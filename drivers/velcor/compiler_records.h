@@ -20,7 +20,7 @@
 // work folder's private name.
 struct VelcorSourceFiles {
     std::string source;
-    std::string module;        // the file name without directory and extension
+    std::string module;        // the module name the file name gives (see module_name.h)
     std::string object;
     std::string listing;
     std::string preprocessed;  // the intermediates

@@ -22,14 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The run's intermediates go to a folder of its own under the system's temporary folder.
-OwnFolder make_work_folder()
-{
-    std::error_code error;
-    fs::path temporaries = fs::temp_directory_path(error);
-    return OwnFolder(error ? fs::path() : temporaries, "velcor-");
-}
-
 // A source's intermediates, entered for the interrupt handler while they may exist and
 // deleted when the source is done.
 class Intermediates {
@@ -63,7 +55,8 @@ public:
     int run()
     {
         if (!work_.made()) {
-            write_error_line("Can't create a folder for the intermediate files");
+            write_error_line("Can't create a folder for the intermediate files: " +
+                             work_.failure());
             return DRIVER_STEP_FAILED;
         }
         for (const std::string& source : options_.sources) {
@@ -120,7 +113,7 @@ private:
 
     const VelcorOptions& options_;
     VelcorRecords& records_;
-    OwnFolder work_ = make_work_folder();
+    OwnFolder work_ = own_temporary_folder("velcor-");  // the run's intermediates
     SourceSteps steps_;
     VelcorSourceFiles files_;  // the current source's names, which the records point to
 };

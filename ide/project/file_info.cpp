@@ -1,6 +1,8 @@
 // File records: deriving the output names, entering a project's list, the up-to-date test.
 #include "file_info.h"
 
+#include "module_name.h"
+
 namespace {
 
 // The source's last-write time, with a stored path resolved against the project directory.
@@ -45,7 +47,8 @@ void CFileInfo::AssignFrom(const CFileInfo& other, const ProjectDirs& dirs)
     LocalSettings = other.LocalSettings;
     TimeStamp = other.TimeStamp;
 
-    // Empty names stand for the source's name; the copy spells it out.
+    // Empty names stand for the source's name; the copy spells it out (the module name as the
+    // tools make it of a file name: one word, whatever characters the file name holds).
     const std::string title = split_path(SourceFile).name;
     std::string object_base;
     if (has_extension(SourceFile, ".asm")) {
@@ -55,14 +58,14 @@ void CFileInfo::AssignFrom(const CFileInfo& other, const ProjectDirs& dirs)
         if (assembler.GetListTitle().empty())
             assembler.SetListTitle(title);
         if (assembler.GetModuleName().empty())
-            assembler.SetModuleName(title);
+            assembler.SetModuleName(default_module_name(SourceFile));
         object_base = other.LocalSettings.AsmSettings.GetObjectFile();
     } else {
         CCompilerSettings& compiler = LocalSettings.CompilerSettings;
         if (compiler.GetObjectFile().empty())
             compiler.SetObjectFile(title);
         if (compiler.GetModuleName().empty())
-            compiler.SetModuleName(title);
+            compiler.SetModuleName(default_module_name(SourceFile));
         object_base = other.LocalSettings.CompilerSettings.GetObjectFile();
     }
     DeriveFileNames(SourceFile, object_base, dirs);

@@ -62,7 +62,6 @@ std::vector<std::string> library_directories(const char* path)
 
 void open_libraries(LinkRun& run)
 {
-    run.libraries_opened = true;
     std::vector<std::string> directories = library_directories(run.params.library_path());
     for (const NameListNode* node = run.params.library_list(); node; node = node->next) {
         if (std::optional<LinkLibrary> library = open_library(run, node->name, directories))

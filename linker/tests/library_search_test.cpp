@@ -3,6 +3,9 @@
 #include "read/library_search.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "librarian_call.h"
 #include "library_format.h"
@@ -199,6 +202,65 @@ TEST(LibrarySearch, AFileThatIsNoLibraryServesNothing)
         EXPECT_EQ(one.numbers(), (std::vector<int>{13, 16}));
         EXPECT_TRUE(one.has_message(13, "File '" + path.string() +
                                             "' is not a library or corrupted"));
+    }
+}
+
+// Every library named is checked as the link starts, also when no symbol needs it: a
+// misspelt or broken one gets the message it gets when a member is needed from it. What is
+// taken from a good library stays what externals need.
+TEST(LibrarySearch, EveryLibraryNamedIsCheckedWhenTheLinkStarts)
+{
+    const struct {
+        const char* what;
+        std::function<std::string(const std::filesystem::path&)> make;  // the name to give
+        int result;
+        std::vector<int> numbers;
+    } cases[] = {
+        {"missing", [](const auto& dir) { return (dir / "nosuch.lib").string(); },
+         EXIT_WARNINGS, {12}},
+        {"a folder",
+         [](const auto& dir) {
+             std::filesystem::create_directory(dir / "dir.lib");
+             return (dir / "dir.lib").string();
+         },
+         EXIT_WARNINGS, {12}},
+        {"empty",
+         [](const auto& dir) {
+             write_file(dir / "empty.lib", {});
+             return (dir / "empty.lib").string();
+         },
+         EXIT_ERRORS, {13}},
+        {"an object file",
+         [](const auto& dir) {
+             write_file(dir / "obj.lib", module_with("M", {"f"}).bytes());
+             return (dir / "obj.lib").string();
+         },
+         EXIT_ERRORS, {13}},
+        {"a FIFO",
+         [](const auto& dir) {
+             ::mkfifo((dir / "fifo.lib").c_str(), 0600);
+             return (dir / "fifo.lib").string();
+         },
+         EXIT_FATAL, {2}},
+        {"a device", [](const auto&) { return std::string("/dev/zero"); }, EXIT_FATAL, {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestLink one;
+        one.add_object("main.obj", module_with("MAIN", {"main"}));
+        std::filesystem::path good = one.folder.path() / "good.lib";
+        write_file(good, library_bytes({member("M", {"f"})}));
+        one.add_library_name(good.string());
+        one.add_library_name(c.make(one.folder.path()));
+        std::vector<std::string> modules;
+        EXPECT_EQ(one.run_and_inspect([&](const LinkRun& run) {
+            for (const auto& module : run.modules)
+                modules.push_back(module->name);
+        }), c.result);
+        EXPECT_EQ(one.numbers(), c.numbers);
+        if (c.result != EXIT_FATAL) {
+            EXPECT_EQ(modules, Names{"MAIN"});
+        }
     }
 }
 

@@ -235,7 +235,7 @@ TEST(MapSections, AMapThatCannotBeClosedStopsTheRunOnce)
     link.add_object("m.obj", definer("M", "f"));
     EXPECT_EQ(link.run(), EXIT_FATAL);
     EXPECT_EQ(link.numbers(), std::vector<int>{3});
-    EXPECT_TRUE(link.has_message(3, "Cannot close file 'MAP FILE': No space left on device"));
+    EXPECT_TRUE(link.has_message(3, "Cannot close file '/dev/full': No space left on device"));
 }
 
 // An output that cannot be written whole, as on a full disk, is error 3 with the file and the

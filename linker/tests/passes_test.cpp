@@ -191,13 +191,15 @@ TEST(Passes, AMissingCommandLinePartIsErrorOne)
     }
 }
 
-TEST(Passes, LibrariesAreOpenedOnlyWhenAnExternalNeedsThem)
+// A library is looked for as the link starts, whether or not an external needs it, so a
+// misspelt name is reported in either case.
+TEST(Passes, LibrariesAreOpenedWhenTheLinkStarts)
 {
     TestLink quiet;
     quiet.add_object("m.obj", definer("M", "f"));
     quiet.add_library_name((quiet.folder.path() / "none.lib").string());
-    EXPECT_EQ(quiet.run(), EXIT_CLEAN);
-    EXPECT_TRUE(quiet.host.messages.empty());
+    EXPECT_EQ(quiet.run(), EXIT_WARNINGS);
+    EXPECT_EQ(quiet.numbers(), (std::vector<int>{12}));
 
     TestLink needy;
     needy.add_object("m.obj", caller("M", "f"));

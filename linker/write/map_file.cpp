@@ -144,7 +144,7 @@ void MapFile::finish(LinkRun& run)
     }
     flush();
     if (!file_.commit()) {
-        run.report.output_failed(ERR_CANNOT_CLOSE, "MAP FILE", file_.failure());
+        run.report.output_failed(ERR_CANNOT_CLOSE, run.params.map_file(), file_.failure());
         run.report.end_run();
     }
 }

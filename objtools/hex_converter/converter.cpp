@@ -11,9 +11,9 @@ void open_files(PalloryRun& run)
 {
     // Read-only: an absolute file the user may not change can still be converted.
     if (!open_input(run))
-        stop(run, MSG_ERROR, pallory_text::kCannotOpenSource);
+        stop_for_input(run, MSG_ERROR, pallory_text::kCannotOpenSource);
     if (!open_output(run))
-        stop(run, MSG_ERROR, pallory_text::kCannotOpenOutput);
+        stop_for_output(run, MSG_ERROR, pallory_text::kCannotOpenOutput);
 }
 
 void write_lines(PalloryRun& run)
@@ -48,10 +48,10 @@ void copy_contents(PalloryRun& run)
 
 void close_files(PalloryRun& run)
 {
-    if (!close_input(run.input))
-        stop(run, MSG_ERROR, pallory_text::kCannotCloseSource);
+    if (!close_run_input(run))
+        stop_for_input(run, MSG_ERROR, pallory_text::kCannotCloseSource);
     if (run.output->commit() != StagedOutput::Commit::Done)
-        stop(run, MSG_ERROR, pallory_text::kCannotCloseOutput);
+        stop_for_output(run, MSG_ERROR, pallory_text::kCannotCloseOutput);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 void open_source(StripRun& run)
 {
     if (!open_input(run))
-        stop(run, MSG_ERROR, strip_text::kCannotOpenSource);
+        stop_for_input(run, MSG_ERROR, strip_text::kCannotOpenSource);
 }
 
 // Reads the next record; false at the end of the file. A record cut short, or a read that
@@ -40,7 +40,7 @@ void find_module_header(StripRun& run)
 void open_temporary(StripRun& run)
 {
     if (!open_output(run))
-        stop(run, MSG_ERROR, strip_text::kCannotOpenTemporary);
+        stop_for_output(run, MSG_ERROR, strip_text::kCannotOpenTemporary);
 }
 
 void copy_records(StripRun& run)
@@ -61,15 +61,15 @@ void copy_records(StripRun& run)
 
 void put_in_place(StripRun& run)
 {
-    if (!close_input(run.input))
-        stop(run, MSG_ERROR, strip_text::kCannotCloseInput);
+    if (!close_run_input(run))
+        stop_for_input(run, MSG_ERROR, strip_text::kCannotCloseInput);
     switch (run.output->commit()) {
     case StagedOutput::Commit::Done:
         return;
     case StagedOutput::Commit::CloseFailed:
-        stop(run, MSG_ERROR, strip_text::kCannotCloseTemporary);
+        stop_for_output(run, MSG_ERROR, strip_text::kCannotCloseTemporary);
     case StagedOutput::Commit::RenameFailed:
-        stop(run, MSG_ERROR, strip_text::kCannotRename);
+        stop_for_output(run, MSG_ERROR, strip_text::kCannotRename);
     }
 }
 

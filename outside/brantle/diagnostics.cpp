@@ -72,6 +72,17 @@ bool is_error_count(std::string_view text)
            std::isdigit(static_cast<unsigned char>(text[0]));
 }
 
+// mcpp's warnings about line numbers past 32767, the limit of C90: one when the count of a
+// long source passes it, one for each "#line" directive with a greater number. The tools take
+// line numbers far beyond it, and long generated sources are common; a number mcpp cannot
+// take at all is an error, which stays.
+bool is_long_source_warning(const Diagnostic& diagnostic)
+{
+    return diagnostic.kind == MSG_WARNING && diagnostic.text.starts_with("Line number \"") &&
+           (diagnostic.text.ends_with("\" got beyond range") ||
+            diagnostic.text.ends_with("\" is out of range of [1,32767]"));
+}
+
 bool continues_joined_string(const Diagnostic& diagnostic, const Diagnostic* previous)
 {
     return previous && previous->text == kJoinedString && previous->file == diagnostic.file &&
@@ -107,7 +118,7 @@ std::vector<Diagnostic> select_diagnostics(const std::vector<Diagnostic>& all,
                 continue;
             unplaced_seen = true;
         }
-        if (diagnostic.text == kLineEndNote)
+        if (diagnostic.text == kLineEndNote || is_long_source_warning(diagnostic))
             continue;
         if (context.assembly && diagnostic.kind == MSG_WARNING &&
             diagnostic.text.starts_with(kUnterminatedCharacter))

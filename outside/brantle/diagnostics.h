@@ -27,6 +27,7 @@ struct DiagnosticContext {
 
 // The diagnostics the host hears about, in order:
 // - the note that CR LF line ends were read as LF is dropped (such sources are normal here);
+// - the warnings about line numbers past 32767 are dropped (the readers take greater ones);
 // - for assembly text, the warnings about an unterminated character constant are dropped:
 //   mcpp cannot tell a comment and warns for every apostrophe in one, while a real one in an
 //   operand is reported by the assembler itself;

@@ -1,6 +1,7 @@
 #include "line_directive_guard.h"
 
 #include <charconv>
+#include <string>
 
 namespace {
 
@@ -11,19 +12,33 @@ std::string_view skip_blanks(std::string_view text)
     return text;
 }
 
-// The number of a line '#line N ...' with N in digits; 0 for any other line.
-long directive_number(std::string_view line)
+// A '#line N' or '#line N "file"' line with N in digits: its number and the file's text as
+// written between the quotes (empty without a file). Any other line has the number 0.
+struct LineDirective {
+    long number = 0;
+    std::string_view file;
+};
+
+LineDirective line_directive(std::string_view line)
 {
+    LineDirective directive;
     line = skip_blanks(line);
     if (!line.starts_with('#'))
-        return 0;
+        return directive;
     line = skip_blanks(line.substr(1));
     if (!line.starts_with("line") || line.size() < 5 || (line[4] != ' ' && line[4] != '\t'))
-        return 0;
+        return directive;
     line = skip_blanks(line.substr(4));
     long number = 0;
     auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), number);
-    return error == std::errc() && rest != line.data() ? number : 0;
+    if (error != std::errc() || rest == line.data())
+        return directive;
+    directive.number = number;
+    line = skip_blanks(line.substr(static_cast<std::size_t>(rest - line.data())));
+    std::size_t close = line.rfind('"');
+    if (line.starts_with('"') && close != 0 && close != std::string_view::npos)
+        directive.file = line.substr(1, close - 1);
+    return directive;
 }
 
 // Another number that is as valid a line number as `number`.
@@ -49,7 +64,7 @@ bool has_line_directives(std::string_view text)
 {
     bool found = false;
     for_each_line(text, [&found](std::string_view line, bool) {
-        found = found || directive_number(line) > 0;
+        found = found || line_directive(line).number > 0;
     });
     return found;
 }
@@ -58,9 +73,11 @@ std::string guard_line_directives(std::string_view text, std::string_view source
 {
     std::string out = "#line 1 \"" + std::string(source_name) + "\"\n";
     for_each_line(text, [&out](std::string_view line, bool ended) {
-        if (long number = directive_number(line); number > 0) {
-            out += "#line " + std::to_string(other_number(number)) + "\n";
+        if (LineDirective directive = line_directive(line); directive.number > 0) {
+            out += "#line " + std::to_string(other_number(directive.number)) + "\n";
             out += kPlacePragma;
+            if (!directive.file.empty())
+                out += " \"" + std::string(directive.file) + "\"";
             out += '\n';
         }
         out += line;
@@ -70,7 +87,15 @@ std::string guard_line_directives(std::string_view text, std::string_view source
     return out;
 }
 
-bool is_place_pragma(std::string_view line)
+std::optional<std::string> place_pragma_file(std::string_view line)
 {
-    return skip_blanks(line) == kPlacePragma;
+    line = skip_blanks(line);
+    if (!line.starts_with(kPlacePragma))
+        return std::nullopt;
+    line.remove_prefix(kPlacePragma.size());
+    if (line.empty())
+        return std::string();
+    if (!line.starts_with(" \"") || !line.ends_with('"') || line.size() < 3)
+        return std::nullopt;
+    return std::string(line.substr(2, line.size() - 3));
 }

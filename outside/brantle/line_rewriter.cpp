@@ -7,7 +7,7 @@
 // file found beside the file that includes it by its name relative to that file's folder
 // ("c.inc", "../x/d.inc"). Such a name opens nothing for the readers, so the rewriter follows
 // the nesting of the files and writes every file by its full path (the source by the host's
-// name).
+// name). A file that a "#line" directive names is written as the directive names it.
 //
 // In assembler-source mode mcpp writes an unknown directive line as it reads it, out of turn:
 // its numbering of the output goes on as if the line were not there. Such a line is written
@@ -18,6 +18,7 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -40,20 +41,21 @@ public:
     {
     }
 
-    // Follows the marker and gives the name to write for its file. An include begins with
-    // line 1; a marker with a later line names the current file or one of its includers (the
-    // include has ended); a name seen nowhere renames the current file (a "#line" directive
-    // of the source).
-    std::string follow(long line, const std::string& mcpp_name)
+    // Follows the marker and gives the name to write for its file. A "#line" directive that
+    // names a file (`renaming`, or a name seen nowhere at a line after 1) renames the current
+    // file: it is written as the directive wrote it, and its includes are still found beside
+    // the file read. Otherwise an include begins with line 1, and a marker with a later line
+    // names the current file or one of its includers (the include has ended).
+    std::string follow(long line, const std::string& mcpp_name, bool renaming)
     {
         if (files_.empty()) {
             files_.push_back({mcpp_name, absolute(mcpp_name), std::string(source_name_)});
+        } else if (renaming || (line != 1 && !return_to(mcpp_name))) {
+            files_.back().mcpp_name = mcpp_name;
+            files_.back().written = mcpp_name;
         } else if (line == 1) {
             std::string full = resolve(mcpp_name);
             files_.push_back({mcpp_name, full, full});
-        } else if (!return_to(mcpp_name)) {
-            std::string full = resolve(mcpp_name);
-            files_.back() = {mcpp_name, full, full};
         }
         return files_.back().written;
     }
@@ -230,6 +232,7 @@ RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view sour
     MarkerWriter writer(result.text, std::string(source_name));
     FileStack files(source_name, main_alias);
     std::size_t next_passed = 0;  // the first passed directive not yet met in the output
+    std::string renamed_to;  // the file a guarded directive names, until its marker is met
     while (!mcpp_text.empty()) {
         std::size_t end = mcpp_text.find('\n');
         std::string_view line = mcpp_text.substr(0, end);
@@ -239,16 +242,22 @@ RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view sour
         if (parse_line_marker(line, marker)) {
             if (files.empty())
                 result.mcpp_main_name = marker.file;
+            bool renaming = !renamed_to.empty() && marker.file == renamed_to;
+            renamed_to.clear();
             if (marker.file.empty() && !files.empty())
                 writer.announce(marker.line, files.current());
             else
-                writer.announce(marker.line, files.follow(marker.line, marker.file));
-        } else if (next_passed < passed.size() &&
-                   is_passed_line(line, passed[next_passed], files)) {
+                writer.announce(marker.line, files.follow(marker.line, marker.file, renaming));
+            continue;
+        }
+        if (std::optional<std::string> guarded_file = place_pragma_file(line)) {
+            renamed_to = *guarded_file;
+            continue;
+        }
+        renamed_to.clear();
+        if (next_passed < passed.size() && is_passed_line(line, passed[next_passed], files)) {
             writer.write_out_of_turn(line, passed[next_passed].line, files.current());
             ++next_passed;
-        } else if (is_place_pragma(line)) {
-            continue;
         } else if (assembly && is_pragma_line(line)) {
             writer.write_content("");
         } else {

@@ -119,15 +119,14 @@ bool use_guarded_copy(const PreprocessRun& run, McppRequest& request,
     std::optional<std::string> text = read_whole(run.source_file);
     if (!text || !has_line_directives(*text))
         return false;
-    std::error_code error;
-    std::filesystem::path temporaries = std::filesystem::temp_directory_path(error);
-    folder.emplace(error ? std::filesystem::path() : temporaries, "brantle-");
+    folder.emplace(own_temporary_folder("brantle-"));
     if (!folder->made())
         return false;
     const std::filesystem::path source(run.source_file);
     const std::filesystem::path copy = folder->path() / source.filename();
     if (write_file(copy.string(), guard_line_directives(*text, run.source_file)))
         return false;  // mcpp reads the source itself, as it would without the directives
+    std::error_code error;
     std::filesystem::path source_dir = std::filesystem::absolute(source, error).parent_path();
     request.include_dirs.insert(request.include_dirs.begin(), source_dir.string());
     request.source_file = copy.string();

@@ -15,6 +15,7 @@ constexpr MessageRow kMessages[] = {
     {Msg::kUnreadableSource, 3, Error, "cannot read '%1'"},
     {Msg::kUnwritableOutput, 4, Error, "cannot write into the folder '%1'"},
     {Msg::kOutputNotWritten, 5, Error, "cannot write '%1': %2"},
+    {Msg::kOutputIsInput, 6, Error, "the output '%1' is a file the translation reads"},
     {Msg::kIncludeNotFound, 10, Error, "cannot find the include file '%1'"},
     {Msg::kHeaderNotFound, 11, Warning, "C header '%1' not found: copied without its declarations"},
     {Msg::kSyntax, 20, Error, "syntax error at '%1'"},

@@ -17,6 +17,7 @@ enum class Msg {
     kUnreadableSource,
     kUnwritableOutput,
     kOutputNotWritten,
+    kOutputIsInput,
     // Reading the source.
     kIncludeNotFound,
     kHeaderNotFound,

@@ -45,6 +45,10 @@ ExprPtr Parser::parse_assignment()
     ExprPtr left = parse_conditional();
     for (std::string_view op : kAssignments) {
         if (peek().kind == TokenKind::Punct && peek().text == op) {
+            // A chain of assignments nests to the right: each puts the ones after it a level
+            // deeper.
+            Nesting chain(*this);
+            chain.add();
             auto assign = make_expr(ExprKind::Binary, next(), std::string(op));
             assign->operands.push_back(std::move(left));
             assign->operands.push_back(parse_assignment());
@@ -59,6 +63,9 @@ ExprPtr Parser::parse_conditional()
     ExprPtr test = parse_binary(0);
     if (!peek().is("?"))
         return test;
+    // A chain of conditionals nests to the right, as assignments do.
+    Nesting chain(*this);
+    chain.add();
     auto conditional = make_expr(ExprKind::Conditional, next(), "?");
     conditional->operands.push_back(std::move(test));
     conditional->operands.push_back(parse_expression());

@@ -5,14 +5,28 @@
 
 namespace ecpp {
 
+BranchPath::~BranchPath()
+{
+    BranchPathPtr next = std::move(outer);
+    while (next && next.use_count() == 1)
+        next = std::move(next->outer);  // the path freed here holds no path any more
+}
+
+// A conditional stands at one depth in every path that holds it, so the two paths are
+// compared level by level from the same depth out.
 bool exclusive_branches(const BranchPathPtr& a, const BranchPathPtr& b)
 {
     if (!a || !b)
         return false;
-    for (const auto& [conditional, branch] : a->steps)
-        for (const auto& [other_conditional, other_branch] : b->steps)
-            if (conditional == other_conditional && branch != other_branch)
-                return true;
+    const BranchPath* x = a.get();
+    const BranchPath* y = b.get();
+    while (x && y && x->depth > y->depth)
+        x = x->outer.get();
+    while (x && y && y->depth > x->depth)
+        y = y->outer.get();
+    for (; x && y && x != y; x = x->outer.get(), y = y->outer.get())
+        if (x->conditional == y->conditional && x->branch != y->branch)
+            return true;
     return false;
 }
 
@@ -39,7 +53,7 @@ public:
     Scanner(std::string_view text, const std::string* file, BranchPathPtr outer,
             ConditionalCounter& counter, MessageLog& log)
         : text_(text), file_(file), counter_(counter), log_(log),
-          path_(outer ? outer : std::make_shared<BranchPath>())
+          path_(outer ? outer : std::make_shared<const BranchPath>())
     {
     }
 
@@ -206,21 +220,16 @@ private:
 
     void follow_conditional(const std::string& word)
     {
-        auto path = std::make_shared<BranchPath>(*path_);
         if (word == "if" || word == "ifdef" || word == "ifndef") {
-            path->steps.emplace_back(counter_.next++, 0);
+            path_ = std::make_shared<const BranchPath>(path_, counter_.next++, 0);
+            opened_.push_back(path_->conditional);
         } else if ((word == "elif" || word == "else") && !open_conditionals().empty()) {
-            ++path->steps.back().second;
+            path_ = std::make_shared<const BranchPath>(path_->outer, path_->conditional,
+                                                       path_->branch + 1);
         } else if (word == "endif" && !open_conditionals().empty()) {
-            path->steps.pop_back();
-        } else {
-            return;
-        }
-        if (word == "endif")
+            path_ = path_->outer;
             opened_.pop_back();
-        else if (word != "elif" && word != "else")
-            opened_.push_back(path->steps.back().first);
-        path_ = std::move(path);
+        }
     }
 
     // Conditionals opened in this file; an "#else" of the includer's never closes them.

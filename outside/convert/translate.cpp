@@ -23,10 +23,27 @@ bool output_writable(ConvertRun& run)
     return false;
 }
 
-// The C file, only after a clean check; a failed source loses an older translation.
+// Whether `path` names a file the translation read (the source, or a file it includes): the
+// output would replace it, or a failed translation delete it.
+bool is_input(const ConvertRun& run, const std::string& path)
+{
+    for (const std::string& input : run.files.names) {
+        std::error_code ignored;
+        if (std::filesystem::equivalent(path, input, ignored))
+            return true;
+    }
+    return false;
+}
+
+// The C file, only after a clean check; a failed source loses an older translation. An output
+// that is an input is refused and left alone.
 void write_translation(ConvertRun& run)
 {
     std::string path = c_file_path(run.options);
+    if (is_input(run, path)) {
+        run.log.report_run_failure(Msg::kOutputIsInput, path);
+        return;
+    }
     if (run.log.errors() > 0) {
         remove_older_output(path);
         return;

@@ -74,11 +74,12 @@ TEST_F(Harness, NullSourceReturns3WithZeroCountersAndNoCallback)
     EXPECT_EQ(result.progress_calls, 0);
 }
 
-TEST_F(Harness, MissingSourceGivesOneFatalMessage)
+TEST_F(Harness, MissingSourceGivesOneFatalErrorWithItsReason)
 {
     std::string source = (dir / "missing.asm").string();
     std::string out = run({source});
     EXPECT_EQ(out, "message 3 A 2 \"" + source + "\" -1 Could not open source input file\n"
+                   "message 3 A 2 \"" + source + "\" -1 No such file or directory\n"
                    "result 3 errors 1 warnings 0\n");
 }
 
@@ -89,7 +90,9 @@ TEST_F(Harness, UnopenableListingCreatesNoObject)
     std::string listing = (dir / "none" / "a.lst").string();
     std::string out = run({"-o", object, "-l", listing, source});
     EXPECT_EQ(out, "message 3 A -1 \"" + listing +
-                       "\" -1 Could not open listing output file\nresult 3 errors 1 warnings 0\n");
+                       "\" -1 Could not open listing output file\n"
+                       "message 3 A -1 \"" + listing + "\" -1 No such file or directory\n"
+                       "result 3 errors 1 warnings 0\n");
     EXPECT_FALSE(std::filesystem::exists(object));
 }
 

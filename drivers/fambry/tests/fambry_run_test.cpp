@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "driver_program_checks.h"
 #include "run_program.h"
 
 namespace {
@@ -62,6 +63,9 @@ TEST(FambryProgram, StartUpTexts)
     ProgramRun wrong = run_program(kFambry, {"/x"});
     EXPECT_EQ(wrong.exit_code, 1);
     EXPECT_EQ(wrong.err, "Wrong parameter -/x\n");
+
+    // Texts that cannot be written make no clean run.
+    expect_lost_messages_fail(kFambry, {"/h"}, {});
 }
 
 }  // namespace

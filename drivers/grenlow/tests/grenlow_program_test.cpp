@@ -69,6 +69,14 @@ TEST(GrenlowProgram, FailedStepEndsWithTwo)
                                  "1 - error(s),0 - warning(s).\n");
 }
 
+TEST(GrenlowProgram, LostMessagesFailTheRun)
+{
+    ScratchDir folder;
+    folder.write_text("a.asm", "        NOP\n        END\n");
+    expect_lost_messages_fail(kGrenlow, {"a.asm"}, folder.path());
+    expect_lost_messages_fail(kGrenlow, {"/h"}, folder.path());
+}
+
 // A source that is no file is refused by whichever step reads it first, and nothing is
 // assembled: a device once assembled as an empty source, a FIFO waited for ever.
 TEST(GrenlowProgram, SourcesThatAreNoFilesAreRefused)

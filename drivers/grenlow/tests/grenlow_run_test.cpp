@@ -43,10 +43,16 @@ TEST_F(GrenlowRunTest, PreprocessesAndAssemblesEachSourceInOrder)
     EXPECT_EQ(outcome.out, "prog.asm...\nprog.obj - 0 error(s),0 warning(s);\n"
                            "second.asm...\nsecond.obj - 0 error(s),0 warning(s);\n");
     EXPECT_EQ(outcome.err, "");
-    // The assembler read the preprocessor's output, which begins with the source's name.
+    // The assembler read the preprocessor's output from the run's own folder, under the name
+    // it would have beside the source; the text begins with the source's name.
     std::string object = read("prog.obj");
-    EXPECT_TRUE(object.starts_with("source=prog.i\nobject=prog.obj\nlisting=prog.lst\n"
-                                   "preprocessed=prog.i\n---\n#line 1 \"prog.asm\"\n"))
+    std::string read_from = object.substr(7, object.find('\n') - 7);
+    EXPECT_EQ(fs::path(read_from).filename(), "prog.i");
+    EXPECT_EQ(fs::path(read_from).parent_path().parent_path(), folder / "tmp");
+    EXPECT_TRUE(object.starts_with("source=" + read_from +
+                                   "\nshown=prog.i\nobject=prog.obj\nlisting=prog.lst\n"
+                                   "preprocessed=" + read_from +
+                                   "\n---\n#line 1 \"prog.asm\"\n"))
         << object;
     EXPECT_NE(object.find("  MOV R0,#((4)*2) ; it's done\n"), std::string::npos) << object;
     EXPECT_TRUE(exists("prog.lst"));
@@ -54,6 +60,23 @@ TEST_F(GrenlowRunTest, PreprocessesAndAssemblesEachSourceInOrder)
     EXPECT_FALSE(exists("prog.i"));
     EXPECT_FALSE(exists("second.i"));
     EXPECT_TRUE(exists("prog.asm"));
+    EXPECT_TRUE(temporary_folder_empty());
+}
+
+// A file of the user's own named like the preprocessed text beside the source is never
+// touched, whether the source assembles or fails.
+TEST_F(GrenlowRunTest, UsersFileNamedLikeThePreprocessedTextIsLeftAlone)
+{
+    write("m.i", "mine\n");
+    write("m.asm", "  NOP\n");
+    write("bad.i", "mine too\n");
+    write("bad.asm", "ERROR\n");
+    EXPECT_EQ(run({"m.asm"}).exit_code, DRIVER_OK);
+    EXPECT_EQ(run({"bad.asm"}).exit_code, DRIVER_STEP_FAILED);
+    EXPECT_EQ(read("m.i"), "mine\n");
+    EXPECT_EQ(read("bad.i"), "mine too\n");
+    EXPECT_TRUE(exists("m.obj"));
+    EXPECT_TRUE(temporary_folder_empty());
 }
 
 TEST_F(GrenlowRunTest, NoappAssemblesTheSourceItself)
@@ -63,8 +86,8 @@ TEST_F(GrenlowRunTest, NoappAssemblesTheSourceItself)
     Outcome outcome = run({"/Anoapp", "Prog.ASM"}, "assembler_only");
     EXPECT_EQ(outcome.exit_code, DRIVER_OK);
     EXPECT_EQ(outcome.out, "Prog.ASM...\nProg.obj - 0 error(s),0 warning(s);\n");
-    EXPECT_TRUE(read("Prog.obj").starts_with("source=Prog.ASM\nobject=Prog.obj\n"
-                                             "listing=(none)\npreprocessed=Prog.i\n"));
+    EXPECT_TRUE(read("Prog.obj").starts_with("source=Prog.ASM\nshown=(none)\nobject=Prog.obj\n"
+                                             "listing=(none)\n"));
     EXPECT_FALSE(exists("Prog.i"));
     EXPECT_FALSE(exists("Prog.lst"));
 }

@@ -55,7 +55,8 @@ int AsmCompileExported(AsmFileSetStruct record, unsigned* errors, unsigned* warn
     }
 
     std::ostringstream header;
-    header << "source=" << record.sourceFile << "\nobject=" << text_or_none(record.objectFile)
+    header << "source=" << record.sourceFile << "\nshown=" << text_or_none(record.shownSourceFile)
+           << "\nobject=" << text_or_none(record.objectFile)
            << "\nlisting=" << text_or_none(record.listFile)
            << "\npreprocessed=" << text_or_none(record.preprocFile) << "\n---\n";
     // Written even when errors follow, as an assembler may leave a partial object behind.

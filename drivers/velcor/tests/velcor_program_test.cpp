@@ -2,12 +2,17 @@
 // how it ends when a write fails or a signal stops it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "driver_program_checks.h"
 #include "run_program.h"
@@ -74,6 +79,16 @@ TEST(VelcorProgram, CompilesASourceWithTheToolsBesideIt)
     ProgramRun bad = run_program(kVelcor, {"bad.c"}, folder.path());
     EXPECT_EQ(bad.exit_code, 2);
     EXPECT_NE(bad.out.find("ERROR(C:"), std::string::npos) << bad.out;
+}
+
+// Messages that cannot be written are no clean run: with standard output on a full device
+// velcor fails, and says so on the error output.
+TEST(VelcorProgram, LostMessagesFailTheRun)
+{
+    ScratchDir folder;
+    folder.write_text("prog.c", "int ready = 1;\n");
+    expect_lost_messages_fail(kVelcor, {"prog.c"}, folder.path());
+    expect_lost_messages_fail(kVelcor, {"/h"}, folder.path());
 }
 
 // A unit whose preprocessed text is short and whose assembly text is long, so that a limit on
@@ -183,6 +198,113 @@ TEST(VelcorProgram, SignalLeavesNoTemporaries)
         EXPECT_EQ(WTERMSIG(status), signal_number);
         EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
         EXPECT_EQ(folder.entries(), (std::vector<std::string>{"tmp", "unit.c"}));
+    }
+}
+
+// The process velcor started itself (its preprocessor's child), or 0 while there is none.
+pid_t child_of(pid_t parent)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks, so read after its ')'.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t ppid = 0;
+        if (rest >> state >> ppid && ppid == parent)
+            return static_cast<pid_t>(std::stol(entry.path().filename().string()));
+    }
+    return 0;
+}
+
+// Whether `pid` still runs (a process that ended but was not yet reaped counts as ended).
+bool running(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    char state = 0;
+    return rest >> state && state != 'Z' && state != 'X';
+}
+
+// Whether `pid` has the file `path` open.
+bool has_open(pid_t pid, const std::filesystem::path& path)
+{
+    std::error_code ec;
+    std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::error_code unreadable;
+        if (std::filesystem::read_symlink(entry.path(), unreadable) == path)
+            return true;
+    }
+    return false;
+}
+
+// Reads `fd` to its end; false when it is still open after `guard_seconds` (a bound that only
+// a fault reaches: the test is not timed).
+bool read_to_end(int fd, int guard_seconds)
+{
+    char buffer[4096];
+    for (int waited = 0; waited < guard_seconds * 10;) {
+        pollfd ready{fd, POLLIN, 0};
+        int n = ::poll(&ready, 1, 100);
+        if (n == 0) {
+            ++waited;
+            continue;
+        }
+        if (n < 0 || ::read(fd, buffer, sizeof buffer) <= 0)
+            return true;
+    }
+    return false;
+}
+
+// A signal to velcor's own pid (as a kill, an IDE or make sends it) while the preprocessor's
+// child is at work ends the child too: a caller reading velcor's output to its end sees the
+// end when velcor ends. The child is stopped first, so it stands for a preprocessing that
+// would last for ever.
+TEST(VelcorProgram, PreprocessorChildEndsWithVelcor)
+{
+    // Names that are anagrams of each other keep mcpp busy for seconds.
+    std::string unit;
+    std::string name = "ABCDEFGHIJ";
+    for (int i = 0; i < 100'000 && std::next_permutation(name.begin(), name.end()); ++i)
+        unit += "#define " + name + " 1\n";
+    for (int signal_number : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal_number);
+        ScratchDir folder;
+        std::filesystem::create_directory(folder / "tmp");
+        folder.write_text("many.c", unit);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        pid_t velcor = start_velcor(folder, {"many.c"}, ends[1]);
+        ::close(ends[1]);
+        ASSERT_GT(velcor, 0);
+        pid_t child = 0;
+        int status = 0;
+        while (!child && ::waitpid(velcor, &status, WNOHANG) == 0)
+            child = child_of(velcor);
+        ASSERT_NE(child, 0) << "velcor ended before its preprocessor's child was seen";
+        // Once mcpp reads the source the child has made ready to end with velcor.
+        const std::filesystem::path source = std::filesystem::canonical(folder / "many.c");
+        while (running(child) && !has_open(child, source))
+            ::sched_yield();
+        ASSERT_TRUE(running(child)) << "the preprocessor's child ended before it was seen at work";
+        ::kill(child, SIGSTOP);
+        ::kill(velcor, signal_number);
+        ASSERT_EQ(::waitpid(velcor, &status, 0), velcor);
+        EXPECT_TRUE(read_to_end(ends[0], 60));
+        ::close(ends[0]);
+        bool ended = false;
+        for (int waited = 0; waited < 6000 && !(ended = !running(child)); ++waited)
+            ::usleep(10'000);
+        EXPECT_TRUE(ended);
+        if (!ended)
+            ::kill(child, SIGKILL);
     }
 }
 

@@ -28,27 +28,6 @@ using Outcome = PipelineOutcome;
 
 class VelcorRunTest : public PipelineFolderTest {
 protected:
-    // The run's temporary folder lies inside the scratch folder, where a test can see that
-    // nothing is left.
-    void SetUp() override
-    {
-        PipelineFolderTest::SetUp();
-        fs::create_directory(folder / "tmp");
-        const char* tmp = std::getenv("TMPDIR");
-        previous_tmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
-        ::setenv("TMPDIR", (folder / "tmp").c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (previous_tmp_)
-            ::setenv("TMPDIR", previous_tmp_->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-        PipelineFolderTest::TearDown();
-    }
-
-    bool temporary_folder_empty() const { return fs::is_empty(folder / "tmp"); }
-
     static Outcome run(std::vector<std::string> words, const fs::path& tools = kBin)
     {
         VelcorParse parsed = parse_velcor_arguments(argument_vector(words));
@@ -56,9 +35,6 @@ protected:
         VelcorRecords records(*parsed.options, msg_out, update);
         return captured([&] { return run_velcor(*parsed.options, records, tools); });
     }
-
-private:
-    std::optional<std::string> previous_tmp_;
 };
 
 const std::string kDeclarations =
@@ -241,6 +217,72 @@ TEST_F(VelcorRunTest, ObjectNamesTheSourceNotTheWorkFolder)
         EXPECT_EQ(objects[0], objects[1]);
         EXPECT_NE(objects[0].find(c.shown), std::string::npos);
         EXPECT_EQ(objects[0].find("velcor-"), std::string::npos);
+    }
+}
+
+// A C file name is seldom an assembler word; the module it names is, in every model, and
+// the huge models name their segments after it.
+TEST_F(VelcorRunTest, AnyFileNameGivesAModuleOfOneWord)
+{
+    const struct {
+        const char* source;
+        const char* object;
+        const char* module;
+    } kNames[] = {
+        {"my-module.c", "my-module.obj", "my_module"}, {"1st.c", "1st.obj", "_1st"},
+        {"main.v2.c", "main.v2.obj", "main_v2"},       {"my prog.c", "my prog.obj", "my_prog"},
+        {"a(1).c", "a(1).obj", "a_1_"},
+    };
+    for (const auto& c : kNames) {
+        write(c.source, "int f(int a)\n{\n    return a + 1;\n}\n");
+        for (const char* model : {"/Cdm:s", "/Cdm:h"}) {
+            SCOPED_TRACE(std::string(c.source) + " " + model);
+            Outcome outcome = run({"/Ccm:h", model, c.source});
+            EXPECT_EQ(outcome.exit_code, DRIVER_OK) << outcome.out;
+            EXPECT_EQ(outcome.out, std::string(c.source) + "...\n" + c.object +
+                                       " - 0 error(s),0 warning(s)\n");
+            std::string object = read(c.object);
+            EXPECT_NE(object.find(c.module), std::string::npos);
+            EXPECT_NE(object.find(std::string("?CODE_") + c.module), std::string::npos);
+        }
+    }
+}
+
+// After '#line 1 "named.c"' the compiler's messages name named.c as the directive writes it,
+// not a file in the preprocessor's private folder.
+TEST_F(VelcorRunTest, MessagesAfterALineDirectiveNameItsFile)
+{
+    write("src/l.c", "/* x */\n#line 1 \"named.c\"\n\nint f(void) { return undeclared_y; }\n"
+                     "#line 30 \"dir/other.c\"\nint g(void) { return undeclared_z; }\n");
+    Outcome outcome = run({"/Ccm:s", "/Cdm:s", "src/l.c"});
+    EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+    EXPECT_EQ(outcome.out, "src/l.c...\n"
+                           "ERROR(C:312):named.c(2): undeclared name undeclared_y\n"
+                           "ERROR(C:312):dir/other.c(30): undeclared name undeclared_z\n"
+                           "2 - error(s),0 - warning(s).\n");
+}
+
+// Without a folder for its intermediates velcor compiles nothing, and says where the folder
+// was to be and why it could not be made.
+TEST_F(VelcorRunTest, NoFolderForTheIntermediatesNamesThePlaceAndTheReason)
+{
+    write("prog.c", "int x;\n");
+    write("plain_file", "");
+    const struct {
+        std::string tmpdir;
+        std::string reason;
+    } cases[] = {
+        {(folder / "missing").string(), (folder / "missing").string() + ": No such file or directory"},
+        {(folder / "plain_file").string(), (folder / "plain_file").string() + ": Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tmpdir);
+        ::setenv("TMPDIR", c.tmpdir.c_str(), 1);
+        Outcome outcome = run({"prog.c"});
+        EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "Can't create a folder for the intermediate files: " + c.reason + "\n");
+        EXPECT_FALSE(exists("prog.obj"));
     }
 }
 

@@ -80,6 +80,21 @@ TEST(FileInfo, AssemblySourceCopyIsNamedAfterItsSource)
     EXPECT_EQ(copy.GetIsCppSource(), 0);
 }
 
+// The module name spelled out for a source is one the tools take: the console compiler makes
+// the same name of a file name that is no assembler word.
+TEST(FileInfo, CopyNamesTheModuleWithOneWord)
+{
+    CFileInfo c_source("src/uart-driver.c", kProject);
+    CFileInfo copy;
+    copy.AssignFrom(c_source, kProject);
+    EXPECT_EQ(copy.LocalSettings.CompilerSettings.GetModuleName(), "uart_driver");
+    EXPECT_EQ(copy.LocalSettings.CompilerSettings.GetObjectFile(), "uart-driver");
+
+    CFileInfo assembly("asm/1st.v2.asm", kProject);
+    copy.AssignFrom(assembly, kProject);
+    EXPECT_EQ(copy.LocalSettings.AsmSettings.GetModuleName(), "_1st_v2");
+}
+
 TEST(FileInfo, CopyKeepsGivenNamesAndUsesTheGivenObjectName)
 {
     CFileInfo original("Util.Cpp", kProject);

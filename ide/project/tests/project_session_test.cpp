@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "file_size_limit.h"
 #include "prx_file.h"
 #include "scratch_dir.h"
 #include "session_fakes.h"
@@ -238,12 +239,12 @@ TEST_F(SessionTest, CutFileGivesTheArchiveMessageAndTheOpenProjectStays)
     }
 }
 
-// The save goes through a temporary beside the file. A project file whose name leaves no room
-// for the temporary's longer name can't be saved, as in a folder we may not write: the old
-// file must stay as it was.
+// The save goes through a temporary beside the file. A project file that cannot be written
+// whole (a full disk) can't be saved, as in a folder we may not write: the old file must stay
+// as it was.
 TEST_F(SessionTest, FailedSaveLeavesTheOldFileAndTheModifiedFlag)
 {
-    const std::string name(250, 'n');
+    const std::string name = "full";
     host.new_project = NewProjectChoice{name, root.string()};
     session.OnNewProject();
     ASSERT_TRUE(session.IsOpen());
@@ -253,7 +254,10 @@ TEST_F(SessionTest, FailedSaveLeavesTheOldFileAndTheModifiedFlag)
     add({(root / name / "a.c").string()});
 
     prompt.shown.clear();
-    EXPECT_FALSE(session.SaveProject());
+    {
+        FileSizeLimit full_disk(old_file.size() + 1);
+        EXPECT_FALSE(session.SaveProject());
+    }
     EXPECT_TRUE(session.IsModified());
     EXPECT_EQ(read_bytes(file), old_file);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{

@@ -2,6 +2,10 @@
 // answering 0 or 2. It writes the contents of an absolute file in record order up to the first
 // module end, reads its input only, and leaves no partial output and no temporary on failure.
 #include <gtest/gtest.h>
+
+#include <optional>
+
+#include "file_size_limit.h"
 #include <sys/stat.h>
 
 #include <string>
@@ -135,24 +139,36 @@ TEST_F(HexConversion, NewOutputGetsTheModeOfANewFile)
     EXPECT_EQ(made.st_mode & 0777, 0666 & ~mask);
 }
 
+// Every failure is one error about the input in the tool's own words; a failure of a file
+// with a reason from the system has a second line naming that file and the reason.
 TEST_F(HexConversion, FailureReportsItsErrorAndLeavesNoPartialOutput)
 {
     std::vector<uint8_t> good = AbsoluteFileBuilder("g.abs").content(0, {1, 2}).bytes();
     std::vector<uint8_t> truncated = good;
     truncated.resize(truncated.size() - 3);  // the module end record loses its last bytes
+    std::vector<uint8_t> large = AbsoluteFileBuilder("l.abs").content(0, std::vector<uint8_t>(4000, 7)).bytes();
 
     const struct {
         const char* name;
         std::vector<uint8_t> input;  // empty: no input file at all
         const char* output;          // relative to the scratch folder
         const char* text;
+        const char* second_file;     // relative to the scratch folder; null: no second line
+        const char* reason;
         bool input_is_folder = false;  // opens, but every read of it fails
+        std::size_t size_limit = 0;    // a full disk
     } cases[] = {
-        {"missing input", {}, "out.hex", "Cannot open source file"},
-        {"output folder missing", good, "no/such/folder/out.hex", "Cannot open output file"},
-        {"short record", truncated, "out.hex", "Error reading OMF file"},
-        {"output cannot be replaced", good, "taken", "Cannot close output file"},
-        {"input that cannot be read", {}, "out.hex", "Error reading OMF file", true},
+        {"missing input", {}, "out.hex", "Cannot open source file", "in.abs",
+         "No such file or directory"},
+        {"output folder missing", good, "no/such/folder/out.hex", "Cannot open output file",
+         "no/such/folder/out.hex", "No such file or directory"},
+        {"short record", truncated, "out.hex", "Error reading OMF file", nullptr, nullptr},
+        {"output cannot be replaced", good, "taken", "Cannot close output file", "taken",
+         "Is a directory"},
+        {"input that cannot be read", {}, "out.hex", "Error reading OMF file", nullptr, nullptr,
+         true},
+        {"full disk", large, "out.hex", "Cannot close output file", "out.hex",
+         "File too large", false, 2000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,9 +182,14 @@ TEST_F(HexConversion, FailureReportsItsErrorAndLeavesNoPartialOutput)
         std::vector<std::string> before = run_dir.entries();
         host.messages.clear();
 
-        EXPECT_EQ(convert(run_dir / "in.abs", run_dir / c.output), EXIT_ERRORS);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.size_limit)
+                limit.emplace(c.size_limit);
+            EXPECT_EQ(convert(run_dir / "in.abs", run_dir / c.output), EXIT_ERRORS);
+        }
 
-        ASSERT_EQ(host.messages.size(), 1u);
+        ASSERT_EQ(host.messages.size(), c.second_file ? 2u : 1u);
         const CapturedMessage& m = host.messages[0];
         EXPECT_EQ(m.kind, MSG_ERROR);
         EXPECT_EQ(m.tool, "PALLORY");
@@ -176,6 +197,13 @@ TEST_F(HexConversion, FailureReportsItsErrorAndLeavesNoPartialOutput)
         EXPECT_EQ(m.file, (run_dir / "in.abs").string());
         EXPECT_EQ(m.line, -1);
         EXPECT_EQ(m.text, c.text);
+        if (c.second_file) {
+            const CapturedMessage& second = host.messages[1];
+            EXPECT_EQ(second.kind, MSG_ERROR);
+            EXPECT_EQ(second.tool, "PALLORY");
+            EXPECT_EQ(second.file, (run_dir / c.second_file).string());
+            EXPECT_EQ(second.text, c.reason);
+        }
         EXPECT_EQ(run_dir.entries(), before);  // no temporary stays behind
         EXPECT_EQ(text_of(run_dir / "out.hex"), "old");  // an earlier output is not touched
     }

@@ -4,6 +4,10 @@
 // an earlier output and the folder as they were.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "file_size_limit.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -181,9 +185,12 @@ TEST_F(Stripping, APipeOrDeviceAsTheOutputIsWrittenDirectly)
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
+// Every failure is one message about the input in the tool's own words; a failure of a file
+// with a reason from the system has a second line naming that file and the reason.
 TEST_F(Stripping, FailureEndsTheRunAndLeavesEverythingAsItWas)
 {
     std::vector<uint8_t> good = ModuleBuilder("g").content(1, 0, {1, 2}).bytes();
+    std::vector<uint8_t> large = ModuleBuilder("l").content(1, 0, std::vector<uint8_t>(4000, 7)).bytes();
     std::vector<uint8_t> truncated(good.begin(), good.end() - 2);
     std::vector<uint8_t> no_header = version_record();
 
@@ -193,19 +200,29 @@ TEST_F(Stripping, FailureEndsTheRunAndLeavesEverythingAsItWas)
         const char* output;          // relative to the scratch folder
         MsgType kind;
         const char* text;
+        const char* second_file;     // relative to the scratch folder; null: no second line
+        const char* reason;
         bool input_is_folder = false;  // opens, but every read of it fails
+        std::size_t size_limit = 0;    // a full disk
     } cases[] = {
-        {"missing input", {}, "out.obj", MSG_ERROR, "CINDRAL: Can not open source file"},
-        {"no module header", no_header, "out.obj", MSG_FATAL, "Wrong format of source file"},
-        {"a library", library_bytes(), "out.obj", MSG_FATAL, "Librarian may not be stripped"},
-        {"short record", truncated, "out.obj", MSG_FATAL, "Error in reading from OMF file"},
+        {"missing input", {}, "out.obj", MSG_ERROR, "CINDRAL: Can not open source file",
+         "in.obj", "No such file or directory"},
+        {"no module header", no_header, "out.obj", MSG_FATAL, "Wrong format of source file",
+         nullptr, nullptr},
+        {"a library", library_bytes(), "out.obj", MSG_FATAL, "Librarian may not be stripped",
+         nullptr, nullptr},
+        {"short record", truncated, "out.obj", MSG_FATAL, "Error in reading from OMF file",
+         nullptr, nullptr},
         {"temporary not creatable", good, "no/such/folder/out.obj", MSG_ERROR,
-         "Can not open file"},
-        {"output cannot be replaced", good, "taken", MSG_ERROR, "Can not rename file"},
+         "Can not open file", "no/such/folder/out.obj", "No such file or directory"},
+        {"output cannot be replaced", good, "taken", MSG_ERROR, "Can not rename file", "taken",
+         "Is a directory"},
         {"in place, short record", truncated, "in.obj", MSG_FATAL,
-         "Error in reading from OMF file"},
+         "Error in reading from OMF file", nullptr, nullptr},
         {"input that cannot be read", {}, "out.obj", MSG_FATAL, "Error in reading from OMF file",
-         true},
+         nullptr, nullptr, true},
+        {"full disk", large, "out.obj", MSG_ERROR, "Can not close file", "out.obj",
+         "File too large", false, 2000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,9 +236,14 @@ TEST_F(Stripping, FailureEndsTheRunAndLeavesEverythingAsItWas)
         std::vector<std::string> before = run_dir.entries();
         host.messages.clear();
 
-        EXPECT_EQ(strip(run_dir / "in.obj", run_dir / c.output), EXIT_ERRORS);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.size_limit)
+                limit.emplace(c.size_limit);
+            EXPECT_EQ(strip(run_dir / "in.obj", run_dir / c.output), EXIT_ERRORS);
+        }
 
-        ASSERT_EQ(host.messages.size(), 1u);
+        ASSERT_EQ(host.messages.size(), c.second_file ? 2u : 1u);
         const CapturedMessage& m = host.messages[0];
         EXPECT_EQ(m.kind, c.kind);
         EXPECT_EQ(m.tool, "STRIP");
@@ -229,6 +251,13 @@ TEST_F(Stripping, FailureEndsTheRunAndLeavesEverythingAsItWas)
         EXPECT_EQ(m.file, (run_dir / "in.obj").string());
         EXPECT_EQ(m.line, -1);
         EXPECT_EQ(m.text, c.text);
+        if (c.second_file) {
+            const CapturedMessage& second = host.messages[1];
+            EXPECT_EQ(second.kind, c.kind);
+            EXPECT_EQ(second.tool, "STRIP");
+            EXPECT_EQ(second.file, (run_dir / c.second_file).string());
+            EXPECT_EQ(second.text, c.reason);
+        }
         EXPECT_EQ(run_dir.entries(), before);  // no temporary stays, the input is not deleted
         if (!c.input.empty()) {
             EXPECT_EQ(read_file(run_dir / "in.obj"), c.input);

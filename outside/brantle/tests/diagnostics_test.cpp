@@ -54,6 +54,16 @@ TEST(BrantleDiagnostics, LineEndNoteIsDropped)
     EXPECT_TRUE(select_diagnostics(all, kC).empty());
 }
 
+TEST(BrantleDiagnostics, LineNumbersPastTheLimitOfC90AreNoWarning)
+{
+    auto all = parse_diagnostics(
+        "/abs/a.asm:32768: warning: Line number \"32768\" got beyond range\n"
+        "/abs/a.asm:40000: warning: Line number \"70000\" is out of range of [1,32767]\n"
+        "/abs/a.asm:70001: error: Line number \"3000000000\" is out of range of [1,32767]\n");
+    EXPECT_EQ(shown(select_diagnostics(all, kC)),
+              "2|a.asm|70001|Line number \"3000000000\" is out of range of [1,32767]\n");
+}
+
 TEST(BrantleDiagnostics, JoinedStringInAssemblyTextIsOneError)
 {
     // mcpp joins every line after an unterminated string to it and warns for each.

@@ -13,7 +13,9 @@ TEST(BrantleLineDirectiveGuard, GuardsEveryNumberedDirective)
         const char* guarded;  // after the first line naming the source
     } cases[] = {
         {"a directive with a file", "A\n#line 7 \"h.h\"\nB\n",
-         "A\n#line 6\n#pragma __brantle_place\n#line 7 \"h.h\"\nB\n"},
+         "A\n#line 6\n#pragma __brantle_place \"h.h\"\n#line 7 \"h.h\"\nB\n"},
+        {"a file name with a backslash, then CR LF", "#line 1 \"c:\\\\a.c\"\r\n",
+         "#line 2\n#pragma __brantle_place \"c:\\\\a.c\"\n#line 1 \"c:\\\\a.c\"\r\n"},
         {"blanks, no file, line 1 and CR LF", "  #  line\t1\r\n",
          "#line 2\n#pragma __brantle_place\n  #  line\t1\r\n"},
         {"not a numbered directive", "#line X\n#lines 3\n// #line 4\nint line 5;\n",
@@ -31,8 +33,10 @@ TEST(BrantleLineDirectiveGuard, FindsDirectivesAndItsPragma)
 {
     EXPECT_TRUE(has_line_directives("int a;\n# line 12 \"x.c\"\n"));
     EXPECT_FALSE(has_line_directives("int a;\n#line\n#include \"line.h\"\n"));
-    EXPECT_TRUE(is_place_pragma("#pragma __brantle_place"));
-    EXPECT_FALSE(is_place_pragma("#pragma __brantle_placed"));
+    EXPECT_EQ(place_pragma_file("#pragma __brantle_place"), "");
+    EXPECT_EQ(place_pragma_file("#pragma __brantle_place \"dir/n.c\""), "dir/n.c");
+    EXPECT_EQ(place_pragma_file("#pragma __brantle_placed"), std::nullopt);
+    EXPECT_EQ(place_pragma_file("#pragma other"), std::nullopt);
 }
 
 }  // namespace

@@ -66,6 +66,28 @@ TEST(BrantleLineRewriter, FilesBesideTheirIncluderGetTheirFullPath)
               "#line 1 \"a.asm\"\n#line 1 \"/d/s.inc\"\nX\nY\n#line 2 \"a.asm\"\nA\n");
 }
 
+// A "#line" directive's file is written as the directive names it, wherever mcpp read the
+// source; files included later are still found beside the file read. In a guarded copy the
+// pragma in front of each directive tells a rename at line 1 from an include.
+TEST(BrantleLineRewriter, FilesNamedByLineDirectivesKeepTheirNames)
+{
+    const char* guarded =
+        "#line 1 \"/tmp/b/s.c\"\n#line 2 \"sub/s.c\"\n#pragma __brantle_place \"named.c\"\n"
+        "#line 1 \"named.c\"\nA\n#line 1 \"/d/sub/inc.h\"\nH\n#line 2 \"named.c\"\nB\n"
+        "#line 1 \"x.inc\"\nX\n#line 3 \"named.c\"\n"
+        "#line 6 \"named.c\"\n#pragma __brantle_place \"dir/other.c\"\n#line 7 \"dir/other.c\"\nC\n"
+        "#line 19 \"dir/other.c\"\n#pragma __brantle_place\n#line 20 \"dir/other.c\"\nD\n";
+    EXPECT_EQ(rewrite_output(guarded, "sub/s.c", false, {}, "sub/s.c").text,
+              "#line 1 \"sub/s.c\"\n#line 1 \"named.c\"\nA\n#line 1 \"/d/sub/inc.h\"\nH\n"
+              "#line 2 \"named.c\"\nB\n#line 1 \"/tmp/b/x.inc\"\nX\n"
+              "#line 7 \"dir/other.c\"\nC\n#line 20 \"dir/other.c\"\nD\n");
+
+    // Read without the guard, a directive with a later line renames the source just as well.
+    const char* plain = "#line 1 \"/d/s.c\"\nA\n#line 7 \"dir/other.c\"\nB\n";
+    EXPECT_EQ(rewrite_output(plain, "s.c", false).text,
+              "#line 1 \"s.c\"\nA\n#line 7 \"dir/other.c\"\nB\n");
+}
+
 TEST(BrantleLineRewriter, RemembersMcppsNameForTheSource)
 {
     EXPECT_EQ(rewrite_output("#line 1 \"/abs/a.asm\"\n", "a.asm", true).mcpp_main_name,

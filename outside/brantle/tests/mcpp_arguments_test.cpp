@@ -35,6 +35,8 @@ TEST(McppArguments, DirectoriesAndDefinitionsInOrderAndTheSourceLast)
     EXPECT_TRUE(has(args, "-a"));
     EXPECT_TRUE(has(args, "-I-"));
     EXPECT_TRUE(has(args, "-N"));
+    // A name of at least six characters: mcpp reads the sixth of a shorter one uninitialised.
+    EXPECT_LT(position(args, "-e", "iso8859-1"), args.size());
     EXPECT_LT(position(args, "-I", "inc"), position(args, "-I", "/opt/xa"));
     EXPECT_LT(position(args, "-D", "__GRENLOW__=301"), position(args, "-D", "FLAG"));
     EXPECT_LT(position(args, "-D", "E="), args.size());

@@ -190,6 +190,39 @@ TEST_F(PreprocessRunTest, ASourceWithLineDirectivesIsStillItself)
     EXPECT_EQ(messages(), "2(P:0):" + source + "(3):#error here\n");
 }
 
+// "#if" expressions are the mcpp library's to evaluate, and it gets one form wrong, as the
+// README says: a parenthesized ?: on the right of a binary operator hands that operator the
+// condition in place of its left operand (3 != (1 ? 3 : 5) is taken as 1 != 3). The same ?: on
+// the left is right. This test notices when the library gets it right, so the note can go.
+TEST_F(PreprocessRunTest, ConditionalOnTheRightOfAnOperatorInIfAsMcppEvaluatesIt)
+{
+    folder.write_text("c.c", "#if 3 != (1 ? 3 : 5)\n#error right of !=\n#endif\n"
+                             "#if !(3 == (1 ? 3 : 5))\n#error right of ==\n#endif\n"
+                             "#if (1 ? 3 : 5) != 3\n#error left of !=\n#endif\n"
+                             "#if 0 + (1 ? 3 : 5) == 4\n#error 1 + 3\n#endif\n");
+    EXPECT_EQ(run("c.c", "c.i", 0).result, EXIT_ERRORS);
+    const std::string source = (folder / "c.c").string();
+    EXPECT_EQ(messages(), "2(P:0):" + source + "(2):#error right of !=\n"
+                          "2(P:0):" + source + "(5):#error right of ==\n"
+                          "2(P:0):" + source + "(11):#error 1 + 3\n");
+}
+
+// A source longer than 32,767 lines, and "#line" numbers past it, draw no warning, and every
+// line keeps its number.
+TEST_F(PreprocessRunTest, LongSourcesKeepTheirLineNumbersWithoutWarning)
+{
+    std::string text;
+    for (int line = 1; line < 40'000; ++line)
+        text += "\n";
+    text += "int at_40000;\n#line 70000\nint at_70000;\n#line 99999 \"gen.c\"\nint in_gen;\n";
+    folder.write_text("long.c", text);
+    EXPECT_EQ(run("long.c", "long.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(placed_lines("long.i"),
+              (std::vector<std::string>{"long.c(40000) int at_40000;", "long.c(70000) int at_70000;",
+                                        "gen.c(99999) int in_gen;"}));
+}
+
 TEST_F(PreprocessRunTest, NoHostMacrosAndNoSystemIncludeDirectories)
 {
     folder.write_text("defs.c", "#pragma MCPP put_defines\n");
@@ -460,10 +493,10 @@ TEST_F(PreprocessRunTest, EachRunInTheSameProcessStartsClean)
     EXPECT_EQ(folder.read_text("c.i"), folder.read_text("a.i"));
 }
 
-TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoesOn)
+// A diagnostic longer than the steps by which mcpp's own memory buffers grow (one that quotes
+// a long macro call) once overran them and broke mcpp down; it reaches the host as an error.
+TEST_F(PreprocessRunTest, LongDiagnosticsReachTheHost)
 {
-    // mcpp overruns fixed buffers of its own on these; the run ends with a message and 3, and
-    // the process that called it goes on.
     std::string macro_fan = "#define f(x) x f(";
     for (int i = 0; i < 900; ++i)
         macro_fan += "f(";
@@ -471,6 +504,37 @@ TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoes
     for (int i = 0; i < 100; ++i)
         macro_fan += "f(";
     macro_fan += "1" + std::string(101, ')') + "\n";
+    std::string many_arguments = "#define M(a) a\nint x = M(\n";
+    for (int i = 0; i < 30'000; ++i)
+        many_arguments += "y,\n";
+    many_arguments += "z);\n";
+    const struct {
+        const char* name;
+        std::string source;
+        const char* message;
+    } kCases[] = {
+        {"a macro whose expansion keeps opening calls", macro_fan,
+         "Buffer overflow expanding macro \"f\""},
+        {"a call of 30,001 arguments", many_arguments,
+         "More than necessary 1 argument(s) in macro call \"M( y, y,"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        folder.write_text("long.c", c.source);
+        Outcome outcome = run("long.c", "long.i", 0);
+        EXPECT_EQ(outcome.result, EXIT_ERRORS);
+        ASSERT_FALSE(host.messages.empty());
+        EXPECT_EQ(host.messages[0].kind, MSG_ERROR);
+        EXPECT_TRUE(host.messages[0].text.starts_with(c.message))
+            << host.messages[0].text.substr(0, 200);
+    }
+}
+
+TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoesOn)
+{
+    // mcpp overruns a fixed buffer of its own on this; the run ends with a message and 3, and
+    // the process that called it goes on.
     const struct {
         const char* name;
         std::string source;
@@ -478,7 +542,6 @@ TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoes
     } kCases[] = {
         {"an include directory longer than a path can be", "MOV R0,#1\n",
          "/" + std::string(4100, 'd')},
-        {"a macro whose expansion keeps opening calls", macro_fan, ""},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -2,10 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "translate_fixture.h"
 
 namespace ecpp {
 namespace {
+
+std::string folder_text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::optional<ConvertOptions> read(std::vector<std::string> args, MessageLog& log)
 {
@@ -67,6 +77,46 @@ TEST(Arguments, UnreadableSourceAndUnwritableFolderFailTheRun)
         EXPECT_EQ(run.log.result(), 3);
         ASSERT_EQ(run.log.records().size(), 1u);
         EXPECT_EQ(run.log.records()[0].number, c.number);
+    }
+}
+
+// The translation of x.c into its own folder would be x.c itself, and of a source that
+// includes "b.c" into the folder of b.c would be b.c: the run is refused and both stay as they
+// were, whether the source translates cleanly or not (a failed run removes an older output).
+TEST(Arguments, OutputThatIsAnInputIsRefused)
+{
+    testing::TempFolder folder;
+    const std::string plain = "int a;\n";
+    const std::string failing = "int f(int a = 1);\n";
+    std::string inc = folder.path() + "/inc";
+    std::filesystem::create_directory(inc);
+    std::string b = folder.write("inc/b.c", "int b;\n");
+    const struct {
+        std::string source;
+        std::string text;
+        std::string output_dir;
+        std::string refused;
+    } kCases[] = {
+        {"x.c", plain, folder.path(), folder.path() + "/x.c"},
+        {"y.c", failing, ".", ""},
+        {"b.cpp", "#include \"b.c\"\nint c;\n", inc, inc + "/b.c"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.source);
+        std::string source = folder.write(c.source, c.text);
+        std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path());
+        std::unique_ptr<ConvertRun> run =
+            testing::translate_args({"", c.source, "-O:" + c.output_dir, "-I" + inc});
+        std::filesystem::current_path(previous);
+        EXPECT_EQ(run->log.result(), 3);
+        ASSERT_FALSE(run->log.records().empty());
+        EXPECT_EQ(run->log.records().back().number, 6);
+        EXPECT_EQ(folder_text(source), c.text);
+        EXPECT_EQ(folder_text(b), "int b;\n");
+        if (!c.refused.empty()) {
+            EXPECT_STREQ(run->log.records().back().file, c.refused.c_str());
+        }
     }
 }
 

@@ -183,6 +183,45 @@ TEST(Checker, DefinitionsInBothBranchesOfAConditionalAreNoRedefinition)
     EXPECT_EQ(run->log.errors(), 0u);
 }
 
+TEST(Checker, OnlyBranchesOfOneConditionalExcludeEachOther)
+{
+    const struct {
+        const char* source;
+        unsigned errors;
+    } cases[] = {
+        {"#if A\n#if B\nint f(int a) { return a; }\n#else\nint f(int a) { return -a; }\n"
+         "#endif\n#endif\n", 0},
+        {"#if A\n#if B\nint f(int a) { return a; }\n#endif\n#elif C\n"
+         "int f(int a) { return -a; }\n#endif\n", 0},
+        {"#if A\nint f(int a) { return a; }\n#endif\n#if B\nint f(int a) { return -a; }\n"
+         "#endif\n", 1},
+        {"#if A\n#if B\n#else\n#endif\nint f(int a) { return a; }\n#else\n#if C\n"
+         "int f(int a) { return -a; }\n#endif\n#endif\n", 0},
+        {"#if A\nint f(int a) { return a; }\n#if B\nint f(int a) { return -a; }\n#endif\n"
+         "#endif\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(translate_text(c.source)->log.errors(), c.errors);
+    }
+}
+
+// Conditionals nested as deep as a generated source may nest them cost the same at every
+// depth, in time, in memory and in stack: a definition in each branch of the innermost one is
+// still told apart from one outside them all.
+TEST(Checker, DeeplyNestedConditionalsAreTranslated)
+{
+    constexpr int kDepth = 50'000;
+    std::string source;
+    for (int i = 0; i < kDepth; ++i)
+        source += "#if L" + std::to_string(i) + "\n";
+    source += "int f(int a) { return a; }\n#else\nint f(int a) { return -a; }\n";
+    for (int i = 0; i < kDepth; ++i)
+        source += "#endif\n";
+    EXPECT_EQ(translate_text(source)->log.errors(), 0u);
+    EXPECT_EQ(translate_text(source + "int f(int a) { return 0; }\n")->log.errors(), 1u);
+}
+
 TEST(Checker, ManyErrorsKeepTheFirstHundredRecords)
 {
     std::string source;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+
+#include "run_program.h"
 
 #include "tool_entries.h"
 #include "translate_fixture.h"
@@ -58,6 +61,55 @@ TEST_F(ConvertLibrary, AnswersResultsAndCopiesAtMostMaxRecords)
     EXPECT_EQ(call({"", good, "-Q"}), 3);
     EXPECT_EQ(info_(records.data(), 3), 1);
     EXPECT_EQ(records[0].number, 2);
+}
+
+std::string times(const std::string& text, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
+// The deepest nesting of each kind the translator takes, and one level more, with the caller's
+// stack as small as "ulimit -s 1024" makes it: the first translates, the second is refused.
+TEST_F(ConvertLibrary, DeepestNestingWithASmallStack)
+{
+    const struct {
+        const char* name;
+        std::function<std::string(int)> source;
+        int limit;
+    } kKinds[] = {
+        {"blocks", [](int n) { return "void f() {\n" + times("{\n", n) + times("}\n", n) + "}\n"; },
+         1024},
+        {"else-if chain",
+         [](int n) {
+             return "int f(int a) { if (a == 0) return 0;\n" +
+                    times("else if (a == 1) return 1;\n", n - 1) + "return 2; }\n";
+         },
+         1018},
+        {"binary chain", [](int n) { return "int f(int a) { return a" + times(" + a", n) + "; }\n"; },
+         1018},
+        {"conditional chain",
+         [](int n) { return "int f(int a) { return " + times("a ? 1 : ", n) + "0; }\n"; }, 1018},
+        {"parentheses",
+         [](int n) { return "int f(int a) { return " + times("(", n) + "a" + times(")", n) + "; }\n"; },
+         254},
+        {"unary operators",
+         [](int n) { return "int f(int a) { return " + times("- ", n) + "a; }\n"; }, 254},
+        {"pointer declarator", [](int n) { return "int " + times("*", n) + "p;\n"; }, 1022},
+    };
+    ecpp::testing::TempFolder folder;
+    for (const auto& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        for (int depth : {kind.limit, kind.limit + 1}) {
+            std::string source = folder.write("deep.cpp", kind.source(depth));
+            int result = run_in_child_with_stack(std::size_t{1} << 20, [&] {
+                return call({"", source, "-O:" + folder.path()});
+            });
+            EXPECT_EQ(result, depth == kind.limit ? 0 : 2) << depth;
+        }
+    }
 }
 
 TEST_F(ConvertLibrary, LongTextsAreCutInsideTheirFields)

@@ -64,6 +64,9 @@ TEST(Parser, NestingPastTheLimitIsReportedOnce)
         {"else-if chain", "int f(int a) { if (a == 0) return 0;" +
                               repeated(" else if (a == 1) return 1;", deep) + " return 2; }\n"},
         {"binary chain", "int f(int a) { return a" + repeated(" + a", deep) + "; }\n"},
+        {"assignment chain",
+         "int f(int a) { int b; b" + repeated(" = b", deep) + " = a; return b; }\n"},
+        {"conditional chain", "int f(int a) { return " + repeated("a ? 1 : ", deep) + "0; }\n"},
         {"unary chain", "int f(int a) { return " + repeated("-", deep) + "a; }\n"},
         {"calls", "int g(int a);\nint f(int a) { return " + repeated("g(", deep) + "a" +
                       repeated(")", deep) + "; }\n"},

@@ -1,0 +1,109 @@
+// Sources that nest as deep as the compiler's limits admit, and one step deeper, compiled by
+// the velcor program with a 1 MiB stack (as under "ulimit -s 1024"): every depth within the
+// limits compiles, or stops on a limit of another kind, with a message; one step past a limit
+// is that limit's message. Nothing may end by a signal. The sanitizer tree runs these too.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "run_program.h"
+#include "scratch_dir.h"
+
+namespace {
+
+const std::filesystem::path kDeepVelcor = std::filesystem::path(XA_BIN_DIR) / "velcor";
+constexpr std::size_t kSmallStack = std::size_t{1} << 20;
+
+std::string deep_repeat(const std::string& text, int count)
+{
+    std::string out;
+    out.reserve(text.size() * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
+struct DeepCase {
+    const char* name;
+    std::function<std::string(int)> source;  // the source nested `depth` deep
+    int limit;                               // the deepest the compiler takes
+    const char* within;                      // a message the deepest source gets, or "" for none
+    const char* past;                        // the message one level deeper gets
+};
+
+const DeepCase kDeepCases[] = {
+    {"a chain of ?:",
+     [](int n) { return "int f(int a){ return " + deep_repeat("a ? 1 :\n", n) + " 0; }\n"; },
+     2999, "", "fatal -  Expression too complex"},
+    {"a chain of +",
+     [](int n) { return "int f(int a){ return a" + deep_repeat("\n+ a", n) + "; }\n"; }, 2999,
+     "", "fatal -  Expression too complex"},
+    {"unary minus",
+     [](int n) { return "int f(int a){ return " + deep_repeat("-\n", n) + "a; }\n"; }, 2999, "",
+     "fatal -  Expression too complex"},
+    {"nested calls",
+     [](int n) {
+         return "int g(int a) { return a; }\nint f(int a){ return " + deep_repeat("g(\n", n) +
+                "a" + deep_repeat(")", n) + "; }\n";
+     },
+     1499, "", "fatal -  Expression too complex"},
+    {"parentheses",
+     [](int n) {
+         return "int f(int a){ return " + deep_repeat("(\n", n) + "a" + deep_repeat("\n)", n) +
+                "; }\n";
+     },
+     49991, "", "fatal -  Parser stack overflow"},
+    {"blocks",
+     [](int n) { return "void f(void){\n" + deep_repeat("{\n", n) + deep_repeat("}\n", n) + "}\n"; },
+     19997, "", "fatal -  Parser stack overflow"},
+    {"an else-if chain",
+     [](int n) {
+         return "void f(int a){ if (a) ;\n" + deep_repeat("else if (a) ;\n", n - 1) + "}\n";
+     },
+     14284, "Segment size overflowed", "fatal -  Parser stack overflow"},
+    {"pointer parts of a declarator",
+     [](int n) { return "int " + deep_repeat("*", n) + "p;\n"; }, 1000, "",
+     "fatal -  Declaration too complex"},
+    {"parameter lists nested in parameter lists",
+     [](int n) {
+         return "void f(" + deep_repeat("void (*)(\n", n) + "void" + deep_repeat(")", n) + ");\n";
+     },
+     33329, "", "fatal -  Parser stack overflow"},
+    {"braces around a scalar's initializer",
+     [](int n) { return "int x = " + deep_repeat("{\n", n) + "1" + deep_repeat("\n}", n) + ";\n"; },
+     99990, "illegal initialization bracketing", "fatal -  Parser stack overflow"},
+};
+
+// velcor on `source` with a small stack: its exit code (128 and more: ended by a signal) and
+// what it printed.
+ProgramRun compile_with_small_stack(const ScratchDir& folder, const std::string& source)
+{
+    folder.write_text("deep.c", source);
+    ProgramSetting setting;
+    setting.stack_limit = kSmallStack;
+    setting.environment = {{"TMPDIR", folder.path().string()}};
+    return run_program(kDeepVelcor, {"/Ccm:s", "/Cdm:s", "deep.c"}, folder.path(), setting);
+}
+
+TEST(DeepSource, EveryDepthTheLimitsAdmitEndsWithAResultOrAMessage)
+{
+    for (const DeepCase& c : kDeepCases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir folder;
+        ProgramRun deepest = compile_with_small_stack(folder, c.source(c.limit));
+        if (*c.within) {
+            EXPECT_EQ(deepest.exit_code, 2) << deepest.out << deepest.err;
+            EXPECT_NE(deepest.out.find(c.within), std::string::npos) << deepest.out;
+        } else {
+            EXPECT_EQ(deepest.exit_code, 0) << deepest.out << deepest.err;
+        }
+        ProgramRun past = compile_with_small_stack(folder, c.source(c.limit + 1));
+        EXPECT_EQ(past.exit_code, 2) << past.out << past.err;
+        EXPECT_NE(past.out.find(c.past), std::string::npos) << past.out;
+        EXPECT_EQ(past.err, "");
+    }
+}
+
+}  // namespace
