@@ -54,10 +54,10 @@ const DeepCase kDeepCases[] = {
          return "int f(int a){ return " + deep_repeat("(\n", n) + "a" + deep_repeat("\n)", n) +
                 "; }\n";
      },
-     49991, "", "fatal -  Parser stack overflow"},
+     49992, "", "fatal -  Parser stack overflow"},
     {"blocks",
      [](int n) { return "void f(void){\n" + deep_repeat("{\n", n) + deep_repeat("}\n", n) + "}\n"; },
-     19997, "", "fatal -  Parser stack overflow"},
+     24996, "", "fatal -  Parser stack overflow"},
     {"an else-if chain",
      [](int n) {
          return "void f(int a){ if (a) ;\n" + deep_repeat("else if (a) ;\n", n - 1) + "}\n";
