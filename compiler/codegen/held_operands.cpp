@@ -122,10 +122,10 @@ void keep_room_address(CompileRun& run, OperandDesc& d)
 
 }  // namespace
 
-HeldOperand::HeldOperand(CompileRun& run, OperandDesc* d) : run_(run), held_(d != nullptr)
+HeldOperand::HeldOperand(CompileRun& run, OperandDesc* d, long beneath) : run_(run), held_(d != nullptr)
 {
     if (held_)
-        run_.codegen.held.push_back(HeldValue{d, run_.codegen.push_depth, -1});
+        run_.codegen.held.push_back(HeldValue{d, run_.codegen.push_depth - beneath, -1});
 }
 
 HeldOperand::~HeldOperand()

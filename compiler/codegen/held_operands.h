@@ -20,10 +20,12 @@ struct HeldValue {
     long spill_depth;   // the push depth before it was pushed; -1 while it is not
 };
 
-// Keeps `d` (null: nothing) for the guard's lifetime; `d` must outlive the guard.
+// Keeps `d` (null: nothing) for the guard's lifetime; `d` must outlive the guard. With
+// `beneath`, it is kept as of that many bytes below the stack top: the operand lying there,
+// about to be used, comes off before `d` can go to the stack top.
 class HeldOperand {
 public:
-    HeldOperand(CompileRun& run, OperandDesc* d);
+    HeldOperand(CompileRun& run, OperandDesc* d, long beneath = 0);
     ~HeldOperand();
     HeldOperand(const HeldOperand&) = delete;
     HeldOperand& operator=(const HeldOperand&) = delete;

@@ -51,6 +51,28 @@ OperandDesc combine_in_place(CompileRun& run, GenOp op, OperandDesc& v, const Op
     return pop_stack_top(run, gen_math_assign(run, op, &v, &right));
 }
 
+// The value fetched through `pointer` combined with `right`, the pointer kept meanwhile for the
+// store: when registers run short it goes to the stack top as any kept value does, and comes
+// back into a register afterwards. A right operand waiting on the stack top is used first: the
+// pointer is kept as of below it, so it goes to the stack top only once that operand is off.
+// With no register free for that operand at all, the pointer is pushed at once and the
+// operand read from under it.
+OperandDesc combine_beside_pointer(CompileRun& run, GenOp op, OperandDesc& v, OperandDesc right, OperandDesc& pointer)
+{
+    if (right.addrKind == addr_kind::kStackTop && right.typeCode != operand_type::kDouble &&
+        !reg_any_free(run, right.size))
+        lift_from_under_pushed(run, right, pointer);
+    long beneath = right.addrKind == addr_kind::kStackTop ? stack_bytes(right.size) : 0;
+    OperandDesc r;
+    {
+        HeldOperand keep_pointer(run, &pointer, beneath);
+        r = combine_in_place(run, op, v, right);
+    }
+    if (pointer.addrKind == addr_kind::kStackTop)
+        pointer = pointer_to_register(run, pointer);
+    return r;
+}
+
 GenOp inverse_of(GenOp op) { return op == gen_op::kAdd ? gen_op::kSub : gen_op::kAdd; }
 
 OperandDesc step_indirect(CompileRun& run, GenOp op, OperandDesc pointer, const OperandDesc& info)
@@ -59,7 +81,7 @@ OperandDesc step_indirect(CompileRun& run, GenOp op, OperandDesc pointer, const 
     v.pointeeType = info.pointeeType;
     v.pointeeSize = info.pointeeSize;
     v.space = info.space;
-    OperandDesc r = combine_in_place(run, op, v, one());
+    OperandDesc r = combine_beside_pointer(run, op, v, one(), pointer);
     if (!is_bitfield_type(info.typeCode)) {
         store_at_pointer(run, r, pointer, false);
         mark_register(run, r);
@@ -128,7 +150,7 @@ OperandDesc gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, 
     }
     v.pointeeSize = info.pointeeSize;
     v.space = info.space;
-    OperandDesc r = combine_in_place(run, op, v, right);
+    OperandDesc r = combine_beside_pointer(run, op, v, right, pointer);
     store_at_pointer(run, r, pointer, true);
     return pointer;
 }

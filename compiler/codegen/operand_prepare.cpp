@@ -114,11 +114,22 @@ OperandDesc word_operand()
     return word;
 }
 
-// Whether a register of `width` bytes is free and, taken, leaves a word free beside it.
-bool room_to_lift(CompileRun& run, int width)
+// Whether `buried` can come off from under `above_bytes` without a word to copy through: it
+// fills whole words and is at least as wide, so each word above can move down by an exchange
+// with the buried word in the register that word goes to.
+bool lifts_through_own_words(const OperandDesc& buried, long above_bytes)
+{
+    return buried.size % 2 == 0 && buried.size >= above_bytes;
+}
+
+// Whether a register of `width` bytes is free and, taken, leaves a word free beside it when
+// the lift copies through one.
+bool room_to_lift(CompileRun& run, int width, bool copies_through_word)
 {
     if (!reg_any_free(run, width))
         return false;
+    if (!copies_through_word)
+        return true;
     uint32_t mask = run.codegen.reg_mask;
     OperandDesc trial = word_operand();
     trial.size = width;
@@ -128,24 +139,50 @@ bool room_to_lift(CompileRun& run, int width)
     return room;
 }
 
+// The buried value's words come into `into` while the words above it move down by `gap`: the
+// words above land on the buried value's upper words, each exchanged (through r6, which
+// points at its place) with the buried word there, which goes to its register; the lower
+// buried words, which nothing lands on, are read where they are.
+void exchange_down(CompileRun& run, RegisterNumber into, long above_bytes, long gap)
+{
+    RegisterNames words = reg_name(into);
+    long untouched = (gap - above_bytes) / 2;
+    asm_printf(run, "\tLEA\tr6,r7+%ld\n", gap);
+    for (long at = 0; at < above_bytes; at += 2) {
+        const std::string& w = words[static_cast<std::size_t>(untouched + at / 2)];
+        asm_printf(run, "\tMOV\t%s,%s\n\tXCH\t%s,[r6]\n", w.c_str(), stack_word(at).c_str(), w.c_str());
+        if (at + 2 < above_bytes)
+            asm_put(run, "\tADDS\tr6,#2\n");
+    }
+    for (long k = 0; k < untouched; ++k)
+        asm_printf(run, "\tMOV\t%s,%s\n", words[static_cast<std::size_t>(k)].c_str(),
+                   stack_word(above_bytes + 2 * k).c_str());
+}
+
 }  // namespace
 
 bool lift_from_under(CompileRun& run, OperandDesc& buried, const OperandDesc& above)
 {
-    if (buried.addrKind != ak::kStackTop || above.addrKind != ak::kStackTop || !room_to_lift(run, buried.size))
+    long above_bytes = stack_bytes(above.size);
+    bool own_words = lifts_through_own_words(buried, above_bytes);
+    if (buried.addrKind != ak::kStackTop || above.addrKind != ak::kStackTop ||
+        !room_to_lift(run, buried.size, !own_words))
         return false;
     OperandDesc into = gen_reg_alloc(run, buried);
-    OperandDesc scratch = gen_reg_alloc(run, word_operand());
-    long above_bytes = stack_bytes(above.size);
     long gap = stack_bytes(buried.size);
-    OperandDesc from = stacked_in_frame(run, buried, above_bytes);
-    gen_move_to_reg(run, &from, &into);
-    // Word by word from the top end, so that no word is overwritten before it is read.
-    std::string t = reg_name(scratch.reg)[0];
-    for (long at = above_bytes - 2; at >= 0; at -= 2)
-        asm_printf(run, "\tMOV\t%s,%s\n\tMOV\t%s,%s\n", t.c_str(), stack_word(at).c_str(),
-                   stack_word(at + gap).c_str(), t.c_str());
-    reg_set_state(run, scratch.reg, RegisterState::kFree);
+    if (own_words) {
+        exchange_down(run, into.reg, above_bytes, gap);
+    } else {
+        OperandDesc scratch = gen_reg_alloc(run, word_operand());
+        OperandDesc from = stacked_in_frame(run, buried, above_bytes);
+        gen_move_to_reg(run, &from, &into);
+        // Word by word from the top end, so that no word is overwritten before it is read.
+        std::string t = reg_name(scratch.reg)[0];
+        for (long at = above_bytes - 2; at >= 0; at -= 2)
+            asm_printf(run, "\tMOV\t%s,%s\n\tMOV\t%s,%s\n", t.c_str(), stack_word(at).c_str(),
+                       stack_word(at + gap).c_str(), t.c_str());
+        reg_set_state(run, scratch.reg, RegisterState::kFree);
+    }
     gen_stack_adjust(run, gap);
     buried = into;
     return true;
@@ -156,10 +193,11 @@ void lift_from_under_pushed(CompileRun& run, OperandDesc& buried, OperandDesc& o
     OperandDesc held = take_call_result(other);
     if (held.addrKind != ak::kRegister || other.typeCode == operand_type::kStruct)
         return;
-    // Room once the other value is pushed: a register for the buried value and a word beside it.
+    // Room once the other value is pushed: a register for the buried value, and a word beside
+    // it when the lift copies through one.
     uint32_t mask = run.codegen.reg_mask;
     reg_set_state(run, held.reg, RegisterState::kFree);
-    bool room = room_to_lift(run, buried.size);
+    bool room = room_to_lift(run, buried.size, !lifts_through_own_words(buried, stack_bytes(other.size)));
     run.codegen.reg_mask = mask;
     if (!room)
         return;
