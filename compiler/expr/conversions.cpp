@@ -309,6 +309,9 @@ ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, boo
 
 int cast_compatible(CompileRun&, const TypeAttr& target, const ExprNode* node)
 {
+    // A cast to void discards any value, a structure's or a union's too.
+    if (type_attr_class(target) == type_class::kBasic && is_void_type(target))
+        return 1;
     const TypeAttr* type = node_type(node);
     bool target_aggregate = type_attr_class(target) == type_class::kAggregate && !is_enumeration(target);
     bool source_aggregate = type && type_attr_class(*type) == type_class::kAggregate && !is_enumeration(*type);

@@ -100,6 +100,8 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"p = 5;", {359}},
         {"i = p;", {17}},
         {"i = (struct s) i;", {367}},
+        {"i = (int) st;", {367}},
+        {"(void) st; (void) *sp; (void) arr; (void) two;", {}},   // void discards any value
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.body);
