@@ -171,6 +171,35 @@ TEST(OperatorMessages, AddressOfAnObjectOfIncompleteTypeIsTaken)
     }
 }
 
+// *p of a pointer to an array of unknown size is that array, standing for the address of its
+// first element; the pointer itself has nothing of known size to step over, so p + n, p[n],
+// ++p and p += n are refused, as for a pointer to void or to an incomplete structure.
+TEST(OperatorMessages, PointerToArrayOfUnknownSizeReachesButDoesNotStep)
+{
+    constexpr const char* kUnsized =
+        "typedef int row[]; int words[4]; int (*pv)[] = &words; row *rp; int *ip; int i;\n"
+        "struct S *sp; void *vp;\n";
+    const struct { const char* body; std::vector<int> messages; } kCases[] = {
+        {"i = (*pv)[2] + (*rp)[i] + **pv; ip = *pv + 1; ip = &(*rp)[3]; (*pv)[1] += 2;", {}},
+        {"pv = pv + 1;", {244}},
+        {"pv = pv - 1;", {244}},
+        {"pv++;", {244}},
+        {"pv += 1;", {244}},
+        {"rp -= i;", {244}},
+        {"i = pv[0][2];", {244}},
+        {"i = rp[i][1];", {244}},
+        {"i = sizeof *pv;", {309}},
+        {"vp += 1;", {244}},
+        {"i = sp[1].a;", {244}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + kUnsized + "void test(void) { " + c.body + " }\n");
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
+}
+
 TEST(OperatorMessages, CallsReportTheirMessages)
 {
     const struct { const char* body; std::vector<int> messages; } kCases[] = {
