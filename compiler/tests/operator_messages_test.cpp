@@ -200,6 +200,31 @@ TEST(OperatorMessages, PointerToArrayOfUnknownSizeReachesButDoesNotStep)
     }
 }
 
+// A cast cannot move an address to another memory space: a converted pointer points where its
+// operand pointed, and a space the cast names that is another memory, written in the cast or
+// in a typedef, is dropped with 550. An integer cast to a pointer points where the type says.
+TEST(OperatorMessages, CastsOfPointersKeepTheSpaceTheyPointInto)
+{
+    constexpr const char* kSpaces =
+        "xdata int *xp; int *p; code int *cp; int i;\n"
+        "typedef xdata int *xip; typedef int *ip; typedef data int *dip;\n";
+    const struct { const char* body; std::vector<int> messages; } kCases[] = {
+        {"i = ((xdata int *)xp)[1];", {550}},   // a space written in a cast, always
+        {"i = ((int *)xp)[1] + *((char *)cp + 1);", {}},
+        {"i = ((xip)xp)[1] + ((ip)xp)[1];", {}},
+        {"i = ((xip)p)[1];", {550}},
+        {"i = ((dip)cp)[1];", {550}},
+        {"i = ((dip)p)[1];", {}},
+        {"i = *(xip)0x100 + *(dip)0x100;", {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + kSpaces + "void test(void) { " + c.body + " }\n");
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
+}
+
 TEST(OperatorMessages, CallsReportTheirMessages)
 {
     const struct { const char* body; std::vector<int> messages; } kCases[] = {
