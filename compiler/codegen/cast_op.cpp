@@ -4,6 +4,7 @@
 #include "codegen/gen_error.h"
 #include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
+#include "codegen/calls.h"
 #include "codegen/quad_guard.h"
 #include "codegen/registers.h"
 #include "codegen/routine_saves.h"
@@ -196,6 +197,15 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     if (pointer_to_pointer(from, to))
         return from;
     if (to.typeCode == ot::kVoid) {
+        // A structure a call or ?: left in its room is discarded with the room: what is left
+        // is what a call of a void function leaves.
+        if (from.typeCode == ot::kStruct && from.addrKind == ak::kCallResult) {
+            gen_discard(run, from);
+            operand_of_type(from, ot::kVoid);
+            from.size = 0;
+            from.addrKind = ak::kCallResult;
+            return from;
+        }
         from.typeCode = ot::kVoid;
         from.pointeeType = 0;
         from.pointeeSize = 0;

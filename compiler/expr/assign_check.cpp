@@ -220,6 +220,10 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
     if (type_attr_class(type) == type_class::kArray && d.addrKind != addr_kind::kAddressOfParameter &&
         d.addrKind != addr_kind::kParameter)
         return reject(run, msg::kAssignmentLvalue);
+    // p += n and p -= n step the pointer as p + n does.
+    bool steps = op == assign_op::kAdd || op == assign_op::kSub;
+    if (steps && is_pointer_code(d.typeCode) && !pointer_steps(run, d))
+        return 0;
     if (int refused = by_destination_type(run, destination, d, op, source, s))
         return reject(run, refused);
     move_string_to_destination(run, destination, d, op, *source);

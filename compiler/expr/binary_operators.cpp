@@ -30,12 +30,8 @@ bool additive_operand_ok(CompileRun& run, const OperandDesc& d)
 {
     if (is_arith_code(d.typeCode))
         return true;
-    if (is_pointer_code(d.typeCode)) {
-        if (d.pointeeSize != 0)
-            return true;
-        op_error(run, msg::kZeroTypeSize, MessageArgs("pointed"));
-        return false;
-    }
+    if (is_pointer_code(d.typeCode))
+        return pointer_steps(run, d);
     op_error(run, msg::kAddSubtractType);
     return false;
 }

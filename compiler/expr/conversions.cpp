@@ -232,6 +232,36 @@ TypeAttr* owned_copy(CompileRun& run, const TypeAttr& type)
     return copy;
 }
 
+// The space a value that is an address points into, as the code that reaches through it
+// finds it: its operand's space, or its type's when the operand names none (an address in
+// the frame); 0 for a value that is no address.
+int space_reached(CompileRun& run, const ExprNode& node)
+{
+    if (!is_pointer_code(node.operand->typeCode))
+        return space::kNone;
+    int reached = operand_space_to_space(node.operand->space);
+    return reached != space::kNone ? reached : node_pointee_space(run, &node);
+}
+
+// The node's own copy of the cast type. A conversion keeps the address as it is, so an
+// address converted to another pointer type still points into the space it pointed into
+// (`reached`): the cast type says so, and a space it names that is another memory is
+// dropped with warning 550, as a space written in the cast is.
+TypeAttr* cast_type_reaching(CompileRun& run, const TypeAttr& wanted, int reached)
+{
+    if (reached == space::kNone || type_attr_class(wanted) != type_class::kPointer || points_to_function(wanted))
+        return owned_copy(run, wanted);
+    TypeAttr pointer = type_attr_resolve(wanted);
+    int named = named_pointee_space(pointer);
+    if (named != space::kNone && !spaces_share_memory(run, named, reached))
+        op_warning(run, msg::kCastSpace);
+    if (spaces_share_memory(run, pointee_space(run, pointer), reached))
+        return owned_copy(run, wanted);
+    TypeAttr* copy = owned_copy(run, pointer);
+    set_pointee_space(*copy, reached);
+    return copy;
+}
+
 }  // namespace
 
 void expr_commit_cast(CompileRun& run, ExprNode*& node)
@@ -289,9 +319,10 @@ ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, boo
         expr_free(run, node);
         return nullptr;
     }
+    int reached = space_reached(run, *node);
     if (node->castType)
         tracked_free(run, node->castType);
-    node->castType = owned_copy(run, wanted);
+    node->castType = cast_type_reaching(run, wanted, reached);
     if (load) {
         operand_apply_cast(run, *node);
     } else {
@@ -309,6 +340,9 @@ ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, boo
 
 int cast_compatible(CompileRun&, const TypeAttr& target, const ExprNode* node)
 {
+    // A cast to void discards any value, a structure's or a union's too.
+    if (type_attr_class(target) == type_class::kBasic && is_void_type(target))
+        return 1;
     const TypeAttr* type = node_type(node);
     bool target_aggregate = type_attr_class(target) == type_class::kAggregate && !is_enumeration(target);
     bool source_aggregate = type && type_attr_class(*type) == type_class::kAggregate && !is_enumeration(*type);

@@ -44,6 +44,14 @@ void op_internal(CompileRun& run, long place)
     report_diagnostic(run, msg::kExpressionInternal, DiagnosticKind::kInternal, MessageArgs::place(place));
 }
 
+bool pointer_steps(CompileRun& run, const OperandDesc& pointer)
+{
+    if (pointer.pointeeSize != 0)
+        return true;
+    op_error(run, msg::kZeroTypeSize, MessageArgs("pointed"));
+    return false;
+}
+
 const TypeAttr* node_type(const ExprNode* node)
 {
     if (!node)

@@ -31,6 +31,10 @@ void op_warning(CompileRun& run, int number, const MessageArgs& args = {});
 // Internal error 608 with the number of the failing check.
 void op_internal(CompileRun& run, long place);
 
+// Whether arithmetic may step a pointer operand: what it points to has a size. A pointer to
+// void, to an incomplete structure or to an array of unknown size has none (244).
+bool pointer_steps(CompileRun& run, const OperandDesc& pointer);
+
 // Fetches a pending value; a node without operand is refused.
 bool expr_load(CompileRun& run, ExprNode* node);
 // Both operands fetched, the left one first, each kept while the other is fetched, so that

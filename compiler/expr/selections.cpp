@@ -295,6 +295,9 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
     value->resultRoom = room;
     OperandDesc pointer = *value->operand;
     pointer.pointeeSize = static_cast<int32_t>(pointee_size(run, *value->type));
+    // p[i] is *(p + i): the pointer steps over whole objects, which must have a size.
+    if (!pointer_steps(run, pointer))
+        return refuse_pair(run, value, index, 0);
     OperandDesc element = gen_math_op(run, gen_op::kAdd, &pointer, index->operand);
     element.pointeeSize = pointer.pointeeSize;
     replace_operand(run, *value, element, index);

@@ -58,6 +58,15 @@ bool points_to_function(const TypeAttr& type)
     return pointee.derivation && pointee.derivation->kind == deriv_kind::kFunction;
 }
 
+bool points_to_array(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (!t.derivation || t.derivation->kind != deriv_kind::kPointer)
+        return false;
+    TypeAttr pointee = pointed_to_type(t);
+    return pointee.derivation && pointee.derivation->kind == deriv_kind::kArray;
+}
+
 int basic_base_code(const TypeAttr& type)
 {
     TypeAttr t = type_attr_resolve(type);

@@ -28,6 +28,8 @@ bool object_in_code_space(const TypeAttr& type);
 TypeAttr pointed_to_type(const TypeAttr& type, int* distance = nullptr);
 // Whether `type` is a pointer to a function.
 bool points_to_function(const TypeAttr& type);
+// Whether `type` is a pointer to an array, of a known size or not.
+bool points_to_array(const TypeAttr& type);
 // The basic base code (char, int, ...) of a type without derivation; 0 for any other type.
 int basic_base_code(const TypeAttr& type);
 // Whether `node` converted to `cast_type` can still be stored into, as in (char)i = c: not a

@@ -256,8 +256,10 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     const TypeAttr* named = node_type(node);
     const TypeAttr type = named ? type_attr_resolve(*named) : TypeAttr{};
     const OperandDesc& d = *node->operand;
+    // An array of unknown size pointed to has no size, but it stands for its address.
+    bool reaches = d.pointeeSize > 0 || d.pointeeType == ot::kFunction || points_to_array(type);
     bool through_pointer = type.derivation && type.derivation->kind != deriv_kind::kFunction &&
-                           is_pointer_code(d.typeCode) && (d.pointeeSize > 0 || d.pointeeType == ot::kFunction);
+                           is_pointer_code(d.typeCode) && reaches;
     if (!through_pointer)
         return refuse(run, node, msg::kIllegalIndirection);
     if (points_to_function(type))
@@ -385,10 +387,8 @@ int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indire
         return 0;
     }
     const OperandDesc& d = *node->operand;
-    if (is_pointer_code(d.typeCode) && d.pointeeSize == 0 && !node->pendingLoad) {
-        op_error(run, msg::kZeroTypeSize, MessageArgs("pointed"));
+    if (is_pointer_code(d.typeCode) && !node->pendingLoad && !pointer_steps(run, d))
         return 0;
-    }
     const TypeAttr* type = node_type(node);
     if (!type)
         return 1;

@@ -179,6 +179,25 @@ int pointee_space(CompileRun& run, const TypeAttr& given)
     }
 }
 
+int named_pointee_space(const TypeAttr& pointer)
+{
+    const DerivNode* target = pointer.derivation ? pointer.derivation->next : nullptr;
+    return target ? first_array_space(target, pointer.memSpace) : pointer.memSpace;
+}
+
+void set_pointee_space(TypeAttr& pointer, int mem_space)
+{
+    DerivNode* target = pointer.derivation ? pointer.derivation->next : nullptr;
+    // An array pointed to lies where its elements do: its first node that names a space says
+    // where, else what follows the arrays.
+    while (target && target->kind == deriv_kind::kArray && target->memSpace == space::kNone)
+        target = target->next;
+    if (!target)
+        pointer.memSpace = mem_space;
+    else if (target->kind != deriv_kind::kFunction)
+        target->memSpace = mem_space;
+}
+
 int first_array_space(const DerivNode* node, int fallback)
 {
     for (; node; node = node->next) {

@@ -20,6 +20,12 @@ int declared_object_space(CompileRun& run, const TypeAttr& attr, bool use_defaul
 int symbol_object_space(CompileRun& run, const SymbolRec& sym);
 int type_space(CompileRun& run, const TypeAttr& attr);
 int pointee_space(CompileRun& run, const TypeAttr& attr);
+// For a pointer type that `type_attr_resolve` has resolved: the space it names for what it
+// points to, 0 when it names none (pointee_space then gives the default), and the converse,
+// which writes that space where pointee_space reads it. The setter writes into the type's own
+// chain, which must belong to the caller; a pointer to a function is left as it is.
+int named_pointee_space(const TypeAttr& pointer);
+void set_pointee_space(TypeAttr& pointer, int mem_space);
 int first_array_space(const DerivNode* derivation, int fallback);
 int array_symbol_space(CompileRun& run, const SymbolRec& sym);
 

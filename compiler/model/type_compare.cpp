@@ -261,19 +261,19 @@ int params_differ(CompileRun& run, const ParamList* a, const ParamList* b)
     return x || y ? 1 : 0;
 }
 
+bool spaces_share_memory(const CompileRun& run, int a, int b)
+{
+    int fallback = run.params.genDataModel == 1 ? space::kDataDirect : space::kData;
+    a = a ? a : fallback;
+    b = b ? b : fallback;
+    bool overlap = run.params.codeGenFlags & kOverlapCodeData;
+    auto shares_data = [overlap](int s) { return is_data_area(s) || (overlap && s == space::kCode); };
+    return a == b || (shares_data(a) && shares_data(b));
+}
+
 int spaces_compatible(CompileRun& run, int a, int b, bool strict)
 {
-    bool compatible = false;
-    if (strict) {
-        compatible = (a ? a : space::kData) == (b ? b : space::kData);
-    } else {
-        int fallback = run.params.genDataModel == 1 ? space::kDataDirect : space::kData;
-        a = a ? a : fallback;
-        b = b ? b : fallback;
-        bool overlap = run.params.codeGenFlags & kOverlapCodeData;
-        auto shares_data = [overlap](int s) { return is_data_area(s) || (overlap && s == space::kCode); };
-        compatible = a == b || (shares_data(a) && shares_data(b));
-    }
+    bool compatible = strict ? (a ? a : space::kData) == (b ? b : space::kData) : spaces_share_memory(run, a, b);
     if (!compatible)
         report_diagnostic(run, msg::kDifferentSpaces, DiagnosticKind::kWarning);
     return compatible ? 1 : 0;

@@ -31,6 +31,9 @@ int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, Co
 int params_differ(CompileRun& run, const ParamList* a, const ParamList* b);
 // 1 when a pointer to space `a` may stand for one to space `b`; else warning 16 and 0.
 int spaces_compatible(CompileRun& run, int a, int b, bool strict);
+// Whether spaces `a` and `b` are one memory, as the non-strict test above takes them (none
+// standing for the default data space); reports nothing.
+bool spaces_share_memory(const CompileRun& run, int a, int b);
 int operand_spaces_compatible(CompileRun& run, int a, int b);
 // Another function of another name with the same interrupt vector is 445.
 void check_interrupt_vector(CompileRun& run, const FunctionRec& function);

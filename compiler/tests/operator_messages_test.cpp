@@ -100,6 +100,8 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"p = 5;", {359}},
         {"i = p;", {17}},
         {"i = (struct s) i;", {367}},
+        {"i = (int) st;", {367}},
+        {"(void) st; (void) *sp; (void) arr; (void) two;", {}},   // void discards any value
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.body);
@@ -165,6 +167,60 @@ TEST(OperatorMessages, AddressOfAnObjectOfIncompleteTypeIsTaken)
         SCOPED_TRACE(c.unit);
         CompileFixture f;
         f.compile(std::string("#line 1 \"a.c\"\n") + kIncomplete + c.unit + "\n");
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
+}
+
+// *p of a pointer to an array of unknown size is that array, standing for the address of its
+// first element; the pointer itself has nothing of known size to step over, so p + n, p[n],
+// ++p and p += n are refused, as for a pointer to void or to an incomplete structure.
+TEST(OperatorMessages, PointerToArrayOfUnknownSizeReachesButDoesNotStep)
+{
+    constexpr const char* kUnsized =
+        "typedef int row[]; int words[4]; int (*pv)[] = &words; row *rp; int *ip; int i;\n"
+        "struct S *sp; void *vp;\n";
+    const struct { const char* body; std::vector<int> messages; } kCases[] = {
+        {"i = (*pv)[2] + (*rp)[i] + **pv; ip = *pv + 1; ip = &(*rp)[3]; (*pv)[1] += 2;", {}},
+        {"pv = pv + 1;", {244}},
+        {"pv = pv - 1;", {244}},
+        {"pv++;", {244}},
+        {"pv += 1;", {244}},
+        {"rp -= i;", {244}},
+        {"i = pv[0][2];", {244}},
+        {"i = rp[i][1];", {244}},
+        {"i = sizeof *pv;", {309}},
+        {"vp += 1;", {244}},
+        {"i = sp[1].a;", {244}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + kUnsized + "void test(void) { " + c.body + " }\n");
+        EXPECT_EQ(f.host.numbers(), c.messages);
+    }
+}
+
+// A cast cannot move an address to another memory space: a converted pointer points where its
+// operand pointed, and a space the cast names that is another memory, written in the cast or
+// in a typedef, is dropped with 550. An integer cast to a pointer points where the type says.
+TEST(OperatorMessages, CastsOfPointersKeepTheSpaceTheyPointInto)
+{
+    constexpr const char* kSpaces =
+        "xdata int *xp; int *p; code int *cp; int i;\n"
+        "typedef xdata int *xip; typedef int *ip; typedef data int *dip;\n";
+    const struct { const char* body; std::vector<int> messages; } kCases[] = {
+        {"i = ((xdata int *)xp)[1];", {550}},   // a space written in a cast, always
+        {"i = ((int *)xp)[1] + *((char *)cp + 1);", {}},
+        {"i = ((xip)xp)[1] + ((ip)xp)[1];", {}},
+        {"i = ((xip)p)[1];", {550}},
+        {"i = ((dip)cp)[1];", {550}},
+        {"i = ((dip)p)[1];", {}},
+        {"i = *(xip)0x100 + *(dip)0x100;", {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + kSpaces + "void test(void) { " + c.body + " }\n");
         EXPECT_EQ(f.host.numbers(), c.messages);
     }
 }
