@@ -49,22 +49,24 @@ TypeAttr pointed_to_type(const TypeAttr& type, int* distance)
     return type_attr_resolve(t);
 }
 
-bool points_to_function(const TypeAttr& type)
+// Whether the type is a pointer whose pointee's derivation begins with the given kind.
+static bool points_to_kind(const TypeAttr& type, int kind)
 {
     TypeAttr t = type_attr_resolve(type);
     if (!t.derivation || t.derivation->kind != deriv_kind::kPointer)
         return false;
     TypeAttr pointee = pointed_to_type(t);
-    return pointee.derivation && pointee.derivation->kind == deriv_kind::kFunction;
+    return pointee.derivation && pointee.derivation->kind == kind;
+}
+
+bool points_to_function(const TypeAttr& type)
+{
+    return points_to_kind(type, deriv_kind::kFunction);
 }
 
 bool points_to_array(const TypeAttr& type)
 {
-    TypeAttr t = type_attr_resolve(type);
-    if (!t.derivation || t.derivation->kind != deriv_kind::kPointer)
-        return false;
-    TypeAttr pointee = pointed_to_type(t);
-    return pointee.derivation && pointee.derivation->kind == deriv_kind::kArray;
+    return points_to_kind(type, deriv_kind::kArray);
 }
 
 int basic_base_code(const TypeAttr& type)
