@@ -344,6 +344,9 @@ int cast_compatible(CompileRun&, const TypeAttr& target, const ExprNode* node)
     if (type_attr_class(target) == type_class::kBasic && is_void_type(target))
         return 1;
     const TypeAttr* type = node_type(node);
+    // A void expression has no value to convert to any other type.
+    if (type && is_void_type(*type))
+        return 0;
     bool target_aggregate = type_attr_class(target) == type_class::kAggregate && !is_enumeration(target);
     bool source_aggregate = type && type_attr_class(*type) == type_class::kAggregate && !is_enumeration(*type);
     if (node && node->kind == expr_kind::kConstant)
