@@ -24,10 +24,11 @@ OperandDesc in_register(const OperandDesc& d)
 }
 
 // A structure that came back from a call, or one reached through a register, is named by its
-// address there: it is not a value a push could keep.
+// address there: it is not a value a push could keep. A void call's result holds nothing.
 bool can_push(const OperandDesc& d)
 {
-    return d.typeCode != operand_type::kStruct && in_register(d).addrKind == ak::kRegister;
+    return d.typeCode != operand_type::kStruct && d.typeCode != operand_type::kVoid &&
+           in_register(d).addrKind == ak::kRegister;
 }
 
 bool uses_return_registers(const OperandDesc& r)
