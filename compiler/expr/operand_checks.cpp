@@ -53,6 +53,16 @@ void compare_pointers(CompileRun& run, const ExprNode* a, const ExprNode* b, int
         op_warning(run, other_warning);
 }
 
+// The code a logical operand is judged by. An element or member not yet loaded holds its
+// address: a structure there is a structure here. Every other element is accepted through its
+// address's code as its loaded value would be (an array element decays to its address).
+OperandType value_code(const ExprNode* node)
+{
+    if (node && node->pendingLoad && node->operand && node->operand->pointeeType == operand_type::kStruct)
+        return operand_type::kStruct;
+    return node_code(node);
+}
+
 }  // namespace
 
 int expr_relation_check(CompileRun& run, int tree_op, const ExprNode* left, const ExprNode* right)
@@ -92,7 +102,7 @@ int expr_relation_check(CompileRun& run, int tree_op, const ExprNode* left, cons
 
 int expr_logical_check(CompileRun& run, const ExprNode* node)
 {
-    OperandType t = node_code(node);
+    OperandType t = value_code(node);
     if (t == operand_type::kBit || is_arith_code(t) || is_pointer_code(t))
         return 1;
     op_error(run, t == operand_type::kStruct ? msg::kStructureOperation : msg::kLogicType);

@@ -9,6 +9,7 @@
 #include "codegen/registers.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
+#include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_node.h"
@@ -40,6 +41,14 @@ bool add_case_value(CompileRun& run, const SwitchRecord& record, const OperandDe
     return run.parse.statements.case_values[&record].insert(operand_const_value(run, value)).second;
 }
 
+// The dispatch compares the value with each case by "==": a void value or a structure has
+// nothing to compare.
+bool comparable_with_cases(const OperandDesc& d)
+{
+    return d.typeCode != operand_type::kVoid && d.typeCode != operand_type::kStruct &&
+           d.typeCode != operand_type::kNamed;
+}
+
 // The range of values an integer type holds.
 bool type_holds(OperandType type, double value)
 {
@@ -61,6 +70,11 @@ ExprNode* switch_value(CompileRun& run, TreeNode* tree)
 {
     ExprNode* value = tree_eval_value(run, tree);
     if (value && (!expr_load(run, value) || !value->operand)) {
+        expr_free(run, value);
+        value = nullptr;
+    }
+    if (value && !comparable_with_cases(*value->operand)) {
+        report_diagnostic(run, msg::kRelationType, DiagnosticKind::kError);   // as any "==" of it
         expr_free(run, value);
         value = nullptr;
     }
