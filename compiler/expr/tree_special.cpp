@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kIllegalIndirection = 320;
 constexpr int kLvalueRequired = 333;
+constexpr int kMemoryLocationRequired = 334;
 
 int incdec_code(int op, int mode)
 {
@@ -86,7 +87,15 @@ void walk_cast(CompileRun& run, TreeNode* node)
         set_value(node, nullptr);
         return;
     }
-    set_value(node, expr_cast(run, operand, *node->castType, !destination, true, node->parent == nullptr));
+    ExprNode* value = expr_cast(run, operand, *node->castType, !destination, true, node->parent == nullptr);
+    // A cast gives a value, never an object: it has no address to take, even where the
+    // conversion made no code and the value still lies in the operand's place.
+    if (value && node->parent && node->parent->op == tree_op::kAddress) {
+        op_error(run, kMemoryLocationRequired);
+        expr_free(run, value);
+        value = nullptr;
+    }
+    set_value(node, value);
 }
 
 void walk_subscript(CompileRun& run, TreeNode* node)
