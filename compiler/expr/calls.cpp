@@ -10,6 +10,7 @@
 #include "codegen/operand_builders.h"
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
+#include "diagnostics/declaration_messages.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -214,6 +215,13 @@ int check_and_convert(CompileRun& run, ExprNode& argument, const ParamList& list
     return 0;
 }
 
+// An argument that no parameter type converts is passed in its own type, which needs a size:
+// a void value has none, nor a structure or union whose type is still incomplete.
+bool has_size_to_pass(const OperandDesc& d)
+{
+    return d.typeCode != operand_type::kVoid && (d.typeCode != operand_type::kStruct || d.size > 0);
+}
+
 // Evaluates, checks, converts and passes the argument at `position`; 0 or the message.
 int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* tree, std::size_t position,
                   bool checked, const CallArgumentEval& eval)
@@ -230,6 +238,8 @@ int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* 
         if (int refused = check_and_convert(run, *argument, *call.target.function->params,
                                             call.parameters[position], call.variant))
             return refused;
+    } else if (!has_size_to_pass(*argument->operand)) {
+        return msg::kZeroParameterSize;
     } else {
         promote_argument(run, *argument);
     }
