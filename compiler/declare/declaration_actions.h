@@ -12,6 +12,9 @@ void decl_require_identifier(CompileRun& run);
 
 // Specifiers.
 void decl_storage_class(CompileRun& run, long code);
+// "typedef" after other specifiers: true when the declaration now declares type names. It is
+// a storage class and excludes any other; a parameter declaration has no room for it.
+bool decl_typedef_after_specifiers(CompileRun& run);
 void decl_type_qualifier(CompileRun& run, long code);
 void decl_type_specifier(CompileRun& run, long code);
 void decl_memory_space(CompileRun& run, long code);

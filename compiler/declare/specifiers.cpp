@@ -7,6 +7,7 @@
 #include "declare/decl_context.h"
 #include "declare/declaration_actions.h"
 #include "diagnostics/declaration_messages.h"
+#include "diagnostics/message_table.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
 #include "run.h"
@@ -36,6 +37,21 @@ constexpr long kUnsigned = 16;
 void specifier_read(CompileRun& run)
 {
     run.source.brackets.semicolon_seen = false;
+}
+
+// The declaration being read declares type names: "typedef" stood among its specifiers. The
+// parameters and type names inside it have contexts of their own.
+bool declares_type_names(CompileRun& run)
+{
+    return run.declare.typedef_mode && !current_context(run).outer;
+}
+
+// A function model or "nonvolatile" in a declaration of type names: a declaration that begins
+// with "typedef" does not take them either.
+void refuse_in_type_names(CompileRun& run)
+{
+    report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kSyntaxError);
+    specifier_read(run);
 }
 
 std::string_view keyword_text(long code)
@@ -129,11 +145,30 @@ void clear_base(CompileRun& run, BaseTypeRec& base)
 void decl_storage_class(CompileRun& run, long code)
 {
     DeclContext& c = current_context(run);
-    if (c.storageClass != storage::kNone)
+    if (c.storageClass != storage::kNone || declares_type_names(run))
         report_diagnostic(run, msg::kTwiceStorageClass, DiagnosticKind::kError);
     else
         c.storageClass = static_cast<int>(code);
     specifier_read(run);
+}
+
+bool decl_typedef_after_specifiers(CompileRun& run)
+{
+    DeclContext& c = current_context(run);
+    specifier_read(run);
+    if (c.outer || run.declare.local_level == 1) {
+        report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kSyntaxError);
+        return false;
+    }
+    if (c.storageClass != storage::kNone || declares_type_names(run)) {
+        report_diagnostic(run, msg::kTwiceStorageClass, DiagnosticKind::kError);
+        return declares_type_names(run);
+    }
+    if (c.functionModel != 0 || c.nonvolatile != 0) {
+        refuse_in_type_names(run);
+        c.functionModel = c.nonvolatile = 0;
+    }
+    return true;
 }
 
 void decl_type_qualifier(CompileRun& run, long code)
@@ -157,6 +192,10 @@ void decl_type_qualifier(CompileRun& run, long code)
 void decl_function_model(CompileRun& run, long code)
 {
     DeclContext& c = current_context(run);
+    if (declares_type_names(run)) {
+        refuse_in_type_names(run);
+        return;
+    }
     if (c.functionModel != 0)
         report_diagnostic(run, msg::kTwiceSizeQualifier, DiagnosticKind::kError);
     c.functionModel = static_cast<int>(code);
@@ -166,6 +205,10 @@ void decl_function_model(CompileRun& run, long code)
 void decl_nonvolatile(CompileRun& run, long code)
 {
     DeclContext& c = current_context(run);
+    if (declares_type_names(run)) {
+        refuse_in_type_names(run);
+        return;
+    }
     if (c.nonvolatile != 0)
         report_diagnostic(run, msg::kTwiceNonvolatile, DiagnosticKind::kError);
     c.nonvolatile = static_cast<int>(code);

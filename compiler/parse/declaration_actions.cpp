@@ -10,6 +10,7 @@
 #include "declare/declaring.h"
 #include "declare/functions.h"
 #include "declare/tags.h"
+#include "diagnostics/message_table.h"
 #include "model/record_freeing.h"
 #include "model/type_size.h"
 #include "run.h"
@@ -19,6 +20,14 @@ namespace {
 void clear_semicolon_flag(CompileRun& run)
 {
     run.source.brackets.semicolon_seen = false;
+}
+
+// The declaration declares type names from here on; until its declarator, a typedef name is
+// read as a type specifier.
+void enter_typedef_mode(CompileRun& run)
+{
+    run.scanner.context.type_name_mode = 1;
+    run.declare.typedef_mode = true;
 }
 
 }  // namespace
@@ -38,12 +47,24 @@ void declaration_end(CompileRun& run)
 {
     declarator_reset(run);
     decl_reset(run);
+    if (run.declare.typedef_mode)
+        typedef_declaration_end(run);
     run.declare.typedef_mode = false;
+}
+
+void declaration_without_declarators(CompileRun& run)
+{
+    if (run.declare.typedef_mode)
+        decl_require_identifier(run);
+    declaration_end(run);
 }
 
 void absolute_declaration_end(CompileRun& run, AbsAddress* address)
 {
-    absolute_address(run, address);
+    if (run.declare.typedef_mode)   // a type name has no address
+        report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kSyntaxError);
+    else
+        absolute_address(run, address);
     declaration_end(run);
     run.scanner.context.at_address_context = false;
     run.parse.expressions.address_context = false;
@@ -60,9 +81,14 @@ void typedef_begin(CompileRun& run)
     ScanContext& s = run.scanner.context;
     s.type_name_off_once = false;
     s.declarator_context = false;
-    s.type_name_mode = 1;
     clear_semicolon_flag(run);
-    run.declare.typedef_mode = true;
+    enter_typedef_mode(run);
+}
+
+void typedef_after_specifiers(CompileRun& run)
+{
+    if (decl_typedef_after_specifiers(run))
+        enter_typedef_mode(run);
 }
 
 long type_specifier_seen(CompileRun& run, long code)

@@ -104,6 +104,11 @@ void warn_unused_parameters(CompileRun& run, FunctionRec& f)
 long function_head(CompileRun& run)
 {
     long saved = run.parse.block_level;
+    if (run.declare.typedef_mode) {   // "int typedef f(void) { ... }": a type has no body
+        report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kSyntaxError);
+        typedef_declaration_end(run);
+        run.declare.typedef_mode = false;   // it is taken for the function it would be
+    }
     bool declared = function_declaration(run, function_kind::kDefinition) == 1;
     run.parse.function.defining = declared;
     ++run.parse.block_level;

@@ -154,7 +154,7 @@ declaration
     : declaration_specifiers init_declarator_list semicolon   { declaration_end(run); }
     | declaration_specifiers init_declarator AT at_address_begin absolute_address semicolon
                                                    { absolute_declaration_end(run, $5.address); }
-    | declaration_specifiers semicolon             { declaration_end(run); }
+    | declaration_specifiers semicolon             { declaration_without_declarators(run); }
     ;
 at_address_begin
     : %empty                                       { at_address_begin(run); }
@@ -205,13 +205,24 @@ declaration_specifiers
     | function_model                               { decl_function_model(run, $1.code); }
     | nonvolatile_specifier                        { decl_nonvolatile(run, $1.code); }
     | distance                                     { decl_distance(run, $1.code); }
-    | storage_class { decl_storage_class(run, $1.code); } declaration_specifiers
-    | type_qualifier { decl_type_qualifier(run, $1.code); } declaration_specifiers
-    | type_specifier { decl_type_specifier(run, $1.code); } declaration_specifiers
-    | memory_space { decl_memory_space(run, $1.code); } declaration_specifiers
-    | function_model { decl_function_model(run, $1.code); } declaration_specifiers
-    | nonvolatile_specifier { decl_nonvolatile(run, $1.code); } declaration_specifiers
-    | distance { decl_distance(run, $1.code); } declaration_specifiers
+    | storage_class { decl_storage_class(run, $1.code); } later_specifiers
+    | type_qualifier { decl_type_qualifier(run, $1.code); } later_specifiers
+    | type_specifier { decl_type_specifier(run, $1.code); } later_specifiers
+    | memory_space { decl_memory_space(run, $1.code); } later_specifiers
+    | function_model { decl_function_model(run, $1.code); } later_specifiers
+    | nonvolatile_specifier { decl_nonvolatile(run, $1.code); } later_specifiers
+    | distance { decl_distance(run, $1.code); } later_specifiers
+    ;
+/* The specifiers after the first one. "typedef" is a storage class and may stand among them
+   as "static" may ("int typedef T;"); a declaration that begins with it is a
+   typedef_declaration. */
+later_specifiers
+    : declaration_specifiers
+    | later_typedef
+    | later_typedef later_specifiers
+    ;
+later_typedef
+    : TYPEDEF                                      { typedef_after_specifiers(run); }
     ;
 typedef_specifiers
     : type_specifier                               { decl_type_specifier(run, $1.code); }

@@ -40,9 +40,14 @@ long function_head(CompileRun& run);
 void parameters_end(CompileRun& run);
 void function_definition_end(CompileRun& run, long saved_level, long frame_size);
 void declaration_end(CompileRun& run);
+// A declaration of specifiers alone ("struct s { int a; };"); one with "typedef" among them
+// must name a type unless it declares a tag.
+void declaration_without_declarators(CompileRun& run);
 void absolute_declaration_end(CompileRun& run, AbsAddress* address);
 void at_address_begin(CompileRun& run);
 void typedef_begin(CompileRun& run);
+// "typedef" after other specifiers ("int typedef T;").
+void typedef_after_specifiers(CompileRun& run);
 long local_declarations_error(CompileRun& run, int site);
 // The address of an AT placement from its expression tree.
 AbsAddress* address_from_expression(CompileRun& run, TreeNode* tree);

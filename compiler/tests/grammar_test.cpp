@@ -43,6 +43,11 @@ const struct {
      "{ len n; top: n = 1; } { typedef int t; t: goto t; } if (b.len) goto top; return b.len; }\n"
      // A block's first declarations stay declarations, the name after the type name theirs.
      "int g(void) { len (*fp)(len n); len (x); len len; x = 1; len = 2; fp = 0; return x + len; }\n"},
+    {"typedef among the other specifiers, at file level and in blocks",
+     "int typedef T; unsigned typedef char U8; const typedef short CS; T typedef far *TP;\n"
+     "struct s { T a; } typedef S; typedef int (*F)(register int a);\n"
+     "int typedef (*G)(register int b); F p; G q; S v; TP w; CS c = 1;\n"
+     "U8 f(U8 x) { char typedef T; T t; { T typedef U; U u; T: u = t = x; } goto T; return t; }\n"},
     {"expressions and statements",
      "int f(int *p, int n) { int i, s; for (s = i = 0; i < n; ++i) s += p[i] ? -1 : ~p[i];\n"
      "switch (s) { case 1: break; default: s = sizeof(int) + (int)s; }\n"
