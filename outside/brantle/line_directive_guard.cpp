@@ -19,13 +19,23 @@ struct LineDirective {
     std::string_view file;
 };
 
+// The length of the "#" that begins `line`, written as itself or as its trigraph "??=" (the
+// guard reads C sources only, where trigraphs are replaced); 0 when there is none.
+std::size_t hash_length(std::string_view line)
+{
+    if (line.starts_with('#'))
+        return 1;
+    return line.starts_with("?\?=") ? 3 : 0;
+}
+
 LineDirective line_directive(std::string_view line)
 {
     LineDirective directive;
     line = skip_blanks(line);
-    if (!line.starts_with('#'))
+    std::size_t hash = hash_length(line);
+    if (hash == 0)
         return directive;
-    line = skip_blanks(line.substr(1));
+    line = skip_blanks(line.substr(hash));
     if (!line.starts_with("line") || line.size() < 5 || (line[4] != ' ' && line[4] != '\t'))
         return directive;
     line = skip_blanks(line.substr(4));

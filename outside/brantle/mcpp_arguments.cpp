@@ -32,8 +32,9 @@ std::vector<std::string> mcpp_arguments(const McppRequest& request)
     };
     for (const char* name : kHostMacros)
         add(args, "-U", name);
-    if (request.assembly)
-        args.emplace_back("-a");
+    // C replaces the nine trigraphs ("??=" for "#" and so on) before anything else, in every
+    // mode of the compiler. Assembly text is no C: its names and strings keep any "??".
+    args.emplace_back(request.assembly ? "-a" : "-3");
     for (const std::string& dir : request.include_dirs)
         add(args, "-I", dir);
     for (const MacroDefinition& macro : request.macros)

@@ -15,6 +15,6 @@ struct McppRequest {
 
 // mcpp's arguments (without the program name): no system or environment include directories
 // and no predefined macro that describes the host, single-byte characters, source lines kept
-// with their blanks, diagnostics on one line each, then the host's directories and
-// definitions, and the source last.
+// with their blanks, diagnostics on one line each, trigraphs replaced in C sources (assembler
+// mode for assembly text), then the host's directories and definitions, and the source last.
 std::vector<std::string> mcpp_arguments(const McppRequest& request);

@@ -33,6 +33,7 @@ TEST(McppArguments, DirectoriesAndDefinitionsInOrderAndTheSourceLast)
 
     EXPECT_EQ(args.back(), "prog.asm");
     EXPECT_TRUE(has(args, "-a"));
+    EXPECT_FALSE(has(args, "-3"));  // no trigraphs in assembly text
     EXPECT_TRUE(has(args, "-I-"));
     EXPECT_TRUE(has(args, "-N"));
     // A name of at least six characters: mcpp reads the sixth of a shorter one uninitialised.
@@ -42,12 +43,13 @@ TEST(McppArguments, DirectoriesAndDefinitionsInOrderAndTheSourceLast)
     EXPECT_LT(position(args, "-D", "E="), args.size());
 }
 
-TEST(McppArguments, CSourceWithoutAssemblerModeAndSourceThatLooksLikeAnOption)
+TEST(McppArguments, CSourceWithTrigraphsWithoutAssemblerModeAndSourceThatLooksLikeAnOption)
 {
     McppRequest request;
     request.source_file = "-x.c";
     std::vector<std::string> args = mcpp_arguments(request);
     EXPECT_FALSE(has(args, "-a"));
+    EXPECT_TRUE(has(args, "-3"));
     EXPECT_EQ(args.back(), "./-x.c");
 }
 

@@ -391,6 +391,39 @@ TEST_F(PreprocessRunTest, CSourceKeepsPragmasOnTheirLinesAndPassesNoUnknownDirec
     EXPECT_EQ(messages(), "2(P:0):" + (folder / "a.c").string() + "(2):Unknown #directive \"foo\"\n");
 }
 
+// C replaces the nine trigraphs first of all, in directives, code and strings; a "??" that
+// begins no trigraph stays, as in the names of a function's space variants. A line joined to
+// the next by "??/" moves no later line, and a message behind it names its own line. (The
+// sources spell "??" as "?\?" here, where C++ has no trigraphs.)
+TEST_F(PreprocessRunTest, CSourceHasItsTrigraphsReplacedAndKeepsItsLineNumbers)
+{
+    folder.write_text("t.c", "?\?=define TWICE(x) ((x) * 2 ?\?/\n"
+                             ")\n"
+                             "int a?\?(2?\?) = ?\?< 1, TWICE(1) ?\?>;\n"
+                             "int b = (1 ?\?! 2) ?\?' ?\?-3;\n"
+                             "char s[] = \"?\?/\"?\?/?\?/?\?=?\?)?\?( ?\?? ?\?\?= ?\?x f?\?XD ?\?\";\n"
+                             "int f?\?XD(int);\n"
+                             "int c = 1 + ?\?/\n"
+                             "2;\n"
+                             "?\?=error here\n");
+    EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_ERRORS);
+    EXPECT_EQ(placed_lines("t.i"),
+              (std::vector<std::string>{
+                  "t.c(3) int a[2] = { 1,  ((1) * 2 )  };", "t.c(4) int b = (1 | 2) ^ ~3;",
+                  "t.c(5) char s[] = \"\\\"\\\\#][ ?\?? ?# ?\?x f?\?XD ?\?\";",
+                  "t.c(6) int f?\?XD(int);", "t.c(8) int c = 1 + 2;"}));
+    EXPECT_EQ(messages(), "2(P:0):" + (folder / "t.c").string() + "(9):#error here\n");
+}
+
+// Assembly text is no C: its "??" sequences reach the assembler as they stand.
+TEST_F(PreprocessRunTest, AssemblyTextKeepsItsTrigraphSequences)
+{
+    folder.write_text("t.asm", "?\?=X: DB 'a?\?!?\?/'\n        MOV R0,#?\?(\n");
+    EXPECT_EQ(run("t.asm", "t.i", 1).result, EXIT_CLEAN);
+    EXPECT_EQ(folder.read_text("t.i"), "#line 1 \"" + (folder / "t.asm").string() +
+                                           "\"\n?\?=X: DB 'a?\?!?\?/'\n        MOV R0,#?\?(\n");
+}
+
 TEST_F(PreprocessRunTest, IllegalDefinitionIsAnErrorAndTheOthersStillApply)
 {
     folder.write_text("a.asm", "A B\n");
