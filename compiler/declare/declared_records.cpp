@@ -88,8 +88,7 @@ bool take_typedef_type(CompileRun& run, SymbolRec& sym)
     sym.baseType = base;
     sym.derivation = copy;
     sym.typeClass = type_class_of(run, named);
-    if (sym.memSpace == space::kNone)
-        sym.memSpace = named.memSpace;
+    sym.memSpace = named.memSpace;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "diagnostics/declaration_messages.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
+#include "model/placed_typedefs.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
 #include "model/type_size.h"
@@ -101,4 +102,5 @@ void declare_typedef(CompileRun& run, const char* name)
     entry->size = size;
     entry->typeClass = attr.typeClass;
     drop_object_qualities(run, *entry);
+    place_typedef_derivations(run, *entry);
 }

@@ -108,7 +108,7 @@ bool holds_pointers(const DerivNode* node)
 
 // The value node now describes the member, kept in `object_space` with its structure. A
 // pointer member (or an array of them) keeps its own target space; where the member itself
-// is kept then goes on its first derivation.
+// is kept then goes on its first derivation, also for a pointer behind a typedef name.
 void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int object_space)
 {
     TypeAttr& t = *value.type;
@@ -119,6 +119,10 @@ void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int 
         keep_first_derivation_in(run, value, object_space);
     else if (!pointers && t.memSpace == space::kNone)
         t.memSpace = object_space;
+    // A typedef name is looked through, as for a variable: a pointer behind it is followed
+    // into the space the typedef names, and lies where the member does.
+    if (!pointers)
+        t = type_attr_resolve(t);
     t.typeClass = type_class_of(run, t);
     t.size = type_size(run, t);
 }

@@ -5,6 +5,7 @@
 
 #include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
+#include "model/placed_typedefs.h"
 #include "model/type_size.h"
 #include "run.h"
 
@@ -67,6 +68,14 @@ TypeAttr type_attr_resolve(const TypeAttr& attr)
         if (!entry)
             break;
         resolved.baseType = entry->baseType;
+        if (object_space_node(entry->derivation)) {
+            // The space and distance given so far are the object's, which a pointer keeps in
+            // its first node; the typedef's own are those of what it points to.
+            resolved.derivation = placed_derivation(*entry, resolved.memSpace, resolved.distance);
+            resolved.memSpace = entry->memSpace;
+            resolved.distance = entry->distance;
+            continue;
+        }
         resolved.derivation = entry->derivation;
         if (resolved.memSpace == space::kNone)
             resolved.memSpace = entry->memSpace;

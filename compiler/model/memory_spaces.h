@@ -11,7 +11,9 @@ TypeAttr type_name_type_attr(const TypeNameEntry& entry);
 TypeAttr member_type_attr(const MemberRec& member);
 
 // `attr` with a typedef name that has no derivation in front of it replaced by what the
-// typedef stands for; the typedef's space and distance fill those `attr` leaves open.
+// typedef stands for. `attr`'s space and distance are the object's: for a pointer type they
+// go to the pointer node and the typedef's stay those of what the pointer points to;
+// otherwise the typedef's space and distance fill those `attr` leaves open.
 TypeAttr type_attr_resolve(const TypeAttr& attr);
 // The class type_size gives `attr`, found without reporting anything.
 int type_class_of(const CompileRun& run, const TypeAttr& attr);

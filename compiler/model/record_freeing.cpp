@@ -5,6 +5,7 @@
 
 #include "diagnostics/diagnostics.h"
 #include "model/base_types.h"
+#include "model/placed_typedefs.h"
 #include "run.h"
 
 namespace {
@@ -133,6 +134,7 @@ void free_type_name(CompileRun& run, TypeNameEntry*& entry)
     switch (entry->kind) {
     case tag_kind::kTypedef:
         free_base_type(run, entry->baseType);
+        free_placed_derivations(run, *entry);
         break;
     case tag_kind::kStruct:
     case tag_kind::kUnion:

@@ -281,6 +281,11 @@ struct TypeNameEntry {
     long size;
     BaseTypeRec* baseType;   // for a tag: the complex base whose detail is its TagInfo or EnumInfo
     DerivNode* derivation;
+    // A typedef of a pointer type (or of an array of pointers), as an object declared in
+    // space S at distance D sees it: placed[S][D] begins with copies of the leading nodes
+    // whose pointer node lies in S at D, and goes on in `derivation`. Null for other types
+    // (model/placed_typedefs.h).
+    DerivNode* placed[space::kBit + 1][distance::kFar + 1];
     TypeNameEntry* next;
 };
 
