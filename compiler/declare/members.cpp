@@ -250,9 +250,11 @@ bool describe_member(CompileRun& run, MemberRec& m, const Structure& s, bool bit
     return true;
 }
 
+// A member lies where its structure does: a space word that would place the member itself
+// elsewhere is refused, while one that names where a pointer member points is its type.
 void check_member_qualities(CompileRun& run, MemberRec& m)
 {
-    if (m.memSpace != space::kNone)
+    if (declared_object_space(run, member_type_attr(m), false) != space::kNone)
         report_diagnostic(run, msg::kSpaceNotAllowed, DiagnosticKind::kError,
                           MessageArgs("struct/union member"));
     if (record_distance(run, &m, 1) != distance::kNone) {

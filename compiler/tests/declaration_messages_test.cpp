@@ -77,6 +77,11 @@ const struct {
     {"struct s { int a : 3; int b : 0; };", 276, "Bit field is too large"},
     {"struct s { int f(void); };", 277, " direct function declaration may not be a structure member"},
     {"void f(void) { xdata int x; }", 278, " memory space specifier is not allowed for local variable"},
+    {"struct s { xdata int x; };", 278, " memory space specifier is not allowed for struct/union member"},
+    {"struct s { char *xdata q; };", 278, " memory space specifier is not allowed for struct/union member"},
+    {"struct s { code char a[4]; };", 278, " memory space specifier is not allowed for struct/union member"},
+    {"typedef int *P; struct s { code P p; };", 278,
+     " memory space specifier is not allowed for struct/union member"},
     {"struct s { struct t x; };", 279, " struct member x zero size"},
     {"typedef int T; typedef char T;", 369, " type name repetition T"},
     {"union u { bit a; };", 478, " BIT type is not allowed inside union"},
@@ -104,6 +109,20 @@ TEST(DeclarationMessages, EachIsReportedWithItsText)
                                   [&](const CapturedMessage& m) { return m.number == c.number; });
         ASSERT_NE(found, f.host.messages.end()) << testing::PrintToString(f.host.numbers());
         EXPECT_EQ(found->text, c.text);
+    }
+}
+
+// The space word of a pointer member names where it points: the member itself stays with its
+// structure.
+TEST(DeclarationMessages, MembersPointingIntoASpaceAreTaken)
+{
+    for (std::string_view body : {"struct s { const code char *a; const char code *b; xdata int *c; };",
+                                  "struct s { code char *names[2]; xdata int (*rows)[4]; };",
+                                  "typedef xdata int *XP; struct s { XP p; };"}) {
+        SCOPED_TRACE(body);
+        CompileFixture f;
+        f.compile(unit(body));
+        EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << testing::PrintToString(f.host.numbers());
     }
 }
 
