@@ -166,7 +166,10 @@ TypeAttr return_type(const FunctionRec& f)
 void check_return_type(CompileRun& run, FunctionRec& f, int kind)
 {
     TypeAttr attr = type_attr_resolve(return_type(f));
-    if (attr.memSpace != space::kNone && attr.memSpace != space::kCode)
+    // A returned value lies in no memory space; a space word on a returned pointer's target is
+    // its type.
+    int returned_in = declared_object_space(run, attr, false);
+    if (returned_in != space::kNone && returned_in != space::kCode)
         report_diagnostic(run, msg::kSpaceNotAllowed, DiagnosticKind::kError, MessageArgs("return value"));
     int base_class = 0;
     f.returnSize = base_type_size(run, attr.baseType, base_class);

@@ -2,6 +2,7 @@
 // with its number and its exact text, as the host receives it.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <regex>
 
 #include "compile_fixture.h"
@@ -11,6 +12,16 @@ namespace {
 std::string unit(std::string_view body)
 {
     return "#line 1 \"a.c\"\n" + std::string(body) + "\n";
+}
+
+void expect_silent(std::initializer_list<std::string_view> bodies)
+{
+    for (std::string_view body : bodies) {
+        SCOPED_TRACE(body);
+        CompileFixture f;
+        f.compile(unit(body));
+        EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << testing::PrintToString(f.host.numbers());
+    }
 }
 
 const struct {
@@ -82,6 +93,8 @@ const struct {
     {"struct s { code char a[4]; };", 278, " memory space specifier is not allowed for struct/union member"},
     {"typedef int *P; struct s { code P p; };", 278,
      " memory space specifier is not allowed for struct/union member"},
+    {"char * xdata f(void);", 278, " memory space specifier is not allowed for return value"},
+    {"xdata int f(void);", 278, " memory space specifier is not allowed for return value"},
     {"struct s { struct t x; };", 279, " struct member x zero size"},
     {"typedef int T; typedef char T;", 369, " type name repetition T"},
     {"union u { bit a; };", 478, " BIT type is not allowed inside union"},
@@ -112,18 +125,14 @@ TEST(DeclarationMessages, EachIsReportedWithItsText)
     }
 }
 
-// The space word of a pointer member names where it points: the member itself stays with its
-// structure.
-TEST(DeclarationMessages, MembersPointingIntoASpaceAreTaken)
+// The space word of a pointer member or of a returned pointer names where it points: the
+// member itself stays with its structure, and a returned value lies in no space.
+TEST(DeclarationMessages, PointersIntoASpaceAreTakenAsMembersAndReturnValues)
 {
-    for (std::string_view body : {"struct s { const code char *a; const char code *b; xdata int *c; };",
-                                  "struct s { code char *names[2]; xdata int (*rows)[4]; };",
-                                  "typedef xdata int *XP; struct s { XP p; };"}) {
-        SCOPED_TRACE(body);
-        CompileFixture f;
-        f.compile(unit(body));
-        EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << testing::PrintToString(f.host.numbers());
-    }
+    expect_silent({"struct s { const code char *a; const char code *b; xdata int *c; };",
+                   "struct s { code char *names[2]; xdata int (*rows)[4]; };",
+                   "typedef xdata int *XP; struct s { XP p; };",
+                   "xdata int *f(void); typedef xdata int *XP; XP g(void);"});
 }
 
 TEST(DeclarationMessages, RedeclarationWithAnotherTypeWarnsThenRefuses)
@@ -137,15 +146,10 @@ TEST(DeclarationMessages, RedeclarationWithAnotherTypeWarnsThenRefuses)
 
 TEST(DeclarationMessages, AgreeingRedeclarationsAreSilent)
 {
-    for (std::string_view body : {"int x; int x;", "extern int a[]; int a[10];", "int g; extern int g;",
-                                  "struct s; struct s { int a; } v;",
-                                  "struct s { int a : 3; int : 0; unsigned : 0; signed b : 2; } v = {1, 1};",
-                                  "union u { int x; unsigned : 0; long y; } v = {2};"}) {
-        SCOPED_TRACE(body);
-        CompileFixture f;
-        f.compile(unit(body));
-        EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << testing::PrintToString(f.host.numbers());
-    }
+    expect_silent({"int x; int x;", "extern int a[]; int a[10];", "int g; extern int g;",
+                   "struct s; struct s { int a; } v;",
+                   "struct s { int a : 3; int : 0; unsigned : 0; signed b : 2; } v = {1, 1};",
+                   "union u { int x; unsigned : 0; long y; } v = {2};"});
 }
 
 // Widths outside the unit are refused but the fields still take their initial values: the
