@@ -88,7 +88,9 @@ def main(argv: list[str]) -> int:
         print("missing: " + ", ".join(missing) + " (make build; scripts/setup.sh fuzz)",
               file=sys.stderr)
         return 1
-    folder = args.folder.resolve() if args.folder else new_campaign_folder(args.build)
+    # Steps run with a program's own folder as the working folder, so every path they are
+    # given is absolute.
+    folder = (args.folder or new_campaign_folder(args.build)).resolve()
     folder.mkdir(parents=True, exist_ok=True)
     step_limit = args.step_limit or (3_000_000_000 if args.floats else 10_000_000)
     settings = Settings(tools, models, folder, step_limit, args.cycle_limit, args.keep_all,
