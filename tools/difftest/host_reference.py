@@ -29,7 +29,7 @@ def run_host_reference(source: Path, log: CommandLog,
                      TOOL_TIMEOUT, log)
     if built.exit_code != 0:
         return ReferenceResult(None, failure="reference: refused")
-    ran = run_step([str(program)], folder, TOOL_TIMEOUT, log)
+    ran = run_step([str(program.resolve())], folder, TOOL_TIMEOUT, log)
     if ran.timed_out:
         return ReferenceResult(None, failure="reference: no end")
     if "runtime error" in ran.stderr:

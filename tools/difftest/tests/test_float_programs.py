@@ -3,6 +3,7 @@ of generated programs meets no undefined behaviour, float-cast overflow or divis
 and prints a checksum; the checksum of doubles forgives a rounding difference in the last
 places but not a changed value; an INTERNAL refusal is counted apart from other refusals."""
 
+import os
 import shutil
 import subprocess
 import tempfile
@@ -13,7 +14,8 @@ import verdicts
 from float_programs import Shape, program_text
 from verdicts import INTERNAL, with_internal_class
 from generator import RUNTIME_DIR
-from host_reference import EXACT_FLOATING_POINT, SANITIZERS
+from host_reference import EXACT_FLOATING_POINT, SANITIZERS, run_host_reference
+from steps import CommandLog
 
 HOST_FLAGS = ["-O1", "-w", *EXACT_FLOATING_POINT, *SANITIZERS, f"-I{RUNTIME_DIR}"]
 
@@ -53,6 +55,25 @@ class WellDefined(unittest.TestCase):
                 self.assertEqual(ran.stderr, "")
                 self.assertEqual(ran.returncode, 0)
                 self.assertRegex(ran.stdout, r"^checksum = [0-9A-F]{8}\n$")
+
+
+@unittest.skipUnless(shutil.which("gcc"), "needs the host's gcc")
+class HostReference(unittest.TestCase):
+    # Campaigns name their folders relative to where they were started, while each step runs
+    # in the program's own folder: the reference must still find the program it built.
+    def test_a_source_named_by_a_relative_path_gives_its_checksum(self):
+        start = os.getcwd()
+        with tempfile.TemporaryDirectory(prefix="host-reference-") as scratch:
+            try:
+                os.chdir(scratch)
+                source = Path("programs") / "1" / "program.c"
+                source.parent.mkdir(parents=True)
+                source.write_text(program_text(1))
+                result = run_host_reference(source, CommandLog())
+            finally:
+                os.chdir(start)
+        self.assertEqual(result.failure, "")
+        self.assertRegex(result.checksum, r"^[0-9A-F]{8}$")
 
 
 @unittest.skipUnless(shutil.which("gcc"), "needs the host's gcc")
