@@ -75,8 +75,9 @@ bool pointers_differ(CompileRun& run, const DerivNode& a, const DerivNode& b)
     return !spaces_compatible(run, a.memSpace, b.memSpace, false);
 }
 
-// Compares from the current positions up to the first function node or the ends; warning 8
-// for a difference. `checks_pointers` is set for walks that began past the first position.
+// Compares from the current positions to the ends, through the return types of functions;
+// warning 8 for a difference. `checks_pointers` is set for walks that began past the first
+// position.
 bool chains_differ(CompileRun& run, Side& a, Side& b, bool checks_pointers)
 {
     for (;;) {
@@ -98,8 +99,6 @@ bool chains_differ(CompileRun& run, Side& a, Side& b, bool checks_pointers)
             warn_suspicious(run);
             return true;
         }
-        if (a.node->kind == deriv_kind::kFunction)
-            return false;
         a.node = a.node->next;
         b.node = b.node->next;
         checks_pointers = true;

@@ -66,6 +66,7 @@ const struct {
     {"enum { A }; int A;", 234, " duplicate name A"},
     {"void v;", 244, " zero v type size"},
     {"int x; char x;", 253, "Type mismatch in redeclaration of x "},
+    {"extern int *(*p)(void); int (*p)(void);", 253, "Type mismatch in redeclaration of p "},
     {"auto int x;", 254, " global variable may not be in auto/register class"},
     {"sfr int p;", 255, " variable in SFR space must have absolute address"},
     {"char * sfr p;", 256, " illegal SFR specifier for pointer/array"},
@@ -150,6 +151,17 @@ TEST(DeclarationMessages, AgreeingRedeclarationsAreSilent)
                    "struct s; struct s { int a; } v;",
                    "struct s { int a : 3; int : 0; unsigned : 0; signed b : 2; } v = {1, 1};",
                    "union u { int x; unsigned : 0; long y; } v = {2};"});
+}
+
+// A function's return type is compared whole wherever the function is reached, also when one
+// declaration spells it with a typedef name and the other writes it out.
+TEST(DeclarationMessages, ReturnTypesOfPointedFunctionsAgreeThroughTypedefs)
+{
+    expect_silent({"typedef int *IP; extern IP (*p)(void); int *(*p)(void);",
+                   "typedef int (*OP)(int); extern OP (*q)(char); int (*(*q)(char))(int);",
+                   "typedef int (*OP)(int); OP (*g(void))(char); int (*(*g(void))(char))(int);",
+                   "typedef int (*OP)(int); typedef OP (*G)(char);"
+                   " void f(void) { int (*(*a)(char))(int); G b = a; a = b; }"});
 }
 
 // Widths outside the unit are refused but the fields still take their initial values: the
