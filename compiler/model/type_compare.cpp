@@ -18,6 +18,10 @@ constexpr long kPlaceComplexCode = 61;
 struct Side {
     DerivNode* node;
     BaseTypeRec* base;
+    // Qualifiers written on typedef names that stood for the base itself (`const u8`),
+    // which the base the names resolve to does not carry.
+    int isConst = 0;
+    int isVolatile = 0;
 };
 
 bool is_typedef(const BaseTypeRec* base)
@@ -32,6 +36,10 @@ void resolve_end(Side& side)
         auto* entry = static_cast<TypeNameEntry*>(side.base->detail);
         if (!entry)
             return;
+        if (!entry->derivation) {
+            side.isConst |= side.base->isConst;
+            side.isVolatile |= side.base->isVolatile;
+        }
         side.node = entry->derivation;
         side.base = entry->baseType;
     }
@@ -50,6 +58,15 @@ const BaseTypeRec* final_base(const TypeAttr& attr)
             break;
     }
     return side.base;
+}
+
+// The base a side ended in, with the qualifiers its typedef names gave it.
+BaseTypeRec with_qualifiers(const Side& side)
+{
+    BaseTypeRec base = *side.base;
+    base.isConst |= side.isConst;
+    base.isVolatile |= side.isVolatile;
+    return base;
 }
 
 void warn_suspicious(CompileRun& run)
@@ -186,7 +203,11 @@ int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, Deri
     }
     if (chains_differ(run, a, b, skipped_first))
         return 1;
-    return bases_differ(run, a.base, b.base, mode);
+    if (!a.base || !b.base)
+        return 1;
+    BaseTypeRec qualified_a = with_qualifiers(a);
+    BaseTypeRec qualified_b = with_qualifiers(b);
+    return bases_differ(run, &qualified_a, &qualified_b, mode);
 }
 
 bool same_tagged_type(const TypeAttr& a, const TypeAttr& b)

@@ -164,6 +164,30 @@ TEST(DeclarationMessages, ReturnTypesOfPointedFunctionsAgreeThroughTypedefs)
                    " void f(void) { int (*(*a)(char))(int); G b = a; a = b; }"});
 }
 
+// const and volatile written on a typedef name qualify the type it stands for: declarations
+// and assignments that spell the same qualified type with and without the name agree.
+TEST(DeclarationMessages, QualifiersOnTypedefNamesQualifyTheirType)
+{
+    expect_silent({"typedef unsigned char u8; extern const u8 t[2]; const unsigned char t[2] = {1, 2};",
+                   "typedef unsigned char u8; const volatile u8 *r; extern const volatile unsigned char *r;",
+                   "typedef unsigned char u8; typedef u8 byte;"
+                   " void f(void) { const u8 *p; const unsigned char *q; const byte *b; p = q; q = p; b = q; }",
+                   "typedef unsigned char u8;"
+                   " void f(void) { volatile u8 *v; volatile unsigned char c; v = &c; }"});
+}
+
+TEST(DeclarationMessages, QualifiersOfTypedefNamesAreNotDiscardedSilently)
+{
+    CompileFixture f;
+    f.compile(unit("typedef const unsigned char cu8; void f(void) { cu8 *p = 0; unsigned char *q; q = p; }"));
+    EXPECT_EQ(f.host.numbers(), (std::vector<int>{8}));
+    CompileFixture g;
+    EXPECT_EQ(g.compile(unit("typedef volatile unsigned char vu8;"
+                             " void f(void) { vu8 *p = 0; unsigned char *q; q = p; }")),
+              2);
+    EXPECT_EQ(g.host.numbers(), (std::vector<int>{8, 356}));
+}
+
 // Widths outside the unit are refused but the fields still take their initial values: the
 // masks built from them stay within the unit.
 TEST(DeclarationMessages, RefusedFieldWidthsStillInitialize)
