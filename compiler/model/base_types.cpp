@@ -29,6 +29,26 @@ BaseTypeRec* shared_basic(CompileRun& run, const BaseTypeRec& base, bool bit_fie
     return run.declare.shared.plain_int();
 }
 
+// The base a typedef name stands for when it names no derivation, with the qualifiers
+// written on the name; any other base as it is.
+BaseTypeRec looked_through_type_names(const BaseTypeRec& given)
+{
+    BaseTypeRec base = given;
+    for (int depth = 0; depth < 1000; ++depth) {
+        if (base.kind != base_kind::kComplex || base.code != complex_code::kTypedefName)
+            break;
+        auto* entry = static_cast<const TypeNameEntry*>(base.detail);
+        if (!entry || entry->derivation || !entry->baseType)
+            break;
+        int is_const = base.isConst;
+        int is_volatile = base.isVolatile;
+        base = *entry->baseType;
+        base.isConst |= is_const;
+        base.isVolatile |= is_volatile;
+    }
+    return base;
+}
+
 }  // namespace
 
 void copy_base_type(CompileRun& run, BaseTypeRec** slot, bool bit_field)
@@ -41,6 +61,14 @@ void copy_base_type(CompileRun& run, BaseTypeRec** slot, bool bit_field)
     if (given->kind == base_kind::kBasic) {
         *slot = shared_basic(run, *given, bit_field);
         return;
+    }
+    // A bit field declared with a typedef name of an integer type is a field of that type.
+    if (bit_field) {
+        BaseTypeRec named = looked_through_type_names(*given);
+        if (named.kind == base_kind::kBasic) {
+            *slot = shared_basic(run, named, true);
+            return;
+        }
     }
     auto* copy = static_cast<BaseTypeRec*>(tracked_calloc(run, 1, sizeof(BaseTypeRec)));
     *copy = *given;
