@@ -13,6 +13,7 @@
 #include "codegen/registers.h"
 #include "expr/derivation_steps.h"
 #include "expr/expressions.h"
+#include "model/base_types.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
@@ -121,8 +122,11 @@ void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int 
         t.memSpace = object_space;
     // A typedef name is looked through, as for a variable: a pointer behind it is followed
     // into the space the typedef names, and lies where the member does.
-    if (!pointers)
-        t = type_attr_resolve(t);
+    if (!pointers) {
+        const TypeAttr written = t;
+        t = type_attr_resolve(written);
+        keep_const_of_type_names(run, written, t);
+    }
     t.typeClass = type_class_of(run, t);
     t.size = type_size(run, t);
 }

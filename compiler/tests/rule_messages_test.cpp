@@ -65,6 +65,26 @@ TEST(ConstObjects, AreStoredIntoOnlyByTheirInitializers)
         expect_messages(c);
 }
 
+// const written on a typedef name, or inside the typedef, makes the object constant as well.
+TEST(ConstObjects, AreConstThroughTypedefNames)
+{
+    const MessageCase kCases[] = {
+        {"typedef unsigned char u8; const u8 k = 3; void f(void) { k = 4; }", {329}},
+        {"typedef unsigned char u8; typedef const u8 cu8; cu8 k = 3; void f(void) { k++; }", {329}},
+        {"typedef unsigned char u8; void f(const u8 *p) { *p = 1; }", {329}},
+        {"typedef unsigned char u8; struct s { const u8 m; int n; };"
+         " void f(struct s *p) { p->m = 2; }",
+         {329}},
+        {"typedef int i16; void f(void) { const i16 x = 5; x += 1; }", {329}},
+        // What is not const stays writable, and the initializer stores into the constant.
+        {"typedef unsigned char u8; typedef const u8 cu8; const u8 k = 3; cu8 *p; u8 v;"
+         " struct s { const u8 m; u8 n; } w; void f(void) { const u8 x = 5; p = &k; v = k + x; w.n = 1; }",
+         {}},
+    };
+    for (const MessageCase& c : kCases)
+        expect_messages(c);
+}
+
 TEST(CastDestinations, OnlyObjectsNoWiderThanTheirTypeAreStoredInto)
 {
     const MessageCase kCases[] = {
