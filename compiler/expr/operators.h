@@ -70,6 +70,10 @@ ExprNode* expr_member(CompileRun& run, ExprNode* node, const char* member);
 ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* member);
 // sizeof of an expression's node (freed); the size as an unsigned int constant.
 ExprNode* sizeof_expression(CompileRun& run, ExprNode* node);
+// sizeof of the value of a sum, difference, comma or conditional expression (node freed): an
+// array or string there has been converted to the address of its first element, and its size
+// is that pointer's.
+ExprNode* sizeof_converted_value(CompileRun& run, ExprNode* node);
 // sizeof of a type name's type; the function frees its derivation.
 ExprNode* expr_sizeof_type(CompileRun& run, TypeAttr type);
 // `node` converted to `target`. Without `load` the node is an assignment's destination and

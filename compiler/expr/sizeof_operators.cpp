@@ -1,8 +1,10 @@
 // sizeof of an expression and of a type name: an unsigned int constant.
 #include "expr/operators.h"
 
+#include <optional>
 #include <string>
 
+#include "expr/derivation_steps.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -88,7 +90,41 @@ long sized_or_refused(CompileRun& run, long size)
     return -1;
 }
 
+// The array type of an operand that names or yields an array (also through a typedef name);
+// none for any other operand.
+std::optional<TypeAttr> array_type_of(CompileRun& run, const ExprNode& node)
+{
+    if (node.castType || !node.type)
+        return std::nullopt;
+    TypeAttr type = *node.type;
+    take_named_array(run, type);
+    if (!type.derivation || type.derivation->kind != deriv_kind::kArray)
+        return std::nullopt;
+    return type;
+}
+
+// The size of the pointer an array converts to: the address of its first element, as near or
+// far as the address of the array itself.
+long element_address_size(CompileRun& run, const TypeAttr& array)
+{
+    ObjectKind kind = declared_object_space(run, array, true) == space::kCode ? ObjectKind::kCodeObject
+                                                                                : ObjectKind::kData;
+    return pointer_size(run, effective_distance(run, type_distance(run, array), kind));
+}
+
 }  // namespace
+
+ExprNode* sizeof_converted_value(CompileRun& run, ExprNode* node)
+{
+    if (is_string_literal(node))
+        return sizeof_expression(run, string_as_pointer(run, node));
+    std::optional<TypeAttr> array = array_type_of(run, *node);
+    if (!array)
+        return sizeof_expression(run, node);
+    long size = element_address_size(run, *array);
+    expr_free(run, node);
+    return unsigned_constant(run, size);
+}
 
 ExprNode* sizeof_expression(CompileRun& run, ExprNode* node)
 {

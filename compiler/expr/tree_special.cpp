@@ -163,11 +163,26 @@ ExprNode* tree_walk_address(CompileRun& run, TreeNode* child)
     return tree_pointee(run, pointer);
 }
 
+namespace {
+
+// An operator whose result is a value, never an array: an array operand of it has become the
+// address of its first element, which the node of the result may still describe as the array.
+bool yields_converted_value(const TreeNode* node)
+{
+    if (!node)
+        return false;
+    int op = node->op;
+    return op == tree_op::kAdd || op == tree_op::kSub || op == tree_op::kComma || op == tree_op::kConditional;
+}
+
+}  // namespace
+
 // The operand of sizeof is generated into a text that is thrown away, and the registers, the
 // deferred increments and the run-time routines called are as they were before it: only its
 // type counts.
 void tree_walk_sizeof(CompileRun& run, int mode, TreeNode* node)
 {
+    bool converted = yields_converted_value(node->left);
     long mark = deferred_mark(run);
     CodeGenState registers = run.codegen;
     std::size_t routines = run.initializers.used_routines.size();
@@ -183,7 +198,9 @@ void tree_walk_sizeof(CompileRun& run, int mode, TreeNode* node)
     run.codegen = std::move(registers);
     run.initializers.used_routines.resize(routines);
     drop_deferred_since(run, mark);
-    if (operand)
+    if (operand && converted)
+        set_value(node, sizeof_converted_value(run, operand));
+    else if (operand)
         set_value(node, expr_unary(run, mode, operand, unary_op::kSizeof));
 }
 
