@@ -150,6 +150,34 @@ static void check_offsets(void)
     show("offsets ok", ok);
 }
 
+/* The same offsets as a block-scope dimension, a typedef's dimension, a type name's and an
+   enumerator, reaching into nested members and elements. */
+struct frame_header {
+    char kind;
+    i16 length;
+    struct {
+        char flags;
+        i32 stamp;
+    } meta[2];
+    char body[6];
+};
+
+typedef char header_bytes[OFFSET_OF(struct frame_header, body)];
+enum { STAMP1_AT = OFFSET_OF(struct frame_header, meta[1].stamp) };
+
+static void check_offset_forms(void)
+{
+    struct frame_header f;
+    char upto_meta[OFFSET_OF(struct frame_header, meta) + 1];
+    header_bytes h;
+    unsigned body = (unsigned)(f.body - (char *)&f);
+    show("block dim", sizeof upto_meta == (unsigned)((char *)f.meta - (char *)&f) + 1);
+    show("typedef dim", sizeof h == body);
+    show("type name dim", sizeof(char[OFFSET_OF(struct frame_header, length)]) ==
+                              (unsigned)((char *)&f.length - (char *)&f));
+    show("enumerator", STAMP1_AT == (unsigned)((char *)&f.meta[1].stamp - (char *)&f));
+}
+
 static struct task tasks[6];
 static const char *const task_names[] = {"idle", "net", "disk", "ui", "log", "audio"};
 
@@ -382,6 +410,7 @@ static void check_timers(void)
 int main(void)
 {
     check_offsets();
+    check_offset_forms();
     check_lists();
     check_pool();
     check_bump();
