@@ -187,16 +187,6 @@ int reject(CompileRun& run, int number)
     return 0;
 }
 
-// Operators whose result is a value even when an operand is an object: a conditional, a comma,
-// an assignment and a unary plus. Their result may still lie in an object's place, or in the
-// register a conditional leaves it in, so only the operator tells it is no object.
-bool gives_no_object(int tree_op_code)
-{
-    return (tree_op_code >= tree_op::kAssign && tree_op_code <= tree_op::kLastAssign) ||
-           tree_op_code == tree_op::kConditional || tree_op_code == tree_op::kComma ||
-           tree_op_code == tree_op::kPlus;
-}
-
 }  // namespace
 
 int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* source, int destination_tree_op)
@@ -207,7 +197,7 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
     }
     bool object = destination->kind == expr_kind::kVariable || destination->kind == expr_kind::kValue;
     if (!object || destination->castType || !destination->type || destination->lastOp ||
-        gives_no_object(destination_tree_op))
+        tree_op_gives_value_only(destination_tree_op))
         return reject(run, msg::kAssignmentLvalue);
     const TypeAttr& type = *destination->type;
     if (!run.parse.in_initializer) {

@@ -110,9 +110,10 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
 }
 
 // A conditional, a comma, an assignment and a unary plus give values, never objects, though
-// their operands are objects: storing into one is refused with 355. The conditional's value in
-// its register was taken for a place to store into (an internal error 610); the others stored
-// into their last operand. The objects they reach through an address stay destinations.
+// their operands are objects: storing into one is refused with 355 and taking its address with
+// 334. The conditional's value in its register was taken for a place to store into (an
+// internal error 610); the others stored into their last operand or gave its address. The
+// objects they reach through an address stay objects.
 TEST(OperatorMessages, ValuesOfOperatorsAreNoAssignmentDestinations)
 {
     const struct { const char* body; std::vector<int> messages; } kCases[] = {
@@ -126,6 +127,11 @@ TEST(OperatorMessages, ValuesOfOperatorsAreNoAssignmentDestinations)
         {"*(i ? &c : &c) = 3;", {}},
         {"*(i, &c) = 3;", {}},
         {"(c) = 3; i = c = 4; i = +c;", {}},
+        {"p = &(i, j);", {334}},
+        {"p = &(i = j);", {334}},
+        {"p = &+i;", {334}},
+        {"p = &(i ? i : j);", {334}},
+        {"p = &*(i ? &i : &j); p = &(i, arr)[1]; p = &(p = q)[2];", {}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.body);
