@@ -6,6 +6,7 @@
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/string_spaces.h"
+#include "expr/tree_node.h"
 #include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
 #include "model/type_compare.h"
@@ -188,14 +189,15 @@ int reject(CompileRun& run, int number)
 
 }  // namespace
 
-int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* source, int)
+int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* source, int destination_tree_op)
 {
     if (!destination || !source || !destination->operand || !source->operand) {
         op_internal(run, kPlaceAssignMissingNode);
         return 0;
     }
     bool object = destination->kind == expr_kind::kVariable || destination->kind == expr_kind::kValue;
-    if (!object || destination->castType || !destination->type || destination->lastOp)
+    if (!object || destination->castType || !destination->type || destination->lastOp ||
+        tree_op_gives_value_only(destination_tree_op))
         return reject(run, msg::kAssignmentLvalue);
     const TypeAttr& type = *destination->type;
     if (!run.parse.in_initializer) {

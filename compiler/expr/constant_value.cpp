@@ -23,6 +23,18 @@ bool integer_value(const LiteralValue& lit, long& value)
     return true;
 }
 
+// An address the operators folded to a number, as `(unsigned)&((T *)0)->m` is: a computed
+// value whose operand is an integer constant, with nothing left to fetch.
+bool folded_integer_value(CompileRun& run, const ExprNode& node, long& value)
+{
+    const OperandDesc* d = node.operand;
+    if (node.kind != expr_kind::kValue || node.pendingLoad || !d || d->addrKind != addr_kind::kConstant ||
+        d->typeCode < operand_type::kSignedField || d->typeCode > operand_type::kUnsignedLong)
+        return false;
+    value = static_cast<long>(operand_const_value(run, *d));
+    return true;
+}
+
 }  // namespace
 
 long constant_int_value(CompileRun& run, ExprNode* node)
@@ -34,10 +46,12 @@ long constant_int_value(CompileRun& run, ExprNode* node)
     // converted one.
     expr_commit_cast(run, node);
     LiteralValue* lit = node ? node_literal(*node) : nullptr;
-    if (!lit)
+    if (lit) {
+        if (!integer_value(*lit, value))
+            report_diagnostic(run, msg::kIntegerConstantRequired, DiagnosticKind::kError);
+    } else if (!node || !folded_integer_value(run, *node, value)) {
         report_diagnostic(run, msg::kConstantRequired, DiagnosticKind::kError);
-    else if (!integer_value(*lit, value))
-        report_diagnostic(run, msg::kIntegerConstantRequired, DiagnosticKind::kError);
+    }
     expr_free(run, node);
     return value;
 }

@@ -49,6 +49,15 @@ inline constexpr int kName = 50;           // a leaf naming nothing declared
 inline constexpr int kFirstInvalid = 51;
 }  // namespace tree_op
 
+// A conditional, a comma, an assignment and a unary plus give values, never objects, though
+// the value may still lie in the place of an object among their operands: nothing stores into
+// them and nothing takes their address.
+inline bool tree_op_gives_value_only(int op)
+{
+    return (op >= tree_op::kAssign && op <= tree_op::kLastAssign) || op == tree_op::kConditional ||
+           op == tree_op::kComma || op == tree_op::kPlus;
+}
+
 // How a tree is evaluated; also passed down the walk as the context of a subtree.
 namespace tree_mode {
 inline constexpr int kValue = 1;

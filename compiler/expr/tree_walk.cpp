@@ -8,6 +8,7 @@
 #include "codegen/held_operands.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
+#include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
@@ -217,7 +218,14 @@ int unary_code(int op)
 
 void walk_unary(CompileRun& run, int mode, TreeNode* node)
 {
+    bool of_value = node->op == tree_op::kAddress && node->left && tree_op_gives_value_only(node->left->op);
     ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    if (operand && of_value) {
+        op_error(run, msg::kMemoryLocationRequired);
+        expr_free(run, operand);
+        set_value(node, nullptr);
+        return;
+    }
     // Signs and the complement work on the value; the address operator on the object.
     if (operand && node->op != tree_op::kAddress && !expr_load(run, operand))
         expr_free(run, operand);

@@ -174,6 +174,35 @@ TEST_F(Declarations, EnumerationConstantsCountOnFromTheLastValue)
     EXPECT_EQ(values, (std::vector<std::pair<std::string, int>>{{"A", 0}, {"B", 5}, {"C", 6}}));
 }
 
+// A member's offset written as the address of a member reached through a null pointer and
+// converted to an integer folds to a number, as it does in a case label: it sizes an array,
+// numbers an enumerator and gives a bit field its width. An address that is no number stays
+// refused.
+TEST_F(Declarations, MemberOffsetThroughNullPointerIsAConstant)
+{
+    parse("struct r { char a; int b; long c; char d[3]; };\n"
+          "char upto_c[(unsigned)&((struct r *)0)->c];\n"
+          "enum e { B = (int)&((struct r *)0)->b, D1 = (int)(char *)&((struct r *)0)->d[1] };\n"
+          "struct w { unsigned f : (unsigned)&((struct r *)0)->c; } bits;\n"
+          "int sum = sizeof upto_c * 100 + B * 10 + D1;");
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+    EXPECT_EQ(global("upto_c")->size, 4);
+    auto* entry = static_cast<TypeNameEntry*>(lookup_symbol(*run_, "e", name_space::kTag, 0, 0));
+    ASSERT_NE(entry, nullptr);
+    std::vector<int> values;
+    for (const EnumConst* c = static_cast<EnumInfo*>(entry->baseType->detail)->constants; c; c = c->next)
+        values.insert(values.begin(), c->value);
+    EXPECT_EQ(values, (std::vector<int>{2, 9}));
+    EXPECT_EQ(members(tag("w"))[0]->bitWidth, 4);
+}
+
+TEST_F(Declarations, AddressOfAnObjectIsNoArrayDimension)
+{
+    parse("int v; char a[(unsigned)&v];");
+    ASSERT_FALSE(f.host.numbers().empty());
+    EXPECT_EQ(f.host.numbers()[0], 231);
+}
+
 TEST_F(Declarations, TagDeclaredBeforeItsBodyIsCompleted)
 {
     parse("struct s; struct s *p; struct s { int a; long b; };");

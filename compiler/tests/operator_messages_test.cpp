@@ -109,6 +109,36 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
     }
 }
 
+// A conditional, a comma, an assignment and a unary plus give values, never objects, though
+// their operands are objects: storing into one is refused with 355 and taking its address with
+// 334. The conditional's value in its register was taken for a place to store into (an
+// internal error 610); the others stored into their last operand or gave its address. The
+// objects they reach through an address stay objects.
+TEST(OperatorMessages, ValuesOfOperatorsAreNoAssignmentDestinations)
+{
+    const struct { const char* body; std::vector<int> messages; } kCases[] = {
+        {"(i ? i : c) = 5;", {355}},
+        {"(i ? l : l) += 5;", {355}},
+        {"c = (i ? c : c) = 5;", {355}},
+        {"(i, c) = 3;", {355}},
+        {"(i = c) = 3;", {355}},
+        {"(i += 2) = 3;", {355}},
+        {"+i = 3;", {355}},
+        {"*(i ? &c : &c) = 3;", {}},
+        {"*(i, &c) = 3;", {}},
+        {"(c) = 3; i = c = 4; i = +c;", {}},
+        {"p = &(i, j);", {334}},
+        {"p = &(i = j);", {334}},
+        {"p = &+i;", {334}},
+        {"p = &(i ? i : j);", {334}},
+        {"p = &*(i ? &i : &j); p = &(i, arr)[1]; p = &(p = q)[2];", {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(messages_of(c.body), c.messages);
+    }
+}
+
 // An array member or an array element stands for a pointer to its own first element: sums
 // and differences with it, and comparisons of them, are what they are for that pointer.
 TEST(OperatorMessages, ArraysOfMembersAndElementsAreAddressesOfTheirElements)
