@@ -84,7 +84,7 @@ FUZZ_MINUTES ?= 20
 fuzz-tools:
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXA_SANITIZE=ON \
 	    -DCMAKE_CXX_FLAGS=-O1 > /dev/null
-	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target all tool_host
 	@python3 tools/difftest/fuzz_tools.py --build $(SANITIZE_BUILD) --minutes $(FUZZ_MINUTES) \
 	    --jobs $(JOBS)
 

@@ -20,6 +20,9 @@ int name_compare_nocase(std::string_view a, std::string_view b);
 // 0 when either is empty.
 int same_file(std::string_view a, std::string_view b);
 
+// The longest module name: a longer one is cut to it.
+constexpr std::size_t kModuleNameLimit = 254;
+
 // The first `limit` characters of a text.
 inline std::string cut(std::string_view text, std::size_t limit)
 {

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::size_t kModuleNameLimit = 254;
 constexpr std::size_t kTitleLimit = 59;
 constexpr std::size_t kDateLimit = 10;
 

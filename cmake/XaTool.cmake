@@ -14,6 +14,38 @@ function(xa_tool_library target load_name)
     set_target_properties(${target} PROPERTIES LINK_DEPENDS ${entries})
 endfunction()
 
+# The standard headers the product's sources share. Precompiled once in xa_common and lent to
+# the product libraries: without them most of a source's compile time goes to parsing
+# <filesystem>, <functional> and <sstream> again.
+set(XA_STANDARD_HEADERS
+    <algorithm> <array> <cstdint> <cstdio> <cstring> <filesystem> <functional> <map> <memory>
+    <optional> <span> <sstream> <string> <string_view> <unordered_map> <unordered_set> <vector>)
+
+# xa_use_standard_headers(<target> ...): product libraries take the standard headers that
+# xa_common precompiles. They share its compile options, which a precompiled header requires.
+function(xa_use_standard_headers)
+    foreach(target ${ARGN})
+        target_precompile_headers(${target} REUSE_FROM xa_common)
+    endforeach()
+endfunction()
+
+# xa_precompile_run_header(<target> <header>): a tool whose sources nearly all include the header
+# of its run object (and with it most of its own headers) precompiles that header with the
+# standard ones.
+function(xa_precompile_run_header target header)
+    target_precompile_headers(${target} PRIVATE ${XA_STANDARD_HEADERS} ${header})
+endfunction()
+
+# xa_unity_build(<target> ...): a library's sources are compiled sixteen to a unit. Most of
+# what a source costs to compile is the headers and templates it shares with the rest of its
+# library, which a unit takes once. The sources of such a library therefore keep the names at
+# their file level apart (one helper shared through a header rather than two of one name).
+function(xa_unity_build)
+    foreach(target ${ARGN})
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endforeach()
+endfunction()
+
 # xa_test_code(<target> <optimization level>): code that only the tests run (test programs,
 # their fixtures and stand-ins, the simulator) is built for a quick build and quick runs: line
 # tables only and the given optimization (`g` for test programs: quick to compile, and without

@@ -62,19 +62,6 @@ int agreed_size_bit(AsmRun& run, RegisterPair r)
     return r.rd_byte ? 0 : 1;
 }
 
-bool is_even_word(int number, bool byte_register)
-{
-    return !byte_register && number % 2 == 0;
-}
-
-void encode_two(AsmRun& run, uint32_t byte0, uint32_t byte1)
-{
-    MachineCode code;
-    code.add(byte0);
-    code.add(byte1);
-    emit(run, code);
-}
-
 // MUL.w: a word by a word into a register pair.
 void encode_mul(AsmRun& run, RegisterPair r)
 {
@@ -83,7 +70,7 @@ void encode_mul(AsmRun& run, RegisterPair r)
     if (r.rd % 2 != 0)
         encoder_message(run, msg::kWrongOperands);
     agreed_size_bit(run, r);
-    encode_two(run, 0xE6, from_memory(r.rd, r.rs));
+    emit_two(run, 0xE6, from_memory(r.rd, r.rs));
 }
 
 // MULU.b: a byte by a byte into the word holding Rd; MULU.w: a word by a word into a register
@@ -93,7 +80,7 @@ void encode_mulu(AsmRun& run, RegisterPair r)
     agreed_size_bit(run, r);
     if (!r.rs_byte && r.rd % 2 != 0)
         encoder_message(run, msg::kWrongOperands);
-    encode_two(run, r.rs_byte ? 0xE0 : 0xE4, from_memory(r.rd, r.rs));
+    emit_two(run, r.rs_byte ? 0xE0 : 0xE4, from_memory(r.rd, r.rs));
 }
 
 // DIV.w divides a word register by a byte register, DIV.d a register pair by a word register.
@@ -104,7 +91,7 @@ void encode_div(AsmRun& run, RegisterPair r)
     bool double_form = double_size && is_even_word(r.rd, r.rd_byte) && !r.rs_byte;
     if (!word_form && !double_form)
         encoder_message(run, msg::kNoSuchRange);
-    encode_two(run, double_size ? 0xEF : 0xE7, from_memory(r.rd, r.rs));
+    emit_two(run, double_size ? 0xEF : 0xE7, from_memory(r.rd, r.rs));
 }
 
 void encode_divu(AsmRun& run, RegisterPair r)
@@ -116,7 +103,7 @@ void encode_divu(AsmRun& run, RegisterPair r)
     if (!fits)
         encoder_message(run, msg::kWrongOperands);
     uint32_t byte0 = suffix == SUFFIX_BYTE ? 0xE1 : suffix == SUFFIX_DOUBLE ? 0xED : 0xE5;
-    encode_two(run, byte0, from_memory(r.rd, r.rs));
+    emit_two(run, byte0, from_memory(r.rd, r.rs));
 }
 
 // Shifts by a byte register and NORM: the size pair is 00 byte, 10 word, 11 double word.
@@ -145,7 +132,7 @@ void encode_shift_by_register(AsmRun& run, uint8_t base, RegisterPair r)
             encoder_message(run, msg::kNoSuchRange);
         break;
     }
-    encode_two(run, base | size_bits, from_memory(r.rd, r.rs));
+    emit_two(run, base | size_bits, from_memory(r.rd, r.rs));
 }
 
 }  // namespace
@@ -172,7 +159,7 @@ void encode_register_register(AsmRun& run, int mnemonic, RegisterPair r)
 {
     if (auto alu = alu_code(mnemonic)) {
         int s = agreed_size_bit(run, r);
-        encode_two(run, alu_byte0(*alu, s, FORM_REGISTER), from_memory(r.rd, r.rs));
+        emit_two(run, alu_byte0(*alu, s, FORM_REGISTER), from_memory(r.rd, r.rs));
         return;
     }
     switch (mnemonic) {
@@ -187,7 +174,7 @@ void encode_register_register(AsmRun& run, int mnemonic, RegisterPair r)
     case T_XCH: {
         agreed_size_bit(run, r);
         int s = register_size_bit(run, r.rd_byte);
-        encode_two(run, 0x60 | s << 3, from_memory(r.rd, r.rs));
+        emit_two(run, 0x60 | s << 3, from_memory(r.rd, r.rs));
         break;
     }
     default: wrong_mnemonic(run); break;
@@ -204,7 +191,7 @@ void encode_register_indirect(AsmRun& run, int mnemonic, RegisterPair r)
     pointer_rule(run, r.rs, r.rs_byte);
     int s = register_size_bit(run, r.rd_byte);
     uint32_t byte0 = alu ? alu_byte0(*alu, s, FORM_INDIRECT) : mnemonic == T_MOVX ? 0xA7 | s << 3 : 0x50 | s << 3;
-    encode_two(run, byte0, from_memory(r.rd, r.rs));
+    emit_two(run, byte0, from_memory(r.rd, r.rs));
 }
 
 void encode_indirect_register(AsmRun& run, int mnemonic, RegisterPair r)
@@ -217,7 +204,7 @@ void encode_indirect_register(AsmRun& run, int mnemonic, RegisterPair r)
     pointer_rule(run, r.rd, r.rd_byte);
     int s = register_size_bit(run, r.rs_byte);
     uint32_t byte0 = alu ? alu_byte0(*alu, s, FORM_INDIRECT) : 0xA7 | s << 3;
-    encode_two(run, byte0, to_memory(r.rs, r.rd));
+    emit_two(run, byte0, to_memory(r.rs, r.rd));
 }
 
 namespace {
@@ -265,7 +252,7 @@ void encode_register_postincrement(AsmRun& run, int mnemonic, RegisterPair r)
     pointer_rule(run, r.rs, r.rs_byte);
     int s = register_size_bit(run, r.rd_byte);
     uint32_t byte0 = alu ? alu_byte0(*alu, s, FORM_POSTINCREMENT) : 0x80 | s << 3;
-    encode_two(run, byte0, from_memory(r.rd, r.rs));
+    emit_two(run, byte0, from_memory(r.rd, r.rs));
 }
 
 void encode_postincrement_register(AsmRun& run, int mnemonic, RegisterPair r)
@@ -277,7 +264,7 @@ void encode_postincrement_register(AsmRun& run, int mnemonic, RegisterPair r)
     }
     pointer_rule(run, r.rd, r.rd_byte);
     int s = register_size_bit(run, r.rs_byte);
-    encode_two(run, alu_byte0(*alu, s, FORM_POSTINCREMENT), to_memory(r.rs, r.rd));
+    emit_two(run, alu_byte0(*alu, s, FORM_POSTINCREMENT), to_memory(r.rs, r.rd));
 }
 
 void encode_postincrement_postincrement(AsmRun& run, int mnemonic, RegisterPair r)
@@ -289,7 +276,7 @@ void encode_postincrement_postincrement(AsmRun& run, int mnemonic, RegisterPair 
     pointer_rule(run, r.rd, r.rd_byte);
     pointer_rule(run, r.rs, r.rs_byte);
     int s = memory_size_bit(run);
-    encode_two(run, 0x90 | s << 3, from_memory(r.rd, r.rs));
+    emit_two(run, 0x90 | s << 3, from_memory(r.rd, r.rs));
 }
 
 void encode_direct_register(AsmRun& run, int mnemonic, const AsmOperand& direct, int rs, bool rs_byte)

@@ -85,3 +85,18 @@ inline uint32_t direct_high(uint32_t address)
 
 // Writes the finished instruction (pass 2) and advances the location counter (both passes).
 void emit(AsmRun& run, const MachineCode& code);
+
+// An instruction of two bytes.
+inline void emit_two(AsmRun& run, uint32_t byte0, uint32_t byte1)
+{
+    MachineCode code;
+    code.add(byte0);
+    code.add(byte1);
+    emit(run, code);
+}
+
+// A word register of even number: the first of a register pair.
+inline bool is_even_word(int number, bool byte_register)
+{
+    return !byte_register && number % 2 == 0;
+}

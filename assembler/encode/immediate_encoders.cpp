@@ -51,11 +51,6 @@ bool is_byte_kind(int kind)
     }
 }
 
-bool is_even_word(int number, bool byte_register)
-{
-    return !byte_register && number % 2 == 0;
-}
-
 void add_immediate(AsmRun& run, MachineCode& code, const AsmOperand& imm, bool word, uint8_t range_mode)
 {
     int byte_index = code.length();

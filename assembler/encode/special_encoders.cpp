@@ -12,14 +12,6 @@
 
 namespace {
 
-void encode_two(AsmRun& run, uint32_t byte0, uint32_t byte1)
-{
-    MachineCode code;
-    code.add(byte0);
-    code.add(byte1);
-    emit(run, code);
-}
-
 // The USP moves take a word register and ".w" or no suffix.
 void check_usp_operands(AsmRun& run, int mnemonic, bool byte_register)
 {
@@ -63,13 +55,13 @@ const StackRow* stack_row(int mnemonic)
 void encode_move_from_usp(AsmRun& run, int mnemonic, int rd, bool rd_byte)
 {
     check_usp_operands(run, mnemonic, rd_byte);
-    encode_two(run, 0x90, static_cast<uint32_t>(rd << 4 | 0x0F));
+    emit_two(run, 0x90, static_cast<uint32_t>(rd << 4 | 0x0F));
 }
 
 void encode_move_to_usp(AsmRun& run, int mnemonic, int rs, bool rs_byte)
 {
     check_usp_operands(run, mnemonic, rs_byte);
-    encode_two(run, 0x98, static_cast<uint32_t>(rs << 4 | 0x0F));
+    emit_two(run, 0x98, static_cast<uint32_t>(rs << 4 | 0x0F));
 }
 
 void encode_movc_accumulator(AsmRun& run, int mnemonic, int base)
@@ -78,7 +70,7 @@ void encode_movc_accumulator(AsmRun& run, int mnemonic, int base)
         encoder_message(run, msg::kWrongOperands);
         return;
     }
-    encode_two(run, 0x90, base == T_DPTR ? 0x4E : 0x4C);
+    emit_two(run, 0x90, base == T_DPTR ? 0x4E : 0x4C);
 }
 
 void encode_one_register(AsmRun& run, int mnemonic, int rd, bool rd_byte)
@@ -102,7 +94,7 @@ void encode_one_register(AsmRun& run, int mnemonic, int rd, bool rd_byte)
             encoder_message(run, msg::kWrongOperands);
         size_bit = !rd_byte || suffix == SUFFIX_WORD ? 1 : 0;
     }
-    encode_two(run, 0x90 | size_bit << 3, static_cast<uint32_t>(rd << 4) | row->operation);
+    emit_two(run, 0x90 | size_bit << 3, static_cast<uint32_t>(rd << 4) | row->operation);
 }
 
 void encode_trap(AsmRun& run, const AsmOperand& number, int kind)
@@ -110,7 +102,7 @@ void encode_trap(AsmRun& run, const AsmOperand& number, int kind)
     if (operand_kind_width(run, kind) != 1)
         encoder_message(run, msg::kExpressionOutOfRange);
     uint32_t vector = field_value(run, number, 1, FIXUP_NIBBLE, FIXUP_RANGE_UNSIGNED) & 0x0F;
-    encode_two(run, 0xD6, 0x30 | vector);
+    emit_two(run, 0xD6, 0x30 | vector);
 }
 
 void encode_lea(AsmRun& run, int rd, bool rd_byte, int rs, bool rs_byte, const AsmOperand& offset, int offset_kind)
@@ -161,7 +153,7 @@ void encode_stack_list(AsmRun& run, int mnemonic, int list_kind, uint8_t mask)
         report_asm_message(run, msg::kInternal, "");
         return;
     }
-    encode_two(run, row->list_byte0 | set_bits, mask);
+    emit_two(run, row->list_byte0 | set_bits, mask);
 }
 
 void encode_bit_instruction(AsmRun& run, BitOperation operation, const AsmOperand& bit, int32_t address)

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool object_open(const AsmRun& run)
-{
-    return run.writer.stream != nullptr;
-}
-
 void clear_pending_fixups(AsmRun& run)
 {
     run.writer.pending_fixups.clear();
@@ -125,7 +120,7 @@ void append_piece(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<co
 void add_content(AsmRun& run, int32_t segment_id, uint32_t offset, std::span<const uint8_t> bytes)
 {
     ObjectWriter& w = run.writer;
-    if (!object_open(run)) {
+    if (!run.writer.is_open()) {
         clear_pending_fixups(run);
         return;
     }
@@ -150,7 +145,7 @@ void add_fixup(AsmRun& run, const FixupRequest& request)
     ObjectWriter& w = run.writer;
     w.flush_pending = false;
     w.line_has_fixup = true;
-    if (!object_open(run))
+    if (!run.writer.is_open())
         return;
     std::size_t start = w.pending_fixup_bytes.size();
     encode_fixup_item(request, w.pending_fixup_bytes);
@@ -161,7 +156,7 @@ void flush_content(AsmRun& run)
 {
     ObjectWriter& w = run.writer;
     // Fixup items go out only behind the content record they patch.
-    if (w.content_open && w.content.body_size() > ContentBody::kDataStart && object_open(run)) {
+    if (w.content_open && w.content.body_size() > ContentBody::kDataStart && run.writer.is_open()) {
         write_object_record(run, w.content.finish_in_place());
         if (w.fixups.body_size() > 0)
             write_object_record(run, w.fixups.finish_in_place());

@@ -23,11 +23,6 @@ namespace {
 constexpr std::size_t kMaxName = 255;
 constexpr std::size_t kLargestGroupRecord = 4095;
 
-bool object_open(const AsmRun& run)
-{
-    return run.writer.stream != nullptr;
-}
-
 // Writes the record `builder` holds; the builder can then start its next record.
 void write_record(AsmRun& run, RecordBuilder& builder)
 {
@@ -102,7 +97,7 @@ std::string record_name(AsmRun& run, std::string_view name, bool report)
 
 void write_object_record(AsmRun& run, std::span<const uint8_t> record)
 {
-    if (!object_open(run))
+    if (!run.writer.is_open())
         return;
     if (!run.writer.checked.write(run.writer.stream, record) && !run.writer.write_failed) {
         run.writer.write_failed = true;
@@ -112,7 +107,7 @@ void write_object_record(AsmRun& run, std::span<const uint8_t> record)
 
 void write_module_header(AsmRun& run, std::string_view name)
 {
-    if (!object_open(run))
+    if (!run.writer.is_open())
         return;
     std::string cut_name = record_name(run, name, true);
     RecordBuilder record(REC_MODULE_HEADER);
@@ -122,13 +117,13 @@ void write_module_header(AsmRun& run, std::string_view name)
 
 void write_version(AsmRun& run)
 {
-    if (object_open(run))
+    if (run.writer.is_open())
         write_object_record(run, version_record());
 }
 
 void write_source_names(AsmRun& run)
 {
-    if (object_open(run)) {
+    if (run.writer.is_open()) {
         SplitRecordWriter records(run, REC_SOURCE_NAMES, kSourceNamesFixedPart);
         const auto& names = run.writer.source_names;
         for (auto it = names.rbegin(); it != names.rend(); ++it)
@@ -163,7 +158,7 @@ SegmentItem segment_item(const SegmentDesc& seg)
 
 void write_segment_defs(AsmRun& run)
 {
-    if (!object_open(run))
+    if (!run.writer.is_open())
         return;
     SplitRecordWriter records(run, REC_SEGMENT_DEF, SegmentItem::kFixedLength);
     for (const auto& seg : run.segments.list)
@@ -173,7 +168,7 @@ void write_segment_defs(AsmRun& run)
 
 void write_group_defs(AsmRun& run)
 {
-    if (!object_open(run))
+    if (!run.writer.is_open())
         return;
     // The linker reads one group record per module, so every group must fit into it.
     std::vector<GroupEntry> entries;
@@ -214,7 +209,7 @@ SymbolItem symbol_item(const AsmSymbol& s, uint8_t space, uint16_t type_index)
 
 void write_external_defs(AsmRun& run)
 {
-    if (!object_open(run))
+    if (!run.writer.is_open())
         return;
     SplitRecordWriter records(run, REC_EXTERNAL_DEF, SymbolItem::kFixedLength);
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
@@ -229,7 +224,7 @@ void write_external_defs(AsmRun& run)
 
 void write_public_defs(AsmRun& run)
 {
-    if (!object_open(run))
+    if (!run.writer.is_open())
         return;
     SplitRecordWriter records(run, REC_PUBLIC_DEF, SymbolItem::kFixedLength);
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
@@ -252,7 +247,7 @@ void write_public_defs(AsmRun& run)
 
 void write_module_scope(AsmRun& run, std::string_view name, bool begin)
 {
-    if (!object_open(run))
+    if (!run.writer.is_open())
         return;
     std::string cut_name = record_name(run, name, true);
     RecordBuilder record(REC_SCOPE);
@@ -262,7 +257,7 @@ void write_module_scope(AsmRun& run, std::string_view name, bool begin)
 
 void write_module_end(AsmRun& run, std::string_view name)
 {
-    if (!object_open(run))
+    if (!run.writer.is_open())
         return;
     std::string cut_name = record_name(run, name, true);
     RecordBuilder record(REC_MODULE_END);
@@ -292,7 +287,7 @@ void write_block_record(AsmRun& run, BlockRecordKind kind, std::string_view name
     else if (kind == BLOCK_FINISH)
         --run.writer.block_depth;
     std::string cut_name = record_name(run, name, true);
-    if (!run.options.debug_info || !object_open(run))
+    if (!run.options.debug_info || !run.writer.is_open())
         return;
     if (kind == BLOCK_FILE_START) {
         RecordBuilder record(REC_FILE_START);
@@ -336,7 +331,7 @@ bool is_local_debug_symbol(const AsmSymbol& s)
 
 void write_asm_debug_items(AsmRun& run)
 {
-    if (!object_open(run) || !run.options.debug_info || run.c_mode)
+    if (!run.writer.is_open() || !run.options.debug_info || run.c_mode)
         return;
     SplitRecordWriter locals(run, {DEBUG_LOCALS, SymbolItem::kFixedLength});
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
@@ -368,7 +363,7 @@ void write_line_numbers(AsmRun& run)
         if (run.writer.line_records.empty())
             run.writer.line_records.swap(records);
     };
-    if (!object_open(run) || (run.c_mode && run.writer.block_depth == 0))
+    if (!run.writer.is_open() || (run.c_mode && run.writer.block_depth == 0))
         return give_back();
     SplitRecordWriter lines(run, {DEBUG_LINES, LineItem::kFixedLength});
     for (std::size_t i = 0; i < records.size(); ++i) {

@@ -35,6 +35,7 @@ struct LineRecord {
 
 struct ObjectWriter {
     std::FILE* stream = nullptr;         // the object file; null while none is open
+    bool is_open() const { return stream != nullptr; }
     CheckedWriter checked;               // every record goes out through it
     // Its buffer, through which records go out in large writes; never filled in advance, so
     // that a small object touches only the part it uses.

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::size_t kModuleNameLimit = 254;
-
 SymbolDefinition definition(AsmRun& run, int32_t request)
 {
     SymbolDefinition def;

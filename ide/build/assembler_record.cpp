@@ -10,12 +10,12 @@
 
 namespace {
 
-using Settings = CAssemblerSettings;
+using AsmOptionSet = CAssemblerSettings;
 
 constexpr uint32_t kDefaultRadix = 10;
 
 // Bit 7 (compiler output) stays clear: this is hand-written assembly.
-uint32_t asm_flags(const Settings& general, const Settings& advanced)
+uint32_t asm_flags(const AsmOptionSet& general, const AsmOptionSet& advanced)
 {
     return bit(advanced.GetMacroPreprocessor(), 0) | bit(general.GetCaseSensitive(), 1) |
            bit(general.GetNopElimination(), 2) | bit(advanced.GetOverlapCodeData(), 3) |
@@ -25,7 +25,7 @@ uint32_t asm_flags(const Settings& general, const Settings& advanced)
 
 // Bits 0 and 4 (date and title) are always set; the date word stays null, so the assembler
 // takes no date, and the title word carries the page's title.
-uint32_t listing_flags(const Settings& listing)
+uint32_t listing_flags(const AsmOptionSet& listing)
 {
     return 1u | bit(listing.GetPageBreak(), 1) | bit(listing.GetGenerateListing(), 2) |
            bit(listing.GetListSymbols(), 3) | 1u << 4 | bit(listing.GetListXref(), 5);
@@ -33,7 +33,7 @@ uint32_t listing_flags(const Settings& listing)
 
 // Only a file's own Names page gives segment names; without it the fixed names hold, whatever
 // the project's Names page says.
-SegmentNames segment_names(const Settings& own)
+SegmentNames segment_names(const AsmOptionSet& own)
 {
     if (!own.GetNamesOverride())
         return default_segment_names();
@@ -41,7 +41,7 @@ SegmentNames segment_names(const Settings& own)
             own.GetXDataSeg(), own.GetBDataSeg(), own.GetBitSeg(),  own.GetBssSeg()};
 }
 
-void fill_segment_names(AsmFileSetStruct& r, const Settings& own, std::string_view module,
+void fill_segment_names(AsmFileSetStruct& r, const AsmOptionSet& own, std::string_view module,
                         RecordStorage& storage)
 {
     SegmentNames segments = segment_names(own);
@@ -55,13 +55,13 @@ AsmFileSetStruct fill_assembler_record(const CCommonPrjSettings& project,
                                        const CLocFileSettings& file,
                                        const HostCallbacks& callbacks, RecordStorage& storage)
 {
-    const Settings& own = file.AsmSettings;
-    const Settings& common = project.AsmSettings;
-    const Settings& general = chosen_set(&Settings::GetGeneralOverride, own, common);
-    const Settings& advanced = chosen_set(&Settings::GetAdvancedOverride, own, common);
-    const Settings& listing = chosen_set(&Settings::GetListingOverride, own, common);
-    const Settings& object = chosen_set(&Settings::GetObjectOverride, own, common);
-    const Settings& names = chosen_set(&Settings::GetNamesOverride, own, common);
+    const AsmOptionSet& own = file.AsmSettings;
+    const AsmOptionSet& common = project.AsmSettings;
+    const AsmOptionSet& general = chosen_set(&AsmOptionSet::GetGeneralOverride, own, common);
+    const AsmOptionSet& advanced = chosen_set(&AsmOptionSet::GetAdvancedOverride, own, common);
+    const AsmOptionSet& listing = chosen_set(&AsmOptionSet::GetListingOverride, own, common);
+    const AsmOptionSet& object = chosen_set(&AsmOptionSet::GetObjectOverride, own, common);
+    const AsmOptionSet& names = chosen_set(&AsmOptionSet::GetNamesOverride, own, common);
 
     AsmFileSetStruct r{};
     r.msgOut = callbacks.msgOut;
@@ -91,8 +91,8 @@ CppFileSetStruct fill_asm_preprocessor_record(const AsmFileSetStruct& assembler,
                                               const CLocFileSettings& file,
                                               RecordStorage& storage)
 {
-    const Settings& general =
-        chosen_set(&Settings::GetGeneralOverride, file.AsmSettings, project.AsmSettings);
+    const AsmOptionSet& general =
+        chosen_set(&AsmOptionSet::GetGeneralOverride, file.AsmSettings, project.AsmSettings);
 
     CppFileSetStruct cpp{};
     cpp.msgOut = assembler.msgOut;

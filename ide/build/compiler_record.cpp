@@ -10,9 +10,9 @@
 
 namespace {
 
-using Settings = CCompilerSettings;
+using CompilerOptionSet = CCompilerSettings;
 
-uint32_t general_flags(const Settings& general)
+uint32_t general_flags(const CompilerOptionSet& general)
 {
     return bit(general.GetStrictAnsi(), 0) | bit(general.GetGenerateAsmSource(), 1) |
            bit(general.GetIgnoreWarnings(), 2) | bit(general.GetMacroPreprocessor(), 3) |
@@ -23,7 +23,7 @@ uint32_t general_flags(const Settings& general)
 // objects in CODE ("Treat const as CODE"), bit 4 keeps constant numbers int ("Treat constant
 // number as int"). Bit 0 ("char unsigned") is passed on although no tool reads it. "Treat SFR
 // as static" is edited on the General page, so it follows that page's set.
-uint32_t model_flags(const Settings& model, const Settings& general)
+uint32_t model_flags(const CompilerOptionSet& model, const CompilerOptionSet& general)
 {
     return bit(model.GetCharUnsigned(), 0) | bit(model.GetConstInCode(), 1) |
            bit(model.GetEnumsInt(), 2) | bit(model.GetAnsiPromotion(), 3) |
@@ -31,7 +31,7 @@ uint32_t model_flags(const Settings& model, const Settings& general)
            bit(general.GetSfrStatic(), 6);
 }
 
-uint32_t code_gen_flags(const Settings& code_gen)
+uint32_t code_gen_flags(const CompilerOptionSet& code_gen)
 {
     constexpr uint32_t kAlwaysSet = 0x001 | 0xE00;   // bit 0 and bits 9 to 11
     return kAlwaysSet | bit(code_gen.GetUnderscores(), 1) |
@@ -44,21 +44,21 @@ uint32_t code_gen_flags(const Settings& code_gen)
 // The bits as the tools read them: 1 instruction shortening, 2 dead code elimination (which no
 // tool reads), 3 redundancy elimination (the compiler then writes BR jumps and leaves their
 // range to the assembler's branch expansion), 4 nop elimination.
-uint32_t optimize_flags(const Settings& optimization)
+uint32_t optimize_flags(const CompilerOptionSet& optimization)
 {
     return bit(optimization.GetBasicOpt(), 0) | bit(optimization.GetInstrShortening(), 1) |
            bit(optimization.GetDeadCodeElim(), 2) | bit(optimization.GetPeephole(), 3) |
            bit(optimization.GetNopElimination(), 4);
 }
 
-SegmentNames segment_names(const Settings& names)
+SegmentNames segment_names(const CompilerOptionSet& names)
 {
     return {names.GetTextSeg(),  names.GetCodeSeg(),  names.GetDataSeg(),
             names.GetDDataSeg(), names.GetXDataSeg(), names.GetBDataSeg(),
             names.GetBitSeg(),   names.GetBssSeg()};
 }
 
-void fill_segment_names(CompileFileSetStruct& r, const Settings& names, RecordStorage& storage)
+void fill_segment_names(CompileFileSetStruct& r, const CompilerOptionSet& names, RecordStorage& storage)
 {
     SegmentNames segments = segment_names(names);
     add_huge_model_suffixes(segments, r.genCodeModel, r.genDataModel, names.GetModuleName());
@@ -78,14 +78,14 @@ CompileFileSetStruct fill_compiler_record(const CCommonPrjSettings& project,
                                           const HostCallbacks& callbacks,
                                           RecordStorage& storage)
 {
-    const Settings& own = file.CompilerSettings;
-    const Settings& common = project.CompilerSettings;
-    const Settings& general = chosen_set(&Settings::GetGeneralOverride, own, common);
-    const Settings& model = chosen_set(&Settings::GetModelOverride, own, common);
-    const Settings& code_gen = chosen_set(&Settings::GetCodeGenOverride, own, common);
-    const Settings& optimization = chosen_set(&Settings::GetOptOverride, own, common);
-    const Settings& object = chosen_set(&Settings::GetObjectOverride, own, common);
-    const Settings& names = chosen_set(&Settings::GetNamesOverride, own, common);
+    const CompilerOptionSet& own = file.CompilerSettings;
+    const CompilerOptionSet& common = project.CompilerSettings;
+    const CompilerOptionSet& general = chosen_set(&CompilerOptionSet::GetGeneralOverride, own, common);
+    const CompilerOptionSet& model = chosen_set(&CompilerOptionSet::GetModelOverride, own, common);
+    const CompilerOptionSet& code_gen = chosen_set(&CompilerOptionSet::GetCodeGenOverride, own, common);
+    const CompilerOptionSet& optimization = chosen_set(&CompilerOptionSet::GetOptOverride, own, common);
+    const CompilerOptionSet& object = chosen_set(&CompilerOptionSet::GetObjectOverride, own, common);
+    const CompilerOptionSet& names = chosen_set(&CompilerOptionSet::GetNamesOverride, own, common);
 
     CompileFileSetStruct r{};
     r.msgOut = callbacks.msgOut;

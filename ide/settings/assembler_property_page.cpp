@@ -12,7 +12,7 @@
 
 namespace {
 
-void make_general(CFieldCategoryPage& page)
+void make_assembler_general(CFieldCategoryPage& page)
 {
     FieldControls& fields = page.Fields();
     auto* layout = new QVBoxLayout(&page);
@@ -80,7 +80,7 @@ CAssemblerPropertyPage::CAssemblerPropertyPage(CAssemblerSettings& set, bool per
 {
     using A = CAssemblerSettings;
     AddCategory("General", A::kGeneralPage,
-                field_category(set, A::kGeneralPage, {make_general, {}}, per_file, host));
+                field_category(set, A::kGeneralPage, {make_assembler_general, {}}, per_file, host));
     AddCategory("Advanced", A::kAdvancedPage,
                 field_category(set, A::kAdvancedPage, {make_advanced, {}}, per_file, host));
     AddCategory("Object", A::kObjectPage,

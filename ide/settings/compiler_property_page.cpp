@@ -42,7 +42,7 @@ QGroupBox* make_length_box(const char* title, QLineEdit* edit)
     return box;
 }
 
-void make_general(CFieldCategoryPage& page)
+void make_compiler_general(CFieldCategoryPage& page)
 {
     FieldControls& fields = page.Fields();
     auto* layout = new QVBoxLayout(&page);
@@ -138,7 +138,7 @@ CCompilerPropertyPage::CCompilerPropertyPage(CCompilerSettings& set, bool per_fi
 {
     using C = CCompilerSettings;
     AddCategory("General", C::kGeneralPage,
-                field_category(set, C::kGeneralPage, {make_general, {}}, per_file, host));
+                field_category(set, C::kGeneralPage, {make_compiler_general, {}}, per_file, host));
     AddCategory("Code Generation", C::kCodeGenPage,
                 field_category(set, C::kCodeGenPage, {make_code_gen, {}}, per_file, host));
     AddCategory("Advanced Code Generation", C::kAdvCodeGenPage,

@@ -18,6 +18,14 @@ constexpr const char* kHeadTitle = "Linker/Locator listing";
 constexpr unsigned kHeaderFixedWidth = 33;
 constexpr std::size_t kRuleWidth = 65;
 
+// The line of dashes under a table's column heads.
+std::string rule_line()
+{
+    std::string line(kRuleWidth, '-');
+    line += '\n';
+    return line;
+}
+
 std::string header_blanks(unsigned width)
 {
     // Widths too small for the fixed part still part the title from the page number.
@@ -232,7 +240,7 @@ void write_cross_reference(LinkRun& run)
     std::string heading = "NAME";
     heading.resize(width, '.');
     map.print(heading + " USAGE  MODULES NAME\n");
-    map.print(std::string(kRuleWidth, '-') + "\n");
+    map.print(rule_line());
     std::string line;
     for (const auto& module : run.modules) {
         for (const LinkSymbol& p : module->publics) {
@@ -327,7 +335,7 @@ void MapFile::symbol_items(std::span<const uint8_t> body, const LinkModule& modu
         print("Symbol Table List :\n");
         print("\n");
         print("VALUE       TYPE         NAME\n");
-        print(std::string(kRuleWidth, '-') + "\n");
+        print(rule_line());
     }
     if (&module != last_module_) {
         last_module_ = &module;

@@ -4,7 +4,7 @@
 namespace ecpp {
 namespace {
 
-std::string qualifiers(const Type& type)
+std::string c_qualifiers(const Type& type)
 {
     return std::string(type.is_const ? "const " : "") + (type.is_volatile ? "volatile " : "") +
            (type.space.empty() ? "" : type.space + " ");
@@ -47,7 +47,7 @@ std::string spell_around(const Unit& unit, const Type& type, const std::string& 
     switch (type.kind) {
     case TypeKind::Pointer:
     case TypeKind::Reference: {
-        std::string mark = "*" + qualifiers(type);
+        std::string mark = "*" + c_qualifiers(type);
         if (!inner.empty() && mark.back() == ' ' && inner.front() == '*')
             mark.pop_back();
         bool group = type.target->kind == TypeKind::Array || type.target->kind == TypeKind::Function;
@@ -67,16 +67,16 @@ std::string spell_around(const Unit& unit, const Type& type, const std::string& 
     }
     case TypeKind::Class:
     case TypeKind::Enum:
-        return with_inner(qualifiers(type) + tag_spelling(unit, type), inner);
+        return with_inner(c_qualifiers(type) + tag_spelling(unit, type), inner);
     default: {
         std::string sign = type.sign == Sign::Unsigned ? "unsigned " :
                            type.sign == Sign::Signed ? "signed " : "";
         // An XA type word ("bit", "sfr") stays: a bit is a type of its own, an sfr word
         // places its byte among the special function registers.
         if (type.kind == TypeKind::Bool && !type.name.empty())
-            return with_inner(qualifiers(type) + type.name, inner);
+            return with_inner(c_qualifiers(type) + type.name, inner);
         std::string word = type.name.empty() ? "" : type.name + " ";
-        return with_inner(qualifiers(type) + word + sign + basic_spelling(type.kind), inner);
+        return with_inner(c_qualifiers(type) + word + sign + basic_spelling(type.kind), inner);
     }
     }
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "run_program.h"
 
@@ -37,6 +38,28 @@ std::vector<MemoryModel> declared_models(const std::string& first_line)
             models.push_back({word[0], word[1]});
     }
     return models;
+}
+
+// The models of a program that this build runs it in: all of them in the release build. Under
+// the sanitizers, whose findings lie in the tools' own code that any pair exercises, those among
+// the near data model and two far ones in both code models, or its first model when none of
+// them is.
+std::vector<MemoryModel> models_to_run(const std::vector<MemoryModel>& models)
+{
+#ifdef XA_SANITIZED_PRODUCT
+    static constexpr std::string_view kSanitizerPairs[] = {"ss", "ls", "hl"};
+    std::vector<MemoryModel> chosen;
+    std::copy_if(models.begin(), models.end(), std::back_inserter(chosen),
+                 [](const MemoryModel& m) {
+                     return std::find(std::begin(kSanitizerPairs), std::end(kSanitizerPairs),
+                                      m.letters()) != std::end(kSanitizerPairs);
+                 });
+    if (chosen.empty() && !models.empty())
+        chosen.push_back(models.front());
+    return chosen;
+#else
+    return models;
+#endif
 }
 
 std::vector<std::string> lines_of(const std::string& text)
@@ -73,7 +96,7 @@ std::vector<ProgramInModel> programs_in_their_models(const std::filesystem::path
 {
     std::vector<ProgramInModel> cases;
     for (const CProgram& program : c_programs(folder))
-        for (const MemoryModel& model : program.models)
+        for (const MemoryModel& model : models_to_run(program.models))
             cases.push_back({program, model});
     return cases;
 }

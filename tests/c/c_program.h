@@ -30,7 +30,8 @@ struct ProgramInModel {
     MemoryModel model;
 };
 
-// Every program of `folder` in every model it names.
+// Every program of `folder` in every model it names (under the sanitizers, in a few of them:
+// see c_program.cpp).
 std::vector<ProgramInModel> programs_in_their_models(const std::filesystem::path& folder);
 
 // Names a case in failure reports by program and model instead of its bytes.

@@ -94,12 +94,13 @@ INSTANTIATE_TEST_SUITE_P(Set, RandomProgram,
 // checked, so it could outlive its fault unnoticed.
 TEST(RandomPrograms, KnownFailuresNameCasesOfTheSet)
 {
-    const std::vector<ProgramInModel> cases = programs_in_their_models(kRandomPrograms);
-    ASSERT_FALSE(cases.empty());
+    const std::vector<CProgram> programs = c_programs(kRandomPrograms);
+    ASSERT_FALSE(programs.empty());
     for (const auto& [key, failure] : known_failures()) {
         bool found = false;
-        for (const ProgramInModel& c : cases)
-            found = found || (c.program.name == key.first && c.model.letters() == key.second);
+        for (const CProgram& program : programs)
+            for (const MemoryModel& model : program.models)
+                found = found || (program.name == key.first && model.letters() == key.second);
         EXPECT_TRUE(found) << key.first << " " << key.second << " is no case of the set";
         EXPECT_NE(failure.kind, "right") << key.first << " " << key.second;
     }

@@ -57,9 +57,6 @@ void compare_and_jump(Machine& m, const Instruction& in, uint32_t left, uint32_t
         jump_to(m, in, relative_target(in, in.signed_byte(rel_at)));
 }
 
-constexpr int kAccumulator = 8;   // R4L
-constexpr int kDataPointer = 6;   // R6
-
 }  // namespace
 
 void branch(Machine& m, const Instruction& in)

@@ -28,9 +28,6 @@ uint32_t code_segment(const Machine& m, const Instruction& in, int pointer)
     return (m.ssel() >> pointer & 1) ? m.segment(kSfrCs) : (in.next & 0xFF0000);
 }
 
-constexpr int kAccumulator = 8;          // R4L: A in the 8051-style instructions
-constexpr int kDataPointer = 6;          // R6: DPTR
-
 }  // namespace
 
 void mov_direct_direct(Machine& m, const Instruction& in)

@@ -8,6 +8,10 @@
 
 namespace xasim {
 
+// The registers the 8051-style instructions name.
+constexpr int kAccumulator = 8;   // R4L: A
+constexpr int kDataPointer = 6;   // R6: DPTR
+
 enum AluOp : uint8_t { Add, Addc, Sub, Subb, Cmp, And, Or, Xor, Mov };
 enum UnaryOp : uint8_t { Cpl, Neg, Sext, Da };
 enum MulDivOp : uint8_t { MuluByte, MuluWord, MulWord, DivuByte, DivuWord, DivWord, DivuDouble, DivDouble };
