@@ -269,9 +269,12 @@ void expr_commit_cast(CompileRun& run, ExprNode*& node)
     if (!node || !node->castType)
         return;
     if (node->kind != expr_kind::kValue) {
-        bool constant_to_pointer = node->kind == expr_kind::kConstant &&
-                                   type_attr_class(*node->castType) == type_class::kPointer;
-        if (node->kind != expr_kind::kConstant || constant_to_pointer)
+        // A constant cast to a pointer is an address; cast to void it has no value left to
+        // fold: both become values of the cast type.
+        bool constant_stays = node->kind == expr_kind::kConstant &&
+                              type_attr_class(*node->castType) != type_class::kPointer &&
+                              !is_void_type(*node->castType);
+        if (!constant_stays)
             node = expr_to_value(run, node, nullptr);
     }
     if (!node || !node->castType)

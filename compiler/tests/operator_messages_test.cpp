@@ -109,6 +109,27 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
     }
 }
 
+// A conditional with a void branch is void: its branches are made for their effects, and
+// nothing joins their values, whatever they held (a constant cast to void drew internal error
+// 609, a structure cast to void 610). A constant cast to void is no constant any more.
+TEST(OperatorMessages, VoidBranchesAndVoidConstants)
+{
+    const struct { const char* body; std::vector<int> messages; } kCases[] = {
+        {"i ? (void)0 : (void)none(); i ? (void)none() : (void)0;", {}},
+        {"i ? (void)st : (void)d; i ? (void)0 : (void)(c = 4); (i ? (void)0 : (void)1), j = 2;", {}},
+        {"i ? (void)l : (void)(i ? (void)0 : (void)fl); (void)(i ? (void)0 : (void)1);", {}},
+        {"i = (void)0;", {354}},
+        {"i = i ? (void)0 : (void)1;", {354}},
+        {"i = (i ? (void)0 : (void)1) + 1;", {342}},
+        {"enum { e = (void)0 };", {231}},
+        {"static int k = (void)0;", {361}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(messages_of(c.body), c.messages);
+    }
+}
+
 // A conditional, a comma, an assignment and a unary plus give values, never objects, though
 // their operands are objects: storing into one is refused with 355 and taking its address with
 // 334. The conditional's value in its register was taken for a place to store into (an
