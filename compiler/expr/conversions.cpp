@@ -51,7 +51,8 @@ int32_t wrapped_integer(uint32_t bits, OperandType code)
 {
     namespace ot = operand_type;
     switch (code) {
-    case ot::kSignedChar: case ot::kUnsignedChar: return static_cast<int8_t>(bits);
+    case ot::kSignedChar: return static_cast<int8_t>(bits);
+    case ot::kUnsignedChar: return static_cast<uint8_t>(bits);
     case ot::kInt: case ot::kSignedField: return static_cast<int16_t>(bits);
     case ot::kUnsignedInt: case ot::kUnsignedField: return static_cast<uint16_t>(bits);
     default: return static_cast<int32_t>(bits);
