@@ -102,6 +102,8 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"i = (struct s) i;", {367}},
         {"i = (int) st;", {367}},
         {"(void) st; (void) *sp; (void) arr; (void) two;", {}},   // void discards any value
+        // *&f and *(k ? &f : &g) are functions again (once 320).
+        {"i = (*&none)() + (**&none)() + (*(i ? &none : &none))();", {}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.body);
