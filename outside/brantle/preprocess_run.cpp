@@ -15,12 +15,14 @@
 #include "kernel/tool_entry.h"
 #include "line_directive_guard.h"
 #include "line_rewriter.h"
+#include "macro_boundaries.h"
 #include "mcpp_arguments.h"
 #include "mcpp_call.h"
 #include "own_folder.h"
 #include "passed_directives.h"
 #include "regular_input.h"
 #include "staged_output.h"
+#include "token_separation.h"
 
 namespace {
 
@@ -133,6 +135,24 @@ bool use_guarded_copy(const PreprocessRun& run, McppRequest& request,
     return true;
 }
 
+// mcpp writes a macro's arguments into its replacement list without a separator, which can
+// join two tokens into another one (see macro_boundaries.h). A second run of mcpp with its
+// marks shows where the edges of the arguments fall, and a space keeps the tokens apart there.
+// When the marked run fails, or does not hold the same text, the text stays as it is.
+void keep_tokens_apart(const McppRequest& request, std::string& text)
+{
+    McppRequest marked = request;
+    marked.mark_macros = true;
+    MacroBoundaries boundaries(text);
+    McppOutput run = run_mcpp(mcpp_arguments(marked),
+                              [&boundaries](std::string_view piece) { boundaries.read(piece); });
+    if (!run.completed)
+        return;
+    std::optional<std::vector<std::size_t>> offsets = boundaries.finish();
+    if (offsets && !offsets->empty())
+        text = separate_tokens(text, *offsets);
+}
+
 }  // namespace
 
 PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
@@ -162,6 +182,8 @@ void preprocess(PreprocessRun& run)
         report_internal_error(run);
         return;
     }
+    if (!run.assembly)  // mcpp keeps no marks in assembler-source mode
+        keep_tokens_apart(request, mcpp.text);
     std::vector<Diagnostic> diagnostics = parse_diagnostics(mcpp.diagnostics);
     // mcpp's warnings tell where the directive lines it passed through stand.
     RewrittenOutput output =

@@ -26,6 +26,29 @@ TEST(McppCall, BringsBackTheTextAndTheDiagnostics)
     EXPECT_NE(output.diagnostics.find("bad"), std::string::npos);
 }
 
+TEST(McppCall, TheTextMayBeTakenPieceByPiece)
+{
+    // Longer than one piece on the pipe.
+    ScratchDir folder;
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "int v" + std::to_string(i) + " = N;\n";
+    std::string source = folder.write_text("a.c", "#define N 7\n" + text);
+    const std::vector<std::string> arguments = {"-N", "-I-", "-j", source};
+    std::string pieces;
+    std::size_t count = 0;
+    McppOutput streamed = run_mcpp(arguments, [&](std::string_view piece) {
+        pieces += piece;
+        ++count;
+    });
+    McppOutput whole = run_mcpp(arguments);
+    EXPECT_TRUE(streamed.completed);
+    EXPECT_EQ(streamed.text, "");
+    EXPECT_GT(count, 1u);
+    EXPECT_EQ(pieces, whole.text);
+    EXPECT_NE(pieces.find("int v19999 =  7 ;"), std::string::npos);
+}
+
 TEST(McppCall, AChildThatBreaksDownLeavesTheRunIncomplete)
 {
     ScratchDir folder;

@@ -190,6 +190,26 @@ TEST_F(PreprocessRunTest, ASourceWithLineDirectivesIsStillItself)
     EXPECT_EQ(messages(), "2(P:0):" + source + "(3):#error here\n");
 }
 
+// Macro replacement works on tokens: an argument's edge stays apart from the operator beside it
+// in the replacement list, where mcpp alone would write "(--a)", "(n /*p)" and "(a--1)". A
+// blank already there, and an argument whose edges join nothing, are left as they are, as is
+// the text of a string.
+TEST_F(PreprocessRunTest, MacroArgumentsStayApartFromTheTokensBesideThem)
+{
+    folder.write_text("t.c", "#define NEG(x) (-x)\n"
+                             "#define DIV(x) (n /x)\n"
+                             "#define SUB(x, y) (x-y)\n"
+                             "#define STR(x) #x \"-\" \"-\"x\n"
+                             "i = NEG(-a); j = DIV(*p); k = SUB(a, -1);\n"
+                             "l = NEG( -a); m = NEG(b); s = STR(-a);\n");
+    EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(placed_lines("t.i"),
+              (std::vector<std::string>{
+                  "t.c(5) i =  (- -a) ; j =  (n / *p) ; k =  (a- -1) ;",
+                  "t.c(6) l =  (- -a) ; m =  (-b) ; s =  \"-a\" \"-\" \"-\"-a ;"}));
+}
+
 // "#if" expressions are the mcpp library's to evaluate, and it gets one form wrong, as the
 // README says: a parenthesized ?: on the right of a binary operator hands that operator the
 // condition in place of its left operand (3 != (1 ? 3 : 5) is taken as 1 != 3). The same ?: on
