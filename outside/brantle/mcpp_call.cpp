@@ -164,138 +164,117 @@ void end_with_host(pid_t host)
     _exit(sent ? 0 : 1);  // no exit handlers: they belong to the host
 }
 
-// The child from its start to its end, as the host sees it: the reading end of its pipe,
-// and the child ended and waited for however the host leaves the run, memory running out
-// while it reads included.
-class McppChild {
-public:
-    McppChild(std::vector<char*>& argv, std::size_t memory_budget)
-    {
-        int pipe_ends[2];
-        if (pipe2(pipe_ends, O_CLOEXEC) != 0)
-            return;
-        // What the host has buffered for its own output must not be written twice.
-        std::fflush(nullptr);
-        const pid_t host = getpid();
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(pipe_ends[0]);
-            run_in_child(argv, pipe_ends[1], memory_budget, host);
-        }
-        close(pipe_ends[1]);
-        if (pid_ < 0)
-            close(pipe_ends[0]);
-        else
-            pipe_ = pipe_ends[0];
-    }
-
-    ~McppChild()
-    {
-        if (pipe_ >= 0)
-            close(pipe_);
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            wait_for_end();
-        }
-    }
-
-    McppChild(const McppChild&) = delete;
-    McppChild& operator=(const McppChild&) = delete;
-
-    bool started() const { return pipe_ >= 0; }
-
-    // The next block, kept whole in `block`.
-    bool read_block(std::string& block)
-    {
-        uint64_t size = 0;
-        if (!read_size(size))
-            return false;
-        block.resize(static_cast<std::size_t>(size));
-        return read_exactly(pipe_, block.data(), block.size());
-    }
-
-    // The next block, handed to `take` a piece at a time.
-    bool read_block(const std::function<void(std::string_view)>& take)
-    {
-        uint64_t size = 0;
-        if (!read_size(size))
-            return false;
-        std::string piece(kPieceSize, '\0');
-        while (size > 0) {
-            std::size_t wanted = static_cast<std::size_t>(std::min<uint64_t>(size, kPieceSize));
-            if (!read_exactly(pipe_, piece.data(), wanted))
-                return false;
-            take(std::string_view(piece.data(), wanted));
-            size -= wanted;
-        }
-        return true;
-    }
-
-    // Whether the child sent nothing more and ended cleanly.
-    bool ended_cleanly()
-    {
-        char extra = 0;
-        bool nothing_more = read_some(pipe_, &extra, 1) == 0;
-        close(pipe_);
-        pipe_ = -1;
-        int status = wait_for_end();
-        return nothing_more && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-
-private:
-    bool read_size(uint64_t& size)
-    {
-        return read_exactly(pipe_, reinterpret_cast<char*>(&size), sizeof size);
-    }
-
-    int wait_for_end()
-    {
-        int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-        return status;
-    }
-
-    pid_t pid_ = -1;
-    int pipe_ = -1;
-};
-
-// Runs mcpp in a child with `arguments`; `read_text` takes the text block from the child.
-template <typename ReadText>
-McppOutput run_child(const std::vector<std::string>& arguments, std::size_t memory_budget,
-                     ReadText read_text)
+std::vector<std::string> command_words(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> words = {"mcpp"};
     words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
+}
+
+}  // namespace
+
+McppRun::McppRun(const std::vector<std::string>& arguments, std::size_t memory_budget)
+{
+    std::vector<std::string> words = command_words(arguments);
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
+    int pipe_ends[2];
+    if (pipe2(pipe_ends, O_CLOEXEC) != 0)
+        return;
+    // What the host has buffered for its own output must not be written twice.
+    std::fflush(nullptr);
+    const pid_t host = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+        close(pipe_ends[0]);
+        run_in_child(argv, pipe_ends[1], memory_budget, host);
+    }
+    close(pipe_ends[1]);
+    if (pid_ < 0)
+        close(pipe_ends[0]);
+    else
+        pipe_ = pipe_ends[0];
+}
+
+McppRun::~McppRun()
+{
+    if (pipe_ >= 0)
+        close(pipe_);
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        wait_for_end();
+    }
+}
+
+McppOutput McppRun::finish()
+{
     McppOutput output;
-    McppChild child(argv, memory_budget);
-    if (!child.started())
-        return output;
-    output.completed = read_text(child, output) && child.read_block(output.diagnostics) &&
-                       child.ended_cleanly();
+    output.completed = pipe_ >= 0 && read_block(output.text) &&
+                       read_block(output.diagnostics) && ended_cleanly();
     return output;
 }
 
-}  // namespace
+McppOutput McppRun::finish(const std::function<void(std::string_view)>& take_text)
+{
+    McppOutput output;
+    output.completed = pipe_ >= 0 && read_block(take_text) &&
+                       read_block(output.diagnostics) && ended_cleanly();
+    return output;
+}
+
+bool McppRun::read_block(std::string& block)
+{
+    uint64_t size = 0;
+    if (!read_size(size))
+        return false;
+    block.resize(static_cast<std::size_t>(size));
+    return read_exactly(pipe_, block.data(), block.size());
+}
+
+bool McppRun::read_block(const std::function<void(std::string_view)>& take)
+{
+    uint64_t size = 0;
+    if (!read_size(size))
+        return false;
+    std::string piece(kPieceSize, '\0');
+    while (size > 0) {
+        std::size_t wanted = static_cast<std::size_t>(std::min<uint64_t>(size, kPieceSize));
+        if (!read_exactly(pipe_, piece.data(), wanted))
+            return false;
+        take(std::string_view(piece.data(), wanted));
+        size -= wanted;
+    }
+    return true;
+}
+
+bool McppRun::read_size(uint64_t& size)
+{
+    return read_exactly(pipe_, reinterpret_cast<char*>(&size), sizeof size);
+}
+
+bool McppRun::ended_cleanly()
+{
+    char extra = 0;
+    bool nothing_more = read_some(pipe_, &extra, 1) == 0;
+    close(pipe_);
+    pipe_ = -1;
+    int status = wait_for_end();
+    return nothing_more && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int McppRun::wait_for_end()
+{
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return status;
+}
 
 McppOutput run_mcpp(const std::vector<std::string>& arguments, std::size_t memory_budget)
 {
-    return run_child(arguments, memory_budget, [](McppChild& child, McppOutput& output) {
-        return child.read_block(output.text);
-    });
-}
-
-McppOutput run_mcpp(const std::vector<std::string>& arguments,
-                    const std::function<void(std::string_view)>& take_text,
-                    std::size_t memory_budget)
-{
-    return run_child(arguments, memory_budget, [&take_text](McppChild& child, McppOutput&) {
-        return child.read_block(take_text);
-    });
+    return McppRun(arguments, memory_budget).finish();
 }

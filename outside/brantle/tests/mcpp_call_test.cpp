@@ -26,7 +26,9 @@ TEST(McppCall, BringsBackTheTextAndTheDiagnostics)
     EXPECT_NE(output.diagnostics.find("bad"), std::string::npos);
 }
 
-TEST(McppCall, TheTextMayBeTakenPieceByPiece)
+// Two runs may go on at once, each finished when its caller wants it; the text may come
+// piece by piece. A run that is never finished ends with its object.
+TEST(McppCall, RunsGoOnAtOnceAndTheTextMayBeTakenPieceByPiece)
 {
     // Longer than one piece on the pipe.
     ScratchDir folder;
@@ -35,13 +37,16 @@ TEST(McppCall, TheTextMayBeTakenPieceByPiece)
         text += "int v" + std::to_string(i) + " = N;\n";
     std::string source = folder.write_text("a.c", "#define N 7\n" + text);
     const std::vector<std::string> arguments = {"-N", "-I-", "-j", source};
+    { McppRun left_alone(arguments); }
+    McppRun first(arguments);
+    McppOutput whole = run_mcpp(arguments);
     std::string pieces;
     std::size_t count = 0;
-    McppOutput streamed = run_mcpp(arguments, [&](std::string_view piece) {
+    McppOutput streamed = first.finish([&](std::string_view piece) {
         pieces += piece;
         ++count;
     });
-    McppOutput whole = run_mcpp(arguments);
+    EXPECT_TRUE(whole.completed);
     EXPECT_TRUE(streamed.completed);
     EXPECT_EQ(streamed.text, "");
     EXPECT_GT(count, 1u);
