@@ -1,5 +1,6 @@
-// The preprocessor's run: check the files, let mcpp do the work, rewrite its line markers,
-// pass its diagnostics on and write the .i file.
+// The preprocessor's run: check the files, let mcpp do the work (and, for C, a second run of
+// it that marks the macro arguments), keep the tokens of the arguments apart, rewrite mcpp's
+// line markers, pass its diagnostics on and write the .i file.
 #include "preprocess_run.h"
 
 #include <cerrno>
@@ -173,6 +174,16 @@ bool use_source_copy(const PreprocessRun& run, const SourceScan& scan, McppReque
 // marks, `marked_run` (started beside the first), shows where the edges of the arguments
 // fall, and a space keeps the tokens apart there. When the marked run fails, or does not
 // hold the same text, the text stays as it is.
+// The run of mcpp with its marks, for a C source (mcpp keeps none in assembler-source mode),
+// started at once to go on beside the plain run.
+std::optional<McppRun> start_marked_run(const PreprocessRun& run, McppRequest request)
+{
+    if (run.assembly)
+        return std::nullopt;
+    request.mark_macros = true;
+    return std::optional<McppRun>(std::in_place, mcpp_arguments(request));
+}
+
 void keep_tokens_apart(McppRun& marked_run, std::string& text)
 {
     MacroBoundaries boundaries(text);
@@ -214,12 +225,7 @@ void preprocess(PreprocessRun& run)
     McppRequest request = make_request(run);
     std::optional<OwnFolder> copy_folder;
     const bool copied = use_source_copy(run, scan, request, copy_folder);
-    std::optional<McppRun> marked_run;
-    if (!run.assembly) {  // mcpp keeps no marks in assembler-source mode
-        McppRequest marked = request;
-        marked.mark_macros = true;
-        marked_run.emplace(mcpp_arguments(marked));
-    }
+    std::optional<McppRun> marked_run = start_marked_run(run, request);
     McppOutput mcpp = run_mcpp(mcpp_arguments(request));
     if (!mcpp.completed) {  // mcpp broke down on this input; there is no .i file to write
         report_internal_error(run);
