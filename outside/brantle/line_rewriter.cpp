@@ -15,6 +15,7 @@
 // stand-in for it afterwards is left out.
 #include "line_rewriter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
@@ -56,9 +57,13 @@ public:
         } else if (line == 1) {
             std::string full = resolve(mcpp_name);
             files_.push_back({mcpp_name, full, full});
+            if (std::find(included_.begin(), included_.end(), full) == included_.end())
+                included_.push_back(full);
         }
         return files_.back().written;
     }
+
+    const std::vector<std::string>& included() const { return included_; }
 
     const std::string& current() const { return files_.back().written; }
 
@@ -116,6 +121,7 @@ private:
     std::string_view source_name_;
     std::string_view main_alias_;
     std::vector<File> files_;
+    std::vector<std::string> included_;
 };
 
 class MarkerWriter {
@@ -264,5 +270,6 @@ RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view sour
             writer.write_content(line);
         }
     }
+    result.included_files = files.included();
     return result;
 }

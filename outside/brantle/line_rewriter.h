@@ -12,6 +12,7 @@
 struct RewrittenOutput {
     std::string text;
     std::string mcpp_main_name;  // mcpp's name for the source (a full path), empty if unknown
+    std::vector<std::string> included_files;  // the full path of each file included, once
 };
 
 // `source_name` is the host's name for the source; it replaces mcpp's name for the same file.

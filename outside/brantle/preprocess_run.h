@@ -17,7 +17,8 @@ struct PreprocessRun {
     bool assembly;             // assembler-source mode
     kernel::Reporter report;   // tag "P"
 
-    // A fault of our own, memory running out included, is an internal message.
+    // Memory running out is a fatal message naming the source; any other fault of our own is
+    // an internal message.
     kernel::EarlyEnd early_end();
 };
 
