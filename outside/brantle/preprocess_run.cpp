@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "diagnostics.h"
+#include "files_read_list.h"
 #include "kernel/tool_entry.h"
 #include "line_directive_guard.h"
 #include "line_rewriter.h"
@@ -133,6 +134,21 @@ bool use_guarded_copy(const PreprocessRun& run, McppRequest& request,
     return true;
 }
 
+// The list of the files read, beside the output (files_read_list.h). A file entered that is
+// no file (a name that a "#line" directive of a header gave) is left out.
+void write_files_read(PreprocessRun& run, const std::vector<std::string>& entered)
+{
+    std::string text;
+    for (const std::string& file : entered) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error))
+            text += file + "\n";
+    }
+    const std::string list = files_read_list_name(run.output_file);
+    if (std::optional<std::string> failure = write_file(list, text))
+        report(run, MSG_FATAL, list, 0, "Can't write output file: " + *failure);
+}
+
 }  // namespace
 
 PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
@@ -141,6 +157,7 @@ PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
       defines(copy_of(record.defines)),
       include_path(copy_of(record.includePath)),
       assembly(record.sourceKind == 1 || (record.cppFlags & kAssemblyTextFlag) != 0),
+      list_files_read((record.cppFlags & CPP_LIST_FILES_READ) != 0),
       report({record.msgOut, nullptr}, "P")
 {
 }
@@ -172,8 +189,12 @@ void preprocess(PreprocessRun& run)
     for (const Diagnostic& d : select_diagnostics(diagnostics, context))
         report(run, d.kind, d.file, d.line, d.text);
 
-    if (std::optional<std::string> failure = write_file(run.output_file, output.text))
+    if (std::optional<std::string> failure = write_file(run.output_file, output.text)) {
         report(run, MSG_FATAL, run.output_file, 0, "Can't write output file: " + *failure);
+        return;
+    }
+    if (run.list_files_read)
+        write_files_read(run, output.files_entered);
 }
 
 int preprocess_record(const CppFileSetStruct& record, unsigned* errors, unsigned* warnings)
