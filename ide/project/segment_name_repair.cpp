@@ -83,12 +83,25 @@ std::string joined(const std::vector<std::string>& items, const char* last_separ
     return text;
 }
 
+// The names five a line: a message box breaks a longer line anywhere, "?" and all.
+std::string name_lines(const std::vector<std::string>& names)
+{
+    constexpr std::size_t kNamesPerLine = 5;
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i % kNamesPerLine == 0 ? ",\n" : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
 std::string empty_names_message(const std::vector<EmptyNames>& empty)
 {
     std::string text = kEmptySegmentNamesMessage;
     for (const EmptyNames& names : empty)
-        text += "\n" + names.tool + " settings of " + joined(names.owners, " and ") + ": " +
-                joined(names.defaults, ", ");
+        text += "\n\n" + names.tool + " settings of " + joined(names.owners, " and ") + ":\n" +
+                name_lines(names.defaults);
     return text;
 }
 

@@ -69,9 +69,9 @@ TEST_F(OpenConvertedProject, EmptySegmentNamesAreReportedAndGiveWayToTheDefaults
     ASSERT_TRUE(session.IsOpen());
     ASSERT_EQ(prompt.shown.size(), 2u);
     EXPECT_EQ(prompt.shown[1].text,
-              "These segment names were empty; the defaults are used in their place:\n"
-              "Compiler settings of the project and main.c: ?CODE, ?DATA, ?BDATA, ?DDATA, "
-              "?XDATA, ?BIT, ?BSS, ?FARCODE, ?FARDATA, ?TEXT");
+              "Empty segment names were replaced by their defaults:\n\n"
+              "Compiler settings of the project and main.c:\n"
+              "?CODE, ?DATA, ?BDATA, ?DDATA, ?XDATA,\n?BIT, ?BSS, ?FARCODE, ?FARDATA, ?TEXT");
     EXPECT_EQ(prompt.shown[1].icon, PromptIcon::Exclamation);
     const CCompilerSettings& set = session.Project().Settings.CompilerSettings;
     EXPECT_EQ(set.GetCodeSeg(), "?CODE");

@@ -46,13 +46,12 @@ TEST(SegmentNameRepair, EmptyNamesEverywhereGiveOneMessageAndTheDefaults)
     RecordingPrompt prompt;
 
     EXPECT_TRUE(ReplaceInvalidSegmentNames(project, prompt));
-    const std::string every_name =
-        "?CODE, ?DATA, ?BDATA, ?DDATA, ?XDATA, ?BIT, ?BSS, ?FARCODE, ?FARDATA, ?TEXT";
     EXPECT_EQ(texts(prompt),
               std::vector<std::string>{
-                  "These segment names were empty; the defaults are used in their place:\n"
-                  "Assembler settings of the project: ?BSS\n"
-                  "Compiler settings of the project, main.c and boot.asm: " + every_name});
+                  "Empty segment names were replaced by their defaults:\n\n"
+                  "Assembler settings of the project:\n?BSS\n\n"
+                  "Compiler settings of the project, main.c and boot.asm:\n"
+                  "?CODE, ?DATA, ?BDATA, ?DDATA, ?XDATA,\n?BIT, ?BSS, ?FARCODE, ?FARDATA, ?TEXT"});
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_TRUE(same_field_values(project.Settings.CompilerSettings, CCompilerSettings()));
@@ -104,9 +103,9 @@ TEST(SegmentNameRepair, EmptyNamesFollowTheBadTextsByTheirSets)
     EXPECT_EQ(texts(prompt),
               (std::vector<std::string>{
                   "Invalid segment name: MY CODE",
-                  "These segment names were empty; the defaults are used in their place:\n"
-                  "Compiler settings of the project and main.c: ?TEXT\n"
-                  "Assembler settings of boot.asm: ?DATA, ?BIT"}));
+                  "Empty segment names were replaced by their defaults:\n\n"
+                  "Compiler settings of the project and main.c:\n?TEXT\n\n"
+                  "Assembler settings of boot.asm:\n?DATA, ?BIT"}));
     EXPECT_EQ(project.Files[1].LocalSettings.AsmSettings.GetDataSeg(), "?DATA");
     EXPECT_EQ(project.Settings.CompilerSettings.GetTextSeg(), "?TEXT");
 }
