@@ -41,9 +41,11 @@ struct RealTools : testing::Test {
     std::vector<std::string> Compiled() const
     {
         std::vector<std::string> sources;
-        for (const std::string& line : ide.build_lines())
-            if (line.ends_with(".c..."))
-                sources.push_back(line.substr(0, line.size() - 3));
+        for (const std::string& line : ide.build_lines()) {
+            const std::string name = line.ends_with("...") ? line.substr(0, line.size() - 3) : "";
+            if (name.find('.') != std::string::npos)
+                sources.push_back(name);
+        }
         return sources;
     }
 
@@ -119,8 +121,8 @@ TEST_F(RealTools, ATextSegmentPerModuleBuilds)
 
 // A header changed since its includers were compiled: with the test off (the default) only
 // sources count, as before; ticked, every source that read the header (beside it, or in
-// another folder through a relative name) is compiled again, and no other; a header set back
-// to an earlier time counts as changed too.
+// another folder through a relative name; a C source or an assembly module) is compiled
+// again, and no other; a header set back to an earlier time counts as changed too.
 TEST_F(RealTools, CheckAutoDependenciesCompilesTheIncludersOfAChangedHeader)
 {
     const std::string shape = ide.scratch.write_text("demo/shape.h", "#define SIDE 3\n");
@@ -133,10 +135,13 @@ TEST_F(RealTools, CheckAutoDependenciesCompilesTheIncludersOfAChangedHeader)
                        "int area(void)\n{\n    return LIMIT * LIMIT;\n}\n"));
     ide.app->InsertFileIntoProject(ide.scratch.write_text(
         "demo/plain.c", "int plain;\n"));
+    ide.app->InsertFileIntoProject(ide.scratch.write_text(
+        "demo/table.asm", "        NAME    TABLE\n#include \"shape.h\"\n        PUBLIC  table\n"
+                          "        CODESEG\ntable:  DW      SIDE\n        ENDS\n        END\n"));
     const auto touch = [](const std::string& path, int seconds) {
         fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(seconds));
     };
-    const std::vector<std::string> all = {"main.c", "area.c", "plain.c"};
+    const std::vector<std::string> all = {"main.c", "area.c", "plain.c", "table.asm"};
     CMakeSettings& make = ide.session().Project().Settings.MakeSettings;
 
     ExpectBuiltWithoutErrors(Build());
@@ -154,14 +159,14 @@ TEST_F(RealTools, CheckAutoDependenciesCompilesTheIncludersOfAChangedHeader)
     EXPECT_TRUE(Compiled().empty()) << AllLines();
     touch(shape, 20);
     ExpectBuiltWithoutErrors(Build());
-    EXPECT_EQ(Compiled(), std::vector<std::string>{"main.c"});
+    EXPECT_EQ(Compiled(), (std::vector<std::string>{"main.c", "table.asm"}));
     touch(limits, -100);
     ExpectBuiltWithoutErrors(Build());
     EXPECT_EQ(Compiled(), std::vector<std::string>{"area.c"});
 
     ide.run(cmd::kBuildClean);
     ide.finish_operation();
-    for (const char* list : {"main.dep", "area.dep", "plain.dep"})
+    for (const char* list : {"main.dep", "area.dep", "plain.dep", "table.dep"})
         EXPECT_FALSE(fs::exists(ide.scratch / "demo" / "CObject" / list)) << list;
 }
 
