@@ -317,6 +317,27 @@ TEST(Functions, LineIntoAnotherFileMarksTheChange)
         << text;
 }
 
+// A text segment per module: each function's code goes to the segment the file header
+// declared, named after the module the run chose when the host named none (null or empty),
+// and after the default text segment when the host named no text segment either.
+TEST(Functions, CodeGoesToTheModulesDeclaredTextSegment)
+{
+    for (const char* module : {static_cast<const char*>(nullptr), "", "Given"}) {
+        SCOPED_TRACE(module ? module : "(null)");
+        CompileFixture f;
+        f.record().codeGenFlags |= 1u << 12;
+        f.record().moduleName = module;
+        f.compile(unit("int f(void) { return 1; }\nint g(void) { return f(); }"));
+        EXPECT_TRUE(f.host.numbers().empty());
+        const std::string segment = module && *module ? "?TEXT_Given" : "?TEXT_a";
+        std::string text = f.dir.read_text("a.asm");
+        EXPECT_NE(text.find(segment + "\tSEGMENT CODE WORD ALIGN 2 PAGEZERO PUBLIC\n"),
+                  std::string::npos) << text;
+        EXPECT_EQ(count_of(text, "\n" + segment + "\tSEGMENT\n"), 2u) << text;
+        EXPECT_EQ(count_of(text, "?TEXT_\t"), 0u) << text;
+    }
+}
+
 class FunctionRecords : public ::testing::Test {
 protected:
     CompileRun& parse(std::string_view body)

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "diagnostics.h"
+#include "files_read_list.h"
 #include "kernel/tool_entry.h"
 #include "line_directive_guard.h"
 #include "line_rewriter.h"
@@ -169,11 +170,6 @@ bool use_source_copy(const PreprocessRun& run, const SourceScan& scan, McppReque
     return true;
 }
 
-// mcpp writes a macro's arguments into its replacement list without a separator, which can
-// join two tokens into another one (see macro_boundaries.h). A second run of mcpp with its
-// marks, `marked_run` (started beside the first), shows where the edges of the arguments
-// fall, and a space keeps the tokens apart there. When the marked run fails, or does not
-// hold the same text, the text stays as it is.
 // The run of mcpp with its marks, for a C source (mcpp keeps none in assembler-source mode),
 // started at once to go on beside the plain run.
 std::optional<McppRun> start_marked_run(const PreprocessRun& run, McppRequest request)
@@ -184,6 +180,11 @@ std::optional<McppRun> start_marked_run(const PreprocessRun& run, McppRequest re
     return std::optional<McppRun>(std::in_place, mcpp_arguments(request));
 }
 
+// mcpp writes a macro's arguments into its replacement list without a separator, which can
+// join two tokens into another one (see macro_boundaries.h). A second run of mcpp with its
+// marks, `marked_run` (started beside the first), shows where the edges of the arguments
+// fall, and a space keeps the tokens apart there. When the marked run fails, or does not
+// hold the same text, the text stays as it is.
 void keep_tokens_apart(McppRun& marked_run, std::string& text)
 {
     MacroBoundaries boundaries(text);
@@ -196,6 +197,21 @@ void keep_tokens_apart(McppRun& marked_run, std::string& text)
         text = separate_tokens(text, *offsets);
 }
 
+// The list of the files read, beside the output (files_read_list.h). A file entered that is
+// no file (a name that a "#line" directive of a header gave) is left out.
+void write_files_read(PreprocessRun& run, const std::vector<std::string>& entered)
+{
+    std::string text;
+    for (const std::string& file : entered) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error))
+            text += file + "\n";
+    }
+    const std::string list = files_read_list_name(run.output_file);
+    if (std::optional<std::string> failure = write_file(list, text))
+        report(run, MSG_FATAL, list, 0, "Can't write output file: " + *failure);
+}
+
 }  // namespace
 
 PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
@@ -204,6 +220,7 @@ PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
       defines(copy_of(record.defines)),
       include_path(copy_of(record.includePath)),
       assembly(record.sourceKind == 1 || (record.cppFlags & kAssemblyTextFlag) != 0),
+      list_files_read((record.cppFlags & CPP_LIST_FILES_READ) != 0),
       report({record.msgOut, nullptr}, "P")
 {
 }
@@ -239,14 +256,18 @@ void preprocess(PreprocessRun& run)
         rewrite_output(mcpp.text, run.source_file, run.assembly, passed_directives(diagnostics),
                        copied ? std::string_view(run.source_file) : std::string_view());
     mcpp = McppOutput();
-    report_null_characters(run, output.included_files);
+    report_null_characters(run, output.files_entered);
 
     DiagnosticContext context{run.assembly, output.mcpp_main_name, run.source_file};
     for (const Diagnostic& d : select_diagnostics(diagnostics, context))
         report(run, d.kind, d.file, d.line, d.text);
 
-    if (std::optional<std::string> failure = write_file(run.output_file, output.text))
+    if (std::optional<std::string> failure = write_file(run.output_file, output.text)) {
         report(run, MSG_FATAL, run.output_file, 0, "Can't write output file: " + *failure);
+        return;
+    }
+    if (run.list_files_read)
+        write_files_read(run, output.files_entered);
 }
 
 int preprocess_record(const CppFileSetStruct& record, unsigned* errors, unsigned* warnings)

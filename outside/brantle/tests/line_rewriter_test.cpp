@@ -60,7 +60,7 @@ TEST(BrantleLineRewriter, FilesBesideTheirIncluderGetTheirFullPath)
               "#line 1 \"/d/sub/x/c.inc\"\nC\n#line 4 \"/d/sub/x/b.inc\"\nB2\n"
               "#line 2 \"sub/n.asm\"\nMAIN\n");
     // Each file included, once, by its full path, for what is checked in them afterwards.
-    EXPECT_EQ(output.included_files,
+    EXPECT_EQ(output.files_entered,
               (std::vector<std::string>{"/d/sub/x/b.inc", "/d/sub/x/c.inc", "/d/sub/x/y/d.inc"}));
 
     // A file that includes itself has the same name on every level.

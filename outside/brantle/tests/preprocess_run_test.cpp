@@ -37,7 +37,7 @@ protected:
         record.msgOut = capture_msg_out;
         record.sourceFile = source_path.c_str();
         record.outputFile = output_path.c_str();
-        record.cppFlags = source_kind == 1 ? 0xA : 0x2;
+        record.cppFlags = (source_kind == 1 ? 0xA : 0x2) | extra_flags;
         record.defines = defines.c_str();
         record.includePath = include_path.c_str();
         record.sourceKind = source_kind;
@@ -95,6 +95,7 @@ protected:
 
     ScratchDir folder;
     HostCapture host;
+    uint32_t extra_flags = 0;  // added to the record's flags
 };
 
 TEST_F(PreprocessRunTest, AssemblySourceWithIncludeMacrosAndDefinitions)
@@ -293,6 +294,41 @@ TEST_F(PreprocessRunTest, IncludeDirectoriesAreSearchedInTheirOrder)
     EXPECT_NE(text.find("\nONE\n"), std::string::npos);
     EXPECT_EQ(text.find("TWO"), std::string::npos);
     EXPECT_NE(text.find("\nY\n"), std::string::npos);
+}
+
+// Asked for, the list of the files read names every header the source opened, also one that
+// gives no line (definitions only, empty, a guarded one read again), each once by its full
+// path; a name that a header's "#line" gave is no file and stays out. Not asked for, there is
+// no list.
+TEST_F(PreprocessRunTest, ListsTheFilesReadWhenAsked)
+{
+    folder.write_text("defs.h", "#define SIZE 4\n");
+    folder.write_text("guard.h", "#ifndef GUARD\n#define GUARD\nint g;\n#endif\n");
+    folder.write_text("empty.h", "");
+    folder.write_text("inc/types.h", "#include \"more.h\"\ntypedef int word;\n");
+    folder.write_text("inc/more.h", "#define MORE 1\n");
+    folder.write_text("renamed.h", "#line 1 \"phantom.h\"\nint r;\n");
+    folder.write_text("main.c", "#include \"defs.h\"\n#include \"guard.h\"\n#include \"guard.h\"\n"
+                                "#include \"types.h\"\n#include \"empty.h\"\n"
+                                "#include \"renamed.h\"\nint a[SIZE];\n");
+    extra_flags = CPP_LIST_FILES_READ;
+    ASSERT_EQ(run("main.c", "listed.i", 0, "", (folder / "inc").string()).result, EXIT_CLEAN)
+        << messages();
+
+    std::vector<std::string> listed;
+    std::istringstream lines(folder.read_text("listed.d"));
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.starts_with("/")) << line;
+        listed.push_back(std::filesystem::canonical(line).string());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{canonical("defs.h"), canonical("guard.h"),
+                                                 canonical("inc/types.h"), canonical("inc/more.h"),
+                                                 canonical("empty.h"), canonical("renamed.h")}));
+
+    extra_flags = 0;
+    ASSERT_EQ(run("main.c", "plain.i", 0, "", (folder / "inc").string()).result, EXIT_CLEAN);
+    EXPECT_TRUE(std::filesystem::exists(folder / "plain.i"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "plain.d"));
 }
 
 TEST_F(PreprocessRunTest, AssemblyTextLosesPragmasAndKeepsQuietAboutApostrophes)
