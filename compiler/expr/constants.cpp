@@ -12,7 +12,7 @@
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
 #include "run.h"
-#include "scan/utf8_characters.h"
+#include "source/utf8_characters.h"
 
 namespace {
 

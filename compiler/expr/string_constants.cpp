@@ -13,7 +13,7 @@
 #include "expr/expressions.h"
 #include "output/init_records.h"
 #include "run.h"
-#include "scan/utf8_characters.h"
+#include "source/utf8_characters.h"
 
 namespace {
 

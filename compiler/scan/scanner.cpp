@@ -12,7 +12,7 @@
 #include "scan/keywords.h"
 #include "scan/number_rules.h"
 #include "scan/string_literal.h"
-#include "scan/utf8_characters.h"
+#include "source/utf8_characters.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "diagnostics/diagnostics.h"
 #include "run.h"
 #include "scan/scanner.h"
-#include "scan/utf8_characters.h"
+#include "source/utf8_characters.h"
 
 namespace {
 

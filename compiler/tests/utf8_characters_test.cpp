@@ -2,7 +2,7 @@
 // sequences that are no UTF-8, whose first byte is then a character by itself.
 #include <gtest/gtest.h>
 
-#include "scan/utf8_characters.h"
+#include "source/utf8_characters.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A well-formed UTF-8 sequence: a lead byte giving the length, then continuation bytes of
 // 10xxxxxx each, the second one within the range that excludes overlong forms, surrogates
 // and codes above 10FFFFh.
-#include "scan/utf8_characters.h"
+#include "source/utf8_characters.h"
 
 namespace {
 
