@@ -360,7 +360,7 @@ pointer_item
     | pointer_star pointer_qualifiers
     ;
 pointer_star
-    : '*'                                 { pointer_star(run); }
+    : '*'                                 { declarator_pointer_star(run); }
     ;
 pointer_qualifiers
     : distance                            { pointer_distance(run, $1.code); }
