@@ -182,7 +182,12 @@ TEST(Functions, AgreeingDeclarationsAndDefinitionAreSilent)
           "int f(double a, int b); int f(a, b) float a; int b; { return (int)a + b; }",
           "int f(a) float a; { return (int)a; } int f(double b);",
           "typedef int F(int); F g; int g(int a) { return a; }",
-          "int apply(int (*op)(int x), int v) { return op(v); }"}) {
+          "int apply(int (*op)(int x), int v) { return op(v); }",
+          // register is a storage class, no part of a parameter's type.
+          "int f(int a, int b); int f(register int a, register int b) { return a + b; }",
+          "int f(register int *p); int f(int *p); int f(int *p) { return *p; }",
+          "int f(int n); int f(n) register int n; { return n; }",
+          "int f(register int a); int (*p)(int a) = f;"}) {
         SCOPED_TRACE(body);
         CompileFixture f;
         f.record().codeGenFlags |= 1u << 10;   // as the hosts ask: system mode unless told otherwise
