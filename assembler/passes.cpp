@@ -145,6 +145,7 @@ void run_passes(AsmRun& run, ParseRoutine parse)
         return;
     if (!run.stop_requested) {
         run.source.rewind();
+        run.source.skip_byte_order_mark();
         if (run.debug_file)
             std::rewind(run.debug_file.get());
         run.first_pass = false;
@@ -192,6 +193,8 @@ void assemble(AsmRun& run, ParseRoutine parse)
                             "Could not open source input file", reason);
         return;
     }
+    // A UTF-8 byte-order mark in front of the first line is no text of the source.
+    run.source.skip_byte_order_mark();
     run_passes(run, parse);
 }
 

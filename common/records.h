@@ -278,7 +278,8 @@ struct CppFileSetStruct {
     const char* sourceFile;
     const char* outputFile;
     uint32_t cppFlags;        // bit 0 strict ANSI, 1 case-sensitive identifiers, 2 source
-                              // options priority, 3 the source is assembly text
+                              // options priority, 3 the source is assembly text, 4 list
+                              // the files read
     const char* defines;      // "name=value;" entries
     const char* includePath;  // directories separated by ";"
     int32_t spare7;
@@ -293,4 +294,6 @@ enum CppFlagBits : uint32_t {
     CPP_CASE_SENSITIVE = 1u << 1,
     CPP_SOURCE_PRIORITY = 1u << 2,
     CPP_ASSEMBLY_TEXT = 1u << 3,
+    // Beside the output, a file lists the files the source included (files_read_list.h).
+    CPP_LIST_FILES_READ = 1u << 4,
 };

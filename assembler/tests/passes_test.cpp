@@ -183,6 +183,23 @@ TEST(Passes, SourceReadFromACopyGoesByTheNameGiven)
     EXPECT_EQ(module_end.name(), "src/unit.opt");
 }
 
+// A UTF-8 byte-order mark in front of the first line, as an editor may write it, is skipped in
+// both passes: the source assembles as without it.
+TEST(Passes, AByteOrderMarkAtTheStartIsSkipped)
+{
+    const std::string text = " CODESEG\nstart: NOP\n DW start\n ENDS\n END\n";
+    AsmTestRun plain;
+    ASSERT_EQ(plain.assemble(text, kParse), 0);
+    AsmTestRun marked;
+    EXPECT_EQ(marked.assemble("\xEF\xBB\xBF" + text, kParse), 0);
+    EXPECT_TRUE(marked.messages.empty());
+    auto plain_records = plain.object_records();
+    auto marked_records = marked.object_records();
+    ASSERT_EQ(marked_records.size(), plain_records.size());
+    for (std::size_t i = 0; i < plain_records.size(); ++i)
+        EXPECT_EQ(marked_records[i].type, plain_records[i].type);
+}
+
 // Without NAME and without a name from the host, a source whose file name is no assembler
 // word gives the module name a compiled source of that name would have.
 TEST(Passes, ModuleNameFromAFileNameIsOneWord)

@@ -43,6 +43,15 @@ void TextSource::rewind()
     ended_ = false;
 }
 
+void TextSource::skip_byte_order_mark()
+{
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (next_ == end_ && !refill())
+        return;
+    if (std::string_view(block_.data() + next_, end_ - next_).starts_with(kMark))
+        next_ += kMark.size();
+}
+
 bool TextSource::refill()
 {
     // A file read to its end has nothing more; the block is not even made ready for it.

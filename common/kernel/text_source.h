@@ -26,6 +26,10 @@ public:
     bool is_open() const { return file_ != nullptr; }
     // Back to the first byte, for a second pass over the same text.
     void rewind();
+    // Passes over a UTF-8 byte-order mark at the very start of the file, which an editor may
+    // have put in front of the first line; for a reader that skips it, right after open or
+    // rewind.
+    void skip_byte_order_mark();
     void close()
     {
         file_.reset();

@@ -79,14 +79,16 @@ void write_psw_symbols(CompileRun& run, const FunctionHead& head)
     }
 }
 
+// The function's code goes to the text segment the file header declared: its name, and per
+// module the module's name as the run chose it (the source's name when the host gave none).
 void write_code_segment(CompileRun& run, const char* name)
 {
     const CompileFileSetStruct& p = run.params;
-    const char* text = text_or_empty(p.textSegName);
+    const char* text = segment_name(run, segment_kind::kFunctionCode);
     if (p.codeGenFlags & kTextPerFunction)
         asm_printf(run, "%s_%s\tSEGMENT CODE WORD ALIGN 2 PUBLIC\n", text, name);
     else if (p.codeGenFlags & kTextPerModule)
-        asm_printf(run, "%s_%s\tSEGMENT\n", text, text_or_empty(p.moduleName));
+        asm_printf(run, "%s_%s\tSEGMENT\n", text, run.module_name.c_str());
     else
         asm_printf(run, "%s\tSEGMENT\n", text);
 }

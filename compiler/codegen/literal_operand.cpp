@@ -164,11 +164,15 @@ bool operand_to_literal(CompileRun& run, LiteralValue& lit, const OperandDesc& d
         set(literal_kind::kDecimal, base_code::kTwoByteInt, plain, d.typeCode == ot::kSignedField ? is : un);
         lit.integer = word;
         return true;
-    case ot::kSignedChar: case ot::kUnsignedChar:
-        // Both char types give back the byte sign-extended; the unsigned literal reads it as
-        // its low byte again.
-        set(literal_kind::kCharacter, base_code::kChar, plain, d.typeCode == ot::kSignedChar ? is : un);
+    case ot::kSignedChar:
+        set(literal_kind::kCharacter, base_code::kChar, plain, is);
         lit.integer = static_cast<int8_t>(const_byte(d));
+        return true;
+    case ot::kUnsignedChar:
+        // The byte's value as the type reads it: whatever takes the literal's integer (a
+        // dimension, an enumerator) sees 255 for (unsigned char)-1.
+        set(literal_kind::kCharacter, base_code::kChar, plain, un);
+        lit.integer = const_byte(d);
         return true;
     case ot::kUnsignedInt: case ot::kFunction: case ot::kNearPointer: case ot::kNearPointerNoSpace:
         set(literal_kind::kDecimal, base_code::kInt, plain, un);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/name_index.h"
 #include "model/records.h"
@@ -32,6 +33,15 @@ private:
     std::array<BasicTypeRec, kQualifierSets * kPerQualifiers> details_{};
 };
 
+// The enumerations declared in the parameter lists of the declarator being read. Their tags
+// and constants have the scope of their list: they are seen to the list's end and, for the
+// outermost list of a function definition, in the function's body, and nowhere else.
+struct PrototypeScope {
+    std::vector<std::size_t> open_lists;       // where each open list's enumerations begin
+    std::vector<TypeNameEntry*> enumerations;  // those of the open lists and the last file-level one
+    std::vector<TypeNameEntry*> body;          // those the function being defined sees
+};
+
 // The running offsets of the DDATA, DATA, XDATA and BDATA areas.
 struct SpaceOffsets {
     long ddata = 0;
@@ -49,6 +59,7 @@ struct Declarations {
     TypeNameEntry* type_names = nullptr;
     FunctionRec* implicit_functions = nullptr;
     EnumConst* enum_list = nullptr;         // the enumeration list under construction
+    PrototypeScope prototype;
     int type_id_counter = 0;
     long global_data_offset = 0;
     long frame_offset = 0;

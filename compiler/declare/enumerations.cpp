@@ -2,6 +2,7 @@
 // body is read; the finished list becomes the enumeration's EnumInfo.constants.
 #include "declare/decl_context.h"
 #include "declare/declaration_actions.h"
+#include "declare/prototype_scope.h"
 #include "declare/tags.h"
 #include "diagnostics/declaration_messages.h"
 #include "model/enum_types.h"
@@ -55,12 +56,16 @@ TypeNameEntry* visible_tag(CompileRun& run, const char* name)
 
 // The tag an enumeration with a body declares; null when it is refused. A body declares the
 // enumeration in the current scope: a tag of an outer block, of whatever kind, is hidden by a
-// new one and keeps its constants.
+// new one and keeps its constants. In a parameter list the scope is the list's.
 TypeNameEntry* tag_with_body(CompileRun& run, const char* name, EnumConst*& constants)
 {
     TypeNameEntry* found = visible_tag(run, name);
-    if (!found || found->level != tag_level(run))
-        return new_enum_tag(run, name);
+    bool outer = found && in_parameter_list(run) && !is_prototype_enumeration(run, found);
+    if (!found || found->level != tag_level(run) || outer) {
+        TypeNameEntry* tag = new_enum_tag(run, name);
+        prototype_enumeration_declared(run, tag);
+        return tag;
+    }
     EnumInfo* info = found->kind == tag_kind::kEnum ? enum_info(found) : nullptr;
     if (found->kind != tag_kind::kEnum || (info && info->constants)) {
         report_diagnostic(run, msg::kDuplicateEnumTag, DiagnosticKind::kError, MessageArgs(name));
@@ -87,12 +92,15 @@ TypeNameEntry* tag_without_body(CompileRun& run, const char* name)
     return new_enum_tag(run, name);
 }
 
-// Whether `name` is already taken in the scope an enumeration constant enters.
+// Whether `name` is already taken in the scope an enumeration constant enters: in a
+// parameter list, by the enumerations of the list alone.
 bool name_taken(CompileRun& run, const EnumConst* list, const char* name)
 {
     for (const EnumConst* c = list; c; c = c->next)
         if (same_name(c->name, name))
             return true;
+    if (in_parameter_list(run))
+        return prototype_constant_named(run, name);
     int level = tag_level(run);
     if (auto* t = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, level, 0));
         t && t->level == level)

@@ -4,6 +4,7 @@
 // points into.
 #include "declare/initializers.h"
 #include "expr/expressions.h"
+#include "expr/operators.h"
 #include "expr/type_helpers.h"
 #include "model/type_size.h"
 #include "run.h"
@@ -13,6 +14,11 @@ bool is_string_constant(const ExprNode* node)
     const LiteralValue* literal = node ? node_literal(*node) : nullptr;
     return literal && literal->kind == literal_kind::kString && literal->string && node->operand &&
            node->operand->addrKind == addr_kind::kAddressOfName;
+}
+
+bool is_string_address(const ExprNode& node)
+{
+    return is_string_constant(&node) && node.lastOp == unary_op::kAddress;
 }
 
 long string_characters(const ExprNode* node)

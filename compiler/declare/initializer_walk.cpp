@@ -215,9 +215,19 @@ bool check_string_item(InitContext& c, const TypeAttr& type, const ExprNode& nod
         error(run, msg::kInitStringTooLong);
         return false;
     }
-    // A string's address is a pointer to its elements, which a pointer to void takes as well.
+    // A string is the address of its elements, which a pointer to void takes as well; &"..."
+    // is the address of the array, which a pointer to an array of such elements takes (a
+    // pointer to the elements takes it with warning 8). An array takes a string, not its address.
     TypeAttr target = element_type(run, type);
     bool to_void = !array && basic_base(target) == base_code::kVoid;
+    if (is_string_address(node) && !to_void) {
+        if (array)
+            target = {};
+        else if (type_class_of(run, target) == type_class::kArray)
+            target = element_type(run, target);
+        else
+            report_diagnostic(run, msg::kSuspiciousPointerConversion, DiagnosticKind::kWarning);
+    }
     if (!string_fits_element(node, target) && !to_void) {
         error(run, msg::kIllegalStringInit);
         return false;

@@ -76,6 +76,7 @@ void free_all_records(CompileRun& run)
     free_function_list(run, d.function_list);
     expr_list_free_all(run, run.parse.expressions.string_constants);
     free_type_name_list(run, d.type_names);
+    d.prototype = {};
     run.diagnostics.function_name.clear();
     run.source.captured.clear();
     d.freeing = false;

@@ -1,6 +1,7 @@
 // Integer, character and floating constants. The spelling decides the radix and the
 // suffixes; the value and the radix decide the type. Integers are read into 64 bits, so a
 // constant above FFFFFFFFh is refused instead of wrapping around.
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
 #include "run.h"
+#include "source/utf8_characters.h"
 
 namespace {
 
@@ -174,8 +176,8 @@ ExprNode* integer_constant(CompileRun& run, int kind, std::string_view text)
 }
 
 // A character constant: an int under the integral promotions, else an unsigned char. One
-// written L'...' is a wide character constant, of type wchar_t (int), whose character has its
-// code as value and whose escapes may reach 0xFFFF.
+// written L'...' is a wide character constant, of type wchar_t (int), whose character, read as
+// UTF-8, has its code as value, and whose escapes may reach 0xFFFF.
 ExprNode* character_constant(CompileRun& run, std::string_view text)
 {
     if (run.parse.expressions.address_context) {
@@ -192,8 +194,22 @@ ExprNode* character_constant(CompileRun& run, std::string_view text)
     }
     std::string_view inner = text.substr(1, text.size() - 2);
     long value = 0;
-    if (text.size() == 3) {
-        value = wide ? static_cast<unsigned char>(inner[0]) : static_cast<signed char>(inner[0]);
+    if (wide && inner[0] != '\\') {
+        std::array<int, 4> bytes = {-1, -1, -1, -1};
+        for (std::size_t i = 0; i < inner.size() && i < bytes.size(); ++i)
+            bytes[i] = static_cast<unsigned char>(inner[i]);
+        Utf8Character character = utf8_character(bytes);
+        if (character.length != inner.size()) {
+            internal_error(run);
+            return nullptr;
+        }
+        if (character.code > kWideCharacterMax) {
+            report_diagnostic(run, msg::kIllegalCharacter, DiagnosticKind::kError);
+            return nullptr;
+        }
+        value = character.code;
+    } else if (text.size() == 3) {
+        value = static_cast<signed char>(inner[0]);
     } else if (inner[0] != '\\') {
         internal_error(run);
         return nullptr;

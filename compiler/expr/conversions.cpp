@@ -51,7 +51,8 @@ int32_t wrapped_integer(uint32_t bits, OperandType code)
 {
     namespace ot = operand_type;
     switch (code) {
-    case ot::kSignedChar: case ot::kUnsignedChar: return static_cast<int8_t>(bits);
+    case ot::kSignedChar: return static_cast<int8_t>(bits);
+    case ot::kUnsignedChar: return static_cast<uint8_t>(bits);
     case ot::kInt: case ot::kSignedField: return static_cast<int16_t>(bits);
     case ot::kUnsignedInt: case ot::kUnsignedField: return static_cast<uint16_t>(bits);
     default: return static_cast<int32_t>(bits);
@@ -262,6 +263,20 @@ TypeAttr* cast_type_reaching(CompileRun& run, const TypeAttr& wanted, int reache
     return copy;
 }
 
+// The node as a value of the cast type. A postfix step's value that the conversion left in
+// the object's place keeps its mark, so that it is taken into a register before the step
+// is made.
+ExprNode* converted_value(CompileRun& run, ExprNode* node)
+{
+    int postfix = node->lastOp == unary_op::kPostIncrement || node->lastOp == unary_op::kPostDecrement
+                      ? node->lastOp
+                      : 0;
+    ExprNode* value = expr_to_value(run, node, nullptr);
+    if (value && postfix)
+        value->lastOp = postfix;
+    return value;
+}
+
 }  // namespace
 
 void expr_commit_cast(CompileRun& run, ExprNode*& node)
@@ -269,10 +284,13 @@ void expr_commit_cast(CompileRun& run, ExprNode*& node)
     if (!node || !node->castType)
         return;
     if (node->kind != expr_kind::kValue) {
-        bool constant_to_pointer = node->kind == expr_kind::kConstant &&
-                                   type_attr_class(*node->castType) == type_class::kPointer;
-        if (node->kind != expr_kind::kConstant || constant_to_pointer)
-            node = expr_to_value(run, node, nullptr);
+        // A constant cast to a pointer is an address; cast to void it has no value left to
+        // fold: both become values of the cast type.
+        bool constant_stays = node->kind == expr_kind::kConstant &&
+                              type_attr_class(*node->castType) != type_class::kPointer &&
+                              !is_void_type(*node->castType);
+        if (!constant_stays)
+            node = converted_value(run, node);
     }
     if (!node || !node->castType)
         return;

@@ -43,6 +43,11 @@ int refuse_warned(CompileRun& run)
 int constant_value(CompileRun& run, const TypeAttr& target, ExprNode& source)
 {
     int cls = type_attr_class(target);
+    // A constant cast to void has no value left to initialize anything with.
+    if (source.operand->typeCode == operand_type::kVoid) {
+        op_error(run, msg::kRightValueType);
+        return 0;
+    }
     if (node_literal(source)->kind == literal_kind::kString)
         return is_char_address_type(target) ? 1 : refuse_warned(run);
     if (cls == type_class::kPointer) {

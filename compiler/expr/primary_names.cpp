@@ -34,7 +34,7 @@ bool hidden_by_variable(CompileRun& run, std::string_view name, int tag_level)
 const EnumConst* constant_in(CompileRun& run, const TypeNameEntry* entries, std::string_view name)
 {
     for (const TypeNameEntry* e = entries; e; e = e->next) {
-        if (e->kind != tag_kind::kEnum || !e->baseType || !e->baseType->detail)
+        if (e->kind != tag_kind::kEnum || !e->baseType || !e->baseType->detail || e->outOfScope)
             continue;
         if (run.declare.local_level < e->level || hidden_by_variable(run, name, e->level))
             continue;

@@ -1,6 +1,7 @@
 // String constants. Every string of the unit is listed once, and the list's count names its
 // object: the first string of a unit is "?CS_1". The node handed to the expression shares
 // the listed literal, which only the list frees.
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "expr/expressions.h"
 #include "output/init_records.h"
 #include "run.h"
+#include "source/utf8_characters.h"
 
 namespace {
 
@@ -104,18 +106,32 @@ ExprNode* string_constant(CompileRun& run, StringToken* token)
 
 namespace {
 
-// A string's characters made wide: each byte becomes the wchar_t of its value.
+// A narrow string's characters made wide: its bytes are read as UTF-8, as a wide literal's
+// are, and each character becomes the wchar_t of its code (two bytes, the low one first). A
+// code beyond a wide character's range is error 108.
 void widen(CompileRun& run, StringToken& token)
 {
-    auto characters = static_cast<std::size_t>(token.length - 2);
-    auto* text = static_cast<char*>(tracked_calloc(run, 2 * characters + 3, 1));
-    text[0] = '"';
-    for (std::size_t i = 0; i < characters; ++i)
-        text[1 + 2 * i] = token.text[1 + i];
-    text[1 + 2 * characters] = '"';
+    std::string_view bytes(token.text + 1, static_cast<std::size_t>(token.length - 2));
+    std::string wide = "\"";
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::array<int, 4> next = {-1, -1, -1, -1};
+        for (std::size_t i = 0; i < next.size() && at + i < bytes.size(); ++i)
+            next[i] = static_cast<unsigned char>(bytes[at + i]);
+        Utf8Character character = utf8_character(next);
+        at += character.length;
+        if (character.code > kWideCharacterMax) {
+            report_diagnostic(run, msg::kIllegalCharacter, DiagnosticKind::kError);
+            continue;
+        }
+        wide += static_cast<char>(character.code & 0xFF);
+        wide += static_cast<char>((character.code >> 8) & 0xFF);
+    }
+    wide += '"';
+    auto* text = static_cast<char*>(tracked_calloc(run, wide.size() + 1, 1));
+    std::memcpy(text, wide.data(), wide.size());
     tracked_free(run, token.text);
     token.text = text;
-    token.length = static_cast<long>(2 * characters + 2);
+    token.length = static_cast<long>(wide.size());
     token.wide = true;
 }
 

@@ -1,7 +1,8 @@
 // The conditional operator: the condition jumps to the second branch when false; each branch
 // leaves its value in the result registers, the second converted to the first one's type. A
 // branch's postfix increments are made inside the branch, so only the path taken makes them.
-// A conditional made of constants alone folds to a constant.
+// A conditional made of constants alone folds to a constant; one of void branches has no value
+// and its branches are evaluated for their effects alone.
 #include <utility>
 
 #include "codegen/calls.h"
@@ -110,6 +111,36 @@ OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode
     return value_in_place(converted, joined_place);
 }
 
+// A branch of void type (a cast to void, a call of a void function) makes the conditional
+// void: no branch leaves a value for the other to join.
+bool is_void_branch(const ExprNode* value)
+{
+    return value && value->operand->typeCode == operand_type::kVoid;
+}
+
+// What a branch of a void conditional leaves is dropped, a structure in its room given back
+// as a cast to void gives it back.
+void discard_branch(CompileRun& run, const ExprNode& value)
+{
+    OperandDesc nothing{};
+    operand_of_type(nothing, operand_type::kVoid);
+    drop_value(run, cast_to(run, *value.operand, nothing));
+}
+
+// A void conditional leaves what a call of a void function leaves.
+ExprNode* void_result(CompileRun& run, ExprNode* chosen)
+{
+    ExprNode* value = expr_to_value(run, chosen, nullptr);
+    if (!value)
+        return nullptr;
+    OperandDesc nothing{};
+    operand_of_type(nothing, operand_type::kVoid);
+    nothing.size = 0;
+    nothing.addrKind = addr_kind::kCallResult;
+    replace_operand(run, *value, nothing, nullptr);
+    return value;
+}
+
 // A conditional of constants is the constant of the operand its condition chooses, in the
 // type both operands meet in.
 bool fold_constants(CompileRun& run, TreeNode* node)
@@ -151,7 +182,12 @@ void tree_walk_conditional(CompileRun& run, int mode, TreeNode* node)
         return;
     }
     ExprNode* first = branch_value(run, std::exchange(node->left, nullptr));
-    BranchValuePlace place = first ? gen_cond_value(run, *first->operand) : BranchValuePlace::kResultRegisters;
+    bool void_branches = is_void_branch(first);
+    BranchValuePlace place = BranchValuePlace::kResultRegisters;
+    if (void_branches)
+        discard_branch(run, *first);
+    else if (first)
+        place = gen_cond_value(run, *first->operand);
     CodeLabel past = gen_jump_forward(run);
     tree_place_jumps(run, to_second);
     gen_cond_second_branch(run, place, first ? *first->operand : OperandDesc{});
@@ -161,6 +197,14 @@ void tree_walk_conditional(CompileRun& run, int mode, TreeNode* node)
         gen_place_label(run, past);
         expr_free(run, first);
         expr_free(run, second);
+        return;
+    }
+    if (void_branches) {
+        discard_branch(run, *second);
+        gen_place_label(run, past);
+        expr_free(run, second);
+        node->expr = void_result(run, first);
+        node->state = node->expr ? tree_state::kValue : tree_state::kNothing;
         return;
     }
     OperandDesc result = join_branches(run, *first, *second, past, place);

@@ -4,7 +4,9 @@
 // not which list it joins. Jump lists become a 0 or 1 where a value is needed.
 #include <utility>
 
+#include "codegen/assign_parts.h"
 #include "codegen/assignments.h"
+#include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "expr/expressions.h"
@@ -91,7 +93,11 @@ void take_into_register(CompileRun& run, ExprNode* node)
 {
     if (!node || !node->operand || node->operand->addrKind == addr_kind::kConstant)
         return;
-    OperandDesc loaded = gen_load_reg(run, node->operand);
+    // A pointer is loaded too: the register load leaves one in its place, which the step
+    // that follows changes.
+    const OperandDesc& value = *node->operand;
+    OperandDesc loaded = is_pointer_code(value.typeCode) ? pointer_to_register(run, value) : gen_load_reg(run, &value);
+    mark_register(run, loaded);
     replace_operand(run, *node, loaded, nullptr);
 }
 

@@ -250,8 +250,12 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
         node = string_as_pointer(run, node);
     if (!expr_load(run, node))
         return refuse(run, node, 0);
-    if (node->kind == expr_kind::kFunction && node->lastOp != unary_op::kAddress)
+    // *f is the function f, and so is *&f: the address taken is given up again.
+    if (node->kind == expr_kind::kFunction) {
+        if (node->lastOp == unary_op::kAddress)
+            node->lastOp = 0;
         return node;
+    }
     // A value cast to a typedef name has its pointer behind the name.
     const TypeAttr* named = node_type(node);
     const TypeAttr type = named ? type_attr_resolve(*named) : TypeAttr{};

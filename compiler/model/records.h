@@ -286,6 +286,9 @@ struct TypeNameEntry {
     // whose pointer node lies in S at D, and goes on in `derivation`. Null for other types
     // (model/placed_typedefs.h).
     DerivNode* placed[space::kBit + 1][distance::kFar + 1];
+    // 1 for an enumeration declared in a parameter list once the list's scope has ended: the
+    // entry stays for the types that name it, but no lookup sees its tag or its constants.
+    int outOfScope;
     TypeNameEntry* next;
 };
 

@@ -163,7 +163,7 @@ bool type_name_fits(const TypeNameEntry& e, int name_space, int level)
 {
     bool kind_fits = name_space == name_space::kTypedefName ? e.kind == tag_kind::kTypedef
                                                              : e.kind != tag_kind::kTypedef;
-    return kind_fits && e.level <= level;
+    return kind_fits && e.level <= level && !e.outOfScope;
 }
 
 TypeNameEntry* find_type_name(TypeNameEntry* head, std::string_view name, int name_space, int level)
@@ -398,7 +398,8 @@ bool is_enum_constant(CompileRun& run, std::string_view name)
     TypeNameEntry* head = run.declare.local_level > 0 && f && f->locals ? f->locals->typeNames
                                                                          : run.declare.type_names;
     for (TypeNameEntry* e = head; e; e = e->next) {
-        if (e->kind != tag_kind::kEnum || e->level != run.declare.local_level || !e->baseType)
+        if (e->kind != tag_kind::kEnum || e->level != run.declare.local_level || !e->baseType ||
+            e->outOfScope)
             continue;
         auto* info = static_cast<EnumInfo*>(e->baseType->detail);
         for (EnumConst* c = info ? info->constants : nullptr; c; c = c->next)

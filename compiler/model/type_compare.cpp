@@ -263,7 +263,8 @@ int params_differ(CompileRun& run, const ParamList* a, const ParamList* b)
     const SymbolRec* x = a->first;
     const SymbolRec* y = b->first;
     for (; x && y; x = x->next, y = y->next) {
-        if (x->storageClass != y->storageClass || !spaces_compatible(run, x->memSpace, y->memSpace, true))
+        // A parameter's storage class (register or none) is no part of its type.
+        if (!spaces_compatible(run, x->memSpace, y->memSpace, true))
             return 1;
         // A float of a definition's identifier list comes as a double: a prototype declares
         // it as one.

@@ -9,6 +9,7 @@
 #include "declare/declarators.h"
 #include "declare/declaring.h"
 #include "declare/functions.h"
+#include "declare/prototype_scope.h"
 #include "declare/tags.h"
 #include "diagnostics/message_table.h"
 #include "model/record_freeing.h"
@@ -132,6 +133,15 @@ EnumConst* enumerator_error(CompileRun& run, int site, EnumConst* list, EnumCons
     return list;
 }
 
+// A declarator's '*': what follows is the rest of the declarator, never a parameter list, so
+// a name there is the declarator's even where a typedef name of its spelling is visible
+// (`int (*x)` after `typedef int x;`, in a parameter list, a block or a structure).
+void declarator_pointer_star(CompileRun& run)
+{
+    run.scanner.context.declarator_context = true;
+    pointer_star(run);
+}
+
 // The function record of a declarator's "( ... )", with the parameters the list collected
 // in the enclosing context. Its model is the one the specifiers gave, 0 when none was given:
 // such a function follows the compile's code model.
@@ -158,6 +168,7 @@ void function_declarator(CompileRun& run, long form)
 void function_parameters_close(CompileRun& run, long form)
 {
     decl_context_pop(run);
+    parameter_list_close(run);
     function_declarator(run, form);
 }
 
@@ -169,6 +180,7 @@ void function_attributes_end(CompileRun& run)
 
 void parameter_open_paren(CompileRun& run)
 {
+    parameter_list_open(run);
     decl_context_push(run);
     clear_semicolon_flag(run);
 }

@@ -10,6 +10,7 @@
 #include "declare/declaration_actions.h"
 #include "declare/declarators.h"
 #include "declare/functions.h"
+#include "declare/prototype_scope.h"
 #include "declare/tags.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
@@ -118,8 +119,10 @@ long function_head(CompileRun& run)
     decl_reset(run);
     run.declare.typedef_mode = false;
     run.source.brackets.semicolon_seen = true;
-    if (declared)
+    if (declared) {
+        parameter_enumerations_enter_body(run);
         function_body_start(run);
+    }
     return saved;
 }
 

@@ -360,7 +360,7 @@ pointer_item
     | pointer_star pointer_qualifiers
     ;
 pointer_star
-    : '*'                                 { pointer_star(run); }
+    : '*'                                 { declarator_pointer_star(run); }
     ;
 pointer_qualifiers
     : distance                            { pointer_distance(run, $1.code); }
@@ -526,6 +526,8 @@ semicolon
 compound_statement
     : '{' block_begin block_head statement_list closing_brace
                                                            { $$.code = block_end(run, $2.code, $3.code); }
+    | '{' block_begin block_head statement_list label closing_brace
+                                                           { $$.code = block_end(run, $2.code, $3.code); }
     | '{' error closing_brace                              { report_syntax_error(run, 31); $$.code = 0; }
     ;
 /* The declarations of a block; its statements follow. A typedef name followed by ':' right
@@ -553,11 +555,17 @@ statement
     | jump_statement
     | asm_statement
     ;
+/* A label is placed before the statement it labels, which is part of the labeled statement: as
+   the branch of an if or the body of a loop, the label stays inside that statement. A label
+   may also end a block. */
 labeled_statement
-    : IDENTIFIER ':'                                       { label_define(run, $1.text); }
-    | TYPE_NAME ':'                                        { label_define(run, $1.text); }
+    : label statement
     | CASE case_value { stmt_case(run, $2.expr); } ':' statement
     | DEFAULT ':' { stmt_default(run); } statement
+    ;
+label
+    : IDENTIFIER ':'                                       { label_define(run, $1.text); }
+    | TYPE_NAME ':'                                        { label_define(run, $1.text); }
     ;
 expression_statement
     : expression semicolon                                 { expression_statement(run, $1.tree); }

@@ -68,6 +68,7 @@ void enum_body_open(CompileRun& run);
 EnumConst* enumerator_error(CompileRun& run, int site, EnumConst* list, EnumConst* constant);
 
 // Declarators.
+void declarator_pointer_star(CompileRun& run);
 void function_declarator(CompileRun& run, long form);
 void function_parameters_close(CompileRun& run, long form);
 void function_attributes_end(CompileRun& run);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "debug_info/debug_info.h"
+#include "declare/prototype_scope.h"
 #include "declare/tags.h"
 #include "expr/expression_actions.h"
 #include "model/record_freeing.h"
@@ -43,6 +44,7 @@ void first_line(CompileRun& run)
 
 void external_declaration_done(CompileRun& run)
 {
+    prototype_scope_end(run);
     clear_declarator_context(run);
     run.source.captured.clear();
 }
@@ -50,6 +52,7 @@ void external_declaration_done(CompileRun& run)
 void external_declaration_error(CompileRun& run, int site)
 {
     report_syntax_error(run, site);
+    prototype_scope_end(run);
     clear_declarator_context(run);
     declaration_end(run);
     run.source.captured.clear();

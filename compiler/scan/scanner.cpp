@@ -12,6 +12,7 @@
 #include "scan/keywords.h"
 #include "scan/number_rules.h"
 #include "scan/string_literal.h"
+#include "source/utf8_characters.h"
 
 namespace {
 
@@ -62,14 +63,19 @@ const Operator* match_operator(LexInput& in)
 // From `start`: "'", one character of code 1 to 127 other than "'" and backslash, or an
 // escape (a backslash and one character, one to three octal digits, or "x" and one or two
 // hexadecimal digits, up to four in a wide constant), then "'"; the end of the constant, or 0
-// when none starts there. A wide constant's character may be any but a newline.
+// when none starts there. A wide constant's character may be any but a newline, written in
+// UTF-8 with as many bytes as it takes.
 std::size_t match_char_constant(LexInput& in, std::size_t start = 0, bool wide = false)
 {
     auto closes_at = [&in](std::size_t at) { return in.peek(at) == '\'' ? at + 1 : 0; };
     int c = in.peek(start + 1);
     bool plain = wide ? c >= 1 && c != '\n' : c >= 1 && c <= 127;
-    if (plain && c != '\'' && c != '\\')
-        return closes_at(start + 2);
+    if (plain && c != '\'' && c != '\\') {
+        std::size_t bytes = 1;
+        if (wide)
+            bytes = utf8_character({c, in.peek(start + 2), in.peek(start + 3), in.peek(start + 4)}).length;
+        return closes_at(start + 1 + bytes);
+    }
     std::size_t escape = start + 2;
     if (c != '\\' || in.peek(escape) < 0)
         return 0;

@@ -4,6 +4,7 @@
 #include "diagnostics/diagnostics.h"
 #include "run.h"
 #include "scan/scanner.h"
+#include "source/utf8_characters.h"
 
 namespace {
 
@@ -74,7 +75,25 @@ private:
             ++run_.source.lines.physical;
             report_diagnostic(run_, msg::kIllegalCharacter, DiagnosticKind::kError);
         }
-        append_character(c & 0xFF);
+        if (wide_ && c >= 0x80)
+            read_wide_character(c);
+        else
+            append_character(c & 0xFF);
+    }
+
+    // A wide literal's character written in UTF-8: the bytes after its first one are taken
+    // from the input, and the character's code is appended. A code beyond a wide character's
+    // range is error 108.
+    void read_wide_character(int first)
+    {
+        LexInput& in = run_.scanner.input;
+        Utf8Character character = utf8_character({first, in.peek(0), in.peek(1), in.peek(2)});
+        for (std::size_t i = 1; i < character.length; ++i)
+            lex_input(run_);
+        if (character.code > kWideCharacterMax)
+            report_diagnostic(run_, msg::kIllegalCharacter, DiagnosticKind::kError);
+        else
+            append_character(static_cast<int>(character.code));
     }
 
     void read_escape()

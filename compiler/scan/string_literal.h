@@ -1,6 +1,7 @@
 // A string literal, read from its opening quote through the scanner's input: the text keeps
 // its quotes, with every escape sequence replaced by the character it stands for. A wide
-// literal (L"...") holds each character as a wchar_t, an int: two bytes, the low one first.
+// literal (L"...") holds each character, read as UTF-8, as a wchar_t, an int: two bytes, the low
+// one first.
 #pragma once
 
 #include <string>

@@ -93,6 +93,9 @@ bool open_source(CompileRun& run, const std::string& path)
     SourceReader& s = run.source;
     if (!s.text.open(path))
         return false;
+    // A UTF-8 byte-order mark in front of the first line of a source read without the
+    // preprocessor is no text of it.
+    s.text.skip_byte_order_mark();
     std::error_code error;
     auto bytes = std::filesystem::file_size(path, error);
     s.size = error || bytes == 0 ? 1 : static_cast<long long>(bytes);

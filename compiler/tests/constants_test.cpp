@@ -112,6 +112,8 @@ TEST_F(Constants, CharacterConstantsAreIntsUnderThePromotions)
     const struct { const char* text; int value; } kCases[] = {
         {"'A'", 65}, {"'\\377'", -1}, {"'\\x80'", -128}, {"'\\x7f'", 127},
         {"L'A'", 65}, {"L'\\377'", 255}, {"L'\\x263A'", 0x263A}, {"L'\\xFFFF'", -1},
+        // A wide constant's character is read as UTF-8; a lone byte stands for itself.
+        {"L'\xC3\x84'", 0xC4}, {"L'\xE2\x82\xAC'", 0x20AC}, {"L'\xEF\xBF\xBF'", -1}, {"L'\xC4'", 0xC4},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.text);
@@ -137,6 +139,10 @@ TEST_F(Constants, CharacterWithoutMeaningIsIllegal)
         EXPECT_EQ(character_constant(run(), text), nullptr);
         EXPECT_EQ(f.host.numbers(), std::vector<int>{108});
     }
+    // A character whose code is beyond a wide character's range.
+    f.host.messages.clear();
+    EXPECT_EQ(character_constant(run(), "L'\xF0\x9F\x98\x80'"), nullptr);
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{108});
 }
 
 // The value was read with a long-double conversion into a double.

@@ -63,6 +63,9 @@ const struct {
     {"enum e { A }; enum e { B };", 228, " duplicate enum tag e"},
     {"enum e { A = 40000 };", 229, " enumerated value out of range"},
     {"enum e { A, B, A };", 230, " name A repetition in enumerated list"},
+    {"int f(enum { A } a, enum { A } b);", 230, " name A repetition in enumerated list"},
+    // A prototype's enumeration constants are out of scope after it.
+    {"int f(enum { A, B } a); int x = B;", 312, " undeclared name B"},
     {"enum { A }; int A;", 234, " duplicate name A"},
     {"void v;", 244, " zero v type size"},
     {"int x; char x;", 253, "Type mismatch in redeclaration of x "},
@@ -151,6 +154,22 @@ TEST(DeclarationMessages, AgreeingRedeclarationsAreSilent)
                    "struct s; struct s { int a; } v;",
                    "struct s { int a : 3; int : 0; unsigned : 0; signed b : 2; } v = {1, 1};",
                    "union u { int x; unsigned : 0; long y; } v = {2};"});
+}
+
+// An enumeration declared in a parameter list has the list's scope: its tag and constants
+// neither clash with nor hide the names around the declaration; a definition's body sees them.
+// A typedef name behind a declarator's '*' is the declarator's name: a parameter, a local or
+// a member may take it.
+TEST(DeclarationMessages, ParameterListsHaveScopesOfTheirOwn)
+{
+    expect_silent({"enum { A = 1 }; int f(enum { A = 4, B } e); int a[A];",
+                   "enum e { A }; int f(enum e { B } x); enum e v = A;",
+                   "int f(enum { A, B } e); int B;",
+                   "int f(int (*g)(enum { A, B } e), int a[sizeof(int)]); int A;",
+                   "enum { A = 1 }; int f(enum { A = 4, B } e) { return e == B ? A : 0; } int a[A];",
+                   "typedef int x; int f(int (*x)); int f(int (*x)) { return *x; }",
+                   "typedef int x; struct s { int (*x); } v;\n"
+                   "int g(void) { int w; int (* const x) = &w; return *x; }"});
 }
 
 // A function's return type is compared whole wherever the function is reached, also when one

@@ -182,7 +182,12 @@ TEST(Functions, AgreeingDeclarationsAndDefinitionAreSilent)
           "int f(double a, int b); int f(a, b) float a; int b; { return (int)a + b; }",
           "int f(a) float a; { return (int)a; } int f(double b);",
           "typedef int F(int); F g; int g(int a) { return a; }",
-          "int apply(int (*op)(int x), int v) { return op(v); }"}) {
+          "int apply(int (*op)(int x), int v) { return op(v); }",
+          // register is a storage class, no part of a parameter's type.
+          "int f(int a, int b); int f(register int a, register int b) { return a + b; }",
+          "int f(register int *p); int f(int *p); int f(int *p) { return *p; }",
+          "int f(int n); int f(n) register int n; { return n; }",
+          "int f(register int a); int (*p)(int a) = f;"}) {
         SCOPED_TRACE(body);
         CompileFixture f;
         f.record().codeGenFlags |= 1u << 10;   // as the hosts ask: system mode unless told otherwise
@@ -315,6 +320,27 @@ TEST(Functions, LineIntoAnotherFileMarksTheChange)
     EXPECT_EQ(markers, (std::vector<std::string>{"@FILE_START a.c", "@FILE_FINISH a.c", "@FILE_START b.h",
                                                  "@FILE_FINISH b.h", "@FILE_START a.c", "@FILE_FINISH a.c"}))
         << text;
+}
+
+// A text segment per module: each function's code goes to the segment the file header
+// declared, named after the module the run chose when the host named none (null or empty),
+// and after the default text segment when the host named no text segment either.
+TEST(Functions, CodeGoesToTheModulesDeclaredTextSegment)
+{
+    for (const char* module : {static_cast<const char*>(nullptr), "", "Given"}) {
+        SCOPED_TRACE(module ? module : "(null)");
+        CompileFixture f;
+        f.record().codeGenFlags |= 1u << 12;
+        f.record().moduleName = module;
+        f.compile(unit("int f(void) { return 1; }\nint g(void) { return f(); }"));
+        EXPECT_TRUE(f.host.numbers().empty());
+        const std::string segment = module && *module ? "?TEXT_Given" : "?TEXT_a";
+        std::string text = f.dir.read_text("a.asm");
+        EXPECT_NE(text.find(segment + "\tSEGMENT CODE WORD ALIGN 2 PAGEZERO PUBLIC\n"),
+                  std::string::npos) << text;
+        EXPECT_EQ(count_of(text, "\n" + segment + "\tSEGMENT\n"), 2u) << text;
+        EXPECT_EQ(count_of(text, "?TEXT_\t"), 0u) << text;
+    }
 }
 
 class FunctionRecords : public ::testing::Test {

@@ -32,6 +32,11 @@ const struct {
     {"asm block", "void f(void) { asm { mov r0,#1 } }\nint after;\n"},
     {"do-while and a label before the closing brace",
      "void f(void) { int i; i = 0; do { i++; } while (i < 10); goto done; done: }\n"},
+    // A label belongs to the statement after it, which may be a branch or a loop's body.
+    {"labeled branches, bodies and block ends",
+     "typedef int T, U;\nvoid f(int c) { if (c) T: { c--; } else u: c++; while (c) w: do v: c--; while (c);\n"
+     "switch (c) s: { case 1: k: default: ; } { T n; n = c; e: } { typedef T V; U: }\n"
+     "goto T; goto e; goto U; goto u; goto w; goto v; goto s; goto k; }\n"},
     {"qualified pointers and structures",
      "struct s { int a; char *const p; struct s far *next; } v;\n"
      "enum e { A, B = 2, C };\nchar code * xdata q[4];\n"},

@@ -133,6 +133,12 @@ TEST(StaticInitializers, InitializersThatDoNotFitAreRefused)
         {"struct { char n[2]; int v; } d[] = {\"abc\", 1};", {15, 204}},
         {"int z = {{1}};", {205}},
         {"int w[3] = \"ab\";", {211}},
+        // &"ab" is the address of a char[3]: an array takes no address, a pointer to char takes
+        // it with a warning, and a pointer to an array of another element not at all.
+        {"char s[] = &\"ab\";", {211}},
+        {"char *p = &\"ab\";", {8}},
+        {"int (*p)[] = &\"ab\";", {211}},
+        {"char (*p)[] = \"ab\";", {211}},
         {"int v = \"ab\";", {212}},
         {"int f(int p) { static int s = p; return 0; }", {212}},
         {"struct t; struct t v = {1};", {244}},
@@ -200,6 +206,20 @@ TEST(StaticInitializers, AStringReachingAnArrayWithoutBracesIsAnElementsValue)
               std::string::npos) << text;
     for (int number : g.host.numbers())
         EXPECT_EQ(number, 15);
+}
+
+// &"..." is the address of the string's array: a pointer to an array takes the string's
+// object, placed in the space the pointer points into.
+TEST(StaticInitializers, AddressOfAStringIsItsObjectsAddress)
+{
+    CompileFixture f;
+    std::string text = module_text(f, "char (*p)[] = &\"ab\"; code char (*q)[3] = &\"cd\";");
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+    EXPECT_NE(init_records(text).find("\tDW\tOFFSET ?CS_1\n"), std::string::npos) << text;
+    EXPECT_NE(init_records(text).find("\tDW\tOFFSET ?CS_2"), std::string::npos) << text;
+    std::size_t code = text.find("?CODE\tSEGMENT");
+    ASSERT_NE(code, std::string::npos) << text;
+    EXPECT_NE(text.find("?CS_2:\n\tDB\t99, 100, 0\n", code), std::string::npos) << text;
 }
 
 // A member array without a dimension takes as many values as it is given: the block refuses

@@ -173,7 +173,7 @@ TEST_F(Builders, StringIsTheAddressOfItsObject)
 TEST_F(Builders, FoldedConstantsBackToLiterals)
 {
     const struct { OperandDesc d; int kind; BaseTypeRec* base; int32_t integer; double real; } kCases[] = {
-        {int_const(ot::kUnsignedChar, 200), lk::kCharacter, unsigned_basic(kChar), -56, 0},
+        {int_const(ot::kUnsignedChar, 200), lk::kCharacter, unsigned_basic(kChar), 200, 0},
         {int_const(ot::kSignedChar, -3), lk::kCharacter, basic(kChar), -3, 0},
         {int_const(ot::kBit, 1), lk::kDecimal, basic(kInt), 1, 0},
         {int_const(ot::kInt, -7), lk::kDecimal, basic(kInt), -7, 0},

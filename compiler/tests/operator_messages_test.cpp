@@ -102,6 +102,29 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"i = (struct s) i;", {367}},
         {"i = (int) st;", {367}},
         {"(void) st; (void) *sp; (void) arr; (void) two;", {}},   // void discards any value
+        // *&f and *(k ? &f : &g) are functions again (once 320).
+        {"i = (*&none)() + (**&none)() + (*(i ? &none : &none))();", {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(messages_of(c.body), c.messages);
+    }
+}
+
+// A conditional with a void branch is void: its branches are made for their effects, and
+// nothing joins their values, whatever they held (a constant cast to void drew internal error
+// 609, a structure cast to void 610). A constant cast to void is no constant any more.
+TEST(OperatorMessages, VoidBranchesAndVoidConstants)
+{
+    const struct { const char* body; std::vector<int> messages; } kCases[] = {
+        {"i ? (void)0 : (void)none(); i ? (void)none() : (void)0;", {}},
+        {"i ? (void)st : (void)d; i ? (void)0 : (void)(c = 4); (i ? (void)0 : (void)1), j = 2;", {}},
+        {"i ? (void)l : (void)(i ? (void)0 : (void)fl); (void)(i ? (void)0 : (void)1);", {}},
+        {"i = (void)0;", {354}},
+        {"i = i ? (void)0 : (void)1;", {354}},
+        {"i = (i ? (void)0 : (void)1) + 1;", {342}},
+        {"enum { e = (void)0 };", {231}},
+        {"static int k = (void)0;", {361}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.body);

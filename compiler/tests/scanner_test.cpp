@@ -68,6 +68,12 @@ const ScanCase kScanCases[] = {
     {"wide character constants", R"(L'1' L'\x263A' L'\377' L x)",
      {{262, "L'1'"}, {262, R"(L'\x263A')"}, {262, R"(L'\377')"}, {257, "L"}, {257, "x"}}},
     {"wide string literal", R"(L"a\x263A\101")", {{264, std::string("L\"a\0\x3A\x26" "A\0\"", 9)}}},
+    // A wide literal's character is read as UTF-8, with as many bytes as it takes; a byte
+    // that begins no UTF-8 sequence is a character by itself.
+    {"wide characters in UTF-8", "L'\xC3\x84' L'\xE2\x82\xAC' L'\xC4' L\"\xC3\x84x\xC4\xE2\x82\xAC\"",
+     {{262, "L'\xC3\x84'"}, {262, "L'\xE2\x82\xAC'"}, {262, "L'\xC4'"},
+      {264, std::string("L\"\xC4\0x\0\xC4\0\xAC\x20\"", 11)}}},
+    {"a character beyond a wide character's range", "L\"\xF0\x9F\x98\x80!\"", {{264, std::string("L\"!\0\"", 5)}}, {108}},
     {"nested block comment is one comment", "/* a /* b */ c */ int // x\nchar", {{290, "int"}, {288, "char"}}},
     {"byte 0xFF is a character, not the end", "a \xFF b", {{257, "a"}, {257, "\x7F"}, {257, "b"}}, {108}},
     {"carriage return before line feed is dropped", "int\r\nx\r\n", {{290, "int"}, {257, "x"}}},

@@ -125,6 +125,14 @@ const RunCase kRuns[] = {
     {"SwitchOnPostfixComparesTheOldValue",
      PUT "int main(void) { int i; i = 1; switch (i++) { case 1: put(i); break; case 2: put(9); } return 0; }",
      "2"},
+    // A labeled statement is the whole branch or body: the label was a statement of its own,
+    // so the if ended before the call, which then ran whatever the condition; and an else
+    // after a labeled branch was a syntax error.
+    {"LabeledStatementIsTheBranchOrBody",
+     PUT "int main(void) { int i; i = 0; if (i) a: put(1); put(2); while (i < 2) b: put(i++);"
+         " for (; i < 2;) c: d: put(9); if (i == 2) e: { put(3); } else put(4);"
+         " if (i == 9) { goto a; goto b; goto c; goto d; goto e; } return 0; }",
+     "2013"},
 };
 
 INSTANTIATE_TEST_SUITE_P(StatementSimulation, Runs, testing::ValuesIn(kRuns),

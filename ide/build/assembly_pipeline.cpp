@@ -2,6 +2,7 @@
 #include "assembly_pipeline.h"
 
 #include "assembler_record.h"
+#include "header_dependencies.h"
 #include "made_files.h"
 #include "tool_step.h"
 
@@ -11,9 +12,11 @@ int AssembleFile(BuildContext& build, CFileInfo& file)
     const SourceNames names = source_names(file, build.GetDirs());
     RecordStorage storage;
     MadeFiles made;
+    HeaderDependencies headers(build.GetProject(), names);
     auto fail = [&](int result) {
         made.RemoveAll();
         remove_file(names.object);
+        headers.Remove();
         return result;
     };
 
@@ -26,10 +29,12 @@ int AssembleFile(BuildContext& build, CFileInfo& file)
         cpp.sourceFile = names.source.c_str();
         cpp.outputFile = names.preprocessed.c_str();
         made.Add(names.preprocessed);
+        headers.Request(cpp, made);
         const int result =
             call_counted_tool<PreprocessEntry>(build, tool_bindings::kPreprocessor, cpp);
         if (is_failure(result))
             return fail(result);
+        headers.Collect();
         // The macros went into the preprocessor's list; the assembler reads none.
         assembler.predefines = nullptr;
         source = names.preprocessed;
@@ -41,5 +46,6 @@ int AssembleFile(BuildContext& build, CFileInfo& file)
     if (is_failure(result))
         return fail(result);
     made.RemoveAll();
+    headers.Write();
     return result;
 }

@@ -4,6 +4,7 @@
 #include "assembler_record.h"
 #include "compiled_source_records.h"
 #include "compiler_record.h"
+#include "header_dependencies.h"
 #include "made_files.h"
 #include "project_paths.h"
 #include "tool_step.h"
@@ -33,7 +34,8 @@ public:
           File(file),
           Settings(build.GetProject().Settings),
           Names(source_names(file, build.GetDirs())),
-          Translated(translated)
+          Translated(translated),
+          Headers(build.GetProject(), Names)
     {
     }
 
@@ -74,6 +76,7 @@ public:
         // Without the preprocessor the translator's C file is the one the compiler read.
         Made.Keep(Names.c_source);
         Made.RemoveAll();
+        Headers.Write();
         return result;
     }
 
@@ -82,6 +85,7 @@ private:
     {
         Made.RemoveAll();
         remove_file(Names.object);
+        Headers.Remove();
         return result;
     }
 
@@ -95,8 +99,12 @@ private:
         cpp.sourceFile = Names.c_source.c_str();
         cpp.outputFile = Names.preprocessed.c_str();
         Made.Add(Names.preprocessed);
+        Headers.Request(cpp, Made);
         const int result = call_counted_tool<PreprocessEntry>(Build, tool_bindings::kPreprocessor, cpp);
-        if (!is_failure(result) && Translated && Names.c_source != Names.source)
+        if (is_failure(result))
+            return result;
+        Headers.Collect();
+        if (Translated && Names.c_source != Names.source)
             Made.Remove(Names.c_source);
         return result;
     }
@@ -153,6 +161,7 @@ private:
     const CCommonPrjSettings& Settings;
     SourceNames Names;
     bool Translated;
+    HeaderDependencies Headers;
     RecordStorage Storage;
     MadeFiles Made;
 };

@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "header_dependencies.h"
 #include "kernel/paths.h"
 #include "made_files.h"
 #include "project_facts.h"
@@ -14,12 +15,14 @@ std::vector<std::string> output_files(const CPrjInfo& project, const ProjectDirs
     std::vector<std::string> files;
     for (const CFileInfo& file : project.Files) {
         files.push_back(kernel::full_path(file.GetObjFile()));
+        files.push_back(dependency_list_path(files.back()));
         files.push_back(kernel::full_path(file.GetLstFile()));
     }
     if (project_has_cpp_source(project)) {
         const CFileInfo prelink(prelink_c_file(project), dirs);
         files.push_back(prelink.GetSourceFile());
         files.push_back(kernel::full_path(prelink.GetObjFile()));
+        files.push_back(dependency_list_path(files.back()));
         files.push_back(kernel::full_path(prelink.GetLstFile()));
     }
     for (const std::string& output :

@@ -1,7 +1,8 @@
 // Clean's work: the files a Build of the project leaves behind go, each only when it is there:
-// every source's object and listing, the pre-link step's C file, object and listing when the
-// project holds an Embedded C++ source, and the project's map, hex and absolute files. The
-// intermediates are the pipelines' to remove; the project's library stays.
+// every source's object, header list and listing, the pre-link step's C file, object, header
+// list and listing when the project holds an Embedded C++ source, and the project's map, hex
+// and absolute files. The intermediates are the pipelines' to remove; the project's library
+// stays.
 #pragma once
 
 #include "build_context.h"

@@ -3,6 +3,7 @@
 
 #include "compile_dispatch.h"
 #include "ecpp_pipeline.h"
+#include "header_dependencies.h"
 #include "kernel/paths.h"
 #include "library_step.h"
 #include "link_step.h"
@@ -19,11 +20,16 @@ bool is_header(const CFileInfo& file)
 }
 
 // The source's time is tested first, whatever the object, so that the record always holds
-// the time of the source this Build compiled or found compiled.
+// the time of the source this Build compiled or found compiled. The headers it read count
+// only while the make settings test dependencies.
 bool is_up_to_date(const BuildContext& build, CFileInfo& file)
 {
     const bool changed = file.IsSourceModified(build.GetDirs());
-    return !changed && FileExists(kernel::full_path(file.GetObjFile()));
+    const std::string object = kernel::full_path(file.GetObjFile());
+    if (changed || !FileExists(object))
+        return false;
+    return !checks_dependencies(build.GetProject()) ||
+           !headers_changed(dependency_list_path(object));
 }
 
 int compile_sources(BuildContext& build)

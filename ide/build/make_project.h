@@ -4,7 +4,8 @@
 //
 // A source is up to date when its last-write time equals the time stamp its record keeps (a
 // time that went backwards counts as a change too) and its object file exists; a source that
-// cannot be read counts as unchanged. A changed source's record takes the new time before it
+// cannot be read counts as unchanged. With "Check Auto Dependencies" ticked, the headers it
+// read when it was last compiled must not have changed either (header_dependencies.h). A changed source's record takes the new time before it
 // is compiled. Headers in the file list (".h", ".hpp", ".inc") are skipped. The first failing
 // source ends the Build: nothing after it is compiled, linked or archived.
 #pragma once

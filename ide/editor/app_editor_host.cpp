@@ -51,13 +51,23 @@ DocumentRegistry& AppEditorHost::Documents()
     return app_->Documents();
 }
 
+// The dialog runs as the application runs its dialogs, so that a script can answer it.
 std::optional<std::string> AppEditorHost::ChooseSavePath(const std::string& current)
 {
-    const QString path = QFileDialog::getSaveFileName(app_->MainFrame(), "Save As",
-                                                      QString::fromStdString(current));
+    QFileDialog dialog(app_->MainFrame(), "Save As", QString::fromStdString(current));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (app_->ExecDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().front();
     if (path.isEmpty())
         return std::nullopt;
     return path.toStdString();
+}
+
+bool AppEditorHost::MakeWayForSaveAs(const IdeDocument& saving, const std::string& path)
+{
+    return app_->Documents().MakeWayForSaveAs(saving, path);
 }
 
 bool AppEditorHost::IsProjectOpen()

@@ -25,6 +25,7 @@ public:
     EditorSearchState& SearchState() override { return search_; }
     DocumentRegistry& Documents() override;
     std::optional<std::string> ChooseSavePath(const std::string& current) override;
+    bool MakeWayForSaveAs(const IdeDocument& saving, const std::string& path) override;
     bool IsProjectOpen() override;
     bool IsOperationRunning() override;
     bool HasActiveView() override;

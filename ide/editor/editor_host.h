@@ -39,6 +39,10 @@ public:
 
     // The Save As dialog, starting at `current`; nothing when the user cancelled.
     virtual std::optional<std::string> ChooseSavePath(const std::string& current) = 0;
+    // `saving` is about to be saved as `path`. A file keeps one document, so another open
+    // document of that file is closed first: at once when it holds no changes, else once the
+    // user agreed to lose them. False when the user kept it, and the Save As is given up.
+    virtual bool MakeWayForSaveAs(const IdeDocument& saving, const std::string& path) = 0;
 
     virtual bool IsProjectOpen() = 0;
     // Whether a build operation runs: the project commands wait until it has ended.

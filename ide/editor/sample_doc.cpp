@@ -218,7 +218,8 @@ bool CSampleDoc::DoFileSave()
 bool CSampleDoc::DoSaveAs()
 {
     const std::optional<std::string> chosen = host_.ChooseSavePath(path_);
-    return chosen && !chosen->empty() && OnSaveDocument(*chosen);
+    return chosen && !chosen->empty() && host_.MakeWayForSaveAs(*this, *chosen) &&
+           OnSaveDocument(*chosen);
 }
 
 bool CSampleDoc::ReloadFromDisk()

@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <filesystem>
+#include <system_error>
 
 #include "brace_navigation.h"
 #include "output_host.h"
@@ -141,6 +143,14 @@ void COutputList::OpenLine(int row)
     // The tools name files relative to the project directory; the path is resolved against
     // it rather than by changing the process's directory, which the worker thread shares.
     const std::string path = resolve_project_path(file, host_.ProjectDir());
+    // A build removes its intermediate files once a source is done, and a message may name
+    // one of them (the assembler's, of the optimizer's output) or a file since deleted.
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        host_.Prompt().Show(missing_target_message(path), PromptIcon::Exclamation,
+                            PromptButtons::Ok);
+        return;
+    }
     if (is_binary_target(path))
         return;
     TextView* view = host_.OpenDocument(path);

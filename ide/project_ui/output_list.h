@@ -1,7 +1,7 @@
 // One list of the output bar: Build, Debug, Find in Files 1 or Find in Files 2. Each line may
 // carry the file and the line it speaks of; a double click opens that file there (with the
 // error mark in the Build list, without it in the Find in Files lists, at no particular line
-// in the Debug list). Its context menu clears, copies, saves the lines and runs Go To Line.
+// in the Debug list), or says that the file is no longer there. Its context menu clears, copies, saves the lines and runs Go To Line.
 #pragma once
 
 #include <QListWidget>

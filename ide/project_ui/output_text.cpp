@@ -26,6 +26,11 @@ bool write_text_file(const std::string& path, const std::string& text)
     return std::fclose(file.release()) == 0 && written;
 }
 
+std::string missing_target_message(const std::string& path)
+{
+    return "The file " + path + " that this message names is no longer there.";
+}
+
 bool is_binary_target(std::string_view path)
 {
     for (std::string_view ext : {".obj", ".abs", ".hex", ".opt", ".lib", ".aof"})

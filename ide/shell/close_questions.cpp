@@ -26,6 +26,14 @@ std::string document_save_question(const IdeDocument& document)
     return "Save changes to " + name + "?";
 }
 
+std::string save_as_over_open_question(const IdeDocument& other)
+{
+    const std::string path = other.GetPathName();
+    return path + " is open in another window, with changes that are not saved.\n"
+                  "Close that window, losing its changes, and save this text as " +
+           path + "?";
+}
+
 ClosePlan AskCloseQuestions(const ProjectToClose& project,
                             const std::vector<IdeDocument*>& documents, UserPrompt& prompt)
 {

@@ -32,3 +32,6 @@ bool SavePlannedDocuments(const ClosePlan& plan);
 // "Save changes to <path>?": the question for a document, named by its path or, while
 // untitled, by its title.
 std::string document_save_question(const IdeDocument& document);
+
+// The question before Save As writes over the file of `other`, an open document with changes.
+std::string save_as_over_open_question(const IdeDocument& other);

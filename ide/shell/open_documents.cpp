@@ -144,6 +144,31 @@ void OpenDocuments::CloseActive()
     closing_without_questions_ = asked;
 }
 
+bool OpenDocuments::MakeWayForSaveAs(const IdeDocument& saving, const std::string& path)
+{
+    ShellDocument* other = Find(path);
+    if (!other || other == &saving)
+        return true;
+    if (other->IsModified() &&
+        prompt_.Show(save_as_over_open_question(*other), PromptIcon::Question,
+                     PromptButtons::YesNo) != PromptAnswer::Yes)
+        return false;
+    CloseUnasked(*other);
+    return true;
+}
+
+void OpenDocuments::CloseUnasked(ShellDocument& document)
+{
+    const bool asked = closing_without_questions_;
+    closing_without_questions_ = true;
+    for (CChildFrame* frame : FramesOf(document))
+        frame->close();
+    closing_without_questions_ = asked;
+    // Its windows go with the next events; the document goes now, so that nothing (the
+    // file-change watcher's reload question) speaks of it once its file has been written.
+    Forget(&document);
+}
+
 void OpenDocuments::Forget(ShellDocument* document)
 {
     auto found = std::find_if(documents_.begin(), documents_.end(),

@@ -38,6 +38,10 @@ public:
     ShellDocument* New();
     // Another window on the active frame's document.
     void NewWindow();
+    // `saving` is about to be saved as `path`: another document of that file closes first,
+    // at once when it holds no changes, else when the user agrees to lose them. False when the
+    // user kept it.
+    bool MakeWayForSaveAs(const IdeDocument& saving, const std::string& path);
     // Closes the active document, every window of it, after the save question.
     void CloseActive();
     // Asks the save questions of every document, saves and closes them all.
@@ -59,6 +63,8 @@ public:
 
 private:
     void AddFrame(ShellDocument& document);
+    // Closes every window of `document` and lets it go, asking nothing.
+    void CloseUnasked(ShellDocument& document);
     bool MayCloseFrame(CChildFrame* frame);
     // Asks whether a modified document is saved before it closes and saves it when the user
     // says so; false when the user cancelled or the save failed.

@@ -21,6 +21,9 @@ constexpr std::string_view kLineEndNote = "Converted [CR+LF] to [LF]";
 constexpr std::string_view kUnterminatedCharacter = "Unterminated character constant";
 constexpr std::string_view kJoinedString = "Unterminated string literal, catenated to the next line";
 constexpr std::string_view kOpenComment = "End of input with unterminated comment";
+// mcpp's warning for a null character at the start of a line, after which it reads no more of
+// the file: the preprocessor's own error for the file says so.
+constexpr std::string_view kNullCharacter = "null character ignored";
 
 // "<file>:<digits>" in front of the marker at `at`: fills the file and line.
 bool read_place(std::string_view line, std::size_t at, Diagnostic& diagnostic)
@@ -118,7 +121,8 @@ std::vector<Diagnostic> select_diagnostics(const std::vector<Diagnostic>& all,
                 continue;
             unplaced_seen = true;
         }
-        if (diagnostic.text == kLineEndNote || is_long_source_warning(diagnostic))
+        if (diagnostic.text == kLineEndNote || diagnostic.text == kNullCharacter ||
+            is_long_source_warning(diagnostic))
             continue;
         if (context.assembly && diagnostic.kind == MSG_WARNING &&
             diagnostic.text.starts_with(kUnterminatedCharacter))

@@ -27,6 +27,8 @@ struct DiagnosticContext {
 
 // The diagnostics the host hears about, in order:
 // - the note that CR LF line ends were read as LF is dropped (such sources are normal here);
+// - the warning that a null character is ignored is dropped: mcpp reads no further in that
+//   file, which the preprocessor reports as an error of its own;
 // - the warnings about line numbers past 32767 are dropped (the readers take greater ones);
 // - for assembly text, the warnings about an unterminated character constant are dropped:
 //   mcpp cannot tell a comment and warns for every apostrophe in one, while a real one in an

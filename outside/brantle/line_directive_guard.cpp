@@ -79,9 +79,14 @@ bool has_line_directives(std::string_view text)
     return found;
 }
 
+std::string source_name_line(std::string_view source_name)
+{
+    return "#line 1 \"" + std::string(source_name) + "\"\n";
+}
+
 std::string guard_line_directives(std::string_view text, std::string_view source_name)
 {
-    std::string out = "#line 1 \"" + std::string(source_name) + "\"\n";
+    std::string out = source_name_line(source_name);
     for_each_line(text, [&out](std::string_view line, bool ended) {
         if (LineDirective directive = line_directive(line); directive.number > 0) {
             out += "#line " + std::to_string(other_number(directive.number)) + "\n";

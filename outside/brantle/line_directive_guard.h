@@ -27,9 +27,12 @@ inline constexpr std::string_view kPlacePragma = "#pragma __brantle_place";
 // Whether `text` holds a line that may be a "#line" directive with a number.
 bool has_line_directives(std::string_view text);
 
-// `text` with the guard lines in front of each "#line" directive with a number, under a first
-// line "#line 1" naming `source_name`, so that the guarded copy stands for the source in
-// every name, __FILE__ included.
+// The first line of a copy of the source that mcpp reads in its place: "#line 1" naming
+// `source_name`, so that the copy stands for the source in every name, __FILE__ included.
+std::string source_name_line(std::string_view source_name);
+
+// `text` with the guard lines in front of each "#line" directive with a number, under the
+// first line of a copy (source_name_line).
 std::string guard_line_directives(std::string_view text, std::string_view source_name);
 
 // The file name a guard pragma carries as the directive wrote it (empty when the directive

@@ -15,6 +15,7 @@
 // stand-in for it afterwards is left out.
 #include "line_rewriter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <filesystem>
@@ -55,10 +56,16 @@ public:
             files_.back().written = mcpp_name;
         } else if (line == 1) {
             std::string full = resolve(mcpp_name);
+            if (std::find(entered_.begin(), entered_.end(), full) == entered_.end())
+                entered_.push_back(full);
             files_.push_back({mcpp_name, full, full});
         }
         return files_.back().written;
     }
+
+    // The full paths of the files entered after the source, each once, in the order first
+    // entered.
+    const std::vector<std::string>& entered() const { return entered_; }
 
     const std::string& current() const { return files_.back().written; }
 
@@ -116,6 +123,7 @@ private:
     std::string_view source_name_;
     std::string_view main_alias_;
     std::vector<File> files_;
+    std::vector<std::string> entered_;
 };
 
 class MarkerWriter {
@@ -264,5 +272,6 @@ RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view sour
             writer.write_content(line);
         }
     }
+    result.files_entered = files.entered();
     return result;
 }

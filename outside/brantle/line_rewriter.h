@@ -12,6 +12,11 @@
 struct RewrittenOutput {
     std::string text;
     std::string mcpp_main_name;  // mcpp's name for the source (a full path), empty if unknown
+    // The files mcpp entered after the source, by their full paths, each once in the order
+    // first entered. mcpp marks the start of every file it opens, even one that gives no line
+    // (a header of definitions only), so these are the files it read. A marker of line 1
+    // written by a "#line" directive of an included file counts too: its name may be no file.
+    std::vector<std::string> files_entered;
 };
 
 // `source_name` is the host's name for the source; it replaces mcpp's name for the same file.

@@ -1,7 +1,8 @@
 // Calling mcpp: a forked child runs the library with its output and diagnostics going to
-// files in memory and sends both back through a pipe. The host process never runs mcpp
-// itself, so mcpp's globals, its unfreed blocks and any overrun of its fixed buffers stay in
-// the child, which ends with the run.
+// files in memory and sends both back through a pipe, a piece at a time, so that the child
+// never holds them in its own memory. The host process never runs mcpp itself, so mcpp's
+// globals, its unfreed blocks and any overrun of its fixed buffers stay in the child, which
+// ends with the run.
 #include "mcpp_call.h"
 
 #include <fcntl.h>
@@ -11,14 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,31 +42,48 @@ bool write_all(int fd, const char* data, std::size_t size)
     return true;
 }
 
-// A block on the pipe: its length as eight bytes, then its bytes.
-bool write_block(int fd, const std::string& text)
-{
-    uint64_t size = text.size();
-    return write_all(fd, reinterpret_cast<const char*>(&size), sizeof size) &&
-           write_all(fd, text.data(), size);
-}
+constexpr std::size_t kPieceSize = 65536;
 
-// All that was written to the file of `fd`, from its start.
-std::optional<std::string> whole_file(int fd)
+// Reads up to `size` bytes; fewer only at the end of the input. -1 when reading fails.
+ssize_t read_some(int fd, char* data, std::size_t size)
 {
-    if (::lseek(fd, 0, SEEK_SET) != 0)
-        return std::nullopt;
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        ssize_t count = read(fd, buffer, sizeof buffer);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t count = read(fd, data + done, size - done);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return std::nullopt;
+            return -1;
         if (count == 0)
-            return text;
-        text.append(buffer, static_cast<std::size_t>(count));
+            break;
+        done += static_cast<std::size_t>(count);
     }
+    return static_cast<ssize_t>(done);
+}
+
+bool read_exactly(int fd, char* data, std::size_t size)
+{
+    return read_some(fd, data, size) == static_cast<ssize_t>(size);
+}
+
+// A block on the pipe: its length as eight bytes, then its bytes. The block of a file is all
+// that was written to it, from its start, sent a piece at a time.
+bool write_file_block(int pipe, int file)
+{
+    off_t end = ::lseek(file, 0, SEEK_END);
+    if (end < 0 || ::lseek(file, 0, SEEK_SET) != 0)
+        return false;
+    uint64_t size = static_cast<uint64_t>(end);
+    if (!write_all(pipe, reinterpret_cast<const char*>(&size), sizeof size))
+        return false;
+    char piece[kPieceSize];
+    while (size > 0) {
+        std::size_t wanted = static_cast<std::size_t>(std::min<uint64_t>(size, sizeof piece));
+        if (!read_exactly(file, piece, wanted) || !write_all(pipe, piece, wanted))
+            return false;
+        size -= wanted;
+    }
+    return true;
 }
 
 // Makes standard output or error (`target`) a file in memory; its descriptor, or -1. The files
@@ -83,20 +100,6 @@ int memory_file_for(int target, const char* name)
     if (fd < 0 || ::dup2(fd, target) < 0)
         return -1;
     return fd;
-}
-
-bool read_block(std::string_view& rest, std::string& block)
-{
-    uint64_t size = 0;
-    if (rest.size() < sizeof size)
-        return false;
-    std::memcpy(&size, rest.data(), sizeof size);
-    rest.remove_prefix(sizeof size);
-    if (rest.size() < size)
-        return false;
-    block.assign(rest.substr(0, size));
-    rest.remove_prefix(size);
-    return true;
 }
 
 // Caps the child's address space at what it holds now plus `budget`, so that an input that
@@ -154,71 +157,122 @@ void end_with_host(pid_t host)
     mcpp_reset_def_out_func();
     mcpp_use_mem_buffers(0);
     mcpp_lib_main(static_cast<int>(argv.size()) - 1, argv.data());
-    bool flushed = std::fflush(stdout) == 0 && std::fflush(stderr) == 0;
-    std::optional<std::string> text = whole_file(output);
-    std::optional<std::string> messages = whole_file(diagnostics);
-    bool sent = flushed && text && messages && write_block(fd, *text) &&
-                write_block(fd, *messages);
+    bool sent = std::fflush(stdout) == 0 && std::fflush(stderr) == 0 &&
+                write_file_block(fd, output) && write_file_block(fd, diagnostics);
     _exit(sent ? 0 : 1);  // no exit handlers: they belong to the host
 }
 
-std::string read_until_closed(int fd)
+std::vector<std::string> command_words(const std::vector<std::string>& arguments)
 {
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-}
-
-bool ended_cleanly(pid_t child)
-{
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return false;
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::vector<std::string> words = {"mcpp"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
 }
 
 }  // namespace
 
-McppOutput run_mcpp(const std::vector<std::string>& arguments, std::size_t memory_budget)
+McppRun::McppRun(const std::vector<std::string>& arguments, std::size_t memory_budget)
 {
-    std::vector<std::string> words = {"mcpp"};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> words = command_words(arguments);
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    McppOutput output;
     int pipe_ends[2];
     if (pipe2(pipe_ends, O_CLOEXEC) != 0)
-        return output;
+        return;
     // What the host has buffered for its own output must not be written twice.
     std::fflush(nullptr);
     const pid_t host = getpid();
-    pid_t child = fork();
-    if (child == 0) {
+    pid_ = fork();
+    if (pid_ == 0) {
         close(pipe_ends[0]);
         run_in_child(argv, pipe_ends[1], memory_budget, host);
     }
     close(pipe_ends[1]);
-    if (child < 0) {
+    if (pid_ < 0)
         close(pipe_ends[0]);
-        return output;
+    else
+        pipe_ = pipe_ends[0];
+}
+
+McppRun::~McppRun()
+{
+    if (pipe_ >= 0)
+        close(pipe_);
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        wait_for_end();
     }
-    std::string bytes = read_until_closed(pipe_ends[0]);
-    close(pipe_ends[0]);
-    bool clean = ended_cleanly(child);
-    std::string_view rest = bytes;
-    output.completed = clean && read_block(rest, output.text) &&
-                       read_block(rest, output.diagnostics) && rest.empty();
+}
+
+McppOutput McppRun::finish()
+{
+    McppOutput output;
+    output.completed = pipe_ >= 0 && read_block(output.text) &&
+                       read_block(output.diagnostics) && ended_cleanly();
     return output;
+}
+
+McppOutput McppRun::finish(const std::function<void(std::string_view)>& take_text)
+{
+    McppOutput output;
+    output.completed = pipe_ >= 0 && read_block(take_text) &&
+                       read_block(output.diagnostics) && ended_cleanly();
+    return output;
+}
+
+bool McppRun::read_block(std::string& block)
+{
+    uint64_t size = 0;
+    if (!read_size(size))
+        return false;
+    block.resize(static_cast<std::size_t>(size));
+    return read_exactly(pipe_, block.data(), block.size());
+}
+
+bool McppRun::read_block(const std::function<void(std::string_view)>& take)
+{
+    uint64_t size = 0;
+    if (!read_size(size))
+        return false;
+    std::string piece(kPieceSize, '\0');
+    while (size > 0) {
+        std::size_t wanted = static_cast<std::size_t>(std::min<uint64_t>(size, kPieceSize));
+        if (!read_exactly(pipe_, piece.data(), wanted))
+            return false;
+        take(std::string_view(piece.data(), wanted));
+        size -= wanted;
+    }
+    return true;
+}
+
+bool McppRun::read_size(uint64_t& size)
+{
+    return read_exactly(pipe_, reinterpret_cast<char*>(&size), sizeof size);
+}
+
+bool McppRun::ended_cleanly()
+{
+    char extra = 0;
+    bool nothing_more = read_some(pipe_, &extra, 1) == 0;
+    close(pipe_);
+    pipe_ = -1;
+    int status = wait_for_end();
+    return nothing_more && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int McppRun::wait_for_end()
+{
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return status;
+}
+
+McppOutput run_mcpp(const std::vector<std::string>& arguments, std::size_t memory_budget)
+{
+    return McppRun(arguments, memory_budget).finish();
 }

@@ -1,5 +1,6 @@
-// The preprocessor's run: check the files, let mcpp do the work, rewrite its line markers,
-// pass its diagnostics on and write the .i file.
+// The preprocessor's run: check the files, let mcpp do the work (and, for C, a second run of
+// it that marks the macro arguments), keep the tokens of the arguments apart, rewrite mcpp's
+// line markers, pass its diagnostics on and write the .i file.
 #include "preprocess_run.h"
 
 #include <cerrno>
@@ -12,19 +13,24 @@
 #include <system_error>
 
 #include "diagnostics.h"
+#include "files_read_list.h"
 #include "kernel/tool_entry.h"
 #include "line_directive_guard.h"
 #include "line_rewriter.h"
+#include "macro_boundaries.h"
 #include "mcpp_arguments.h"
 #include "mcpp_call.h"
 #include "own_folder.h"
 #include "passed_directives.h"
 #include "regular_input.h"
+#include "source_scan.h"
 #include "staged_output.h"
+#include "token_separation.h"
 
 namespace {
 
 constexpr uint32_t kAssemblyTextFlag = 1u << 3;
+constexpr std::size_t kByteOrderMarkSize = 3;
 
 // mcpp does not number its diagnostics.
 constexpr int kMessageNumber = 0;
@@ -41,6 +47,28 @@ void report(PreprocessRun& run, MsgType kind, const std::string& file, long line
 void report_internal_error(PreprocessRun& run)
 {
     report(run, MSG_INTERNAL, "", 0, "Internal error in the preprocessor");
+}
+
+// A source too large for the memory there is (its text is held whole) names the source.
+void report_out_of_memory(PreprocessRun& run)
+{
+    report(run, MSG_FATAL, run.source_file, 0, "Not enough memory");
+}
+
+// A null character at `line` of `file`: mcpp would drop the text after it (see source_scan.h),
+// so the file is refused.
+void report_null_character(PreprocessRun& run, const std::string& file, long line)
+{
+    report(run, MSG_ERROR, file, line, "Illegal null character");
+}
+
+// The files mcpp included are looked at after its run, as only mcpp finds them.
+void report_null_characters(PreprocessRun& run, const std::vector<std::string>& files)
+{
+    for (const std::string& file : files) {
+        if (long line = scan_source(file).null_line; line > 0)
+            report_null_character(run, file, line);
+    }
 }
 
 std::string copy_of(const char* text)
@@ -105,32 +133,83 @@ bool is_plain_name(const std::string& name)
     return name.find_first_of("\"\\\n") == std::string::npos;
 }
 
-// A C source with "#line" directives is read by mcpp through a guarded copy in a folder of the
-// run's own (see line_directive_guard.h). The copy's folder holds nothing else, so the
+// mcpp reads a copy of the source in a folder of the run's own where the source as it stands
+// would mislead it: a C source with "#line" directives is guarded (see line_directive_guard.h),
+// and a UTF-8 byte-order mark at the start, which mcpp would take for text in front of the
+// first line, is left out, as C compilers skip it. The copy's folder holds nothing else, so the
 // source's own folder leads the include path, where mcpp would otherwise look first for a
-// quoted include of the source. Without such directives, or when no copy can be made, mcpp
-// reads the source itself.
+// quoted include of the source. Without such a need, or when no copy can be made, mcpp reads
+// the source itself.
 // True when mcpp is to read the copy made in `folder`.
-bool use_guarded_copy(const PreprocessRun& run, McppRequest& request,
-                      std::optional<OwnFolder>& folder)
+bool use_source_copy(const PreprocessRun& run, const SourceScan& scan, McppRequest& request,
+                     std::optional<OwnFolder>& folder)
 {
-    if (run.assembly || !is_plain_name(run.source_file))
+    const bool guarded = !run.assembly && scan.line_directives;
+    if (!(guarded || scan.byte_order_mark) || !is_plain_name(run.source_file))
         return false;
-    std::optional<std::string> text = read_whole(run.source_file);
-    if (!text || !has_line_directives(*text))
+    std::optional<std::string> whole = read_whole(run.source_file);
+    if (!whole)
         return false;
+    std::string_view text = *whole;
+    if (scan.byte_order_mark)
+        text.remove_prefix(kByteOrderMarkSize);
     folder.emplace(own_temporary_folder("brantle-"));
     if (!folder->made())
         return false;
     const std::filesystem::path source(run.source_file);
     const std::filesystem::path copy = folder->path() / source.filename();
-    if (write_file(copy.string(), guard_line_directives(*text, run.source_file)))
-        return false;  // mcpp reads the source itself, as it would without the directives
+    std::string copy_text = guarded ? guard_line_directives(text, run.source_file)
+                                    : source_name_line(run.source_file) + std::string(text);
+    whole.reset();
+    if (write_file(copy.string(), copy_text))
+        return false;  // mcpp reads the source itself, as it would without the copy
     std::error_code error;
     std::filesystem::path source_dir = std::filesystem::absolute(source, error).parent_path();
     request.include_dirs.insert(request.include_dirs.begin(), source_dir.string());
     request.source_file = copy.string();
     return true;
+}
+
+// The run of mcpp with its marks, for a C source (mcpp keeps none in assembler-source mode),
+// started at once to go on beside the plain run.
+std::optional<McppRun> start_marked_run(const PreprocessRun& run, McppRequest request)
+{
+    if (run.assembly)
+        return std::nullopt;
+    request.mark_macros = true;
+    return std::optional<McppRun>(std::in_place, mcpp_arguments(request));
+}
+
+// mcpp writes a macro's arguments into its replacement list without a separator, which can
+// join two tokens into another one (see macro_boundaries.h). A second run of mcpp with its
+// marks, `marked_run` (started beside the first), shows where the edges of the arguments
+// fall, and a space keeps the tokens apart there. When the marked run fails, or does not
+// hold the same text, the text stays as it is.
+void keep_tokens_apart(McppRun& marked_run, std::string& text)
+{
+    MacroBoundaries boundaries(text);
+    McppOutput run =
+        marked_run.finish([&boundaries](std::string_view piece) { boundaries.read(piece); });
+    if (!run.completed)
+        return;
+    std::optional<std::vector<std::size_t>> offsets = boundaries.finish();
+    if (offsets && !offsets->empty())
+        text = separate_tokens(text, *offsets);
+}
+
+// The list of the files read, beside the output (files_read_list.h). A file entered that is
+// no file (a name that a "#line" directive of a header gave) is left out.
+void write_files_read(PreprocessRun& run, const std::vector<std::string>& entered)
+{
+    std::string text;
+    for (const std::string& file : entered) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error))
+            text += file + "\n";
+    }
+    const std::string list = files_read_list_name(run.output_file);
+    if (std::optional<std::string> failure = write_file(list, text))
+        report(run, MSG_FATAL, list, 0, "Can't write output file: " + *failure);
 }
 
 }  // namespace
@@ -141,6 +220,7 @@ PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
       defines(copy_of(record.defines)),
       include_path(copy_of(record.includePath)),
       assembly(record.sourceKind == 1 || (record.cppFlags & kAssemblyTextFlag) != 0),
+      list_files_read((record.cppFlags & CPP_LIST_FILES_READ) != 0),
       report({record.msgOut, nullptr}, "P")
 {
 }
@@ -153,27 +233,41 @@ void preprocess(PreprocessRun& run)
         report(run, MSG_FATAL, run.source_file, 0, "No output file given");
         return;
     }
+    SourceScan scan = scan_source(run.source_file);
+    if (scan.null_line > 0) {
+        report_null_character(run, run.source_file, scan.null_line);
+        return;
+    }
 
     McppRequest request = make_request(run);
-    std::optional<OwnFolder> guard_folder;
-    const bool guarded = use_guarded_copy(run, request, guard_folder);
+    std::optional<OwnFolder> copy_folder;
+    const bool copied = use_source_copy(run, scan, request, copy_folder);
+    std::optional<McppRun> marked_run = start_marked_run(run, request);
     McppOutput mcpp = run_mcpp(mcpp_arguments(request));
     if (!mcpp.completed) {  // mcpp broke down on this input; there is no .i file to write
         report_internal_error(run);
         return;
     }
+    if (marked_run)
+        keep_tokens_apart(*marked_run, mcpp.text);
     std::vector<Diagnostic> diagnostics = parse_diagnostics(mcpp.diagnostics);
     // mcpp's warnings tell where the directive lines it passed through stand.
     RewrittenOutput output =
         rewrite_output(mcpp.text, run.source_file, run.assembly, passed_directives(diagnostics),
-                       guarded ? std::string_view(run.source_file) : std::string_view());
+                       copied ? std::string_view(run.source_file) : std::string_view());
+    mcpp = McppOutput();
+    report_null_characters(run, output.files_entered);
 
     DiagnosticContext context{run.assembly, output.mcpp_main_name, run.source_file};
     for (const Diagnostic& d : select_diagnostics(diagnostics, context))
         report(run, d.kind, d.file, d.line, d.text);
 
-    if (std::optional<std::string> failure = write_file(run.output_file, output.text))
+    if (std::optional<std::string> failure = write_file(run.output_file, output.text)) {
         report(run, MSG_FATAL, run.output_file, 0, "Can't write output file: " + *failure);
+        return;
+    }
+    if (run.list_files_read)
+        write_files_read(run, output.files_entered);
 }
 
 int preprocess_record(const CppFileSetStruct& record, unsigned* errors, unsigned* warnings)
@@ -184,6 +278,7 @@ int preprocess_record(const CppFileSetStruct& record, unsigned* errors, unsigned
 kernel::EarlyEnd PreprocessRun::early_end()
 {
     kernel::EarlyEnd end;
+    end.out_of_memory = [this] { report_out_of_memory(*this); };
     end.internal_fault = [this] { report_internal_error(*this); };
     return end;
 }

@@ -15,9 +15,11 @@ struct PreprocessRun {
     std::string defines;       // "name=value;" entries
     std::string include_path;  // directories separated by ";"
     bool assembly;             // assembler-source mode
+    bool list_files_read;      // the list of the files read goes beside the output
     kernel::Reporter report;   // tag "P"
 
-    // A fault of our own, memory running out included, is an internal message.
+    // Memory running out is a fatal message naming the source; any other fault of our own is
+    // an internal message.
     kernel::EarlyEnd early_end();
 };
 

@@ -57,8 +57,8 @@ TEST_F(OpenConvertedProject, YesConvertsKeepsTheBackupAndOpensTheProject)
 
 // The old file's segment names are empty. Nothing in the old format makes an empty name stand
 // for a default, and the tools would meet empty segment directives: the project opens with
-// the defaults in their place, says so once with the Names pages' message, and is modified,
-// so that saving writes names the build can use.
+// the defaults in their place, says once which names were empty and that the defaults are
+// used, and is modified, so that saving writes names the build can use.
 TEST_F(OpenConvertedProject, EmptySegmentNamesAreReportedAndGiveWayToTheDefaults)
 {
     OldProject old;
@@ -68,7 +68,10 @@ TEST_F(OpenConvertedProject, EmptySegmentNamesAreReportedAndGiveWayToTheDefaults
 
     ASSERT_TRUE(session.IsOpen());
     ASSERT_EQ(prompt.shown.size(), 2u);
-    EXPECT_EQ(prompt.shown[1].text, "Invalid segment name: ");
+    EXPECT_EQ(prompt.shown[1].text,
+              "Empty segment names were replaced by their defaults:\n\n"
+              "Compiler settings of the project and main.c:\n"
+              "?CODE, ?DATA, ?BDATA, ?DDATA, ?XDATA,\n?BIT, ?BSS, ?FARCODE, ?FARDATA, ?TEXT");
     EXPECT_EQ(prompt.shown[1].icon, PromptIcon::Exclamation);
     const CCompilerSettings& set = session.Project().Settings.CompilerSettings;
     EXPECT_EQ(set.GetCodeSeg(), "?CODE");

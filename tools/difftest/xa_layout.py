@@ -1,10 +1,12 @@
 """The XA's layout of structures and unions, given to a csmith program's reference build.
 
 avr-gcc lays out a structure byte by byte: no padding, and bit-fields packed bit after bit
-across byte boundaries. velcor aligns every member wider than a char, every pointer, structure
-and union member and every bit-field word on an even offset, rounds the size of each structure
-and union up to even, and packs bit-fields into 16-bit words, lowest bit first, starting a new
-word for a field that does not fit the rest of the current one (and after any other member).
+across byte boundaries. velcor aligns every member wider than a char, every pointer, array
+(a char array too), structure and union member and every bit-field word on an even offset,
+rounds the size of each array member, structure and union up to even (so the member after a
+char array of odd length starts on an even offset), and packs bit-fields into 16-bit words,
+lowest bit first, starting a new word for a field that does not fit the rest of the current
+one (and after any other member).
 A program that reads a union through another member than the one it wrote, or reads a
 bit-field's neighbour that way, sees that layout, which C leaves to the implementation.
 
@@ -28,10 +30,16 @@ BYTE_TYPES = ("int8_t", "uint8_t", "char")
 WORD_BITS = 16
 
 
+def is_array_member(declaration: str) -> bool:
+    """Whether a member that is not a bit-field is an array."""
+    return "[" in declaration
+
+
 def is_byte_member(declaration: str) -> bool:
-    """Whether a member that is not a bit-field has a one-byte type (no pointer)."""
+    """Whether a member that is not a bit-field has a one-byte type (no pointer, no array)."""
     words = declaration.replace("*", " * ").split()
-    return "*" not in words and any(word in BYTE_TYPES for word in words)
+    return ("*" not in words and not is_array_member(declaration)
+            and any(word in BYTE_TYPES for word in words))
 
 
 class Definition:
@@ -40,6 +48,9 @@ class Definition:
     def __init__(self, is_union: bool):
         self.is_union = is_union
         self.bits_in_word: int | None = None  # None: the last member was no bit-field
+        # An array takes an even number of bytes on the XA, where avr-gcc ends a char array
+        # of odd length on an odd offset: the member after an array starts on an even one.
+        self.after_array = False
 
     def member(self, line: str) -> str:
         field = BIT_FIELD.match(line)
@@ -49,13 +60,16 @@ class Definition:
         if not plain:
             return line
         after_bit_field = self.bits_in_word is not None
+        after_array = self.after_array
         self.bits_in_word = None
         head = plain.group("head")
-        if is_byte_member(head) and not after_bit_field:
+        self.after_array = is_array_member(head)
+        if is_byte_member(head) and not after_bit_field and not after_array:
             return line
         return f"{head}{ALIGNED};"
 
     def bit_field(self, head: str, width: int) -> str:
+        self.after_array = False  # a bit-field that follows starts a word of its own anyway
         if self.is_union:
             # Every member of a union starts at its first byte, a bit-field at its lowest bit.
             return f"{head} : {width}{ALIGNED};"

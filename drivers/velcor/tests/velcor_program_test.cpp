@@ -81,6 +81,37 @@ TEST(VelcorProgram, CompilesASourceWithTheToolsBesideIt)
     EXPECT_NE(bad.out.find("ERROR(C:"), std::string::npos) << bad.out;
 }
 
+// A UTF-8 byte-order mark in front of the first line, as editors write it, is skipped with the
+// preprocessor and without it. A null character would make the preprocessor drop the text
+// after it: the source is refused with the line, and no object is written.
+TEST(VelcorProgram, ByteOrderMarkIsSkippedAndNullCharacterRefused)
+{
+    using namespace std::string_literals;
+    ScratchDir folder;
+    folder.write_text("h.h", "int from_header(void);\n");
+    folder.write_text("bom.c", "\xEF\xBB\xBF#include \"h.h\"\nint f(void) { return 1; }\n");
+    folder.write_text("plain.c", "\xEF\xBB\xBFint f(void) { return 1; }\n");
+    folder.write_text("nul.c", "int f(void) { return 1; }\n\0int g(void) { return no_such; }\n"s);
+    const struct {
+        std::vector<std::string> args;
+        int exit_code;
+        std::string messages;  // what velcor prints between the source's name and the end
+        const char* object;
+    } kCases[] = {
+        {{"bom.c"}, 0, "", "bom.obj"},
+        {{"/Gnocpp", "plain.c"}, 0, "", "plain.obj"},
+        {{"nul.c"}, 2, "ERROR(P:0):nul.c(2):Illegal null character\n", "nul.obj"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.args.back());
+        ProgramRun run = run_program(kVelcor, c.args, folder.path());
+        EXPECT_EQ(run.exit_code, c.exit_code) << run.out;
+        std::string listed = kBanner + c.args.back() + "...\n" + c.messages;
+        EXPECT_TRUE(run.out.starts_with(listed)) << run.out;
+        EXPECT_EQ(std::filesystem::exists(folder / c.object), c.exit_code == 0);
+    }
+}
+
 // Messages that cannot be written are no clean run: with standard output on a full device
 // velcor fails, and says so on the error output.
 TEST(VelcorProgram, LostMessagesFailTheRun)

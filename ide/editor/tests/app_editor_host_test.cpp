@@ -3,6 +3,8 @@
 #include "app_editor_host.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QFileDialog>
+#include <QMdiArea>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,53 @@ TEST_F(EditorInIde, AToolRunSaveThenUndoStillAsksOnClose)
     EXPECT_FALSE(ide.frame().ActiveChildFrame()->close());
     EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>{"Save changes to " + path + "?"});
     EXPECT_EQ(dir.read_text("main.c"), "int a;\n");
+}
+
+// Save As onto a file open in another window: a file keeps one document. The other window,
+// with changes, closes only when the user agrees to lose them; without changes it closes at
+// once; either way the file holds what Save As wrote and one window shows it.
+TEST_F(EditorInIde, SaveAsOntoAFileOpenElsewhereLeavesOneDocumentOfIt)
+{
+    const std::string first = dir.write_text("first.c", "int first;\n");
+    const std::string second = dir.write_text("second.c", "int second;\n");
+    ide.app->SetDialogExec([&second](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(QString::fromStdString(second));
+        return int(QDialog::Accepted);
+    });
+    Open(second).SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "/* kept */ ");
+    CSampleView& saving = Open(first);
+    const std::string question = second + " is open in another window, with changes that are "
+                                 "not saved.\nClose that window, losing its changes, and save "
+                                 "this text as " + second + "?";
+
+    ide.prompt.answers = {PromptAnswer::No};
+    ide.frame().Router().Execute(cmd::kFileSaveAs);
+    EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>{question});
+    EXPECT_EQ(ide.app->Documents().GetDocuments().size(), 2u);
+    EXPECT_EQ(saving.Document().GetPathName(), first);
+    EXPECT_EQ(dir.read_text("second.c"), "int second;\n");
+
+    ide.prompt.answers = {PromptAnswer::Yes};
+    ide.frame().Router().Execute(cmd::kFileSaveAs);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ide.app->Documents().GetDocuments().size(), 1u);
+    EXPECT_EQ(ide.app->Documents().GetDocuments().front(), &saving.Document());
+    EXPECT_EQ(ide.frame().MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(saving.Document().GetPathName(), second);
+    EXPECT_EQ(dir.read_text("second.c"), "int first;\n");
+
+    // The file is open again, unchanged, and a new window saves over it: nothing is asked.
+    ide.prompt.shown.clear();
+    const std::string third = dir.write_text("third.c", "int third;\n");
+    Open(third);
+    ide.frame().Router().Execute(cmd::kFileSaveAs);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ide.prompt.shown.empty());
+    ASSERT_EQ(ide.app->Documents().GetDocuments().size(), 1u);
+    EXPECT_EQ(ide.app->Documents().GetDocuments().front()->GetPathName(), second);
+    EXPECT_EQ(dir.read_text("second.c"), "int third;\n");
+    // The watcher counts the folder once, for the one document left.
+    EXPECT_EQ(ide.app->m_fileWatcher.GetDirectoryUses(dir.path().string() + "/"), 1u);
 }
 
 }  // namespace

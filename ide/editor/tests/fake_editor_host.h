@@ -33,6 +33,11 @@ public:
     EditorSearchState& SearchState() override { return search; }
     DocumentRegistry& Documents() override { return *this; }
     std::optional<std::string> ChooseSavePath(const std::string&) override { return save_path; }
+    bool MakeWayForSaveAs(const IdeDocument&, const std::string& path) override
+    {
+        save_as_targets.push_back(path);
+        return make_way;
+    }
     bool IsProjectOpen() override { return project_open; }
     bool HasActiveView() override { return active_view; }
     void AddFileToProject(const std::string& path) override { added.push_back(path); }
@@ -60,6 +65,8 @@ public:
     EditorSearchState search;
     QsciPrinter printer;
     std::optional<std::string> save_path;
+    bool make_way = true;                      // the answer to a Save As onto an open file
+    std::vector<std::string> save_as_targets;  // the paths Save As asked to make way for
     bool project_open = false;
     bool active_view = true;
     std::vector<std::string> added;

@@ -1,5 +1,5 @@
 // A converted project's bad segment names give way to the defaults, each bad text reported
-// once with the Names pages' message.
+// once with the Names pages' message and the empty ones together, by the sets that held them.
 #include "segment_name_repair.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,12 @@ TEST(SegmentNameRepair, EmptyNamesEverywhereGiveOneMessageAndTheDefaults)
     RecordingPrompt prompt;
 
     EXPECT_TRUE(ReplaceInvalidSegmentNames(project, prompt));
-    EXPECT_EQ(texts(prompt), std::vector<std::string>{"Invalid segment name: "});
+    EXPECT_EQ(texts(prompt),
+              std::vector<std::string>{
+                  "Empty segment names were replaced by their defaults:\n\n"
+                  "Assembler settings of the project:\n?BSS\n\n"
+                  "Compiler settings of the project, main.c and boot.asm:\n"
+                  "?CODE, ?DATA, ?BDATA, ?DDATA, ?XDATA,\n?BIT, ?BSS, ?FARCODE, ?FARDATA, ?TEXT"});
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_TRUE(same_field_values(project.Settings.CompilerSettings, CCompilerSettings()));
@@ -80,6 +85,29 @@ TEST(SegmentNameRepair, EachBadTextOnceAndGoodNamesAsTheyAre)
     prompt.shown.clear();
     EXPECT_FALSE(ReplaceInvalidSegmentNames(project, prompt));
     EXPECT_TRUE(prompt.shown.empty());
+}
+
+// Bad texts are reported as they are met; the empty names follow in one message, a line for
+// each different list, in the order the sets were met.
+TEST(SegmentNameRepair, EmptyNamesFollowTheBadTextsByTheirSets)
+{
+    CPrjInfo project = project_with_files();
+    project.Settings.CompilerSettings.SetTextSeg("");
+    project.Settings.CompilerSettings.SetCodeSeg("MY CODE");
+    project.Files[0].LocalSettings.CompilerSettings.SetTextSeg("");
+    project.Files[1].LocalSettings.AsmSettings.SetDataSeg("");
+    project.Files[1].LocalSettings.AsmSettings.SetBitSeg("");
+    RecordingPrompt prompt;
+
+    EXPECT_TRUE(ReplaceInvalidSegmentNames(project, prompt));
+    EXPECT_EQ(texts(prompt),
+              (std::vector<std::string>{
+                  "Invalid segment name: MY CODE",
+                  "Empty segment names were replaced by their defaults:\n\n"
+                  "Compiler settings of the project and main.c:\n?TEXT\n\n"
+                  "Assembler settings of boot.asm:\n?DATA, ?BIT"}));
+    EXPECT_EQ(project.Files[1].LocalSettings.AsmSettings.GetDataSeg(), "?DATA");
+    EXPECT_EQ(project.Settings.CompilerSettings.GetTextSeg(), "?TEXT");
 }
 
 }  // namespace

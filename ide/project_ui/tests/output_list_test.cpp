@@ -22,7 +22,7 @@ constexpr std::uint32_t kErrorMark = 0x40000;
 
 class FakeOutputHost : public OutputHost {
 public:
-    std::string ProjectDir() override { return "/p"; }
+    std::string ProjectDir() override { return project_dir; }
     TextView* OpenDocument(const std::string& path) override
     {
         opened.push_back(path);
@@ -33,6 +33,7 @@ public:
     std::optional<std::string> ChooseSavePath() override { return save_path; }
     UserPrompt& Prompt() override { return prompt; }
 
+    std::string project_dir = "/p";
     std::vector<std::string> opened;
     std::unique_ptr<MemoryTextView> view;
     int go_to_line = 0;
@@ -69,12 +70,21 @@ TEST_F(OutputListTest, DoubleClickRules)
         int cursor_line;      // -1: the cursor stays where it was
         bool marked;
     };
+    ScratchDir scratch;
+    const std::string project = (scratch / "p").string();
+    const std::string outside = scratch.write_text("q/util.asm", "");
+    host.project_dir = project;
+    for (const char* name : {"src/main.c", "main.c", "src/main.OBJ", "demo.abs", "demo.hex",
+                             "main.opt", "xa.lib", "demo.aof"})
+        scratch.write_text("p/" + std::string(name), "");
+    const std::string main_c = project + "/main.c";
+    const std::string src_main_c = project + "/src/main.c";
     const Case cases[] = {
-        {OutputKind::Build, "src/main.c", 17, "/p/src/main.c", 16, true},
-        {OutputKind::Build, "/q/util.asm", 3, "/q/util.asm", 2, true},
-        {OutputKind::FindInFiles1, "main.c", 5, "/p/main.c", 4, false},
-        {OutputKind::FindInFiles2, "main.c", 6, "/p/main.c", 5, false},
-        {OutputKind::Debug, "main.c", 9, "/p/main.c", -1, false},
+        {OutputKind::Build, "src/main.c", 17, src_main_c.c_str(), 16, true},
+        {OutputKind::Build, outside.c_str(), 3, outside.c_str(), 2, true},
+        {OutputKind::FindInFiles1, "main.c", 5, main_c.c_str(), 4, false},
+        {OutputKind::FindInFiles2, "main.c", 6, main_c.c_str(), 5, false},
+        {OutputKind::Debug, "main.c", 9, main_c.c_str(), -1, false},
         {OutputKind::Build, "", 0, nullptr, -1, false},
         {OutputKind::Build, "src/main.OBJ", 1, nullptr, -1, false},
         {OutputKind::Build, "demo.abs", 1, nullptr, -1, false},
@@ -98,6 +108,28 @@ TEST_F(OutputListTest, DoubleClickRules)
         const int expected_line = c.cursor_line < 0 ? 0 : c.cursor_line;
         EXPECT_EQ(host.view->GetCursorPos().y, expected_line) << c.file;
         EXPECT_EQ((host.view->GetLineFlags(expected_line) & kErrorMark) != 0, c.marked) << c.file;
+    }
+    EXPECT_TRUE(host.prompt.shown.empty());
+}
+
+// A line naming a file that is gone (the optimizer's output, which the build removed once the
+// assembler had read it and failed; a deleted source) says so and opens nothing.
+TEST_F(OutputListTest, DoubleClickOnAFileNoLongerThereSaysSo)
+{
+    ScratchDir scratch;
+    host.project_dir = (scratch / "p").string();
+    COutputList& list = bar.List(OutputKind::Build);
+    for (const char* file : {"CObject/main.opt", "gone.c"}) {
+        host.prompt.shown.clear();
+        list.OnClear();
+        list.AddLine("line", file, 4);
+        list.OpenLine(0);
+        EXPECT_TRUE(host.opened.empty()) << file;
+        ASSERT_EQ(host.prompt.texts(), std::vector<std::string>{"The file " + host.project_dir +
+                                                                "/" + file +
+                                                                " that this message names is "
+                                                                "no longer there."});
+        EXPECT_EQ(host.prompt.shown[0].icon, PromptIcon::Exclamation);
     }
 }
 

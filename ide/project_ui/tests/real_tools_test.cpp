@@ -1,6 +1,8 @@
 // The running IDE on the tree's real tool libraries: a project of a C source and an assembly
 // module, and one of an Embedded C++ source, are built into their absolute files with the
-// run-time library of the tree, and definitions typed one a line reach the preprocessor.
+// run-time library of the tree; definitions typed one a line reach the preprocessor; a text
+// segment per module builds; and Check Auto Dependencies compiles again the sources of a
+// changed header.
 #include <gtest/gtest.h>
 
 #include "command_ids.h"
@@ -33,6 +35,18 @@ struct RealTools : testing::Test {
         for (const std::string& line : ide.build_lines())
             all += line + "\n";
         return all;
+    }
+
+    // The sources the last operation compiled, as their "<source>..." lines name them.
+    std::vector<std::string> Compiled() const
+    {
+        std::vector<std::string> sources;
+        for (const std::string& line : ide.build_lines()) {
+            const std::string name = line.ends_with("...") ? line.substr(0, line.size() - 3) : "";
+            if (name.find('.') != std::string::npos)
+                sources.push_back(name);
+        }
+        return sources;
     }
 
     // Checks that the Build ended with the totals line of a build without errors.
@@ -88,6 +102,72 @@ TEST_F(RealTools, DefinitionsTypedOneALineAreEachDefined)
     ide.app->InsertFileIntoProject(c);
 
     ExpectBuiltWithoutErrors(Build());
+}
+
+// "Generate separate text segment for modules" with the module name left empty, as a new
+// project and a converted one have it: each function goes to the segment its module declares,
+// named after the source, and two such modules link.
+TEST_F(RealTools, ATextSegmentPerModuleBuilds)
+{
+    ide.session().Project().Settings.CompilerSettings.SetModuleTextSegs(1);
+    ide.app->InsertFileIntoProject(ide.scratch.write_text(
+        "demo/main.c", "int twice(int value);\n\nint main(void)\n{\n    return twice(2);\n}\n"));
+    ide.app->InsertFileIntoProject(ide.scratch.write_text(
+        "demo/twice.c", "int twice(int value)\n{\n    return value + value;\n}\n"));
+
+    ExpectBuiltWithoutErrors(Build());
+    EXPECT_TRUE(ide.prompt.shown.empty()) << AllLines();
+}
+
+// A header changed since its includers were compiled: with the test off (the default) only
+// sources count, as before; ticked, every source that read the header (beside it, or in
+// another folder through a relative name; a C source or an assembly module) is compiled
+// again, and no other; a header set back to an earlier time counts as changed too.
+TEST_F(RealTools, CheckAutoDependenciesCompilesTheIncludersOfAChangedHeader)
+{
+    const std::string shape = ide.scratch.write_text("demo/shape.h", "#define SIDE 3\n");
+    const std::string limits = ide.scratch.write_text("shared/limits.h", "#define LIMIT 9\n");
+    ide.app->InsertFileIntoProject(ide.scratch.write_text(
+        "demo/main.c", "#include \"shape.h\"\n\nint area(void);\n\n"
+                       "int main(void)\n{\n    return SIDE + area();\n}\n"));
+    ide.app->InsertFileIntoProject(ide.scratch.write_text(
+        "demo/area.c", "#include \"../shared/limits.h\"\n\n"
+                       "int area(void)\n{\n    return LIMIT * LIMIT;\n}\n"));
+    ide.app->InsertFileIntoProject(ide.scratch.write_text(
+        "demo/plain.c", "int plain;\n"));
+    ide.app->InsertFileIntoProject(ide.scratch.write_text(
+        "demo/table.asm", "        NAME    TABLE\n#include \"shape.h\"\n        PUBLIC  table\n"
+                          "        CODESEG\ntable:  DW      SIDE\n        ENDS\n        END\n"));
+    const auto touch = [](const std::string& path, int seconds) {
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(seconds));
+    };
+    const std::vector<std::string> all = {"main.c", "area.c", "plain.c", "table.asm"};
+    CMakeSettings& make = ide.session().Project().Settings.MakeSettings;
+
+    ExpectBuiltWithoutErrors(Build());
+    EXPECT_EQ(Compiled(), all);
+    touch(shape, 10);
+    ExpectBuiltWithoutErrors(Build());
+    EXPECT_TRUE(Compiled().empty()) << AllLines();
+    EXPECT_FALSE(fs::exists(ide.scratch / "demo" / "CObject" / "main.dep"));
+
+    // Ticked: objects without a list are compiled once, then only what a change concerns.
+    make.SetAutoDependencies(1);
+    ExpectBuiltWithoutErrors(Build());
+    EXPECT_EQ(Compiled(), all);
+    ExpectBuiltWithoutErrors(Build());
+    EXPECT_TRUE(Compiled().empty()) << AllLines();
+    touch(shape, 20);
+    ExpectBuiltWithoutErrors(Build());
+    EXPECT_EQ(Compiled(), (std::vector<std::string>{"main.c", "table.asm"}));
+    touch(limits, -100);
+    ExpectBuiltWithoutErrors(Build());
+    EXPECT_EQ(Compiled(), std::vector<std::string>{"area.c"});
+
+    ide.run(cmd::kBuildClean);
+    ide.finish_operation();
+    for (const char* list : {"main.dep", "area.dep", "plain.dep", "table.dep"})
+        EXPECT_FALSE(fs::exists(ide.scratch / "demo" / "CObject" / list)) << list;
 }
 
 }  // namespace

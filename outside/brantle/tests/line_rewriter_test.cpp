@@ -53,11 +53,15 @@ TEST(BrantleLineRewriter, FilesBesideTheirIncluderGetTheirFullPath)
         "#line 1 \"c.inc\"\nC\n#line 3 \"x/b.inc\"\n#line 1 \"y/d.inc\"\nD\n"
         "#line 2 \"y/d.inc\"\n#line 1 \"../c.inc\"\nC\n#line 3 \"y/d.inc\"\n"
         "#line 4 \"x/b.inc\"\nB2\n#line 2 \"/d/sub/n.asm\"\nMAIN\n";
-    EXPECT_EQ(rewrite_output(mcpp, "sub/n.asm", true).text,
+    RewrittenOutput output = rewrite_output(mcpp, "sub/n.asm", true);
+    EXPECT_EQ(output.text,
               "#line 1 \"sub/n.asm\"\n#line 1 \"/d/sub/x/b.inc\"\nB\n"
               "#line 1 \"/d/sub/x/c.inc\"\nC\n#line 1 \"/d/sub/x/y/d.inc\"\nD\n"
               "#line 1 \"/d/sub/x/c.inc\"\nC\n#line 4 \"/d/sub/x/b.inc\"\nB2\n"
               "#line 2 \"sub/n.asm\"\nMAIN\n");
+    // Each file included, once, by its full path, for what is checked in them afterwards.
+    EXPECT_EQ(output.files_entered,
+              (std::vector<std::string>{"/d/sub/x/b.inc", "/d/sub/x/c.inc", "/d/sub/x/y/d.inc"}));
 
     // A file that includes itself has the same name on every level.
     const char* recursive = "#line 1 \"/d/a.asm\"\n#line 1 \"s.inc\"\n#line 1 \"s.inc\"\nX\n"

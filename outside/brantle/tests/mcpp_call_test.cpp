@@ -26,6 +26,34 @@ TEST(McppCall, BringsBackTheTextAndTheDiagnostics)
     EXPECT_NE(output.diagnostics.find("bad"), std::string::npos);
 }
 
+// Two runs may go on at once, each finished when its caller wants it; the text may come
+// piece by piece. A run that is never finished ends with its object.
+TEST(McppCall, RunsGoOnAtOnceAndTheTextMayBeTakenPieceByPiece)
+{
+    // Longer than one piece on the pipe.
+    ScratchDir folder;
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "int v" + std::to_string(i) + " = N;\n";
+    std::string source = folder.write_text("a.c", "#define N 7\n" + text);
+    const std::vector<std::string> arguments = {"-N", "-I-", "-j", source};
+    { McppRun left_alone(arguments); }
+    McppRun first(arguments);
+    McppOutput whole = run_mcpp(arguments);
+    std::string pieces;
+    std::size_t count = 0;
+    McppOutput streamed = first.finish([&](std::string_view piece) {
+        pieces += piece;
+        ++count;
+    });
+    EXPECT_TRUE(whole.completed);
+    EXPECT_TRUE(streamed.completed);
+    EXPECT_EQ(streamed.text, "");
+    EXPECT_GT(count, 1u);
+    EXPECT_EQ(pieces, whole.text);
+    EXPECT_NE(pieces.find("int v19999 =  7 ;"), std::string::npos);
+}
+
 TEST(McppCall, AChildThatBreaksDownLeavesTheRunIncomplete)
 {
     ScratchDir folder;

@@ -2,14 +2,19 @@
 #include "preprocess_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "file_size_limit.h"
 #include "host_capture.h"
+#include "kernel/tool_stack.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -32,7 +37,7 @@ protected:
         record.msgOut = capture_msg_out;
         record.sourceFile = source_path.c_str();
         record.outputFile = output_path.c_str();
-        record.cppFlags = source_kind == 1 ? 0xA : 0x2;
+        record.cppFlags = (source_kind == 1 ? 0xA : 0x2) | extra_flags;
         record.defines = defines.c_str();
         record.includePath = include_path.c_str();
         record.sourceKind = source_kind;
@@ -90,6 +95,7 @@ protected:
 
     ScratchDir folder;
     HostCapture host;
+    uint32_t extra_flags = 0;  // added to the record's flags
 };
 
 TEST_F(PreprocessRunTest, AssemblySourceWithIncludeMacrosAndDefinitions)
@@ -190,6 +196,26 @@ TEST_F(PreprocessRunTest, ASourceWithLineDirectivesIsStillItself)
     EXPECT_EQ(messages(), "2(P:0):" + source + "(3):#error here\n");
 }
 
+// Macro replacement works on tokens: an argument's edge stays apart from the operator beside it
+// in the replacement list, where mcpp alone would write "(--a)", "(n /*p)" and "(a--1)". A
+// blank already there, and an argument whose edges join nothing, are left as they are, as is
+// the text of a string.
+TEST_F(PreprocessRunTest, MacroArgumentsStayApartFromTheTokensBesideThem)
+{
+    folder.write_text("t.c", "#define NEG(x) (-x)\n"
+                             "#define DIV(x) (n /x)\n"
+                             "#define SUB(x, y) (x-y)\n"
+                             "#define STR(x) #x \"-\" \"-\"x\n"
+                             "i = NEG(-a); j = DIV(*p); k = SUB(a, -1);\n"
+                             "l = NEG( -a); m = NEG(b); s = STR(-a);\n");
+    EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(placed_lines("t.i"),
+              (std::vector<std::string>{
+                  "t.c(5) i =  (- -a) ; j =  (n / *p) ; k =  (a- -1) ;",
+                  "t.c(6) l =  (- -a) ; m =  (-b) ; s =  \"-a\" \"-\" \"-\"-a ;"}));
+}
+
 // "#if" expressions are the mcpp library's to evaluate, and it gets one form wrong, as the
 // README says: a parenthesized ?: on the right of a binary operator hands that operator the
 // condition in place of its left operand (3 != (1 ? 3 : 5) is taken as 1 != 3). The same ?: on
@@ -268,6 +294,41 @@ TEST_F(PreprocessRunTest, IncludeDirectoriesAreSearchedInTheirOrder)
     EXPECT_NE(text.find("\nONE\n"), std::string::npos);
     EXPECT_EQ(text.find("TWO"), std::string::npos);
     EXPECT_NE(text.find("\nY\n"), std::string::npos);
+}
+
+// Asked for, the list of the files read names every header the source opened, also one that
+// gives no line (definitions only, empty, a guarded one read again), each once by its full
+// path; a name that a header's "#line" gave is no file and stays out. Not asked for, there is
+// no list.
+TEST_F(PreprocessRunTest, ListsTheFilesReadWhenAsked)
+{
+    folder.write_text("defs.h", "#define SIZE 4\n");
+    folder.write_text("guard.h", "#ifndef GUARD\n#define GUARD\nint g;\n#endif\n");
+    folder.write_text("empty.h", "");
+    folder.write_text("inc/types.h", "#include \"more.h\"\ntypedef int word;\n");
+    folder.write_text("inc/more.h", "#define MORE 1\n");
+    folder.write_text("renamed.h", "#line 1 \"phantom.h\"\nint r;\n");
+    folder.write_text("main.c", "#include \"defs.h\"\n#include \"guard.h\"\n#include \"guard.h\"\n"
+                                "#include \"types.h\"\n#include \"empty.h\"\n"
+                                "#include \"renamed.h\"\nint a[SIZE];\n");
+    extra_flags = CPP_LIST_FILES_READ;
+    ASSERT_EQ(run("main.c", "listed.i", 0, "", (folder / "inc").string()).result, EXIT_CLEAN)
+        << messages();
+
+    std::vector<std::string> listed;
+    std::istringstream lines(folder.read_text("listed.d"));
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_TRUE(line.starts_with("/")) << line;
+        listed.push_back(std::filesystem::canonical(line).string());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{canonical("defs.h"), canonical("guard.h"),
+                                                 canonical("inc/types.h"), canonical("inc/more.h"),
+                                                 canonical("empty.h"), canonical("renamed.h")}));
+
+    extra_flags = 0;
+    ASSERT_EQ(run("main.c", "plain.i", 0, "", (folder / "inc").string()).result, EXIT_CLEAN);
+    EXPECT_TRUE(std::filesystem::exists(folder / "plain.i"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "plain.d"));
 }
 
 TEST_F(PreprocessRunTest, AssemblyTextLosesPragmasAndKeepsQuietAboutApostrophes)
@@ -502,6 +563,110 @@ TEST_F(PreprocessRunTest, SourceThatIsNoReadableFileGivesThree)
             << messages();
         EXPECT_FALSE(std::filesystem::exists(output));
     }
+}
+
+// mcpp reads a line as a C string: a null character ends it there, and one at the start of a
+// line ends the file, so a source or a header holding one is refused with the line, and the
+// text after it is never silently dropped.
+TEST_F(PreprocessRunTest, ANullCharacterRefusesItsFile)
+{
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        std::string source;
+        std::string header;
+        const char* file;  // the file named, with the line
+    } kCases[] = {
+        {"at the start of a line of the source", "int f;\n\0int g = undeclared;\n"s, "", "t.c(2)"},
+        {"within a line of the source", "int f;\nint g;\0 int h;\n"s, "", "t.c(2)"},
+        {"at the start of a line of a header", "#include \"h.h\"\nint f;\n"s,
+         "int g;\n\n\0int h;\n"s, "h.h(3)"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        folder.write_text("t.c", c.source);
+        folder.write_text("h.h", c.header);
+        Outcome outcome = run("t.c", "t.i", 0);
+        EXPECT_EQ(outcome.result, EXIT_ERRORS);
+        EXPECT_EQ(outcome.warnings, 0u);
+        EXPECT_EQ(messages(), "2(P:0):" + (folder / c.file).string() + ":Illegal null character\n");
+    }
+}
+
+// A UTF-8 byte-order mark in front of the first line of a source is skipped, as C compilers
+// skip it: the directive behind it is one, and the lines keep their numbers and names.
+TEST_F(PreprocessRunTest, AByteOrderMarkAtTheStartOfASourceIsSkipped)
+{
+    folder.write_text("inc/h.h", "int from_header;\n");
+    folder.write_text("t.c", "\xEF\xBB\xBF#include \"inc/h.h\"\n"
+                             "const char *f = __FILE__;\n"
+                             "int later;\n");
+    EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    const std::string source = (folder / "t.c").string();
+    EXPECT_EQ(placed_lines("t.i"),
+              (std::vector<std::string>{"inc/h.h(1) int from_header;",
+                                        "t.c(2) const char *f =  \"" + source + "\" ;",
+                                        "t.c(3) int later;"}));
+
+    // An assembly source the same way, with a directive line that mcpp passes through.
+    folder.write_text("a.asm", "\xEF\xBB\xBF#include \"inc/h.h\"\n#foo\nMOV R0,#1\n");
+    host.messages.clear();
+    EXPECT_EQ(run("a.asm", "a.i", 1).result, EXIT_WARNINGS);
+    EXPECT_EQ(messages(), "1(P:0):" + (folder / "a.asm").string() +
+                              "(2):Unknown #directive \"foo\"\n");
+    EXPECT_EQ(placed_lines("a.i"),
+              (std::vector<std::string>{"inc/h.h(1) int from_header;", "a.asm(2) #foo",
+                                        "a.asm(3) MOV R0,#1"}));
+}
+
+// The address space this process holds now, in bytes.
+std::size_t address_space_held()
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// The preprocessor holds its source's text whole. A source larger than the memory there is
+// (here an address space limited as "ulimit -v" limits it, with room for the tool stack and a
+// little more) stops the run with a message that names the source and says why, never with an
+// internal error.
+TEST_F(PreprocessRunTest, ASourceLargerThanTheMemoryThereIsIsNamedWithTheReason)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(XA_SANITIZED_PRODUCT)
+    GTEST_SKIP() << "the address space is not capped under AddressSanitizer";
+#endif
+    constexpr std::size_t kRoom = std::size_t{16} << 20;
+    {
+        std::string line;
+        for (int i = 0; i < 500; ++i)
+            line += "x ";
+        line += '\n';
+        std::ofstream big(folder / "big.c", std::ios::binary);
+        for (std::size_t written = 0; written < 2 * kRoom; written += line.size())
+            big << line;
+    }
+    const std::string report = (folder / "report.txt").string();
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    if (child == 0) {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = address_space_held() + kernel::kToolStackSize + kRoom;
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(1);
+        Outcome outcome = run("big.c", "big.i", 0);
+        std::ofstream(report) << outcome.result << "\n" << messages();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(folder.read_text("report.txt"),
+              "3\n3(P:0):" + (folder / "big.c").string() + "(0):Not enough memory\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "big.i"));
 }
 
 TEST_F(PreprocessRunTest, EachRunInTheSameProcessStartsClean)

@@ -1,7 +1,8 @@
 """The XA's layout given to avr-gcc (xa_layout.py): each structure or union of csmith's form,
 rewritten and initialized, must lie in avr-gcc's object file byte for byte as velcor lays it
-out: wider members and bit-field words at even offsets, bit-fields packed lowest bit first into
-16-bit words, every union member at offset 0, sizes rounded up to even."""
+out: wider members, arrays (of chars too) and bit-field words at even offsets, bit-fields packed
+lowest bit first into 16-bit words, every union member at offset 0, the sizes of arrays,
+structures and unions rounded up to even."""
 
 import re
 import shutil
@@ -47,6 +48,15 @@ CASES = [
      "{9}", "09 00 00 00"),
     ("a union of one char has an even size",
      "union U0 {\n   const int8_t  f0;\n};", "{7}", "07 00"),
+    ("a char array is aligned and takes an even number of bytes, as any array does",
+     "struct S0 {\n   int8_t  f0;\n   int8_t  f1[3];\n   int8_t  f2;\n};",
+     "{1, {2, 3, 4}, 5}", "01 00 02 03 04 00 05 00"),
+    ("a bit-field word and a char after a two-dimensional char array",
+     "struct S0 {\n   int8_t  f0;\n   uint8_t  f1[2][3];\n   unsigned f2 : 3;\n"
+     "   int8_t  f3;\n};",
+     "{1, {{2, 3, 4}, {5, 6, 7}}, 5, 9}", "01 00 02 03 04 05 06 07 05 00 09 00"),
+    ("a union of a char array of odd length has an even size",
+     "union U0 {\n   int8_t  f0[3];\n};", "{{7, 8, 9}}", "07 08 09 00"),
 ]
 
 
