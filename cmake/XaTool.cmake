@@ -40,9 +40,23 @@ endfunction()
 # what a source costs to compile is the headers and templates it shares with the rest of its
 # library, which a unit takes once. The sources of such a library therefore keep the names at
 # their file level apart (one helper shared through a header rather than two of one name).
+# A source that opens a namespace to its whole file (`using namespace` at file level) is
+# compiled alone: the names it opens would reach the sources after it in a unit.
 function(xa_unity_build)
     foreach(target ${ARGN})
         set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(folder ${target} SOURCE_DIR)
+        foreach(source ${sources})
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+            if(source MATCHES "\\.cpp$" AND EXISTS ${source})
+                file(STRINGS ${source} opened REGEX "^using namespace ")
+                if(opened)
+                    set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+                endif()
+            endif()
+        endforeach()
     endforeach()
 endfunction()
 

@@ -101,10 +101,12 @@ void list_symbol_table(AsmRun& run)
 {
     if (!listing_active(run))
         return;
-    std::string header = std::string("\n\n\n") + kHeader;
+    std::string header = "\n\n\n";
+    header += kHeader;
     if (run.options.line_number_column)
         header += kLineHeader;
-    write_listing_raw(run, header + "\n");
+    header += '\n';
+    write_listing_raw(run, header);
     run.symbols.for_each_newest_first([&](const AsmSymbol& s) {
         write_listing_raw(run, symbol_line(run, s) + "\n");
         count_symbol_line(run);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kDialogId = 3001;
+constexpr int kNewProjectDialogId = 3001;
 
 std::optional<std::string> browse_for_folder(QWidget* owner)
 {
@@ -27,7 +27,7 @@ CNewProjectDlg::CNewProjectDlg(QWidget* parent, FolderChooser choose_folder)
     : QDialog(parent),
       choose_folder_(choose_folder ? std::move(choose_folder) : browse_for_folder)
 {
-    setObjectName(QString::number(kDialogId));
+    setObjectName(QString::number(kNewProjectDialogId));
     setWindowTitle("New Project");
     name_ = new QLineEdit(this);
     name_->setObjectName("2015");

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kDialogId = 4101;
+constexpr int kRemoveFilesDialogId = 4101;
 constexpr int kListId = 2100;
 
 }  // namespace
@@ -15,7 +15,7 @@ constexpr int kListId = 2100;
 CRemoveFilesDlg::CRemoveFilesDlg(QWidget* parent, std::vector<std::string> files)
     : QDialog(parent), files_(std::move(files))
 {
-    setObjectName(QString::number(kDialogId));
+    setObjectName(QString::number(kRemoveFilesDialogId));
     setWindowTitle("Remove Files From Project");
     list_ = new QListWidget(this);
     list_->setObjectName(QString::number(kListId));

@@ -13,6 +13,9 @@
 
 inline constexpr const char* kBarStateSection = "Settings\\Project Space";
 
+// The height a docked bar starts with.
+inline constexpr int kDefaultBarSize = 100;
+
 struct SavedBarState {
     QByteArray state;                // as the main window saved it
     std::vector<std::string> bars;   // the object names of its docks and toolbars

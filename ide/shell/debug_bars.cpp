@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTabWidget>
 
+#include "bar_state.h"
 #include "command_ids.h"
 #include "debug_list_ctrl.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kMemoryTabsId = 101;
 constexpr int kListTabsId = 1;
-constexpr int kDefaultBarSize = 100;
 
 QTabWidget* make_tabs(QWidget* parent, int id)
 {

@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int kDefaultBarSize = 100;
 constexpr int kWorkspaceBarSize = 200;
 
 QString strip_mnemonic(std::string text)

@@ -3,9 +3,9 @@
 
 #include <cctype>
 
-namespace {
+#include "blanks.h"
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+namespace {
 
 // Ends a definition as ";" does: a definitions box holds one definition a line, and a line
 // end must never become part of a name or a value.

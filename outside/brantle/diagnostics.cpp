@@ -60,7 +60,7 @@ Diagnostic parse_line(std::string_view line)
     return unplaced;
 }
 
-bool is_blank(std::string_view line)
+bool is_blank_line(std::string_view line)
 {
     for (char c : line)
         if (!std::isspace(static_cast<unsigned char>(c)))
@@ -101,7 +101,7 @@ std::vector<Diagnostic> parse_diagnostics(std::string_view text)
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!is_blank(line))
+        if (!is_blank_line(line))
             diagnostics.push_back(parse_line(line));
     }
     return diagnostics;

@@ -3,14 +3,9 @@
 #include <charconv>
 #include <string>
 
-namespace {
+#include "blanks.h"
 
-std::string_view after_blanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    return text;
-}
+namespace {
 
 // A '#line N' or '#line N "file"' line with N in digits: its number and the file's text as
 // written between the quotes (empty without a file). Any other line has the number 0.
@@ -31,20 +26,20 @@ std::size_t hash_length(std::string_view line)
 LineDirective line_directive(std::string_view line)
 {
     LineDirective directive;
-    line = after_blanks(line);
+    line = skip_blanks(line);
     std::size_t hash = hash_length(line);
     if (hash == 0)
         return directive;
-    line = after_blanks(line.substr(hash));
+    line = skip_blanks(line.substr(hash));
     if (!line.starts_with("line") || line.size() < 5 || (line[4] != ' ' && line[4] != '\t'))
         return directive;
-    line = after_blanks(line.substr(4));
+    line = skip_blanks(line.substr(4));
     long number = 0;
     auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), number);
     if (error != std::errc() || rest == line.data())
         return directive;
     directive.number = number;
-    line = after_blanks(line.substr(static_cast<std::size_t>(rest - line.data())));
+    line = skip_blanks(line.substr(static_cast<std::size_t>(rest - line.data())));
     std::size_t close = line.rfind('"');
     if (line.starts_with('"') && close != 0 && close != std::string_view::npos)
         directive.file = line.substr(1, close - 1);
@@ -104,7 +99,7 @@ std::string guard_line_directives(std::string_view text, std::string_view source
 
 std::optional<std::string> place_pragma_file(std::string_view line)
 {
-    line = after_blanks(line);
+    line = skip_blanks(line);
     if (!line.starts_with(kPlacePragma))
         return std::nullopt;
     line.remove_prefix(kPlacePragma.size());

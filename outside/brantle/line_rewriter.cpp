@@ -23,16 +23,10 @@
 #include <system_error>
 #include <vector>
 
+#include "blanks.h"
 #include "line_directive_guard.h"
 
 namespace {
-
-std::string_view skip_blanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    return text;
-}
 
 // The files mcpp is reading, outermost first, by mcpp's name and by the name written.
 class FileStack {

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool is_blank(char c)
+bool is_space_between_tokens(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
 }
@@ -71,7 +71,7 @@ void MacroBoundaries::read_line(std::string_view line)
                 in_mark_ = false;
                 ++i;
             }
-        } else if (is_blank(c)) {
+        } else if (is_space_between_tokens(c)) {
             apart_ = true;
             escaped_ = false;
         } else if (quote_ != 0) {
@@ -126,7 +126,7 @@ std::size_t MacroBoundaries::next_plain_character()
         char c = plain_[plain_at_];
         if (c == '\n')
             plain_line_start_ = true;
-        if (c != '\n' && !is_blank(c))
+        if (c != '\n' && !is_space_between_tokens(c))
             return plain_at_++;
         ++plain_at_;
     }

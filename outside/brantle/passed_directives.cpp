@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "blanks.h"
+
 namespace {
 
 constexpr std::string_view kUnknownDirective = "Unknown #directive \"";
@@ -17,13 +19,6 @@ std::string_view warned_name(const Diagnostic& diagnostic)
         return {};
     return text.substr(kUnknownDirective.size(),
                        text.size() - kUnknownDirective.size() - 1);
-}
-
-std::string_view skip_blanks(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    return text;
 }
 
 bool is_identifier_character(char c)
