@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "driver_program_checks.h"
@@ -75,6 +76,60 @@ TEST(GrenlowProgram, LostMessagesFailTheRun)
     folder.write_text("a.asm", "        NOP\n        END\n");
     expect_lost_messages_fail(kGrenlow, {"a.asm"}, folder.path());
     expect_lost_messages_fail(kGrenlow, {"/h"}, folder.path());
+}
+
+// An object or a listing whose name reaches one of the run's sources would put the object in
+// place of the source: the run is refused before any tool runs, naming both, and writes
+// nothing.
+TEST(GrenlowProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* link;    // made a symbolic link to `source`
+        const char* source;
+        const char* err;
+    } kCases[] = {
+        {{"t.asm"}, "t.obj", "t.asm",
+         "Can't write t.obj: it is the same file as the source t.asm\n"},
+        {{"/Anoapp", "t.asm"}, "t.obj", "t.asm",
+         "Can't write t.obj: it is the same file as the source t.asm\n"},
+        {{"/Lprint", "t.asm"}, "t.lst", "t.asm",
+         "Can't write t.lst: it is the same file as the source t.asm\n"},
+        {{"t.asm", "u.asm"}, "u.obj", "t.asm",
+         "Can't write u.obj: it is the same file as the source t.asm\n"},
+    };
+    const std::string source_text = "        TEXTSEG\n        NOP\n        ENDS\n        END\n";
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.err);
+        ScratchDir folder;
+        std::filesystem::create_directory(folder / "tmp");
+        folder.write_text("t.asm", source_text);
+        folder.write_text("u.asm", source_text);
+        std::filesystem::create_symlink(c.source, folder / c.link);
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+        ProgramRun run = run_program(kGrenlow, c.args, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.out, kBanner);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(folder.read_text("t.asm"), source_text);
+        EXPECT_EQ(folder.read_text("u.asm"), source_text);
+        std::vector<std::string> entries = {c.link, "t.asm", "tmp", "u.asm"};
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(folder.entries(), entries);
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+    }
+}
+
+// An empty $TMPDIR names no folder: it counts as unset, and the preprocessed text goes to /tmp.
+TEST(GrenlowProgram, AnEmptyTmpdirCountsAsUnset)
+{
+    ScratchDir folder;
+    folder.write_text("t.asm", "        TEXTSEG\n        NOP\n        ENDS\n        END\n");
+    ProgramSetting setting{{{"TMPDIR", ""}}};
+    ProgramRun run = run_program(kGrenlow, {"t.asm"}, folder.path(), setting);
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "t.obj"));
 }
 
 // A source that is no file is refused by whichever step reads it first, and nothing is

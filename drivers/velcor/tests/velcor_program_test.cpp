@@ -91,6 +91,91 @@ TEST(VelcorProgram, LostMessagesFailTheRun)
     expect_lost_messages_fail(kVelcor, {"/h"}, folder.path());
 }
 
+// An object or a listing whose name reaches one of the run's sources (a link to it, or the
+// source itself under another name) would put the object in place of the source: the run is
+// refused before any tool runs, naming both, and writes nothing.
+TEST(VelcorProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* link;    // made a symbolic link to `source`
+        const char* source;
+        const char* err;
+    } kCases[] = {
+        {{"t.c"}, "t.obj", "t.c", "Can't write t.obj: it is the same file as the source t.c\n"},
+        {{"/Lprint", "t.c"}, "t.lst", "t.c",
+         "Can't write t.lst: it is the same file as the source t.c\n"},
+        {{"/Onoobj", "/Lprint", "t.c"}, "t.lst", "t.c",
+         "Can't write t.lst: it is the same file as the source t.c\n"},
+        {{"t.c", "u.c"}, "t.obj", "u.c", "Can't write t.obj: it is the same file as the source u.c\n"},
+        {{"./t.c"}, "t.obj", "t.c", "Can't write ./t.obj: it is the same file as the source ./t.c\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.err);
+        ScratchDir folder;
+        std::filesystem::create_directory(folder / "tmp");
+        const std::string source_text = "int f(void) { return 1; }\n";
+        folder.write_text("t.c", source_text);
+        folder.write_text("u.c", source_text);
+        std::filesystem::create_symlink(c.source, folder / c.link);
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+        ProgramRun run = run_program(kVelcor, c.args, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.out, kBanner);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(folder.read_text("t.c"), source_text);
+        EXPECT_EQ(folder.read_text("u.c"), source_text);
+        std::vector<std::string> entries = {c.link, "t.c", "tmp", "u.c"};
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(folder.entries(), entries);
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+    }
+    // Without a listing the listing's name is no output: a link of that name stays unused.
+    ScratchDir folder;
+    folder.write_text("t.c", "int f(void) { return 1; }\n");
+    std::filesystem::create_symlink("t.c", folder / "t.lst");
+    ProgramRun run = run_program(kVelcor, {"t.c"}, folder.path());
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_EQ(folder.read_text("t.c"), "int f(void) { return 1; }\n");
+}
+
+// A source whose object name would be longer than a file name may be (254 characters with
+// ".c", 256 with ".obj") is refused before anything runs, by a message that names the source
+// rather than a file of the run's own; one character less compiles.
+TEST(VelcorProgram, ASourceNameTooLongForItsObjectIsRefusedNamingTheSource)
+{
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp");
+    ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+    const std::string too_long = std::string(252, 'a') + ".c";
+    const std::string longest = std::string(251, 'b') + ".c";
+    folder.write_text(too_long, "int f(void) { return 1; }\n");
+    folder.write_text(longest, "int g(void) { return 2; }\n");
+    ProgramRun refused = run_program(kVelcor, {longest, too_long}, folder.path(), setting);
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_EQ(refused.out, kBanner);
+    EXPECT_EQ(refused.err, "Can't compile " + too_long + ": the file name " +
+                               std::string(252, 'a') + ".obj made from it has 256 characters, "
+                               "255 at most\n");
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{too_long, longest, "tmp"}));
+
+    ProgramRun compiled = run_program(kVelcor, {longest}, folder.path(), setting);
+    EXPECT_EQ(compiled.exit_code, 0) << compiled.out << compiled.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / (std::string(251, 'b') + ".obj")));
+}
+
+// An empty $TMPDIR names no folder: it counts as unset, and the intermediates go to /tmp.
+TEST(VelcorProgram, AnEmptyTmpdirCountsAsUnset)
+{
+    ScratchDir folder;
+    folder.write_text("t.c", "int f(void) { return 1; }\n");
+    ProgramSetting setting{{{"TMPDIR", ""}}};
+    ProgramRun run = run_program(kVelcor, {"t.c"}, folder.path(), setting);
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "t.obj"));
+}
+
 // A unit whose preprocessed text is short and whose assembly text is long, so that a limit on
 // the size of the files written stops one step or the other.
 std::string unit_of_functions()
