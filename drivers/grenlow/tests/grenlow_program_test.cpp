@@ -70,6 +70,18 @@ TEST(GrenlowProgram, FailedStepEndsWithTwo)
                                  "1 - error(s),0 - warning(s).\n");
 }
 
+// A message about the source as a whole names the file without a line.
+TEST(GrenlowProgram, AMessageAboutAWholeFileHasNoLine)
+{
+    ScratchDir folder;
+    ProgramRun run = run_program(kGrenlow, {"/Anoapp", "gone.asm"}, folder.path());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, kBanner + "gone.asm...\n"
+                                 "FATAL(A:2):gone.asm:Could not open source input file\n"
+                                 "FATAL(A:2):gone.asm:No such file or directory\n"
+                                 "1 - error(s),0 - warning(s).\n");
+}
+
 TEST(GrenlowProgram, LostMessagesFailTheRun)
 {
     ScratchDir folder;
