@@ -70,6 +70,25 @@ TEST(GrenlowProgram, FailedStepEndsWithTwo)
                                  "1 - error(s),0 - warning(s).\n");
 }
 
+// A name that begins like a switch ("/Xyz/a.asm", or here "-Xyz/a.asm" beside the test) is
+// read as one, and "Wrong parameter" says how to give it; after "--" it is a file name.
+TEST(GrenlowProgram, ANameThatLooksLikeASwitchIsAFileAfterTheEndOfSwitches)
+{
+    ScratchDir folder;
+    folder.write_text("-Xyz/a.asm", "        TEXTSEG\n        NOP\n        ENDS\n        END\n");
+    ProgramRun refused = run_program(kGrenlow, {"-Xyz/a.asm"}, folder.path());
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(refused.err,
+              "Wrong parameter --Xyz/a.asm\n"
+              "A name that begins with \"/\" or \"-\" and a capital letter is read as a switch; "
+              "after \"--\" every argument is a file name: -- -Xyz/a.asm\n");
+
+    ProgramRun assembled = run_program(kGrenlow, {"/Lprint", "--", "-Xyz/a.asm"}, folder.path());
+    EXPECT_EQ(assembled.exit_code, 0) << assembled.out << assembled.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "-Xyz" / "a.obj"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "-Xyz" / "a.lst"));
+}
+
 // A message about the source as a whole names the file without a line.
 TEST(GrenlowProgram, AMessageAboutAWholeFileHasNoLine)
 {
