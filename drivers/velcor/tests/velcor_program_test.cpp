@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -213,15 +215,18 @@ TEST(VelcorProgram, FailedWriteFailsTheStepAndLeavesNoObject)
     }
 }
 
-// Starts velcor on `args` in `folder` with TMPDIR inside it and its standard output into the
-// pipe `output`; the child's process id.
-pid_t start_velcor(const ScratchDir& folder, std::vector<std::string> args, int output)
+// Starts velcor on `args` in `folder` with TMPDIR inside it, its standard output into the
+// pipe `output` and its error output into `error` (/dev/null when not given); the child's
+// process id. It makes no core file (SIGQUIT would leave one).
+pid_t start_velcor(const ScratchDir& folder, std::vector<std::string> args, int output,
+                   int error = -1)
 {
     pid_t child = ::fork();
     if (child == 0) {
         ::dup2(output, 1);
-        int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 2);
+        ::dup2(error >= 0 ? error : ::open("/dev/null", O_WRONLY), 2);
+        rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
         if (::chdir(folder.path().c_str()) != 0)
             ::_exit(127);
         ::setenv("TMPDIR", (folder / "tmp").c_str(), 1);
@@ -247,10 +252,11 @@ bool compiler_running(const std::filesystem::path& tmp)
     return false;
 }
 
-// Ctrl+C or a kill during a compile: every temporary of the run goes (the work folder, the
-// intermediates and the compiler's code file in it), and velcor ends by the signal. The unit
-// makes the compiler print more warnings than the pipe velcor writes them to can hold, and
-// nobody reads the pipe, so velcor cannot finish: it is stopped inside its compiler step.
+// Ctrl+C, a kill, a closed terminal (SIGHUP) or Ctrl+\\ (SIGQUIT) during a compile: every
+// temporary of the run goes (the work folder, the intermediates and the compiler's code file
+// in it), and velcor ends by the signal. The unit makes the compiler print more warnings than
+// the pipe velcor writes them to can hold, and nobody reads the pipe, so velcor cannot finish:
+// it is stopped inside its compiler step.
 TEST(VelcorProgram, SignalLeavesNoTemporaries)
 {
     std::string unit;
@@ -258,7 +264,7 @@ TEST(VelcorProgram, SignalLeavesNoTemporaries)
         unit += "void function_with_an_unused_local_" + std::to_string(i) +
                 "(void) { int an_unused_local_of_a_long_name; }\n";
     constexpr int kPipeSize = 4096;
-    for (int signal_number : {SIGINT, SIGTERM}) {
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal_number);
         ScratchDir folder;
         std::filesystem::create_directory(folder / "tmp");
@@ -284,6 +290,36 @@ TEST(VelcorProgram, SignalLeavesNoTemporaries)
         EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
         EXPECT_EQ(folder.entries(), (std::vector<std::string>{"tmp", "unit.c"}));
     }
+}
+
+// A reader of velcor's output that goes away (`velcor a.c b.c | head -1`) fails the writes to
+// standard output: every source is still compiled, nothing is left in the temporary folder,
+// and the run ends with 2 saying that its messages were lost, not by SIGPIPE.
+TEST(VelcorProgram, AClosedOutputPipeCompilesEverySourceAndFailsTheRun)
+{
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp");
+    folder.write_text("a.c", "int a(void) { return 1; }\n");
+    folder.write_text("b.c", "int b(void) { return 2; }\n");
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    ::close(output[0]);  // nobody reads
+    int error = ::memfd_create("velcor_err", MFD_CLOEXEC);
+    ASSERT_GE(error, 0);
+    pid_t child = start_velcor(folder, {"a.c", "b.c"}, output[1], error);
+    ::close(output[1]);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::string err(4096, '\0');
+    err.resize(static_cast<std::size_t>(std::max<ssize_t>(::pread(error, err.data(), err.size(), 0), 0)));
+    ::close(error);
+    EXPECT_TRUE(err.starts_with("Can't write the messages to the standard output")) << err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "a.obj"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "b.obj"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
 }
 
 // The process velcor started itself (its preprocessor's child), or 0 while there is none.
