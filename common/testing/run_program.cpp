@@ -81,8 +81,12 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
         _exit(127);
     }
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.exit_code = WEXITSTATUS(status);
+    rusage usage{};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        if (WIFEXITED(status))
+            run.exit_code = WEXITSTATUS(status);
+        run.peak_memory_kib = usage.ru_maxrss;
+    }
     lseek(out_fd, 0, SEEK_SET);
     lseek(err_fd, 0, SEEK_SET);
     run.out = read_all(out_fd);

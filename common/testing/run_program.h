@@ -13,6 +13,7 @@ struct ProgramRun {
     int exit_code = -1;
     std::string out;
     std::string err;
+    long peak_memory_kib = 0;  // the most memory the program (or a child of it) held at once
 };
 
 // What the program runs with besides its arguments.

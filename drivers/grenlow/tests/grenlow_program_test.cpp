@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "driver_program_checks.h"
 #include "run_program.h"
@@ -87,6 +89,37 @@ TEST(GrenlowProgram, ANameThatLooksLikeASwitchIsAFileAfterTheEndOfSwitches)
     EXPECT_EQ(assembled.exit_code, 0) << assembled.out << assembled.err;
     EXPECT_TRUE(std::filesystem::exists(folder / "-Xyz" / "a.obj"));
     EXPECT_TRUE(std::filesystem::exists(folder / "-Xyz" / "a.lst"));
+}
+
+// What one source's tools take goes back when the source is done: a run over 200 sources holds
+// no more memory at its peak than one over 25 (the assembler library, loaded for each source,
+// kept 70 KB of every load, 13 MB over 200 sources). The sanitizers' own bookkeeping of freed
+// memory grows with every source, so this is for the release build.
+TEST(GrenlowProgram, MemoryDoesNotGrowWithTheNumberOfSources)
+{
+#if defined(XA_SANITIZED_PRODUCT)
+    GTEST_SKIP() << "the sanitizers keep freed memory for a while";
+#endif
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp");
+    std::vector<std::string> sources;
+    for (int i = 0; i < 200; ++i) {
+        sources.push_back("s" + std::to_string(i) + ".asm");
+        folder.write_text(sources.back(), "        NAME    M" + std::to_string(i) +
+                                              "\n        TEXTSEG\n        NOP\n        ENDS\n"
+                                              "        END\n");
+    }
+    ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+    ProgramRun few = run_program(
+        kGrenlow, std::vector<std::string>(sources.begin(), sources.begin() + 25), folder.path(),
+        setting);
+    ProgramRun many = run_program(kGrenlow, sources, folder.path(), setting);
+    ASSERT_EQ(few.exit_code, 0) << few.out << few.err;
+    ASSERT_EQ(many.exit_code, 0) << many.out << many.err;
+    constexpr long kLeewayKib = 4 * 1024;
+    EXPECT_LT(many.peak_memory_kib, few.peak_memory_kib + kLeewayKib)
+        << "25 sources: " << few.peak_memory_kib << " KiB, 200 sources: "
+        << many.peak_memory_kib << " KiB";
 }
 
 // A message about the source as a whole names the file without a line.
