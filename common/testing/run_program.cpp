@@ -48,6 +48,11 @@ void apply(const ProgramSetting& setting)
         if (setrlimit(RLIMIT_STACK, &limit) != 0)
             _exit(127);
     }
+    if (setting.address_space_limit != 0) {
+        rlimit limit{setting.address_space_limit, setting.address_space_limit};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(127);
+    }
     if (setting.output_lost) {
         int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
         if (full < 0 || dup2(full, 1) < 0)

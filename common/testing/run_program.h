@@ -26,6 +26,9 @@ struct ProgramSetting {
     bool output_lost = false;
     // Non-zero: the program runs with this many bytes of stack, as under "ulimit -s".
     std::size_t stack_limit = 0;
+    // Non-zero: the program's address space may grow to this many bytes, as under "ulimit -v"
+    // (which sets the hard limit too).
+    std::size_t address_space_limit = 0;
 };
 
 // Runs `program` with `args` in `working_dir` (the current directory when empty).
