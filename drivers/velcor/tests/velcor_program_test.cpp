@@ -166,6 +166,25 @@ TEST(VelcorProgram, ASourceNameTooLongForItsObjectIsRefusedNamingTheSource)
     EXPECT_TRUE(std::filesystem::exists(folder / (std::string(251, 'b') + ".obj")));
 }
 
+// A source named by a path with an apostrophe, blanks, a semicolon or a backslash compiles,
+// and its object names it exactly as given.
+TEST(VelcorProgram, ASourceOfAnyPathCompilesAndItsObjectNamesIt)
+{
+    for (const char* folder_name :
+         {"John's projects", "a b", "it's 'quoted'", "semi;colon", "back\\slash", "tab\tx"}) {
+        SCOPED_TRACE(folder_name);
+        ScratchDir folder;
+        std::filesystem::create_directory(folder / "tmp");
+        std::string source = folder.write_text(std::string(folder_name) + "/plain.c",
+                                               "int f(void) { return 1; }\n");
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+        ProgramRun run = run_program(kVelcor, {source}, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+        std::string object = folder.read_text(std::string(folder_name) + "/plain.obj");
+        EXPECT_NE(object.find(source), std::string::npos) << object;
+    }
+}
+
 // An empty $TMPDIR names no folder: it counts as unset, and the intermediates go to /tmp.
 TEST(VelcorProgram, AnEmptyTmpdirCountsAsUnset)
 {
