@@ -1,18 +1,26 @@
 // Checking a run's outputs before it starts.
 #include "output_check.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
-#include <system_error>
+#include <map>
+#include <utility>
 
 namespace {
 
-bool same_file(const std::string& a, const std::string& b)
+// A file as the system tells files apart, whatever the names that reach it.
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+// The file `name` reaches once symbolic links are followed; nothing when it reaches none.
+std::optional<FileIdentity> identity_of(const std::string& name)
 {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error) && !error;
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
 }
 
 // The longest name a file of `folder` may have; the usual limit when the folder cannot say.
@@ -27,10 +35,18 @@ std::size_t longest_name_in(const std::filesystem::path& folder)
 std::optional<std::string> output_over_source(const std::vector<std::string>& outputs,
                                               const std::vector<std::string>& sources)
 {
-    for (const std::string& output : outputs)
-        for (const std::string& source : sources)
-            if (same_file(output, source))
-                return "Can't write " + output + ": it is the same file as the source " + source;
+    // Each file is looked at once, so that a run of thousands of sources is checked at once.
+    std::map<FileIdentity, const std::string*> source_files;
+    for (const std::string& source : sources)
+        if (std::optional<FileIdentity> identity = identity_of(source))
+            source_files.emplace(*identity, &source);
+    for (const std::string& output : outputs) {
+        std::optional<FileIdentity> identity = identity_of(output);
+        auto found = identity ? source_files.find(*identity) : source_files.end();
+        if (found != source_files.end())
+            return "Can't write " + output + ": it is the same file as the source " +
+                   *found->second;
+    }
     return std::nullopt;
 }
 

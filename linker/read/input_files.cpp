@@ -26,6 +26,45 @@ bool names_something(const std::string& name)
     return std::filesystem::exists(std::filesystem::status(name, ec));
 }
 
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file a name reaches once symbolic links are followed; nothing when it reaches none.
+std::optional<FileIdentity> named_identity(const char* name)
+{
+    struct stat info {};
+    if (!name || ::stat(name, &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+std::optional<FileIdentity> open_identity(std::FILE* file)
+{
+    struct stat info {};
+    if (!file || ::fstat(fileno(file), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+// The input, an object file or a library, that `output` would be written over; nothing
+// when it is none of them (or does not exist yet).
+std::optional<std::string> input_under(const LinkRun& run, const char* output)
+{
+    std::optional<FileIdentity> target = named_identity(output);
+    if (!target)
+        return std::nullopt;
+    for (const auto& module : run.modules)
+        if (named_identity(module->input.name.c_str()) == target)
+            return module->input.name;
+    for (const LinkLibrary& library : run.libraries)
+        if (open_identity(library.file.get()) == target)
+            return library.name;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void check_command_line(LinkRun& run)
@@ -99,49 +138,6 @@ std::optional<LinkLibrary> open_library(LinkRun& run, const char* name,
     }
     return LinkLibrary{name, open_file_checked(run.report, found, "rb"), {}, nullptr};
 }
-
-namespace {
-
-struct FileIdentity {
-    dev_t device;
-    ino_t inode;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-// The file a name reaches once symbolic links are followed; nothing when it reaches none.
-std::optional<FileIdentity> named_identity(const char* name)
-{
-    struct stat info {};
-    if (!name || ::stat(name, &info) != 0)
-        return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino};
-}
-
-std::optional<FileIdentity> open_identity(std::FILE* file)
-{
-    struct stat info {};
-    if (!file || ::fstat(fileno(file), &info) != 0)
-        return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino};
-}
-
-// The input, an object file or a library, that `output` would be written over; nothing
-// when it is none of them (or does not exist yet).
-std::optional<std::string> input_under(const LinkRun& run, const char* output)
-{
-    std::optional<FileIdentity> target = named_identity(output);
-    if (!target)
-        return std::nullopt;
-    for (const auto& module : run.modules)
-        if (named_identity(module->input.name.c_str()) == target)
-            return module->input.name;
-    for (const LinkLibrary& library : run.libraries)
-        if (open_identity(library.file.get()) == target)
-            return library.name;
-    return std::nullopt;
-}
-
-}  // namespace
 
 void refuse_outputs_over_inputs(LinkRun& run)
 {
