@@ -248,7 +248,7 @@ void reset_pass_state(AsmRun& run)
     AsmScanner& s = run.scanner;
     s.pending_newlines = 0;
     s.end_seen = s.input_ended = s.repeat_end_of_input = false;
-    s.raw_mode = s.name_mode = s.expression_mode = s.c_directive_line = false;
+    s.raw_mode = s.line_rest_mode = s.name_mode = s.expression_mode = s.c_directive_line = false;
     s.size_suffix_allowed = true;
     s.suffix_pending = s.bracket_open = s.keyword_on_line = s.last_was_keyword = false;
 }

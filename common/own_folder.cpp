@@ -4,13 +4,13 @@
 #include <stdlib.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "temporary_folder.h"
 #include "temporary_registry.h"
 
 OwnFolder::OwnFolder(const std::filesystem::path& parent, std::string_view prefix)
@@ -42,15 +42,9 @@ OwnFolder::OwnFolder(OwnFolder&& other) noexcept
 
 OwnFolder own_temporary_folder(std::string_view prefix)
 {
-    std::error_code error;
-    std::filesystem::path temporaries = std::filesystem::temp_directory_path(error);
     // A $TMPDIR that is no folder is still where the folder was to be; making it there gives
     // the system's reason why not.
-    if (error) {
-        const char* named = std::getenv("TMPDIR");
-        temporaries = named && *named ? named : "";
-    }
-    return OwnFolder(temporaries, prefix);
+    return OwnFolder(system_temporary_folder(), prefix);
 }
 
 OwnFolder::~OwnFolder()

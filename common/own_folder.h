@@ -31,6 +31,6 @@ private:
     int slot_;  // the folder's entry among the process's temporaries
 };
 
-// A folder of the run's own under the system's temporary folder ($TMPDIR, else /tmp), for a
+// A folder of the run's own under the system's temporary folder (temporary_folder.h), for a
 // run's intermediate files.
 OwnFolder own_temporary_folder(std::string_view prefix);

@@ -58,6 +58,7 @@ ArgumentKind classify_argument(std::string_view arg)
 
 std::optional<std::string> parse_arguments(std::span<char* const> args, ArgumentHandler& handler)
 {
+    bool switches_ended = false;
     for (const char* raw : args) {
         std::string_view arg = raw;
         ArgumentHandler::Take whole = handler.take_whole(arg);
@@ -65,8 +66,15 @@ std::optional<std::string> parse_arguments(std::span<char* const> args, Argument
             return std::string(arg);
         if (whole == ArgumentHandler::Take::Accepted)
             continue;
+        if (arg == kEndOfSwitches && !switches_ended) {
+            switches_ended = true;
+            continue;
+        }
+        ArgumentKind kind = classify_argument(arg);
+        if (switches_ended && kind == ArgumentKind::Switch)
+            kind = ArgumentKind::FileName;
         bool accepted = false;
-        switch (classify_argument(arg)) {
+        switch (kind) {
         case ArgumentKind::Switch: accepted = handler.on_switch(arg[1], arg.substr(2)); break;
         case ArgumentKind::FileName: accepted = handler.on_file(arg); break;
         case ArgumentKind::Wrong: accepted = false; break;
@@ -77,9 +85,25 @@ std::optional<std::string> parse_arguments(std::span<char* const> args, Argument
     return std::nullopt;
 }
 
+namespace {
+
+// A switch that looks like a path: a "/" or a "." after its letter, as "/Xyz/a.asm" or
+// "-Notes.c" have, and no switch of the drivers needs where it is refused.
+bool looks_like_a_path(std::string_view arg)
+{
+    return classify_argument(arg) == ArgumentKind::Switch &&
+           arg.find_first_of("/.", 2) != std::string_view::npos;
+}
+
+}  // namespace
+
 int wrong_parameter(std::string_view arg)
 {
     write_error_line("Wrong parameter -" + std::string(arg));
+    if (looks_like_a_path(arg))
+        write_error_line("A name that begins with \"/\" or \"-\" and a capital letter is read as a "
+                         "switch; after \"--\" every argument is a file name: -- " +
+                         std::string(arg));
     return DRIVER_WRONG_PARAMETER;
 }
 

@@ -42,6 +42,11 @@ enum class ArgumentKind { Switch, FileName, Wrong };
 // else, "/home/a.c" included, is a file name.
 ArgumentKind classify_argument(std::string_view arg);
 
+// The argument after which every argument is a file name, as with the usual commands of the
+// system: a path whose first part begins with a capital letter ("/Xyz/a.asm") would read as a
+// switch, and is given as "-- /Xyz/a.asm". What it means does not hang on which files exist.
+inline constexpr std::string_view kEndOfSwitches = "--";
+
 // A driver's reading of its arguments.
 class ArgumentHandler {
 public:
@@ -57,10 +62,13 @@ public:
     virtual bool on_file(std::string_view name) = 0;
 };
 
-// Hands every argument to `handler` in order; returns the first one it did not accept.
+// Hands every argument to `handler` in order, the first "--" excepted (those after it are
+// file names whatever they begin with); returns the first one it did not accept.
 std::optional<std::string> parse_arguments(std::span<char* const> args, ArgumentHandler& handler);
 
-// Writes "Wrong parameter -<arg>" to the error output and gives the exit code to end with.
+// Writes "Wrong parameter -<arg>" to the error output and gives the exit code to end with. A
+// refused switch that looks like a path ("/Xyz/a.asm") gets a second line that tells how to
+// give it as a file name ("-- /Xyz/a.asm").
 int wrong_parameter(std::string_view arg);
 
 std::string to_lower(std::string_view text);

@@ -24,12 +24,13 @@ void remove_temporaries_on_interrupt()
     action.sa_handler = remove_temporaries_and_end;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
-    for (int signal_number : {SIGINT, SIGTERM}) {
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         struct sigaction previous {};
         // A signal ignored when the driver started (a background job of a shell without job
-        // control) stays ignored.
+        // control, a run under nohup) stays ignored.
         if (::sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
             continue;
         ::sigaction(signal_number, &action, nullptr);
     }
+    std::signal(SIGPIPE, SIG_IGN);
 }

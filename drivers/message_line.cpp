@@ -53,10 +53,15 @@ std::string message_header(MsgType kind, const char* tool, int number,
     const char* word = message_kind_word(kind);
     if (!tool)
         tool = "";
+    // A message without a number of its own (the tools pass -1) shows none.
+    std::string head = number < 0 ? printf_string("%s(%s):", word, tool)
+                                  : printf_string("%s(%s:%i):", word, tool, number);
     if (is_lineless_tool(tool))
-        return printf_string("%s(%s:%i):%s:", word, tool, number, shown_file.c_str());
+        return head + shown_file + ":";
     if (kind == MSG_INTERNAL && number == 2)
-        return printf_string("%s(%s:%i):", word, tool, number);
-    return printf_string("%s(%s:%i):%s(%i):", word, tool, number, shown_file.c_str(),
-                         static_cast<int>(line));
+        return head;
+    // A message about a file as a whole (the tools pass line -1) names the file alone.
+    if (line < 0)
+        return shown_file.empty() ? head : head + shown_file + ":";
+    return head + printf_string("%s(%i):", shown_file.c_str(), static_cast<int>(line));
 }

@@ -16,6 +16,9 @@ std::string message_file_name(const char* file, const char* base_dir);
 
 // "WORD(tool:number):" followed by the shown file and line: the linker's and the librarian's
 // messages name a file but no line, an internal message numbered 2 names neither, every other
-// message both. `kind` is one of the four with a kind word.
+// message both. A message about a file as a whole (a negative line) names the file alone
+// ("FATAL(A:2):a.asm:"), or nothing when it has no file either, and one without a number of
+// its own (a negative number) shows the tool alone ("FATAL(A):"). `kind` is one of the four
+// with a kind word.
 std::string message_header(MsgType kind, const char* tool, int number,
                            const std::string& shown_file, long line);

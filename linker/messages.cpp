@@ -129,6 +129,12 @@ void Reporter::output_failed(int number, std::string_view name, std::string_view
     send_error(number, error_text(number, name, {}) + ": " + std::string(reason));
 }
 
+void Reporter::fatal_because(int number, std::string_view name, std::string_view reason)
+{
+    output_failed(number, name, reason);
+    report_.end_run();
+}
+
 void Reporter::end_run()
 {
     report_.end_run();

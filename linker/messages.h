@@ -78,6 +78,9 @@ public:
     // Error `number` about the output `name` that could not be written whole, its text
     // followed by ": " and the system's reason.
     void output_failed(int number, std::string_view name, std::string_view reason);
+    // Error `number` about the file `name`, its text followed by ": " and `reason` (the
+    // system's, or what the file is: "is a folder"), then the end of the run.
+    [[noreturn]] void fatal_because(int number, std::string_view name, std::string_view reason);
     // Ends the run after a fatal error reported already.
     [[noreturn]] void end_run();
     // Something the linker did not foresee went wrong inside it: an internal message (number

@@ -88,6 +88,7 @@ void build_image(LinkRun& run)
     // Every library named is opened and its index read as the link starts, so that one that
     // is missing, unreadable or no library is reported whether or not a symbol needs it.
     open_libraries(run);
+    refuse_outputs_over_inputs(run);
     run.library_search.read_dictionaries(run);
     for (int pass = 0; pass <= kOutputEndPass; ++pass) {
         // The list grows after pass 4: passes 5 and 6 read the library members too.

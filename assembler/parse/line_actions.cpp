@@ -205,6 +205,11 @@ void c_directive_kind(AsmRun& run)
     for (int kind = 0; kind < 4; ++kind) {
         if (run.scanner.value == kinds[kind]) {
             run.grammar.c_directive_kind = kind;
+            // A file name is any path a user has: blanks, quotes and all are its own.
+            if (kind == 0 || kind == 1) {
+                run.scanner.line_rest_mode = true;
+                run.scanner.line_rest_started = false;
+            }
             return;
         }
     }

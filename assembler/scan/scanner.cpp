@@ -360,9 +360,29 @@ int asm_size_suffix(AsmRun& run, std::string_view word)
     return size;
 }
 
+int line_rest_token(AsmScanner& s)
+{
+    if (!s.line_rest_started) {
+        s.line_rest_started = true;
+        int c = s.input.peek(0);
+        if (c == ' ' || c == '\t')
+            s.input.take(1);
+    }
+    std::size_t length = 0;
+    for (int c; length < kTokenBufferSize && (c = s.input.peek(length)) >= 0 && c != '\n';)
+        ++length;
+    if (length == 0) {
+        s.line_rest_mode = false;
+        return -1;
+    }
+    s.text = s.input.take(length);
+    return T_RAW;
+}
+
 void start_next_line(AsmScanner& s)
 {
     s.size_suffix_allowed = true;
     s.raw_mode = false;
+    s.line_rest_mode = false;
     s.last_was_keyword = false;
 }

@@ -47,6 +47,10 @@ struct AsmScanner {
 
     // Modes set by the grammar.
     bool raw_mode = false;         // the rest of the line is text
+    // The rest of the line is one name, taken as it stands (blanks, quotes, any character),
+    // after the one blank that sets it off: the file name of "@FILE_START" and "@FILE_FINISH".
+    bool line_rest_mode = false;
+    bool line_rest_started = false;  // the blank in front of the name has been passed
     bool name_mode = false;        // every word is an identifier (NAME)
     bool expression_mode = false;  // AND, OR and XOR are operators
     bool c_directive_line = false; // an "@" line of compiled input: not listed
@@ -63,6 +67,9 @@ int lex_input(AsmScanner& scanner);
 void lex_skip_comment(AsmRun& run, std::string_view terminator);
 
 int asm_scan_token(AsmRun& run);
+// In line-rest mode: the next piece of the rest of the line as raw text (at most a token's
+// length), or -1 at the line's end, which ends the mode.
+int line_rest_token(AsmScanner& s);
 // The parser's token source: end of input as 496, and the lines after END read as empty.
 int asm_next_token(AsmRun& run);
 // Classifies the word in `text`.

@@ -179,6 +179,10 @@ constexpr std::array<int16_t, R_OTHER + 1> kPlainRuleTokens = plain_rule_tokens(
 [[gnu::always_inline]] inline int scan_token(AsmRun& run)
 {
     AsmScanner& s = run.scanner;
+    if (s.line_rest_mode) {
+        if (int piece = line_rest_token(s); piece != kNoToken)
+            return piece;
+    }
     for (;;) {
         // A newline token ends its line when the scanner goes on to the next character.
         if (s.pending_newlines != 0) {

@@ -211,6 +211,30 @@ TEST(CompiledInput, FilesBlocksAndLinesReachTheObject)
     EXPECT_EQ(test.messages[0].line, 4);
 }
 
+// The file name of "@FILE_START" and "@FILE_FINISH" is the rest of the line as it stands:
+// any path a user has reaches the object byte for byte, quotes, blanks and comment marks too.
+TEST(CompiledInput, AFileNameIsTheRestOfTheLineAsItStands)
+{
+    const std::string kNames[] = {
+        "/home/x/John's projects/plain.c", "a b/c.c",    "q\"uote.c",   "it's 'quoted'.c",
+        "semi;colon.c",                    "x /* y.c",   "back\\slash.c", "tab\tx.c",
+        " lead.c",                         "trail .c ",  "@at$dollar.c",
+    };
+    for (const std::string& name : kNames) {
+        SCOPED_TRACE(name);
+        AsmTestRun test;
+        std::string source = "@C_GENERATED_FILE\n@FILE_START " + name +
+                             "\n?TEXT SEGMENT CODE\n NOP\n ENDS\n@FILE_FINISH " + name + "\n END\n";
+        EXPECT_EQ(test.assemble(source, [](AsmFileSetStruct& r) { r.objectFlags |= 1u << 1; }), 0);
+        EXPECT_TRUE(test.messages.empty());
+        std::string dump = test.dump();
+        EXPECT_TRUE(has(dump, "FILE_START length " + std::to_string(name.size() + 3) +
+                                  " checksum OK name \"" + name + "\"\n"))
+            << dump;
+        EXPECT_TRUE(has(dump, "  name \"" + name + "\"\n")) << dump;  // among the source names
+    }
+}
+
 TEST(CompiledInput, BlockRecordsNeedDebugInformation)
 {
     AsmTestRun test;

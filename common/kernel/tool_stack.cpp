@@ -17,30 +17,38 @@ namespace kernel {
 namespace {
 
 // The stack's memory: a reservation whose lowest page is never accessible, so that running past
-// the stack faults at once rather than writing over other memory.
+// the stack faults at once rather than writing over other memory. The full size when the
+// address space allows, else the largest of its halves down to the least size.
 class StackMemory {
 public:
     StackMemory()
     {
-        void* base = ::mmap(nullptr, kToolStackSize, PROT_READ | PROT_WRITE,
-                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-        if (base == MAP_FAILED)
+        for (std::size_t size = kToolStackSize; size >= kToolStackLeast; size /= 2) {
+            void* base = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+            if (base == MAP_FAILED)
+                continue;
+            base_ = static_cast<char*>(base);
+            size_ = size;
+            ::mprotect(base_, static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)), PROT_NONE);
             return;
-        base_ = static_cast<char*>(base);
-        ::mprotect(base_, static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)), PROT_NONE);
+        }
     }
     ~StackMemory()
     {
         if (base_)
-            ::munmap(base_, kToolStackSize);
+            ::munmap(base_, size_);
     }
     StackMemory(const StackMemory&) = delete;
     StackMemory& operator=(const StackMemory&) = delete;
 
+    // Null when not even the least size could be reserved.
     char* base() const { return base_; }
+    std::size_t size() const { return size_; }
 
 private:
     char* base_ = nullptr;
+    std::size_t size_ = 0;
 };
 
 // What the two sides of the switch share.
@@ -54,10 +62,10 @@ struct Switch {
     void* caller_fake_stack = nullptr;
 };
 
-void enter_from_caller([[maybe_unused]] Switch& s, [[maybe_unused]] const char* stack_base)
+void enter_from_caller([[maybe_unused]] Switch& s, [[maybe_unused]] const StackMemory& stack)
 {
 #if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_start_switch_fiber(&s.caller_fake_stack, stack_base, kToolStackSize);
+    __sanitizer_start_switch_fiber(&s.caller_fake_stack, stack.base(), stack.size());
 #endif
 }
 
@@ -95,17 +103,15 @@ void run_switched(unsigned high, unsigned low)
 
 }  // namespace
 
-void run_on_tool_stack(const std::function<void()>& work) noexcept
+bool run_on_tool_stack(const std::function<void()>& work) noexcept
 {
     StackMemory stack;
     Switch s;
     s.work = &work;
-    if (!stack.base() || ::getcontext(&s.tool) != 0) {
-        work();
-        return;
-    }
+    if (!stack.base() || ::getcontext(&s.tool) != 0)
+        return false;
     s.tool.uc_stack.ss_sp = stack.base();
-    s.tool.uc_stack.ss_size = kToolStackSize;
+    s.tool.uc_stack.ss_size = stack.size();
     s.tool.uc_link = &s.caller;
     auto address = reinterpret_cast<std::uintptr_t>(&s);
     ::makecontext(&s.tool, reinterpret_cast<void (*)()>(run_switched), 2,
@@ -117,10 +123,11 @@ void run_on_tool_stack(const std::function<void()>& work) noexcept
     ::getcontext(&s.caller);
     if (!switched) {
         switched = true;
-        enter_from_caller(s, stack.base());
+        enter_from_caller(s, stack);
         ::setcontext(&s.tool);
     }
     back_in_caller(s);
+    return true;
 }
 
 }  // namespace kernel

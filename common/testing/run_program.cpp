@@ -48,6 +48,11 @@ void apply(const ProgramSetting& setting)
         if (setrlimit(RLIMIT_STACK, &limit) != 0)
             _exit(127);
     }
+    if (setting.address_space_limit != 0) {
+        rlimit limit{setting.address_space_limit, setting.address_space_limit};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(127);
+    }
     if (setting.output_lost) {
         int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
         if (full < 0 || dup2(full, 1) < 0)
@@ -81,8 +86,12 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
         _exit(127);
     }
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.exit_code = WEXITSTATUS(status);
+    rusage usage{};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        if (WIFEXITED(status))
+            run.exit_code = WEXITSTATUS(status);
+        run.peak_memory_kib = usage.ru_maxrss;
+    }
     lseek(out_fd, 0, SEEK_SET);
     lseek(err_fd, 0, SEEK_SET);
     run.out = read_all(out_fd);

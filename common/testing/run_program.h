@@ -13,6 +13,7 @@ struct ProgramRun {
     int exit_code = -1;
     std::string out;
     std::string err;
+    long peak_memory_kib = 0;  // the most memory the program (or a child of it) held at once
 };
 
 // What the program runs with besides its arguments.
@@ -25,6 +26,9 @@ struct ProgramSetting {
     bool output_lost = false;
     // Non-zero: the program runs with this many bytes of stack, as under "ulimit -s".
     std::size_t stack_limit = 0;
+    // Non-zero: the program's address space may grow to this many bytes, as under "ulimit -v"
+    // (which sets the hard limit too).
+    std::size_t address_space_limit = 0;
 };
 
 // Runs `program` with `args` in `working_dir` (the current directory when empty).

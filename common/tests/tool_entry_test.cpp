@@ -4,7 +4,13 @@
 #include "kernel/tool_entry.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -125,6 +131,84 @@ TEST(ToolEntry, ARunThatCannotBeBuiltGivesItsResultAndZeroCounters)
     EXPECT_EQ(errors, 0u);
     EXPECT_EQ(warnings, 0u);
 }
+
+#if !defined(XA_SANITIZED_PRODUCT)
+
+// The address space the process holds now, in bytes.
+std::size_t address_space_in_use()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmSize:"))
+            return std::stoul(line.substr(7)) * 1024;
+    return 0;
+}
+
+// Recurses `depth` frames of about a kilobyte each; the depth reached.
+[[gnu::noinline]] int recurse(int depth)
+{
+    volatile char frame[1000];
+    frame[0] = static_cast<char>(depth);
+    return depth == 0 ? frame[0] : 1 + recurse(depth - 1) + (frame[0] & 0);
+}
+
+// Runs `test` in a child whose address space may grow by `room` bytes beyond what it holds
+// and whose own stack by 1 MiB at most; the child's exit code, or 128 plus the signal that
+// ended it.
+int in_a_narrow_child(std::size_t room, const std::function<bool()>& test)
+{
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    if (child == 0) {
+        rlimit stack{std::size_t{1} << 20, RLIM_INFINITY};
+        rlimit space{address_space_in_use() + room, RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_STACK, &stack) != 0 || ::setrlimit(RLIMIT_AS, &space) != 0)
+            ::_exit(3);
+        ::_exit(test() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Under an address-space limit ("ulimit -v") the full tool stack cannot be reserved: a smaller
+// one serves, and work that goes deeper than the caller's own stack allows still runs.
+TEST(ToolEntry, AStackOfTheCallsOwnIsHadUnderALimitedAddressSpace)
+{
+    int code = in_a_narrow_child(std::size_t{80} << 20, [] {
+        int depth = 0;
+        bool ran = kernel::run_on_tool_stack([&depth] { depth = recurse(4000); });
+        return ran && depth == 4000;
+    });
+    EXPECT_EQ(code, 0);
+}
+
+// When not even the least tool stack can be had, the work does not run on the caller's stack,
+// which it could overflow: the run ends as one that ran out of memory, with the tool's
+// message, and an argument-vector entry with its failure result.
+TEST(ToolEntry, WithoutAStackOfItsOwnTheRunEndsOutOfMemory)
+{
+    int code = in_a_narrow_child(std::size_t{4} << 20, [] {
+        HostCapture host;
+        bool worked = false;
+        unsigned errors = 99;
+        unsigned warnings = 99;
+        int result = kernel::run_entry<TestRun>(Record{}, &errors, &warnings,
+                                                [&worked](TestRun&) { worked = true; });
+        bool told = result == EXIT_FATAL && !worked && errors == 1 && warnings == 0 &&
+                    host.messages.size() == 1 && host.messages[0].text == "Not enough memory";
+        char* argv[] = {nullptr};
+        int failures = 0;
+        int answer = kernel::run_argument_entry(
+            0, argv, [&worked](int, char**) { worked = true; return 0; }, -7,
+            [&failures] { ++failures; });
+        return told && answer == -7 && failures == 1 && !worked;
+    });
+    EXPECT_EQ(code, 0);
+}
+
+#endif
 
 // The work of an argument-vector entry: answers the argument count, or throws what the first
 // argument names.

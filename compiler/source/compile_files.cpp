@@ -2,6 +2,7 @@
 #include "source/compile_files.h"
 
 #include "output_destination.h"
+#include "temporary_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,9 +24,7 @@ std::filesystem::path CompileFiles::temp_folder(const std::string& asm_path)
     OutputDestination destination = find_output_destination(asm_path);
     if (destination.kind != OutputDestination::Kind::Direct)
         return std::filesystem::path(asm_path).parent_path();
-    std::error_code ec;
-    std::filesystem::path system_folder = std::filesystem::temp_directory_path(ec);
-    return ec ? std::filesystem::path("/tmp") : system_folder;
+    return system_temporary_folder();
 }
 
 bool CompileFiles::open_temp(const std::string& asm_path)

@@ -4,15 +4,19 @@
 // overwritten or deleted; the assembler gives it the name B.i it would have beside the source,
 // so that the object and the messages never carry the private folder's name. On a failure
 // B.obj is deleted (and B.lst when the preprocessor failed), so that no stale output looks up
-// to date. The source itself is never deleted, and an interrupt removes the private folder.
+// to date. The source itself is never deleted, and an interrupt removes the private folder. A
+// run whose object or listing would be one of its sources is refused before any tool runs.
 #include "grenlow_run.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "assembler_record.h"
 #include "console_messages.h"
+#include "output_check.h"
 #include "own_folder.h"
 #include "source_steps.h"
 #include "temporary_registry.h"
@@ -56,6 +60,10 @@ public:
                              work_.failure());
             return DRIVER_STEP_FAILED;
         }
+        if (std::optional<std::string> refusal = outputs_refusal()) {
+            write_error_line(*refusal);
+            return DRIVER_STEP_FAILED;
+        }
         for (const std::string& source : options_.sources) {
             if (!assemble_source(source)) {
                 steps_.print_failed_source_totals();
@@ -67,6 +75,22 @@ public:
     }
 
 private:
+    // An output that is one of the sources would take its place: such a run writes nothing.
+    // (A name made from a source is no longer than the source's own: ".obj" and ".lst" for
+    // ".asm".)
+    std::optional<std::string> outputs_refusal() const
+    {
+        std::vector<std::string> outputs;
+        for (const std::string& source : options_.sources) {
+            SourceFiles files(source, work_.path());
+            if (options_.object)
+                outputs.push_back(files.object);
+            if (options_.listing)
+                outputs.push_back(files.listing);
+        }
+        return output_over_source(outputs, options_.sources);
+    }
+
     // The steps for one source; false when one of them failed.
     bool assemble_source(const std::string& source)
     {

@@ -93,11 +93,42 @@ TEST(DriverSkeleton, ParsesArgumentsUntilTheFirstWrongOne)
     EXPECT_EQ(parse_arguments(argv, handler), "x.c");
 }
 
+// After the first "--" every argument is a file name, whatever it begins with; a second "--"
+// is a file name too, and an argument taken whole is still taken whole.
+TEST(DriverSkeleton, ArgumentsAfterTheEndOfSwitchesAreFileNames)
+{
+    std::vector<std::string> words{"/Lprint", "--", "/Xyz/a.asm", "-Lprint.asm", "--", "b.asm"};
+    auto argv = argv_of(words);
+    RecordingHandler handler;
+    EXPECT_EQ(parse_arguments(argv, handler), "--");
+    EXPECT_EQ(handler.seen,
+              (std::vector<std::string>{"L:print", "/Xyz/a.asm", "-Lprint.asm", "--"}));
+}
+
 TEST(DriverSkeleton, WrongParameterLine)
 {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(wrong_parameter("/x"), DRIVER_WRONG_PARAMETER);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Wrong parameter -/x\n");
+    const struct {
+        const char* arg;
+        const char* err;
+    } kCases[] = {
+        {"/x", "Wrong parameter -/x\n"},
+        {"/Gfoo", "Wrong parameter -/Gfoo\n"},
+        {"a.cpp", "Wrong parameter -a.cpp\n"},
+        {"/Xyz/a.asm",
+         "Wrong parameter -/Xyz/a.asm\n"
+         "A name that begins with \"/\" or \"-\" and a capital letter is read as a switch; after "
+         "\"--\" every argument is a file name: -- /Xyz/a.asm\n"},
+        {"-Notes.c",
+         "Wrong parameter --Notes.c\n"
+         "A name that begins with \"/\" or \"-\" and a capital letter is read as a switch; after "
+         "\"--\" every argument is a file name: -- -Notes.c\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.arg);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(wrong_parameter(c.arg), DRIVER_WRONG_PARAMETER);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err);
+    }
 }
 
 TEST(DriverSkeleton, ExitCodeFollowsTheWorstStep)

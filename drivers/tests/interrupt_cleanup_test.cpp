@@ -4,9 +4,11 @@
 #include "interrupt_cleanup.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
@@ -23,6 +25,8 @@ int status_of_child(Work work)
 {
     pid_t child = ::fork();
     if (child == 0) {
+        rlimit no_core{0, 0};  // SIGQUIT ends a process with a core file otherwise
+        ::setrlimit(RLIMIT_CORE, &no_core);
         remove_temporaries_on_interrupt();
         work();
         ::_exit(0);  // reached only when the signal did not end the child
@@ -34,7 +38,7 @@ int status_of_child(Work work)
 
 TEST(InterruptCleanup, TemporariesAndEnteredFilesGoAndTheSignalEndsTheProcess)
 {
-    for (int signal_number : {SIGINT, SIGTERM}) {
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal_number);
         ScratchDir dir;
         dir.write_text("out.obj", "older object");
@@ -96,6 +100,22 @@ TEST(InterruptCleanup, FilesNoLongerEnteredStay)
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"kept.i", "out.obj"}));
     EXPECT_EQ(dir.read_text("out.obj"), "whole object");
+}
+
+// A reader of standard output that went away makes writes fail rather than end the process:
+// the driver goes on to its end and says that its messages were lost.
+TEST(InterruptCleanup, AClosedPipeFailsTheWriteAndLeavesTheProcessRunning)
+{
+    int status = status_of_child([] {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            ::_exit(1);
+        ::close(ends[0]);
+        bool failed = ::write(ends[1], "x", 1) < 0 && errno == EPIPE;
+        ::_exit(failed ? 7 : 1);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 7);
 }
 
 }  // namespace

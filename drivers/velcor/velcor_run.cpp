@@ -3,17 +3,22 @@
 // the source is never overwritten or deleted; B.obj (and B.lst on request) go beside the
 // source. A failing step deletes the source's intermediates and its object, and a step before
 // the assembler its listing too, so that no stale output looks up to date. An interrupt
-// removes the intermediates and the work folder as well.
+// removes the intermediates and the work folder as well. A run that could not write what it
+// would (a name made from a source too long, an output that is a source) is refused before
+// any tool runs.
 #include "velcor_run.h"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "console_messages.h"
 #include "driver_skeleton.h"
+#include "output_check.h"
 #include "own_folder.h"
 #include "source_steps.h"
 #include "temporary_registry.h"
@@ -59,6 +64,10 @@ public:
                              work_.failure());
             return DRIVER_STEP_FAILED;
         }
+        if (std::optional<std::string> refusal = outputs_refusal()) {
+            write_error_line(*refusal);
+            return DRIVER_STEP_FAILED;
+        }
         for (const std::string& source : options_.sources) {
             if (!compile_source(source)) {
                 steps_.print_failed_source_totals();
@@ -70,6 +79,30 @@ public:
     }
 
 private:
+    // Why the run cannot write what it would: a name made from a source that is too long, or
+    // an output that is one of the sources; nothing when every source may go.
+    std::optional<std::string> outputs_refusal() const
+    {
+        std::vector<std::string> outputs;
+        for (const std::string& source : options_.sources) {
+            VelcorSourceFiles files = velcor_source_files(source, work_.path());
+            if (std::optional<std::string> refusal = name_too_long(source, made_names(files)))
+                return refusal;
+            if (options_.object)
+                outputs.push_back(files.object);
+            if (options_.listing)
+                outputs.push_back(files.listing);
+        }
+        return output_over_source(outputs, options_.sources);
+    }
+
+    // Every file a source's steps may make, the intermediates included.
+    static std::vector<std::string> made_names(const VelcorSourceFiles& files)
+    {
+        return {files.object,   files.listing, files.preprocessed,
+                files.assembly, files.debug,   files.optimized};
+    }
+
     // The steps for one source; false when one of them failed.
     bool compile_source(const std::string& source)
     {

@@ -1,6 +1,9 @@
 // Object files and libraries.
 #include "read/input_files.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -15,11 +18,51 @@ bool given(const char* text)
     return text && *text;
 }
 
-bool file_exists(const std::string& name)
+// Whether anything stands under `name`: a folder, a pipe or a device too, which is then what
+// the name names, and is refused as an input with what it is.
+bool names_something(const std::string& name)
 {
     std::error_code ec;
-    auto status = std::filesystem::status(name, ec);
-    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    return std::filesystem::exists(std::filesystem::status(name, ec));
+}
+
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The file a name reaches once symbolic links are followed; nothing when it reaches none.
+std::optional<FileIdentity> named_identity(const char* name)
+{
+    struct stat info {};
+    if (!name || ::stat(name, &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+std::optional<FileIdentity> open_identity(std::FILE* file)
+{
+    struct stat info {};
+    if (!file || ::fstat(fileno(file), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+// The input, an object file or a library, that `output` would be written over; nothing
+// when it is none of them (or does not exist yet).
+std::optional<std::string> input_under(const LinkRun& run, const char* output)
+{
+    std::optional<FileIdentity> target = named_identity(output);
+    if (!target)
+        return std::nullopt;
+    for (const auto& module : run.modules)
+        if (named_identity(module->input.name.c_str()) == target)
+            return module->input.name;
+    for (const LinkLibrary& library : run.libraries)
+        if (open_identity(library.file.get()) == target)
+            return library.name;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -75,7 +118,7 @@ std::optional<LinkLibrary> open_library(LinkRun& run, const char* name,
     if (!given(name))
         return std::nullopt;
     std::string found;
-    if (file_exists(name)) {
+    if (names_something(name)) {
         found = name;
     } else if (!has_directory_part(name)) {
         for (const std::string& directory : directories) {
@@ -83,7 +126,7 @@ std::optional<LinkLibrary> open_library(LinkRun& run, const char* name,
             if (candidate.back() != '/')
                 candidate += '/';
             candidate += name;
-            if (file_exists(candidate)) {
+            if (names_something(candidate)) {
                 found = std::move(candidate);
                 break;
             }
@@ -94,6 +137,17 @@ std::optional<LinkLibrary> open_library(LinkRun& run, const char* name,
         return std::nullopt;
     }
     return LinkLibrary{name, open_file_checked(run.report, found, "rb"), {}, nullptr};
+}
+
+void refuse_outputs_over_inputs(LinkRun& run)
+{
+    const char* outputs[] = {run.params.output_file(),
+                             run.params.map_on() ? run.params.map_file() : nullptr};
+    for (const char* output : outputs) {
+        if (std::optional<std::string> input = input_under(run, output))
+            run.report.fatal_because(ERR_CANNOT_OPEN, output,
+                                     "it is the same file as the input '" + *input + "'");
+    }
 }
 
 void close_libraries(LinkRun& run, bool stop_on_failure)

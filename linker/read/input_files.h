@@ -25,9 +25,16 @@ std::vector<std::string> library_directories(const char* path);
 void open_libraries(LinkRun& run);
 
 // The library `name`: the file itself when it exists, otherwise, for a plain file name, the
-// first directory of `directories` that holds it. Nothing after warning 12 when not found.
+// first directory of `directories` that holds it. Nothing after warning 12 when not found. A
+// folder, a pipe or a device found under the name is error 2 with what it is, which stops the
+// run.
 std::optional<LinkLibrary> open_library(LinkRun& run, const char* name,
                                         const std::vector<std::string>& directories);
+
+// Error 2, naming both, and a stop when the output or the map is one of the link's object files
+// or libraries under another name (a symbolic or a hard link): writing it would put the
+// output in place of the input. Called once the inputs are open and before anything is written.
+void refuse_outputs_over_inputs(LinkRun& run);
 
 // Closes the libraries. A library that cannot be closed is error 3, which stops the run
 // unless the run is stopping already.

@@ -6,20 +6,33 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "regular_input.h"
 #include "messages.h"
+
+namespace {
+
+// Why the input `name` could not be opened or is no file to read: what it is ("is a folder",
+// "is not a regular file"), else the system's reason that opening it gave.
+std::string input_failure(const std::string& name, int open_error)
+{
+    return input_refusal(name).value_or(std::strerror(open_error));
+}
+
+}  // namespace
 
 OpenFile open_file_checked(linker::Reporter& report, const std::string& name, const char* mode)
 {
     // An input is a regular file: a pipe or a device would be read until memory is gone.
     bool reading = mode[0] == 'r';
     OpenFile file(reading ? open_file_input(name) : std::fopen(name.c_str(), mode));
+    int open_error = errno;
     struct stat info;
     if (file && fstat(fileno(file.get()), &info) == 0 && S_ISDIR(info.st_mode))
         file.close();
     if (!file)
-        report.fatal(ERR_CANNOT_OPEN, name);
+        report.fatal_because(ERR_CANNOT_OPEN, name, input_failure(name, open_error));
     return file;
 }
 
@@ -82,10 +95,11 @@ std::vector<uint8_t> read_file_checked(linker::Reporter& report, const std::stri
     // Without waiting for a writer of a FIFO: only a regular file is read, a pipe or a device
     // being an input that never ends.
     Descriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    int open_error = errno;
     struct stat info {};
     bool known = fd.get() >= 0 && fstat(fd.get(), &info) == 0;
     if (!known || !S_ISREG(info.st_mode))
-        report.fatal(ERR_CANNOT_OPEN, name);
+        report.fatal_because(ERR_CANNOT_OPEN, name, input_failure(name, open_error));
     std::size_t claimed =
         known && S_ISREG(info.st_mode) && info.st_size > 0 ? static_cast<std::size_t>(info.st_size)
                                                            : 0;

@@ -50,13 +50,13 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-// Opens `name` with the fopen `mode`; a file that cannot be opened (a directory among them)
-// is error 2 and stops the run.
+// Opens `name` with the fopen `mode`; a file that cannot be opened (a folder, a pipe or a
+// device among them) is error 2 with the reason and stops the run.
 OpenFile open_file_checked(linker::Reporter& report, const std::string& name, const char* mode);
 
 // The whole of the file `name`, read with as few calls as its size allows and closed again.
-// A file that cannot be opened (a directory among them) is error 2, one that cannot be read
-// error 4; both stop the run.
+// A file that cannot be opened (a folder, a pipe or a device among them) is error 2 with the
+// reason, one that cannot be read error 4; both stop the run.
 std::vector<uint8_t> read_file_checked(linker::Reporter& report, const std::string& name);
 
 // The whole of an open file from its start; false when reading failed. The stream's position

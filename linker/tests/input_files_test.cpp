@@ -109,11 +109,16 @@ TEST_F(OpenLibrary, NoNameGivesNothingAndNoWarning)
     EXPECT_EQ(run.report.warnings(), 0u);
 }
 
-TEST_F(OpenLibrary, AFolderOfTheLibrarysNameIsNoLibrary)
+// A folder found under the library's name is what the name names: no missing library, but a
+// folder, which no link reads.
+TEST_F(OpenLibrary, AFolderOfTheLibrarysNameIsErrorTwoCallingItAFolder)
 {
     fs::create_directories(dir / "one" / "x.lib");
-    EXPECT_FALSE(open_library(run, "x.lib", {(dir / "one").string()}));
-    EXPECT_EQ(run.report.warnings(), 1u);
+    EXPECT_THROW(open_library(run, "x.lib", {(dir / "one").string()}), LinkFatalStop);
+    EXPECT_EQ(run.report.warnings(), 0u);
+    EXPECT_EQ(run.report.kept_messages(),
+              std::vector<std::string>{"  ERROR 2: Cannot open file '" +
+                                       (dir / "one" / "x.lib").string() + "': is a folder"});
 }
 
 TEST(ModuleList, AMissingObjectStopsTheRunBeforeAnythingIsRead)
@@ -126,7 +131,8 @@ TEST(ModuleList, AMissingObjectStopsTheRunBeforeAnythingIsRead)
     EXPECT_THROW(build_module_list(listed), LinkFatalStop);
     EXPECT_EQ(listed.report.kept_messages(),
               std::vector<std::string>{"  ERROR 2: Cannot open file '" +
-                                       (link.folder.path() / "b.obj").string() + "'"});
+                                       (link.folder.path() / "b.obj").string() +
+                                       "': No such file or directory"});
 }
 
 TEST(ModuleList, AnObjectThatIsNoRegularFileIsRefusedAtOnce)
@@ -144,7 +150,8 @@ TEST(ModuleList, AnObjectThatIsNoRegularFileIsRefusedAtOnce)
         LinkRun listed(one.record);
         EXPECT_THROW(build_module_list(listed), LinkFatalStop);
         EXPECT_EQ(listed.report.kept_messages(),
-                  std::vector<std::string>{"  ERROR 2: Cannot open file '" + name + "'"});
+                  std::vector<std::string>{"  ERROR 2: Cannot open file '" + name +
+                                           "': is not a regular file"});
     }
 }
 

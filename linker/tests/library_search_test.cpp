@@ -223,7 +223,7 @@ TEST(LibrarySearch, EveryLibraryNamedIsCheckedWhenTheLinkStarts)
              std::filesystem::create_directory(dir / "dir.lib");
              return (dir / "dir.lib").string();
          },
-         EXIT_WARNINGS, {12}},
+         EXIT_FATAL, {2}},
         {"empty",
          [](const auto& dir) {
              write_file(dir / "empty.lib", {});

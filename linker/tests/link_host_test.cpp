@@ -100,7 +100,7 @@ TEST(LinkHost, ReportsEachFailureWithItsResult)
          EXIT_FATAL, {{6, MSG_FATAL, "Check sum error"}}},
         {"missing object",
          [](TestLink& l) { l.add_object_name((l.folder.path() / "gone.obj").string()); },
-         EXIT_FATAL, {{2, MSG_ERROR, "Cannot open file '<dir>/gone.obj'"}}},
+         EXIT_FATAL, {{2, MSG_ERROR, "Cannot open file '<dir>/gone.obj': No such file or directory"}}},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -306,29 +306,36 @@ TEST(LinkHost, OnlyALinkWithoutErrorsPutsItsImageInPlace)
     }
 }
 
-// The inputs are read whole before the output takes their name, so an output named like one
-// of them links as any other and replaces it only at the end.
-TEST(LinkHost, AnOutputThatIsAlsoAnInputIsReadBeforeItIsReplaced)
+// An output named like one of the inputs, or reaching one through a link, would take the
+// input's place: the link stops with error 2 naming both, and the input stays as it was.
+TEST(LinkHost, AnOutputThatIsAlsoAnInputIsRefused)
 {
-    for (const char* replaced : {"main.obj", "x.lib"}) {
-        SCOPED_TRACE(replaced);
-        TestLink link;
-        link.add_object("start.obj", caller("START", "main"));
-        link.add_object("main.obj", definer("MAIN", "main"));
-        write_file(link.folder.path() / "x.lib",
-                   library_bytes({{"LIB", definer("LIB", "lib"), {"lib"}}}));
-        link.add_object("uses_lib.obj", caller("USES", "lib"));
-        link.add_library_name((link.folder.path() / "x.lib").string());
-        std::string output = (link.folder.path() / replaced).string();
-        link.record.outputFile = link.storage.keep(output);
-        EXPECT_EQ(link.run_through_library(), EXIT_CLEAN);
-        EXPECT_TRUE(link.host.messages.empty());
-        std::vector<uint8_t> types = record_types_of(read_file(output));
-        ASSERT_FALSE(types.empty());
-        EXPECT_EQ(types.front(), REC_MODULE_HEADER);
-        EXPECT_EQ(types.back(), REC_MODULE_END);
-        EXPECT_EQ(link.folder.entries(),
-                  (std::vector<std::string>{"main.obj", "start.obj", "uses_lib.obj", "x.lib"}));
+    for (const char* input : {"main.obj", "x.lib"}) {
+        for (bool through_link : {false, true}) {
+            SCOPED_TRACE(std::string(input) + (through_link ? " through a link" : ""));
+            TestLink link;
+            link.add_object("start.obj", caller("START", "main"));
+            link.add_object("main.obj", definer("MAIN", "main"));
+            write_file(link.folder.path() / "x.lib",
+                       library_bytes({{"LIB", definer("LIB", "lib"), {"lib"}}}));
+            link.add_object("uses_lib.obj", caller("USES", "lib"));
+            link.add_library_name((link.folder.path() / "x.lib").string());
+            std::filesystem::path input_path = link.folder.path() / input;
+            std::filesystem::path output = input_path;
+            if (through_link) {
+                output = link.folder.path() / "prog.abs";
+                std::filesystem::create_symlink(input, output);
+            }
+            std::vector<uint8_t> before = read_file(input_path);
+            link.record.outputFile = link.storage.keep(output.string());
+            EXPECT_EQ(link.run_through_library(), EXIT_FATAL);
+            ASSERT_EQ(link.host.messages.size(), 1u);
+            EXPECT_EQ(link.host.messages[0].number, 2);
+            EXPECT_EQ(link.host.messages[0].text,
+                      "Cannot open file '" + output.string() +
+                          "': it is the same file as the input '" + input_path.string() + "'");
+            EXPECT_EQ(read_file(input_path), before);
+        }
     }
 }
 

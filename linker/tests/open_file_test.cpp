@@ -24,15 +24,23 @@ TEST(ReadFile, ReadsTheWholeFileWhateverItsSize)
     }
 }
 
-TEST(ReadFile, AMissingFileOrAFolderIsErrorTwo)
+TEST(ReadFile, AMissingFileOrAFolderIsErrorTwoWithTheReason)
 {
     ScratchDir folder;
-    for (const std::filesystem::path& path : {folder.path() / "missing.obj", folder.path()}) {
-        SCOPED_TRACE(path.string());
+    const struct {
+        std::filesystem::path path;
+        const char* reason;
+    } kCases[] = {
+        {folder.path() / "missing.obj", "No such file or directory"},
+        {folder.path(), "is a folder"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.path.string());
         linker::Reporter report(nullptr, nullptr);
-        EXPECT_THROW(read_file_checked(report, path.string()), LinkFatalStop);
+        EXPECT_THROW(read_file_checked(report, c.path.string()), LinkFatalStop);
         EXPECT_EQ(report.kept_messages(),
-                  std::vector<std::string>{"  ERROR 2: Cannot open file '" + path.string() + "'"});
+                  std::vector<std::string>{"  ERROR 2: Cannot open file '" + c.path.string() +
+                                           "': " + c.reason});
     }
 }
 

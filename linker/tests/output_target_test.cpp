@@ -107,22 +107,31 @@ TEST(OutputTarget, OnlyANameOpenedForTheRunIsWithdrawn)
     EXPECT_EQ(read_file(path), patterned_bytes(10));
 }
 
-TEST(OutputTarget, AFolderAFileThatMayNotBeWrittenOrAMissingFolderIsErrorTwo)
+TEST(OutputTarget, AFolderAFileThatMayNotBeWrittenOrAMissingFolderIsErrorTwoWithTheReason)
 {
     ScratchDir folder;
     fs::path locked = folder.path() / "locked.hex";
     write_file(locked, {1, 2, 3});
     fs::permissions(locked, fs::perms::owner_read);
     bool root = ::geteuid() == 0;  // root writes where the permissions say no
-    for (const fs::path& path : {folder.path(), locked, folder.path() / "missing" / "x.hex"}) {
-        if (path == locked && root)
+    const struct {
+        fs::path path;
+        const char* reason;
+    } kCases[] = {
+        {folder.path(), "is a folder"},
+        {locked, "Permission denied"},
+        {folder.path() / "missing" / "x.hex", "No such file or directory"},
+    };
+    for (const auto& c : kCases) {
+        if (c.path == locked && root)
             continue;
-        SCOPED_TRACE(path.string());
+        SCOPED_TRACE(c.path.string());
         linker::Reporter report(nullptr, nullptr);
         OutputTarget target;
-        EXPECT_THROW(target.open(report, path.string()), LinkFatalStop);
+        EXPECT_THROW(target.open(report, c.path.string()), LinkFatalStop);
         EXPECT_EQ(report.kept_messages(),
-                  std::vector<std::string>{"  ERROR 2: Cannot open file '" + path.string() + "'"});
+                  std::vector<std::string>{"  ERROR 2: Cannot open file '" + c.path.string() +
+                                           "': " + c.reason});
         target.withdraw();  // as a stopped run does: what was never opened stays
     }
     EXPECT_EQ(read_file(locked), (std::vector<uint8_t>{1, 2, 3}));

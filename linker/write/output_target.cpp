@@ -3,6 +3,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "messages.h"
 #include "output_destination.h"
 
@@ -10,16 +13,17 @@ void OutputTarget::open(linker::Reporter& report, const std::string& name)
 {
     OutputDestination destination = find_output_destination(name);
     if (destination.kind == OutputDestination::Kind::Folder)
-        report.fatal(ERR_CANNOT_OPEN, name);
+        report.fatal_because(ERR_CANNOT_OPEN, name, "is a folder");
     // The old file is replaced, never written to, but one that may not be written stays so.
     if (destination.kind == OutputDestination::Kind::Regular &&
         ::access(destination.file.c_str(), W_OK) != 0)
-        report.fatal(ERR_CANNOT_OPEN, name);
+        report.fatal_because(ERR_CANNOT_OPEN, name, std::strerror(errno));
     // Swapping names spares the file system writing a small output out at once.
     staged_.emplace(destination.file, StagedOutput::Replace::Exchange);
     if (!staged_->open()) {
+        std::string reason = staged_->failure();
         staged_.reset();
-        report.fatal(ERR_CANNOT_OPEN, name);
+        report.fatal_because(ERR_CANNOT_OPEN, name, reason);
     }
 }
 

@@ -24,7 +24,7 @@ class Reporter;
 class OutputTarget {
 public:
     // Opens `name` for writing. A folder, a file that may not be written and a name whose
-    // folder cannot take a new file are error 2 and stop the run. A symbolic link is followed:
+    // folder cannot take a new file are error 2 with the reason and stop the run. A symbolic link is followed:
     // the file it names is the one replaced.
     void open(linker::Reporter& report, const std::string& name);
 

@@ -30,9 +30,11 @@ CLASSES = {
     NO_END: "did not end within the step limit",
 }
 
-# ERROR(C:205):prog.c(12): text, INTERNAL(C:0):(-1):text, FATAL(A:3):text ...
-MESSAGE = re.compile(r"^(ERROR|INTERNAL|FATAL)\((\w+:\d+)\):(.*)$", re.MULTILINE)
-# The place that follows: "file(line):", "(-1):" or the linker's "output.hex:".
+# ERROR(C:205):prog.c(12): text, INTERNAL(C:0):text, FATAL(A:2):prog.opt:text,
+# FATAL(A):prog.opt:text (a message without a number) ...
+MESSAGE = re.compile(r"^(ERROR|INTERNAL|FATAL)\((\w+(?::\d+)?)\):(.*)$", re.MULTILINE)
+# The place that follows: "file(line):", or a file named as a whole ("prog.opt:", the linker's
+# "output.hex:").
 PLACE = re.compile(r"^(?:[^()\s:]*\(-?\d+\)|[^()\s:]+\.\w+):\s*")
 # The names csmith makes up: g_12, l_345, p_6, func_7, S0, f3, ...
 GENERATED_NAME = re.compile(r"\b(g|l|p|func|si|ui)_\d+\b|\b([SfU])\d+\b")

@@ -2,6 +2,7 @@
 // record, into Intel hex and into the absolute record file, with libraries made by the real
 // librarian.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -209,6 +210,84 @@ TEST_F(FambryLink, TheRecordFormHoldsTheRecordsOfTheDebugFlags)
                                     REC_MODULE_END}));
 }
 
+// An output or a map whose name reaches one of the inputs (a link to it, or the input by another
+// name) would be written over that input: the link is refused with error 2 naming both, and
+// every input stays byte for byte.
+TEST_F(FambryLink, AnOutputThatIsAnInputIsRefusedAndWritesNothing)
+{
+    make_library({"b.obj"});
+    const struct {
+        const char* what;
+        const char* link;    // the output's name, made a symbolic link to `input`
+        const char* input;
+        std::vector<std::string> args;
+        const char* message;
+    } kCases[] = {
+        {"the absolute file over an object", "a.abs", "a.obj", {"a.obj", "b.obj"},
+         "ERROR(L:2):a.abs:Cannot open file 'a.abs': it is the same file as the input 'a.obj'"},
+        {"the hex file over a library", "prog.hex", "x.lib", {"a.obj", "x.lib", "/Fhex", "TO", "prog"},
+         "ERROR(L:2):prog.hex:Cannot open file 'prog.hex': it is the same file as the input "
+         "'x.lib'"},
+        {"the map over an object", "a.map", "b.obj", {"a.obj", "b.obj", "/Lprint"},
+         "ERROR(L:2):a.abs:Cannot open file 'a.map': it is the same file as the input 'b.obj'"},
+        {"the output over an object named through its folder", "sub/a.abs", "a.obj",
+         {"a.obj", "b.obj", "TO", "sub/a"},
+         "ERROR(L:2):sub/a.abs:Cannot open file 'sub/a.abs': it is the same file as the input "
+         "'a.obj'"},
+    };
+    std::filesystem::create_directory(dir.path() / "sub");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> input = read_file(dir.path() / c.input);
+        std::filesystem::path link = dir.path() / c.link;
+        std::filesystem::create_symlink(std::filesystem::relative(dir.path() / c.input,
+                                                                  link.parent_path()),
+                                        link);
+        ProgramRun run = fambry(c.args);
+        EXPECT_EQ(run.exit_code, 2) << run.out << run.err;
+        EXPECT_NE(run.out.find(std::string(c.message) + "\n"), std::string::npos) << run.out;
+        EXPECT_EQ(read_file(dir.path() / c.input), input);
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        std::filesystem::remove(link);
+    }
+    EXPECT_EQ(dir.entries(),
+              (std::vector<std::string>{"a.obj", "b.obj", "c.obj", "sub", "x.lib"}));
+}
+
+// An input or an output that cannot be opened stops the link with error 2 and the reason: what
+// the file is when it is no file to read or write (a folder named as a library is one, not a
+// missing library), else the system's reason.
+TEST_F(FambryLink, AFileThatCannotBeOpenedIsNamedWithTheReason)
+{
+    std::filesystem::create_directory(dir.path() / "folder.lib");
+    std::filesystem::create_directory(dir.path() / "folder.obj");
+    std::filesystem::create_directory(dir.path() / "taken.abs");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.lib").c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } kCases[] = {
+        {{"a.obj", "b.obj", "folder.lib"},
+         "ERROR(L:2):a.abs:Cannot open file 'folder.lib': is a folder\n"},
+        {{"a.obj", "b.obj", "pipe.lib"},
+         "ERROR(L:2):a.abs:Cannot open file 'pipe.lib': is not a regular file\n"},
+        {{"a.obj", "folder.obj", "TO", "x"},
+         "ERROR(L:2):x.abs:Cannot open file 'folder.obj': is a folder\n"},
+        {{"a.obj", "missing.obj"},
+         "ERROR(L:2):a.abs:Cannot open file 'missing.obj': No such file or directory\n"},
+        {{"a.obj", "b.obj", "TO", "nowhere/x"},
+         "ERROR(L:2):nowhere/x.abs:Cannot open file 'nowhere/x.abs': No such file or "
+         "directory\n"},
+        {{"a.obj", "b.obj", "TO", "taken"},
+         "ERROR(L:2):taken.abs:Cannot open file 'taken.abs': is a folder\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.message);
+        ProgramRun run = fambry(c.args);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    }
+}
 
 TEST_F(FambryLink, APrintedMapOfTwoObjects)
 {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "driver_program_checks.h"
 #include "run_program.h"
@@ -69,12 +72,128 @@ TEST(GrenlowProgram, FailedStepEndsWithTwo)
                                  "1 - error(s),0 - warning(s).\n");
 }
 
+// A name that begins like a switch ("/Xyz/a.asm", or here "-Xyz/a.asm" beside the test) is
+// read as one, and "Wrong parameter" says how to give it; after "--" it is a file name.
+TEST(GrenlowProgram, ANameThatLooksLikeASwitchIsAFileAfterTheEndOfSwitches)
+{
+    ScratchDir folder;
+    folder.write_text("-Xyz/a.asm", "        TEXTSEG\n        NOP\n        ENDS\n        END\n");
+    ProgramRun refused = run_program(kGrenlow, {"-Xyz/a.asm"}, folder.path());
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(refused.err,
+              "Wrong parameter --Xyz/a.asm\n"
+              "A name that begins with \"/\" or \"-\" and a capital letter is read as a switch; "
+              "after \"--\" every argument is a file name: -- -Xyz/a.asm\n");
+
+    ProgramRun assembled = run_program(kGrenlow, {"/Lprint", "--", "-Xyz/a.asm"}, folder.path());
+    EXPECT_EQ(assembled.exit_code, 0) << assembled.out << assembled.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "-Xyz" / "a.obj"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "-Xyz" / "a.lst"));
+}
+
+// What one source's tools take goes back when the source is done: a run over 200 sources holds
+// no more memory at its peak than one over 25 (the assembler library, loaded for each source,
+// kept 70 KB of every load, 13 MB over 200 sources). The sanitizers' own bookkeeping of freed
+// memory grows with every source, so this is for the release build.
+TEST(GrenlowProgram, MemoryDoesNotGrowWithTheNumberOfSources)
+{
+#if defined(XA_SANITIZED_PRODUCT)
+    GTEST_SKIP() << "the sanitizers keep freed memory for a while";
+#endif
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp");
+    std::vector<std::string> sources;
+    for (int i = 0; i < 200; ++i) {
+        sources.push_back("s" + std::to_string(i) + ".asm");
+        folder.write_text(sources.back(), "        NAME    M" + std::to_string(i) +
+                                              "\n        TEXTSEG\n        NOP\n        ENDS\n"
+                                              "        END\n");
+    }
+    ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+    ProgramRun few = run_program(
+        kGrenlow, std::vector<std::string>(sources.begin(), sources.begin() + 25), folder.path(),
+        setting);
+    ProgramRun many = run_program(kGrenlow, sources, folder.path(), setting);
+    ASSERT_EQ(few.exit_code, 0) << few.out << few.err;
+    ASSERT_EQ(many.exit_code, 0) << many.out << many.err;
+    constexpr long kLeewayKib = 4 * 1024;
+    EXPECT_LT(many.peak_memory_kib, few.peak_memory_kib + kLeewayKib)
+        << "25 sources: " << few.peak_memory_kib << " KiB, 200 sources: "
+        << many.peak_memory_kib << " KiB";
+}
+
+// A message about the source as a whole names the file without a line.
+TEST(GrenlowProgram, AMessageAboutAWholeFileHasNoLine)
+{
+    ScratchDir folder;
+    ProgramRun run = run_program(kGrenlow, {"/Anoapp", "gone.asm"}, folder.path());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, kBanner + "gone.asm...\n"
+                                 "FATAL(A:2):gone.asm:Could not open source input file\n"
+                                 "FATAL(A:2):gone.asm:No such file or directory\n"
+                                 "1 - error(s),0 - warning(s).\n");
+}
+
 TEST(GrenlowProgram, LostMessagesFailTheRun)
 {
     ScratchDir folder;
     folder.write_text("a.asm", "        NOP\n        END\n");
     expect_lost_messages_fail(kGrenlow, {"a.asm"}, folder.path());
     expect_lost_messages_fail(kGrenlow, {"/h"}, folder.path());
+}
+
+// An object or a listing whose name reaches one of the run's sources would put the object in
+// place of the source: the run is refused before any tool runs, naming both, and writes
+// nothing.
+TEST(GrenlowProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* link;    // made a symbolic link to `source`
+        const char* source;
+        const char* err;
+    } kCases[] = {
+        {{"t.asm"}, "t.obj", "t.asm",
+         "Can't write t.obj: it is the same file as the source t.asm\n"},
+        {{"/Anoapp", "t.asm"}, "t.obj", "t.asm",
+         "Can't write t.obj: it is the same file as the source t.asm\n"},
+        {{"/Lprint", "t.asm"}, "t.lst", "t.asm",
+         "Can't write t.lst: it is the same file as the source t.asm\n"},
+        {{"t.asm", "u.asm"}, "u.obj", "t.asm",
+         "Can't write u.obj: it is the same file as the source t.asm\n"},
+    };
+    const std::string source_text = "        TEXTSEG\n        NOP\n        ENDS\n        END\n";
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.err);
+        ScratchDir folder;
+        std::filesystem::create_directory(folder / "tmp");
+        folder.write_text("t.asm", source_text);
+        folder.write_text("u.asm", source_text);
+        std::filesystem::create_symlink(c.source, folder / c.link);
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+        ProgramRun run = run_program(kGrenlow, c.args, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.out, kBanner);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(folder.read_text("t.asm"), source_text);
+        EXPECT_EQ(folder.read_text("u.asm"), source_text);
+        std::vector<std::string> entries = {c.link, "t.asm", "tmp", "u.asm"};
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(folder.entries(), entries);
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+    }
+}
+
+// An empty $TMPDIR names no folder: it counts as unset, and the preprocessed text goes to /tmp.
+TEST(GrenlowProgram, AnEmptyTmpdirCountsAsUnset)
+{
+    ScratchDir folder;
+    folder.write_text("t.asm", "        TEXTSEG\n        NOP\n        ENDS\n        END\n");
+    ProgramSetting setting{{{"TMPDIR", ""}}};
+    ProgramRun run = run_program(kGrenlow, {"t.asm"}, folder.path(), setting);
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "t.obj"));
 }
 
 // A source that is no file is refused by whichever step reads it first, and nothing is

@@ -1,7 +1,8 @@
 // Sources that nest as deep as the compiler's limits admit, and one step deeper, compiled by
-// the velcor program with a 1 MiB stack (as under "ulimit -s 1024"): every depth within the
-// limits compiles, or stops on a limit of another kind, with a message; one step past a limit
-// is that limit's message. Nothing may end by a signal. The sanitizer tree runs these too.
+// the velcor program with a 1 MiB stack (as under "ulimit -s 1024"), also with a limited
+// address space ("ulimit -v"): every depth within the limits compiles, or stops on a limit of
+// another kind, with a message; one step past a limit is that limit's message. Nothing may end
+// by a signal. The sanitizer tree runs these too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,6 +104,36 @@ TEST(DeepSource, EveryDepthTheLimitsAdmitEndsWithAResultOrAMessage)
         EXPECT_EQ(past.exit_code, 2) << past.out << past.err;
         EXPECT_NE(past.out.find(c.past), std::string::npos) << past.out;
         EXPECT_EQ(past.err, "");
+    }
+}
+
+// Under "ulimit -v" the tool stack's full size cannot be reserved; a smaller one is, and never
+// the caller's 1 MiB in its place. Every depth the limits admit still ends with a result or a
+// message (the parameter lists, whose compile takes more memory than the limit leaves, with
+// "no more memory"), never by a signal, and the expressions compile.
+TEST(DeepSource, UnderALimitedAddressSpaceNoDepthEndsByASignal)
+{
+#if defined(XA_SANITIZED_PRODUCT)
+    GTEST_SKIP() << "the sanitizers cannot run with a limited address space";
+#endif
+    for (const DeepCase& c : kDeepCases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir folder;
+        folder.write_text("deep.c", c.source(c.limit));
+        ProgramSetting setting;
+        setting.stack_limit = kSmallStack;
+        setting.address_space_limit = std::size_t{128} << 20;
+        setting.environment = {{"TMPDIR", folder.path().string()}};
+        ProgramRun run =
+            run_program(kDeepVelcor, {"/Ccm:s", "/Cdm:s", "deep.c"}, folder.path(), setting);
+        ASSERT_TRUE(run.exit_code == 0 || run.exit_code == 2)
+            << "exit code " << run.exit_code << "\n" << run.out << run.err;
+        if (run.exit_code == 2) {
+            EXPECT_NE(run.out.find("):"), std::string::npos) << run.out;
+        }
+        if (std::string(c.name).starts_with("a chain") || std::string(c.name) == "nested calls") {
+            EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+        }
     }
 }
 

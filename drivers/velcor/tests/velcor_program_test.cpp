@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,6 +124,110 @@ TEST(VelcorProgram, LostMessagesFailTheRun)
     expect_lost_messages_fail(kVelcor, {"/h"}, folder.path());
 }
 
+// An object or a listing whose name reaches one of the run's sources (a link to it, or the
+// source itself under another name) would put the object in place of the source: the run is
+// refused before any tool runs, naming both, and writes nothing.
+TEST(VelcorProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* link;    // made a symbolic link to `source`
+        const char* source;
+        const char* err;
+    } kCases[] = {
+        {{"t.c"}, "t.obj", "t.c", "Can't write t.obj: it is the same file as the source t.c\n"},
+        {{"/Lprint", "t.c"}, "t.lst", "t.c",
+         "Can't write t.lst: it is the same file as the source t.c\n"},
+        {{"/Onoobj", "/Lprint", "t.c"}, "t.lst", "t.c",
+         "Can't write t.lst: it is the same file as the source t.c\n"},
+        {{"t.c", "u.c"}, "t.obj", "u.c", "Can't write t.obj: it is the same file as the source u.c\n"},
+        {{"./t.c"}, "t.obj", "t.c", "Can't write ./t.obj: it is the same file as the source ./t.c\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.err);
+        ScratchDir folder;
+        std::filesystem::create_directory(folder / "tmp");
+        const std::string source_text = "int f(void) { return 1; }\n";
+        folder.write_text("t.c", source_text);
+        folder.write_text("u.c", source_text);
+        std::filesystem::create_symlink(c.source, folder / c.link);
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+        ProgramRun run = run_program(kVelcor, c.args, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.out, kBanner);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(folder.read_text("t.c"), source_text);
+        EXPECT_EQ(folder.read_text("u.c"), source_text);
+        std::vector<std::string> entries = {c.link, "t.c", "tmp", "u.c"};
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(folder.entries(), entries);
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+    }
+    // Without a listing the listing's name is no output: a link of that name stays unused.
+    ScratchDir folder;
+    folder.write_text("t.c", "int f(void) { return 1; }\n");
+    std::filesystem::create_symlink("t.c", folder / "t.lst");
+    ProgramRun run = run_program(kVelcor, {"t.c"}, folder.path());
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_EQ(folder.read_text("t.c"), "int f(void) { return 1; }\n");
+}
+
+// A source whose object name would be longer than a file name may be (254 characters with
+// ".c", 256 with ".obj") is refused before anything runs, by a message that names the source
+// rather than a file of the run's own; one character less compiles.
+TEST(VelcorProgram, ASourceNameTooLongForItsObjectIsRefusedNamingTheSource)
+{
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp");
+    ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+    const std::string too_long = std::string(252, 'a') + ".c";
+    const std::string longest = std::string(251, 'b') + ".c";
+    folder.write_text(too_long, "int f(void) { return 1; }\n");
+    folder.write_text(longest, "int g(void) { return 2; }\n");
+    ProgramRun refused = run_program(kVelcor, {longest, too_long}, folder.path(), setting);
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_EQ(refused.out, kBanner);
+    EXPECT_EQ(refused.err, "Can't compile " + too_long + ": the file name " +
+                               std::string(252, 'a') + ".obj made from it has 256 characters, "
+                               "255 at most\n");
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{too_long, longest, "tmp"}));
+
+    ProgramRun compiled = run_program(kVelcor, {longest}, folder.path(), setting);
+    EXPECT_EQ(compiled.exit_code, 0) << compiled.out << compiled.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / (std::string(251, 'b') + ".obj")));
+}
+
+// A source named by a path with an apostrophe, blanks, a semicolon or a backslash compiles,
+// and its object names it exactly as given.
+TEST(VelcorProgram, ASourceOfAnyPathCompilesAndItsObjectNamesIt)
+{
+    for (const char* folder_name :
+         {"John's projects", "a b", "it's 'quoted'", "semi;colon", "back\\slash", "tab\tx"}) {
+        SCOPED_TRACE(folder_name);
+        ScratchDir folder;
+        std::filesystem::create_directory(folder / "tmp");
+        std::string source = folder.write_text(std::string(folder_name) + "/plain.c",
+                                               "int f(void) { return 1; }\n");
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+        ProgramRun run = run_program(kVelcor, {source}, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+        std::string object = folder.read_text(std::string(folder_name) + "/plain.obj");
+        EXPECT_NE(object.find(source), std::string::npos) << object;
+    }
+}
+
+// An empty $TMPDIR names no folder: it counts as unset, and the intermediates go to /tmp.
+TEST(VelcorProgram, AnEmptyTmpdirCountsAsUnset)
+{
+    ScratchDir folder;
+    folder.write_text("t.c", "int f(void) { return 1; }\n");
+    ProgramSetting setting{{{"TMPDIR", ""}}};
+    ProgramRun run = run_program(kVelcor, {"t.c"}, folder.path(), setting);
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "t.obj"));
+}
+
 // A unit whose preprocessed text is short and whose assembly text is long, so that a limit on
 // the size of the files written stops one step or the other.
 std::string unit_of_functions()
@@ -159,15 +265,18 @@ TEST(VelcorProgram, FailedWriteFailsTheStepAndLeavesNoObject)
     }
 }
 
-// Starts velcor on `args` in `folder` with TMPDIR inside it and its standard output into the
-// pipe `output`; the child's process id.
-pid_t start_velcor(const ScratchDir& folder, std::vector<std::string> args, int output)
+// Starts velcor on `args` in `folder` with TMPDIR inside it, its standard output into the
+// pipe `output` and its error output into `error` (/dev/null when not given); the child's
+// process id. It makes no core file (SIGQUIT would leave one).
+pid_t start_velcor(const ScratchDir& folder, std::vector<std::string> args, int output,
+                   int error = -1)
 {
     pid_t child = ::fork();
     if (child == 0) {
         ::dup2(output, 1);
-        int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 2);
+        ::dup2(error >= 0 ? error : ::open("/dev/null", O_WRONLY), 2);
+        rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
         if (::chdir(folder.path().c_str()) != 0)
             ::_exit(127);
         ::setenv("TMPDIR", (folder / "tmp").c_str(), 1);
@@ -193,10 +302,11 @@ bool compiler_running(const std::filesystem::path& tmp)
     return false;
 }
 
-// Ctrl+C or a kill during a compile: every temporary of the run goes (the work folder, the
-// intermediates and the compiler's code file in it), and velcor ends by the signal. The unit
-// makes the compiler print more warnings than the pipe velcor writes them to can hold, and
-// nobody reads the pipe, so velcor cannot finish: it is stopped inside its compiler step.
+// Ctrl+C, a kill, a closed terminal (SIGHUP) or Ctrl+\\ (SIGQUIT) during a compile: every
+// temporary of the run goes (the work folder, the intermediates and the compiler's code file
+// in it), and velcor ends by the signal. The unit makes the compiler print more warnings than
+// the pipe velcor writes them to can hold, and nobody reads the pipe, so velcor cannot finish:
+// it is stopped inside its compiler step.
 TEST(VelcorProgram, SignalLeavesNoTemporaries)
 {
     std::string unit;
@@ -204,7 +314,7 @@ TEST(VelcorProgram, SignalLeavesNoTemporaries)
         unit += "void function_with_an_unused_local_" + std::to_string(i) +
                 "(void) { int an_unused_local_of_a_long_name; }\n";
     constexpr int kPipeSize = 4096;
-    for (int signal_number : {SIGINT, SIGTERM}) {
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal_number);
         ScratchDir folder;
         std::filesystem::create_directory(folder / "tmp");
@@ -230,6 +340,36 @@ TEST(VelcorProgram, SignalLeavesNoTemporaries)
         EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
         EXPECT_EQ(folder.entries(), (std::vector<std::string>{"tmp", "unit.c"}));
     }
+}
+
+// A reader of velcor's output that goes away (`velcor a.c b.c | head -1`) fails the writes to
+// standard output: every source is still compiled, nothing is left in the temporary folder,
+// and the run ends with 2 saying that its messages were lost, not by SIGPIPE.
+TEST(VelcorProgram, AClosedOutputPipeCompilesEverySourceAndFailsTheRun)
+{
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp");
+    folder.write_text("a.c", "int a(void) { return 1; }\n");
+    folder.write_text("b.c", "int b(void) { return 2; }\n");
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    ::close(output[0]);  // nobody reads
+    int error = ::memfd_create("velcor_err", MFD_CLOEXEC);
+    ASSERT_GE(error, 0);
+    pid_t child = start_velcor(folder, {"a.c", "b.c"}, output[1], error);
+    ::close(output[1]);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::string err(4096, '\0');
+    err.resize(static_cast<std::size_t>(std::max<ssize_t>(::pread(error, err.data(), err.size(), 0), 0)));
+    ::close(error);
+    EXPECT_TRUE(err.starts_with("Can't write the messages to the standard output")) << err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "a.obj"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "b.obj"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
 }
 
 // The process velcor started itself (its preprocessor's child), or 0 while there is none.

@@ -28,7 +28,7 @@ TEST(OutputLine, EachMessageForm)
         {MSG_INTERNAL, "C", 2, "/p/src/main.c", 9, "x", "INTERNAL(C:2):x", "/p/src/main.c", 9},
         {MSG_FATAL, "A", 0, "/p/CObject/main.asm", 3, "x", "FATAL(A:777):CObject/main.asm(3):x",
          "/p/CObject/main.asm", 3},
-        {MSG_ERROR, "PALLORY", -1, "/p/a.abs", -1, "x", "ERROR(PALLORY:777):a.abs(-1):x",
+        {MSG_ERROR, "PALLORY", -1, "/p/a.abs", -1, "x", "ERROR(PALLORY:777):a.abs:x",
          "/p/a.abs", -1},
         {MSG_ERROR, "C", 9, "/other/y.c", 1, "x", "ERROR(C:9):../other/y.c(1):x", "/other/y.c", 1},
         {MSG_ERROR, "C", 9, "src/main.c", 1, "x", "ERROR(C:9):src/main.c(1):x", "src/main.c", 1},
