@@ -40,28 +40,6 @@ std::vector<MemoryModel> declared_models(const std::string& first_line)
     return models;
 }
 
-// The models of a program that this build runs it in: all of them in the release build. Under
-// the sanitizers, whose findings lie in the tools' own code that any pair exercises, those among
-// the near data model and two far ones in both code models, or its first model when none of
-// them is.
-std::vector<MemoryModel> models_to_run(const std::vector<MemoryModel>& models)
-{
-#ifdef XA_SANITIZED_PRODUCT
-    static constexpr std::string_view kSanitizerPairs[] = {"ss", "ls", "hl"};
-    std::vector<MemoryModel> chosen;
-    std::copy_if(models.begin(), models.end(), std::back_inserter(chosen),
-                 [](const MemoryModel& m) {
-                     return std::find(std::begin(kSanitizerPairs), std::end(kSanitizerPairs),
-                                      m.letters()) != std::end(kSanitizerPairs);
-                 });
-    if (chosen.empty() && !models.empty())
-        chosen.push_back(models.front());
-    return chosen;
-#else
-    return models;
-#endif
-}
-
 std::vector<std::string> lines_of(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -92,23 +70,33 @@ std::vector<CProgram> c_programs(const std::filesystem::path& folder)
     return programs;
 }
 
-std::vector<ProgramInModel> programs_in_their_models(const std::filesystem::path& folder)
+std::vector<MemoryModel> models_to_run(const CProgram& program)
 {
-    std::vector<ProgramInModel> cases;
-    for (const CProgram& program : c_programs(folder))
-        for (const MemoryModel& model : models_to_run(program.models))
-            cases.push_back({program, model});
-    return cases;
+    const std::vector<MemoryModel>& models = program.models;
+#ifdef XA_SANITIZED_PRODUCT
+    static constexpr std::string_view kSanitizerPairs[] = {"ss", "ls", "hl"};
+    std::vector<MemoryModel> chosen;
+    std::copy_if(models.begin(), models.end(), std::back_inserter(chosen),
+                 [](const MemoryModel& m) {
+                     return std::find(std::begin(kSanitizerPairs), std::end(kSanitizerPairs),
+                                      m.letters()) != std::end(kSanitizerPairs);
+                 });
+    if (chosen.empty() && !models.empty())
+        chosen.push_back(models.front());
+    return chosen;
+#else
+    return models;
+#endif
 }
 
-void PrintTo(const ProgramInModel& c, std::ostream* os)
+void PrintTo(const CProgram& program, std::ostream* os)
 {
-    *os << c.program.name << " in model " << c.model.letters();
+    *os << program.name;
 }
 
-std::string case_name(const ProgramInModel& c)
+std::string case_name(const CProgram& program)
 {
-    return c.program.name + "_" + c.model.letters();
+    return program.name;
 }
 
 CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& program,

@@ -24,21 +24,17 @@ struct CProgram {
 // Every program of `folder`, sorted by name.
 std::vector<CProgram> c_programs(const std::filesystem::path& folder);
 
-// One case of a test over a folder of programs: a program in one of its models.
-struct ProgramInModel {
-    CProgram program;
-    MemoryModel model;
-};
+// The models this build runs `program` in: every model it names in the release build. Under the
+// sanitizers, whose findings lie in the tools' own code that any pair exercises, those of its
+// models among ss, ls and hl (both code models, the near data model and two far ones), or its
+// first model when it names none of them.
+std::vector<MemoryModel> models_to_run(const CProgram& program);
 
-// Every program of `folder` in every model it names (under the sanitizers, in a few of them:
-// see c_program.cpp).
-std::vector<ProgramInModel> programs_in_their_models(const std::filesystem::path& folder);
+// Names a case in failure reports by its program instead of its bytes.
+void PrintTo(const CProgram& program, std::ostream* os);
 
-// Names a case in failure reports by program and model instead of its bytes.
-void PrintTo(const ProgramInModel& c, std::ostream* os);
-
-// A case's name among test names: "<program>_<model letters>".
-std::string case_name(const ProgramInModel& c);
+// A program's name among test names.
+std::string case_name(const CProgram& program);
 
 // What became of one build and run. `stage` names the step that failed ("compile", "link")
 // with its exit code (-1 when the tool did not end normally) and its output in `log`; empty

@@ -10,24 +10,30 @@ namespace {
 
 const std::filesystem::path kPrograms = XA_C_PROGRAMS_DIR;
 
-class CorpusProgram : public ::testing::TestWithParam<ProgramInModel> {};
+class CorpusProgram : public ::testing::TestWithParam<CProgram> {};
 
+// One test a program, for all its models: a test program costs more to start than one model's
+// build and run.
 TEST_P(CorpusProgram, PrintsWhatTheHostPrints)
 {
-    const ProgramInModel& c = GetParam();
-    ScratchDir dir;
-    const std::string where = c.program.name + " in model " + c.model.letters();
-    CProgramRun run = build_and_run(kPrograms, c.program, c.model, dir.path());
-    ASSERT_TRUE(run.stage.empty()) << where << ": the " << run.stage << " step failed:\n" << run.log;
-    EXPECT_EQ(first_difference(c.program.expected, run.output), "")
-        << where << " (stopped: " << run.stop.describe() << ")\nprinted:\n" << run.output;
-    EXPECT_EQ(run.stop.reason, xasim::StopReason::JumpToSelf)
-        << where << ": the program did not end at the start-up code's end loop but at "
-        << run.stop.describe();
+    const CProgram& program = GetParam();
+    for (const MemoryModel& model : models_to_run(program)) {
+        ScratchDir dir;
+        const std::string where = program.name + " in model " + model.letters();
+        CProgramRun run = build_and_run(kPrograms, program, model, dir.path());
+        if (!run.stage.empty()) {
+            ADD_FAILURE() << where << ": the " << run.stage << " step failed:\n" << run.log;
+            continue;
+        }
+        EXPECT_EQ(first_difference(program.expected, run.output), "")
+            << where << " (stopped: " << run.stop.describe() << ")\nprinted:\n" << run.output;
+        EXPECT_EQ(run.stop.reason, xasim::StopReason::JumpToSelf)
+            << where << ": the program did not end at the start-up code's end loop but at "
+            << run.stop.describe();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, CorpusProgram,
-                         ::testing::ValuesIn(programs_in_their_models(kPrograms)),
+INSTANTIATE_TEST_SUITE_P(Programs, CorpusProgram, ::testing::ValuesIn(c_programs(kPrograms)),
                          [](const auto& test) { return case_name(test.param); });
 
 // Every program names its models and has its expected output.

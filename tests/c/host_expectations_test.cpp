@@ -15,29 +15,11 @@ namespace {
 const std::filesystem::path kProgramFolder = XA_C_PROGRAMS_DIR;
 
 // One case per program, so that the host builds spread over the test run's jobs.
-struct HostProgram {
-    CProgram program;
-};
-
-std::vector<HostProgram> every_program()
-{
-    std::vector<HostProgram> cases;
-    for (CProgram& program : c_programs(kProgramFolder))
-        cases.push_back({std::move(program)});
-    return cases;
-}
-
-// Names a case in failure reports by its program instead of its bytes.
-void PrintTo(const HostProgram& c, std::ostream* os)
-{
-    *os << c.program.name;
-}
-
-class HostExpectations : public ::testing::TestWithParam<HostProgram> {};
+class HostExpectations : public ::testing::TestWithParam<CProgram> {};
 
 TEST_P(HostExpectations, ProgramPrintsItsExpectedOutputOnTheHost)
 {
-    const CProgram& program = GetParam().program;
+    const CProgram& program = GetParam();
     ScratchDir dir;
     const std::filesystem::path binary = dir / program.name;
     ProgramRun built = run_program(XA_HOST_CC, {"-std=c99", "-w", "-o", binary.string(),
@@ -48,12 +30,8 @@ TEST_P(HostExpectations, ProgramPrintsItsExpectedOutputOnTheHost)
     EXPECT_EQ(first_difference(program.expected, ran.out), "") << program.name;
 }
 
-std::string case_name(const ::testing::TestParamInfo<HostProgram>& info)
-{
-    return info.param.program.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryProgram, HostExpectations, ::testing::ValuesIn(every_program()),
-                         case_name);
+INSTANTIATE_TEST_SUITE_P(EveryProgram, HostExpectations,
+                         ::testing::ValuesIn(c_programs(kProgramFolder)),
+                         [](const auto& test) { return case_name(test.param); });
 
 }  // namespace

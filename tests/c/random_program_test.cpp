@@ -58,36 +58,39 @@ std::map<CaseKey, KnownFailure> known_failures()
     return failures;
 }
 
-class RandomProgram : public ::testing::TestWithParam<ProgramInModel> {};
+class RandomProgram : public ::testing::TestWithParam<CProgram> {};
 
+// One test a program, for all its models, as the corpus has it.
 TEST_P(RandomProgram, PrintsTheReferenceChecksum)
 {
-    const ProgramInModel& c = GetParam();
-    ScratchDir dir;
-    const CProgramRun run =
-        build_and_run(kRandomPrograms, c.program, c.model, dir.path(), 20'000'000,
-                      {"/Gigw", "/I" + kRuntime.string()});
-    const std::string kind = classify(run, c.program.expected);
-    const std::string details = run.stage.empty()
-                                    ? "printed \"" + run.output + "\", stopped: " +
-                                          run.stop.describe()
-                                    : "the " + run.stage + " step failed:\n" + run.log;
+    const CProgram& program = GetParam();
     const auto failures = known_failures();
-    const auto listed = failures.find({c.program.name, c.model.letters()});
-    if (listed == failures.end()) {
-        EXPECT_EQ(kind, "right") << details;
-    } else if (kind == "right") {
-        ADD_FAILURE() << "comes out right now: strike its line (issue " << listed->second.issue
-                      << ") from known_failures.txt";
-    } else {
-        EXPECT_EQ(kind, listed->second.kind)
-            << "known_failures.txt lists it as " << listed->second.kind << " (issue "
-            << listed->second.issue << ")\n" << details;
+    for (const MemoryModel& model : models_to_run(program)) {
+        SCOPED_TRACE(program.name + " in model " + model.letters());
+        ScratchDir dir;
+        const CProgramRun run =
+            build_and_run(kRandomPrograms, program, model, dir.path(), 20'000'000,
+                          {"/Gigw", "/I" + kRuntime.string()});
+        const std::string kind = classify(run, program.expected);
+        const std::string details = run.stage.empty()
+                                        ? "printed \"" + run.output + "\", stopped: " +
+                                              run.stop.describe()
+                                        : "the " + run.stage + " step failed:\n" + run.log;
+        const auto listed = failures.find({program.name, model.letters()});
+        if (listed == failures.end()) {
+            EXPECT_EQ(kind, "right") << details;
+        } else if (kind == "right") {
+            ADD_FAILURE() << "comes out right now: strike its line (issue "
+                          << listed->second.issue << ") from known_failures.txt";
+        } else {
+            EXPECT_EQ(kind, listed->second.kind)
+                << "known_failures.txt lists it as " << listed->second.kind << " (issue "
+                << listed->second.issue << ")\n" << details;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Set, RandomProgram,
-                         ::testing::ValuesIn(programs_in_their_models(kRandomPrograms)),
+INSTANTIATE_TEST_SUITE_P(Set, RandomProgram, ::testing::ValuesIn(c_programs(kRandomPrograms)),
                          [](const auto& test) { return case_name(test.param); });
 
 // A line of known_failures.txt that names no program and model of the set would never be
