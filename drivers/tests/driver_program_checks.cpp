@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "run_program.h"
+#include "scratch_dir.h"
 
 void expect_help_prints_usage(const std::filesystem::path& program, const std::string& banner,
                               const std::string& usage)
@@ -48,4 +51,31 @@ void expect_lost_messages_fail(const std::filesystem::path& program,
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_TRUE(run.err.starts_with("Can't write the messages to the standard output"))
         << run.err;
+}
+
+void expect_outputs_onto_sources_refused(const std::filesystem::path& program,
+                                         const std::string& banner,
+                                         const std::array<std::string, 2>& sources,
+                                         const std::string& source_text,
+                                         std::initializer_list<OutputOntoSourceCase> cases)
+{
+    for (const OutputOntoSourceCase& c : cases) {
+        SCOPED_TRACE(c.err);
+        ScratchDir folder;
+        std::filesystem::create_directory(folder / "tmp");
+        for (const std::string& source : sources)
+            folder.write_text(source, source_text);
+        std::filesystem::create_symlink(c.source, folder / c.link);
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+        ProgramRun run = run_program(program, c.args, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.out, banner);
+        EXPECT_EQ(run.err, c.err);
+        for (const std::string& source : sources)
+            EXPECT_EQ(folder.read_text(source), source_text);
+        std::vector<std::string> entries = {c.link, sources[0], sources[1], "tmp"};
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(folder.entries(), entries);
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+    }
 }

@@ -3,6 +3,7 @@
 // parameter" stop. Each driver's test gives its own texts, byte-exact.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -25,6 +26,23 @@ struct WrongParameterCase {
 // Each argument list ends with 1 after the banner, with its error output.
 void expect_wrong_parameters(const std::filesystem::path& program, const std::string& banner,
                              std::initializer_list<WrongParameterCase> cases);
+
+// A run whose output would be written through a symbolic link onto one of its sources.
+struct OutputOntoSourceCase {
+    std::vector<std::string> args;
+    std::string link;    // made a symbolic link to `source`
+    std::string source;
+    std::string err;     // the whole error output
+};
+
+// Each run, in a folder of the two sources `sources` holding `source_text` and the case's link,
+// ends with 2 after the banner with its error output. It leaves both sources as they were and
+// writes nothing, in the folder nor in TMPDIR.
+void expect_outputs_onto_sources_refused(const std::filesystem::path& program,
+                                         const std::string& banner,
+                                         const std::array<std::string, 2>& sources,
+                                         const std::string& source_text,
+                                         std::initializer_list<OutputOntoSourceCase> cases);
 
 // A run of `program` with `args` in `working_dir` whose standard output is a full device: it
 // ends with 2 and says on the error output that its messages were lost.

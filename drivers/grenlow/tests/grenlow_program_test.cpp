@@ -147,12 +147,8 @@ TEST(GrenlowProgram, LostMessagesFailTheRun)
 // nothing.
 TEST(GrenlowProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
 {
-    const struct {
-        std::vector<std::string> args;
-        const char* link;    // made a symbolic link to `source`
-        const char* source;
-        const char* err;
-    } kCases[] = {
+    expect_outputs_onto_sources_refused(kGrenlow, kBanner, {"t.asm", "u.asm"},
+                                        "        TEXTSEG\n        NOP\n        ENDS\n        END\n", {
         {{"t.asm"}, "t.obj", "t.asm",
          "Can't write t.obj: it is the same file as the source t.asm\n"},
         {{"/Anoapp", "t.asm"}, "t.obj", "t.asm",
@@ -161,27 +157,7 @@ TEST(GrenlowProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
          "Can't write t.lst: it is the same file as the source t.asm\n"},
         {{"t.asm", "u.asm"}, "u.obj", "t.asm",
          "Can't write u.obj: it is the same file as the source t.asm\n"},
-    };
-    const std::string source_text = "        TEXTSEG\n        NOP\n        ENDS\n        END\n";
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.err);
-        ScratchDir folder;
-        std::filesystem::create_directory(folder / "tmp");
-        folder.write_text("t.asm", source_text);
-        folder.write_text("u.asm", source_text);
-        std::filesystem::create_symlink(c.source, folder / c.link);
-        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
-        ProgramRun run = run_program(kGrenlow, c.args, folder.path(), setting);
-        EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.out, kBanner);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_EQ(folder.read_text("t.asm"), source_text);
-        EXPECT_EQ(folder.read_text("u.asm"), source_text);
-        std::vector<std::string> entries = {c.link, "t.asm", "tmp", "u.asm"};
-        std::sort(entries.begin(), entries.end());
-        EXPECT_EQ(folder.entries(), entries);
-        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
-    }
+    });
 }
 
 // An empty $TMPDIR names no folder: it counts as unset, and the preprocessed text goes to /tmp.

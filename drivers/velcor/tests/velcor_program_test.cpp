@@ -129,12 +129,8 @@ TEST(VelcorProgram, LostMessagesFailTheRun)
 // refused before any tool runs, naming both, and writes nothing.
 TEST(VelcorProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
 {
-    const struct {
-        std::vector<std::string> args;
-        const char* link;    // made a symbolic link to `source`
-        const char* source;
-        const char* err;
-    } kCases[] = {
+    expect_outputs_onto_sources_refused(kVelcor, kBanner, {"t.c", "u.c"},
+                                        "int f(void) { return 1; }\n", {
         {{"t.c"}, "t.obj", "t.c", "Can't write t.obj: it is the same file as the source t.c\n"},
         {{"/Lprint", "t.c"}, "t.lst", "t.c",
          "Can't write t.lst: it is the same file as the source t.c\n"},
@@ -142,27 +138,7 @@ TEST(VelcorProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
          "Can't write t.lst: it is the same file as the source t.c\n"},
         {{"t.c", "u.c"}, "t.obj", "u.c", "Can't write t.obj: it is the same file as the source u.c\n"},
         {{"./t.c"}, "t.obj", "t.c", "Can't write ./t.obj: it is the same file as the source ./t.c\n"},
-    };
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.err);
-        ScratchDir folder;
-        std::filesystem::create_directory(folder / "tmp");
-        const std::string source_text = "int f(void) { return 1; }\n";
-        folder.write_text("t.c", source_text);
-        folder.write_text("u.c", source_text);
-        std::filesystem::create_symlink(c.source, folder / c.link);
-        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
-        ProgramRun run = run_program(kVelcor, c.args, folder.path(), setting);
-        EXPECT_EQ(run.exit_code, 2);
-        EXPECT_EQ(run.out, kBanner);
-        EXPECT_EQ(run.err, c.err);
-        EXPECT_EQ(folder.read_text("t.c"), source_text);
-        EXPECT_EQ(folder.read_text("u.c"), source_text);
-        std::vector<std::string> entries = {c.link, "t.c", "tmp", "u.c"};
-        std::sort(entries.begin(), entries.end());
-        EXPECT_EQ(folder.entries(), entries);
-        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
-    }
+    });
     // Without a listing the listing's name is no output: a link of that name stays unused.
     ScratchDir folder;
     folder.write_text("t.c", "int f(void) { return 1; }\n");
