@@ -91,13 +91,15 @@ function(xa_test_library target)
                                XA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()
 
-# xa_test(<target> SOURCES ... LIBS ... [ENVIRONMENT VAR=value ...]): a GoogleTest executable
-# (a component may have several), kept out of build/bin so that the installed folder holds only the product; the
-# environment is set for each of its tests, so plain ctest runs them as intended. A window test
+# xa_test(<target> SOURCES ... LIBS ... [ENVIRONMENT VAR=value ...] [SHARDS n]): a GoogleTest
+# executable (a component may have several), kept out of build/bin so that the installed folder
+# holds only the product; the environment is set for each of its tests, so plain ctest runs them
+# as intended. Under the sanitizers its tests run in SHARDS processes (4 unless given; see
+# xa_test_shards). A window test
 # names ide_qt_test_main among its LIBS (its main makes the QApplication); every other test gets
 # the plain main of xa_test_main. Either main carries the precompiled headers its tests share.
 function(xa_test target)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     if(ide_qt_test_main IN_LIST ARG_LIBS)
         set(main ide_qt_test_main)
@@ -131,11 +133,32 @@ function(xa_test target)
     if(XA_SANITIZE)
         list(APPEND ARG_ENVIRONMENT "ASAN_OPTIONS=strict_memcmp=0")
     endif()
-    # Listing the tests runs the program once at build time; a busy machine must not fail that.
-    if(ARG_ENVIRONMENT)
+    if(XA_SANITIZE)
+        if(NOT ARG_SHARDS)
+            set(ARG_SHARDS 4)
+        endif()
+        xa_test_shards(${target} ${ARG_SHARDS} "${ARG_ENVIRONMENT}")
+    elseif(ARG_ENVIRONMENT)
+        # Listing the tests runs the program once at build time; a busy machine must not fail
+        # that.
         gtest_discover_tests(${target} DISCOVERY_TIMEOUT 600
                              PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
     else()
         gtest_discover_tests(${target} DISCOVERY_TIMEOUT 600)
     endif()
+endfunction()
+
+# xa_test_shards(<target> <shards> <environment>): under the sanitizers a test program runs in a
+# few processes, each a shard of its tests (GoogleTest's own sharding), where the release tree
+# runs each test in a process of its own: an instrumented program takes longer to start and to
+# end (the leak check) than most tests take to run. A failing shard's output names its tests.
+function(xa_test_shards target shards environment)
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+        set(name ${target}.shard_${index})
+        add_test(NAME ${name} COMMAND ${target})
+        set(shard_environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index}
+                              ${environment})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${shard_environment}")
+    endforeach()
 endfunction()
