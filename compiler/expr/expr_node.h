@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "codegen/literal_value.h"
 #include "codegen/operand_desc.h"
@@ -84,6 +85,9 @@ struct ExprState {
     // Above 0 while the operand of sizeof is read or walked: it is not evaluated, so what it
     // names (a function, an extern object, a string) is not referenced by the module.
     int unevaluated = 0;
+    // The derivation nodes and base types the typing of the trees made (expr/made_types.h).
+    std::vector<void*> made_types;
+    std::vector<TypeAttr*> cast_targets;   // of the cast nodes of those trees
 };
 
 inline LiteralValue* node_literal(const ExprNode& node)

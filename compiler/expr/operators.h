@@ -21,7 +21,6 @@ inline constexpr int kPlus = 7;
 inline constexpr int kMinus = 8;
 inline constexpr int kComplement = 9;
 inline constexpr int kNot = 10;
-inline constexpr int kSizeof = 11;
 }  // namespace unary_op
 
 // The assignment operators, numbered as the tree's assignment codes 1 to 11.
@@ -68,12 +67,9 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
 // node.member and node->member.
 ExprNode* expr_member(CompileRun& run, ExprNode* node, const char* member);
 ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* member);
-// sizeof of an expression's node (freed); the size as an unsigned int constant.
-ExprNode* sizeof_expression(CompileRun& run, ExprNode* node);
-// sizeof of the value of a sum, difference, comma or conditional expression (node freed): an
-// array or string there has been converted to the address of its first element, and its size
-// is that pointer's.
-ExprNode* sizeof_converted_value(CompileRun& run, ExprNode* node);
+// sizeof of an operand of `type`, the type its tree node was given: the size as an unsigned
+// int constant; null after a message.
+ExprNode* sizeof_operand_type(CompileRun& run, const TypeAttr& type);
 // sizeof of a type name's type; the function frees its derivation.
 ExprNode* expr_sizeof_type(CompileRun& run, TypeAttr type);
 // `node` converted to `target`. Without `load` the node is an assignment's destination and

@@ -163,26 +163,12 @@ ExprNode* tree_walk_address(CompileRun& run, TreeNode* child)
     return tree_pointee(run, pointer);
 }
 
-namespace {
-
-// An operator whose result is a value, never an array: an array operand of it has become the
-// address of its first element, which the node of the result may still describe as the array.
-bool yields_converted_value(const TreeNode* node)
+// sizeof is the size of the type its operand's node was given. The operand is walked for the
+// messages it draws, into a text that is thrown away; the registers, the deferred increments
+// and the run-time routines called are as they were before it.
+void tree_walk_sizeof(CompileRun& run, int, TreeNode* node)
 {
-    if (!node)
-        return false;
-    int op = node->op;
-    return op == tree_op::kAdd || op == tree_op::kSub || op == tree_op::kComma || op == tree_op::kConditional;
-}
-
-}  // namespace
-
-// The operand of sizeof is generated into a text that is thrown away, and the registers, the
-// deferred increments and the run-time routines called are as they were before it: only its
-// type counts.
-void tree_walk_sizeof(CompileRun& run, int mode, TreeNode* node)
-{
-    bool converted = yields_converted_value(node->left);
+    TypeAttr type = node->left ? node->left->type : TypeAttr{};
     long mark = deferred_mark(run);
     CodeGenState registers = run.codegen;
     std::size_t routines = run.initializers.used_routines.size();
@@ -198,10 +184,10 @@ void tree_walk_sizeof(CompileRun& run, int mode, TreeNode* node)
     run.codegen = std::move(registers);
     run.initializers.used_routines.resize(routines);
     drop_deferred_since(run, mark);
-    if (operand && converted)
-        set_value(node, sizeof_converted_value(run, operand));
-    else if (operand)
-        set_value(node, expr_unary(run, mode, operand, unary_op::kSizeof));
+    if (!operand)
+        return;
+    expr_free(run, operand);
+    set_value(node, sizeof_operand_type(run, type));
 }
 
 void tree_walk_special(CompileRun& run, int mode, TreeNode* node)

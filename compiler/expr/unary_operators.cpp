@@ -368,8 +368,6 @@ ExprNode* expr_unary(CompileRun& run, int mode, ExprNode* node, int op)
         return complement(run, node);
     case unary_op::kNot:
         return logical_not(run, node);
-    case unary_op::kSizeof:
-        return sizeof_expression(run, node);
     default:
         op_internal(run, kPlaceUnaryOperator);
         return refuse(run, node, 0);

@@ -14,6 +14,7 @@
 #include "expr/calls.h"
 #include "expr/expressions.h"
 #include "expr/operators.h"
+#include "expr/tree_node.h"
 #include "parse/parser.h"
 
 namespace {
@@ -52,6 +53,13 @@ protected:
         ExprNode* node = identifier_node(run, text);
         EXPECT_NE(node, nullptr) << text;
         return node;
+    }
+
+    // sizeof of a declared name or a constant, as the parser builds it.
+    ExprNode* sizeof_of(const std::string& text)
+    {
+        CompileRun& run = *run_;
+        return tree_eval_value(run, tree_build(run, tree_op::kSizeof, tree_leaf(run, leaf(text)), nullptr));
     }
 
     std::vector<int> numbers()
@@ -206,8 +214,6 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
         {unary_op::kNot, "st", {358}},
         {unary_op::kIndirection, "i", {320}},
         {unary_op::kIndirection, "vp", {320}},
-        {unary_op::kSizeof, "two", {332}},
-        {unary_op::kSizeof, "xs", {549}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.op) + " " + c.operand);
@@ -237,13 +243,20 @@ TEST_F(OperatorChecks, SizeofGivesUnsignedConstants)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.operand);
-        ExprNode* size = expr_unary(run, 1, leaf(c.operand), unary_op::kSizeof);
+        ExprNode* size = sizeof_of(c.operand);
         ASSERT_NE(size, nullptr);
         EXPECT_EQ(node_literal(*size)->integer, c.size);
         EXPECT_EQ(size->operand->typeCode, operand_type::kUnsignedInt);
         expr_free(run, size);
     }
     EXPECT_TRUE(numbers().empty());
+    // A function and an incomplete structure have no size.
+    const struct { const char* operand; int message; } kRefused[] = {{"two", 332}, {"xs", 549}};
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.operand);
+        EXPECT_EQ(sizeof_of(c.operand), nullptr);
+        EXPECT_EQ(numbers(), std::vector<int>{c.message});
+    }
 }
 
 TEST_F(OperatorChecks, AssignmentChecksByDestinationAndOperator)
