@@ -202,7 +202,10 @@ FunctionRec* function_copy(CompileRun& run, const FunctionRec* function)
     copy->params = params_copy(run, function->params);
     copy->locals = nullptr;
     copy->next = nullptr;
-    copy_base_type(run, &copy->returnBase, false);
+    // A function type written in a type name leaves its return type to the base type the
+    // chain ends in: the copy leaves it so, where copy_base_type would make it an int.
+    if (copy->returnBase)
+        copy_base_type(run, &copy->returnBase, false);
     copy->returnDerivation = chain_copy(run, function->returnDerivation);
     return copy;
 }
