@@ -3,6 +3,7 @@
 
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "expr/qualified_types.h"
 #include "expr/string_spaces.h"
 #include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
@@ -76,7 +77,7 @@ int address_argument(CompileRun& run, const TypeAttr& parameter, const ExprNode&
     int argument_space = node_pointee_space(run, &argument);
     bool narrower = parameter_space != argument_space &&
                     !(is_data_space(parameter_space) && is_data_space(argument_space));
-    if (differ || narrower)
+    if (differ || narrower || discards_pointee_qualifiers(run, parameter, type))
         op_warning(run, msg::kSuspiciousPointerConversion);
     return 1;
 }

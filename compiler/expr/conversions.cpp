@@ -8,6 +8,7 @@
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "expr/qualified_types.h"
 #include "expr/type_helpers.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
@@ -131,6 +132,8 @@ int value_compatible(CompileRun& run, int target_class, const TypeAttr& target, 
     case type_class::kPointer:
         if (source_class == type_class::kPointer) {
             spaces_compatible(run, node_pointee_space(run, &source), pointee_space(run, target), false);
+            if (discards_pointee_qualifiers(run, target, *type))
+                op_warning(run, msg::kSuspiciousPointerConversion);
             return 1;
         }
         if (source_class == type_class::kArray)

@@ -5,6 +5,7 @@
 #include "expr/derivation_steps.h"
 
 #include "expr/expr_node.h"
+#include "expr/qualified_types.h"
 #include "memory/tracked_heap.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
@@ -27,7 +28,7 @@ void take_named_array(CompileRun& run, TypeAttr& type)
 {
     if (type.derivation)
         return;
-    TypeAttr named = type_attr_resolve(type);
+    TypeAttr named = resolved_with_qualifiers(run, type);
     if (type_class_of(run, named) != type_class::kArray)
         return;
     type = named;

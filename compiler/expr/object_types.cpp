@@ -8,6 +8,7 @@
 #include "expr/derivation_steps.h"
 #include "expr/expressions.h"
 #include "expr/made_types.h"
+#include "expr/qualified_types.h"
 #include "model/memory_spaces.h"
 #include "model/type_compare.h"
 #include "model/type_size.h"
@@ -173,7 +174,7 @@ TypeAttr address_type(CompileRun& run, const TypeAttr& object)
 
 bool element_type(CompileRun& run, const TypeAttr& type, TypeAttr& element)
 {
-    TypeAttr t = type_attr_resolve(type);
+    TypeAttr t = resolved_with_qualifiers(run, type);
     const DerivNode* first = t.derivation;
     if (!first || first->kind == deriv_kind::kFunction)
         return false;
@@ -194,6 +195,8 @@ bool element_type(CompileRun& run, const TypeAttr& type, TypeAttr& element)
         t.memSpace = target_space;
     else if (t.derivation->memSpace == space::kNone && kept_in != space::kNone)
         keep_first_node_in(run, t, kept_in);
+    if (!t.derivation)
+        t = resolved_with_qualifiers(run, t);
     t.size = quiet_type_size(run, t);
     element = t;
     return true;
@@ -213,7 +216,8 @@ bool member_type(CompileRun& run, const TypeAttr& object, const char* name, int 
     else if (!pointers && t.memSpace == space::kNone)
         t.memSpace = object_space;
     if (!pointers)
-        t = type_attr_resolve(t);
+        t = resolved_with_qualifiers(run, t);
+    t = qualified_type(run, t, object_qualifiers(object));
     t.typeClass = type_class_of(run, t);
     t.size = quiet_type_size(run, t);
     type = t;

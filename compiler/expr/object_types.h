@@ -28,8 +28,8 @@ TypeAttr address_type(CompileRun& run, const TypeAttr& object);
 // The element an array or a pointer of `type` leads to (a function for a pointer to one);
 // false for a type that leads nowhere.
 bool element_type(CompileRun& run, const TypeAttr& type, TypeAttr& element);
-// The member `name` of a structure or union of `object`, kept in `object_space`; false when
-// there is none. `member` receives its record.
+// The member `name` of a structure or union of `object`, kept in `object_space` and qualified
+// as the structure is; false when there is none. `member` receives its record.
 bool member_type(CompileRun& run, const TypeAttr& object, const char* name, int object_space, TypeAttr& type,
                  const MemberRec*& member);
 // The type of a call of `callee` (a function, or a pointer to one); `named` is the function a

@@ -8,6 +8,7 @@
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
+#include "expr/tree_types.h"
 #include "expr/tree_walk.h"
 #include "expr/type_helpers.h"
 #include "run.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int kIllegalIndirection = 320;
+constexpr long kPlaceUntypedStep = 14;
 constexpr int kLvalueRequired = 333;
 constexpr int kMemoryLocationRequired = 334;
 
@@ -50,12 +52,19 @@ ExprNode* incdec_operand(CompileRun& run, TreeNode* node)
 
 void walk_incdec(CompileRun& run, int mode, TreeNode* node)
 {
+    bool typed = tree_typed(node->left);
+    ObjectFacts facts = typed ? tree_object_facts(*node->left) : ObjectFacts{};
     ExprNode* operand = incdec_operand(run, node);
+    if (operand && !typed) {
+        tree_internal_error(run, kPlaceUntypedStep);
+        expr_free(run, operand);
+        return;
+    }
     if (operand)
-        set_value(node, expr_unary(run, mode, operand, incdec_code(node->op, mode)));
+        set_value(node, expr_incdec(run, mode, operand, incdec_code(node->op, mode), facts));
 }
 
-void walk_indirection(CompileRun& run, int mode, TreeNode* node)
+void walk_indirection(CompileRun& run, TreeNode* node)
 {
     if (node->right) {
         tree_internal_error(run, 8);
@@ -65,7 +74,7 @@ void walk_indirection(CompileRun& run, int mode, TreeNode* node)
     if (pointer && pointer->resultRoom != 0)   // into an array of a call's result, as p[0]
         set_value(node, tree_pointee(run, pointer));
     else if (pointer)
-        set_value(node, expr_unary(run, mode, pointer, unary_op::kIndirection));
+        set_value(node, expr_unary(run, pointer, unary_op::kIndirection));
 }
 
 bool is_assignment(int op)
@@ -159,7 +168,7 @@ ExprNode* tree_walk_address(CompileRun& run, TreeNode* child)
         return nullptr;
     }
     if (pointer->operand->pointeeType == operand_type::kFunction)
-        return expr_unary(run, tree_mode::kAddress, pointer, unary_op::kIndirection);
+        return expr_unary(run, pointer, unary_op::kIndirection);
     return tree_pointee(run, pointer);
 }
 
@@ -199,7 +208,7 @@ void tree_walk_special(CompileRun& run, int mode, TreeNode* node)
     case tree_op::kPostDecrement:
         walk_incdec(run, mode, node);
         break;
-    case tree_op::kIndirection: walk_indirection(run, mode, node); break;
+    case tree_op::kIndirection: walk_indirection(run, node); break;
     case tree_op::kSizeof: tree_walk_sizeof(run, mode, node); break;
     case tree_op::kCast: walk_cast(run, node); break;
     case tree_op::kCall: tree_walk_call(run, mode, node); break;

@@ -8,6 +8,7 @@
 #include "expr/expressions.h"
 #include "expr/object_types.h"
 #include "expr/operator_support.h"
+#include "expr/qualified_types.h"
 #include "expr/tree_node.h"
 #include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
@@ -157,7 +158,7 @@ void type_subscript(CompileRun& run, TreeNode& node)
 void type_member(CompileRun& run, TreeNode& node)
 {
     const TreeNode& object = *node.left;
-    TypeAttr structure = type_attr_resolve(object.type);
+    TypeAttr structure = resolved_with_qualifiers(run, object.type);
     int object_space = structure.memSpace;
     bool lvalue = object.lvalue;
     if (node.op == tree_op::kPointerMember) {
@@ -167,6 +168,7 @@ void type_member(CompileRun& run, TreeNode& node)
             return;
         object_space = pointee_space(run, structure);
         structure.derivation = nullptr;
+        structure = resolved_with_qualifiers(run, structure);
         lvalue = true;
     } else if (structure.derivation) {
         return;
@@ -294,4 +296,18 @@ void tree_type_operator(CompileRun& run, TreeNode& node)
         node.lvalue = false;
         node.field = nullptr;
     }
+}
+
+bool tree_typed(const TreeNode* node)
+{
+    return typed(node);
+}
+
+ObjectFacts tree_object_facts(const TreeNode& node)
+{
+    ObjectFacts facts;
+    facts.lvalue = node.lvalue;
+    facts.is_const = node.lvalue && is_const_object(node.type);
+    facts.cast = node.op == tree_op::kCast;
+    return facts;
 }

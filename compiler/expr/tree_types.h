@@ -6,6 +6,8 @@
 // is left untyped (a null base type), and the walk that makes its code says why.
 #pragma once
 
+#include "expr/operators.h"
+
 struct CompileRun;
 struct TreeNode;
 
@@ -14,3 +16,7 @@ void tree_type_leaf(CompileRun& run, TreeNode& leaf);
 // Types an operator node from its typed operands (a member node once it has its name, a cast
 // once it has its target).
 void tree_type_operator(CompileRun& run, TreeNode& node);
+// Whether the node has a type.
+bool tree_typed(const TreeNode* node);
+// What a typed node tells of the object it designates, for a store into it or a step of it.
+ObjectFacts tree_object_facts(const TreeNode& node);

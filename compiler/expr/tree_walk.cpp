@@ -153,13 +153,13 @@ bool constant_truth(CompileRun& run, ExprNode* value, bool& truth)
 
 // !, && and || of constants fold to the int constant 1 or 0; the right operand of && and ||
 // is left alone when the left one decides.
-bool fold_logical(CompileRun& run, int mode, TreeNode* node)
+bool fold_logical(CompileRun& run, TreeNode* node)
 {
     if (!node->constant)
         return false;
     ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (node->op == tree_op::kNot) {
-        set_value(node, left ? expr_unary(run, mode, left, unary_op::kNot) : nullptr);
+        set_value(node, left ? expr_unary(run, left, unary_op::kNot) : nullptr);
         return true;
     }
     bool truth = false;
@@ -174,7 +174,7 @@ bool fold_logical(CompileRun& run, int mode, TreeNode* node)
 
 void walk_logical(CompileRun& run, int mode, TreeNode* node)
 {
-    if (fold_logical(run, mode, node))
+    if (fold_logical(run, node))
         return;
     BranchScope paths(run);
     walk_operand(run, mode, node, node->left);
@@ -216,7 +216,7 @@ int unary_code(int op)
     }
 }
 
-void walk_unary(CompileRun& run, int mode, TreeNode* node)
+void walk_unary(CompileRun& run, TreeNode* node)
 {
     bool of_value = node->op == tree_op::kAddress && node->left && tree_op_gives_value_only(node->left->op);
     ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
@@ -230,7 +230,7 @@ void walk_unary(CompileRun& run, int mode, TreeNode* node)
     if (operand && node->op != tree_op::kAddress && !expr_load(run, operand))
         expr_free(run, operand);
     if (operand)
-        set_value(node, expr_unary(run, mode, operand, unary_code(node->op)));
+        set_value(node, expr_unary(run, operand, unary_code(node->op)));
 }
 
 void walk_comma(CompileRun& run, int mode, TreeNode* node)
@@ -273,7 +273,7 @@ void walk_operator(CompileRun& run, int mode, TreeNode* node)
         walk_arith(run, node);
     } else if (op == tree_op::kAddress || op == tree_op::kPlus || op == tree_op::kMinus ||
                op == tree_op::kComplement) {
-        walk_unary(run, mode, node);
+        walk_unary(run, node);
     } else if (op == tree_op::kComma) {
         walk_comma(run, mode, node);
     } else {

@@ -119,14 +119,6 @@ ExprNode* postfix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
     return node;
 }
 
-ExprNode* incdec(CompileRun& run, int mode, ExprNode* node, int op)
-{
-    if (!expr_incdec_check(run, node, node->pendingLoad != 0))
-        return refuse(run, node, 0);
-    if (op == unary_op::kPreIncrement || op == unary_op::kPreDecrement)
-        return prefix_incdec(run, mode, node, op);
-    return postfix_incdec(run, mode, node, op);
-}
 
 // A member or element selected from an object is a value node that still names its place:
 // in memory or in the frame, or addressed through a pointer.
@@ -345,18 +337,13 @@ ExprNode* logical_not(CompileRun& run, ExprNode* node)
 
 }  // namespace
 
-ExprNode* expr_unary(CompileRun& run, int mode, ExprNode* node, int op)
+ExprNode* expr_unary(CompileRun& run, ExprNode* node, int op)
 {
     if (!node || !node->operand) {
         op_internal(run, kPlaceUnaryOperand);
         return refuse(run, node, 0);
     }
     switch (op) {
-    case unary_op::kPreIncrement:
-    case unary_op::kPreDecrement:
-    case unary_op::kPostIncrement:
-    case unary_op::kPostDecrement:
-        return incdec(run, mode, node, op);
     case unary_op::kAddress:
         return address_of(run, node);
     case unary_op::kIndirection:
@@ -374,11 +361,26 @@ ExprNode* expr_unary(CompileRun& run, int mode, ExprNode* node, int op)
     }
 }
 
-int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indirection)
+ExprNode* expr_incdec(CompileRun& run, int mode, ExprNode* node, int op, const ObjectFacts& facts)
 {
-    bool plain_variable = node && !node->castType &&
-                          (node->kind == expr_kind::kVariable || is_selected_object(node));
-    if (!through_indirection && !plain_variable) {
+    if (!node || !node->operand) {
+        op_internal(run, kPlaceUnaryOperand);
+        return refuse(run, node, 0);
+    }
+    if (!expr_incdec_check(run, node, facts))
+        return refuse(run, node, 0);
+    if (op == unary_op::kPreIncrement || op == unary_op::kPreDecrement)
+        return prefix_incdec(run, mode, node, op);
+    return postfix_incdec(run, mode, node, op);
+}
+
+int expr_incdec_check(CompileRun& run, const ExprNode* node, const ObjectFacts& facts)
+{
+    // A cast stands for its operand's object while it is still that object's place.
+    bool object = facts.cast ? node && !node->castType &&
+                                   (node->kind == expr_kind::kVariable || is_selected_object(node))
+                             : facts.lvalue;
+    if (!object) {
         op_error(run, msg::kIncDecNeedsLvalue);
         return 0;
     }
@@ -403,7 +405,7 @@ int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indire
         op_error(run, msg::kIncDecType);
         return 0;
     }
-    if (is_const_object(*type)) {
+    if (facts.is_const) {
         op_error(run, msg::kConstModified);
         return 0;
     }

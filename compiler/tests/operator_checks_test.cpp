@@ -15,6 +15,7 @@
 #include "expr/expressions.h"
 #include "expr/operators.h"
 #include "expr/tree_node.h"
+#include "expr/tree_types.h"
 #include "parse/parser.h"
 
 namespace {
@@ -53,6 +54,16 @@ protected:
         ExprNode* node = identifier_node(run, text);
         EXPECT_NE(node, nullptr) << text;
         return node;
+    }
+
+    // What the tree node of a declared name or a constant tells of the object it designates.
+    ObjectFacts facts_of(const std::string& text)
+    {
+        CompileRun& run = *run_;
+        TreeNode* tree = tree_leaf(run, leaf(text));
+        ObjectFacts facts = tree_object_facts(*tree);
+        tree_free(run, tree);
+        return facts;
     }
 
     // sizeof of a declared name or a constant, as the parser builds it.
@@ -202,10 +213,6 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
     CompileRun& run = *run_;
     const struct { int op; const char* operand; std::vector<int> messages; } kCases[] = {
         {unary_op::kAddress, "sf", {527}},
-        {unary_op::kPreIncrement, "5", {327}},
-        {unary_op::kPreIncrement, "ci", {329}},
-        {unary_op::kPreIncrement, "ki", {344}},
-        {unary_op::kPostIncrement, "arr", {328}},
         {unary_op::kMinus, "st", {336}},
         {unary_op::kComplement, "fl", {338}},
         {unary_op::kComplement, "p", {340}},
@@ -217,21 +224,33 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.op) + " " + c.operand);
-        EXPECT_EQ(expr_unary(run, 1, leaf(c.operand), c.op), nullptr);
+        EXPECT_EQ(expr_unary(run, leaf(c.operand), c.op), nullptr);
         EXPECT_EQ(numbers(), c.messages);
+    }
+    // The increments step modifiable objects of scalar types.
+    const struct { int op; const char* operand; int message; } kSteps[] = {
+        {unary_op::kPreIncrement, "5", 327},
+        {unary_op::kPreIncrement, "ci", 329},
+        {unary_op::kPreIncrement, "ki", 344},
+        {unary_op::kPostIncrement, "arr", 328},
+    };
+    for (const auto& c : kSteps) {
+        SCOPED_TRACE(std::to_string(c.op) + " " + c.operand);
+        EXPECT_EQ(expr_incdec(run, 1, leaf(c.operand), c.op, facts_of(c.operand)), nullptr);
+        EXPECT_EQ(numbers(), std::vector<int>{c.message});
     }
     // A long is complemented like the shorter integers, a variable or a constant (told as long
     // when it is read).
     for (const char* operand : {"l", "70000"}) {
-        ExprNode* complemented = expr_unary(run, 1, leaf(operand), unary_op::kComplement);
+        ExprNode* complemented = expr_unary(run, leaf(operand), unary_op::kComplement);
         EXPECT_NE(complemented, nullptr) << operand;
         expr_free(run, complemented);
     }
     EXPECT_EQ(numbers(), std::vector<int>{548});
     // The address of an address is no L-value.
-    ExprNode* address = expr_unary(run, 1, leaf("i"), unary_op::kAddress);
+    ExprNode* address = expr_unary(run, leaf("i"), unary_op::kAddress);
     ASSERT_NE(address, nullptr);
-    EXPECT_EQ(expr_unary(run, 1, address, unary_op::kAddress), nullptr);
+    EXPECT_EQ(expr_unary(run, address, unary_op::kAddress), nullptr);
     EXPECT_EQ(numbers(), std::vector<int>{333});
 }
 
@@ -288,7 +307,7 @@ TEST_F(OperatorChecks, AssignmentChecksByDestinationAndOperator)
         SCOPED_TRACE(std::string(c.destination) + " op" + std::to_string(c.op) + " " + c.source);
         ExprNode* destination = leaf(c.destination);
         ExprNode* source = leaf(c.source);
-        EXPECT_EQ(assign_check(run, destination, c.op, source, 0), c.accepted);
+        EXPECT_EQ(assign_check(run, destination, c.op, source, facts_of(c.destination)), c.accepted);
         EXPECT_EQ(numbers(), c.messages);
         expr_free(run, destination);
         expr_free(run, source);
