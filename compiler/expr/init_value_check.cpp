@@ -102,10 +102,13 @@ int function_value(CompileRun& run, const TypeAttr& target, const FunctionRec& f
 }
 
 // Known when the module is written: an address taken, an array, a constant, or a named
-// object's address moved by a constant.
+// object's address moved by a constant. An element or member still addressed (v[1],
+// p->m) stands for the value the object holds, which is read at run time.
 bool is_constant_address(const ExprNode& source, int source_class)
 {
     const OperandDesc& d = *source.operand;
+    if (source.pendingLoad)
+        return false;
     return source.lastOp == unary_op::kAddress || source_class == type_class::kArray ||
            d.addrKind == addr_kind::kConstant || (d.addrKind == addr_kind::kAddressOfName && d.name);
 }

@@ -568,12 +568,15 @@ selection_statement
                                                            { stmt_if_end(run, $3.tree); }
     | IF '(' if_condition if_close_paren statement ELSE { $$.label = stmt_else_start(run, $3.tree); }
       statement                                            { stmt_else_end(run, $7.label); }
-    | SWITCH { switch_start(run); } '(' expression ')' statement   { switch_end(run, $4.tree); }
+    | SWITCH { switch_start(run); } '(' switch_expression ')' statement { switch_end(run, $4.tree); }
     | IF error                                             { report_syntax_error(run, 33); }
     | SWITCH error                                         { report_syntax_error(run, 34); }
     ;
 if_condition
     : expression                                           { $$.tree = if_condition(run, $1.tree); }
+    ;
+switch_expression
+    : expression                                           { $$.tree = switch_expression(run, $1.tree); }
     ;
 if_close_paren
     : ')'
