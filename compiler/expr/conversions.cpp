@@ -269,19 +269,6 @@ TypeAttr* cast_type_reaching(CompileRun& run, const TypeAttr& wanted, int reache
     return copy;
 }
 
-// The node as a value of the cast type. A postfix step's value that the conversion left in
-// the object's place keeps its mark, so that it is taken into a register before the step
-// is made.
-ExprNode* converted_value(CompileRun& run, ExprNode* node)
-{
-    int postfix = node->lastOp == unary_op::kPostIncrement || node->lastOp == unary_op::kPostDecrement
-                      ? node->lastOp
-                      : 0;
-    ExprNode* value = expr_to_value(run, node, nullptr);
-    if (value && postfix)
-        value->lastOp = postfix;
-    return value;
-}
 
 }  // namespace
 
@@ -296,7 +283,7 @@ void expr_commit_cast(CompileRun& run, ExprNode*& node)
                               type_attr_class(*node->castType) != type_class::kPointer &&
                               !is_void_type(*node->castType);
         if (!constant_stays)
-            node = converted_value(run, node);
+            node = expr_to_value(run, node, nullptr);
     }
     if (!node || !node->castType)
         return;

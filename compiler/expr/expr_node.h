@@ -9,7 +9,6 @@
 
 #include "codegen/literal_value.h"
 #include "codegen/operand_desc.h"
-#include "expr/deferred_increments.h"
 #include "model/records.h"
 
 namespace expr_kind {
@@ -81,7 +80,6 @@ struct ExprList {
 struct ExprState {
     ExprList* string_constants = nullptr;   // every string constant, newest first
     bool address_context = false;           // an absolute-address expression is being read
-    DeferredIncrements* deferred = nullptr; // of the innermost statement level; null outside any
     // Above 0 while the operand of sizeof is read or walked: it is not evaluated, so what it
     // names (a function, an extern object, a string) is not referenced by the module.
     int unevaluated = 0;

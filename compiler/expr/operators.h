@@ -107,8 +107,3 @@ int init_value_check(CompileRun& run, const TypeAttr& target, ExprNode*& source,
 void expr_commit_cast(CompileRun& run, ExprNode*& node);
 // The operand of ++ or --, of the object `facts` describe.
 int expr_incdec_check(CompileRun& run, const ExprNode* node, const ObjectFacts& facts);
-// Generates the postfix increments the innermost statement level has deferred, newest first,
-// and empties its list.
-void flush_deferred_increments(CompileRun& run);
-// The same for the entries pushed after `stop` (an earlier head of the list), which stays.
-void flush_deferred_increments_until(CompileRun& run, const ExprList* stop);

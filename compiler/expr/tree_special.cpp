@@ -173,12 +173,11 @@ ExprNode* tree_walk_address(CompileRun& run, TreeNode* child)
 }
 
 // sizeof is the size of the type its operand's node was given. The operand is walked for the
-// messages it draws, into a text that is thrown away; the registers, the deferred increments
-// and the run-time routines called are as they were before it.
+// messages it draws, into a text that is thrown away; the registers and the run-time routines
+// called are as they were before it.
 void tree_walk_sizeof(CompileRun& run, int, TreeNode* node)
 {
     TypeAttr type = node->left ? node->left->type : TypeAttr{};
-    long mark = deferred_mark(run);
     CodeGenState registers = run.codegen;
     std::size_t routines = run.initializers.used_routines.size();
     run.codegen.held.clear();   // the values kept outside are not this text's to push
@@ -192,7 +191,6 @@ void tree_walk_sizeof(CompileRun& run, int, TreeNode* node)
     run.output.out().swap(discarded);
     run.codegen = std::move(registers);
     run.initializers.used_routines.resize(routines);
-    drop_deferred_since(run, mark);
     if (!operand)
         return;
     expr_free(run, operand);

@@ -88,10 +88,9 @@ void walk_operand(CompileRun& run, int mode, TreeNode* node, TreeNode* child)
 {
     if (!child)
         return;
-    long mark = deferred_mark(run);
     tree_walk(run, node->op == tree_op::kNot ? mode : node->op, child);
     if (child->state == tree_state::kValue)
-        tree_value_to_jumps(run, child, mark);
+        tree_value_to_jumps(run, child);
 }
 
 // After the left operand of || its false jumps lead to the right operand, after && its true
@@ -235,14 +234,12 @@ void walk_unary(CompileRun& run, TreeNode* node)
 
 void walk_comma(CompileRun& run, int mode, TreeNode* node)
 {
-    long mark = deferred_mark(run);
     TreeNode* left = std::exchange(node->left, nullptr);
     if (left) {   // evaluated on its own, as a statement is
         left->parent = nullptr;
         left->side = tree_side::kNone;
     }
     tree_eval_discard(run, left);
-    flush_deferred_since(run, mark);   // the left operand's increments come before the right one
     TreeNode* right = node->right;
     if (!right)
         return;

@@ -1,9 +1,7 @@
 // The pieces of the expression-tree walk, shared by its files: the walk itself, the jump
-// lists of conditions, the postfix increments a subtree deferred, and the nodes the walk
-// makes of its own (implicit functions, folded constants, cast targets).
+// lists of conditions, and the nodes the walk makes of its own (implicit functions, folded
+// constants, cast targets).
 #pragma once
-
-#include <initializer_list>
 
 #include "expr/tree_node.h"
 
@@ -25,7 +23,7 @@ ExprNode* tree_pointee(CompileRun& run, ExprNode* pointer);
 int tree_jump_context(const TreeNode* node);
 bool tree_not_parity_odd(const TreeNode* node);
 // Turns the value of `node` into one conditional jump; the node's value is freed.
-void tree_value_to_jumps(CompileRun& run, TreeNode* node, long deferred_mark);
+void tree_value_to_jumps(CompileRun& run, TreeNode* node);
 // Turns the jump lists of `node` into an int 0 or 1.
 void tree_jumps_to_value(CompileRun& run, TreeNode* node);
 // Places the labels of a jump list here and frees the list.
@@ -33,18 +31,6 @@ void tree_place_jumps(CompileRun& run, JumpListNode*& list);
 // Adds a jump's label to a list.
 void tree_add_jump(CompileRun& run, JumpListNode*& list, const CodeLabel& label);
 
-// Postfix increments deferred since `mark` (a count of the innermost list) are generated, or
-// dropped, without touching those deferred before.
-long deferred_mark(const CompileRun& run);
-void flush_deferred_since(CompileRun& run, long mark);
-void drop_deferred_since(CompileRun& run, long mark);
-// The increments deferred since `mark` (0: all of them) beside the values made meanwhile,
-// which must outlive them: a value that an increment changes is taken into a register first,
-// and each value is kept while the increments are made, so that one whose registers they
-// need goes to the stack top as any kept value does.
-void flush_deferred_beside(CompileRun& run, long mark, std::initializer_list<ExprNode*> values);
-// Any value but a constant moved into a register.
-void take_into_register(CompileRun& run, ExprNode* node);
 
 // With basic optimization, a constant operand of +, -, * or / gathers the constants of the
 // operators above it in the same chain (which are left without them).

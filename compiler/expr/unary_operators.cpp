@@ -20,7 +20,6 @@ namespace {
 namespace ot = operand_type;
 constexpr long kPlaceUnaryOperator = 831;
 constexpr long kPlaceUnaryOperand = 832;
-constexpr long kPlaceNoStatementLevel = 833;
 
 ExprNode* refuse(CompileRun& run, ExprNode* node, int number, const MessageArgs& args = {})
 {
@@ -94,8 +93,8 @@ ExprNode* postfix_indirect(CompileRun& run, ExprNode* node, int prefix_op)
     return value;
 }
 
-// x++ and x--: the node keeps the old value, and a copy of the variable waits on the
-// statement level's list until the full expression has used it.
+// x++ and x-- whose value is used, written out where they stand: the value from before the
+// step is taken into a register and the object is stepped. The node becomes that value.
 ExprNode* postfix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
 {
     int prefix_op = op == unary_op::kPostIncrement ? unary_op::kPreIncrement : unary_op::kPreDecrement;
@@ -103,20 +102,13 @@ ExprNode* postfix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
         return prefix_incdec(run, mode, node, prefix_op);
     if (node->pendingLoad)
         return postfix_indirect(run, node, prefix_op);
-    DeferredIncrements* deferred = run.parse.expressions.deferred;
-    if (!deferred) {
-        op_internal(run, kPlaceNoStatementLevel);
-        return refuse(run, node, 0);
-    }
-    auto* copy = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
-    copy->kind = expr_kind::kVariable;   // the object to increment, a variable or a member of one
-    copy->lastOp = op;
-    copy->operand = static_cast<OperandDesc*>(tracked_calloc(run, 1, sizeof(OperandDesc)));
-    *copy->operand = *node->operand;
-    copy->operand->name = node->operand->name ? tracked_strdup(run, node->operand->name) : nullptr;
-    expr_list_push(run, deferred->list, copy);
-    node->lastOp = op;
-    return node;
+    const OperandDesc object = *node->operand;
+    OperandDesc before = is_increment(op) ? gen_increment_old(run, object) : gen_decrement_old(run, object);
+    replace_operand(run, *node, before, nullptr);
+    ExprNode* value = expr_to_value(run, node, nullptr);
+    if (value)
+        value->lastOp = op;
+    return value;
 }
 
 

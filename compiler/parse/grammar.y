@@ -138,11 +138,8 @@ external_declaration
 function_definition
     : declaration_specifiers declarator function_head local_declarations parameters_end
       compound_statement                           { function_definition_end(run, $3.code, $6.code); }
-    | declarator deferred_increments function_head local_declarations parameters_end
-      compound_statement                           { function_definition_end(run, $3.code, $6.code); }
-    ;
-deferred_increments
-    : %empty                                       { flush_deferred_increments(run); }
+    | declarator function_head local_declarations parameters_end
+      compound_statement                           { function_definition_end(run, $2.code, $5.code); }
     ;
 function_head
     : %empty                                       { $$.code = function_head(run); }
@@ -397,7 +394,7 @@ parameter_open_paren
     : '('                                 { parameter_open_paren(run); }
     ;
 close_paren
-    : ')'                                 { flush_deferred_increments(run); }
+    : ')'
     ;
 close_bracket
     : ']'

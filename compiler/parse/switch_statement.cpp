@@ -58,8 +58,7 @@ bool type_holds(OperandType type, double value)
     }
 }
 
-// The switch value, promoted (a bit field is read as its value), its postfix increments made:
-// a value they change is taken into a register first, so that every case compares the old one.
+// The switch value, promoted (a bit field is read as its value).
 ExprNode* switch_value(CompileRun& run, TreeNode* tree)
 {
     ExprNode* value = tree_eval_value(run, tree);
@@ -69,7 +68,6 @@ ExprNode* switch_value(CompileRun& run, TreeNode* tree)
     }
     if (value)
         replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
-    flush_deferred_beside(run, 0, {value});
     return value;
 }
 

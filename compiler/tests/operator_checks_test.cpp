@@ -39,7 +39,6 @@ protected:
         parse_unit(*run_);
         ASSERT_EQ(f.host.numbers(), std::vector<int>{});
         f.host.messages.clear();
-        run_->parse.expressions.deferred = &deferred_;
     }
 
     // A node for a declared name, or for an integer or floating constant.
@@ -82,7 +81,6 @@ protected:
 
     CompileFixture f;
     CompileRun* run_ = nullptr;
-    DeferredIncrements deferred_;
 };
 
 struct BinaryCase {
