@@ -167,9 +167,6 @@ OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, Operand
 OperandDesc gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info)
 {
     pointer = pointer_to_register(run, pointer);
-    // A bit field is read out of its unit while a register for that is sure to be free: the
-    // value it combines with may take every register (a double in R0-R3 beside a far pointer).
-    right = bitfield_extract(run, right);
     OperandDesc v;
     {
         HeldOperand keep_right(run, &right);   // it may have to leave the registers v needs

@@ -34,8 +34,8 @@ JumpListNode* condition_jumps(CompileRun& run, TreeNode* condition)
     return std::exchange(condition->falseJumps, nullptr);
 }
 
-// One branch's value, loaded and promoted (a bit field is read as its value). A string
-// constant is the address of its first character, a pointer to char.
+// One branch's value, loaded. A string constant is the address of its first character, a
+// pointer to char.
 ExprNode* branch_value(CompileRun& run, TreeNode* branch)
 {
     ExprNode* value = tree_walk_value(run, tree_mode::kValue, branch);
@@ -45,8 +45,6 @@ ExprNode* branch_value(CompileRun& run, TreeNode* branch)
     }
     if (value && is_string_literal(value))
         value = string_as_pointer(run, value);
-    if (value)
-        replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
     return value;
 }
 

@@ -10,6 +10,7 @@
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "expr/expressions.h"
+#include "expr/field_values.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
@@ -92,7 +93,8 @@ void tree_place_jumps(CompileRun& run, JumpListNode*& list)
 void tree_value_to_jumps(CompileRun& run, TreeNode* node)
 {
     ExprNode* value = tree_take_expr(node);
-    if (!value || !expr_logical_check(run, value) || !expr_load(run, value) || !value->operand) {
+    if (!value || !expr_logical_check(run, value) || !read_field_value(run, *value) || !expr_load(run, value) ||
+        !value->operand) {
         expr_free(run, value);
         return;
     }
@@ -120,8 +122,14 @@ void tree_jumps_to_value(CompileRun& run, TreeNode* node)
 // Two constants give the int constant 1 or 0.
 void tree_walk_relation(CompileRun& run, TreeNode* node)
 {
-    ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
-    ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr));
+    // A field beside a constant is read as it is compared, any other operand as a value.
+    bool left_compared = node->right && node->right->constant;
+    bool right_compared = node->left && node->left->constant;
+    ExprNode* left = left_compared ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
+                                   : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr), right_compared);
+    if (left && right && left->operand && right->operand)
+        read_compared_fields(run, node->op, *left, *right);
     bool loaded = left && right && load_operands(run, left, right) && left->operand && right->operand;
     bool accepted = loaded && expr_relation_check(run, node->op, left, right);
     bool holds = false;

@@ -47,7 +47,7 @@ ExprNode* incdec_operand(CompileRun& run, TreeNode* node)
         tree_free(run, operand);
         return pointer ? tree_pointee(run, pointer) : nullptr;
     }
-    return tree_walk_value(run, node->op, operand);
+    return tree_walk_object(run, node->op, operand);
 }
 
 void walk_incdec(CompileRun& run, int mode, TreeNode* node)
@@ -85,7 +85,8 @@ bool is_assignment(int op)
 void walk_cast(CompileRun& run, TreeNode* node)
 {
     bool destination = node->side == tree_side::kLeft && node->parent && is_assignment(node->parent->op);
-    ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    ExprNode* operand = destination ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
+                                    : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (!operand || !node->castType) {
         set_value(node, operand);
         return;
@@ -184,7 +185,7 @@ void tree_walk_sizeof(CompileRun& run, int, TreeNode* node)
     std::string discarded;
     discarded.swap(run.output.out());
     unevaluated_begin(run);
-    ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    ExprNode* operand = tree_walk_object(run, node->op, std::exchange(node->left, nullptr));
     unevaluated_end(run);
     if (operand)
         operand->resultRoom = 0;   // a call's room made in that text

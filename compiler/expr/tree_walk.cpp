@@ -8,6 +8,7 @@
 #include "codegen/held_operands.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
+#include "expr/field_values.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
@@ -217,8 +218,11 @@ int unary_code(int op)
 
 void walk_unary(CompileRun& run, TreeNode* node)
 {
-    bool of_value = node->op == tree_op::kAddress && node->left && tree_op_gives_value_only(node->left->op);
-    ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    bool address = node->op == tree_op::kAddress;
+    bool of_value = address && node->left && tree_op_gives_value_only(node->left->op);
+    // The address operator takes an object, the signs and the complement a value.
+    ExprNode* operand = address ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
+                                : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (operand && of_value) {
         op_error(run, msg::kMemoryLocationRequired);
         expr_free(run, operand);
@@ -348,15 +352,15 @@ void tree_unknown_operator(CompileRun& run)
     tree_internal_error(run, kPlaceUnknownOp);
 }
 
-ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child)
+ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child, bool as_object)
 {
     if (kept && kept->operand && child && child->op != tree_op::kLeaf)
         keep_where_room_allows(run, *kept->operand);
     HeldOperand held(run, kept ? kept->operand : nullptr);
-    return tree_walk_value(run, mode, child);
+    return as_object ? tree_walk_object(run, mode, child) : tree_walk_value(run, mode, child);
 }
 
-ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child)
+ExprNode* tree_walk_object(CompileRun& run, int mode, TreeNode* child)
 {
     if (!child)
         return nullptr;
@@ -366,5 +370,13 @@ ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child)
         tree_jumps_to_value(run, child);
     ExprNode* value = tree_take_expr(child);
     tree_free(run, child);
+    return value;
+}
+
+ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child)
+{
+    ExprNode* value = tree_walk_object(run, mode, child);
+    if (value && !read_field_value(run, *value))
+        expr_free(run, value);
     return value;
 }

@@ -8,11 +8,14 @@
 // Evaluates `node` in `mode` (a tree_mode, or the operator code of its parent). Afterwards
 // the node holds a value (state 2), jump lists (state 1) or nothing; its children are gone.
 void tree_walk(CompileRun& run, int mode, TreeNode* node);
-// Walks `child` and gives its value, jump lists turned into 0 or 1; the child is freed.
+// Walks `child` and gives its value, jump lists turned into 0 or 1, a bit field's value read
+// out of its unit (expr/field_values.h); the child is freed.
 ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child);
-// tree_walk_value while the value of `kept` (null: none) waits for it: a call in `child`
-// pushes it when it sits in the result registers (held_operands.h).
-ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child);
+// The same for an operand taken as the object it designates: a bit field stays the field.
+ExprNode* tree_walk_object(CompileRun& run, int mode, TreeNode* child);
+// tree_walk_value (tree_walk_object `as_object`) while the value of `kept` (null: none) waits
+// for it: a call in `child` pushes it when it sits in the result registers (held_operands.h).
+ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child, bool as_object = false);
 // Walks an object whose address is wanted: a member selection's object or a callee.
 ExprNode* tree_walk_address(CompileRun& run, TreeNode* child);
 // The element that pointer `pointer` points to, left addressed (to store or select through).

@@ -58,7 +58,7 @@ bool type_holds(OperandType type, double value)
     }
 }
 
-// The switch value, promoted (a bit field is read as its value).
+// The switch value, loaded.
 ExprNode* switch_value(CompileRun& run, TreeNode* tree)
 {
     ExprNode* value = tree_eval_value(run, tree);
@@ -66,8 +66,6 @@ ExprNode* switch_value(CompileRun& run, TreeNode* tree)
         expr_free(run, value);
         value = nullptr;
     }
-    if (value)
-        replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
     return value;
 }
 
