@@ -82,14 +82,14 @@ int address_argument(CompileRun& run, const TypeAttr& parameter, const ExprNode&
     return 1;
 }
 
-// A function's name, with or without "&": not a call's result, which has the function's
-// return type.
+// A function's name, with or without "&": not a call's result (a call marks its reference),
+// which has the function's return type.
 bool is_function_designator(const ExprNode& argument)
 {
     if (argument.kind != expr_kind::kFunction)
         return false;
     const auto* ref = static_cast<const FuncRef*>(argument.payload);
-    return argument.lastOp != 0 || !ref || ref->flags == 0;
+    return !ref || ref->flags == 0;
 }
 
 }  // namespace

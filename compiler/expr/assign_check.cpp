@@ -231,7 +231,5 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
                     d.typeCode == ot::kUnsignedInt;
     if (two_byte && (s.typeCode == ot::kLong || s.typeCode == ot::kUnsignedLong))
         op_warning(run, msg::kLosesSignificantDigits);
-    if (op != assign_op::kAssign)
-        destination->lastOp = 1;
     return 1;
 }

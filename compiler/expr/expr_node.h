@@ -56,11 +56,9 @@ struct VarRef {
 
 struct ExprNode {
     int kind;                   // expr_kind
-    int lastOp;                 // the last unary operation applied; 0 none
     int pendingLoad;            // 1: the operand addresses the value, still to be fetched
     TypeAttr* castType;         // a conversion waiting to be applied, owned
     void* payload;              // LiteralValue*, FuncRef*, VarRef*, or a value's own type
-    DerivNode* addedDerivation; // prepended by the address operator, owned
     TypeAttr* type;             // owned; null for constants
     OperandDesc* operand;       // owned with its name
     // A member or element of a call's structure result that the operand reaches by its

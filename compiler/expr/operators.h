@@ -9,7 +9,7 @@
 
 struct CompileRun;
 
-// The unary operations of expr_unary; also the node's lastOp after it.
+// The unary operations of expr_unary and expr_incdec.
 namespace unary_op {
 inline constexpr int kPreIncrement = 1;
 inline constexpr int kPreDecrement = 2;

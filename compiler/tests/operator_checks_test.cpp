@@ -245,11 +245,12 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
         expr_free(run, complemented);
     }
     EXPECT_EQ(numbers(), std::vector<int>{548});
-    // The address of an address is no L-value.
-    ExprNode* address = expr_unary(run, leaf("i"), unary_op::kAddress);
-    ASSERT_NE(address, nullptr);
-    EXPECT_EQ(expr_unary(run, address, unary_op::kAddress), nullptr);
-    EXPECT_EQ(numbers(), std::vector<int>{333});
+    // The result of a unary operator is no L-value: its address is refused as the tree says.
+    for (int inner : {tree_op::kAddress, tree_op::kMinus, tree_op::kPreIncrement}) {
+        TreeNode* operand = tree_build(run, inner, tree_leaf(run, leaf("i")), nullptr);
+        EXPECT_EQ(tree_eval_value(run, tree_build(run, tree_op::kAddress, operand, nullptr)), nullptr) << inner;
+        EXPECT_EQ(numbers(), std::vector<int>{333}) << inner;
+    }
 }
 
 TEST_F(OperatorChecks, SizeofGivesUnsignedConstants)
