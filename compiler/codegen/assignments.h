@@ -36,6 +36,10 @@ OperandDesc frame_address_in_register(CompileRun& run, const OperandDesc& d);
 // x = x + 1 and x = x - 1 for a directly addressed x; the new value.
 OperandDesc gen_increment(CompileRun& run, OperandDesc x);
 OperandDesc gen_decrement(CompileRun& run, OperandDesc x);
+// x++ and x-- of an object reached directly: the object is stepped at once, and the value from
+// before the step comes back in a register.
+OperandDesc gen_increment_old(CompileRun& run, const OperandDesc& x);
+OperandDesc gen_decrement_old(CompileRun& run, const OperandDesc& x);
 // The same through a pointer; `info` gives the pointee's type, size and space. With
 // `old_value` (x++ and x-- whose value is used) the value before the step comes back.
 OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info, bool old_value = false);

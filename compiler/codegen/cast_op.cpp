@@ -216,7 +216,6 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     OperandDesc t = bitfield_base_operand(to);
     if (s.typeCode == ot::kVoid)
         s.typeCode = void_by_size(s.size);
-    s = bitfield_extract(run, s);
     if (s.typeCode == t.typeCode)
         return s;
     if (s.addrKind == ak::kStackTop && same_width_integers(s.typeCode, t.typeCode)) {

@@ -105,7 +105,6 @@ void gen_cond_value_at(CompileRun& run, OperandDesc v, BranchValuePlace where)
     bool call_result = v.addrKind == addr_kind::kCallResult || v.addrKind == addr_kind::kCallResultThroughR0;
     if (v.typeCode == operand_type::kStruct)
         v = gen_address_op(run, &v);
-    v = bitfield_extract(run, v);
     if (v.typeCode == operand_type::kBit) {
         // A bit has no place in the result registers: it stays in the carry flag, which the
         // jumps between the branches keep. (A first branch that is a bit is refused when the
@@ -133,8 +132,7 @@ OperandDesc gen_cond_convert(CompileRun& run, OperandDesc v, const OperandDesc* 
         gen_error(run, " exp must not be NULL\n");
         return OperandDesc{};
     }
-    OperandDesc f = bitfield_base_operand(*first);
-    v = bitfield_base_operand(v);
+    OperandDesc f = *first;
     if (f.typeCode == operand_type::kStruct || v.typeCode == operand_type::kStruct)
         return v;
     if (is_pointer_type(f.typeCode))

@@ -97,6 +97,29 @@ OperandDesc step_indirect(CompileRun& run, GenOp op, OperandDesc pointer, const 
 
 bool is_floating(OperandType t) { return t == operand_type::kFloat || t == operand_type::kDouble; }
 
+// The value from before the step of an object reached directly. An integer or a pointer is
+// taken into a register, stepped there and stored, and stepped back in its register, exact at
+// the object's width. A floating value would not come back exactly, nor a bit field's, whose
+// new value is cut to the field's width: it is kept, on the stack top when registers run
+// short, while the object is stepped in its place.
+OperandDesc step_direct_old(CompileRun& run, GenOp op, const OperandDesc& x)
+{
+    OperandDesc before = is_pointer_type(x.typeCode) ? pointer_to_register(run, x) : gen_load_reg(run, &x);
+    mark_register(run, before);
+    if (!is_floating(x.typeCode) && !is_bitfield_type(x.typeCode) && before.addrKind == addr_kind::kRegister) {
+        OperandDesc after = combine_in_place(run, op, before, one());
+        gen_store(run, &after, &x);
+        mark_register(run, after);
+        return combine_in_place(run, inverse_of(op), after, one());
+    }
+    keep_where_room_allows(run, before);
+    {
+        HeldOperand held(run, &before);
+        operand_release_reg(run, step_direct(run, op, x));
+    }
+    return before;
+}
+
 // The value from before the step. For an integer or a pointer it is the new value stepped
 // back in its register, exact at the object's width. A floating value would not come back
 // exactly, nor a bit field's, whose new value is cut to the field's width: it is fetched
@@ -123,6 +146,10 @@ OperandDesc gen_increment(CompileRun& run, OperandDesc x) { return step_direct(r
 
 OperandDesc gen_decrement(CompileRun& run, OperandDesc x) { return step_direct(run, gen_op::kSub, x); }
 
+OperandDesc gen_increment_old(CompileRun& run, const OperandDesc& x) { return step_direct_old(run, gen_op::kAdd, x); }
+
+OperandDesc gen_decrement_old(CompileRun& run, const OperandDesc& x) { return step_direct_old(run, gen_op::kSub, x); }
+
 OperandDesc gen_increment_indirect(CompileRun& run, OperandDesc pointer, OperandDesc info, bool old_value)
 {
     pointer = pointer_to_register(run, pointer);
@@ -140,9 +167,6 @@ OperandDesc gen_decrement_indirect(CompileRun& run, OperandDesc pointer, Operand
 OperandDesc gen_compound_assign(CompileRun& run, GenOp op, OperandDesc pointer, OperandDesc right, OperandDesc info)
 {
     pointer = pointer_to_register(run, pointer);
-    // A bit field is read out of its unit while a register for that is sure to be free: the
-    // value it combines with may take every register (a double in R0-R3 beside a far pointer).
-    right = bitfield_extract(run, right);
     OperandDesc v;
     {
         HeldOperand keep_right(run, &right);   // it may have to leave the registers v needs

@@ -97,24 +97,25 @@ void pop_stack_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& 
 }
 
 // Whether the operands go to the emitter as they are: no conversion, no pointer arithmetic and
-// no bit field to extract, nothing that could push a value above a right operand left on the
-// stack top.
+// no bit field destination to extract, nothing that could push a value above a right operand
+// left on the stack top.
 bool taken_as_they_are(const CompileRun& run, GenOp op, const OperandDesc& l, const OperandDesc& r)
 {
     bool chars = l.typeCode == ot::kSignedChar || l.typeCode == ot::kUnsignedChar;
     bool same = is_shift_op(op) || (l.typeCode == r.typeCode && !(chars && run.codegen.ansi_promotion)) ||
                 same_width_integers(l.typeCode, r.typeCode);
-    return same && !is_pointer_type(l.typeCode) && !is_pointer_type(r.typeCode) && !is_bitfield_type(l.typeCode) &&
-           !is_bitfield_type(r.typeCode);
+    return same && !is_pointer_type(l.typeCode) && !is_pointer_type(r.typeCode) && !is_bitfield_type(l.typeCode);
 }
 
 void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
 {
     carry_beside_value(run, l, r);
     pop_stack_operands(run, op, l, r, taken_as_they_are(run, op, l, r));
+    // A bit field on the left is the destination of a compound assignment, whose value the
+    // operation reads before it stores the result back; values come read (expr/field_values.h).
     l = bitfield_extract(run, take_call_result(l));
     if (r.addrKind != ak::kNoOperand) {
-        r = bitfield_extract(run, take_call_result(r));
+        r = take_call_result(r);
         return;
     }
     // The absent operand of a one-operand operation has the type of the value it goes with.

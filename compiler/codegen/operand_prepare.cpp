@@ -293,10 +293,7 @@ void carry_beside_value(CompileRun& run, OperandDesc& l, OperandDesc& r)
 
 OperandDesc prepare_operand(CompileRun& run, const OperandDesc& d)
 {
-    OperandDesc r = take_result_registers(run, pop_stack_top(run, d));
-    if (is_bitfield_type(r.typeCode))
-        r = bitfield_extract(run, r);
-    return r;
+    return take_result_registers(run, pop_stack_top(run, d));
 }
 
 void drop_value(CompileRun& run, const OperandDesc& d)

@@ -72,7 +72,7 @@ OperandDesc carry_in_register(CompileRun& run, const OperandDesc& d);
 // A bit in the carry beside an operand that is neither a bit nor a constant meets it as an int:
 // it goes to a register before the other one's pop, extraction or conversion sets the flags.
 void carry_beside_value(CompileRun& run, OperandDesc& l, OperandDesc& r);
-// Stack top popped, call result taken, bit field extracted.
+// Stack top popped, call result taken.
 OperandDesc prepare_operand(CompileRun& run, const OperandDesc& d);
 // A result left in R0 and its parts moves to a new register of its width, or onto the stack
 // when none is free; the return register is released.

@@ -34,6 +34,10 @@ OperandDesc gen_math_assign(CompileRun& run, GenOp op, const OperandDesc* left, 
 // A bit field's value, promoted: int, or unsigned int for an unsigned field as wide as an int
 // (or any unsigned field, without the integral promotions); any other operand as it is.
 OperandDesc bitfield_extract(CompileRun& run, OperandDesc d);
+// A bit field compared by `relation` with the constant `other`: against 0, or an unsigned field
+// against a constant it can hold, the field's unit is masked and `other` moved to the field's
+// position; otherwise the field's value is extracted. True when it was extracted.
+bool gen_field_compared(CompileRun& run, GenOp relation, OperandDesc& field, OperandDesc& other);
 // The type of the value bitfield_extract gives: a field's promoted type, another operand's own.
 OperandType bitfield_value_type(const CompileRun& run, const OperandDesc& d);
 // A bit field (or a pointer to one) retyped to its 16-bit unit; no code.

@@ -58,32 +58,6 @@ void ordered_bit_as_int(CompileRun& run, GenOp relation, OperandDesc& d)
     d = cast_to(run, d, as_int);
 }
 
-// A field against 0, or an unsigned field against a constant it can hold, is compared in its
-// unit under the field's mask; other fields are extracted.
-void field_in_place(CompileRun& run, GenOp relation, OperandDesc& field, OperandDesc& other)
-{
-    if (!is_bitfield_type(field.typeCode))
-        return;
-    int32_t value = 0;
-    // A bit constant 0 reads as no integer; a floating constant never takes the field's unit.
-    bool constant = const_operand_int(value, other) ||
-                    (other.addrKind == ak::kConstant && other.typeCode == ot::kBit);
-    bool fits = constant && value >= 0 && static_cast<uint32_t>(value) <= field_mask(field.bitWidth, 0);
-    bool in_place = constant && ((is_equality_op(relation) && value == 0) ||
-                                 (field.typeCode == ot::kUnsignedField && fits));
-    if (!in_place) {
-        field = bitfield_extract(run, field);
-        return;
-    }
-    auto mask = static_cast<int32_t>(field_mask(field.bitWidth, field.bitPos));
-    OperandDesc unit = bitfield_base_operand(field);
-    unit.typeCode = ot::kUnsignedInt;
-    OperandDesc mask_constant{};
-    constant_operand_of(mask_constant, ot::kUnsignedInt, mask);
-    field = math_of(run, gen_op::kAnd, unit, mask_constant);
-    constant_operand_of(other, ot::kUnsignedInt, (value << field.bitPos) & mask);
-}
-
 bool is_float_pair(const OperandDesc& l, const OperandDesc& r)
 {
     return l.typeCode == ot::kFloat || r.typeCode == ot::kFloat;
@@ -162,8 +136,6 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     pop_compared_operands(run, l, r);
     l = take_call_result(l);
     r = take_call_result(r);
-    field_in_place(run, relation, l, r);
-    field_in_place(run, relation, r, l);
     ordered_bit_as_int(run, relation, l);
     ordered_bit_as_int(run, relation, r);
     if (is_pointer_type(l.typeCode) && is_pointer_type(r.typeCode) && l.typeCode != r.typeCode) {

@@ -204,3 +204,28 @@ OperandDesc bitfield_extract(CompileRun& run, OperandDesc d)
     shift(gen_op::kShiftRight, kIntBits - width);
     return value;
 }
+
+bool gen_field_compared(CompileRun& run, GenOp relation, OperandDesc& field, OperandDesc& other)
+{
+    if (!is_bitfield_type(field.typeCode))
+        return false;
+    int32_t value = 0;
+    // A bit constant 0 reads as no integer; a floating constant never takes the field's unit.
+    bool constant = const_operand_int(value, other) ||
+                    (other.addrKind == addr_kind::kConstant && other.typeCode == ot::kBit);
+    bool fits = constant && value >= 0 && static_cast<uint32_t>(value) <= field_mask(field.bitWidth, 0);
+    bool in_place = constant && ((is_equality_op(relation) && value == 0) ||
+                                 (field.typeCode == ot::kUnsignedField && fits));
+    if (!in_place) {
+        field = bitfield_extract(run, field);
+        return true;
+    }
+    auto mask = static_cast<int32_t>(field_mask(field.bitWidth, field.bitPos));
+    OperandDesc unit = bitfield_base_operand(field);
+    unit.typeCode = ot::kUnsignedInt;
+    OperandDesc mask_constant{};
+    constant_operand_of(mask_constant, ot::kUnsignedInt, mask);
+    field = math_of(run, gen_op::kAnd, unit, mask_constant);
+    constant_operand_of(other, ot::kUnsignedInt, (value << field.bitPos) & mask);
+    return false;
+}

@@ -89,8 +89,8 @@ ParamList* param_list_build(CompileRun& run, int form, int& prototype)
     }
     prototype = 2;
     Break stop = walk_parameters(*list);
-    if (stop == Break::kVoid && list->count == 0 && !list->first->next && !list->first->name) {
-        // "(void)": no parameter.
+    if (stop == Break::kVoid && list->count == 0 && !list->first->next && !list->first->name && form != 4) {
+        // "(void)": no parameter; "(void, ...)" is refused below.
         free_symbol_list(run, list->first);
         tracked_free(run, list);
         prototype = 1;

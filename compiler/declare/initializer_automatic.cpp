@@ -49,7 +49,8 @@ void scalar_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& varia
     ExprNode* target = sym.name ? identifier_node(run, sym.name) : nullptr;
     if (!target)
         return;
-    int accepted = assign_check(run, target, assign_op::kAssign, value, 0);
+    // The declared variable is the object stored into; its initializer is no store into a const.
+    int accepted = assign_check(run, target, assign_op::kAssign, value, ObjectFacts{true, false, false});
     expr_node_free(run, target);
     if (accepted)
         gen_store(run, value->operand, &variable);

@@ -141,9 +141,6 @@ void initialized_declaration(CompileRun& run, InitNode* init)
     run.parse.in_initializer = false;
     release_all_items(run);
     init_free(run, init);
-    // The initializer is a full expression: its postfix increments are made before whatever
-    // follows the declarator, after the object took the value.
-    flush_deferred_increments(run);
 }
 
 void static_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)

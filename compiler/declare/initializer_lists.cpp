@@ -10,9 +10,13 @@
 namespace {
 
 // At file level an initial value must be known when the module is written: a constant, or
-// the address of a named object.
-bool file_level_value(const OperandDesc& d)
+// the address of a named object. An element or member still addressed (v[1], p->m) stands for
+// the value the object holds, which only the running program reads.
+bool file_level_value(const ExprNode& node)
 {
+    const OperandDesc& d = *node.operand;
+    if (node.pendingLoad)
+        return false;
     if (d.addrKind == addr_kind::kConstant || d.addrKind == addr_kind::kAddressOfName)
         return true;
     return d.name && d.typeCode >= operand_type::kNearPointer &&
@@ -34,7 +38,7 @@ InitNode* init_item(CompileRun& run, ExprNode* expr)
         expr_free(run, expr);
         return nullptr;
     }
-    if (run.declare.local_level == 0 && !file_level_value(*expr->operand)) {
+    if (run.declare.local_level == 0 && !file_level_value(*expr)) {
         report_diagnostic(run, msg::kIllegalBracketing, DiagnosticKind::kError);
         expr_free(run, expr);
         return nullptr;

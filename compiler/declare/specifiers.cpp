@@ -82,24 +82,35 @@ int base_of(long code)
     }
 }
 
+// Whether a size modifier goes with a base: short and long with int, long with double too.
+bool modifier_fits(int modifier, int base)
+{
+    if (modifier == size_modifier::kNone || base == base_code::kNone || base == base_code::kInt)
+        return true;
+    return modifier == size_modifier::kLong && base == base_code::kDouble;
+}
+
 // Whether the combination rule of `code` holds for `b`; when it does, `code` is recorded.
 bool apply_basic_specifier(BasicTypeRec& b, long code)
 {
     switch (code) {
     case spec::kBit: case spec::kByte: case spec::kWord: case spec::kChar: case spec::kInt:
-        if (b.base != base_code::kNone)
+        if (b.base != base_code::kNone || !modifier_fits(b.modifier, base_of(code)))
             return false;
         b.base = base_of(code);
         return true;
     case spec::kShort:
-    case spec::kLong:
-        if (b.modifier != size_modifier::kNone)
+    case spec::kLong: {
+        int modifier = code == spec::kShort ? size_modifier::kShort : size_modifier::kLong;
+        if (b.modifier != size_modifier::kNone || !modifier_fits(modifier, b.base))
             return false;
-        b.modifier = code == spec::kShort ? size_modifier::kShort : size_modifier::kLong;
+        b.modifier = modifier;
         return true;
+    }
     case spec::kFloat:
     case spec::kDouble:
-        if (b.base != base_code::kNone || b.sign != signedness::kNone)
+        if (b.base != base_code::kNone || b.sign != signedness::kNone ||
+            !modifier_fits(b.modifier, code == spec::kFloat ? base_code::kFloat : base_code::kDouble))
             return false;
         b.base = code == spec::kFloat ? base_code::kFloat : base_code::kDouble;
         return true;

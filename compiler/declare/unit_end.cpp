@@ -9,6 +9,7 @@
 #include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
+#include "expr/made_types.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
 #include "model/type_size.h"
@@ -75,6 +76,7 @@ void free_all_records(CompileRun& run)
     free_statics(run);
     free_function_list(run, d.function_list);
     expr_list_free_all(run, run.parse.expressions.string_constants);
+    release_made_types(run);
     free_type_name_list(run, d.type_names);
     d.prototype = {};
     run.diagnostics.function_name.clear();

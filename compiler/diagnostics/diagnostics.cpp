@@ -105,6 +105,8 @@ void apply_limits(CompileRun& run, DiagnosticKind kind)
 void deliver(CompileRun& run, int number, DiagnosticKind kind, const MessageArgs& args)
 {
     DiagnosticState& d = run.diagnostics;
+    if (d.quiet > 0 && kind != DiagnosticKind::kFatal)
+        return;
     // Internal errors after real errors are their consequences.
     if (kind == DiagnosticKind::kInternal && run.report.errors() > 0)
         return;
@@ -125,6 +127,16 @@ void deliver(CompileRun& run, int number, DiagnosticKind kind, const MessageArgs
 }
 
 }  // namespace
+
+QuietReports::QuietReports(CompileRun& run) : run_(run)
+{
+    ++run_.diagnostics.quiet;
+}
+
+QuietReports::~QuietReports()
+{
+    --run_.diagnostics.quiet;
+}
 
 void report_diagnostic(CompileRun& run, int number, DiagnosticKind kind, const MessageArgs& args)
 {

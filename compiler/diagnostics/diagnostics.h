@@ -32,6 +32,22 @@ struct DiagnosticState {
     bool scanning = false;
     std::string own_text;        // a text the reporter composed itself (syntax errors, 610)
     std::string function_name;   // the function whose body is being translated
+    // Above 0 while the typing of an expression asks the rules of types and spaces, which
+    // report their findings where declarations and code are made: only a fatal message goes
+    // out meanwhile.
+    int quiet = 0;
+};
+
+// Keeps reports other than fatal ones from going out while it lives.
+class QuietReports {
+public:
+    explicit QuietReports(CompileRun& run);
+    ~QuietReports();
+    QuietReports(const QuietReports&) = delete;
+    QuietReports& operator=(const QuietReports&) = delete;
+
+private:
+    CompileRun& run_;
 };
 
 // Reports `number` of `kind` with `args`; for kind 4, `args.extra` is the place of the failing

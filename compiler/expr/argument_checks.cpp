@@ -3,6 +3,7 @@
 
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "expr/qualified_types.h"
 #include "expr/string_spaces.h"
 #include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
@@ -76,19 +77,19 @@ int address_argument(CompileRun& run, const TypeAttr& parameter, const ExprNode&
     int argument_space = node_pointee_space(run, &argument);
     bool narrower = parameter_space != argument_space &&
                     !(is_data_space(parameter_space) && is_data_space(argument_space));
-    if (differ || narrower)
+    if (differ || narrower || discards_pointee_qualifiers(run, parameter, type))
         op_warning(run, msg::kSuspiciousPointerConversion);
     return 1;
 }
 
-// A function's name, with or without "&": not a call's result, which has the function's
-// return type.
+// A function's name, with or without "&": not a call's result (a call marks its reference),
+// which has the function's return type.
 bool is_function_designator(const ExprNode& argument)
 {
     if (argument.kind != expr_kind::kFunction)
         return false;
     const auto* ref = static_cast<const FuncRef*>(argument.payload);
-    return argument.lastOp != 0 || !ref || ref->flags == 0;
+    return !ref || ref->flags == 0;
 }
 
 }  // namespace

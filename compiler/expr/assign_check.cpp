@@ -6,7 +6,6 @@
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/string_spaces.h"
-#include "expr/tree_node.h"
 #include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
 #include "model/type_compare.h"
@@ -189,21 +188,20 @@ int reject(CompileRun& run, int number)
 
 }  // namespace
 
-int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* source, int destination_tree_op)
+int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* source, const ObjectFacts& facts)
 {
     if (!destination || !source || !destination->operand || !source->operand) {
         op_internal(run, kPlaceAssignMissingNode);
         return 0;
     }
-    bool object = destination->kind == expr_kind::kVariable || destination->kind == expr_kind::kValue;
-    if (!object || destination->castType || !destination->type || destination->lastOp ||
-        tree_op_gives_value_only(destination_tree_op))
+    // A cast destination was checked where the cast was made (walk_cast).
+    if ((!facts.lvalue && !facts.cast) || destination->castType || !destination->type)
         return reject(run, msg::kAssignmentLvalue);
     const TypeAttr& type = *destination->type;
     if (!run.parse.in_initializer) {
         if (object_in_code_space(type))
             return reject(run, msg::kCodeObjectModified);
-        if (is_const_object(type))
+        if (facts.is_const)
             return reject(run, msg::kConstModified);
     }
     const TypeAttr* source_type = node_type(source);
@@ -233,7 +231,5 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
                     d.typeCode == ot::kUnsignedInt;
     if (two_byte && (s.typeCode == ot::kLong || s.typeCode == ot::kUnsignedLong))
         op_warning(run, msg::kLosesSignificantDigits);
-    if (op != assign_op::kAssign)
-        destination->lastOp = 1;
     return 1;
 }

@@ -370,8 +370,6 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
     CallContext ctx = gen_push_live_regs(run, result);
     if (!call.target.direct)
         mark_register(run, call.target.operand);   // the pointer to call outlives the arguments
-    DeferredIncrements* deferred = run.parse.expressions.deferred;
-    const ExprList* before_arguments = deferred ? deferred->list : nullptr;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::size_t position = arguments.size() - 1 - i;
         if (int refused = pass_argument(run, call, ctx, arguments[i], position, checked, eval))
@@ -380,9 +378,6 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
     if (call.target.direct &&
         !call_select_space_variant(run, call.callee, call.passed, call.has_string, call.target.operand))
         return give_up(run, call, 0);
-    // The arguments' postfix increments are done before the callee runs: the values passed
-    // are already on the stack.
-    flush_deferred_increments_until(run, before_arguments);
     OperandDesc callee_operand = call.target.operand;
     if (callee_operand.addrKind == addr_kind::kAddressOfName && !callee_operand.name)
         callee_operand.addrKind = addr_kind::kCode;

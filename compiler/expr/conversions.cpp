@@ -8,6 +8,7 @@
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "expr/qualified_types.h"
 #include "expr/type_helpers.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
@@ -131,6 +132,8 @@ int value_compatible(CompileRun& run, int target_class, const TypeAttr& target, 
     case type_class::kPointer:
         if (source_class == type_class::kPointer) {
             spaces_compatible(run, node_pointee_space(run, &source), pointee_space(run, target), false);
+            if (discards_pointee_qualifiers(run, target, *type))
+                op_warning(run, msg::kSuspiciousPointerConversion);
             return 1;
         }
         if (source_class == type_class::kArray)
@@ -202,7 +205,10 @@ FunctionRec* function_copy(CompileRun& run, const FunctionRec* function)
     copy->params = params_copy(run, function->params);
     copy->locals = nullptr;
     copy->next = nullptr;
-    copy_base_type(run, &copy->returnBase, false);
+    // A function type written in a type name leaves its return type to the base type the
+    // chain ends in: the copy leaves it so, where copy_base_type would make it an int.
+    if (copy->returnBase)
+        copy_base_type(run, &copy->returnBase, false);
     copy->returnDerivation = chain_copy(run, function->returnDerivation);
     return copy;
 }
@@ -263,19 +269,6 @@ TypeAttr* cast_type_reaching(CompileRun& run, const TypeAttr& wanted, int reache
     return copy;
 }
 
-// The node as a value of the cast type. A postfix step's value that the conversion left in
-// the object's place keeps its mark, so that it is taken into a register before the step
-// is made.
-ExprNode* converted_value(CompileRun& run, ExprNode* node)
-{
-    int postfix = node->lastOp == unary_op::kPostIncrement || node->lastOp == unary_op::kPostDecrement
-                      ? node->lastOp
-                      : 0;
-    ExprNode* value = expr_to_value(run, node, nullptr);
-    if (value && postfix)
-        value->lastOp = postfix;
-    return value;
-}
 
 }  // namespace
 
@@ -290,7 +283,7 @@ void expr_commit_cast(CompileRun& run, ExprNode*& node)
                               type_attr_class(*node->castType) != type_class::kPointer &&
                               !is_void_type(*node->castType);
         if (!constant_stays)
-            node = converted_value(run, node);
+            node = expr_to_value(run, node, nullptr);
     }
     if (!node || !node->castType)
         return;

@@ -5,6 +5,8 @@
 #include "expr/derivation_steps.h"
 
 #include "expr/expr_node.h"
+#include "expr/made_types.h"
+#include "expr/qualified_types.h"
 #include "memory/tracked_heap.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
@@ -13,13 +15,8 @@
 
 void keep_first_derivation_in(CompileRun& run, ExprNode& value, int kept_in)
 {
-    auto* kept = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
-    *kept = *value.type->derivation;
+    DerivNode* kept = made_derivation(run, value.type->derivation, value.type->derivation->next);
     kept->memSpace = kept_in;
-    if (value.addedDerivation)   // the rest of its chain belongs to the records
-        value.addedDerivation->next = nullptr;
-    free_derivation(run, value.addedDerivation);
-    value.addedDerivation = kept;
     value.type->derivation = kept;
 }
 
@@ -27,7 +24,7 @@ void take_named_array(CompileRun& run, TypeAttr& type)
 {
     if (type.derivation)
         return;
-    TypeAttr named = type_attr_resolve(type);
+    TypeAttr named = resolved_with_qualifiers(run, type);
     if (type_class_of(run, named) != type_class::kArray)
         return;
     type = named;

@@ -8,12 +8,12 @@ struct ExprNode;
 struct TypeAttr;
 
 // The node's type gets a copy of its first derivation that names `kept_in` as the space the
-// object is kept in; the node owns the copy, and its previous own node, no longer part of the
-// type, goes.
+// object is kept in (among the typing's records, expr/made_types.h).
 void keep_first_derivation_in(CompileRun& run, ExprNode& value, int kept_in);
 
-// A type that is a typedef name of an array type becomes that array type, so that the value
-// of that type stands for the array's address as any array does.
+// A type that is a typedef name of an array type becomes that array type (with the qualifiers
+// written on the names), so that the value of that type stands for the array's address as any
+// array does.
 void take_named_array(CompileRun& run, TypeAttr& type);
 
 // The node's type with its first derivation removed: the element or pointed-to object, in the

@@ -67,11 +67,6 @@ void expr_node_free(CompileRun& run, ExprNode*& node)
     if (node->castType)
         tracked_free(run, node->castType);
     free_payload(run, *node);
-    // The added pointer node leads on into the chain of the records the node refers to,
-    // which it does not own.
-    if (node->addedDerivation)
-        node->addedDerivation->next = nullptr;
-    free_derivation(run, node->addedDerivation);
     if (node->type)
         tracked_free(run, node->type);
     operand_free(run, node->operand);

@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "codegen/literal_value.h"
 #include "codegen/operand_desc.h"
-#include "expr/deferred_increments.h"
 #include "model/records.h"
 
 namespace expr_kind {
@@ -56,11 +56,9 @@ struct VarRef {
 
 struct ExprNode {
     int kind;                   // expr_kind
-    int lastOp;                 // the last unary operation applied; 0 none
     int pendingLoad;            // 1: the operand addresses the value, still to be fetched
     TypeAttr* castType;         // a conversion waiting to be applied, owned
     void* payload;              // LiteralValue*, FuncRef*, VarRef*, or a value's own type
-    DerivNode* addedDerivation; // prepended by the address operator, owned
     TypeAttr* type;             // owned; null for constants
     OperandDesc* operand;       // owned with its name
     // A member or element of a call's structure result that the operand reaches by its
@@ -80,10 +78,12 @@ struct ExprList {
 struct ExprState {
     ExprList* string_constants = nullptr;   // every string constant, newest first
     bool address_context = false;           // an absolute-address expression is being read
-    DeferredIncrements* deferred = nullptr; // of the innermost statement level; null outside any
     // Above 0 while the operand of sizeof is read or walked: it is not evaluated, so what it
     // names (a function, an extern object, a string) is not referenced by the module.
     int unevaluated = 0;
+    // The derivation nodes and base types the typing of the trees made (expr/made_types.h).
+    std::vector<void*> made_types;
+    std::vector<TypeAttr*> cast_targets;   // of the cast nodes of those trees
 };
 
 inline LiteralValue* node_literal(const ExprNode& node)

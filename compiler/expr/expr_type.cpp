@@ -15,7 +15,6 @@
 namespace {
 
 constexpr long kPlaceNodeKind = 231;
-constexpr int kTypeOnlyOperation = 6;
 
 TypeAttr& node_type(CompileRun& run, ExprNode& node)
 {
@@ -69,7 +68,7 @@ void reference_type(CompileRun& run, ExprNode& node, bool apply_space)
 
 void expr_resolve_type(CompileRun& run, ExprNode* node, bool apply_space)
 {
-    if (!node || node->castType || node->addedDerivation || node->lastOp == kTypeOnlyOperation)
+    if (!node || node->castType)
         return;
     switch (node->kind) {
     case expr_kind::kConstant:
@@ -122,7 +121,6 @@ ExprNode* expr_to_value(CompileRun& run, ExprNode* node, const ExprNode* other)
     }
     value->payload = value->type;
     value->castType = std::exchange(node->castType, nullptr);
-    value->addedDerivation = std::exchange(node->addedDerivation, nullptr);
     value->operand = std::exchange(node->operand, nullptr);
     value->resultRoom = std::exchange(node->resultRoom, 0);
     expr_promote_result(run, value);

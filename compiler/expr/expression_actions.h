@@ -1,6 +1,5 @@
 // The expression stage's grammar actions: primary expressions and string constants, constant
-// values where a declaration needs a number, the addresses of AT placements, and the
-// increments a statement deferred to its end.
+// values where a declaration needs a number, and the addresses of AT placements.
 #pragma once
 
 struct AbsAddress;
@@ -19,5 +18,3 @@ long constant_value(CompileRun& run, ExprNode* tree);
 AbsAddress* expr_bit_address_constant(CompileRun& run, const char* text);
 AbsAddress* address_from_tree(CompileRun& run, ExprNode* tree);
 AbsAddress* address_bit_from_tree(CompileRun& run, AbsAddress* address, ExprNode* bit);
-
-void flush_deferred_increments(CompileRun& run);

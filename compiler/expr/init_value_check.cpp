@@ -72,7 +72,7 @@ const FunctionRec* designated_function(const ExprNode& source)
     if (source.kind != expr_kind::kFunction)
         return nullptr;
     const auto* ref = static_cast<const FuncRef*>(source.payload);
-    if (!ref || (ref->flags != 0 && source.lastOp == 0))
+    if (!ref || ref->flags != 0)   // a call marks its reference: its result is no function
         return nullptr;
     return ref->function;
 }
@@ -101,13 +101,16 @@ int function_value(CompileRun& run, const TypeAttr& target, const FunctionRec& f
     return 1;
 }
 
-// Known when the module is written: an address taken, an array, a constant, or a named
-// object's address moved by a constant.
+// Known when the module is written: an array, a constant, or a named object's address (moved
+// by a constant), as & gives it. An element or member still addressed (v[1], p->m) stands for
+// the value the object holds, which is read at run time.
 bool is_constant_address(const ExprNode& source, int source_class)
 {
     const OperandDesc& d = *source.operand;
-    return source.lastOp == unary_op::kAddress || source_class == type_class::kArray ||
-           d.addrKind == addr_kind::kConstant || (d.addrKind == addr_kind::kAddressOfName && d.name);
+    if (source.pendingLoad)
+        return false;
+    return source_class == type_class::kArray || d.addrKind == addr_kind::kConstant ||
+           (d.addrKind == addr_kind::kAddressOfName && d.name);
 }
 
 // A pointer to void, with nothing further derived.

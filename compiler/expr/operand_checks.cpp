@@ -63,6 +63,16 @@ OperandType value_code(const ExprNode* node)
     return node_code(node);
 }
 
+// A pointer is compared with an integer only for equality with the null pointer constant 0;
+// any other comparison with an integer is taken, warned about as its assignment is (359).
+int pointer_with_integer(CompileRun& run, int tree_op, const ExprNode& integer)
+{
+    bool null_constant = is_immediate(&integer) && operand_const_value(run, *integer.operand) == 0.0;
+    if (!null_constant || tree_op > kEqualityLast)
+        op_warning(run, msg::kNonportablePointer);
+    return 1;
+}
+
 }  // namespace
 
 int expr_relation_check(CompileRun& run, int tree_op, const ExprNode* left, const ExprNode* right)
@@ -82,7 +92,9 @@ int expr_relation_check(CompileRun& run, int tree_op, const ExprNode* left, cons
         return 0;
     }
     bool right_number = is_bit_or_integer_code(r) || is_floating_code(r);
-    if (is_bit_or_integer_code(l) && (right_number || is_pointer_code(r)))
+    if (is_pointer_code(l) != is_pointer_code(r) && (is_integer_code(l) || is_integer_code(r)))
+        return pointer_with_integer(run, tree_op, is_pointer_code(l) ? *right : *left);
+    if (is_bit_or_integer_code(l) && right_number)
         return 1;
     if (is_floating_code(l) && right_number)
         return 1;
@@ -90,8 +102,6 @@ int expr_relation_check(CompileRun& run, int tree_op, const ExprNode* left, cons
         op_error(run, msg::kFloatingPointUse);
         return 0;
     }
-    if (is_pointer_code(l) && is_integer_code(r))
-        return 1;
     if (is_pointer_code(l) && is_pointer_code(r)) {
         compare_pointers(run, left, right, msg::kIncompatiblePointerComparison, msg::kSuspiciousPointerComparison);
         return 1;

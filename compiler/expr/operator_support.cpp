@@ -12,6 +12,7 @@
 #include "codegen/registers.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
+#include "expr/made_types.h"
 #include "model/memory_spaces.h"
 #include "model/type_size.h"
 #include "run.h"
@@ -290,11 +291,10 @@ ExprNode* string_as_pointer(CompileRun& run, ExprNode* node)
     ExprNode* value = expr_to_value(run, node, nullptr);
     TypeAttr& t = *value->type;
     const OperandDesc& d = *value->operand;
-    auto* pointer = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+    DerivNode* pointer = made_derivation(run, nullptr, nullptr);
     pointer->kind = deriv_kind::kPointer;
     pointer->memSpace = default_data_space(run);
     pointer->distance = d.typeCode == operand_type::kFarPointer ? distance::kFar : distance::kNear;
-    value->addedDerivation = pointer;
     t.derivation = pointer;
     t.memSpace = operand_space_to_space(d.space);
     t.typeClass = type_class::kPointer;

@@ -35,7 +35,7 @@ void op_internal(CompileRun& run, long place);
 // void, to an incomplete structure or to an array of unknown size has none (244).
 bool pointer_steps(CompileRun& run, const OperandDesc& pointer);
 
-// Fetches a pending value; a node without operand is refused.
+// Fetches a pending value (a bit field's whole unit); a node without operand is refused.
 bool expr_load(CompileRun& run, ExprNode* node);
 // Both operands fetched, the left one first, each kept while the other is fetched, so that
 // it can go to the stack top when registers run out. A double is fetched into R0-R3, the one

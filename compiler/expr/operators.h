@@ -9,7 +9,7 @@
 
 struct CompileRun;
 
-// The unary operations of expr_unary; also the node's lastOp after it.
+// The unary operations of expr_unary and expr_incdec.
 namespace unary_op {
 inline constexpr int kPreIncrement = 1;
 inline constexpr int kPreDecrement = 2;
@@ -21,7 +21,6 @@ inline constexpr int kPlus = 7;
 inline constexpr int kMinus = 8;
 inline constexpr int kComplement = 9;
 inline constexpr int kNot = 10;
-inline constexpr int kSizeof = 11;
 }  // namespace unary_op
 
 // The assignment operators, numbered as the tree's assignment codes 1 to 11.
@@ -45,8 +44,19 @@ inline constexpr int kDiscardMode = 51;
 inline constexpr int kShiftLeftToken = 326;
 inline constexpr int kShiftRightToken = 327;
 
-// `mode` is the tree walk's mode of the operand's context; `op` a unary_op.
-ExprNode* expr_unary(CompileRun& run, int mode, ExprNode* node, int op);
+// What the tree tells of an operand that is stored into or stepped: whether it designates an
+// object, whether that object is const (expr/tree_types.h), and whether it is a cast, which the
+// dialect lets stand for its operand's object where the conversion makes no code.
+struct ObjectFacts {
+    bool lvalue = false;
+    bool is_const = false;
+    bool cast = false;
+};
+
+// `op` is a unary_op other than the increments and decrements.
+ExprNode* expr_unary(CompileRun& run, ExprNode* node, int op);
+// ++x, --x, x++ and x-- (`op` a unary_op) of the object `facts` describe.
+ExprNode* expr_incdec(CompileRun& run, int mode, ExprNode* node, int op, const ObjectFacts& facts);
 // `op` is '+' or '-'.
 ExprNode* expr_additive(CompileRun& run, ExprNode* left, ExprNode* right, char op);
 // `op` is '*', '/' or '%'.
@@ -68,12 +78,9 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
 // node.member and node->member.
 ExprNode* expr_member(CompileRun& run, ExprNode* node, const char* member);
 ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* member);
-// sizeof of an expression's node (freed); the size as an unsigned int constant.
-ExprNode* sizeof_expression(CompileRun& run, ExprNode* node);
-// sizeof of the value of a sum, difference, comma or conditional expression (node freed): an
-// array or string there has been converted to the address of its first element, and its size
-// is that pointer's.
-ExprNode* sizeof_converted_value(CompileRun& run, ExprNode* node);
+// sizeof of an operand of `type`, the type its tree node was given: the size as an unsigned
+// int constant; null after a message.
+ExprNode* sizeof_operand_type(CompileRun& run, const TypeAttr& type);
 // sizeof of a type name's type; the function frees its derivation.
 ExprNode* expr_sizeof_type(CompileRun& run, TypeAttr type);
 // `node` converted to `target`. Without `load` the node is an assignment's destination and
@@ -82,8 +89,8 @@ ExprNode* expr_sizeof_type(CompileRun& run, TypeAttr type);
 ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, bool load, bool explicit_cast,
                     bool top_level);
 
-// `op` is an assign_op; `destination_tree_op` the tree code of the destination's subtree.
-int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* source, int destination_tree_op);
+// `op` is an assign_op; `facts` tell of the destination.
+int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* source, const ObjectFacts& facts);
 // Implicit conversion of `source` to `target`; constants are converted in place. With
 // `strict` a non-zero constant given to a pointer is warned about.
 int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source, bool strict);
@@ -98,10 +105,5 @@ int init_value_check(CompileRun& run, const TypeAttr& target, ExprNode*& source,
 // The node's pending cast type becomes its type; a constant cast to a pointer becomes a
 // value.
 void expr_commit_cast(CompileRun& run, ExprNode*& node);
-// The operand of ++ or --; `through_indirection` when it is reached through a pointer.
-int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indirection);
-// Generates the postfix increments the innermost statement level has deferred, newest first,
-// and empties its list.
-void flush_deferred_increments(CompileRun& run);
-// The same for the entries pushed after `stop` (an earlier head of the list), which stays.
-void flush_deferred_increments_until(CompileRun& run, const ExprList* stop);
+// The operand of ++ or --, of the object `facts` describe.
+int expr_incdec_check(CompileRun& run, const ExprNode* node, const ObjectFacts& facts);

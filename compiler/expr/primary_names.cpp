@@ -5,7 +5,7 @@
 #include "expr/expression_actions.h"
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
-#include "model/base_types.h"
+#include "expr/qualified_types.h"
 #include "model/enum_types.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
@@ -119,9 +119,7 @@ ExprNode* variable_node(CompileRun& run, SymbolRec& sym)
     if (type->memSpace == space::kNone)
         type->memSpace = default_data_space(run);
     type->size = type_size(run, *type);
-    const TypeAttr written = *type;
-    *type = type_attr_resolve(written);
-    keep_const_of_type_names(run, written, *type);
+    *type = resolved_with_qualifiers(run, *type);
     auto* node = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
     node->kind = expr_kind::kVariable;
     node->payload = ref;

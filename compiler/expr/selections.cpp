@@ -13,9 +13,9 @@
 #include "codegen/registers.h"
 #include "expr/derivation_steps.h"
 #include "expr/expressions.h"
-#include "model/base_types.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "expr/qualified_types.h"
 #include "expr/type_helpers.h"
 #include "memory/tracked_heap.h"
 #include "model/memory_spaces.h"
@@ -107,10 +107,11 @@ bool holds_pointers(const DerivNode* node)
     return node && node->kind == deriv_kind::kPointer;
 }
 
-// The value node now describes the member, kept in `object_space` with its structure. A
-// pointer member (or an array of them) keeps its own target space; where the member itself
-// is kept then goes on its first derivation, also for a pointer behind a typedef name.
-void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int object_space)
+// The value node now describes the member, kept in `object_space` with its structure, and
+// qualified as the structure is (`qualifiers`). A pointer member (or an array of them) keeps
+// its own target space; where the member itself is kept then goes on its first derivation,
+// also for a pointer behind a typedef name.
+void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int object_space, int qualifiers)
 {
     TypeAttr& t = *value.type;
     t = member_type_attr(m);
@@ -122,11 +123,9 @@ void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int 
         t.memSpace = object_space;
     // A typedef name is looked through, as for a variable: a pointer behind it is followed
     // into the space the typedef names, and lies where the member does.
-    if (!pointers) {
-        const TypeAttr written = t;
-        t = type_attr_resolve(written);
-        keep_const_of_type_names(run, written, t);
-    }
+    if (!pointers)
+        t = resolved_with_qualifiers(run, t);
+    t = qualified_type(run, t, qualifiers);
     t.typeClass = type_class_of(run, t);
     t.size = type_size(run, t);
 }
@@ -224,10 +223,11 @@ bool load_keeping_room(CompileRun& run, ExprNode* node, long& room)
 ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool through_pointer, long room)
 {
     const MemberRec* member = nullptr;
-    TypeAttr object = type_attr_resolve(*node_type(node));
+    TypeAttr object = resolved_with_qualifiers(run, *node_type(node));
     if (through_pointer) {
         object.derivation = object.derivation->next;
         object.memSpace = node_pointee_space(run, node);
+        object = resolved_with_qualifiers(run, object);
     }
     if (int refused = lookup(object, name, member))
         return refuse(run, node, refused, refused == msg::kIllegalReferencing ? MessageArgs({}, name) : MessageArgs());
@@ -242,7 +242,7 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
         object_space = reach_by_address(*value);
         addressed = true;
     }
-    take_member_type(run, *value, *member, object_space);
+    take_member_type(run, *value, *member, object_space, object_qualifiers(object));
     long offset = member_offset(*member);
     OperandDesc& d = *value->operand;
     if (!addressed && !through_pointer) {

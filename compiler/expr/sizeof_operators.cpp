@@ -1,11 +1,12 @@
-// sizeof of an expression and of a type name: an unsigned int constant.
+// sizeof of an expression, the size of the type its tree node was given, and of a type name:
+// an unsigned int constant.
 #include "expr/operators.h"
 
 #include <optional>
 #include <string>
 
-#include "expr/derivation_steps.h"
 #include "expr/expressions.h"
+#include "expr/object_types.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-constexpr long kNearFunctionAddress = 2;
-constexpr long kFarFunctionAddress = 4;
+constexpr long kPlaceUntypedOperand = 881;
 
 ExprNode* unsigned_constant(CompileRun& run, long value)
 {
@@ -33,51 +33,6 @@ bool is_unsized_array(const TypeAttr& type)
     return type.derivation && type.derivation->kind == deriv_kind::kArray && type.derivation->arg == 0;
 }
 
-// The size of a constant: its cast type's, a string's bytes with the terminator, else its
-// literal type's.
-long constant_size(CompileRun& run, ExprNode& node)
-{
-    if (node.castType)
-        return type_size(run, *node.castType);
-    const LiteralValue* lit = node_literal(node);
-    if (lit->kind == literal_kind::kString)
-        return lit->string ? string_object_size(*lit->string) : 1;
-    int ignored = 0;
-    return base_type_size(run, lit->baseType, ignored);
-}
-
-// -1 after a message.
-long function_size(CompileRun& run, ExprNode& node)
-{
-    const auto* ref = static_cast<const FuncRef*>(node.payload);
-    if (ref && ref->flags == 1 && node.type)
-        return type_size(run, *node.type);
-    if (node.lastOp != unary_op::kAddress) {
-        op_error(run, msg::kSizeofFunction);
-        return -1;
-    }
-    bool far = ref && ref->function && ref->function->distance == distance::kFar;
-    return far ? kFarFunctionAddress : kNearFunctionAddress;
-}
-
-// -1 after a message.
-long object_size(CompileRun& run, ExprNode& node)
-{
-    TypeAttr* type = node.castType ? node.castType : node.type;
-    if (!type)
-        return 0;
-    if (is_void_type(*type)) {
-        op_error(run, msg::kSizeofType, MessageArgs("void"));
-        return -1;
-    }
-    if (is_unsized_array(*type)) {
-        op_error(run, msg::kSizeofType);
-        return -1;
-    }
-    long size = type_size(run, *type);
-    return size < 0 ? 1 : size;   // a bit counts one byte
-}
-
 // An object or type without a size (an incomplete structure or array) has no sizeof: -1
 // after the message.
 long sized_or_refused(CompileRun& run, long size)
@@ -90,54 +45,24 @@ long sized_or_refused(CompileRun& run, long size)
     return -1;
 }
 
-// The array type of an operand that names or yields an array (also through a typedef name);
-// none for any other operand.
-std::optional<TypeAttr> array_type_of(CompileRun& run, const ExprNode& node)
-{
-    if (node.castType || !node.type)
-        return std::nullopt;
-    TypeAttr type = *node.type;
-    take_named_array(run, type);
-    if (!type.derivation || type.derivation->kind != deriv_kind::kArray)
-        return std::nullopt;
-    return type;
-}
-
-// The size of the pointer an array converts to: the address of its first element, as near or
-// far as the address of the array itself.
-long element_address_size(CompileRun& run, const TypeAttr& array)
-{
-    ObjectKind kind = declared_object_space(run, array, true) == space::kCode ? ObjectKind::kCodeObject
-                                                                                : ObjectKind::kData;
-    return pointer_size(run, effective_distance(run, type_distance(run, array), kind));
-}
-
 }  // namespace
 
-ExprNode* sizeof_converted_value(CompileRun& run, ExprNode* node)
+ExprNode* sizeof_operand_type(CompileRun& run, const TypeAttr& type)
 {
-    if (is_string_literal(node))
-        return sizeof_expression(run, string_as_pointer(run, node));
-    std::optional<TypeAttr> array = array_type_of(run, *node);
-    if (!array)
-        return sizeof_expression(run, node);
-    long size = element_address_size(run, *array);
-    expr_free(run, node);
-    return unsigned_constant(run, size);
-}
-
-ExprNode* sizeof_expression(CompileRun& run, ExprNode* node)
-{
-    long size = 0;
-    if (node->kind == expr_kind::kConstant)
-        size = constant_size(run, *node);
-    else if (node->kind == expr_kind::kFunction)
-        size = function_size(run, *node);
+    if (!type.baseType) {
+        op_internal(run, kPlaceUntypedOperand);
+        return nullptr;
+    }
+    long size = -1;
+    TypeAttr resolved = type_attr_resolve(type);
+    if (is_function_type(resolved))
+        op_error(run, msg::kSizeofFunction);
+    else if (is_void_type(resolved))
+        op_error(run, msg::kSizeofType, MessageArgs("void"));
+    else if (is_unsized_array(resolved))
+        op_error(run, msg::kSizeofType);
     else
-        size = object_size(run, *node);
-    if (node->kind != expr_kind::kConstant)
-        size = sized_or_refused(run, size);
-    expr_free(run, node);
+        size = sized_or_refused(run, type.size < 0 ? 1 : type.size);   // a bit counts one byte
     return size < 0 ? nullptr : unsigned_constant(run, size);
 }
 

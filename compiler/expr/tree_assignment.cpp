@@ -14,10 +14,13 @@
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
+#include "expr/tree_types.h"
 #include "expr/tree_walk.h"
 #include "run.h"
 
 namespace {
+
+constexpr long kPlaceUntypedDestination = 13;
 
 // The operation of each compound assignment, by its tree code.
 GenOp compound_gen_op(int op)
@@ -94,7 +97,8 @@ void tree_walk_assignment(CompileRun& run, int mode, TreeNode* node)
 {
     int op = node->op;
     TreeNode* left = std::exchange(node->left, nullptr);
-    int destination_op = left ? left->op : 0;
+    bool typed = tree_typed(left);
+    ObjectFacts facts = typed ? tree_object_facts(*left) : ObjectFacts{};
     ExprNode* source = tree_walk_value(run, tree_mode::kValue, std::exchange(node->right, nullptr));
     if (source && !expr_load(run, source))
         expr_free(run, source);
@@ -105,8 +109,10 @@ void tree_walk_assignment(CompileRun& run, int mode, TreeNode* node)
         HeldOperand held(run, source ? source->operand : nullptr);
         destination = destination_of(run, op, left);
     }
-    if (!source || !destination || !destination->operand || !source->operand ||
-        !assign_check(run, destination, op, source, destination_op)) {
+    if (destination && !typed)
+        tree_internal_error(run, kPlaceUntypedDestination);
+    if (!source || !destination || !destination->operand || !source->operand || !typed ||
+        !assign_check(run, destination, op, source, facts)) {
         expr_free(run, source);
         expr_free(run, destination);
         return;

@@ -8,7 +8,9 @@
 
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
+#include "expr/made_types.h"
 #include "expr/operators.h"
+#include "expr/tree_types.h"
 #include "expr/tree_walk.h"
 #include "expr/type_helpers.h"
 #include "run.h"
@@ -53,6 +55,7 @@ TreeNode* fold_leaves(CompileRun& run, int op, TreeNode* left, TreeNode* right)
     }
     left->expr = result;
     left->state = tree_state::kValue;
+    tree_type_leaf(run, *left);
     return left;
 }
 
@@ -106,6 +109,7 @@ TreeNode* tree_leaf(CompileRun& run, ExprNode* expr)
     leaf->expr = expr;
     leaf->state = tree_state::kValue;
     leaf->constant = expr->operand && expr->operand->addrKind == addr_kind::kConstant;
+    tree_type_leaf(run, *leaf);
     return leaf;
 }
 
@@ -155,7 +159,9 @@ TreeNode* tree_build(CompileRun& run, int op, TreeNode* left, TreeNode* right)
     }
     if (folds_at_once(op) && is_constant_leaf(left) && is_constant_leaf(right))
         return fold_leaves(run, op, left, right);
-    return tree_new_node(run, op, left, right);
+    TreeNode* node = tree_new_node(run, op, left, right);
+    tree_type_operator(run, *node);
+    return node;
 }
 
 TreeNode* tree_build_member(CompileRun& run, int op, TreeNode* object, const char* member)
@@ -173,6 +179,7 @@ TreeNode* tree_build_member(CompileRun& run, int op, TreeNode* object, const cha
         return nullptr;
     TreeNode* node = tree_new_node(run, op, object, nullptr);
     node->name = tracked_strdup(run, member);
+    tree_type_operator(run, *node);
     return node;
 }
 
@@ -194,10 +201,12 @@ TreeNode* tree_build_conditional(CompileRun& run, TreeNode* condition, TreeNode*
 TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target)
 {
     TreeNode* node = tree_new_node(run, tree_op::kCast, operand, nullptr);
+    keep_cast_target(run, target);
     node->castType = target;
     // Only an arithmetic target keeps a constant a constant: a pointer made of one is an
     // address, whose far form may be read at run time.
     node->constant = node->constant && target && is_arithmetic_type(*target);
+    tree_type_operator(run, *node);
     return node;
 }
 
@@ -234,7 +243,6 @@ void tree_free_node(CompileRun& run, TreeNode* node)
     label_list_free(run, node->falseJumps);
     if (node->name)
         tracked_free(run, node->name);
-    tree_free_cast_type(run, node->castType);
     tracked_free(run, node);
 }
 

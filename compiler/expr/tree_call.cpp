@@ -6,6 +6,7 @@
 #include "codegen/calls.h"
 #include "expr/calls.h"
 #include "expr/expressions.h"
+#include "expr/field_values.h"
 #include "expr/operator_support.h"
 #include "expr/tree_parts.h"
 #include "expr/tree_walk.h"
@@ -23,7 +24,8 @@ std::vector<TreeNode*> arguments_last_first(TreeNode* list)
     return arguments;
 }
 
-// One argument's value, loaded; the subtree's node stays with the list.
+// One argument's value, loaded (a bit field's value read); the subtree's node stays with the
+// list.
 ExprNode* argument_value(CompileRun& run, TreeNode* argument)
 {
     if (!argument)
@@ -33,7 +35,7 @@ ExprNode* argument_value(CompileRun& run, TreeNode* argument)
     if (argument->state == tree_state::kJumps)
         tree_jumps_to_value(run, argument);
     ExprNode* value = tree_take_expr(argument);
-    if (value && !expr_load(run, value))
+    if (value && (!read_field_value(run, *value) || !expr_load(run, value)))
         expr_free(run, value);
     return value;
 }

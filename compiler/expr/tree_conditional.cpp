@@ -1,6 +1,5 @@
 // The conditional operator: the condition jumps to the second branch when false; each branch
-// leaves its value in the result registers, the second converted to the first one's type. A
-// branch's postfix increments are made inside the branch, so only the path taken makes them.
+// leaves its value in the result registers, the second converted to the first one's type.
 // A conditional made of constants alone folds to a constant; one of void branches has no value
 // and its branches are evaluated for their effects alone.
 #include <utility>
@@ -26,23 +25,19 @@ JumpListNode* condition_jumps(CompileRun& run, TreeNode* condition)
     if (!condition)
         return nullptr;
     condition->side = tree_side::kConditionRoot;
-    long mark = deferred_mark(run);
     tree_walk(run, tree_mode::kCondition, condition);
     if (condition->state == tree_state::kValue)
-        tree_value_to_jumps(run, condition, mark);
-    flush_deferred_since(run, mark);
+        tree_value_to_jumps(run, condition);
     if (condition->state != tree_state::kJumps)
         return nullptr;
     tree_place_jumps(run, condition->trueJumps);
     return std::exchange(condition->falseJumps, nullptr);
 }
 
-// One branch's value, loaded and promoted (a bit field is read as its value), with the
-// increments deferred inside it made. A string constant is the address of its first
-// character, a pointer to char.
+// One branch's value, loaded. A string constant is the address of its first character, a
+// pointer to char.
 ExprNode* branch_value(CompileRun& run, TreeNode* branch)
 {
-    long mark = deferred_mark(run);
     ExprNode* value = tree_walk_value(run, tree_mode::kValue, branch);
     if (value && (!expr_load(run, value) || !value->operand)) {
         expr_free(run, value);
@@ -50,9 +45,6 @@ ExprNode* branch_value(CompileRun& run, TreeNode* branch)
     }
     if (value && is_string_literal(value))
         value = string_as_pointer(run, value);
-    if (value)
-        replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
-    flush_deferred_beside(run, mark, {value});
     return value;
 }
 

@@ -110,13 +110,11 @@ TreeNode* tree_eval_condition(CompileRun& run, TreeNode* tree)
     if (!tree)
         return nullptr;
     tree->side = tree_side::kConditionRoot;
-    long mark = deferred_mark(run);
     tree_walk(run, tree_mode::kCondition, tree);
     if (tree->state == tree_state::kValue && unresolved_variant(run, tree->expr))
         expr_free(run, tree->expr);
     if (tree->state == tree_state::kValue && tree->expr)
-        tree_value_to_jumps(run, tree, mark);
-    flush_deferred_since(run, mark);
+        tree_value_to_jumps(run, tree);
     tree_place_jumps(run, tree->trueJumps);
     return tree;
 }

@@ -10,6 +10,7 @@
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "expr/expressions.h"
+#include "expr/field_values.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
@@ -89,26 +90,14 @@ void tree_place_jumps(CompileRun& run, JumpListNode*& list)
     list = nullptr;
 }
 
-void take_into_register(CompileRun& run, ExprNode* node)
-{
-    if (!node || !node->operand || node->operand->addrKind == addr_kind::kConstant)
-        return;
-    // A pointer is loaded too: the register load leaves one in its place, which the step
-    // that follows changes.
-    const OperandDesc& value = *node->operand;
-    OperandDesc loaded = is_pointer_code(value.typeCode) ? pointer_to_register(run, value) : gen_load_reg(run, &value);
-    mark_register(run, loaded);
-    replace_operand(run, *node, loaded, nullptr);
-}
-
-void tree_value_to_jumps(CompileRun& run, TreeNode* node, long deferred)
+void tree_value_to_jumps(CompileRun& run, TreeNode* node)
 {
     ExprNode* value = tree_take_expr(node);
-    if (!value || !expr_logical_check(run, value) || !expr_load(run, value) || !value->operand) {
+    if (!value || !expr_logical_check(run, value) || !read_field_value(run, *value) || !expr_load(run, value) ||
+        !value->operand) {
         expr_free(run, value);
         return;
     }
-    flush_deferred_beside(run, deferred, {value});
     make_jump(run, node, gen_op::kNotEqual, *value->operand, nullptr);
     expr_free(run, value);
     node->state = tree_state::kJumps;
@@ -130,20 +119,23 @@ void tree_jumps_to_value(CompileRun& run, TreeNode* node)
 }
 
 // A relation: both operands are loaded and compared, and the comparison becomes one jump.
-// The increments deferred inside the operands are made before the jump, after the values
-// they change were taken into registers. Two constants give the int constant 1 or 0.
+// Two constants give the int constant 1 or 0.
 void tree_walk_relation(CompileRun& run, TreeNode* node)
 {
-    long mark = deferred_mark(run);
-    ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
-    ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr));
+    // A field beside a constant is read as it is compared, any other operand as a value.
+    bool left_compared = node->right && node->right->constant;
+    bool right_compared = node->left && node->left->constant;
+    ExprNode* left = left_compared ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
+                                   : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr), right_compared);
+    if (left && right && left->operand && right->operand)
+        read_compared_fields(run, node->op, *left, *right);
     bool loaded = left && right && load_operands(run, left, right) && left->operand && right->operand;
     bool accepted = loaded && expr_relation_check(run, node->op, left, right);
     bool holds = false;
     if (accepted && gen_rel_constants(run, relation_gen_op(node->op), *left->operand, *right->operand, holds)) {
         node->expr = integer_constant(run, literal_kind::kDecimal, holds ? "1" : "0");
     } else if (accepted) {
-        flush_deferred_beside(run, mark, {left, right});
         make_jump(run, node, relation_gen_op(node->op), *left->operand, right->operand);
     }
     expr_free(run, left);

@@ -7,6 +7,7 @@
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
 #include "expr/operators.h"
+#include "expr/tree_types.h"
 #include "expr/tree_walk.h"
 #include "model/alignment.h"
 #include "model/base_types.h"
@@ -101,6 +102,7 @@ void tree_declare_implicit_function(CompileRun& run, TreeNode& leaf)
     leaf.state = leaf.expr ? tree_state::kValue : tree_state::kNothing;
     tracked_free(run, leaf.name);
     leaf.name = nullptr;
+    tree_type_leaf(run, leaf);
 }
 
 TypeAttr* tree_cast_target(CompileRun& run, TypeAttr name)

@@ -90,11 +90,16 @@ struct TreeNode {
     TreeNode* left;
     TreeNode* right;           // for a call, its argument list
     char* name;                // owned: the undeclared name, or a selected member's name
-    TypeAttr* castType;        // owned: a cast's target
+    TypeAttr* castType;        // a cast's target, kept with the typing's records (expr/made_types.h)
     TreeNode* condition;       // of a conditional node
     int height;                // nodes on the longest way down to a leaf, the node's own counted
     bool constant;             // made of constants and operators alone: walked, it folds to an
                                // arithmetic constant and makes no code
+    // The C type of the node's value, given when the node is made (expr/tree_types.h). Its
+    // base type is null where the operands' types are refused: the walk reports them.
+    TypeAttr type;
+    bool lvalue;               // the node designates an object
+    const MemberRec* field;    // the bit field the node selects; null for any other node
 };
 
 // The walks of a tree go down it recursively: a tree higher than this is refused as it is
@@ -115,7 +120,7 @@ TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target);
 // A name leaf is reported as undeclared and gives null; anything else passes.
 TreeNode* tree_checked_name(CompileRun& run, TreeNode* tree);
 
-// Frees a tree with its leaves, names, argument lists, cast types and jump lists.
+// Frees a tree with its leaves, names, argument lists and jump lists.
 void tree_free(CompileRun& run, TreeNode* tree);
 // Frees one node's own parts and the node, leaving its children alone.
 void tree_free_node(CompileRun& run, TreeNode* node);

@@ -8,6 +8,7 @@
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
+#include "expr/tree_types.h"
 #include "expr/tree_walk.h"
 #include "expr/type_helpers.h"
 #include "run.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int kIllegalIndirection = 320;
+constexpr long kPlaceUntypedStep = 14;
 constexpr int kLvalueRequired = 333;
 constexpr int kMemoryLocationRequired = 334;
 
@@ -45,17 +47,24 @@ ExprNode* incdec_operand(CompileRun& run, TreeNode* node)
         tree_free(run, operand);
         return pointer ? tree_pointee(run, pointer) : nullptr;
     }
-    return tree_walk_value(run, node->op, operand);
+    return tree_walk_object(run, node->op, operand);
 }
 
 void walk_incdec(CompileRun& run, int mode, TreeNode* node)
 {
+    bool typed = tree_typed(node->left);
+    ObjectFacts facts = typed ? tree_object_facts(*node->left) : ObjectFacts{};
     ExprNode* operand = incdec_operand(run, node);
+    if (operand && !typed) {
+        tree_internal_error(run, kPlaceUntypedStep);
+        expr_free(run, operand);
+        return;
+    }
     if (operand)
-        set_value(node, expr_unary(run, mode, operand, incdec_code(node->op, mode)));
+        set_value(node, expr_incdec(run, mode, operand, incdec_code(node->op, mode), facts));
 }
 
-void walk_indirection(CompileRun& run, int mode, TreeNode* node)
+void walk_indirection(CompileRun& run, TreeNode* node)
 {
     if (node->right) {
         tree_internal_error(run, 8);
@@ -65,7 +74,7 @@ void walk_indirection(CompileRun& run, int mode, TreeNode* node)
     if (pointer && pointer->resultRoom != 0)   // into an array of a call's result, as p[0]
         set_value(node, tree_pointee(run, pointer));
     else if (pointer)
-        set_value(node, expr_unary(run, mode, pointer, unary_op::kIndirection));
+        set_value(node, expr_unary(run, pointer, unary_op::kIndirection));
 }
 
 bool is_assignment(int op)
@@ -76,7 +85,8 @@ bool is_assignment(int op)
 void walk_cast(CompileRun& run, TreeNode* node)
 {
     bool destination = node->side == tree_side::kLeft && node->parent && is_assignment(node->parent->op);
-    ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    ExprNode* operand = destination ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
+                                    : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (!operand || !node->castType) {
         set_value(node, operand);
         return;
@@ -159,49 +169,33 @@ ExprNode* tree_walk_address(CompileRun& run, TreeNode* child)
         return nullptr;
     }
     if (pointer->operand->pointeeType == operand_type::kFunction)
-        return expr_unary(run, tree_mode::kAddress, pointer, unary_op::kIndirection);
+        return expr_unary(run, pointer, unary_op::kIndirection);
     return tree_pointee(run, pointer);
 }
 
-namespace {
-
-// An operator whose result is a value, never an array: an array operand of it has become the
-// address of its first element, which the node of the result may still describe as the array.
-bool yields_converted_value(const TreeNode* node)
+// sizeof is the size of the type its operand's node was given. The operand is walked for the
+// messages it draws, into a text that is thrown away; the registers and the run-time routines
+// called are as they were before it.
+void tree_walk_sizeof(CompileRun& run, int, TreeNode* node)
 {
-    if (!node)
-        return false;
-    int op = node->op;
-    return op == tree_op::kAdd || op == tree_op::kSub || op == tree_op::kComma || op == tree_op::kConditional;
-}
-
-}  // namespace
-
-// The operand of sizeof is generated into a text that is thrown away, and the registers, the
-// deferred increments and the run-time routines called are as they were before it: only its
-// type counts.
-void tree_walk_sizeof(CompileRun& run, int mode, TreeNode* node)
-{
-    bool converted = yields_converted_value(node->left);
-    long mark = deferred_mark(run);
+    TypeAttr type = node->left ? node->left->type : TypeAttr{};
     CodeGenState registers = run.codegen;
     std::size_t routines = run.initializers.used_routines.size();
     run.codegen.held.clear();   // the values kept outside are not this text's to push
     std::string discarded;
     discarded.swap(run.output.out());
     unevaluated_begin(run);
-    ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    ExprNode* operand = tree_walk_object(run, node->op, std::exchange(node->left, nullptr));
     unevaluated_end(run);
     if (operand)
         operand->resultRoom = 0;   // a call's room made in that text
     run.output.out().swap(discarded);
     run.codegen = std::move(registers);
     run.initializers.used_routines.resize(routines);
-    drop_deferred_since(run, mark);
-    if (operand && converted)
-        set_value(node, sizeof_converted_value(run, operand));
-    else if (operand)
-        set_value(node, expr_unary(run, mode, operand, unary_op::kSizeof));
+    if (!operand)
+        return;
+    expr_free(run, operand);
+    set_value(node, sizeof_operand_type(run, type));
 }
 
 void tree_walk_special(CompileRun& run, int mode, TreeNode* node)
@@ -213,7 +207,7 @@ void tree_walk_special(CompileRun& run, int mode, TreeNode* node)
     case tree_op::kPostDecrement:
         walk_incdec(run, mode, node);
         break;
-    case tree_op::kIndirection: walk_indirection(run, mode, node); break;
+    case tree_op::kIndirection: walk_indirection(run, node); break;
     case tree_op::kSizeof: tree_walk_sizeof(run, mode, node); break;
     case tree_op::kCast: walk_cast(run, node); break;
     case tree_op::kCall: tree_walk_call(run, mode, node); break;

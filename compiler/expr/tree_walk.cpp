@@ -8,6 +8,7 @@
 #include "codegen/held_operands.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
+#include "expr/field_values.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
@@ -88,10 +89,9 @@ void walk_operand(CompileRun& run, int mode, TreeNode* node, TreeNode* child)
 {
     if (!child)
         return;
-    long mark = deferred_mark(run);
     tree_walk(run, node->op == tree_op::kNot ? mode : node->op, child);
     if (child->state == tree_state::kValue)
-        tree_value_to_jumps(run, child, mark);
+        tree_value_to_jumps(run, child);
 }
 
 // After the left operand of || its false jumps lead to the right operand, after && its true
@@ -153,13 +153,13 @@ bool constant_truth(CompileRun& run, ExprNode* value, bool& truth)
 
 // !, && and || of constants fold to the int constant 1 or 0; the right operand of && and ||
 // is left alone when the left one decides.
-bool fold_logical(CompileRun& run, int mode, TreeNode* node)
+bool fold_logical(CompileRun& run, TreeNode* node)
 {
     if (!node->constant)
         return false;
     ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (node->op == tree_op::kNot) {
-        set_value(node, left ? expr_unary(run, mode, left, unary_op::kNot) : nullptr);
+        set_value(node, left ? expr_unary(run, left, unary_op::kNot) : nullptr);
         return true;
     }
     bool truth = false;
@@ -174,7 +174,7 @@ bool fold_logical(CompileRun& run, int mode, TreeNode* node)
 
 void walk_logical(CompileRun& run, int mode, TreeNode* node)
 {
-    if (fold_logical(run, mode, node))
+    if (fold_logical(run, node))
         return;
     BranchScope paths(run);
     walk_operand(run, mode, node, node->left);
@@ -216,12 +216,23 @@ int unary_code(int op)
     }
 }
 
-void walk_unary(CompileRun& run, int mode, TreeNode* node)
+// The result of a unary operator is no object (L-value required, 333).
+bool is_unary_result(int op)
 {
-    bool of_value = node->op == tree_op::kAddress && node->left && tree_op_gives_value_only(node->left->op);
-    ExprNode* operand = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
-    if (operand && of_value) {
-        op_error(run, msg::kMemoryLocationRequired);
+    return (op >= tree_op::kPreIncrement && op <= tree_op::kAddress) ||
+           (op >= tree_op::kMinus && op <= tree_op::kPostDecrement);
+}
+
+void walk_unary(CompileRun& run, TreeNode* node)
+{
+    bool address = node->op == tree_op::kAddress;
+    bool of_value = address && node->left && tree_op_gives_value_only(node->left->op);
+    bool of_result = address && node->left && is_unary_result(node->left->op);
+    // The address operator takes an object, the signs and the complement a value.
+    ExprNode* operand = address ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
+                                : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
+    if (operand && (of_value || of_result)) {
+        op_error(run, of_value ? msg::kMemoryLocationRequired : msg::kLvalueRequired);
         expr_free(run, operand);
         set_value(node, nullptr);
         return;
@@ -230,19 +241,17 @@ void walk_unary(CompileRun& run, int mode, TreeNode* node)
     if (operand && node->op != tree_op::kAddress && !expr_load(run, operand))
         expr_free(run, operand);
     if (operand)
-        set_value(node, expr_unary(run, mode, operand, unary_code(node->op)));
+        set_value(node, expr_unary(run, operand, unary_code(node->op)));
 }
 
 void walk_comma(CompileRun& run, int mode, TreeNode* node)
 {
-    long mark = deferred_mark(run);
     TreeNode* left = std::exchange(node->left, nullptr);
     if (left) {   // evaluated on its own, as a statement is
         left->parent = nullptr;
         left->side = tree_side::kNone;
     }
     tree_eval_discard(run, left);
-    flush_deferred_since(run, mark);   // the left operand's increments come before the right one
     TreeNode* right = node->right;
     if (!right)
         return;
@@ -273,7 +282,7 @@ void walk_operator(CompileRun& run, int mode, TreeNode* node)
         walk_arith(run, node);
     } else if (op == tree_op::kAddress || op == tree_op::kPlus || op == tree_op::kMinus ||
                op == tree_op::kComplement) {
-        walk_unary(run, mode, node);
+        walk_unary(run, node);
     } else if (op == tree_op::kComma) {
         walk_comma(run, mode, node);
     } else {
@@ -351,15 +360,15 @@ void tree_unknown_operator(CompileRun& run)
     tree_internal_error(run, kPlaceUnknownOp);
 }
 
-ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child)
+ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child, bool as_object)
 {
     if (kept && kept->operand && child && child->op != tree_op::kLeaf)
         keep_where_room_allows(run, *kept->operand);
     HeldOperand held(run, kept ? kept->operand : nullptr);
-    return tree_walk_value(run, mode, child);
+    return as_object ? tree_walk_object(run, mode, child) : tree_walk_value(run, mode, child);
 }
 
-ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child)
+ExprNode* tree_walk_object(CompileRun& run, int mode, TreeNode* child)
 {
     if (!child)
         return nullptr;
@@ -369,5 +378,13 @@ ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child)
         tree_jumps_to_value(run, child);
     ExprNode* value = tree_take_expr(child);
     tree_free(run, child);
+    return value;
+}
+
+ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child)
+{
+    ExprNode* value = tree_walk_object(run, mode, child);
+    if (value && !read_field_value(run, *value))
+        expr_free(run, value);
     return value;
 }

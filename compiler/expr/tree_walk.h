@@ -1,20 +1,21 @@
 // The pieces of the expression-tree walk, shared by its files: the walk itself, the jump
-// lists of conditions, the postfix increments a subtree deferred, and the nodes the walk
-// makes of its own (implicit functions, folded constants, cast targets).
+// lists of conditions, and the nodes the walk makes of its own (implicit functions, folded
+// constants, cast targets).
 #pragma once
-
-#include <initializer_list>
 
 #include "expr/tree_node.h"
 
 // Evaluates `node` in `mode` (a tree_mode, or the operator code of its parent). Afterwards
 // the node holds a value (state 2), jump lists (state 1) or nothing; its children are gone.
 void tree_walk(CompileRun& run, int mode, TreeNode* node);
-// Walks `child` and gives its value, jump lists turned into 0 or 1; the child is freed.
+// Walks `child` and gives its value, jump lists turned into 0 or 1, a bit field's value read
+// out of its unit (expr/field_values.h); the child is freed.
 ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child);
-// tree_walk_value while the value of `kept` (null: none) waits for it: a call in `child`
-// pushes it when it sits in the result registers (held_operands.h).
-ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child);
+// The same for an operand taken as the object it designates: a bit field stays the field.
+ExprNode* tree_walk_object(CompileRun& run, int mode, TreeNode* child);
+// tree_walk_value (tree_walk_object `as_object`) while the value of `kept` (null: none) waits
+// for it: a call in `child` pushes it when it sits in the result registers (held_operands.h).
+ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child, bool as_object = false);
 // Walks an object whose address is wanted: a member selection's object or a callee.
 ExprNode* tree_walk_address(CompileRun& run, TreeNode* child);
 // The element that pointer `pointer` points to, left addressed (to store or select through).
@@ -25,7 +26,7 @@ ExprNode* tree_pointee(CompileRun& run, ExprNode* pointer);
 int tree_jump_context(const TreeNode* node);
 bool tree_not_parity_odd(const TreeNode* node);
 // Turns the value of `node` into one conditional jump; the node's value is freed.
-void tree_value_to_jumps(CompileRun& run, TreeNode* node, long deferred_mark);
+void tree_value_to_jumps(CompileRun& run, TreeNode* node);
 // Turns the jump lists of `node` into an int 0 or 1.
 void tree_jumps_to_value(CompileRun& run, TreeNode* node);
 // Places the labels of a jump list here and frees the list.
@@ -33,18 +34,6 @@ void tree_place_jumps(CompileRun& run, JumpListNode*& list);
 // Adds a jump's label to a list.
 void tree_add_jump(CompileRun& run, JumpListNode*& list, const CodeLabel& label);
 
-// Postfix increments deferred since `mark` (a count of the innermost list) are generated, or
-// dropped, without touching those deferred before.
-long deferred_mark(const CompileRun& run);
-void flush_deferred_since(CompileRun& run, long mark);
-void drop_deferred_since(CompileRun& run, long mark);
-// The increments deferred since `mark` (0: all of them) beside the values made meanwhile,
-// which must outlive them: a value that an increment changes is taken into a register first,
-// and each value is kept while the increments are made, so that one whose registers they
-// need goes to the stack top as any kept value does.
-void flush_deferred_beside(CompileRun& run, long mark, std::initializer_list<ExprNode*> values);
-// Any value but a constant moved into a register.
-void take_into_register(CompileRun& run, ExprNode* node);
 
 // With basic optimization, a constant operand of +, -, * or / gathers the constants of the
 // operators above it in the same chain (which are left without them).

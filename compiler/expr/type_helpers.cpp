@@ -4,7 +4,6 @@
 #include "codegen/operand_builders.h"
 #include "expr/expr_node.h"
 #include "expr/operator_support.h"
-#include "model/base_types.h"
 #include "model/memory_spaces.h"
 #include "run.h"
 
@@ -107,8 +106,6 @@ bool is_void_type(const TypeAttr& type)
 
 bool is_const_object(const TypeAttr& type)
 {
-    if (const_through_type_names(type))
-        return true;
     TypeAttr t = type_attr_resolve(type);
     if (t.derivation)
         return t.derivation->kind == deriv_kind::kPointer && t.derivation->arg == 1;

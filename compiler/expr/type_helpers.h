@@ -18,7 +18,8 @@ bool is_string_element_type(const TypeAttr& element, bool wide);
 bool is_struct_or_union(const TypeAttr& type);
 // A basic void without derivation.
 bool is_void_type(const TypeAttr& type);
-// A const base on a non-pointer, or a pointer declared const after its '*'.
+// A const base on a non-pointer, or a pointer declared const after its '*' (a type built by
+// resolved_with_qualifiers carries the const written on typedef names).
 bool is_const_object(const TypeAttr& type);
 // A pointer object, or a basic object, placed in CODE space.
 bool object_in_code_space(const TypeAttr& type);

@@ -8,6 +8,7 @@
 #include "codegen/operation_generators.h"
 #include "expr/derivation_steps.h"
 #include "expr/expressions.h"
+#include "expr/made_types.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
@@ -20,7 +21,6 @@ namespace {
 namespace ot = operand_type;
 constexpr long kPlaceUnaryOperator = 831;
 constexpr long kPlaceUnaryOperand = 832;
-constexpr long kPlaceNoStatementLevel = 833;
 
 ExprNode* refuse(CompileRun& run, ExprNode* node, int number, const MessageArgs& args = {})
 {
@@ -71,10 +71,7 @@ ExprNode* prefix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
             result = gen_load_reg(run, &result);
     }
     replace_operand(run, *node, result, nullptr);
-    ExprNode* value = expr_to_value(run, node, nullptr);
-    if (value)
-        value->lastOp = op;
-    return value;
+    return expr_to_value(run, node, nullptr);
 }
 
 // (*p)++ and (*p)-- whose value is used: the object is stepped through the pointer at once,
@@ -88,14 +85,11 @@ ExprNode* postfix_indirect(CompileRun& run, ExprNode* node, int prefix_op)
                                                  : gen_decrement_indirect(run, pointer, object, true);
     node->pendingLoad = 0;
     replace_operand(run, *node, result, nullptr);
-    ExprNode* value = expr_to_value(run, node, nullptr);
-    if (value)
-        value->lastOp = prefix_op;
-    return value;
+    return expr_to_value(run, node, nullptr);
 }
 
-// x++ and x--: the node keeps the old value, and a copy of the variable waits on the
-// statement level's list until the full expression has used it.
+// x++ and x-- whose value is used, written out where they stand: the value from before the
+// step is taken into a register and the object is stepped. The node becomes that value.
 ExprNode* postfix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
 {
     int prefix_op = op == unary_op::kPostIncrement ? unary_op::kPreIncrement : unary_op::kPreDecrement;
@@ -103,36 +97,18 @@ ExprNode* postfix_incdec(CompileRun& run, int mode, ExprNode* node, int op)
         return prefix_incdec(run, mode, node, prefix_op);
     if (node->pendingLoad)
         return postfix_indirect(run, node, prefix_op);
-    DeferredIncrements* deferred = run.parse.expressions.deferred;
-    if (!deferred) {
-        op_internal(run, kPlaceNoStatementLevel);
-        return refuse(run, node, 0);
-    }
-    auto* copy = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
-    copy->kind = expr_kind::kVariable;   // the object to increment, a variable or a member of one
-    copy->lastOp = op;
-    copy->operand = static_cast<OperandDesc*>(tracked_calloc(run, 1, sizeof(OperandDesc)));
-    *copy->operand = *node->operand;
-    copy->operand->name = node->operand->name ? tracked_strdup(run, node->operand->name) : nullptr;
-    expr_list_push(run, deferred->list, copy);
-    node->lastOp = op;
-    return node;
+    const OperandDesc object = *node->operand;
+    OperandDesc before = is_increment(op) ? gen_increment_old(run, object) : gen_decrement_old(run, object);
+    replace_operand(run, *node, before, nullptr);
+    return expr_to_value(run, node, nullptr);
 }
 
-ExprNode* incdec(CompileRun& run, int mode, ExprNode* node, int op)
-{
-    if (!expr_incdec_check(run, node, node->pendingLoad != 0))
-        return refuse(run, node, 0);
-    if (op == unary_op::kPreIncrement || op == unary_op::kPreDecrement)
-        return prefix_incdec(run, mode, node, op);
-    return postfix_incdec(run, mode, node, op);
-}
 
 // A member or element selected from an object is a value node that still names its place:
 // in memory or in the frame, or addressed through a pointer.
 bool is_selected_object(const ExprNode* node)
 {
-    if (node->kind != expr_kind::kValue || node->lastOp || !node->operand)
+    if (node->kind != expr_kind::kValue || !node->operand)
         return false;
     if (node->pendingLoad)
         return true;
@@ -164,7 +140,7 @@ bool is_bitfield_member(const ExprNode* node)
 bool is_selected_array(const ExprNode* node)
 {
     const TypeAttr* type = node_type(node);
-    return node->kind == expr_kind::kValue && !node->lastOp && !node->castType && type &&
+    return node->kind == expr_kind::kValue && !node->castType && type &&
            type_attr_class(*type) == type_class::kArray;
 }
 
@@ -191,12 +167,10 @@ ExprNode* address_of_variable(CompileRun& run, ExprNode* node)
     // object in the large data models is far like any other DATA object there.
     ObjectKind kind = declared_object_space(run, t, true) == space::kCode ? ObjectKind::kCodeObject : ObjectKind::kData;
     int object_distance = effective_distance(run, type_distance(run, t), kind);
-    auto* pointer = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
+    DerivNode* pointer = made_derivation(run, nullptr, t.derivation);
     pointer->kind = deriv_kind::kPointer;
     pointer->memSpace = default_data_space(run);
     pointer->distance = object_distance == distance::kFar ? distance::kFar : distance::kNear;
-    pointer->next = t.derivation;
-    value->addedDerivation = pointer;
     if (t.memSpace == space::kNone)
         t.memSpace = declared_object_space(run, t, true);
     t.derivation = pointer;
@@ -209,14 +183,11 @@ ExprNode* address_of_variable(CompileRun& run, ExprNode* node)
     d.typeCode = pointer_type;
     d.size = d.typeCode == ot::kFarPointer ? 4 : 2;
     operand_pointee_from(run, d, t);
-    value->lastOp = unary_op::kAddress;
     return value;
 }
 
 ExprNode* address_of(CompileRun& run, ExprNode* node)
 {
-    if (node->lastOp)
-        return refuse(run, node, msg::kLvalueRequired);
     if (is_sfr_variable(node))
         return refuse(run, node, msg::kAddressOf, MessageArgs("SFR variable"));
     if (is_bitfield_member(node))
@@ -225,13 +196,10 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
         const auto* ref = static_cast<const FuncRef*>(node->payload);
         if (ref && ref->flags == 1)
             return refuse(run, node, msg::kCodeLocationRequired);
-        node->lastOp = unary_op::kAddress;
         return node;
     }
-    if (node->operand->addrKind == addr_kind::kAddressOfName && node->kind == expr_kind::kConstant) {
-        node->lastOp = unary_op::kAddress;
+    if (node->operand->addrKind == addr_kind::kAddressOfName && node->kind == expr_kind::kConstant)
         return node;
-    }
     // A selected array's register holds its address, not the array.
     bool array = is_selected_array(node);
     bool object = node->kind == expr_kind::kVariable || is_selected_object(node) || array;
@@ -250,12 +218,9 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
         node = string_as_pointer(run, node);
     if (!expr_load(run, node))
         return refuse(run, node, 0);
-    // *f is the function f, and so is *&f: the address taken is given up again.
-    if (node->kind == expr_kind::kFunction) {
-        if (node->lastOp == unary_op::kAddress)
-            node->lastOp = 0;
+    // *f is the function f, and so is *&f.
+    if (node->kind == expr_kind::kFunction)
         return node;
-    }
     // A value cast to a typedef name has its pointer behind the name.
     const TypeAttr* named = node_type(node);
     const TypeAttr type = named ? type_attr_resolve(*named) : TypeAttr{};
@@ -271,7 +236,6 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     ExprNode* value = expr_to_value(run, node, nullptr);
     expr_step_into(run, *value);
     const TypeAttr& t = *value->type;
-    value->lastOp = unary_op::kIndirection;
     if (t.typeClass == type_class::kArray || d.pointeeType == ot::kFunction) {
         operand_type_from(run, *value->operand, t);
         return value;
@@ -286,15 +250,12 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
 }
 
 // A one-operand generator operation on the node's value; constants fold into their literal.
-ExprNode* unary_math(CompileRun& run, ExprNode* node, GenOp gen, int op)
+ExprNode* unary_math(CompileRun& run, ExprNode* node, GenOp gen)
 {
     bool constant = node->kind == expr_kind::kConstant;
     OperandDesc result = gen_math_op(run, gen, node->operand, nullptr);
     replace_operand(run, *node, result, nullptr);
-    ExprNode* value = expr_to_value(run, node, constant ? node : nullptr);
-    if (value)
-        value->lastOp = op;
-    return value;
+    return expr_to_value(run, node, constant ? node : nullptr);
 }
 
 ExprNode* sign(CompileRun& run, ExprNode* node, int op)
@@ -303,7 +264,7 @@ ExprNode* sign(CompileRun& run, ExprNode* node, int op)
         return refuse(run, node, msg::kIllegalSign);
     if (op == unary_op::kPlus)
         return node;
-    return unary_math(run, node, gen_op::kNeg, op);
+    return unary_math(run, node, gen_op::kNeg);
 }
 
 ExprNode* complement(CompileRun& run, ExprNode* node)
@@ -321,7 +282,7 @@ ExprNode* complement(CompileRun& run, ExprNode* node)
     } else if (t < ot::kBit || t > ot::kUnsignedLong) {
         return refuse(run, node, msg::kComplementType);
     }
-    return unary_math(run, node, gen_op::kCpl, unary_op::kComplement);
+    return unary_math(run, node, gen_op::kCpl);
 }
 
 ExprNode* logical_not(CompileRun& run, ExprNode* node)
@@ -339,24 +300,18 @@ ExprNode* logical_not(CompileRun& run, ExprNode* node)
     replace_operand(run, *value, *node->operand, nullptr);
     node->operand->name = nullptr;
     expr_free(run, node);
-    value->lastOp = unary_op::kNot;
     return value;
 }
 
 }  // namespace
 
-ExprNode* expr_unary(CompileRun& run, int mode, ExprNode* node, int op)
+ExprNode* expr_unary(CompileRun& run, ExprNode* node, int op)
 {
     if (!node || !node->operand) {
         op_internal(run, kPlaceUnaryOperand);
         return refuse(run, node, 0);
     }
     switch (op) {
-    case unary_op::kPreIncrement:
-    case unary_op::kPreDecrement:
-    case unary_op::kPostIncrement:
-    case unary_op::kPostDecrement:
-        return incdec(run, mode, node, op);
     case unary_op::kAddress:
         return address_of(run, node);
     case unary_op::kIndirection:
@@ -368,28 +323,37 @@ ExprNode* expr_unary(CompileRun& run, int mode, ExprNode* node, int op)
         return complement(run, node);
     case unary_op::kNot:
         return logical_not(run, node);
-    case unary_op::kSizeof:
-        return sizeof_expression(run, node);
     default:
         op_internal(run, kPlaceUnaryOperator);
         return refuse(run, node, 0);
     }
 }
 
-int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indirection)
+ExprNode* expr_incdec(CompileRun& run, int mode, ExprNode* node, int op, const ObjectFacts& facts)
 {
-    bool plain_variable = node && !node->castType &&
-                          (node->kind == expr_kind::kVariable || is_selected_object(node));
-    if (!through_indirection && !plain_variable) {
+    if (!node || !node->operand) {
+        op_internal(run, kPlaceUnaryOperand);
+        return refuse(run, node, 0);
+    }
+    if (!expr_incdec_check(run, node, facts))
+        return refuse(run, node, 0);
+    if (op == unary_op::kPreIncrement || op == unary_op::kPreDecrement)
+        return prefix_incdec(run, mode, node, op);
+    return postfix_incdec(run, mode, node, op);
+}
+
+int expr_incdec_check(CompileRun& run, const ExprNode* node, const ObjectFacts& facts)
+{
+    // A cast stands for its operand's object while it is still that object's place.
+    bool object = facts.cast ? node && !node->castType &&
+                                   (node->kind == expr_kind::kVariable || is_selected_object(node))
+                             : facts.lvalue;
+    if (!object) {
         op_error(run, msg::kIncDecNeedsLvalue);
         return 0;
     }
     if (!node || !node->operand)
         return 0;
-    if (node->lastOp) {
-        op_error(run, msg::kLvalueRequired);
-        return 0;
-    }
     const OperandDesc& d = *node->operand;
     if (is_pointer_code(d.typeCode) && !node->pendingLoad && !pointer_steps(run, d))
         return 0;
@@ -405,7 +369,7 @@ int expr_incdec_check(CompileRun& run, const ExprNode* node, bool through_indire
         op_error(run, msg::kIncDecType);
         return 0;
     }
-    if (is_const_object(*type)) {
+    if (facts.is_const) {
         op_error(run, msg::kConstModified);
         return 0;
     }

@@ -75,24 +75,6 @@ void copy_base_type(CompileRun& run, BaseTypeRec** slot, bool bit_field)
     *slot = copy;
 }
 
-void keep_const_of_type_names(CompileRun& run, const TypeAttr& written, TypeAttr& resolved)
-{
-    const BaseTypeRec* base = resolved.baseType;
-    if (written.derivation || resolved.derivation || !written.baseType || !base || base->kind != base_kind::kBasic ||
-        base->isConst)
-        return;
-    BaseTypeRec named = looked_through_type_names(*written.baseType);
-    if (named.kind != base_kind::kBasic || !named.isConst)
-        return;
-    named.isVolatile = base->isVolatile;
-    resolved.baseType = shared_basic(run, named, false);
-}
-
-bool const_through_type_names(const TypeAttr& type)
-{
-    return !type.derivation && type.baseType && looked_through_type_names(*type.baseType).isConst;
-}
-
 void free_base_type(CompileRun& run, BaseTypeRec*& base)
 {
     if (base && !run.declare.shared.holds(base))

@@ -14,11 +14,3 @@ struct CompileRun;
 void copy_base_type(CompileRun& run, BaseTypeRec** slot, bool bit_field);
 // Frees a private base type; shared ones stay.
 void free_base_type(CompileRun& run, BaseTypeRec*& base);
-// `resolved` is `written` with its typedef names looked through. A const written on a name
-// that stands for a basic type (`const u8 k` with `typedef unsigned char u8`) is not on the
-// basic type the name ends in: `resolved` then takes that type's shared const record, so the
-// object is read as the constant it is declared.
-void keep_const_of_type_names(CompileRun& run, const TypeAttr& written, TypeAttr& resolved);
-// Whether `type` is const by a qualifier written on a typedef name it is declared with
-// (`const u8 *p` makes `*p` const), which the type the names stand for does not show.
-bool const_through_type_names(const TypeAttr& type);

@@ -23,12 +23,6 @@ void free_switch_record(CompileRun& run, SwitchRecord*& record)
     tracked_free(run, record);
 }
 
-void point_deferred_at_top(CompileRun& run)
-{
-    ControlEntry* top = run.parse.statements.control_top;
-    run.parse.expressions.deferred = top ? &top->deferred : nullptr;
-}
-
 }  // namespace
 
 void control_push(CompileRun& run)
@@ -36,7 +30,6 @@ void control_push(CompileRun& run)
     auto* entry = static_cast<ControlEntry*>(tracked_calloc(run, 1, sizeof(ControlEntry)));
     entry->outer = run.parse.statements.control_top;
     run.parse.statements.control_top = entry;
-    point_deferred_at_top(run);
 }
 
 void control_pop(CompileRun& run)
@@ -48,12 +41,10 @@ void control_pop(CompileRun& run)
     }
     run.parse.statements.control_top = top->outer;
     run.parse.statements.case_values.erase(top->switchRecord);
-    expr_list_free_all(run, top->deferred.list);
     if (top->labels)
         tracked_free(run, top->labels);
     free_switch_record(run, top->switchRecord);
     tracked_free(run, top);
-    point_deferred_at_top(run);
 }
 
 ControlEntry* control_find_label(CompileRun& run, bool continue_label)

@@ -1,6 +1,5 @@
 // The open statement levels: one entry per block, loop and switch, innermost on top. A loop
-// or switch entry holds its labels (a switch also its cases); every entry holds the postfix
-// increments deferred in its expressions.
+// or switch entry holds its labels (a switch also its cases).
 #pragma once
 
 #include <unordered_map>
@@ -8,7 +7,6 @@
 
 #include "codegen/code_labels.h"
 #include "codegen/operand_desc.h"
-#include "expr/deferred_increments.h"
 
 struct CompileRun;
 
@@ -24,7 +22,6 @@ struct SwitchRecord {
 };
 
 struct ControlEntry {
-    DeferredIncrements deferred;
     long headLine;                // the source line of a loop's or switch's head
     LoopLabelSet* labels;
     SwitchRecord* switchRecord;

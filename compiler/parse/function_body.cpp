@@ -12,6 +12,7 @@
 #include "declare/functions.h"
 #include "declare/prototype_scope.h"
 #include "declare/tags.h"
+#include "expr/made_types.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
 #include "model/type_size.h"
@@ -148,6 +149,7 @@ void function_definition_end(CompileRun& run, long saved_level, long frame_size)
         if (f->locals)
             free_labels(run, f->locals->labels);
     }
+    release_made_types(run);   // the body's expression trees are gone
     run.parse.function.defining = false;
     run.parse.block_level = static_cast<int>(saved_level);
     run.declare.local_level = 0;

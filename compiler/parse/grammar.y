@@ -138,11 +138,8 @@ external_declaration
 function_definition
     : declaration_specifiers declarator function_head local_declarations parameters_end
       compound_statement                           { function_definition_end(run, $3.code, $6.code); }
-    | declarator deferred_increments function_head local_declarations parameters_end
-      compound_statement                           { function_definition_end(run, $3.code, $6.code); }
-    ;
-deferred_increments
-    : %empty                                       { flush_deferred_increments(run); }
+    | declarator function_head local_declarations parameters_end
+      compound_statement                           { function_definition_end(run, $2.code, $5.code); }
     ;
 function_head
     : %empty                                       { $$.code = function_head(run); }
@@ -397,7 +394,7 @@ parameter_open_paren
     : '('                                 { parameter_open_paren(run); }
     ;
 close_paren
-    : ')'                                 { flush_deferred_increments(run); }
+    : ')'
     ;
 close_bracket
     : ']'
@@ -576,12 +573,15 @@ selection_statement
                                                            { stmt_if_end(run, $3.tree); }
     | IF '(' if_condition if_close_paren statement ELSE { $$.label = stmt_else_start(run, $3.tree); }
       statement                                            { stmt_else_end(run, $7.label); }
-    | SWITCH { switch_start(run); } '(' expression ')' statement   { switch_end(run, $4.tree); }
+    | SWITCH { switch_start(run); } '(' switch_expression ')' statement { switch_end(run, $4.tree); }
     | IF error                                             { report_syntax_error(run, 33); }
     | SWITCH error                                         { report_syntax_error(run, 34); }
     ;
 if_condition
     : expression                                           { $$.tree = if_condition(run, $1.tree); }
+    ;
+switch_expression
+    : expression                                           { $$.tree = switch_expression(run, $1.tree); }
     ;
 if_close_paren
     : ')'

@@ -97,6 +97,8 @@ void stmt_if_end(CompileRun& run, TreeNode* condition);
 CodeLabel* stmt_else_start(CompileRun& run, TreeNode* condition);
 void stmt_else_end(CompileRun& run, CodeLabel* label);
 void switch_start(CompileRun& run);
+// The controlling expression of a switch, kept until the statement ends; null after a message.
+TreeNode* switch_expression(CompileRun& run, TreeNode* tree);
 void switch_end(CompileRun& run, TreeNode* tree);
 void stmt_switch_end(CompileRun& run, TreeNode* tree);
 void stmt_loop_start(CompileRun& run, int token);

@@ -124,7 +124,6 @@ void for_end(CompileRun& run, TreeNode* condition, TreeNode* step)
         gen_place_label(run, entry->labels->next);
         if (step) {
             tree_eval_discard(run, step);
-            flush_deferred_increments(run);
             gen_reset_regs(run);
         }
         gen_place_label(run, entry->labels->start);

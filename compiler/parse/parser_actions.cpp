@@ -79,7 +79,6 @@ long local_declarations_error(CompileRun& run, int site)
 void closing_brace(CompileRun& run)
 {
     enum_list_clear(run);
-    flush_deferred_increments(run);
     if (run.break_requested)
         abort_compile(run);
     check_limits(run);
@@ -127,6 +126,5 @@ long block_end(CompileRun& run, long saved_offset, long has_declarations)
     --d.local_level;
     d.frame_offset = saved_offset;
     control_pop(run);
-    flush_deferred_increments(run);
     return value;
 }

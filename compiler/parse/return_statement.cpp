@@ -66,7 +66,6 @@ void return_value(CompileRun& run, FunctionRec& f, ExprNode* value)
     if (f.returnSize > 0 && (to.typeCode != result.typeCode || to.size != result.size))
         result = gen_cast_op(run, &result, &to);
     replace_operand(run, *value, result, nullptr);
-    flush_deferred_beside(run, 0, {value});
     gen_return_value(run, *value->operand);
 }
 

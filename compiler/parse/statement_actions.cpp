@@ -44,7 +44,6 @@ void expression_statement(CompileRun& run, TreeNode* tree)
 {
     emit_source_line_comment(run);
     tree_eval_discard(run, tree);
-    flush_deferred_increments(run);
     gen_reset_regs(run);
 }
 

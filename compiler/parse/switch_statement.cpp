@@ -8,11 +8,13 @@
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "diagnostics/diagnostics.h"
+#include "expr/arithmetic_types.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_node.h"
+#include "expr/tree_types.h"
 #include "expr/tree_walk.h"
 #include "output/asm_writer.h"
 #include "parse/control_stack.h"
@@ -41,14 +43,6 @@ bool add_case_value(CompileRun& run, const SwitchRecord& record, const OperandDe
     return run.parse.statements.case_values[&record].insert(operand_const_value(run, value)).second;
 }
 
-// The dispatch compares the value with each case by "==": a void value or a structure has
-// nothing to compare.
-bool comparable_with_cases(const OperandDesc& d)
-{
-    return d.typeCode != operand_type::kVoid && d.typeCode != operand_type::kStruct &&
-           d.typeCode != operand_type::kNamed;
-}
-
 // The range of values an integer type holds.
 bool type_holds(OperandType type, double value)
 {
@@ -64,8 +58,7 @@ bool type_holds(OperandType type, double value)
     }
 }
 
-// The switch value, promoted (a bit field is read as its value), its postfix increments made:
-// a value they change is taken into a register first, so that every case compares the old one.
+// The switch value, loaded.
 ExprNode* switch_value(CompileRun& run, TreeNode* tree)
 {
     ExprNode* value = tree_eval_value(run, tree);
@@ -73,14 +66,6 @@ ExprNode* switch_value(CompileRun& run, TreeNode* tree)
         expr_free(run, value);
         value = nullptr;
     }
-    if (value && !comparable_with_cases(*value->operand)) {
-        report_diagnostic(run, msg::kRelationType, DiagnosticKind::kError);   // as any "==" of it
-        expr_free(run, value);
-        value = nullptr;
-    }
-    if (value)
-        replace_operand(run, *value, bitfield_extract(run, *value->operand), nullptr);
-    flush_deferred_beside(run, 0, {value});
     return value;
 }
 
@@ -158,6 +143,19 @@ void stmt_switch_end(CompileRun& run, TreeNode* tree)
     gen_place_label(run, top->labels->exit);
     record_output_position(run);
     expr_free(run, value);
+}
+
+// The dispatch compares the value with each case constant by "==": it must be an integer (a
+// bit, a bit field and an enumeration among them). A floating value, a pointer, a structure or
+// void is refused as any "==" of it with an integer is, on the switch's own line.
+TreeNode* switch_expression(CompileRun& run, TreeNode* tree)
+{
+    if (tree_typed(tree) && !is_integer_operand(tree->type)) {
+        report_diagnostic(run, msg::kRelationType, DiagnosticKind::kError);
+        tree_free(run, tree);
+        return nullptr;
+    }
+    return tree;
 }
 
 void switch_end(CompileRun& run, TreeNode* tree)

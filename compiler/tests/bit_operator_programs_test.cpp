@@ -34,10 +34,11 @@ const FunctionCodeCase kBitCode[] = {
      "\tMOV\tC,_x\n\tANL\tC,_y\n\tMOVS\tr4l,#0\n\tMOV\tr4l.0,C\n\tMOV\tC,_z\n\tANL\tC,_x\n"
      "\tMOVS\tr5l,#0\n\tMOV\tr5l.0,C\n\tOR\tr4l,r5l\n\tMOV\tr6l,r4l\n\tMOV\tC,?C_Z\n"
      "\tXOR.b\t?C_PSWL,#80h\n\tMOV\t_r,C\n"},
-    {"a bit result goes to a register before a bit field's shift", "void", "n = s.high & (x | y);",
-     "\tMOV\tC,_x\n\tORL\tC,_y\n\tMOVS\tr4l,#0\n\tMOV\tr4l.0,C\n\tMOV\tr6,# OFFSET _s\n"
-     "\tMOV\tr2,[r6]\n\tAND\tr2,#8\n\tLSR.w\tr2,#3\n\tMOV\tr4l,r4l\n\tMOVS\tr4h,#0\n\tAND\tr2,r4\n"
-     "\tMOV\tr6,# OFFSET _n\n\tMOV\t[r6],r2\n"},
+    {"a bit field's value is read before the bit result is made, whose carry its shift would change", "void",
+     "n = s.high & (x | y);",
+     "\tMOV\tr6,# OFFSET _s\n\tMOV\tr4,[r6]\n\tAND\tr4,#8\n\tLSR.w\tr4,#3\n\tMOV\tC,_x\n\tORL\tC,_y\n"
+     "\tMOVS\tr5l,#0\n\tMOV\tr5l.0,C\n\tMOV\tr5l,r5l\n\tMOVS\tr5h,#0\n\tAND\tr4,r5\n"
+     "\tMOV\tr6,# OFFSET _n\n\tMOV\t[r6],r4\n"},
 };
 
 TEST(BitOperatorCode, CarryAndRegisterForms) { expect_function_code(kBitObjects, kBitCode); }

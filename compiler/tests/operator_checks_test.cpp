@@ -14,6 +14,8 @@
 #include "expr/calls.h"
 #include "expr/expressions.h"
 #include "expr/operators.h"
+#include "expr/tree_node.h"
+#include "expr/tree_types.h"
 #include "parse/parser.h"
 
 namespace {
@@ -37,7 +39,6 @@ protected:
         parse_unit(*run_);
         ASSERT_EQ(f.host.numbers(), std::vector<int>{});
         f.host.messages.clear();
-        run_->parse.expressions.deferred = &deferred_;
     }
 
     // A node for a declared name, or for an integer or floating constant.
@@ -54,6 +55,23 @@ protected:
         return node;
     }
 
+    // What the tree node of a declared name or a constant tells of the object it designates.
+    ObjectFacts facts_of(const std::string& text)
+    {
+        CompileRun& run = *run_;
+        TreeNode* tree = tree_leaf(run, leaf(text));
+        ObjectFacts facts = tree_object_facts(*tree);
+        tree_free(run, tree);
+        return facts;
+    }
+
+    // sizeof of a declared name or a constant, as the parser builds it.
+    ExprNode* sizeof_of(const std::string& text)
+    {
+        CompileRun& run = *run_;
+        return tree_eval_value(run, tree_build(run, tree_op::kSizeof, tree_leaf(run, leaf(text)), nullptr));
+    }
+
     std::vector<int> numbers()
     {
         std::vector<int> n = f.host.numbers();
@@ -63,7 +81,6 @@ protected:
 
     CompileFixture f;
     CompileRun* run_ = nullptr;
-    DeferredIncrements deferred_;
 };
 
 struct BinaryCase {
@@ -194,10 +211,6 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
     CompileRun& run = *run_;
     const struct { int op; const char* operand; std::vector<int> messages; } kCases[] = {
         {unary_op::kAddress, "sf", {527}},
-        {unary_op::kPreIncrement, "5", {327}},
-        {unary_op::kPreIncrement, "ci", {329}},
-        {unary_op::kPreIncrement, "ki", {344}},
-        {unary_op::kPostIncrement, "arr", {328}},
         {unary_op::kMinus, "st", {336}},
         {unary_op::kComplement, "fl", {338}},
         {unary_op::kComplement, "p", {340}},
@@ -206,27 +219,38 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
         {unary_op::kNot, "st", {358}},
         {unary_op::kIndirection, "i", {320}},
         {unary_op::kIndirection, "vp", {320}},
-        {unary_op::kSizeof, "two", {332}},
-        {unary_op::kSizeof, "xs", {549}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.op) + " " + c.operand);
-        EXPECT_EQ(expr_unary(run, 1, leaf(c.operand), c.op), nullptr);
+        EXPECT_EQ(expr_unary(run, leaf(c.operand), c.op), nullptr);
         EXPECT_EQ(numbers(), c.messages);
+    }
+    // The increments step modifiable objects of scalar types.
+    const struct { int op; const char* operand; int message; } kSteps[] = {
+        {unary_op::kPreIncrement, "5", 327},
+        {unary_op::kPreIncrement, "ci", 329},
+        {unary_op::kPreIncrement, "ki", 344},
+        {unary_op::kPostIncrement, "arr", 328},
+    };
+    for (const auto& c : kSteps) {
+        SCOPED_TRACE(std::to_string(c.op) + " " + c.operand);
+        EXPECT_EQ(expr_incdec(run, 1, leaf(c.operand), c.op, facts_of(c.operand)), nullptr);
+        EXPECT_EQ(numbers(), std::vector<int>{c.message});
     }
     // A long is complemented like the shorter integers, a variable or a constant (told as long
     // when it is read).
     for (const char* operand : {"l", "70000"}) {
-        ExprNode* complemented = expr_unary(run, 1, leaf(operand), unary_op::kComplement);
+        ExprNode* complemented = expr_unary(run, leaf(operand), unary_op::kComplement);
         EXPECT_NE(complemented, nullptr) << operand;
         expr_free(run, complemented);
     }
     EXPECT_EQ(numbers(), std::vector<int>{548});
-    // The address of an address is no L-value.
-    ExprNode* address = expr_unary(run, 1, leaf("i"), unary_op::kAddress);
-    ASSERT_NE(address, nullptr);
-    EXPECT_EQ(expr_unary(run, 1, address, unary_op::kAddress), nullptr);
-    EXPECT_EQ(numbers(), std::vector<int>{333});
+    // The result of a unary operator is no L-value: its address is refused as the tree says.
+    for (int inner : {tree_op::kAddress, tree_op::kMinus, tree_op::kPreIncrement}) {
+        TreeNode* operand = tree_build(run, inner, tree_leaf(run, leaf("i")), nullptr);
+        EXPECT_EQ(tree_eval_value(run, tree_build(run, tree_op::kAddress, operand, nullptr)), nullptr) << inner;
+        EXPECT_EQ(numbers(), std::vector<int>{333}) << inner;
+    }
 }
 
 TEST_F(OperatorChecks, SizeofGivesUnsignedConstants)
@@ -237,13 +261,20 @@ TEST_F(OperatorChecks, SizeofGivesUnsignedConstants)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.operand);
-        ExprNode* size = expr_unary(run, 1, leaf(c.operand), unary_op::kSizeof);
+        ExprNode* size = sizeof_of(c.operand);
         ASSERT_NE(size, nullptr);
         EXPECT_EQ(node_literal(*size)->integer, c.size);
         EXPECT_EQ(size->operand->typeCode, operand_type::kUnsignedInt);
         expr_free(run, size);
     }
     EXPECT_TRUE(numbers().empty());
+    // A function and an incomplete structure have no size.
+    const struct { const char* operand; int message; } kRefused[] = {{"two", 332}, {"xs", 549}};
+    for (const auto& c : kRefused) {
+        SCOPED_TRACE(c.operand);
+        EXPECT_EQ(sizeof_of(c.operand), nullptr);
+        EXPECT_EQ(numbers(), std::vector<int>{c.message});
+    }
 }
 
 TEST_F(OperatorChecks, AssignmentChecksByDestinationAndOperator)
@@ -275,7 +306,7 @@ TEST_F(OperatorChecks, AssignmentChecksByDestinationAndOperator)
         SCOPED_TRACE(std::string(c.destination) + " op" + std::to_string(c.op) + " " + c.source);
         ExprNode* destination = leaf(c.destination);
         ExprNode* source = leaf(c.source);
-        EXPECT_EQ(assign_check(run, destination, c.op, source, 0), c.accepted);
+        EXPECT_EQ(assign_check(run, destination, c.op, source, facts_of(c.destination)), c.accepted);
         EXPECT_EQ(numbers(), c.messages);
         expr_free(run, destination);
         expr_free(run, source);

@@ -1,0 +1,45 @@
+// The types of objects and of the values that lead to them: a function designator, a string
+// constant, the pointer an array or a function becomes where its value is taken, the pointer an
+// address gives, what a pointer or an array leads to, a member of a structure and the result of
+// a call. Spaces and distances follow the rules the code generator reaches the objects by; a
+// type made here points into records of expr/made_types.h. Callers keep reports quiet
+// (QuietReports): the rules of spaces asked here report where code is made.
+#pragma once
+
+#include "model/records.h"
+
+struct CompileRun;
+struct ExprNode;
+
+// Whether `type`, typedef names looked through, begins with a function node.
+bool is_function_type(const TypeAttr& type);
+// Whether `type`, typedef names looked through, is a pointer (a function type is none).
+bool is_pointer_type_attr(const TypeAttr& type);
+// The type of a name that designates `function`.
+TypeAttr function_designator_type(CompileRun& run, FunctionRec& function);
+// The type of a string constant's node: an array of its characters, terminator included.
+TypeAttr string_constant_type(CompileRun& run, const ExprNode& string);
+// The type of the value of an operand of `type`: an array becomes a pointer to its first
+// element, a function a pointer to the function; any other type stays (typedef names looked
+// through).
+TypeAttr value_type(CompileRun& run, const TypeAttr& type);
+// The type of the address of an object of `type`.
+TypeAttr address_type(CompileRun& run, const TypeAttr& object);
+// The element an array or a pointer of `type` leads to (a function for a pointer to one);
+// false for a type that leads nowhere.
+bool element_type(CompileRun& run, const TypeAttr& type, TypeAttr& element);
+// The member `name` of a structure or union of `object`, kept in `object_space` and qualified
+// as the structure is; false when there is none. `member` receives its record.
+bool member_type(CompileRun& run, const TypeAttr& object, const char* name, int object_space, TypeAttr& type,
+                 const MemberRec*& member);
+// The type of a call of `callee` (a function, or a pointer to one); `named` is the function a
+// name designates when the call is made to it directly. False for a callee that is no function.
+bool call_result_type(CompileRun& run, const TypeAttr& callee, const FunctionRec* named, TypeAttr& result);
+// The type of a cast of a value of `value` to `target`. An address converted to another
+// pointer type still points into the space it pointed into: the type says so where its own
+// space is another memory.
+TypeAttr cast_result_type(CompileRun& run, const TypeAttr& target, const TypeAttr& value);
+// The type of the difference of two pointers of `pointer`'s width: an int, a long for far ones.
+TypeAttr pointer_difference_type(CompileRun& run, const TypeAttr& pointer);
+// The size of `type` without the reports of type_size (a bit has -1).
+long quiet_type_size(CompileRun& run, TypeAttr& type);
