@@ -16,9 +16,9 @@ bool is_string_constant(const ExprNode* node)
            node->operand->addrKind == addr_kind::kAddressOfName;
 }
 
-bool is_string_address(const ExprNode& node)
+bool is_string_address(const InitNode& item)
 {
-    return is_string_constant(&node) && node.lastOp == unary_op::kAddress;
+    return item.stringAddress && is_string_constant(item.expr);
 }
 
 long string_characters(const ExprNode* node)

@@ -205,9 +205,10 @@ void value_entry(InitContext& c, int context, const TypeAttr& type, InitNode* it
 }
 
 // A string constant for a pointer or a one-dimensional array; false after a message.
-bool check_string_item(InitContext& c, const TypeAttr& type, const ExprNode& node)
+bool check_string_item(InitContext& c, const TypeAttr& type, const InitNode& item)
 {
     CompileRun& run = c.run;
+    const ExprNode& node = *item.expr;
     if (!run.parse.expressions.string_constants || !is_string_label(node.operand->name))
         internal(run, msg::kStorageInternal, kPlaceStringList, true);
     bool array = type_class_of(run, type) == type_class::kArray;
@@ -220,7 +221,7 @@ bool check_string_item(InitContext& c, const TypeAttr& type, const ExprNode& nod
     // pointer to the elements takes it with warning 8). An array takes a string, not its address.
     TypeAttr target = element_type(run, type);
     bool to_void = !array && basic_base(target) == base_code::kVoid;
-    if (is_string_address(node) && !to_void) {
+    if (is_string_address(item) && !to_void) {
         if (array)
             target = {};
         else if (type_class_of(run, target) == type_class::kArray)
@@ -405,7 +406,7 @@ void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNod
     if (string) {
         if (string != at && string->next)
             error(run, msg::kTooManyInitializations);
-        else if (check_string_item(c, type, *string->expr))
+        else if (check_string_item(c, type, *string))
             value_entry(c, context, type, string, slot);
         at = at->next;
         return;

@@ -62,7 +62,7 @@ void automatic_initializer(CompileRun& run, SymbolRec& sym, InitNode* init);
 // number (a wide string's wchar_t count).
 bool is_string_constant(const ExprNode* node);
 // A string constant whose address is taken (&"..."): the address of the whole array.
-bool is_string_address(const ExprNode& node);
+bool is_string_address(const InitNode& item);
 long string_characters(const ExprNode* node);
 long string_elements(const ExprNode& node);
 // Whether a string gives the elements of an array of `element` (or what a pointer to it points

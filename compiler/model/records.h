@@ -316,6 +316,7 @@ struct ExprNode;
 // A brace-enclosed initializer: an expression, or a list of items in `children`.
 struct InitNode {
     ExprNode* expr;
+    bool stringAddress;   // the item is &"...": the address of the string's array
     InitNode* next;       // the next item at the same level
     InitNode* children;   // the first item of a nested brace list
 };

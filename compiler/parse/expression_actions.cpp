@@ -44,9 +44,18 @@ long attribute_tree_value(CompileRun& run, TreeNode* node)
     return attribute_value(run, tree_value(run, node));
 }
 
+// &"..." is the address of the string's array, not of its first character; the value the tree
+// gives is the same address, so the item keeps which of the two it was written as.
 InitNode* init_tree_item(CompileRun& run, TreeNode* node)
 {
-    return init_item(run, tree_value(run, node));
+    bool string_address = node && node->op == tree_op::kAddress && node->left &&
+                          node->left->op == tree_op::kLeaf && node->left->expr &&
+                          node_literal(*node->left->expr) &&
+                          node_literal(*node->left->expr)->kind == literal_kind::kString;
+    InitNode* item = init_item(run, tree_value(run, node));
+    if (item)
+        item->stringAddress = string_address;
+    return item;
 }
 
 TreeNode* tree_node(CompileRun& run, long code, TreeNode* left, TreeNode* right)
