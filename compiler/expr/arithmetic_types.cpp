@@ -36,24 +36,6 @@ TypeAttr basic_type(CompileRun& run, int base, int modifier, int sign)
     return t;
 }
 
-TypeAttr type_of_code(CompileRun& run, OperandType code)
-{
-    namespace bc = base_code;
-    namespace sm = size_modifier;
-    namespace sg = signedness;
-    switch (code) {
-    case ot::kBit: return basic_type(run, bc::kBit, sm::kPlain, sg::kSigned);
-    case ot::kSignedChar: return basic_type(run, bc::kChar, sm::kPlain, sg::kSigned);
-    case ot::kUnsignedChar: return basic_type(run, bc::kChar, sm::kPlain, sg::kUnsigned);
-    case ot::kUnsignedInt: return basic_type(run, bc::kInt, sm::kPlain, sg::kUnsigned);
-    case ot::kLong: return basic_type(run, bc::kInt, sm::kLong, sg::kSigned);
-    case ot::kUnsignedLong: return basic_type(run, bc::kInt, sm::kLong, sg::kUnsigned);
-    case ot::kFloat: return basic_type(run, bc::kFloat, sm::kPlain, sg::kSigned);
-    case ot::kDouble: return basic_type(run, bc::kDouble, sm::kPlain, sg::kSigned);
-    default: return basic_type(run, bc::kInt, sm::kPlain, sg::kSigned);
-    }
-}
-
 bool is_char_code(OperandType code)
 {
     return code == ot::kSignedChar || code == ot::kUnsignedChar;
@@ -91,6 +73,24 @@ OperandType common_code(OperandType a, OperandType b)
 }
 
 }  // namespace
+
+TypeAttr type_of_code(CompileRun& run, OperandType code)
+{
+    namespace bc = base_code;
+    namespace sm = size_modifier;
+    namespace sg = signedness;
+    switch (code) {
+    case ot::kBit: return basic_type(run, bc::kBit, sm::kPlain, sg::kSigned);
+    case ot::kSignedChar: return basic_type(run, bc::kChar, sm::kPlain, sg::kSigned);
+    case ot::kUnsignedChar: return basic_type(run, bc::kChar, sm::kPlain, sg::kUnsigned);
+    case ot::kUnsignedInt: return basic_type(run, bc::kInt, sm::kPlain, sg::kUnsigned);
+    case ot::kLong: return basic_type(run, bc::kInt, sm::kLong, sg::kSigned);
+    case ot::kUnsignedLong: return basic_type(run, bc::kInt, sm::kLong, sg::kUnsigned);
+    case ot::kFloat: return basic_type(run, bc::kFloat, sm::kPlain, sg::kSigned);
+    case ot::kDouble: return basic_type(run, bc::kDouble, sm::kPlain, sg::kSigned);
+    default: return basic_type(run, bc::kInt, sm::kPlain, sg::kSigned);
+    }
+}
 
 bool is_integer_operand(const TypeAttr& type)
 {

@@ -3,6 +3,7 @@
 // signs meet as ints, and a bit field is read as the int or unsigned int it is declared in.
 #pragma once
 
+#include "codegen/operand_desc.h"
 #include "model/records.h"
 
 struct CompileRun;
@@ -17,6 +18,8 @@ TypeAttr promoted_type(CompileRun& run, const TypeAttr& type, const MemberRec* f
 // The type two arithmetic operands meet in.
 TypeAttr usual_arithmetic_type(CompileRun& run, const TypeAttr& left, const MemberRec* left_field,
                                const TypeAttr& right, const MemberRec* right_field);
+// The arithmetic type of an operand code (an int for a code of no arithmetic type).
+TypeAttr type_of_code(CompileRun& run, OperandType code);
 // The signed int, the type of relations, of ! and of a pointer difference.
 TypeAttr int_type(CompileRun& run);
 // The signed long.

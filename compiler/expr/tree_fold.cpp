@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "codegen/operation_generators.h"
+#include "expr/arithmetic_types.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
@@ -44,23 +45,6 @@ int code_rank(OperandType code)
     case operand_type::kFloat: return 7;
     case operand_type::kDouble: return 8;
     default: return 0;
-    }
-}
-
-BaseTypeRec* shared_type_of(CompileRun& run, OperandType code)
-{
-    namespace bc = base_code;
-    namespace sm = size_modifier;
-    namespace sg = signedness;
-    switch (code) {
-    case operand_type::kSignedChar: return shared_basic_type(run, bc::kChar, sm::kPlain, sg::kSigned);
-    case operand_type::kUnsignedChar: return shared_basic_type(run, bc::kChar, sm::kPlain, sg::kUnsigned);
-    case operand_type::kInt: return shared_basic_type(run, bc::kInt, sm::kPlain, sg::kSigned);
-    case operand_type::kUnsignedInt: return shared_basic_type(run, bc::kInt, sm::kPlain, sg::kUnsigned);
-    case operand_type::kLong: return shared_basic_type(run, bc::kInt, sm::kLong, sg::kSigned);
-    case operand_type::kUnsignedLong: return shared_basic_type(run, bc::kInt, sm::kLong, sg::kUnsigned);
-    case operand_type::kFloat: return shared_basic_type(run, bc::kFloat, sm::kPlain, sg::kSigned);
-    default: return shared_basic_type(run, bc::kDouble, sm::kPlain, sg::kSigned);
     }
 }
 
@@ -106,10 +90,8 @@ ExprNode* tree_constant_as(CompileRun& run, ExprNode* constant, OperandType code
 {
     if (!constant || node_code(constant) == code)
         return constant;
-    TypeAttr target{};
+    TypeAttr target = type_of_code(run, code);
     target.typeClass = type_class::kBasic;
-    target.baseType = shared_type_of(run, code);
-    target.size = type_size(run, target);
     return expr_cast(run, constant, target, true, true, false);
 }
 
