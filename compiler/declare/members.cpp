@@ -207,15 +207,25 @@ MemberRec* new_member(CompileRun& run, const Structure& s)
     return m;
 }
 
+// A member of the structure's own type, or an array of such (of any rank): the structure is
+// still incomplete inside its braces, and such a member would contain the structure itself.
+bool member_holds_its_structure(const MemberRec& m, const Structure& s)
+{
+    for (const DerivNode* d = m.derivation; d; d = d->next)
+        if (d->kind != deriv_kind::kArray)
+            return false;
+    return same_tag(m.baseType, s);
+}
+
 // Steps of a member up to its size; false ends the member there.
 bool describe_member(CompileRun& run, MemberRec& m, const Structure& s, bool bit_field, long width)
 {
     DeclContext& c = current_context(run);
-    if (!m.derivation && same_tag(m.baseType, s)) {
+    if (member_holds_its_structure(m, s)) {
         report_diagnostic(run, msg::kUndefinedStructUnion, DiagnosticKind::kError,
                           MessageArgs(s.info->name ? s.info->name : ""));
-        // The member is kept as an int: a structure that held itself would have no end to
-        // its size or to any walk of its members.
+        // The member is kept as an int (an array keeps its dimensions): a structure that held
+        // itself would have no end to its size or to any walk of its members.
         m.baseType = run.declare.shared.plain_int();
     }
     copy_base_type(run, &m.baseType, false);

@@ -45,6 +45,10 @@ const MutatedSource kSources[] = {
     // A structure left open takes itself as a member: refused, and never walked without end.
     {"structure holding itself", "struct pair { int a;\nstruct pair g;\nint f(void) { struct pair lp = {1}; return lp.a; }\n",
      98, 2, " undefined struct/union pair"},
+    {"structure holding an array of itself", "struct pair { int a;\nstruct pair g[2];\n};\nstruct pair p = {1};\n", 98, 2,
+     " undefined struct/union pair"},
+    {"union holding a matrix of itself", "union pair { int a;\nunion pair g[2][3];\n};\nunion pair p = {1};\n", 98, 2,
+     " undefined struct/union pair"},
     // A void value converts to nothing but void.
     {"void call cast to int", std::string(kOperands) + "int f(void) {\n  return (int)g();\n}\n", 367, 6,
      " incompatible casting conversion"},
@@ -107,6 +111,7 @@ TEST(MutatedSourcesValid, NeighboursOfTheRefusedOperandsCompile)
     CompileFixture f;
     EXPECT_EQ(f.compile(std::string("#line 1 \"a.c\"\n") + kOperands +
                         "struct s *pp[3]; int (*pa)[3];\n"
+                        "struct chain { int a; struct chain *next[2]; struct chain (*rows)[4]; } ch = {1};\n"
                         "int f(void) {\n"
                         "  if (pp[i] && pa[i] && ps[1].a) h(sa[i], *ps);\n"
                         "  switch (ps->a) { case 1: return !pp[i]; }\n"
