@@ -14,6 +14,8 @@ struct McppOutput {
     bool completed = false;   // false when mcpp failed inside itself (a crash on its input)
     std::string text;         // the preprocessed source as mcpp wrote it
     std::string diagnostics;  // mcpp's diagnostic lines
+    // Why the program that runs mcpp could not be started; empty when it was.
+    std::string start_failure;
 };
 
 // The address space mcpp may take beyond what the process held when it started. mcpp takes
@@ -23,8 +25,8 @@ inline constexpr std::size_t kMcppMemoryBudget = std::size_t{512} << 20;
 
 // One run of mcpp with `arguments` (without the program name), started when it is made, so
 // that two runs may go on at once. mcpp keeps its state in globals of its own and has fixed
-// buffers that some inputs overrun, so it runs in a child process of its own, which may grow
-// by `memory_budget` bytes: each run starts from a fresh state, and a crash on hostile input
+// buffers that some inputs overrun, so it runs in a process of its own (the program
+// brantle_mcpp beside this library), which may grow by `memory_budget` bytes: each run starts from a fresh state, and a crash on hostile input
 // or running out of the budget ends that child only, leaving `completed` false. A run that
 // is not finished is ended when the object goes, memory running out in this process while
 // it reads (std::bad_alloc) included.
@@ -53,6 +55,7 @@ private:
 
     pid_t pid_ = -1;
     int pipe_ = -1;  // the reading end of the pipe from the child
+    std::string start_failure_;
 };
 
 // Runs mcpp once and waits for its end.

@@ -244,6 +244,10 @@ void preprocess(PreprocessRun& run)
     const bool copied = use_source_copy(run, scan, request, copy_folder);
     std::optional<McppRun> marked_run = start_marked_run(run, request);
     McppOutput mcpp = run_mcpp(mcpp_arguments(request));
+    if (!mcpp.start_failure.empty()) {
+        report(run, MSG_FATAL, "", 0, mcpp.start_failure);
+        return;
+    }
     if (!mcpp.completed) {  // mcpp broke down on this input; there is no .i file to write
         report_internal_error(run);
         return;

@@ -141,8 +141,8 @@ TEST_F(VelcorRunTest, NoObjectAndNoOptimizerSwitchesAreHonoured)
     write("a.c", "int x = 1;\n");
     fs::path tools = folder / "no_optimizer";
     fs::create_directory(tools);
-    for (const char* library : {"brantle.so", "nemrath.so", "quissel.so"})
-        fs::copy_file(kBin / library, tools / library);
+    for (const char* file : {"brantle.so", "brantle_mcpp", "nemrath.so", "quissel.so"})
+        fs::copy_file(kBin / file, tools / file);
     Outcome outcome = run({"/Pnoopt", "/Onoobj", "a.c"}, tools);
     EXPECT_EQ(outcome.exit_code, DRIVER_OK) << outcome.out << outcome.err;
     EXPECT_FALSE(exists("a.obj"));
