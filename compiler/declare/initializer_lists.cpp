@@ -44,10 +44,10 @@ InitNode* init_item(CompileRun& run, ExprNode* expr)
         return nullptr;
     }
     // An item's call result leaves the return registers at once: the call of a later item
-    // would take them.
+    // would take them. A void call leaves nothing there; the item's check refuses it.
     OperandDesc& value = *expr->operand;
     bool call_result = value.addrKind == addr_kind::kCallResult || value.addrKind == addr_kind::kCallResultThroughR0;
-    if (call_result && value.typeCode != operand_type::kStruct)
+    if (call_result && value.typeCode != operand_type::kStruct && value.typeCode != operand_type::kVoid)
         value = leave_return_registers(run, take_result_registers(run, value));
     if (run.declare.local_level > 0)
         keep_item_value(run, value);

@@ -147,7 +147,13 @@ int basic_target(CompileRun& run, const TypeAttr& target, const TypeAttr& type, 
         return 1;
     }
     if (source_class == type_class::kBasic || is_enumeration(type)) {
-        if (is_void_type(target) || is_void_type(type))
+        // A void value (a call of a void function) has nothing to initialize with, as a
+        // constant cast to void has not.
+        if (is_void_type(type)) {
+            op_error(run, msg::kRightValueType);
+            return 0;
+        }
+        if (is_void_type(target))
             return refuse_warned(run);
         return 1;
     }

@@ -26,6 +26,15 @@ void clear_declarator_context(CompileRun& run)
     run.scanner.context.declarator_context = false;
 }
 
+// A declaration that a syntax error cut short leaves nothing behind for the next one: its
+// specifiers may name a tag of a block that is about to close.
+void abandon_declaration(CompileRun& run)
+{
+    prototype_scope_end(run);
+    clear_declarator_context(run);
+    declaration_end(run);
+}
+
 }  // namespace
 
 void end_of_unit(CompileRun& run)
@@ -52,9 +61,7 @@ void external_declaration_done(CompileRun& run)
 void external_declaration_error(CompileRun& run, int site)
 {
     report_syntax_error(run, site);
-    prototype_scope_end(run);
-    clear_declarator_context(run);
-    declaration_end(run);
+    abandon_declaration(run);
     run.source.captured.clear();
 }
 
@@ -73,6 +80,7 @@ void report_syntax_error(CompileRun& run, int site)
 long local_declarations_error(CompileRun& run, int site)
 {
     report_syntax_error(run, site);
+    abandon_declaration(run);
     return 1;
 }
 

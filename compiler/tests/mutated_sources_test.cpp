@@ -76,6 +76,12 @@ const MutatedSource kSources[] = {
      " memory location required"},
     {"address of a cast member", std::string(kOperands) + "unsigned *f(void) {\n  return &(unsigned)st.a;\n}\n", 334, 6,
      " memory location required"},
+    // A void call gives no value to initialize with; it leaves nothing in the result registers
+    // to be moved out of them either.
+    {"void call initializing a scalar", std::string(kOperands) + "int f(void) {\n  int k = g();\n  return k;\n}\n", 354,
+     6, " not allowed type for assignment"},
+    {"void call initializing an element", std::string(kOperands) + "int f(void) {\n  int a[2] = {1, g()};\n  return a[0];\n}\n",
+     361, 6, " illegal right value type of assignment"},
     // An argument no parameter type converts goes as it is, and needs a size to go.
     {"incomplete structure to a function without prototype", std::string(kOperands) + "void f(void) {\n  h(xu);\n}\n",
      271, 6, " zero size of parameter"},
@@ -102,6 +108,23 @@ TEST_P(MutatedSources, GetTheirCErrorAtTheirLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Front, MutatedSources, testing::ValuesIn(kSources), RowTestName());
+
+// A declaration of a block that a syntax error cut short (its ';' left out before the block's
+// '}') leaves nothing to the next declaration: its tag goes with the block, and the next
+// declaration's specifiers are its own.
+TEST(MutatedSourcesRecovery, ADeclarationCutShortInABlockLeavesNothingBehind)
+{
+    for (const char* tag : {"enum { B = 7 }", "struct s { int a; }", "union u { int a; long b; }"}) {
+        SCOPED_TRACE(tag);
+        CompileFixture f;
+        EXPECT_GE(f.compile(std::string("#line 1 \"a.c\"\nvoid f(void) { ") + tag +
+                            " }\nint main(void) { return 0; }\nlong g;\n"),
+                  2);
+        EXPECT_EQ(f.host.numbers(), (std::vector<int>{101, 115, 102}));
+        for (const CapturedMessage& m : f.host.messages)
+            EXPECT_EQ(m.line, 1) << m.number << m.text;
+    }
+}
 
 // The operands next to those refused above, used as C allows: pointers and arrays reached
 // through an element are conditions and switch values of their own, a complete structure goes
