@@ -29,10 +29,10 @@
 #include <QTreeWidget>
 #include <cstdio>
 #include <deque>
-#include <functional>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <optional>
 
 #include <Qsci/qsciprinter.h>
 #include <QPrintPreviewDialog>
@@ -60,6 +60,7 @@
 #include "file_view.h"
 #include "gallery_options.h"
 #include "new_project_dlg.h"
+#include "old_file_writer.h"
 #include "output_bar.h"
 #include "remove_files_dlg.h"
 #include "toolbar_pictures.h"
@@ -68,32 +69,45 @@
 
 namespace {
 
-// Answers every question with OK (No where a question has no OK) and forgets it; while a
-// picture is asked for, the message box is shown as the program shows it and photographed.
+// Answers every question with OK (No where a question has no OK) unless an answer is queued
+// for it, and forgets it; while a picture is asked for, the message box is shown as the
+// program shows it and photographed.
 class QuietPrompt : public UserPrompt {
 public:
     PromptAnswer Show(std::string_view text, PromptIcon icon, PromptButtons buttons) override
     {
-        if (shoot_) {
+        Reply reply;
+        if (!replies_.empty()) {
+            reply = std::move(replies_.front());
+            replies_.pop_front();
+        }
+        if (reply.shoot) {
             QMessageBox box(icon == PromptIcon::Question ? QMessageBox::Question
                                                          : QMessageBox::Warning,
                             kProductTitle, QString::fromUtf8(text.data(), qsizetype(text.size())),
                             buttons == PromptButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                             : QMessageBox::Ok);
             box.show();
-            shoot_();
+            reply.shoot();
             box.hide();
-            shoot_ = nullptr;
         }
+        if (reply.answer)
+            return *reply.answer;
         return buttons == PromptButtons::Ok || buttons == PromptButtons::OkCancel
                    ? PromptAnswer::Ok
                    : PromptAnswer::No;
     }
     // The next message box is photographed through `shoot`.
-    void ShootNext(std::function<void()> shoot) { shoot_ = std::move(shoot); }
+    void ShootNext(std::function<void()> shoot) { replies_.push_back({{}, std::move(shoot)}); }
+    // The next message box is answered with `answer`.
+    void AnswerNext(PromptAnswer answer) { replies_.push_back({answer, {}}); }
 
 private:
-    std::function<void()> shoot_;
+    struct Reply {
+        std::optional<PromptAnswer> answer;
+        std::function<void()> shoot;
+    };
+    std::deque<Reply> replies_;
 };
 
 class Gallery {
@@ -270,6 +284,69 @@ void shoot_remove_and_conversion(Gallery& gallery, CIdeApp& app, DialogAnswers& 
     });
     prompt.ShootNext([&gallery] { gallery.Shoot("conversion-question"); });
     app.MainFrame()->Router().Execute(cmd::kFileOpenProject);
+}
+
+// Save As of the source onto the header while the header is open in another window with
+// changes: the question that keeps one document a file, answered No so that both windows stay
+// as they were; the header's window is then closed without saving.
+void shoot_save_as_onto_open_file(Gallery& gallery, CIdeApp& app, DialogAnswers& answers,
+                                  QuietPrompt& prompt, const std::filesystem::path& dir)
+{
+    CMainFrame& frame = *app.MainFrame();
+    CChildFrame* source = frame.ActiveChildFrame();
+    const std::string header = (dir / "console.h").string();
+    app.Documents().Open(header);
+    CChildFrame* header_window = frame.ActiveChildFrame();
+    static_cast<CSampleView*>(header_window->Pane(0, 0))->append("/* changed */\n");
+    frame.MdiArea()->setActiveSubWindow(source);
+    answers.Push([header](QDialog& d) {
+        dynamic_cast<QFileDialog&>(d).selectFile(QString::fromStdString(header));
+        return int(QDialog::Accepted);
+    });
+    prompt.ShootNext([&gallery] { gallery.Shoot("save-as-onto-open-file"); });
+    frame.Router().Execute(cmd::kFileSaveAs);
+    header_window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    source->showMaximized();
+}
+
+// The source compiled on the real tools with "Generate separate text segment for modules"
+// ticked and the Module name left empty: the Build list of the compile.
+void shoot_text_segment_per_module(Gallery& gallery, CIdeApp& app)
+{
+    CCompilerSettings& compiler = app.Session().Project().Settings.CompilerSettings;
+    compiler.SetModuleTextSegs(1);
+    app.MainFrame()->Router().Execute(cmd::kBuildCompile);
+    while (app.IsOperationRunning())
+        QTest::qWait(50);
+    gallery.Shoot("build-text-segment-per-module");
+    compiler.SetModuleTextSegs(0);
+}
+
+// A project of the previous format whose segment names are all empty, opened and converted:
+// the message that names the empty ones and the defaults now in their place.
+void shoot_converted_empty_segment_names(Gallery& gallery, CIdeApp& app, DialogAnswers& answers,
+                                         QuietPrompt& prompt, const std::filesystem::path& folder)
+{
+    OldProject old;
+    old.compiler.names.fill("");
+    old.files[0].compiler.names.fill("");
+    const std::filesystem::path path = folder / "converted" / "blinky.prx";
+    std::filesystem::create_directories(path.parent_path());
+    const std::vector<std::uint8_t> bytes = build_old_file(old);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+
+    app.OnCloseProject();
+    answers.Push([path](QDialog& d) {
+        dynamic_cast<QFileDialog&>(d).selectFile(QString::fromStdString(path.string()));
+        return int(QDialog::Accepted);
+    });
+    prompt.AnswerNext(PromptAnswer::Yes);   // convert it
+    prompt.ShootNext([&gallery] { gallery.Shoot("converted-empty-segment-names"); });
+    app.MainFrame()->Router().Execute(cmd::kFileOpenProject);
+    app.Windows().FileView()->expandAll();
+    gallery.Shoot("converted-project");
 }
 
 std::string write_fixture_source(const std::filesystem::path& folder)
@@ -664,6 +741,7 @@ int main(int argc, char** argv)
 
     shoot_restored_windows(gallery, app, folder / "hello");
     shoot_window_menu(gallery, app, folder / "hello");
+    shoot_save_as_onto_open_file(gallery, app, answers, prompt, folder / "hello");
 
     frame.ActiveChildFrame()->SetSplit(2, 2);
     gallery.Shoot("editor-split");
@@ -690,6 +768,7 @@ int main(int argc, char** argv)
     close_menus(frame);
     frame.OnDebugStopDebug();
 
+    shoot_text_segment_per_module(gallery, app);
     shoot_failed_build(gallery, app);
     shoot_remove_and_conversion(gallery, app, answers, prompt, folder);
 
@@ -705,6 +784,7 @@ int main(int argc, char** argv)
                                         answers.Push(std::move(answer));
                                     },
                                     folder / "hello");
+    shoot_converted_empty_segment_names(gallery, app, answers, prompt, folder);
 
     app.Documents().CloseAllNow();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
