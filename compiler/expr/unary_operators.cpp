@@ -344,10 +344,11 @@ ExprNode* expr_incdec(CompileRun& run, int mode, ExprNode* node, int op, const O
 
 int expr_incdec_check(CompileRun& run, const ExprNode* node, const ObjectFacts& facts)
 {
-    // A cast stands for its operand's object while it is still that object's place.
+    // A cast stands for its operand's object while it is still that object's place. A string
+    // literal is an array that no step may change, told as no object.
     bool object = facts.cast ? node && !node->castType &&
                                    (node->kind == expr_kind::kVariable || is_selected_object(node))
-                             : facts.lvalue;
+                             : facts.lvalue && !is_string_literal(node);
     if (!object) {
         op_error(run, msg::kIncDecNeedsLvalue);
         return 0;

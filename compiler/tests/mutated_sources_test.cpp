@@ -82,6 +82,11 @@ const MutatedSource kSources[] = {
      6, " not allowed type for assignment"},
     {"void call initializing an element", std::string(kOperands) + "int f(void) {\n  int a[2] = {1, g()};\n  return a[0];\n}\n",
      361, 6, " illegal right value type of assignment"},
+    // A string literal is an array that no step changes, postfix or prefix.
+    {"string literal stepped after", "void f(void) {\n  int i;\n  for (i = 0; i < 3; \"ab\"--) ;\n}\n", 327, 3,
+     " increment/decrement operators require L-value"},
+    {"string literal stepped before", "void f(void) {\n  ++\"ab\";\n}\n", 327, 2,
+     " increment/decrement operators require L-value"},
     // An argument no parameter type converts goes as it is, and needs a size to go.
     {"incomplete structure to a function without prototype", std::string(kOperands) + "void f(void) {\n  h(xu);\n}\n",
      271, 6, " zero size of parameter"},
