@@ -5,6 +5,7 @@
 #include "codegen/calls.h"
 #include "codegen/emitters.h"
 #include "codegen/gen_error.h"
+#include "codegen/held_operands.h"
 #include "codegen/operation_generators.h"
 #include "codegen/assignments.h"
 #include "codegen/quad_guard.h"
@@ -89,6 +90,13 @@ void pop_stack_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& 
     }
     bool left_on_top = l.addrKind == ak::kStackTop && !stays_on_top(run, l, r);
     bool right_on_top = r.addrKind == ak::kStackTop && !stays_on_top(run, r, l);
+    // A right double above a left operand of another type, with R0-R3 held by values that
+    // can neither leave it nor go to the stack (a branch runs): the left one comes out from
+    // under the double, which waits on the stack top while the left one is converted (see
+    // double_stays_on_top).
+    if (left_on_top && right_on_top && r.typeCode == ot::kDouble && l.typeCode != ot::kDouble &&
+        !quad_room(run) && !free_double_registers(run) && lift_from_under(run, l, r))
+        return;
     if (right_on_top && (left_on_top || !right_may_stay || !reads_right_on_stack(op, l, r)))
         pop_right(run, op, l, r);
     // With the right one off the stack the left one may be the one that stays.

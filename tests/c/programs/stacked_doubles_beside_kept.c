@@ -12,7 +12,9 @@
    off the stack into R0-R3 is loaded there with the kept value saved. A right double that
    waits on the stack top while the left one is converted above it changes places with it. An
    address pushed while the right operand was made, with no register to come off into, is read
-   from under that operand once it is pushed. */
+   from under that operand once it is pushed. An integer left operand (a call's result) under
+   a right double comes out from under it when R0-R3 hold a kept value, and the double waits on
+   the stack top while the integer is converted. */
 #include "xa_test.h"
 
 struct S0 { double a; i16 c; i32 e; };
@@ -41,6 +43,19 @@ static double blend(double p, i16 i)
 static double both_stacked(double p, i16 i)
 {
     return (i + gp->e) * ((-p) + (g_10.a > 0.0 ? one_more(p) - p * 2.0 : p * 3.0 - one_more(p)));
+}
+
+static i16 whole_half(double x) { return (i16)(x / 2.0); }
+static i32 long_triple(double x) { return (i32)(x * 3.0); }
+
+static double integer_under_double(double p, i16 i)
+{
+    return (i + gp->e) * ((-p) + (g_10.a > 0.0 ? whole_half(p) - p * 2.0 : p * 3.0 - whole_half(p)));
+}
+
+static double long_under_double(double p, i16 i)
+{
+    return (i + gp->c) * ((-p) + (i > 2 ? long_triple(p) - p * 2.0 : p * 0.5));
 }
 
 static i16 compared(double p, i16 i)
@@ -115,6 +130,9 @@ int main(void)
     show("both", (i16)(both_stacked(1.5, 7) / 1000.0));
     g_10.a = 5.0;
     show("both+", (i16)(both_stacked(1.5, 7) / 1000.0));
+    show("intunder+", (i16)(integer_under_double(41.5, 7) / 1000.0));
+    show("longunder", (i16)long_under_double(12.25, 7));
+    show("longunder2", (i16)long_under_double(12.25, 2));
     show("cmp", compared(1.5, 2));
     show("cmp-", compared(-1.5, 2));
     show("bothcmp", (i16)(both_compared(1.5, 2.0, 7) / 1000.0));
@@ -123,6 +141,7 @@ int main(void)
     show("branch<", (i16)(beside_branch_value(1.5, -2.0, 7) / 1000.0));
     g_10.a = 0.0;
     show("bothcmp0", (i16)(both_compared(1.5, 2.0, 7) / 1000.0));
+    show("intunder0", (i16)(integer_under_double(41.5, 7) / 1000.0));
     show("mixed4", mixed_branches(&local, 9, 1.5, 5));
     show("mixedl", mixed_branches(&local, 9, 1.5, -5));
     show("mixed2", mixed_branches(&local, 9, 1.5, 0));
