@@ -17,18 +17,6 @@ bool holds_field(const ExprNode& node)
     return is_bitfield_type(d.typeCode) || (node.pendingLoad && is_bitfield_type(d.pointeeType));
 }
 
-GenOp relation_gen_op(int relation)
-{
-    switch (relation) {
-    case tree_op::kEqual: return gen_op::kEqual;
-    case tree_op::kEqual + 1: return gen_op::kNotEqual;
-    case tree_op::kEqual + 2: return gen_op::kLess;
-    case tree_op::kEqual + 3: return gen_op::kGreater;
-    case tree_op::kEqual + 4: return gen_op::kLessEqual;
-    default: return gen_op::kGreaterEqual;
-    }
-}
-
 void read_compared(CompileRun& run, GenOp relation, ExprNode& field, ExprNode& other)
 {
     if (!holds_field(field) || !is_immediate(&other) || !expr_load(run, &field))

@@ -11,6 +11,7 @@
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "expr/expression_messages.h"
+#include "expr/tree_node.h"
 #include "expr/expressions.h"
 #include "expr/made_types.h"
 #include "model/memory_spaces.h"
@@ -300,4 +301,16 @@ ExprNode* string_as_pointer(CompileRun& run, ExprNode* node)
     t.typeClass = type_class::kPointer;
     t.size = type_size(run, t);
     return value;
+}
+
+GenOp relation_gen_op(int relation)
+{
+    switch (relation) {
+    case tree_op::kEqual: return gen_op::kEqual;
+    case tree_op::kEqual + 1: return gen_op::kNotEqual;
+    case tree_op::kEqual + 2: return gen_op::kLess;
+    case tree_op::kEqual + 3: return gen_op::kGreater;
+    case tree_op::kEqual + 4: return gen_op::kLessEqual;
+    default: return gen_op::kGreaterEqual;
+    }
 }

@@ -26,6 +26,10 @@ inline bool is_immediate(const ExprNode* node)
     return node && node->operand && node->operand->addrKind == addr_kind::kConstant;
 }
 
+// The generator's operation for a relation of the tree, by its code (tree_op::kEqual to
+// tree_op::kEqual + 5: ==, !=, <, >, <=, >=).
+GenOp relation_gen_op(int relation);
+
 void op_error(CompileRun& run, int number, const MessageArgs& args = {});
 void op_warning(CompileRun& run, int number, const MessageArgs& args = {});
 // Internal error 608 with the number of the failing check.

@@ -24,19 +24,6 @@ bool is_left_child(const TreeNode* node)
     return node->side == tree_side::kLeft && node->parent;
 }
 
-// The relation's operation, by tree code 18 to 23.
-GenOp relation_gen_op(int op)
-{
-    switch (op) {
-    case tree_op::kEqual: return gen_op::kEqual;
-    case tree_op::kEqual + 1: return gen_op::kNotEqual;
-    case tree_op::kEqual + 2: return gen_op::kLess;
-    case tree_op::kEqual + 3: return gen_op::kGreater;
-    case tree_op::kEqual + 4: return gen_op::kLessEqual;
-    default: return gen_op::kGreaterEqual;
-    }
-}
-
 // One conditional jump for `node`; `right` null tests `left` against 0.
 void make_jump(CompileRun& run, TreeNode* node, GenOp relation, const OperandDesc& left, const OperandDesc* right)
 {
