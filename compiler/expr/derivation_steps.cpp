@@ -13,11 +13,10 @@
 #include "model/type_size.h"
 #include "run.h"
 
-void keep_first_derivation_in(CompileRun& run, ExprNode& value, int kept_in)
+void keep_first_derivation_in(CompileRun& run, TypeAttr& type, int kept_in)
 {
-    DerivNode* kept = made_derivation(run, value.type->derivation, value.type->derivation->next);
-    kept->memSpace = kept_in;
-    value.type->derivation = kept;
+    type.derivation = made_derivation(run, type.derivation, type.derivation->next);
+    type.derivation->memSpace = kept_in;
 }
 
 void take_named_array(CompileRun& run, TypeAttr& type)
@@ -44,7 +43,7 @@ void expr_step_into(CompileRun& run, ExprNode& value)
     if (!pointer_element)
         t.memSpace = target_space;
     else if (t.derivation->memSpace == space::kNone && kept_in != space::kNone)
-        keep_first_derivation_in(run, value, kept_in);
+        keep_first_derivation_in(run, t, kept_in);
     t.typeClass = type_class_of(run, t);
     t.size = type_size(run, t);
 }

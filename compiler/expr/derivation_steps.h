@@ -7,9 +7,9 @@ struct CompileRun;
 struct ExprNode;
 struct TypeAttr;
 
-// The node's type gets a copy of its first derivation that names `kept_in` as the space the
-// object is kept in (among the typing's records, expr/made_types.h).
-void keep_first_derivation_in(CompileRun& run, ExprNode& value, int kept_in);
+// The type's first derivation becomes a copy that names `kept_in` as the space the object is
+// kept in (among the typing's records, expr/made_types.h).
+void keep_first_derivation_in(CompileRun& run, TypeAttr& type, int kept_in);
 
 // A type that is a typedef name of an array type becomes that array type (with the qualifiers
 // written on the names), so that the value of that type stands for the array's address as any

@@ -29,21 +29,6 @@ DerivNode* pointer_node(CompileRun& run, int distance_given, DerivNode* next)
     return pointer;
 }
 
-// Whether the type is a pointer, or an array of pointers.
-bool holds_pointers(const DerivNode* node)
-{
-    while (node && node->kind == deriv_kind::kArray)
-        node = node->next;
-    return node && node->kind == deriv_kind::kPointer;
-}
-
-// The type's first derivation node becomes a copy that names `kept_in` as the space the
-// object is kept in.
-void keep_first_node_in(CompileRun& run, TypeAttr& type, int kept_in)
-{
-    type.derivation = made_derivation(run, type.derivation, type.derivation->next);
-    type.derivation->memSpace = kept_in;
-}
 
 const MemberRec* find_member(const TypeAttr& object, const char* name)
 {
@@ -194,7 +179,7 @@ bool element_type(CompileRun& run, const TypeAttr& type, TypeAttr& element)
     if (!pointer_element)
         t.memSpace = target_space;
     else if (t.derivation->memSpace == space::kNone && kept_in != space::kNone)
-        keep_first_node_in(run, t, kept_in);
+        keep_first_derivation_in(run, t, kept_in);
     if (!t.derivation)
         t = resolved_with_qualifiers(run, t);
     t.size = quiet_type_size(run, t);
@@ -208,20 +193,34 @@ bool member_type(CompileRun& run, const TypeAttr& object, const char* name, int 
     member = name ? find_member(type_attr_resolve(object), name) : nullptr;
     if (!member)
         return false;
-    TypeAttr t = member_type_attr(*member);
+    type = kept_member_type(run, *member, object_space, object_qualifiers(object));
+    type.size = quiet_type_size(run, type);
+    return true;
+}
+
+bool holds_pointers(const DerivNode* node)
+{
+    while (node && node->kind == deriv_kind::kArray)
+        node = node->next;
+    return node && node->kind == deriv_kind::kPointer;
+}
+
+TypeAttr kept_member_type(CompileRun& run, const MemberRec& m, int object_space, int qualifiers)
+{
+    TypeAttr t = member_type_attr(m);
     take_named_array(run, t);
     bool pointers = holds_pointers(t.derivation);
     if (pointers && t.derivation->memSpace == space::kNone && object_space != space::kNone)
-        keep_first_node_in(run, t, object_space);
+        keep_first_derivation_in(run, t, object_space);
     else if (!pointers && t.memSpace == space::kNone)
         t.memSpace = object_space;
+    // A typedef name is looked through, as for a variable: a pointer behind it is followed
+    // into the space the typedef names, and lies where the member does.
     if (!pointers)
         t = resolved_with_qualifiers(run, t);
-    t = qualified_type(run, t, object_qualifiers(object));
+    t = qualified_type(run, t, qualifiers);
     t.typeClass = type_class_of(run, t);
-    t.size = quiet_type_size(run, t);
-    type = t;
-    return true;
+    return t;
 }
 
 bool call_result_type(CompileRun& run, const TypeAttr& callee, const FunctionRec* named, TypeAttr& result)

@@ -32,6 +32,13 @@ bool element_type(CompileRun& run, const TypeAttr& type, TypeAttr& element);
 // as the structure is; false when there is none. `member` receives its record.
 bool member_type(CompileRun& run, const TypeAttr& object, const char* name, int object_space, TypeAttr& type,
                  const MemberRec*& member);
+// The type of member `m` of a structure kept in `object_space` and qualified with
+// `qualifiers`: a pointer member (or an array of them) keeps its own target space, and where
+// the member itself is kept then goes on its first derivation, also for a pointer behind a
+// typedef name. Its size is left to the caller.
+TypeAttr kept_member_type(CompileRun& run, const MemberRec& m, int object_space, int qualifiers);
+// Whether the type is a pointer, or an array of pointers.
+bool holds_pointers(const DerivNode* node);
 // The type of a call of `callee` (a function, or a pointer to one); `named` is the function a
 // name designates when the call is made to it directly. False for a callee that is no function.
 bool call_result_type(CompileRun& run, const TypeAttr& callee, const FunctionRec* named, TypeAttr& result);

@@ -13,6 +13,7 @@
 #include "codegen/registers.h"
 #include "expr/derivation_steps.h"
 #include "expr/expressions.h"
+#include "expr/object_types.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/qualified_types.h"
@@ -99,34 +100,12 @@ long member_offset(const MemberRec& m)
     return std::labs(m.endOffset - (m.size < 0 ? 0 : m.size));
 }
 
-// Whether the type is a pointer, or an array of pointers.
-bool holds_pointers(const DerivNode* node)
-{
-    while (node && node->kind == deriv_kind::kArray)
-        node = node->next;
-    return node && node->kind == deriv_kind::kPointer;
-}
-
 // The value node now describes the member, kept in `object_space` with its structure, and
-// qualified as the structure is (`qualifiers`). A pointer member (or an array of them) keeps
-// its own target space; where the member itself is kept then goes on its first derivation,
-// also for a pointer behind a typedef name.
+// qualified as the structure is (`qualifiers`).
 void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int object_space, int qualifiers)
 {
     TypeAttr& t = *value.type;
-    t = member_type_attr(m);
-    take_named_array(run, t);
-    bool pointers = holds_pointers(t.derivation);
-    if (pointers && t.derivation->memSpace == space::kNone && object_space != space::kNone)
-        keep_first_derivation_in(run, value, object_space);
-    else if (!pointers && t.memSpace == space::kNone)
-        t.memSpace = object_space;
-    // A typedef name is looked through, as for a variable: a pointer behind it is followed
-    // into the space the typedef names, and lies where the member does.
-    if (!pointers)
-        t = resolved_with_qualifiers(run, t);
-    t = qualified_type(run, t, qualifiers);
-    t.typeClass = type_class_of(run, t);
+    t = kept_member_type(run, m, object_space, qualifiers);
     t.size = type_size(run, t);
 }
 

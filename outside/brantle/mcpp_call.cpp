@@ -129,11 +129,8 @@ McppOutput McppRun::finish(const std::function<void(std::string_view)>& take_tex
 
 bool McppRun::read_block(std::string& block)
 {
-    uint64_t size = 0;
-    if (!read_size(size))
-        return false;
-    block.resize(static_cast<std::size_t>(size));
-    return read_exactly(pipe_, block.data(), block.size());
+    block.clear();
+    return read_block([&block](std::string_view piece) { block.append(piece); });
 }
 
 bool McppRun::read_block(const std::function<void(std::string_view)>& take)
