@@ -489,7 +489,8 @@ TEST_F(TwoIdesTest, NeitherIdeSavesOverTheOthersSettingsUnasked)
     other_prompt.shown.clear();
     other_prompt.answers = {PromptAnswer::No};
     EXPECT_FALSE(other.SaveProject());
-    EXPECT_EQ(other_prompt.texts(), std::vector<std::string>{demo_file().string() + kChangedOnDisk});
+    EXPECT_EQ(other_prompt.texts(),
+              std::vector<std::string>{demo_file().string() + kChangedOnDisk});
 }
 
 }  // namespace
