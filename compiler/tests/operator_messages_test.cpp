@@ -56,7 +56,7 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"i = (far int) c;", {551}},
         {"p = (int *) i;", {}},   // a pointer's own distance is no qualifier of the cast
         {"i = *i;", {320}},
-        {"i = *vp;", {320}},
+        {"i = *vp;", {354}},   // a void expression, whose value nothing takes
         // A string literal stands for the address of its first character (once 320).
         {"c = *\"z\";", {}},
         {"i = *L\"ab\";", {}},
@@ -123,6 +123,10 @@ TEST(OperatorMessages, VoidBranchesAndVoidConstants)
         {"i = (void)0;", {354}},
         {"i = i ? (void)0 : (void)1;", {354}},
         {"i = (i ? (void)0 : (void)1) + 1;", {342}},
+        // *vp is a void expression too: it stands where a value is discarded, as a branch of a
+        // void conditional among them, and any use of its value is refused.
+        {"*vp; (void)*vp; *vp, i = 1; i ? *vp : *vp; i ? *vp : (void)0; (void)(i ? *vp : (void)none());", {}},
+        {"i = *vp + 1; i = sizeof *vp; if (*vp) i = 1;", {342, 309, 353}},
         {"enum { e = (void)0 };", {231}},
         {"static int k = (void)0;", {361}},
     };
