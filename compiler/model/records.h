@@ -196,6 +196,9 @@ struct LabelRec {
 
 struct LocalScope {
     SymbolRec* variables;   // of the open blocks, innermost first
+    // The names of the functions declared in the open blocks, innermost first, each with the
+    // level of its block: there the name is the function's, hiding an outer object of it.
+    SymbolRec* blockFunctions;
     TypeNameEntry* typeNames;
     LabelRec* labels;
     SymbolRec* closedStatics;
