@@ -228,6 +228,9 @@ struct FunctionRec {
     DerivNode* returnDerivation;
     int prototype;   // 0 no parameter list, 1 "(void)", 2 a parameter list
     ParamList* params;
+    // A definition with an identifier list that a prototype declares too: calls of it are
+    // checked against its number of parameters, as the prototype's are.
+    int listPrototyped;
     LocalScope* locals;
     FunctionRec* next;
 };

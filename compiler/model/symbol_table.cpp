@@ -201,19 +201,19 @@ void* lookup_variable(CompileRun& run, std::string_view name, int level)
     // The innermost declaration wins, an extern one too: it hides the locals and parameters
     // of the blocks around it, and names the file's object when the file declares one. A
     // function's declaration in a block inside the object's scope hides the object as well.
-    SymbolRec* s = locals ? find_named(locals->variables, name) : nullptr;
+    SymbolRec* local = locals ? find_named(locals->variables, name) : nullptr;
     const SymbolRec* function = locals ? find_named(locals->blockFunctions, name) : nullptr;
-    if (function && function->level <= level && (!s || function->level > s->level))
+    if (function && function->level <= level && (!local || function->level > local->level))
         return nullptr;
-    if (s) {
-        if (s->storageClass != storage::kExtern)
-            return s;
+    if (local) {
+        if (local->storageClass != storage::kExtern)
+            return local;
         auto* file_object = static_cast<SymbolRec*>(lookup_variable(run, name, 0));
-        return file_object ? file_object : s;
+        return file_object ? file_object : local;
     }
     if (f && f->params)
-        if (SymbolRec* s = find_named(f->params->first, name))
-            return s;
+        if (SymbolRec* parameter = find_named(f->params->first, name))
+            return parameter;
     return lookup_variable(run, name, 0);
 }
 

@@ -16,6 +16,9 @@ constexpr const char* kGlobals =
     "struct s { int a; } st, *sp; struct t { int b; } tt, *tp;\n"
     "const int ci = 1; code int ki = 2; sfr int sf _at_ 0x440;\n"
     "int two(int a, int b); int none(void); int old(); long fixed(long a, ...);\n"
+    "int listed(a, b) int a, b; { return a + b; }\n"
+    "int listed_prototyped(int a); int listed_prototyped(a) int a; { return a; }\n"
+    "int prototyped_listed(a) int a; { return a; } int prototyped_listed(int a);\n"
     "void isr(void) interrupt 3 using 1 priority 1 { }\n"
     "void in_user(void) user { }\n";
 
@@ -299,6 +302,11 @@ TEST(OperatorMessages, CallsReportTheirMessages)
         {"((int (*)(int))two)(1, 2);", {315}},
         {"((int (*)(int))two)();", {317}},
         {"((int (*)(int))two)(st);", {316}},
+        // A function defined with an identifier list has no prototype: another number of
+        // arguments is no constraint violation. A prototype of it brings the count back.
+        {"listed(); listed(1, 2, 3);", {}},
+        {"listed_prototyped(); listed_prototyped(1, 2);", {317, 315}},
+        {"prototyped_listed(); prototyped_listed(1, 2);", {317, 315}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.body);
