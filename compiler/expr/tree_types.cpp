@@ -316,11 +316,11 @@ bool tree_null_pointer_constant(CompileRun& run, const TreeNode& node)
 
 bool tree_conditional_takes_second_pointer(CompileRun& run, const TreeNode& conditional)
 {
-    if (!conditional.left || !conditional.right || !typed(conditional.right))
+    if (!typed(conditional.left) || !typed(conditional.right))
         return false;
     if (!is_pointer_type_attr(operand_value(run, *conditional.right)))
         return false;
-    return !typed(conditional.left) || !is_pointer_type_attr(operand_value(run, *conditional.left)) ||
+    return !is_pointer_type_attr(operand_value(run, *conditional.left)) ||
            tree_null_pointer_constant(run, *conditional.left);
 }
 

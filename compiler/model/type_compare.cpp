@@ -146,10 +146,11 @@ bool promoted_parameter_agrees(const SymbolRec& listed, const SymbolRec& declare
 
 // A function type declared with "()" tells nothing of its parameters: it agrees with a
 // parameter list without "..." whose arguments keep their types under the default argument
-// promotions, the types they come in when no prototype is seen.
+// promotions, the types they come in when no prototype is seen, and with a definition's
+// identifier list, which gives no prototype either.
 bool suits_unlisted_parameters(const FunctionRec& f)
 {
-    if (!f.params)
+    if (!f.params || f.params->style == kIdentifierList)
         return true;
     if (f.params->form == kVariadicForm)
         return false;
