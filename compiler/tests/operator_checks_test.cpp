@@ -218,7 +218,6 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
         {unary_op::kComplement, "1.5", {337}},
         {unary_op::kNot, "st", {358}},
         {unary_op::kIndirection, "i", {320}},
-        {unary_op::kIndirection, "vp", {320}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.op) + " " + c.operand);
@@ -237,6 +236,12 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
         EXPECT_EQ(expr_incdec(run, 1, leaf(c.operand), c.op, facts_of(c.operand)), nullptr);
         EXPECT_EQ(numbers(), std::vector<int>{c.message});
     }
+    // *vp reads nothing: it is a void value.
+    ExprNode* pointee = expr_unary(run, leaf("vp"), unary_op::kIndirection);
+    ASSERT_NE(pointee, nullptr);
+    EXPECT_EQ(pointee->operand->typeCode, operand_type::kVoid);
+    EXPECT_TRUE(numbers().empty());
+    expr_free(run, pointee);
     // A long is complemented like the shorter integers, a variable or a constant (told as long
     // when it is read).
     for (const char* operand : {"l", "70000"}) {
