@@ -160,6 +160,30 @@ TEST(GrenlowProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
     });
 }
 
+// An object or a listing whose name reaches a file that a source includes (an .inc beside it
+// or found through "/I") would put the object in place of it: the run ends before anything is
+// written, naming both, whether the file is the source's own include or a later source's.
+TEST(GrenlowProgram, AnOutputThatIsAnIncludedFileIsRefusedAndNothingIsWritten)
+{
+    const std::string kBody = "        TEXTSEG\n        NOP\n        ENDS\n        END\n";
+    expect_outputs_onto_included_files_refused(kGrenlow, kBanner, {
+        {"d.inc", "COUNT EQU 1\n"},
+        {"inc/e.inc", "OTHER EQU 2\n"},
+        {"u.asm", "#include \"d.inc\"\n" + kBody},
+        {"w.asm", "#include <e.inc>\n" + kBody},
+        {"a.asm", kBody},
+    }, {
+        {{"u.asm"}, "u.obj", "d.inc", false, "u.asm...\n",
+         "Can't write u.obj: it is the same file as the included file d.inc\n"},
+        {{"/Lprint", "u.asm"}, "u.lst", "d.inc", true, "u.asm...\n",
+         "Can't write u.lst: it is the same file as the included file d.inc\n"},
+        {{"/Iinc", "w.asm"}, "w.obj", "inc/e.inc", false, "w.asm...\n",
+         "Can't write w.obj: it is the same file as the included file inc/e.inc\n"},
+        {{"a.asm", "/Iinc", "w.asm"}, "a.obj", "inc/e.inc", false, "",
+         "Can't write a.obj: it is the same file as the included file inc/e.inc\n"},
+    });
+}
+
 // An empty $TMPDIR names no folder: it counts as unset, and the preprocessed text goes to /tmp.
 TEST(GrenlowProgram, AnEmptyTmpdirCountsAsUnset)
 {

@@ -148,6 +148,34 @@ TEST(VelcorProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
     EXPECT_EQ(folder.read_text("t.c"), "int f(void) { return 1; }\n");
 }
 
+// An object or a listing whose name reaches a file that a source includes (through a link,
+// symbolic or hard, found beside the source or through "/I") would put the object in place of
+// it: the run ends before anything is written, naming both. A later source's includes count
+// too, when an earlier source's output is reached by other names.
+TEST(VelcorProgram, AnOutputThatIsAnIncludedFileIsRefusedAndNothingIsWritten)
+{
+    expect_outputs_onto_included_files_refused(kVelcor, kBanner, {
+        {"h.h", "int h;\n"},
+        {"inc/g.h", "int g;\n"},
+        {"u.c", "#include \"h.h\"\nint f(void) { return h; }\n"},
+        {"w.c", "#include <g.h>\nint f(void) { return g; }\n"},
+        {"a.c", "int a;\n"},
+    }, {
+        {{"u.c"}, "u.obj", "h.h", false, "u.c...\n",
+         "Can't write u.obj: it is the same file as the included file h.h\n"},
+        {{"/Lprint", "u.c"}, "u.lst", "h.h", false, "u.c...\n",
+         "Can't write u.lst: it is the same file as the included file h.h\n"},
+        {{"/Onoobj", "/Lprint", "u.c"}, "u.lst", "h.h", true, "u.c...\n",
+         "Can't write u.lst: it is the same file as the included file h.h\n"},
+        {{"/Iinc", "w.c"}, "w.obj", "inc/g.h", false, "w.c...\n",
+         "Can't write w.obj: it is the same file as the included file inc/g.h\n"},
+        {{"a.c", "u.c"}, "a.obj", "h.h", false, "",
+         "Can't write a.obj: it is the same file as the included file h.h\n"},
+        {{"a.c", "/Iinc", "w.c"}, "a.obj", "inc/g.h", true, "",
+         "Can't write a.obj: it is the same file as the included file inc/g.h\n"},
+    });
+}
+
 // A source whose object name would be longer than a file name may be (254 characters with
 // ".c", 256 with ".obj") is refused before anything runs, by a message that names the source
 // rather than a file of the run's own; one character less compiles.
