@@ -369,6 +369,11 @@ int match_rule(CompileRun& run)
         in.take(1);
         return kNoToken;
     }
+    if (c == '\0') {  // a NUL byte, which no C text holds: an error where it stands
+        in.take(1);
+        report_diagnostic(run, msg::kIllegalCharacter, DiagnosticKind::kError);
+        return kNoToken;
+    }
     if (c == '"')
         return string_rule(run, false);
     if (c == '\'')
