@@ -2,7 +2,7 @@
 // the velcor program with a 1 MiB stack (as under "ulimit -s 1024"), also with a limited
 // address space ("ulimit -v"): every depth within the limits compiles, or stops on a limit of
 // another kind, with a message; one step past a limit is that limit's message. Nothing may end
-// by a signal. The sanitizer tree runs these too.
+// by a signal. The sanitizer tree runs these too. The preprocessor's limits are named as well.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -134,6 +134,50 @@ TEST(DeepSource, UnderALimitedAddressSpaceNoDepthEndsByASignal)
         if (std::string(c.name).starts_with("a chain") || std::string(c.name) == "nested calls") {
             EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
         }
+    }
+}
+
+// The preprocessor's limits are named too, with the source: macro calls nested 5,000 deep
+// need more memory than the preprocessor may take (under a 1 MiB stack, as above), and a
+// chain of 5,000 macros each defined by the next more stack than 256 KiB. Neither is an
+// internal error.
+TEST(DeepSource, ThePreprocessorsLimitsAreNamed)
+{
+#if defined(XA_SANITIZED_PRODUCT)
+    GTEST_SKIP() << "the sanitizers neither cap the memory nor leave the faults to the product";
+#endif
+    std::string chain = "#define A0 1\n";
+    for (int i = 1; i < 5000; ++i)
+        chain += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + "\n";
+    const struct {
+        const char* name;
+        std::string source;
+        std::size_t stack;
+        std::string message;  // the start of the message
+        const char* limit;    // a word of it that names the limit
+    } kCases[] = {
+        {"nested macro calls",
+         "#define F(x) (x)\nint v = " + deep_repeat("F(", 5000) + "1" + deep_repeat(")", 5000) +
+             ";\n",
+         kSmallStack, "FATAL(P:0):deep.c(", "memory"},
+        {"a chain of macros", chain + "int v = A4999;\n", std::size_t{256} << 10,
+         "FATAL(P:0):deep.c(0):Not enough stack: the preprocessor used up the 256 KiB of stack "
+         "it may use (ulimit -s)\n",
+         "stack"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir folder;
+        folder.write_text("deep.c", c.source);
+        ProgramSetting setting;
+        setting.stack_limit = c.stack;
+        setting.environment = {{"TMPDIR", folder.path().string()}};
+        ProgramRun run = run_program(kDeepVelcor, {"deep.c"}, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 2) << run.out << run.err;
+        const std::string after_source = run.out.substr(run.out.find("deep.c...\n") + 10);
+        EXPECT_TRUE(after_source.starts_with(c.message)) << run.out;
+        EXPECT_NE(after_source.find(c.limit), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("INTERNAL"), std::string::npos) << run.out;
     }
 }
 
