@@ -96,6 +96,8 @@ TEST(VelcorProgram, ByteOrderMarkIsSkippedAndNullCharacterRefused)
     folder.write_text("plain.c", "\xEF\xBB\xBFint f(void) { return 1; }\n");
     folder.write_text("nul.c", "int f(void) { return 1; }\n\0int g(void) { return no_such; }\n"s);
     folder.write_text("direct.c", "int x\0y;\n"s);
+    folder.write_text("block.c", "int x;\n/* a\0b */ int y;\n"s);
+    folder.write_text("line.c", "int x; // a\0b\nint y;\n"s);
     const struct {
         std::vector<std::string> args;
         int exit_code;
@@ -109,6 +111,9 @@ TEST(VelcorProgram, ByteOrderMarkIsSkippedAndNullCharacterRefused)
         // than dropped, which would join "x" and "y" into one name.
         {{"/Gnocpp", "direct.c"}, 2, "ERROR(C:108):direct.c(1): illegal character\n",
          "direct.obj"},
+        // In a comment too, as the preprocessor refuses it there.
+        {{"/Gnocpp", "block.c"}, 2, "ERROR(C:108):block.c(2): illegal character\n", "block.obj"},
+        {{"/Gnocpp", "line.c"}, 2, "ERROR(C:108):line.c(1): illegal character\n", "line.obj"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.args.back());
