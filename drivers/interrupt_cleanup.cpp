@@ -54,9 +54,11 @@ void remove_temporaries_on_interrupt()
     handler_stack.ss_size = sizeof g_handler_stack;
     ::sigaltstack(&handler_stack, nullptr);
 
+    // Every other signal waits while the handler sweeps: a second one (a second Ctrl+C, a
+    // TERM after a HUP) would otherwise end the process in the middle of the sweep.
     struct sigaction action {};
     action.sa_handler = remove_temporaries_and_end;
-    sigemptyset(&action.sa_mask);
+    sigfillset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND | SA_ONSTACK;
     for (int signal_number : kEndingSignals)
         handle(signal_number, action);
