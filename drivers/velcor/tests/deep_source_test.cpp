@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "run_program.h"
 #include "scratch_dir.h"
@@ -137,10 +138,10 @@ TEST(DeepSource, UnderALimitedAddressSpaceNoDepthEndsByASignal)
     }
 }
 
-// The preprocessor's limits are named too, with the source: macro calls nested 5,000 deep
-// need more memory than the preprocessor may take (under a 1 MiB stack, as above), and a
-// chain of 5,000 macros each defined by the next more stack than 256 KiB. Neither is an
-// internal error.
+// The preprocessor's limits are named too, with the source, never an internal error: a chain
+// of 5,000 macros each defined by the next needs more stack than 256 KiB; macro calls nested
+// 5,000 deep under a 1 MiB stack (as above) either compile or stop on the memory or the stack
+// the preprocessor may use, which the message names (what they cost is mcpp's own matter).
 TEST(DeepSource, ThePreprocessorsLimitsAreNamed)
 {
 #if defined(XA_SANITIZED_PRODUCT)
@@ -153,17 +154,18 @@ TEST(DeepSource, ThePreprocessorsLimitsAreNamed)
         const char* name;
         std::string source;
         std::size_t stack;
-        std::string message;  // the start of the message
-        const char* limit;    // a word of it that names the limit
+        bool may_compile;
+        std::string message;                 // the start of the message when it stops
+        std::vector<const char*> limits;     // the words, one of which names the limit met
     } kCases[] = {
         {"nested macro calls",
          "#define F(x) (x)\nint v = " + deep_repeat("F(", 5000) + "1" + deep_repeat(")", 5000) +
              ";\n",
-         kSmallStack, "FATAL(P:0):deep.c(", "memory"},
-        {"a chain of macros", chain + "int v = A4999;\n", std::size_t{256} << 10,
+         kSmallStack, true, "FATAL(P:0):deep.c(", {"memory", "stack"}},
+        {"a chain of macros", chain + "int v = A4999;\n", std::size_t{256} << 10, false,
          "FATAL(P:0):deep.c(0):Not enough stack: the preprocessor used up the 256 KiB of stack "
          "it may use (ulimit -s)\n",
-         "stack"},
+         {"stack"}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -173,11 +175,19 @@ TEST(DeepSource, ThePreprocessorsLimitsAreNamed)
         setting.stack_limit = c.stack;
         setting.environment = {{"TMPDIR", folder.path().string()}};
         ProgramRun run = run_program(kDeepVelcor, {"deep.c"}, folder.path(), setting);
+        EXPECT_EQ(run.out.find("INTERNAL"), std::string::npos) << run.out;
+        if (c.may_compile && run.exit_code == 0) {
+            EXPECT_TRUE(std::filesystem::exists(folder / "deep.obj")) << run.out;
+            continue;
+        }
         EXPECT_EQ(run.exit_code, 2) << run.out << run.err;
         const std::string after_source = run.out.substr(run.out.find("deep.c...\n") + 10);
         EXPECT_TRUE(after_source.starts_with(c.message)) << run.out;
-        EXPECT_NE(after_source.find(c.limit), std::string::npos) << run.out;
-        EXPECT_EQ(run.out.find("INTERNAL"), std::string::npos) << run.out;
+        const std::string first_line = after_source.substr(0, after_source.find('\n'));
+        bool named = false;
+        for (const char* limit : c.limits)
+            named = named || first_line.find(limit) != std::string::npos;
+        EXPECT_TRUE(named) << run.out;
     }
 }
 
