@@ -115,6 +115,8 @@ McppOutput McppRun::finish()
     output.start_failure = start_failure_;
     output.completed = pipe_ >= 0 && read_block(output.text) &&
                        read_block(output.diagnostics) && ended_cleanly();
+    if (!output.completed)
+        output.end_status = status_after_failure();
     return output;
 }
 
@@ -124,6 +126,8 @@ McppOutput McppRun::finish(const std::function<void(std::string_view)>& take_tex
     output.start_failure = start_failure_;
     output.completed = pipe_ >= 0 && read_block(take_text) &&
                        read_block(output.diagnostics) && ended_cleanly();
+    if (!output.completed)
+        output.end_status = status_after_failure();
     return output;
 }
 
@@ -160,8 +164,21 @@ bool McppRun::ended_cleanly()
     bool nothing_more = read_some(pipe_, &extra, 1) == 0;
     close(pipe_);
     pipe_ = -1;
-    int status = wait_for_end();
-    return nothing_more && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    end_status_ = wait_for_end();
+    return nothing_more && WIFEXITED(end_status_) && WEXITSTATUS(end_status_) == 0;
+}
+
+int McppRun::status_after_failure()
+{
+    if (pipe_ >= 0) {
+        close(pipe_);
+        pipe_ = -1;
+    }
+    // The pipe ended early, so the child has ended or is ending; with the pipe closed, a child
+    // that still writes ends too.
+    if (pid_ > 0)
+        end_status_ = wait_for_end();
+    return end_status_;
 }
 
 int McppRun::wait_for_end()

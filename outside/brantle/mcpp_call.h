@@ -16,6 +16,9 @@ struct McppOutput {
     std::string diagnostics;  // mcpp's diagnostic lines
     // Why the program that runs mcpp could not be started; empty when it was.
     std::string start_failure;
+    // When mcpp did not complete: the child's wait status, whose exit statuses tell what ran
+    // out (mcpp_pipe.h); -1 when it is not known.
+    int end_status = -1;
 };
 
 // The address space mcpp may take beyond what the process held when it started. mcpp takes
@@ -51,10 +54,14 @@ private:
     bool read_size(uint64_t& size);
     // Whether the child sent nothing more and ended cleanly.
     bool ended_cleanly();
+    // The wait status of a child that sent less than it should: it ended, or ends once the
+    // pipe is closed.
+    int status_after_failure();
     int wait_for_end();
 
     pid_t pid_ = -1;
     int pipe_ = -1;  // the reading end of the pipe from the child
+    int end_status_ = -1;
     std::string start_failure_;
 };
 

@@ -1,8 +1,18 @@
 // Running mcpp in its own child process: what it wrote comes back, and an input that breaks
-// it down or outgrows the memory budget ends the child only.
+// it down or outgrows the memory budget ends the child only, which tells what ran out.
 #include "mcpp_call.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
+#include "mcpp_breakdown.h"
+#include "mcpp_pipe.h"
 
 #include "scratch_dir.h"
 
@@ -81,6 +91,91 @@ TEST(McppCall, GrowingBeyondTheMemoryBudgetIsMcppsOwnFatalError)
     EXPECT_TRUE(output.completed);
     EXPECT_EQ(output.diagnostics.find("fatal"), std::string::npos);
     EXPECT_NE(output.text.find("\n1\n"), std::string::npos);
+}
+
+// What ran out in the child is told by its exit status: a write to its files in memory past
+// a limit on the size of files (as "ulimit -f" sets it, the hard limit too), and a stack
+// that ran out (a long chain of macros under a small stack). Each runs in a child of the test
+// that sets the limit.
+TEST(McppCall, TheChildTellsWhatRanOut)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(XA_SANITIZED_PRODUCT)
+    constexpr bool kFaultsTakenBySanitizers = true;
+#else
+    constexpr bool kFaultsTakenBySanitizers = false;
+#endif
+    ScratchDir folder;
+    std::string wide = folder.write_text("wide.asm", std::string(4000, 'x') + "\n");
+    std::string chain = "#define A0 1\n";
+    for (int i = 1; i < 5000; ++i)
+        chain += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + "\n";
+    std::string chained = folder.write_text("chain.c", chain + "int v = A4999;\n");
+    const struct {
+        const char* name;
+        int resource;
+        rlim_t limit;
+        std::vector<std::string> arguments;
+        int status;
+    } kCases[] = {
+        {"file size", RLIMIT_FSIZE, 1000, {"-N", "-I-", "-a", wide},
+         mcpp_pipe::kWriteFailed + EFBIG},
+        {"stack", RLIMIT_STACK, 256 << 10, {"-N", "-I-", "-3", chained},
+         mcpp_pipe::kStackExhausted},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (c.resource == RLIMIT_STACK && kFaultsTakenBySanitizers)
+            continue;  // the sanitizers report a stack that ran out themselves
+        std::fflush(nullptr);
+        pid_t child = ::fork();
+        if (child == 0) {
+            rlimit limit{c.limit, c.limit};
+            if (::setrlimit(c.resource, &limit) != 0)
+                ::_exit(200);
+            McppOutput output = run_mcpp(c.arguments);
+            ::_exit(!output.completed && WIFEXITED(output.end_status)
+                        ? WEXITSTATUS(output.end_status)
+                        : 201);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.status);
+    }
+}
+
+// What the preprocessor says for each way the child ended: the limit met, or an internal error
+// when the child broke down otherwise.
+TEST(McppCall, EachEndOfTheChildHasItsMessage)
+{
+    auto exited = [](int code) { return code << 8; };
+    const struct {
+        int end_status;
+        rlim_t stack;
+        MsgType kind;
+        bool names_output;
+        std::string text;
+    } kCases[] = {
+        {exited(mcpp_pipe::kStackExhausted), 256 << 10, MSG_FATAL, false,
+         "Not enough stack: the preprocessor used up the 256 KiB of stack it may use "
+         "(ulimit -s)"},
+        {exited(mcpp_pipe::kStackExhausted), RLIM_INFINITY, MSG_FATAL, false,
+         "Not enough stack: the preprocessor used up all the stack it may use (ulimit -s)"},
+        {exited(mcpp_pipe::kMemoryExhausted), RLIM_INFINITY, MSG_FATAL, false,
+         "Not enough memory: the preprocessor used up the 512 MiB it may use"},
+        {exited(mcpp_pipe::kWriteFailed + EFBIG), RLIM_INFINITY, MSG_FATAL, true,
+         "Can't write output file: File too large"},
+        {exited(1), RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
+        {SIGSEGV, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
+        {-1, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        BreakdownMessage message = breakdown_message(c.end_status, c.stack);
+        EXPECT_EQ(message.kind, c.kind);
+        EXPECT_EQ(message.names_output, c.names_output);
+        EXPECT_EQ(message.text, c.text);
+    }
 }
 
 }  // namespace
