@@ -147,6 +147,19 @@ ExprNode* void_result(CompileRun& run, ExprNode* chosen)
     return value;
 }
 
+// A constant operand of a conditional: the one its condition does not choose is walked for
+// its type alone, as the operand of sizeof is, and is not evaluated (a division by zero in it
+// is no error in a constant expression).
+ExprNode* walk_constant_operand(CompileRun& run, TreeNode*& operand, bool evaluated)
+{
+    if (!evaluated)
+        unevaluated_begin(run);
+    ExprNode* value = tree_walk_value(run, tree_mode::kValue, std::exchange(operand, nullptr));
+    if (!evaluated)
+        unevaluated_end(run);
+    return value;
+}
+
 // A conditional of constants is the constant of the operand its condition chooses, in the
 // type both operands meet in.
 bool fold_constants(CompileRun& run, TreeNode* node)
@@ -154,10 +167,11 @@ bool fold_constants(CompileRun& run, TreeNode* node)
     if (!node->constant)
         return false;
     ExprNode* condition = tree_walk_value(run, tree_mode::kValue, std::exchange(node->condition, nullptr));
-    ExprNode* first = tree_walk_value(run, tree_mode::kValue, std::exchange(node->left, nullptr));
-    ExprNode* second = tree_walk_value(run, tree_mode::kValue, std::exchange(node->right, nullptr));
+    bool decided = condition && condition->operand;
+    bool first_chosen = decided && operand_const_value(run, *condition->operand) != 0.0;
+    ExprNode* first = walk_constant_operand(run, node->left, !decided || first_chosen);
+    ExprNode* second = walk_constant_operand(run, node->right, !decided || !first_chosen);
     if (condition && first && second && expr_conditional_check(run, first, second) != 0) {
-        bool first_chosen = operand_const_value(run, *condition->operand) != 0.0;
         OperandType meet = gen_cond_convert(run, *second->operand, first->operand).typeCode;
         ExprNode*& chosen = first_chosen ? first : second;
         node->expr = tree_constant_as(run, std::exchange(chosen, nullptr), meet);

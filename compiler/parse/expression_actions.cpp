@@ -30,19 +30,33 @@ TreeNode* tree_string_primary(CompileRun& run, StringToken* token)
     return tree_leaf(run, expr_string_primary(run, token));
 }
 
-ExprNode* tree_value(CompileRun& run, TreeNode* node)
+namespace {
+
+// The tree's value, walked as a constant expression when `constant`.
+ExprNode* tree_value_in(CompileRun& run, TreeNode* node, bool constant)
 {
-    return tree_eval_value(run, node);
+    int& depth = run.parse.expressions.constant_expression;
+    depth += constant ? 1 : 0;
+    ExprNode* value = tree_eval_value(run, node);
+    depth -= constant ? 1 : 0;
+    return value;
+}
+
+}  // namespace
+
+ExprNode* constant_expression_value(CompileRun& run, TreeNode* node)
+{
+    return tree_value_in(run, node, true);
 }
 
 long constant_tree_value(CompileRun& run, TreeNode* node)
 {
-    return constant_value(run, tree_value(run, node));
+    return constant_value(run, constant_expression_value(run, node));
 }
 
 long attribute_tree_value(CompileRun& run, TreeNode* node)
 {
-    return attribute_value(run, tree_value(run, node));
+    return attribute_value(run, constant_expression_value(run, node));
 }
 
 // &"..." is the address of the string's array, not of its first character, at the same
@@ -60,7 +74,7 @@ InitNode* init_tree_item(CompileRun& run, TreeNode* node)
         tree_free(run, node);
         node = string;
     }
-    InitNode* item = init_item(run, tree_value(run, node));
+    InitNode* item = init_item(run, tree_value_in(run, node, initializing_static_object(run)));
     if (item)
         item->stringAddress = string_address;
     return item;
