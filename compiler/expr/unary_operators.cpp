@@ -346,7 +346,7 @@ int expr_incdec_check(CompileRun& run, const ExprNode* node, const ObjectFacts& 
 {
     // A cast stands for its operand's object while it is still that object's place. A string
     // literal is an array that no step may change, told as no object.
-    bool object = facts.cast ? node && !node->castType &&
+    bool object = facts.cast ? casts_stand_for_objects(run) && node && !node->castType &&
                                    (node->kind == expr_kind::kVariable || is_selected_object(node))
                              : facts.lvalue && !is_string_literal(node);
     if (!object) {
