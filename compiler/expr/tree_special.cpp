@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "expr/expressions.h"
+#include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
@@ -179,6 +180,11 @@ ExprNode* tree_walk_address(CompileRun& run, TreeNode* child)
 void tree_walk_sizeof(CompileRun& run, int, TreeNode* node)
 {
     TypeAttr type = node->left ? node->left->type : TypeAttr{};
+    // A bit field's bits need not fill the bytes a size counts.
+    if (node->left && tree_selects_bit_field(*node->left)) {
+        op_error(run, msg::kSizeofType, MessageArgs("bit field"));
+        return;
+    }
     CodeGenState registers = run.codegen;
     std::size_t routines = run.initializers.used_routines.size();
     run.codegen.held.clear();   // the values kept outside are not this text's to push
