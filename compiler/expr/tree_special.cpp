@@ -98,6 +98,10 @@ void walk_cast(CompileRun& run, TreeNode* node)
         set_value(node, nullptr);
         return;
     }
+    // The dialect stores through the cast into its operand's object, which C does not let a
+    // cast stand for: the store is made, with a warning.
+    if (destination)
+        op_warning(run, kLvalueRequired);
     ExprNode* value = expr_cast(run, operand, *node->castType, !destination, true, node->parent == nullptr);
     // A cast gives a value, never an object: it has no address to take, even where the
     // conversion made no code and the value still lies in the operand's place.

@@ -353,6 +353,9 @@ int expr_incdec_check(CompileRun& run, const ExprNode* node, const ObjectFacts& 
         op_error(run, msg::kIncDecNeedsLvalue);
         return 0;
     }
+    // The dialect steps the cast's operand, which C does not let a cast stand for: warned of.
+    if (facts.cast)
+        op_warning(run, msg::kIncDecNeedsLvalue);
     if (!node || !node->operand)
         return 0;
     const OperandDesc& d = *node->operand;

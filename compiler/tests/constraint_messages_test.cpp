@@ -6,7 +6,7 @@
 // pointers compared with integers, switches on non-integers and void beside other parameters,
 // casts to types that are no scalars, & of what has no address C lets it take, declarations
 // that declare nothing or qualify twice, and operands whose types are not complete. The
-// dialect's own forms that strict ANSI C refuses are refused under /Gnocext alone.
+// dialect's own forms that C refuses draw warnings, and errors under /Gnocext.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,12 +26,15 @@ struct ConstraintCase {
 
 void PrintTo(const ConstraintCase& c, std::ostream* out) { *out << c.unit; }
 
-std::vector<LineMessage> messages_of(const std::string& unit, bool strict_ansi = false)
+std::vector<LineMessage> messages_of(const std::string& unit, bool strict_ansi = false,
+                                     bool ignore_warnings = false)
 {
     CompileFixture f;
     f.record().codeGenFlags |= 1u << 10;   // functions run in system mode unless told
     if (strict_ansi)
         f.record().generalFlags |= 1u << 0;   // /Gnocext
+    if (ignore_warnings)
+        f.record().generalFlags |= 1u << 2;   // /Gigw
     f.compile("#line 1 \"a.c\"\n" + unit + "\n");
     std::vector<LineMessage> found;
     for (const CapturedMessage& m : f.host.messages)
@@ -152,28 +155,33 @@ INSTANTIATE_TEST_SUITE_P(Units, ConstraintMessages, testing::ValuesIn(kConstrain
 
 // Forms of the dialect that C refuses: a cast stored into or stepped where its conversion
 // makes no code, a structure cast to its own type, an empty declaration and a declarator
-// without specifiers at file level. They compile silently unless /Gnocext asks for strict ANSI
-// C, which refuses them as a cast to a wider type and syntax errors are refused.
+// without specifiers at file level. The default mode compiles them, warning of all but the
+// structure cast with the number strict ANSI C refuses them with (/Gnocext), as a cast to a
+// wider type and syntax errors are refused; /Gigw silences those warnings.
 struct DialectCase {
     const char* unit;
-    std::vector<LineMessage> strict;   // under /Gnocext; the default mode reports nothing
+    std::vector<LineMessage> dialect;  // warnings in the default mode
+    std::vector<LineMessage> strict;   // errors under /Gnocext
 };
 
 void PrintTo(const DialectCase& c, std::ostream* out) { *out << c.unit; }
 
 class DialectForms : public testing::TestWithParam<DialectCase> {};
 
-TEST_P(DialectForms, AreRefusedInStrictAnsiOnly)
+TEST_P(DialectForms, AreWarnedOfAndRefusedInStrictAnsi)
 {
-    EXPECT_EQ(messages_of(GetParam().unit), std::vector<LineMessage>{}) << GetParam().unit;
+    EXPECT_EQ(messages_of(GetParam().unit), GetParam().dialect) << GetParam().unit;
     EXPECT_EQ(messages_of(GetParam().unit, true), GetParam().strict) << GetParam().unit;
+    EXPECT_EQ(messages_of(GetParam().unit, false, true), std::vector<LineMessage>{}) << GetParam().unit;
 }
 
 const DialectCase kDialectCases[] = {
-    {"int x;\nint *p;\nvoid f(void)\n{\n(char) x = 1;\n(int *) p = 0;\n((char) x)++;\n(unsigned) x += 2;\n}",
-     {{5, 333}, {6, 333}, {7, 327}, {8, 333}}},
-    {"struct S { int m; } s;\nvoid f(void)\n{\ns = (struct S)s;\n}", {{4, 367}}},
-    {";\nbar();\nint main(void) { return bar(); };", {{1, 102}, {2, 102}, {3, 102}}},
+    {"int x;\nint *p;\nvoid f(void)\n{\n(char) x = 1;\n(int *) p = 0;\n((char) x)++;\n(unsigned) x += 2;\n"
+     "((int *) p)--;\n}",
+     {{5, 333}, {6, 333}, {7, 327}, {8, 333}, {9, 327}},
+     {{5, 333}, {6, 333}, {7, 327}, {8, 333}, {9, 327}}},
+    {"struct S { int m; } s;\nvoid f(void)\n{\ns = (struct S)s;\n}", {}, {{4, 367}}},
+    {";\nbar();\nint main(void) { return bar(); };", {{1, 102}, {2, 102}, {3, 102}}, {{1, 102}, {2, 102}, {3, 102}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, DialectForms, testing::ValuesIn(kDialectCases));
