@@ -70,6 +70,12 @@ inline bool via_assembler(const CompileRun& run)
     return (run.params.modelFlags & model_flags::kViaAssembler) != 0;
 }
 
+// Strict ANSI C: the dialect's own forms that C refuses are refused too.
+inline bool strict_ansi(const CompileRun& run)
+{
+    return (run.params.generalFlags & general_flags::kStrictAnsi) != 0;
+}
+
 // One progress call with the run's file, line and fatal flag; a non-zero answer is kept in
 // break_requested.
 void report_progress(CompileRun& run, int percent);

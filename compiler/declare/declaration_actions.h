@@ -8,6 +8,7 @@ struct EnumConst;
 struct ExprNode;
 struct InitNode;
 
+// A declaration without declarator: 561 unless it declares a tag or enumeration constants.
 void decl_require_identifier(CompileRun& run);
 
 // Specifiers.

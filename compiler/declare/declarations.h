@@ -33,13 +33,14 @@ private:
     std::array<BasicTypeRec, kQualifierSets * kPerQualifiers> details_{};
 };
 
-// The enumerations declared in the parameter lists of the declarator being read. Their tags
-// and constants have the scope of their list: they are seen to the list's end and, for the
-// outermost list of a function definition, in the function's body, and nowhere else.
+// The enumerations, structures and unions declared with a body in the parameter lists of the
+// declarator being read. Their tags and constants have the scope of their list: they are seen
+// to the list's end and, for the outermost list of a function definition, in the function's
+// body, and nowhere else.
 struct PrototypeScope {
-    std::vector<std::size_t> open_lists;       // where each open list's enumerations begin
-    std::vector<TypeNameEntry*> enumerations;  // those of the open lists and the last file-level one
-    std::vector<TypeNameEntry*> body;          // those the function being defined sees
+    std::vector<std::size_t> open_lists;   // where each open list's tags begin
+    std::vector<TypeNameEntry*> tags;      // those of the open lists and the last file-level one
+    std::vector<TypeNameEntry*> body;      // those the function being defined sees
 };
 
 // The running offsets of the DDATA, DATA, XDATA and BDATA areas.

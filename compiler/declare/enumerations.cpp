@@ -60,10 +60,10 @@ TypeNameEntry* visible_tag(CompileRun& run, const char* name)
 TypeNameEntry* tag_with_body(CompileRun& run, const char* name, EnumConst*& constants)
 {
     TypeNameEntry* found = visible_tag(run, name);
-    bool outer = found && in_parameter_list(run) && !is_prototype_enumeration(run, found);
+    bool outer = found && in_parameter_list(run) && !is_prototype_tag(run, found);
     if (!found || found->level != tag_level(run) || outer) {
         TypeNameEntry* tag = new_enum_tag(run, name);
-        prototype_enumeration_declared(run, tag);
+        prototype_tag_declared(run, tag);
         return tag;
     }
     EnumInfo* info = found->kind == tag_kind::kEnum ? enum_info(found) : nullptr;

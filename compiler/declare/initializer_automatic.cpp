@@ -50,7 +50,8 @@ void scalar_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& varia
     if (!target)
         return;
     // The declared variable is the object stored into; its initializer is no store into a const.
-    int accepted = assign_check(run, target, assign_op::kAssign, value, ObjectFacts{true, false, false});
+    int accepted = assign_check(run, target, assign_op::kAssign, value,
+                                ObjectFacts{.lvalue = true, .initialization = true});
     expr_node_free(run, target);
     if (accepted)
         gen_store(run, value->operand, &variable);

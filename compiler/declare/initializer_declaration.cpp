@@ -130,7 +130,6 @@ void initialized_declaration(CompileRun& run, InitNode* init)
 {
     SymbolRec* sym = std::exchange(run.initializers.declared, nullptr);
     if (!sym || !init || run.declare.local_level == 1) {
-        run.parse.in_initializer = false;
         release_all_items(run);
         init_free(run, init);
         return;
@@ -142,9 +141,6 @@ void initialized_declaration(CompileRun& run, InitNode* init)
         report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kError, MessageArgs(sym->name ? sym->name : ""));
     else
         translate(run, *sym, init);
-    // The store of an automatic object's value is the object's own initialization: a const
-    // object takes it.
-    run.parse.in_initializer = false;
     release_all_items(run);
     init_free(run, init);
 }

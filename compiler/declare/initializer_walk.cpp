@@ -167,6 +167,11 @@ void value_entry(InitContext& c, int context, const TypeAttr& type, InitNode* it
             error(run, msg::kInitBracketing);
             return;
         }
+        // A scalar in braces takes one value.
+        if (item->next) {
+            error(run, msg::kTooManyInitializations);
+            return;
+        }
     }
     if (item) {
         if (!item->expr || !item->expr->operand) {

@@ -1,5 +1,5 @@
-// Enumerations of parameter lists: recorded while their list is open, put out of scope when it
-// closes, and brought back for the body of a function definition.
+// Tags declared with a body in parameter lists: recorded while their list is open, put out of
+// scope when it closes, and brought back for the body of a function definition.
 #include "declare/prototype_scope.h"
 
 #include <algorithm>
@@ -23,11 +23,11 @@ void parameter_list_open(CompileRun& run)
 {
     PrototypeScope& scope = run.declare.prototype;
     if (scope.open_lists.empty())
-        scope.enumerations.clear();   // those of an earlier list are out of scope already
-    scope.open_lists.push_back(scope.enumerations.size());
+        scope.tags.clear();   // those of an earlier list are out of scope already
+    scope.open_lists.push_back(scope.tags.size());
 }
 
-// The list's enumerations go out of scope. Only the outermost list of a file-level declarator
+// The list's tags go out of scope. Only the outermost list of a file-level declarator
 // may be a definition's, whose body sees them again: the others' are forgotten, and so are
 // those of a block's declarations, which the block's end frees.
 void parameter_list_close(CompileRun& run)
@@ -37,9 +37,9 @@ void parameter_list_close(CompileRun& run)
         return;
     std::size_t start = scope.open_lists.back();
     scope.open_lists.pop_back();
-    set_out_of_scope(scope.enumerations, start, 1);
+    set_out_of_scope(scope.tags, start, 1);
     if (!scope.open_lists.empty() || run.declare.local_level > 0)
-        scope.enumerations.resize(start);
+        scope.tags.resize(start);
 }
 
 bool in_parameter_list(const CompileRun& run)
@@ -47,22 +47,22 @@ bool in_parameter_list(const CompileRun& run)
     return !run.declare.prototype.open_lists.empty();
 }
 
-void prototype_enumeration_declared(CompileRun& run, TypeNameEntry* tag)
+void prototype_tag_declared(CompileRun& run, TypeNameEntry* tag)
 {
     if (tag && in_parameter_list(run))
-        run.declare.prototype.enumerations.push_back(tag);
+        run.declare.prototype.tags.push_back(tag);
 }
 
-bool is_prototype_enumeration(const CompileRun& run, const TypeNameEntry* tag)
+bool is_prototype_tag(const CompileRun& run, const TypeNameEntry* tag)
 {
-    const std::vector<TypeNameEntry*>& tags = run.declare.prototype.enumerations;
+    const std::vector<TypeNameEntry*>& tags = run.declare.prototype.tags;
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
 bool prototype_constant_named(const CompileRun& run, std::string_view name)
 {
-    for (const TypeNameEntry* tag : run.declare.prototype.enumerations) {
-        if (tag->outOfScope || !tag->baseType)
+    for (const TypeNameEntry* tag : run.declare.prototype.tags) {
+        if (tag->kind != tag_kind::kEnum || tag->outOfScope || !tag->baseType)
             continue;
         const auto* info = static_cast<const EnumInfo*>(tag->baseType->detail);
         for (const EnumConst* c = info ? info->constants : nullptr; c; c = c->next)
@@ -72,17 +72,17 @@ bool prototype_constant_named(const CompileRun& run, std::string_view name)
     return false;
 }
 
-void parameter_enumerations_enter_body(CompileRun& run)
+void parameter_tags_enter_body(CompileRun& run)
 {
     PrototypeScope& scope = run.declare.prototype;
-    scope.body = std::exchange(scope.enumerations, {});
+    scope.body = std::exchange(scope.tags, {});
     set_out_of_scope(scope.body, 0, 0);
 }
 
 void prototype_scope_end(CompileRun& run)
 {
     PrototypeScope& scope = run.declare.prototype;
-    set_out_of_scope(scope.enumerations, 0, 1);
+    set_out_of_scope(scope.tags, 0, 1);
     set_out_of_scope(scope.body, 0, 1);
     scope = {};
 }

@@ -54,6 +54,42 @@ void refuse_in_type_names(CompileRun& run)
     specifier_read(run);
 }
 
+// The qualifiers a typedef name gives the object declared with it (1 const, 2 volatile, as
+// the grammar passes them): those of its base type, or of its pointer, an array's being its
+// elements', through the typedef names it is made of.
+int typedef_name_qualifiers(const TypeNameEntry* entry)
+{
+    constexpr int kMaxNames = 1000;   // a typedef cannot name itself, but a damaged table must not hang
+    int qualifiers = 0;
+    for (int depth = 0; entry && depth < kMaxNames; ++depth) {
+        const DerivNode* node = entry->derivation;
+        while (node && node->kind == deriv_kind::kArray)
+            node = node->next;
+        if (node) {
+            if (node->kind == deriv_kind::kPointer)
+                qualifiers |= (node->arg == 1 ? 1 : 0) | (node->volatileFlag == 2 ? 2 : 0);
+            break;
+        }
+        const BaseTypeRec* base = entry->baseType;
+        if (!base)
+            break;
+        qualifiers |= (base->isConst ? 1 : 0) | (base->isVolatile ? 2 : 0);
+        entry = base->kind == base_kind::kComplex && base->code == complex_code::kTypedefName
+                    ? static_cast<const TypeNameEntry*>(base->detail)
+                    : nullptr;
+    }
+    return qualifiers;
+}
+
+// The qualifiers the specifiers hold, written or given by the typedef name among them.
+int specifier_qualifiers(const BaseTypeRec& base)
+{
+    int written = (base.isConst ? 1 : 0) | (base.isVolatile ? 2 : 0);
+    if (base.kind != base_kind::kComplex || base.code != complex_code::kTypedefName)
+        return written;
+    return written | typedef_name_qualifiers(static_cast<const TypeNameEntry*>(base.detail));
+}
+
 std::string_view keyword_text(long code)
 {
     switch (code) {
@@ -186,17 +222,15 @@ void decl_type_qualifier(CompileRun& run, long code)
 {
     BaseTypeRec* base = specifier_base(run);
     abort_if_null(run, base);
-    if (code == 1) {
-        if (base->isConst)
-            report_diagnostic(run, msg::kTwiceTypeQualifier, DiagnosticKind::kError);
-        base->isConst = 1;
-    } else if (code == 2) {
-        if (base->isVolatile)
-            report_diagnostic(run, msg::kTwiceTypeQualifier, DiagnosticKind::kError);
-        base->isVolatile = 2;
-    } else {
+    if (code != 1 && code != 2)
         abort_compile(run);
-    }
+    // A qualifier may stand once, written or through a typedef name.
+    if (specifier_qualifiers(*base) & code)
+        report_diagnostic(run, msg::kTwiceTypeQualifier, DiagnosticKind::kError);
+    if (code == 1)
+        base->isConst = 1;
+    else
+        base->isVolatile = 2;
     specifier_read(run);
 }
 
@@ -297,15 +331,23 @@ long decl_typedef_name(CompileRun& run, const char* name)
         clear_base(run, *base);
         return 0;
     }
+    // A qualifier written before the name that the name gives again stands twice.
+    int written = specifier_qualifiers(*base);
     base->kind = base_kind::kComplex;
     base->code = complex_code::kTypedefName;
     base->detail = entry;
+    if (written & typedef_name_qualifiers(entry))
+        report_diagnostic(run, msg::kTwiceTypeQualifier, DiagnosticKind::kError);
     return complex_code::kTypedefName;
 }
 
 void decl_require_identifier(CompileRun& run)
 {
+    // Without a declarator only a structure, union or enumeration specifier declares anything:
+    // its tag or its constants.
     BaseTypeRec* base = specifier_base(run);
-    if (base && base->kind == base_kind::kBasic)
+    bool declares_tag = base && base->kind == base_kind::kComplex && base->code >= complex_code::kStruct &&
+                        base->code <= complex_code::kEnum;
+    if (!declares_tag)
         report_diagnostic(run, msg::kNeedIdentifier, DiagnosticKind::kError);
 }

@@ -3,6 +3,7 @@
 // completing the tag completes every object declared with it.
 #include "declare/decl_context.h"
 #include "declare/declaration_actions.h"
+#include "declare/prototype_scope.h"
 #include "declare/tags.h"
 #include "diagnostics/declaration_messages.h"
 #include "model/record_freeing.h"
@@ -25,7 +26,7 @@ int entry_code(const TypeNameEntry* entry)
 
 // A new tag: its TagInfo and its entry, inserted at the current level. The entry holds its
 // own copy of the name, since the entry and the TagInfo are freed apart.
-TagInfo* new_struct_tag(CompileRun& run, int code, const char* name, int level)
+TypeNameEntry* new_struct_tag(CompileRun& run, int code, const char* name, int level)
 {
     Declarations& d = run.declare;
     auto* info = static_cast<TagInfo*>(tracked_calloc(run, 1, sizeof(TagInfo)));
@@ -42,7 +43,7 @@ TagInfo* new_struct_tag(CompileRun& run, int code, const char* name, int level)
     entry->baseType = static_cast<BaseTypeRec*>(tracked_calloc(run, 1, sizeof(BaseTypeRec)));
     *entry->baseType = {0, 0, base_kind::kComplex, code, info};
     insert_symbol(run, entry, name_space::kTag, d.local_level);
-    return info;
+    return entry;
 }
 
 void push_member_specifiers(CompileRun& run)
@@ -54,20 +55,24 @@ void push_member_specifiers(CompileRun& run)
     c.specifiers = inner;
 }
 
+// A body declares the structure in the current scope; in a parameter list the scope is the
+// list's, where a tag from outside it is hidden by a new one.
 TagInfo* tag_with_body(CompileRun& run, int code, const char* name)
 {
     int level = tag_level(run);
-    if (!name || !*name)
-        return new_struct_tag(run, code, name, level);
-    auto* found = static_cast<TypeNameEntry*>(
-        lookup_symbol(run, name, name_space::kTag, run.declare.local_level, 0));
-    if (found && found->level == level) {
+    auto* found = name && *name ? static_cast<TypeNameEntry*>(lookup_symbol(
+                                      run, name, name_space::kTag, run.declare.local_level, 0))
+                                : nullptr;
+    bool outside_list = found && in_parameter_list(run) && !is_prototype_tag(run, found);
+    if (found && found->level == level && !outside_list) {
         TagInfo* info = tag_info(found);
         if (entry_code(found) == code && info && info->size == 0 && !info->members)
             return info;
         report_diagnostic(run, msg::kDuplicateTag, DiagnosticKind::kError, MessageArgs(name));
     }
-    return new_struct_tag(run, code, name, level);
+    TypeNameEntry* entry = new_struct_tag(run, code, name, level);
+    prototype_tag_declared(run, entry);
+    return tag_info(entry);
 }
 
 TagInfo* tag_without_body(CompileRun& run, int code, const char* name)
@@ -79,7 +84,7 @@ TagInfo* tag_without_body(CompileRun& run, int code, const char* name)
     if (found)
         report_diagnostic(run, msg::kDuplicateTag, DiagnosticKind::kError, MessageArgs(name));
     // A tag named before its body: level 0, completed by a body of the same level.
-    return new_struct_tag(run, code, name, 0);
+    return tag_info(new_struct_tag(run, code, name, 0));
 }
 
 }  // namespace

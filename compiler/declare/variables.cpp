@@ -228,5 +228,4 @@ void declare_with_initializer(CompileRun& run)
 {
     run.initializers.declared = static_cast<SymbolRec*>(declare_identifier(run, true));
     declarator_reset(run);
-    run.parse.in_initializer = true;
 }

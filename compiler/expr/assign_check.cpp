@@ -166,13 +166,13 @@ OperandDesc destination_value(CompileRun& run, const ExprNode* destination)
     return d;
 }
 
-// A string constant assigned to a pointer is stored where the pointer points. An
+// A string constant assigned to a pointer is stored where the pointer points. A pointer's
 // initializer has placed its string already.
 void move_string_to_destination(CompileRun& run, const ExprNode* destination, const OperandDesc& d, int op,
-                                ExprNode& source)
+                                ExprNode& source, bool initialization)
 {
     const LiteralValue* lit = source.kind == expr_kind::kConstant ? node_literal(source) : nullptr;
-    if (run.parse.in_initializer || op != assign_op::kAssign || !is_pointer_code(d.typeCode) || !lit ||
+    if (initialization || op != assign_op::kAssign || !is_pointer_code(d.typeCode) || !lit ||
         lit->kind != literal_kind::kString)
         return;
     int wanted = node_pointee_space(run, destination);
@@ -198,7 +198,7 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
     if ((!facts.lvalue && !facts.cast) || destination->castType || !destination->type)
         return reject(run, msg::kAssignmentLvalue);
     const TypeAttr& type = *destination->type;
-    if (!run.parse.in_initializer) {
+    if (!facts.initialization) {
         if (object_in_code_space(type))
             return reject(run, msg::kCodeObjectModified);
         if (facts.is_const)
@@ -226,7 +226,7 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
         return 0;
     if (int refused = by_destination_type(run, destination, d, op, source, s))
         return reject(run, refused);
-    move_string_to_destination(run, destination, d, op, *source);
+    move_string_to_destination(run, destination, d, op, *source, facts.initialization);
     bool two_byte = d.typeCode == ot::kSignedField || d.typeCode == ot::kUnsignedField || d.typeCode == ot::kInt ||
                     d.typeCode == ot::kUnsignedInt;
     if (two_byte && (s.typeCode == ot::kLong || s.typeCode == ot::kUnsignedLong))

@@ -12,6 +12,7 @@
 #include "codegen/operation_generators.h"
 #include "diagnostics/declaration_messages.h"
 #include "expr/expressions.h"
+#include "expr/object_types.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
@@ -115,6 +116,19 @@ bool indirect_callee(CompileRun& run, ExprNode* node, Callee& target)
     target.function = &f;
     target.operand = *node->operand;   // its name stays the node's, which outlives the call
     return true;
+}
+
+// A call's value must be an object: a structure or union result needs its completed type.
+// The tag's name when it has none yet, else null.
+const char* incomplete_result_tag(CompileRun& run, const TypeAttr& returns)
+{
+    if (!returns.baseType || !is_struct_or_union(returns))
+        return nullptr;
+    TypeAttr type = returns;
+    if (quiet_type_size(run, type) > 0)
+        return nullptr;
+    const auto* tag = static_cast<const TagInfo*>(type_attr_resolve(returns).baseType->detail);
+    return tag && tag->name ? tag->name : "";
 }
 
 // The fixed parameters in declaration order (the list holds the last one first).
@@ -367,6 +381,10 @@ ExprNode* expr_call(CompileRun& run, ExprNode* callee, std::span<TreeNode* const
             call.variant = ref->variant != 0;
     if (int refused = count_message(f, arguments.size(), call.parameters.size()))
         return give_up(run, call, refused);
+    if (const char* tag = incomplete_result_tag(run, call.target.returns)) {
+        op_error(run, msg::kUndefinedStructUnion, MessageArgs(tag));
+        return give_up(run, call, 0);
+    }
     // A "..." prototype checks and converts its fixed parameters; the rest are promoted.
     bool checked = f.prototype != 0 && f.params;
     OperandDesc result = result_template(run, call.target);

@@ -349,7 +349,7 @@ ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, boo
     return node;
 }
 
-int cast_compatible(CompileRun&, const TypeAttr& target, const ExprNode* node)
+int cast_compatible(CompileRun& run, const TypeAttr& target, const ExprNode* node)
 {
     // A cast to void discards any value, a structure's or a union's too.
     if (type_attr_class(target) == type_class::kBasic && is_void_type(target))
@@ -358,11 +358,18 @@ int cast_compatible(CompileRun&, const TypeAttr& target, const ExprNode* node)
     // A void expression has no value to convert to any other type.
     if (type && is_void_type(*type))
         return 0;
-    bool target_aggregate = type_attr_class(target) == type_class::kAggregate && !is_enumeration(target);
+    // An array or a function is no value a conversion could give.
+    int target_class = type_attr_class(target);
+    if (target_class == type_class::kArray || target_class == type_class::kFunction)
+        return 0;
+    bool target_aggregate = target_class == type_class::kAggregate && !is_enumeration(target);
     bool source_aggregate = type && type_attr_class(*type) == type_class::kAggregate && !is_enumeration(*type);
     if (node && node->kind == expr_kind::kConstant)
         source_aggregate = false;
-    return target_aggregate == source_aggregate;
+    if (!target_aggregate || !source_aggregate)
+        return target_aggregate == source_aggregate;
+    // The dialect takes a structure or a union cast to its own type, as the value it is.
+    return !strict_ansi(run) && same_tagged_type(target, *type);
 }
 
 int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source, bool strict)

@@ -46,11 +46,14 @@ inline constexpr int kShiftRightToken = 327;
 
 // What the tree tells of an operand that is stored into or stepped: whether it designates an
 // object, whether that object is const (expr/tree_types.h), and whether it is a cast, which the
-// dialect lets stand for its operand's object where the conversion makes no code.
+// dialect lets stand for its operand's object where the conversion makes no code. A declared
+// object's store of its own initial value is no modification: it takes a const object and one
+// in CODE; a store written inside that value is checked as any other.
 struct ObjectFacts {
     bool lvalue = false;
     bool is_const = false;
     bool cast = false;
+    bool initialization = false;
 };
 
 // `op` is a unary_op other than the increments and decrements.
@@ -94,6 +97,8 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
 // Implicit conversion of `source` to `target`; constants are converted in place. With
 // `strict` a non-zero constant given to a pointer is warned about.
 int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source, bool strict);
+// An explicit cast: to void from anything, else to a scalar type from a scalar value; the
+// dialect also takes a structure or a union cast to its own type.
 int cast_compatible(CompileRun& run, const TypeAttr& target, const ExprNode* node);
 // The literal of a constant rewritten in the basic type `target`, and its operand remade.
 void convert_constant(CompileRun& run, ExprNode& node, const TypeAttr& target);

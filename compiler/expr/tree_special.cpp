@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "expr/expressions.h"
+#include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
@@ -97,6 +98,10 @@ void walk_cast(CompileRun& run, TreeNode* node)
         set_value(node, nullptr);
         return;
     }
+    // The dialect stores through the cast into its operand's object, which C does not let a
+    // cast stand for: the store is made, with a warning.
+    if (destination)
+        op_warning(run, kLvalueRequired);
     ExprNode* value = expr_cast(run, operand, *node->castType, !destination, true, node->parent == nullptr);
     // A cast gives a value, never an object: it has no address to take, even where the
     // conversion made no code and the value still lies in the operand's place.
@@ -179,6 +184,11 @@ ExprNode* tree_walk_address(CompileRun& run, TreeNode* child)
 void tree_walk_sizeof(CompileRun& run, int, TreeNode* node)
 {
     TypeAttr type = node->left ? node->left->type : TypeAttr{};
+    // A bit field's bits need not fill the bytes a size counts.
+    if (node->left && tree_selects_bit_field(*node->left)) {
+        op_error(run, msg::kSizeofType, MessageArgs("bit field"));
+        return;
+    }
     CodeGenState registers = run.codegen;
     std::size_t routines = run.initializers.used_routines.size();
     run.codegen.held.clear();   // the values kept outside are not this text's to push

@@ -7,6 +7,7 @@
 #include "expr/arithmetic_types.h"
 #include "expr/expressions.h"
 #include "expr/object_types.h"
+#include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/qualified_types.h"
 #include "expr/tree_node.h"
@@ -235,6 +236,25 @@ void type_of_operands(CompileRun& run, TreeNode& node)
     }
 }
 
+// The result of a unary operator is no object (L-value required, 333).
+bool is_unary_result(int op)
+{
+    return (op >= tree_op::kPreIncrement && op <= tree_op::kAddress) ||
+           (op >= tree_op::kMinus && op <= tree_op::kPostDecrement);
+}
+
+// A name declared register, or a member selected from one with '.'.
+bool declared_register(const TreeNode* node)
+{
+    while (node && node->op == tree_op::kMember)
+        node = node->left;
+    if (!node || node->op != tree_op::kLeaf || node->left || node->right || !node->expr ||
+        node->expr->kind != expr_kind::kVariable)
+        return false;
+    const auto* ref = static_cast<const VarRef*>(node->expr->payload);
+    return ref && ref->symbol && ref->symbol->storageClass == storage::kRegister;
+}
+
 bool needs_right_operand(int op)
 {
     return !(op == tree_op::kNot || is_increment(op) || op == tree_op::kAddress || op == tree_op::kIndirection ||
@@ -336,4 +356,27 @@ ObjectFacts tree_object_facts(const TreeNode& node)
     facts.is_const = node.lvalue && is_const_object(node.type);
     facts.cast = node.op == tree_op::kCast;
     return facts;
+}
+
+bool tree_selects_bit_field(const TreeNode& node)
+{
+    return node.field && (node.op == tree_op::kMember || node.op == tree_op::kPointerMember);
+}
+
+AddressRefusal tree_address_refusal(const TreeNode& operand)
+{
+    int op = operand.op;
+    if (tree_op_gives_value_only(op))
+        return {msg::kMemoryLocationRequired};
+    if (is_unary_result(op))
+        return {msg::kLvalueRequired};
+    if (op == tree_op::kCall || op == tree_op::kCast || !typed(&operand))
+        return {};
+    if (tree_selects_bit_field(operand))
+        return {msg::kAddressOf, "bit field"};
+    if (declared_register(&operand))
+        return {msg::kMemoryLocationRequired};
+    if (!operand.lvalue && !is_function_type(operand.type))
+        return {msg::kMemoryLocationRequired};
+    return {};
 }

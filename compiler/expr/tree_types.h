@@ -27,3 +27,16 @@ bool tree_conditional_takes_second_pointer(CompileRun& run, const TreeNode& cond
 bool tree_typed(const TreeNode* node);
 // What a typed node tells of the object it designates, for a store into it or a step of it.
 ObjectFacts tree_object_facts(const TreeNode& node);
+
+// Whether the node selects a bit field, a member of a structure or a union.
+bool tree_selects_bit_field(const TreeNode& node);
+// Why & may not take `operand`, as a message number (0: it may) and the text 527 names.
+struct AddressRefusal {
+    int number = 0;
+    const char* what = nullptr;
+};
+// The operand of & is an object or a function: a value (of a conditional, a comma, an
+// assignment, a unary plus, a member of a value) has no address (334), nor has the result of
+// another unary operator (333); a bit field (527) and an object declared register (334) have
+// none C lets & take. A call's result and a cast are told by their own walks.
+AddressRefusal tree_address_refusal(const TreeNode& operand);

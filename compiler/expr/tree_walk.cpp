@@ -13,6 +13,7 @@
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
+#include "expr/tree_types.h"
 #include "run.h"
 
 namespace {
@@ -216,23 +217,15 @@ int unary_code(int op)
     }
 }
 
-// The result of a unary operator is no object (L-value required, 333).
-bool is_unary_result(int op)
-{
-    return (op >= tree_op::kPreIncrement && op <= tree_op::kAddress) ||
-           (op >= tree_op::kMinus && op <= tree_op::kPostDecrement);
-}
-
 void walk_unary(CompileRun& run, TreeNode* node)
 {
     bool address = node->op == tree_op::kAddress;
-    bool of_value = address && node->left && tree_op_gives_value_only(node->left->op);
-    bool of_result = address && node->left && is_unary_result(node->left->op);
+    AddressRefusal refused = address && node->left ? tree_address_refusal(*node->left) : AddressRefusal{};
     // The address operator takes an object, the signs and the complement a value.
     ExprNode* operand = address ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
                                 : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
-    if (operand && (of_value || of_result)) {
-        op_error(run, of_value ? msg::kMemoryLocationRequired : msg::kLvalueRequired);
+    if (operand && refused.number) {
+        op_error(run, refused.number, refused.what ? MessageArgs(refused.what) : MessageArgs());
         expr_free(run, operand);
         set_value(node, nullptr);
         return;

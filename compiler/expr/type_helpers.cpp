@@ -120,9 +120,14 @@ bool object_in_code_space(const TypeAttr& type)
     return t.memSpace == space::kCode;
 }
 
+bool casts_stand_for_objects(const CompileRun& run)
+{
+    return !strict_ansi(run);
+}
+
 bool cast_lvalue_allowed(CompileRun& run, const ExprNode& node, const TypeAttr& cast_type)
 {
-    if (node.kind == expr_kind::kConstant || !node.operand)
+    if (!casts_stand_for_objects(run) || node.kind == expr_kind::kConstant || !node.operand)
         return false;
     if (type_attr_class(cast_type) != type_class::kBasic)
         return true;

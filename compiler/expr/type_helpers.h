@@ -33,6 +33,9 @@ bool points_to_function(const TypeAttr& type);
 bool points_to_array(const TypeAttr& type);
 // The basic base code (char, int, ...) of a type without derivation; 0 for any other type.
 int basic_base_code(const TypeAttr& type);
+// Whether a cast may stand for its operand's object, stored into or stepped, which the
+// dialect lets it and strict ANSI C does not.
+bool casts_stand_for_objects(const CompileRun& run);
 // Whether `node` converted to `cast_type` can still be stored into, as in (char)i = c: not a
 // constant, and a basic type no wider than the node's own.
 bool cast_lvalue_allowed(CompileRun& run, const ExprNode& node, const TypeAttr& cast_type);

@@ -370,13 +370,16 @@ int expr_incdec_check(CompileRun& run, const ExprNode* node, const ObjectFacts& 
 {
     // A cast stands for its operand's object while it is still that object's place. A string
     // literal is an array that no step may change, told as no object.
-    bool object = facts.cast ? node && !node->castType &&
+    bool object = facts.cast ? casts_stand_for_objects(run) && node && !node->castType &&
                                    (node->kind == expr_kind::kVariable || is_selected_object(node))
                              : facts.lvalue && !is_string_literal(node);
     if (!object) {
         op_error(run, msg::kIncDecNeedsLvalue);
         return 0;
     }
+    // The dialect steps the cast's operand, which C does not let a cast stand for: warned of.
+    if (facts.cast)
+        op_warning(run, msg::kIncDecNeedsLvalue);
     if (!node || !node->operand)
         return 0;
     const OperandDesc& d = *node->operand;

@@ -31,12 +31,26 @@ void enter_typedef_mode(CompileRun& run)
     run.declare.typedef_mode = true;
 }
 
+// What only the dialect declares at file level: C wants declaration specifiers and a
+// declarator or a tag. The dialect keeps the form and warns of it; strict ANSI refuses it.
+void report_dialect_declaration(CompileRun& run)
+{
+    report_diagnostic(run, msg::kDeclarationSyntax,
+                      strict_ansi(run) ? DiagnosticKind::kSyntaxError : DiagnosticKind::kWarning);
+}
+
 }  // namespace
 
 void declaration_without_specifiers(CompileRun& run)
 {
+    report_dialect_declaration(run);
     function_declaration(run, 1);
     declaration_end(run);
+}
+
+void empty_external_declaration(CompileRun& run)
+{
+    report_dialect_declaration(run);
 }
 
 void typedef_declaration_end(CompileRun& run)
@@ -55,8 +69,7 @@ void declaration_end(CompileRun& run)
 
 void declaration_without_declarators(CompileRun& run)
 {
-    if (run.declare.typedef_mode)
-        decl_require_identifier(run);
+    decl_require_identifier(run);
     declaration_end(run);
 }
 

@@ -121,7 +121,7 @@ long function_head(CompileRun& run)
     run.declare.typedef_mode = false;
     run.source.brackets.semicolon_seen = true;
     if (declared) {
-        parameter_enumerations_enter_body(run);
+        parameter_tags_enter_body(run);
         function_body_start(run);
     }
     return saved;

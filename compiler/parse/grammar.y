@@ -131,7 +131,7 @@ external_declaration_list
 external_declaration
     : declarator semicolon                         { declaration_without_specifiers(run); }
     | typedef_declaration                          { typedef_declaration_end(run); }
-    | semicolon
+    | semicolon                                    { empty_external_declaration(run); }
     | function_definition
     | declaration
     ;

@@ -34,14 +34,18 @@ void end_of_unit(CompileRun& run);
 void first_line(CompileRun& run);
 void external_declaration_done(CompileRun& run);
 void external_declaration_error(CompileRun& run, int site);
+// A file-level declarator without specifiers ("f();"), a function the dialect declares
+// returning int, and an empty declaration (";"): C has neither, so each draws warning 102,
+// and under strict ANSI error 102.
 void declaration_without_specifiers(CompileRun& run);
+void empty_external_declaration(CompileRun& run);
 void typedef_declaration_end(CompileRun& run);
 long function_head(CompileRun& run);
 void parameters_end(CompileRun& run);
 void function_definition_end(CompileRun& run, long saved_level, long frame_size);
 void declaration_end(CompileRun& run);
-// A declaration of specifiers alone ("struct s { int a; };"); one with "typedef" among them
-// must name a type unless it declares a tag.
+// A declaration of specifiers alone ("struct s { int a; };") must declare a tag or the
+// constants of an enumeration.
 void declaration_without_declarators(CompileRun& run);
 void absolute_declaration_end(CompileRun& run, AbsAddress* address);
 void at_address_begin(CompileRun& run);

@@ -39,7 +39,6 @@ struct ParseState {
     // The texts of the last two tokens: a value lives while the next token is scanned.
     std::array<std::string, 2> token_texts;
     int next_text = 0;
-    bool in_initializer = false;
     ExprState expressions;             // the unit's string constants and the address flag
     FunctionBodyState function;
     StatementState statements;         // the open statement levels

@@ -1,10 +1,14 @@
 // Units compiled whole: each breaks a constraint of C, and the message (an error or a warning)
 // names the line of the fault, with the number the same fault written another way draws:
-// stores into const objects (through typedef names, as members of const structures), pointers
-// that drop the const of what they point to, stores into members of values, static initial
-// values read from objects, specifier sets C does not list, pointers compared with integers,
-// switches on non-integers, case constants equal once converted to the switch's type, void
-// beside other parameters, and divisions by a zero constant in constant expressions.
+// stores into const objects (through typedef names, as members of const structures, inside
+// an initializer's value), pointers that drop the const of what they point to, stores into
+// members of values, static initial values read from objects, specifier sets C does not list,
+// pointers compared with integers, switches on non-integers, case constants equal once
+// converted to the switch's type, void beside other parameters, divisions by a zero constant
+// in constant expressions, casts to types that are no scalars, & of what has no address C lets
+// it take, declarations that declare nothing or qualify twice, and operands whose types are
+// not complete. The dialect's own forms that C refuses draw warnings, and errors under
+// /Gnocext.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,10 +28,15 @@ struct ConstraintCase {
 
 void PrintTo(const ConstraintCase& c, std::ostream* out) { *out << c.unit; }
 
-std::vector<LineMessage> messages_of(const std::string& unit)
+std::vector<LineMessage> messages_of(const std::string& unit, bool strict_ansi = false,
+                                     bool ignore_warnings = false)
 {
     CompileFixture f;
     f.record().codeGenFlags |= 1u << 10;   // functions run in system mode unless told
+    if (strict_ansi)
+        f.record().generalFlags |= 1u << 0;   // /Gnocext
+    if (ignore_warnings)
+        f.record().generalFlags |= 1u << 2;   // /Gigw
     f.compile("#line 1 \"a.c\"\n" + unit + "\n");
     std::vector<LineMessage> found;
     for (const CapturedMessage& m : f.host.messages)
@@ -94,6 +103,60 @@ const ConstraintCase kConstraintCases[] = {
      {{5, 375}, {10, 375}, {15, 375}, {25, 375}}},
     // void beside other parameters, "..." too: as (int a, void) draws 284.
     {"int d(void, ...);\nint e(int a, void);", {{1, 284}, {2, 284}}},
+    // A store inside an initializer's value is a store like any other: only the declared
+    // object's own initial value goes into a const (or a CODE) object. The store into the CODE
+    // array stopped the compile with an internal error.
+    {"struct P { int m; };\nstatic code const int tab[2] = { 1, 2 };\nint v;\n"
+     "long f(const int *p, const struct P *pt)\n{\nconst int c = 1;\nint n = (c = 2);\nint k = (*p = 4);\n"
+     "int s = sizeof(pt->m = 1);\nlong q = (tab[1] = 5);\nint w = (v = c);\nconst int *const r = p;\n"
+     "return n + k + s + q + w + *r;\n}",
+     {{7, 329}, {8, 329}, {9, 329}, {10, 344}}},
+    // A cast gives a scalar or void: one to a structure of another tag (which stopped the
+    // compile with an internal error or read past the object), an array or a function is
+    // refused as one to an int from a structure is.
+    {"struct S { int m; } s;\nstruct T { long x; int y; } tt;\nint k;\ntypedef char A4[4];\ntypedef int F(void);\n"
+     "int f(char *cp)\n{\nint y = ((struct T)s).y;\nchar *p = (char[4])\"abc\";\nint n = sizeof((char[3])k);\n"
+     "int (*fp)(void) = (int (void))0;\nchar *q = (A4)cp;\nF *g = (F)0;\nF *h = (F *)0;\n"
+     "tt = (struct T)s;\n(void)tt;\nreturn y + *p + n + fp() + *q + g() + h();\n}",
+     {{8, 367}, {9, 367}, {10, 367}, {11, 367}, {12, 367}, {13, 367}, {15, 367}}},
+    // & takes no bit field, no object declared register, and no member of a value: as &(a, b)
+    // draws 334. &s.g gave the address of the field's storage unit.
+    {"struct B { int m; unsigned f : 3; unsigned g : 5; } s;\nstruct C { char c[1]; };\n"
+     "extern struct C make(void);\nstruct C a, b;\nvoid g(int *);\nvoid f(struct B *pb, register int rp)\n{\n"
+     "register int r;\nregister struct B rs;\nunsigned *q = (unsigned *)&s.g;\nint *w = &s.f;\ng(&pb->f);\n"
+     "&((make()).c);\n&((a = b).c);\ng(&r);\ng(&rp);\ng(&rs.m);\ng((int *)q);\ng(w);\n}",
+     {{10, 527}, {11, 527}, {12, 527}, {13, 334}, {14, 334}, {15, 334}, {16, 334}, {17, 334}}},
+    {"struct B { int m; int v[2]; } s;\nstruct B get(void);\nint f(struct B *pb)\n{\n"
+     "int *a = &s.m;\nint *b = &pb->v[1];\nint (*c)[2] = &(*pb).v;\nchar (*d)[4] = &\"abc\";\n"
+     "int (*e)(struct B *) = &f;\nreturn *a + *b + (*c)[0] + (*d)[0] + e(pb) + get().v[1];\n}",
+     {}},
+    // A qualifier stands once in a declaration's specifiers, also through a typedef name: as
+    // const const int draws 216. A pointer to a const int does not qualify the pointer.
+    {"typedef const int cint;\ntypedef volatile int vint;\ntypedef int *const CP;\ntypedef const int CA[2];\n"
+     "typedef cint CI2;\nconst cint a = 1;\ncint const b = 2;\nvolatile vint c;\nconst CP d = 0;\n"
+     "const CA e = {1, 2};\nconst CI2 g = 3;\ntypedef const int *PCI;\nconst PCI h = 0;\nvolatile cint i = 4;",
+     {{6, 216}, {7, 216}, {8, 216}, {9, 216}, {10, 216}, {11, 216}}},
+    // A scalar takes one value, in braces or not: as int b[2] = {1, 2, 3}; draws 203.
+    {"int k = { 1, 2 };\nint j = { 3 };\nstruct W { int a; int b; } w = { {1, 2}, 3 };\n"
+     "int f(int v)\n{\nint l = {v, 2};\nint m = {v};\nreturn l + m;\n}",
+     {{1, 203}, {3, 203}, {6, 203}}},
+    // A declaration declares a declarator, a tag or the constants of an enumeration: as
+    // typedef int; draws 561, at file level, in a block and among an identifier list's
+    // declarations.
+    {"int;\nconst;\nstruct S;\nunion { int a; };\nenum { A, B };\ntypedef int T;\nT;\n"
+     "int f(a, b)\nint;\nregister;\n{\nint;\nreturn a + b;\n}",
+     {{1, 561}, {2, 561}, {7, 561}, {9, 561}, {10, 561}, {12, 561}}},
+    // sizeof takes no bit field and no incomplete type (as sizeof of a structure only declared
+    // draws 549); a structure declared with its body in a parameter list is out of scope after
+    // the function, so struct S there is a new, incomplete one. A call's result needs a
+    // complete type (98, as a member of the structure's own type).
+    {"struct B { int a : 1; } x;\nstruct I f_s(void);\nint r = sizeof(x.a);\n"
+     "int foo(struct S { int i; } s) { struct S t = s; return sizeof(struct S) + t.i; }\n"
+     "int bar(void) { return sizeof(struct S); }\nvoid g2(void) { f_s(); }\nint h(struct B *p) { return sizeof p->a; }",
+     {{3, 309}, {5, 549}, {6, 98}, {7, 309}}},
+    {"struct U { int a; };\nint q(struct U { char c; } u);\nstruct U x = {1};\nstruct I;\nstruct I f_i(void);\n"
+     "struct I { int n; };\nint r(void) { return sizeof(struct U) + x.a + f_i().n; }",
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, ConstraintMessages, testing::ValuesIn(kConstraintCases));
@@ -145,5 +208,38 @@ TEST(ZeroDivisors, AreErrorsOnlyInConstantExpressions)
         EXPECT_EQ(found, c.messages);
     }
 }
+
+// Forms of the dialect that C refuses: a cast stored into or stepped where its conversion
+// makes no code, a structure cast to its own type, an empty declaration and a declarator
+// without specifiers at file level. The default mode compiles them, warning of all but the
+// structure cast with the number strict ANSI C refuses them with (/Gnocext), as a cast to a
+// wider type and syntax errors are refused; /Gigw silences those warnings.
+struct DialectCase {
+    const char* unit;
+    std::vector<LineMessage> dialect;  // warnings in the default mode
+    std::vector<LineMessage> strict;   // errors under /Gnocext
+};
+
+void PrintTo(const DialectCase& c, std::ostream* out) { *out << c.unit; }
+
+class DialectForms : public testing::TestWithParam<DialectCase> {};
+
+TEST_P(DialectForms, AreWarnedOfAndRefusedInStrictAnsi)
+{
+    EXPECT_EQ(messages_of(GetParam().unit), GetParam().dialect) << GetParam().unit;
+    EXPECT_EQ(messages_of(GetParam().unit, true), GetParam().strict) << GetParam().unit;
+    EXPECT_EQ(messages_of(GetParam().unit, false, true), std::vector<LineMessage>{}) << GetParam().unit;
+}
+
+const DialectCase kDialectCases[] = {
+    {"int x;\nint *p;\nvoid f(void)\n{\n(char) x = 1;\n(int *) p = 0;\n((char) x)++;\n(unsigned) x += 2;\n"
+     "((int *) p)--;\n}",
+     {{5, 333}, {6, 333}, {7, 327}, {8, 333}, {9, 327}},
+     {{5, 333}, {6, 333}, {7, 327}, {8, 333}, {9, 327}}},
+    {"struct S { int m; } s;\nvoid f(void)\n{\ns = (struct S)s;\n}", {}, {{4, 367}}},
+    {";\nbar();\nint main(void) { return bar(); };", {{1, 102}, {2, 102}, {3, 102}}, {{1, 102}, {2, 102}, {3, 102}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Units, DialectForms, testing::ValuesIn(kDialectCases));
 
 }  // namespace
