@@ -19,4 +19,4 @@ void tree_type_operator(CompileRun& run, TreeNode& node);
 // Whether the node has a type.
 bool tree_typed(const TreeNode* node);
 // What a typed node tells of the object it designates, for a store into it or a step of it.
-ObjectFacts tree_object_facts(const TreeNode& node);
+ObjectFacts tree_object_facts(CompileRun& run, const TreeNode& node);
