@@ -7,6 +7,7 @@
 #include "expr/operator_messages.h"
 #include "expr/object_types.h"
 #include "expr/operator_support.h"
+#include "expr/pointer_conversions.h"
 #include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
 #include "model/type_compare.h"
@@ -67,11 +68,6 @@ bool pointee_type_of(CompileRun& run, const ExprNode& operand, TypeAttr& pointee
     return true;
 }
 
-bool is_void_object(const TypeAttr& type)
-{
-    return !type.derivation && is_void_type(type);
-}
-
 bool is_array(const TypeAttr& type)
 {
     return type.derivation && type.derivation->kind == deriv_kind::kArray;
@@ -98,7 +94,7 @@ bool pointer_relation_breaks_rules(CompileRun& run, int tree_op, const ExprNode&
     bool void_b = is_void_object(b);
     if (tree_op <= kEqualityLast) {
         const ExprNode& void_side = void_a ? left : right;
-        bool null_pointer = is_immediate(&void_side) && operand_const_value(run, *void_side.operand) == 0.0;
+        bool null_pointer = is_zero_constant(run, void_side);
         return ((function_a && void_b) || (void_a && function_b)) && !null_pointer;
     }
     if ((function_a && function_b) || void_a != void_b)
@@ -120,7 +116,7 @@ OperandType value_code(const ExprNode* node)
 // any other comparison with an integer is taken, warned about as its assignment is (359).
 int pointer_with_integer(CompileRun& run, int tree_op, const ExprNode& integer)
 {
-    bool null_constant = is_immediate(&integer) && operand_const_value(run, *integer.operand) == 0.0;
+    bool null_constant = is_zero_constant(run, integer);
     if (!null_constant || tree_op > kEqualityLast)
         op_warning(run, msg::kNonportablePointer);
     return 1;
@@ -206,7 +202,7 @@ int expr_conditional_check(CompileRun& run, const ExprNode* first, const ExprNod
     const ExprNode* integer = is_pointer_code(a) && is_integer_code(b)   ? second
                             : is_integer_code(a) && is_pointer_code(b) ? first
                                                                        : nullptr;
-    if (integer && !(is_immediate(integer) && operand_const_value(run, *integer->operand) == 0.0))
+    if (integer && !is_zero_constant(run, *integer))
         op_warning(run, msg::kNonportablePointer);
     const OperandDesc& l = *first->operand;
     const OperandDesc& r = *second->operand;

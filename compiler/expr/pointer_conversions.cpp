@@ -48,21 +48,11 @@ bool is_integer_type(const TypeAttr& type)
            base != base_code::kDouble;
 }
 
-bool is_zero_constant(CompileRun& run, const ExprNode& source)
-{
-    return is_immediate(&source) && operand_const_value(run, *source.operand) == 0.0;
-}
-
 // An address the program writes out: &x, an array, a function, a constant.
 bool is_written_address(const ExprNode& source)
 {
     AddrKind kind = source.operand->addrKind;
     return kind == addr_kind::kAddressOfName || kind == addr_kind::kAddressOfLocal || kind == addr_kind::kConstant;
-}
-
-bool is_void_object(const TypeAttr& type)
-{
-    return !type.derivation && is_void_type(type);
 }
 
 // A function type's return type: the one its record keeps, or the rest of its chain.
@@ -163,6 +153,16 @@ int pointer_to_pointer(CompileRun& run, const TypeAttr& target, const ExprNode& 
 }
 
 }  // namespace
+
+bool is_zero_constant(CompileRun& run, const ExprNode& node)
+{
+    return is_immediate(&node) && operand_const_value(run, *node.operand) == 0.0;
+}
+
+bool is_void_object(const TypeAttr& type)
+{
+    return !type.derivation && is_void_type(type);
+}
 
 const FunctionRec* designated_function(const ExprNode& node)
 {

@@ -16,6 +16,12 @@ struct CompileRun;
 // dropped is warned about alone in every use.
 enum class ConversionUse { kAssignment, kInitialValue, kReturn, kArgument };
 
+// Whether `node` is an immediate constant of value 0: the null pointer constant where a
+// pointer is converted or compared.
+bool is_zero_constant(CompileRun& run, const ExprNode& node);
+// Whether `type` is void itself (no pointer or array of it): what a void pointer leads to.
+bool is_void_object(const TypeAttr& type);
+
 // The function a name designates (with or without &) that no call has used; null for any
 // other node.
 const FunctionRec* designated_function(const ExprNode& node);
