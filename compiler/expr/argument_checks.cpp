@@ -3,7 +3,7 @@
 
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
-#include "expr/qualified_types.h"
+#include "expr/pointer_conversions.h"
 #include "expr/string_spaces.h"
 #include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
@@ -44,6 +44,12 @@ bool points_to_string_elements(const TypeAttr& type, bool wide)
     return is_string_element_type(base, wide);
 }
 
+// The conversion an assignment would make, as the argument's own.
+int converted(CompileRun& run, const TypeAttr& parameter, const ExprNode& argument)
+{
+    return pointer_conversion_check(run, parameter, argument, ConversionUse::kArgument) == 0;
+}
+
 int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& parameter, ExprNode& argument)
 {
     const LiteralValue* lit = node_literal(argument);
@@ -58,28 +64,24 @@ int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& para
         string_constant_set_space(run, pointee_space(run, parameter), argument);
         return 1;
     }
-    if (parameter_class == type_class::kPointer) {
-        if (operand_const_value(run, *argument.operand) != 0.0)
-            op_warning(run, msg::kNonportablePointer);
-        return 1;
-    }
+    if (parameter_class == type_class::kPointer)
+        return converted(run, parameter, argument);
     return parameter_class == type_class::kBasic || is_enumeration(parameter);
 }
 
+// A pointer (or array) argument for a pointer or array parameter: one that points into a
+// space the parameter cannot reach is suspicious too, unless either points to void.
 int address_argument(CompileRun& run, const TypeAttr& parameter, const ExprNode& argument, const TypeAttr& type)
 {
-    int argument_class = type_attr_class(type);
-    if (argument_class != type_class::kPointer && argument_class != type_class::kArray)
-        return 0;
-    bool differ = types_differ(run, parameter.baseType, type.baseType, parameter.derivation, type.derivation,
-                               CompareMode::kParameter) != 0;
-    int parameter_space = pointee_space(run, parameter);
-    int argument_space = node_pointee_space(run, &argument);
-    bool narrower = parameter_space != argument_space &&
-                    !(is_data_space(parameter_space) && is_data_space(argument_space));
-    if (differ || narrower || discards_pointee_qualifiers(run, parameter, type))
-        op_warning(run, msg::kSuspiciousPointerConversion);
-    return 1;
+    if (!points_to_void(parameter) && !points_to_void(type)) {
+        int parameter_space = pointee_space(run, parameter);
+        int argument_space = node_pointee_space(run, &argument);
+        bool narrower = parameter_space != argument_space &&
+                        !(is_data_space(parameter_space) && is_data_space(argument_space));
+        if (narrower)
+            op_warning(run, msg::kSuspiciousPointerConversion);
+    }
+    return converted(run, parameter, argument);
 }
 
 // A function's name, with or without "&": not a call's result (a call marks its reference),
@@ -105,23 +107,26 @@ int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* ar
         return 1;
     if (argument->kind == expr_kind::kConstant && node_literal(*argument))
         return constant_argument(run, parameter_class, parameter, *argument);
-    if (is_function_designator(*argument))
-        return parameter_class == type_class::kPointer || parameter_class == type_class::kFunction;
+    if (is_function_designator(*argument)) {
+        if (parameter_class == type_class::kPointer)
+            return converted(run, parameter, *argument);
+        return parameter_class == type_class::kFunction;
+    }
     const TypeAttr* type = node_type(argument);
     if (!type)
         return 0;
     int argument_class = type_attr_class(*type);
-    if (is_address_class(argument_class) && points_to_void(parameter))
-        return 1;
-    if (points_to_void(*type) && is_address_class(parameter_class))
-        return 1;
     if (argument_class == type_class::kBasic && is_void_type(*type))
         return 0;
     switch (parameter_class) {
     case type_class::kPointer:
     case type_class::kArray:
-        return address_argument(run, parameter, *argument, *type);
+        if (is_address_class(argument_class))
+            return address_argument(run, parameter, *argument, *type);
+        return (argument_class == type_class::kBasic || is_enumeration(*type)) && converted(run, parameter, *argument);
     case type_class::kBasic:
+        if (is_address_class(argument_class))
+            return converted(run, parameter, *argument);
         return argument_class == type_class::kBasic || is_enumeration(*type);
     case type_class::kAggregate:
         // An enumeration takes any arithmetic value, as an assignment to it does.

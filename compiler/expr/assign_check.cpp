@@ -5,6 +5,7 @@
 #include "codegen/operand_builders.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "expr/pointer_conversions.h"
 #include "expr/string_spaces.h"
 #include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
@@ -48,17 +49,16 @@ int bit_destination(int op, OperandType source)
     return msg::kBitAssignment;
 }
 
-int integer_destination(CompileRun& run, int op, const OperandDesc& destination, const OperandDesc& source)
+int integer_destination(CompileRun& run, int op, const ExprNode* destination, const ExprNode* source)
 {
-    if (is_bit_or_integer_code(source.typeCode))
+    OperandType s = source->operand->typeCode;
+    if (is_bit_or_integer_code(s))
         return 0;
-    if (is_floating_code(source.typeCode))
+    if (is_floating_code(s))
         return is_arith_assign(op) ? 0 : msg::kFloatingPointUse;
-    if (is_pointer_code(source.typeCode)) {
-        if (source.size > destination.size)
-            return msg::kNonportablePointer;
-        op_warning(run, msg::kIncompatiblePointerAssignment);
-        return 0;
+    if (is_pointer_code(s)) {
+        const TypeAttr* type = node_type(destination);
+        return type ? pointer_conversion_check(run, *type, *source, ConversionUse::kAssignment) : 0;
     }
     return msg::kRightValueType;
 }
@@ -87,27 +87,11 @@ bool same_tag(const ExprNode* a, const ExprNode* b)
 int pointer_from_pointer(CompileRun& run, const ExprNode* destination, const OperandDesc& d, const ExprNode* source,
                          const OperandDesc& s)
 {
-    if (source->kind == expr_kind::kConstant)
-        return 0;   // a string constant
     spaces_compatible(run, node_pointee_space(run, source), node_pointee_space(run, destination), false);
-    if (d.pointeeType == ot::kVoid || s.pointeeType == ot::kVoid)
-        return 0;
-    if (d.pointeeType == ot::kStruct && s.pointeeType == ot::kStruct)
-        return same_tag(destination, source) ? 0 : msg::kPointerAssignment;
     if (d.size < s.size)
         op_warning(run, msg::kSuspiciousPointerConversion);
-    const TypeAttr* dt = node_type(destination);
-    const TypeAttr* st = node_type(source);
-    if (!dt || !st)
-        return 0;
-    if (d.pointeeType == ot::kFunction || s.pointeeType == ot::kFunction) {
-        if (types_differ(run, dt->baseType, st->baseType, dt->derivation, st->derivation, CompareMode::kExpression))
-            op_warning(run, msg::kSuspiciousPointerAssignment);
-        return 0;
-    }
-    return types_differ(run, dt->baseType, st->baseType, dt->derivation, st->derivation, CompareMode::kExpression)
-               ? msg::kPointerAssignment
-               : 0;
+    const TypeAttr* type = node_type(destination);
+    return type ? pointer_conversion_check(run, *type, *source, ConversionUse::kAssignment) : 0;
 }
 
 int pointer_destination(CompileRun& run, int op, const ExprNode* destination, const OperandDesc& d,
@@ -117,17 +101,12 @@ int pointer_destination(CompileRun& run, int op, const ExprNode* destination, co
         return is_integer_code(s.typeCode) ? 0 : msg::kPointerAssignment;
     if (op != assign_op::kAssign)
         return msg::kPointerOperation;
-    if (s.addrKind == addr_kind::kAddressOfName || s.addrKind == addr_kind::kAddressOfLocal)
-        return 0;
-    if (s.typeCode == ot::kBit || s.typeCode == ot::kSignedChar || s.typeCode == ot::kUnsignedChar) {
-        op_warning(run, msg::kNonportablePointer);
-        return 0;
-    }
-    if (is_integer_code(s.typeCode)) {
-        if (!is_immediate(source) || operand_const_value(run, s) != 0.0)
-            op_warning(run, msg::kNonportablePointer);
-        return 0;
-    }
+    if (is_string_literal(source))
+        return 0;   // stored where the pointer points (move_string_to_destination)
+    const TypeAttr* type = node_type(destination);
+    if (s.addrKind == addr_kind::kAddressOfName || s.addrKind == addr_kind::kAddressOfLocal ||
+        is_bit_or_integer_code(s.typeCode))
+        return type ? pointer_conversion_check(run, *type, *source, ConversionUse::kAssignment) : 0;
     if (is_pointer_code(s.typeCode))
         return pointer_from_pointer(run, destination, d, source, s);
     return msg::kPointerAssignment;
@@ -141,7 +120,7 @@ int by_destination_type(CompileRun& run, const ExprNode* destination, const Oper
     if (dc == ot::kBit)
         return bit_destination(op, s.typeCode);
     if (is_integer_code(dc))
-        return integer_destination(run, op, d, s);
+        return integer_destination(run, op, destination, source);
     if (is_floating_code(dc))
         return floating_destination(run, op, dc, s.typeCode);
     if (dc == ot::kStruct)

@@ -8,7 +8,7 @@
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
-#include "expr/qualified_types.h"
+#include "expr/pointer_conversions.h"
 #include "expr/type_helpers.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
@@ -96,17 +96,20 @@ void convert_constant(CompileRun& run, ExprNode& node, const TypeAttr& target)
 
 namespace {
 
-int constant_compatible(CompileRun& run, int target_class, const TypeAttr& target, ExprNode& source, bool strict)
+// The conversion a return makes where a pointer is involved, as an assignment's; 0 refused.
+int converted(CompileRun& run, const TypeAttr& target, const ExprNode& source)
+{
+    return pointer_conversion_check(run, target, source, ConversionUse::kReturn) == 0;
+}
+
+int constant_compatible(CompileRun& run, int target_class, const TypeAttr& target, ExprNode& source)
 {
     const LiteralValue* lit = node_literal(source);
     if (lit->kind == literal_kind::kString)
         return target_class == type_class::kPointer || is_small_integer_base(basic_base_code(target)) ||
                basic_base_code(target) == base_code::kInt;
-    if (target_class == type_class::kPointer) {
-        if (strict && operand_const_value(run, *source.operand) != 0.0)
-            op_warning(run, msg::kNonportablePointer);
-        return 1;
-    }
+    if (target_class == type_class::kPointer)
+        return converted(run, target, source);
     if (target_class == type_class::kBasic) {
         convert_constant(run, source, target);
         return 1;
@@ -114,11 +117,13 @@ int constant_compatible(CompileRun& run, int target_class, const TypeAttr& targe
     return is_enumeration(target);
 }
 
-int function_compatible(int target_class, const TypeAttr& target)
+int function_compatible(CompileRun& run, int target_class, const TypeAttr& target, const ExprNode& source)
 {
-    if (target_class == type_class::kPointer || is_enumeration(target))
+    if (is_enumeration(target))
         return 1;
-    return target_class == type_class::kBasic && is_small_integer_base(basic_base_code(target));
+    bool takes_address = target_class == type_class::kPointer ||
+                         (target_class == type_class::kBasic && is_small_integer_base(basic_base_code(target)));
+    return takes_address && converted(run, target, source);
 }
 
 int value_compatible(CompileRun& run, int target_class, const TypeAttr& target, const ExprNode& source)
@@ -130,18 +135,14 @@ int value_compatible(CompileRun& run, int target_class, const TypeAttr& target, 
     bool source_address = source_class == type_class::kPointer || source_class == type_class::kArray;
     switch (target_class) {
     case type_class::kPointer:
-        if (source_class == type_class::kPointer) {
+        if (source_class == type_class::kPointer)
             spaces_compatible(run, node_pointee_space(run, &source), pointee_space(run, target), false);
-            if (discards_pointee_qualifiers(run, target, *type))
-                op_warning(run, msg::kSuspiciousPointerConversion);
-            return 1;
-        }
-        if (source_class == type_class::kArray)
-            return 1;
-        return is_enumeration(*type) || is_small_integer_base(basic_base_code(*type));
+        if (source_address || is_enumeration(*type) || is_small_integer_base(basic_base_code(*type)))
+            return converted(run, target, source);
+        return 0;
     case type_class::kBasic:
         if (source_address)
-            return is_small_integer_base(basic_base_code(target));
+            return is_small_integer_base(basic_base_code(target)) && converted(run, target, source);
         return source_class == type_class::kBasic || is_enumeration(*type);
     case type_class::kAggregate:
         if (is_enumeration(target))
@@ -324,7 +325,7 @@ ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, boo
         expr_free(run, node);
         return nullptr;
     }
-    int accepted = explicit_cast ? cast_compatible(run, wanted, node) : assign_compatible(run, wanted, node, false);
+    int accepted = explicit_cast ? cast_compatible(run, wanted, node) : assign_compatible(run, wanted, node);
     if (!accepted) {
         op_error(run, msg::kCastConversion);
         expr_free(run, node);
@@ -372,7 +373,7 @@ int cast_compatible(CompileRun& run, const TypeAttr& target, const ExprNode* nod
     return !strict_ansi(run) && same_tagged_type(target, *type);
 }
 
-int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source, bool strict)
+int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source)
 {
     if (!target.baseType || !source)
         return 0;
@@ -382,8 +383,8 @@ int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source,
     if (target_class == type_class::kBasic && is_void_type(target))
         return 1;
     if (source->kind == expr_kind::kConstant && node_literal(*source))
-        return constant_compatible(run, target_class, target, *source, strict);
+        return constant_compatible(run, target_class, target, *source);
     if (source->kind == expr_kind::kFunction)
-        return function_compatible(target_class, target);
+        return function_compatible(run, target_class, target, *source);
     return value_compatible(run, target_class, target, *source);
 }

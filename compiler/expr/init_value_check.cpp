@@ -8,6 +8,7 @@
 #include "diagnostics/initializer_messages.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
+#include "expr/pointer_conversions.h"
 #include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
 #include "model/type_compare.h"
@@ -40,6 +41,20 @@ int refuse_warned(CompileRun& run)
     return 0;
 }
 
+// The conversion an assignment would make; an address wider than the integer it is given to
+// is refused with the warning.
+int converted(CompileRun& run, const TypeAttr& target, const ExprNode& source)
+{
+    int refused = pointer_conversion_check(run, target, source, ConversionUse::kInitialValue);
+    if (refused == msg::kNonportablePointer)
+        return refuse_warned(run);
+    if (refused) {
+        op_error(run, refused);
+        return 0;
+    }
+    return 1;
+}
+
 int constant_value(CompileRun& run, const TypeAttr& target, ExprNode& source)
 {
     int cls = type_attr_class(target);
@@ -50,11 +65,8 @@ int constant_value(CompileRun& run, const TypeAttr& target, ExprNode& source)
     }
     if (node_literal(source)->kind == literal_kind::kString)
         return is_char_address_type(target) ? 1 : refuse_warned(run);
-    if (cls == type_class::kPointer) {
-        if (operand_const_value(run, *source.operand) != 0.0)
-            op_warning(run, msg::kNonportablePointer);
-        return 1;
-    }
+    if (cls == type_class::kPointer)
+        return converted(run, target, source);
     if (cls == type_class::kBasic) {
         // A bit has no literal of its own: the entry takes the value's lowest bit.
         if (basic_base_code(target) != base_code::kBit)
@@ -66,37 +78,14 @@ int constant_value(CompileRun& run, const TypeAttr& target, ExprNode& source)
     return refuse_warned(run);
 }
 
-// A function's name, with or without "&", that no call has used.
-const FunctionRec* designated_function(const ExprNode& source)
-{
-    if (source.kind != expr_kind::kFunction)
-        return nullptr;
-    const auto* ref = static_cast<const FuncRef*>(source.payload);
-    if (!ref || ref->flags != 0)   // a call marks its reference: its result is no function
-        return nullptr;
-    return ref->function;
-}
-
-// The address of `f` for a pointer: a pointer to another function type, or a function not in
-// CODE, is suspicious.
-int function_value(CompileRun& run, const TypeAttr& target, const FunctionRec& f)
+// The address of `f` for a pointer; a function not in CODE is suspicious.
+int function_value(CompileRun& run, const TypeAttr& target, const ExprNode& source, const FunctionRec& f)
 {
     if (type_attr_class(target) != type_class::kPointer)
         return refuse_warned(run);
-    TypeAttr t = pointed_to_type(target);   // the function type, behind typedef names too
-    const DerivNode* node = points_to_function(target) ? t.derivation : nullptr;
-    bool in_code = f.memSpace == space::kNone || f.memSpace == space::kCode;
-    bool differ = !node;
-    if (node) {
-        // The comparison of the return types warns about a difference itself.
-        const FunctionRec* wanted = node->function;
-        BaseTypeRec* base = wanted && wanted->returnBase ? wanted->returnBase : t.baseType;
-        DerivNode* rest = wanted && wanted->returnBase ? wanted->returnDerivation : node->next;
-        if (types_differ(run, base, f.returnBase, rest, f.returnDerivation, CompareMode::kExpression))
-            return 1;
-        differ = wanted && wanted->prototype && f.prototype && params_differ(run, wanted->params, f.params);
-    }
-    if (differ || !in_code)
+    if (!converted(run, target, source))
+        return 0;
+    if (f.memSpace != space::kNone && f.memSpace != space::kCode)
         op_warning(run, msg::kSuspiciousPointerConversion);
     return 1;
 }
@@ -123,9 +112,9 @@ bool points_to_void(const TypeAttr& t)
     return is_void_type(base);
 }
 
-// The comparison warns about derivations or bases that differ; the value is taken all the
-// same, as an assignment takes it. A pointer to void goes with any address.
-int pointer_target(CompileRun& run, const TypeAttr& target, const TypeAttr& type)
+// A place whose type a typedef name gives: the comparison warns about derivations or bases
+// that differ; the value is taken all the same. A pointer to void goes with any address.
+int typedef_target(CompileRun& run, const TypeAttr& target, const TypeAttr& type)
 {
     TypeAttr t = type_attr_resolve(target);
     TypeAttr s = type_attr_resolve(type);
@@ -135,17 +124,11 @@ int pointer_target(CompileRun& run, const TypeAttr& target, const TypeAttr& type
     return 1;
 }
 
-int basic_target(CompileRun& run, const TypeAttr& target, const TypeAttr& type, const OperandDesc& source,
+int basic_target(CompileRun& run, const TypeAttr& target, const TypeAttr& type, const ExprNode& source,
                  int source_class)
 {
-    if (source_class == type_class::kPointer || source_class == type_class::kArray) {
-        OperandDesc place{};
-        operand_type_from(run, place, target);
-        if (source.size > place.size)
-            return refuse_warned(run);
-        op_warning(run, msg::kIncompatiblePointerAssignment);
-        return 1;
-    }
+    if (source_class == type_class::kPointer || source_class == type_class::kArray)
+        return converted(run, target, source);
     if (source_class == type_class::kBasic || is_enumeration(type)) {
         // A void value (a call of a void function) has nothing to initialize with, as a
         // constant cast to void has not.
@@ -173,11 +156,11 @@ int address_value(CompileRun& run, const TypeAttr& target, const ExprNode& sourc
         return refuse_warned(run);
     int target_class = type_attr_class(target);
     if (target_class == type_class::kPointer)
-        return pointer_target(run, target, *type);
+        return converted(run, target, source);
     if (target_class == type_class::kAggregate && !is_plain_aggregate(target))
-        return pointer_target(run, target, *type);
+        return typedef_target(run, target, *type);
     if (target_class == type_class::kBasic)
-        return basic_target(run, target, *type, *source.operand, source_class);
+        return basic_target(run, target, *type, source, source_class);
     return refuse_warned(run);
 }
 
@@ -191,7 +174,7 @@ int init_value_check(CompileRun& run, const TypeAttr& target, ExprNode*& source,
     if (source->kind == expr_kind::kConstant && node_literal(*source))
         accepted = constant_value(run, target, *source);
     else if (const FunctionRec* f = designated_function(*source))
-        accepted = function_value(run, target, *f);
+        accepted = function_value(run, target, *source, *f);
     else
         accepted = address_value(run, target, *source, is_static);
     if (accepted && source->castType)

@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "expr/operator_messages.h"
+#include "expr/object_types.h"
 #include "expr/operator_support.h"
+#include "expr/pointer_conversions.h"
+#include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
 #include "model/type_compare.h"
 #include "run.h"
@@ -53,6 +56,52 @@ void compare_pointers(CompileRun& run, const ExprNode* a, const ExprNode* b, int
         op_warning(run, other_warning);
 }
 
+// What a pointer operand leads to, typedef names looked through; false for an operand whose
+// type is unknown.
+bool pointee_type_of(CompileRun& run, const ExprNode& operand, TypeAttr& pointee)
+{
+    const TypeAttr* type = node_type(&operand);
+    if (!type)
+        return false;
+    QuietReports quiet(run);   // the rules of spaces the typing asks report where code is made
+    pointee = pointed_to_type(value_type(run, *type));
+    return true;
+}
+
+bool is_array(const TypeAttr& type)
+{
+    return type.derivation && type.derivation->kind == deriv_kind::kArray;
+}
+
+bool is_unsized_array(const TypeAttr& type)
+{
+    return is_array(type) && type.derivation->arg == 0;
+}
+
+// Whether a comparison of two pointers breaks the rules of C where compare_pointers finds
+// nothing to say: an order needs two objects both complete or both not, of one type (no
+// function, no void beside another type, no array of unknown size beside a sized one); an
+// equality takes a function pointer with a void pointer only as the null pointer constant.
+bool pointer_relation_breaks_rules(CompileRun& run, int tree_op, const ExprNode& left, const ExprNode& right)
+{
+    TypeAttr a;
+    TypeAttr b;
+    if (!pointee_type_of(run, left, a) || !pointee_type_of(run, right, b))
+        return false;
+    bool function_a = is_function_type(a);
+    bool function_b = is_function_type(b);
+    bool void_a = is_void_object(a);
+    bool void_b = is_void_object(b);
+    if (tree_op <= kEqualityLast) {
+        const ExprNode& void_side = void_a ? left : right;
+        bool null_pointer = is_zero_constant(run, void_side);
+        return ((function_a && void_b) || (void_a && function_b)) && !null_pointer;
+    }
+    if ((function_a && function_b) || void_a != void_b)
+        return true;
+    return is_array(a) && is_array(b) && is_unsized_array(a) != is_unsized_array(b);
+}
+
 // The code a logical operand is judged by. An element or member not yet loaded holds its
 // address: a structure there is a structure here. Every other element is accepted through its
 // address's code as its loaded value would be (an array element decays to its address).
@@ -67,7 +116,7 @@ OperandType value_code(const ExprNode* node)
 // any other comparison with an integer is taken, warned about as its assignment is (359).
 int pointer_with_integer(CompileRun& run, int tree_op, const ExprNode& integer)
 {
-    bool null_constant = is_immediate(&integer) && operand_const_value(run, *integer.operand) == 0.0;
+    bool null_constant = is_zero_constant(run, integer);
     if (!null_constant || tree_op > kEqualityLast)
         op_warning(run, msg::kNonportablePointer);
     return 1;
@@ -104,6 +153,8 @@ int expr_relation_check(CompileRun& run, int tree_op, const ExprNode* left, cons
     }
     if (is_pointer_code(l) && is_pointer_code(r)) {
         compare_pointers(run, left, right, msg::kIncompatiblePointerComparison, msg::kSuspiciousPointerComparison);
+        if (pointer_relation_breaks_rules(run, tree_op, *left, *right))
+            op_warning(run, msg::kSuspiciousPointerComparison);
         return 1;
     }
     op_error(run, msg::kRelationType);
@@ -147,6 +198,12 @@ int expr_conditional_check(CompileRun& run, const ExprNode* first, const ExprNod
         return 1;
     if (is_pointer_code(a) && is_pointer_code(b))
         compare_pointers(run, first, second, msg::kSuspiciousPointerConversion, 0);
+    // A pointer meets an integer only as the null pointer constant, as in its assignment.
+    const ExprNode* integer = is_pointer_code(a) && is_integer_code(b)   ? second
+                            : is_integer_code(a) && is_pointer_code(b) ? first
+                                                                       : nullptr;
+    if (integer && !is_zero_constant(run, *integer))
+        op_warning(run, msg::kNonportablePointer);
     const OperandDesc& l = *first->operand;
     const OperandDesc& r = *second->operand;
     bool void_near_pointer = a == ot::kNearPointer && l.pointeeType == ot::kVoid &&

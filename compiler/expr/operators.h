@@ -94,9 +94,9 @@ ExprNode* expr_cast(CompileRun& run, ExprNode* node, const TypeAttr& target, boo
 
 // `op` is an assign_op; `facts` tell of the destination.
 int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* source, const ObjectFacts& facts);
-// Implicit conversion of `source` to `target`; constants are converted in place. With
-// `strict` a non-zero constant given to a pointer is warned about.
-int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source, bool strict);
+// Implicit conversion of `source` to `target`, as a return value is converted; constants are
+// converted in place.
+int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source);
 // An explicit cast: to void from anything, else to a scalar type from a scalar value; the
 // dialect also takes a structure or a union cast to its own type.
 int cast_compatible(CompileRun& run, const TypeAttr& target, const ExprNode* node);

@@ -22,9 +22,9 @@ int pointer_qualifiers(const DerivNode& pointer)
     return (pointer.arg == 1 ? qualifier::kConst : 0) | (pointer.volatileFlag == 2 ? qualifier::kVolatile : 0);
 }
 
-BaseTypeRec* qualified_base(CompileRun& run, BaseTypeRec* base, int qualifiers)
+// `base` with exactly the `wanted` qualifiers: itself when it has them.
+BaseTypeRec* base_with_qualifiers(CompileRun& run, BaseTypeRec* base, int wanted)
 {
-    int wanted = base_qualifiers(base) | qualifiers;
     if (!base || wanted == base_qualifiers(base))
         return base;
     if (base->kind == base_kind::kBasic) {
@@ -39,6 +39,11 @@ BaseTypeRec* qualified_base(CompileRun& run, BaseTypeRec* base, int qualifiers)
     copy->isConst = (wanted & qualifier::kConst) ? 1 : 0;
     copy->isVolatile = (wanted & qualifier::kVolatile) ? 2 : 0;
     return copy;
+}
+
+BaseTypeRec* qualified_base(CompileRun& run, BaseTypeRec* base, int qualifiers)
+{
+    return base_with_qualifiers(run, base, base_qualifiers(base) | qualifiers);
 }
 
 // The qualifiers written on the typedef names `type` is looked through by type_attr_resolve.
@@ -58,7 +63,56 @@ int qualifiers_of_names(const TypeAttr& type)
     return qualifiers;
 }
 
-// The qualifiers of what a pointer or array of `type` leads to; none for any other type.
+// What a pointer of `type` leads to, typedef names looked through with their qualifiers;
+// false for a type that is no pointer.
+bool pointee_of(CompileRun& run, const TypeAttr& type, TypeAttr& pointee)
+{
+    TypeAttr t = type_attr_resolve(type);
+    if (!t.derivation || t.derivation->kind != deriv_kind::kPointer)
+        return false;
+    pointee = t;
+    pointee.derivation = t.derivation->next;
+    pointee = resolved_with_qualifiers(run, pointee);
+    return true;
+}
+
+// `pointer` leading to `pointee` instead: a copy of its own node.
+TypeAttr leading_to(CompileRun& run, const TypeAttr& pointer, const TypeAttr& pointee)
+{
+    TypeAttr t = type_attr_resolve(pointer);
+    t.derivation = made_derivation(run, t.derivation, pointee.derivation);
+    t.baseType = pointee.baseType;
+    return t;
+}
+
+// `type` whose object (its base, or the pointer node its arrays lead to) has exactly the
+// `wanted` qualifiers.
+TypeAttr with_object_qualifiers(CompileRun& run, const TypeAttr& type, int wanted)
+{
+    TypeAttr t = type;
+    const DerivNode* element = t.derivation;
+    while (element && element->kind == deriv_kind::kArray)
+        element = element->next;
+    if (!element) {
+        t.baseType = base_with_qualifiers(run, t.baseType, wanted);
+        return t;
+    }
+    if (element->kind != deriv_kind::kPointer || pointer_qualifiers(*element) == wanted)
+        return t;
+    DerivNode** link = &t.derivation;
+    for (;;) {
+        *link = made_derivation(run, *link, (*link)->next);
+        if ((*link)->kind == deriv_kind::kPointer)
+            break;
+        link = &(*link)->next;
+    }
+    (*link)->arg = (wanted & qualifier::kConst) ? 1 : 0;
+    (*link)->volatileFlag = (wanted & qualifier::kVolatile) ? 2 : 0;
+    return t;
+}
+
+}  // namespace
+
 int pointee_qualifiers(CompileRun& run, const TypeAttr& type)
 {
     TypeAttr t = resolved_with_qualifiers(run, type);
@@ -68,7 +122,24 @@ int pointee_qualifiers(CompileRun& run, const TypeAttr& type)
     return object_qualifiers(resolved_with_qualifiers(run, t));
 }
 
-}  // namespace
+TypeAttr pointee_qualified(CompileRun& run, const TypeAttr& pointer, int qualifiers)
+{
+    TypeAttr pointee;
+    if (qualifiers == 0 || !pointee_of(run, pointer, pointee))
+        return pointer;
+    int had = object_qualifiers(pointee);
+    if ((had | qualifiers) == had)
+        return pointer;
+    return leading_to(run, pointer, with_object_qualifiers(run, pointee, had | qualifiers));
+}
+
+TypeAttr pointee_unqualified(CompileRun& run, const TypeAttr& pointer)
+{
+    TypeAttr pointee;
+    if (!pointee_of(run, pointer, pointee))
+        return type_attr_resolve(pointer);
+    return leading_to(run, pointer, with_object_qualifiers(run, pointee, 0));
+}
 
 int object_qualifiers(const TypeAttr& type)
 {
@@ -117,7 +188,26 @@ TypeAttr resolved_with_qualifiers(CompileRun& run, const TypeAttr& type)
     return qualified_type(run, type_attr_resolve(type), qualifiers_of_names(type));
 }
 
-bool discards_pointee_qualifiers(CompileRun& run, const TypeAttr& target, const TypeAttr& source)
+bool has_const_member(CompileRun& run, const TypeAttr& type, int depth)
 {
-    return (pointee_qualifiers(run, source) & ~pointee_qualifiers(run, target)) != 0;
+    TypeAttr t = type_attr_resolve(type);
+    while (t.derivation && t.derivation->kind == deriv_kind::kArray) {   // a member array of structures
+        t.derivation = t.derivation->next;
+        if (!t.derivation)
+            t = type_attr_resolve(t);
+    }
+    bool tagged = !t.derivation && t.baseType && t.baseType->kind == base_kind::kComplex &&
+                  (t.baseType->code == complex_code::kStruct || t.baseType->code == complex_code::kUnion);
+    const auto* tag = tagged ? static_cast<const TagInfo*>(t.baseType->detail) : nullptr;
+    if (!tag || depth >= kMaxNames)
+        return false;
+    for (const MemberRec* m = tag->members; m; m = m->next) {
+        TypeAttr member{};
+        member.baseType = m->baseType;
+        member.derivation = m->derivation;
+        if ((object_qualifiers(resolved_with_qualifiers(run, member)) & qualifier::kConst) ||
+            has_const_member(run, member, depth + 1))
+            return true;
+    }
+    return false;
 }

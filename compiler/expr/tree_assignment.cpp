@@ -98,7 +98,7 @@ void tree_walk_assignment(CompileRun& run, int mode, TreeNode* node)
     int op = node->op;
     TreeNode* left = std::exchange(node->left, nullptr);
     bool typed = tree_typed(left);
-    ObjectFacts facts = typed ? tree_object_facts(*left) : ObjectFacts{};
+    ObjectFacts facts = typed ? tree_object_facts(run, *left) : ObjectFacts{};
     ExprNode* source = tree_walk_value(run, tree_mode::kValue, std::exchange(node->right, nullptr));
     if (source && !expr_load(run, source))
         expr_free(run, source);

@@ -12,6 +12,7 @@
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
+#include "expr/qualified_types.h"
 #include "expr/tree_parts.h"
 #include "expr/tree_types.h"
 #include "expr/tree_walk.h"
@@ -49,8 +50,20 @@ ExprNode* branch_value(CompileRun& run, TreeNode* branch)
     return value;
 }
 
-// The chosen branch node becomes the value in the result registers.
-ExprNode* result_node(CompileRun& run, ExprNode* chosen, const OperandDesc& result)
+// What the pointees of two pointer branches are qualified with together; 0 unless both
+// branches are pointers.
+int pointee_qualifiers_of_both(CompileRun& run, const ExprNode& first, const ExprNode& second)
+{
+    const TypeAttr* a = node_type(&first);
+    const TypeAttr* b = node_type(&second);
+    if (!a || !b || !is_pointer_code(node_code(&first)) || !is_pointer_code(node_code(&second)))
+        return 0;
+    return pointee_qualifiers(run, *a) | pointee_qualifiers(run, *b);
+}
+
+// The chosen branch node becomes the value in the result registers. Of two pointers, the
+// result leads to what both lead to qualified as either is: k ? p : cp points to const.
+ExprNode* result_node(CompileRun& run, ExprNode* chosen, const OperandDesc& result, int qualifiers)
 {
     ExprNode* value = expr_to_value(run, chosen, nullptr);
     if (!value)
@@ -59,6 +72,8 @@ ExprNode* result_node(CompileRun& run, ExprNode* chosen, const OperandDesc& resu
     held.name = nullptr;
     replace_operand(run, *value, held, nullptr);
     expr_promote_result(run, value);
+    if (qualifiers && value->type)
+        *value->type = pointee_qualified(run, *value->type, qualifiers);
     return value;
 }
 
@@ -232,10 +247,11 @@ void tree_walk_conditional(CompileRun& run, int mode, TreeNode* node)
     }
     OperandDesc result = join_branches(run, *first, *second, past, place, second_type);
     mark_register(run, take_call_result(result));   // each branch freed it for the other
+    int qualifiers = pointee_qualifiers_of_both(run, *first, *second);
     ExprNode* keep = chosen == 2 ? std::exchange(second, nullptr) : std::exchange(first, nullptr);
     expr_free(run, first);
     expr_free(run, second);
-    node->expr = result_node(run, keep, result);
+    node->expr = result_node(run, keep, result, qualifiers);
     node->state = node->expr ? tree_state::kValue : tree_state::kNothing;
     // A structure nobody takes leaves its room, as a call's unused structure result does.
     if (node->expr && mode == tree_mode::kDiscard && result.typeCode == operand_type::kStruct)

@@ -54,7 +54,7 @@ ExprNode* incdec_operand(CompileRun& run, TreeNode* node)
 void walk_incdec(CompileRun& run, int mode, TreeNode* node)
 {
     bool typed = tree_typed(node->left);
-    ObjectFacts facts = typed ? tree_object_facts(*node->left) : ObjectFacts{};
+    ObjectFacts facts = typed ? tree_object_facts(run, *node->left) : ObjectFacts{};
     ExprNode* operand = incdec_operand(run, node);
     if (operand && !typed) {
         tree_internal_error(run, kPlaceUntypedStep);

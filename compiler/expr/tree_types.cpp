@@ -108,6 +108,8 @@ void type_conditional(CompileRun& run, TreeNode& node)
         node.type = usual_arithmetic_type(run, first, node.left->field, second, node.right->field);
     else if (tree_conditional_takes_second_pointer(run, node))
         node.type = second;
+    else if (is_pointer_type_attr(first) && is_pointer_type_attr(second))
+        node.type = pointee_qualified(run, first, pointee_qualifiers(run, second));   // both arms' qualifiers
     else if (is_pointer_type_attr(first))
         node.type = first;
     else if (is_struct_or_union(first) && is_struct_or_union(second))
@@ -349,11 +351,12 @@ bool tree_typed(const TreeNode* node)
     return typed(node);
 }
 
-ObjectFacts tree_object_facts(const TreeNode& node)
+ObjectFacts tree_object_facts(CompileRun& run, const TreeNode& node)
 {
     ObjectFacts facts;
     facts.lvalue = node.lvalue;
-    facts.is_const = node.lvalue && is_const_object(node.type);
+    // A structure with a const member is no object to store into as a whole either.
+    facts.is_const = node.lvalue && (is_const_object(node.type) || has_const_member(run, node.type));
     facts.cast = node.op == tree_op::kCast;
     return facts;
 }

@@ -26,7 +26,7 @@ bool tree_conditional_takes_second_pointer(CompileRun& run, const TreeNode& cond
 // Whether the node has a type.
 bool tree_typed(const TreeNode* node);
 // What a typed node tells of the object it designates, for a store into it or a step of it.
-ObjectFacts tree_object_facts(const TreeNode& node);
+ObjectFacts tree_object_facts(CompileRun& run, const TreeNode& node);
 
 // Whether the node selects a bit field, a member of a structure or a union.
 bool tree_selects_bit_field(const TreeNode& node);

@@ -56,7 +56,7 @@ void return_value(CompileRun& run, FunctionRec& f, ExprNode* value)
     TypeAttr type = return_type(f);
     if (!expr_load(run, value) || !value->operand)
         return;
-    if (!assign_compatible(run, type, value, false)) {
+    if (!assign_compatible(run, type, value)) {
         report_diagnostic(run, kIncompatibleReturn, DiagnosticKind::kError);
         return;
     }

@@ -7,8 +7,10 @@
 // converted to the switch's type, void beside other parameters, divisions by a zero constant
 // in constant expressions, casts to types that are no scalars, & of what has no address C lets
 // it take, declarations that declare nothing or qualify twice, and operands whose types are
-// not complete. The dialect's own forms that C refuses draw warnings, and errors under
-// /Gnocext.
+// not complete; the qualifiers ?: gives its pointer result, structures with const members
+// assigned, the conversions of assignments, initial values and returns that a call's argument
+// draws a message for, and pointers compared against C's rules. The dialect's own forms that
+// C refuses draw warnings, and errors under /Gnocext.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,6 +75,39 @@ const ConstraintCase kConstraintCases[] = {
     {"typedef unsigned char u8;\nvoid take(u8 *q);\nvoid pass(const u8 *p, u8 *w)\n{\n"
      "take(p);\ntake(w);\n}",
      {{5, 8}}},
+    // Of two pointer arms, ?: leads to what both lead to qualified as either is: a store through
+    // it draws 329 whichever arm is const, and its conversion to int * draws 8, as cp's does; a
+    // pointer arm meets an integer only as the null pointer constant, as in p = 5 (359).
+    {"void take(int *q);\nvoid f(int k, int *p, const int *cp)\n{\nint *q = k ? p : cp;\n"
+     "*(k ? p : cp) = 1;\ntake(k ? p : cp);\nq = k ? p : 5;\nq = k ? 5 : p;\nq = k ? p : 0;\n"
+     "*(k ? cp : p) = 1;\n}",
+     {{4, 8}, {5, 329}, {6, 8}, {7, 359}, {8, 359}, {10, 329}}},
+    // A structure with a const member, at any depth, is stored into as a whole neither directly
+    // nor through a pointer: as its member alone draws 329. Its initial value is no store.
+    {"struct T { const int c; int d; };\nstruct W { struct T t[2]; };\nstruct T s1, s2;\nstruct W w1, w2;\n"
+     "void f(struct T *a, struct T *b)\n{\n*a = *b;\ns1 = s2;\nw1 = w2;\ns1.c = 2;\n{ struct T s3 = s1; }\n}",
+     {{7, 329}, {8, 329}, {9, 329}, {10, 329}}},
+    // The qualifiers an argument may not drop, nor may an assignment, an initial value or a
+    // return: a const array, the address of a const or volatile structure, a const void *.
+    {"struct U { int m; };\nvoid f2(void) { const int a[3] = { 1 }; int *q; q = a; }\n"
+     "void f3(void) { const int a[3] = { 1 }; int *q = a; }\nint *f4(void) { static const int a[3] = { 1 }; return a; }\n"
+     "void f5(void) { const struct U u = { 1 }; struct U *q; q = &u; }\n"
+     "void f6(void) { volatile struct U v; struct U *q = &v; }\nvoid f7(const void *bar) { const char **foo = bar; }",
+     {{2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}}},
+    // Returns convert as assignments do: a pointer for an int (17), an int for a pointer (359);
+    // a function's address for a pointer to another function type or to an object draws 8.
+    {"int func(int x);\nvoid recv(int (*funcptr)(double x));\nvoid vf(int, ...);\nvoid f(void);\n"
+     "void *v5;\nchar *c5;\nint f1(int *a) { return a; }\nint *f2(int i) { return i; }\n"
+     "void call(void) { recv(func); }\nvoid g1(void) { int (*x)(); x = vf; }\nvoid g2(void) { v5 = f; }\n"
+     "void g3(void) { c5 = &f; }",
+     {{7, 17}, {8, 359}, {9, 8}, {10, 8}, {11, 8}, {12, 8}}},
+    // Pointers ordered must lead to objects, both complete or both not, of one type; a function
+    // pointer equals a void pointer only as the null pointer constant. As int * < long * draws 10.
+    {"int f1(int (*p)[], int (*q)[3]) { return p < q; }\nint f2(int *z) { return z >= (void *)0; }\n"
+     "int f3(void (*p)(void), void (*q)(void)) { return p < q; }\n"
+     "int f4(void (*p)(void), void *v) { return p == v; }\nint f5(int *p, long *q) { return p < q; }\n"
+     "int f6(void (*p)(void)) { return p == (void *)0 && p != 0; }",
+     {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}}},
     // The member of a structure value is no object: as (c ? s : t).m draws 355.
     {"struct S { int m; };\nstruct S s, t;\nstruct S get(void);\nvoid f(int a, int c)\n{\n(a, s).m = 3;\n"
      "(s = t).m = 3;\nget().m = 3;\n(c ? s : t).m = 3;\n}",

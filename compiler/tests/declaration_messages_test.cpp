@@ -209,11 +209,12 @@ TEST(DeclarationMessages, QualifiersOfTypedefNamesAreNotDiscardedSilently)
     CompileFixture f;
     f.compile(unit("typedef const unsigned char cu8; void f(void) { cu8 *p = 0; unsigned char *q; q = p; }"));
     EXPECT_EQ(f.host.numbers(), (std::vector<int>{8}));
+    // A volatile dropped draws 8 as a const does, in an assignment as in an argument.
     CompileFixture g;
     EXPECT_EQ(g.compile(unit("typedef volatile unsigned char vu8;"
                              " void f(void) { vu8 *p = 0; unsigned char *q; q = p; }")),
-              2);
-    EXPECT_EQ(g.host.numbers(), (std::vector<int>{8, 356}));
+              1);
+    EXPECT_EQ(g.host.numbers(), (std::vector<int>{8}));
 }
 
 // Widths outside the unit are refused but the fields still take their initial values: the

@@ -60,7 +60,7 @@ protected:
     {
         CompileRun& run = *run_;
         TreeNode* tree = tree_leaf(run, leaf(text));
-        ObjectFacts facts = tree_object_facts(*tree);
+        ObjectFacts facts = tree_object_facts(run, *tree);
         tree_free(run, tree);
         return facts;
     }
