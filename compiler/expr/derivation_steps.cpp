@@ -19,6 +19,23 @@ void keep_first_derivation_in(CompileRun& run, TypeAttr& type, int kept_in)
     type.derivation->memSpace = kept_in;
 }
 
+void place_pointers_at(CompileRun& run, TypeAttr& type, int reach)
+{
+    const DerivNode* pointer = type.derivation;
+    while (pointer && pointer->kind == deriv_kind::kArray)
+        pointer = pointer->next;
+    if (reach == distance::kNone || !pointer || pointer->kind != deriv_kind::kPointer ||
+        pointer->distance != distance::kNone)
+        return;
+    DerivNode** link = &type.derivation;
+    while (*link != pointer) {
+        *link = made_derivation(run, *link, (*link)->next);
+        link = &(*link)->next;
+    }
+    *link = made_derivation(run, pointer, pointer->next);
+    (*link)->distance = reach;
+}
+
 void take_named_array(CompileRun& run, TypeAttr& type)
 {
     if (type.derivation)

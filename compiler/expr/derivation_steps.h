@@ -11,6 +11,11 @@ struct TypeAttr;
 // kept in (among the typing's records, expr/made_types.h).
 void keep_first_derivation_in(CompileRun& run, TypeAttr& type, int kept_in);
 
+// The pointers a type holds (the type itself a pointer, or an array of pointers) lie at
+// `reach` where the type's pointer node names no distance: the chain is copied up to that node
+// (among the typing's records), which takes it.
+void place_pointers_at(CompileRun& run, TypeAttr& type, int reach);
+
 // A type that is a typedef name of an array type becomes that array type (with the qualifiers
 // written on the names), so that the value of that type stands for the array's address as any
 // array does.

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "declare/decl_context.h"
 #include "declare/declaration_actions.h"
@@ -44,14 +45,21 @@ long attribute_tree_value(CompileRun& run, TreeNode* node)
     return attribute_value(run, tree_value(run, node));
 }
 
-// &"..." is the address of the string's array, not of its first character; the value the tree
-// gives is the same address, so the item keeps which of the two it was written as.
+// &"..." is the address of the string's array, not of its first character, at the same
+// address: the item is the string itself, and keeps which of the two it was written as, so
+// that the initializer places the string as it places one given by its elements' address.
 InitNode* init_tree_item(CompileRun& run, TreeNode* node)
 {
     bool string_address = node && node->op == tree_op::kAddress && node->left &&
                           node->left->op == tree_op::kLeaf && node->left->expr &&
                           node_literal(*node->left->expr) &&
                           node_literal(*node->left->expr)->kind == literal_kind::kString;
+    if (string_address) {
+        TreeNode* string = std::exchange(node->left, nullptr);
+        string->parent = nullptr;
+        tree_free(run, node);
+        node = string;
+    }
     InitNode* item = init_item(run, tree_value(run, node));
     if (item)
         item->stringAddress = string_address;
