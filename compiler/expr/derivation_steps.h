@@ -21,7 +21,13 @@ void place_pointers_at(CompileRun& run, TypeAttr& type, int reach);
 // array does.
 void take_named_array(CompileRun& run, TypeAttr& type);
 
-// The node's type with its first derivation removed: the element or pointed-to object, in the
-// space the pointer or array reaches. A pointer element keeps its own target space and is
-// kept where its '*' says, else where the array or the pointer stepped through puts it.
+// The type's first derivation (a pointer's or an array's) removed: the element or pointed-to
+// object, in the space the pointer or array reaches. A pointer element keeps its own target
+// space and is kept where its '*' says, else where the array or the pointer stepped through
+// puts it. The one step of the typing (element_type) and of the builders (expr_step_into);
+// the size is left to the caller.
+void step_past_first_derivation(CompileRun& run, TypeAttr& type);
+
+// The node's type stepped past its first derivation (step_past_first_derivation), with the
+// size of what it reaches.
 void expr_step_into(CompileRun& run, ExprNode& value);

@@ -164,16 +164,7 @@ bool element_type(CompileRun& run, const TypeAttr& type, TypeAttr& element)
         element.size = 0;
         return true;
     }
-    bool array = first->kind == deriv_kind::kArray;
-    int target_space = pointee_space(run, t);
-    int kept_in = array ? first->memSpace : target_space;
-    t.derivation = first->next;
-    take_named_array(run, t);
-    bool pointer_element = t.derivation && t.derivation->kind == deriv_kind::kPointer;
-    if (!pointer_element)
-        t.memSpace = target_space;
-    else if (t.derivation->memSpace == space::kNone && kept_in != space::kNone)
-        keep_first_derivation_in(run, t, kept_in);
+    step_past_first_derivation(run, t);
     if (!t.derivation)
         t = resolved_with_qualifiers(run, t);
     t.size = quiet_type_size(run, t);
