@@ -169,7 +169,9 @@ void operand_type_from(CompileRun& run, OperandDesc& d, const TypeAttr& given)
         type_pointer_operand(run, d, type, pointer_is_far(run, type));
         break;
     case type_class::kArray: {
-        bool far = far_in_data_model(run, type.distance);
+        // The address of the first element, as near or far as the array lies: for an array of
+        // pointers that is the pointers' own place, not what they point to.
+        bool far = far_in_data_model(run, type_distance(run, type));
         type_pointer_operand(run, d, type, far);
         d.size = far ? 4 : 2;
         break;

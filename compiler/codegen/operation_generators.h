@@ -40,6 +40,10 @@ OperandDesc bitfield_extract(CompileRun& run, OperandDesc d);
 bool gen_field_compared(CompileRun& run, GenOp relation, OperandDesc& field, OperandDesc& other);
 // The type of the value bitfield_extract gives: a field's promoted type, another operand's own.
 OperandType bitfield_value_type(const CompileRun& run, const OperandDesc& d);
+// The code a bit field of `code` (3 or 4) and `width` bits is read as, with or without the
+// integral promotions; any other code as it is. The one rule of a field's value, which the
+// typing of expressions takes too.
+OperandType field_value_code(bool ansi_promotion, OperandType code, int width);
 // A bit field (or a pointer to one) retyped to its 16-bit unit; no code.
 OperandDesc bitfield_base_operand(OperandDesc d);
 // Moves the stack pointer by `n` bytes (positive: releases them) and the push depth with it.
@@ -55,6 +59,11 @@ inline OperandDesc math_of(CompileRun& run, GenOp op, const OperandDesc& left, c
     return gen_math_op(run, op, &left, &right);
 }
 void balance_types(CompileRun& run, OperandDesc& left, OperandDesc& right);
+// The code balance_types converts two operands to, the usual arithmetic conversions of their
+// (promoted) codes: the first of C's ranks either has, or a bit where the other operand is a
+// char or int constant 0 or 1; kNone for two bits or codes of no rank. The one rule of a
+// common type, which the typing of expressions takes too.
+OperandType balanced_type(const OperandDesc& left, const OperandDesc& right);
 OperandDesc promote_char_operand(CompileRun& run, OperandDesc d);
 OperandDesc shrink_constant(const CompileRun& run, OperandDesc d);
 // shrink_constant whatever the unit's choice about narrowing int constants.

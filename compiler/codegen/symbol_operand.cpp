@@ -86,7 +86,9 @@ void place_frame_object(CompileRun& run, OperandDesc& d, const SymbolRec& sym, c
 
 OperandDesc* function_operand(CompileRun& run, const FunctionRec& function)
 {
-    bool far = effective_distance(run, function.distance, ObjectKind::kFunction) == distance::kFar;
+    // As wide as a pointer to the function (type_size): a far function's address is one word
+    // in the tiny and small data models, though a call of it by name is a far call.
+    bool far = far_in_data_model(run, function.distance);
     OperandDesc* d = new_operand(run);
     d->typeCode = far ? ot::kFarPointer : ot::kNearPointer;
     d->size = far ? 4 : 2;

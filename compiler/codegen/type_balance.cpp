@@ -29,16 +29,23 @@ OperandDesc retyped_constant(OperandDesc d, OperandType type, uint8_t byte)
 // The bit is tested as a bit: a char or int constant 0 or 1 against it becomes a bit
 // constant. Any other constant keeps its value, and the bit meets it as the int 0 or 1 it is:
 // b & 2 is 0 and b == 2 is false, which the bit constant 1 would not give.
-bool bit_against_constant(CompileRun& run, OperandDesc& bit, OperandDesc& other)
+bool bit_takes_constant(const OperandDesc& bit, const OperandDesc& other)
 {
     int32_t value = 0;
-    if (bit.typeCode != ot::kBit || !is_small_int_constant(other) || !const_operand_int(value, other) ||
-        (value != 0 && value != 1))
+    return bit.typeCode == ot::kBit && is_small_int_constant(other) && const_operand_int(value, other) &&
+           (value == 0 || value == 1);
+}
+
+bool bit_against_constant(CompileRun& run, OperandDesc& bit, OperandDesc& other)
+{
+    if (!bit_takes_constant(bit, other))
         return false;
     other = cast_to(run, other, bit);
     return true;
 }
 
+// The first of C's ranks that either operand has: with a 16-bit int a long holds every
+// unsigned int; an unsigned char outranks a signed one.
 OperandType common_type(const OperandDesc& l, const OperandDesc& r)
 {
     if (either(l, r, ot::kDouble)) return ot::kDouble;
@@ -52,11 +59,23 @@ OperandType common_type(const OperandDesc& l, const OperandDesc& r)
     return ot::kNone;
 }
 
+bool is_floating_pair(const OperandDesc& l, const OperandDesc& r)
+{
+    return either(l, r, ot::kDouble) || either(l, r, ot::kFloat);
+}
+
 }  // namespace
+
+OperandType balanced_type(const OperandDesc& left, const OperandDesc& right)
+{
+    if (!is_floating_pair(left, right) && (bit_takes_constant(left, right) || bit_takes_constant(right, left)))
+        return ot::kBit;
+    return common_type(left, right);
+}
 
 void balance_types(CompileRun& run, OperandDesc& left, OperandDesc& right)
 {
-    if (!either(left, right, ot::kDouble) && !either(left, right, ot::kFloat) &&
+    if (!is_floating_pair(left, right) &&
         (bit_against_constant(run, left, right) || bit_against_constant(run, right, left)))
         return;
     OperandType common = common_type(left, right);
@@ -164,13 +183,18 @@ OperandDesc bitfield_base_operand(OperandDesc d)
 // The integral promotions: a field whose values an int holds all of (a signed one, or an
 // unsigned one narrower than int) is read as an int; an unsigned field of int's whole width
 // as unsigned int. Without the promotions an unsigned field stays unsigned.
+OperandType field_value_code(bool ansi_promotion, OperandType code, int width)
+{
+    if (code == ot::kSignedField)
+        return ot::kInt;
+    if (code != ot::kUnsignedField)
+        return code;
+    return ansi_promotion && width < kIntBits ? ot::kInt : ot::kUnsignedInt;
+}
+
 OperandType bitfield_value_type(const CompileRun& run, const OperandDesc& d)
 {
-    if (!is_bitfield_type(d.typeCode))
-        return d.typeCode;
-    if (d.typeCode == ot::kSignedField)
-        return ot::kInt;
-    return run.codegen.ansi_promotion && d.bitWidth < kIntBits ? ot::kInt : ot::kUnsignedInt;
+    return field_value_code(run.codegen.ansi_promotion, d.typeCode, d.bitWidth);
 }
 
 OperandDesc bitfield_extract(CompileRun& run, OperandDesc d)

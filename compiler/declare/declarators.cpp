@@ -278,6 +278,12 @@ void pointer_qualifier(CompileRun& run, long code)
 
 void array_declarator(CompileRun& run, long dimension, int given)
 {
+    // The array a parenthesised '*' points to, as in (*p)[4], lies where the declarator's base
+    // or its last '*' says: its distance defaults as that of any other pointer's object does
+    // (pointer_star), so that the pointer is as wide as one to an element.
+    const DerivNode* before = current_context(run).arrayFnTail;
+    if (before && before->kind == deriv_kind::kPointer)
+        declarator_default_distance(run);
     DerivNode* node = deriv_append(run);
     node->kind = deriv_kind::kArray;
     if (given && dimension == 0) {

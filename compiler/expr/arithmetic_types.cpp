@@ -3,6 +3,7 @@
 #include "expr/arithmetic_types.h"
 
 #include "codegen/operand_builders.h"
+#include "codegen/operation_generators.h"
 #include "expr/expressions.h"
 #include "model/memory_spaces.h"
 #include "model/type_size.h"
@@ -41,35 +42,28 @@ bool is_char_code(OperandType code)
     return code == ot::kSignedChar || code == ot::kUnsignedChar;
 }
 
-// A bit field's value: an int, or an unsigned int for an unsigned field that the promotions
-// leave alone (one as wide as an int, or any without the promotions).
-OperandType field_value_code(const CompileRun& run, OperandType code, const MemberRec* field)
-{
-    if (code == ot::kSignedField)
-        return ot::kInt;
-    if (code != ot::kUnsignedField)
-        return code;
-    bool narrow = field && field->bitWidth < kIntBits;
-    return run.codegen.ansi_promotion && narrow ? ot::kInt : ot::kUnsignedInt;
-}
-
+// A bit field's value, read as the generator reads it (field_value_code).
 OperandType promoted_code(const CompileRun& run, OperandType code, const MemberRec* field)
 {
-    code = field_value_code(run, code, field);
+    code = field_value_code(run.codegen.ansi_promotion, code, field ? field->bitWidth : kIntBits);
     if (run.codegen.ansi_promotion && (code == ot::kBit || is_char_code(code)))
         return ot::kInt;
     return code;
 }
 
-// The common code of two promoted codes, by C's ranks: with a 16-bit int a long holds every
-// unsigned int. A bit meets any other code as that code.
-OperandType common_code(OperandType a, OperandType b)
+// An operand as the generator balances it: its promoted code, and a constant's value too.
+OperandDesc balanced_operand(CompileRun& run, const TypeAttr& type, const MemberRec* field,
+                             const OperandDesc* constant)
 {
-    for (OperandType code : {ot::kDouble, ot::kFloat, ot::kUnsignedLong, ot::kLong, ot::kUnsignedInt, ot::kInt,
-                             ot::kUnsignedChar, ot::kSignedChar})
-        if (a == code || b == code)
-            return code;
-    return a;
+    OperandDesc d{};
+    if (constant && constant->addrKind == addr_kind::kConstant) {
+        d = *constant;
+        d.name = nullptr;
+        d.typeCode = promoted_code(run, constant->typeCode, nullptr);
+        return d;
+    }
+    d.typeCode = promoted_code(run, arithmetic_code(run, type), field);
+    return d;
 }
 
 }  // namespace
@@ -125,18 +119,30 @@ TypeAttr promoted_type(CompileRun& run, const TypeAttr& type, const MemberRec* f
     return type_of_code(run, promoted);
 }
 
-TypeAttr usual_arithmetic_type(CompileRun& run, const TypeAttr& left, const MemberRec* left_field,
-                               const TypeAttr& right, const MemberRec* right_field)
+TypeAttr usual_arithmetic_type(CompileRun& run, const ArithmeticOperand& left, const ArithmeticOperand& right,
+                               bool narrows_constants)
 {
-    OperandType a = promoted_code(run, arithmetic_code(run, left), left_field);
-    OperandType b = promoted_code(run, arithmetic_code(run, right), right_field);
-    if (is_char_code(a) && is_char_code(b) && a != b)
-        return int_type(run);
-    if (a == b)
-        return type_of_code(run, a);
-    if (a == ot::kBit)
-        return type_of_code(run, b);
-    return type_of_code(run, common_code(a, b));
+    OperandDesc l = balanced_operand(run, left.type, left.field, left.constant);
+    OperandDesc r = balanced_operand(run, right.type, right.field, right.constant);
+    // Without the promotions an operation narrows an int constant that fits a char beside an
+    // operand of another type (gen_math_result_op).
+    if (narrows_constants && !run.codegen.ansi_promotion && l.typeCode != r.typeCode) {
+        l = shrink_constant(run, l);
+        r = shrink_constant(run, r);
+    }
+    OperandType common = balanced_type(l, r);
+    return type_of_code(run, common != ot::kNone ? common : l.typeCode);
+}
+
+TypeAttr shifted_type(CompileRun& run, const ArithmeticOperand& left, const ArithmeticOperand& right)
+{
+    OperandDesc l = balanced_operand(run, left.type, left.field, left.constant);
+    OperandDesc r = balanced_operand(run, right.type, right.field, right.constant);
+    if (!run.codegen.ansi_promotion && l.typeCode != r.typeCode)
+        l = shrink_constant(run, l);
+    if (l.typeCode == arithmetic_code(run, left.type))
+        return type_attr_resolve(left.type);
+    return type_of_code(run, l.typeCode);
 }
 
 TypeAttr int_type(CompileRun& run)

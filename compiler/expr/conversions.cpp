@@ -7,6 +7,7 @@
 #include "codegen/operation_generators.h"
 #include "expr/expressions.h"
 #include "expr/operator_messages.h"
+#include "expr/object_types.h"
 #include "expr/operator_support.h"
 #include "expr/pointer_conversions.h"
 #include "expr/type_helpers.h"
@@ -251,25 +252,19 @@ int space_reached(CompileRun& run, const ExprNode& node)
     return reached != space::kNone ? reached : node_pointee_space(run, &node);
 }
 
-// The node's own copy of the cast type. A conversion keeps the address as it is, so an
-// address converted to another pointer type still points into the space it pointed into
-// (`reached`): the cast type says so, and a space it names that is another memory is
-// dropped with warning 550, as a space written in the cast is.
+// The node's own copy of the cast type (cast_result_type). A conversion keeps the address as
+// it is, so an address converted to another pointer type still points into the space it
+// pointed into (`reached`); a space the type names that is another memory is dropped with
+// warning 550, as a space written in the cast is.
 TypeAttr* cast_type_reaching(CompileRun& run, const TypeAttr& wanted, int reached)
 {
-    if (reached == space::kNone || type_attr_class(wanted) != type_class::kPointer || points_to_function(wanted))
-        return owned_copy(run, wanted);
-    TypeAttr pointer = type_attr_resolve(wanted);
-    int named = named_pointee_space(pointer);
-    if (named != space::kNone && !spaces_share_memory(run, named, reached))
-        op_warning(run, msg::kCastSpace);
-    if (spaces_share_memory(run, pointee_space(run, pointer), reached))
-        return owned_copy(run, wanted);
-    TypeAttr* copy = owned_copy(run, pointer);
-    set_pointee_space(*copy, reached);
-    return copy;
+    if (reached != space::kNone && type_attr_class(wanted) == type_class::kPointer && !points_to_function(wanted)) {
+        int named = named_pointee_space(type_attr_resolve(wanted));
+        if (named != space::kNone && !spaces_share_memory(run, named, reached))
+            op_warning(run, msg::kCastSpace);
+    }
+    return owned_copy(run, cast_result_type(run, wanted, reached));
 }
-
 
 }  // namespace
 

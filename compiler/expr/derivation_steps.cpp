@@ -19,6 +19,23 @@ void keep_first_derivation_in(CompileRun& run, TypeAttr& type, int kept_in)
     type.derivation->memSpace = kept_in;
 }
 
+void place_pointers_at(CompileRun& run, TypeAttr& type, int reach)
+{
+    const DerivNode* pointer = type.derivation;
+    while (pointer && pointer->kind == deriv_kind::kArray)
+        pointer = pointer->next;
+    if (reach == distance::kNone || !pointer || pointer->kind != deriv_kind::kPointer ||
+        pointer->distance != distance::kNone)
+        return;
+    DerivNode** link = &type.derivation;
+    while (*link != pointer) {
+        *link = made_derivation(run, *link, (*link)->next);
+        link = &(*link)->next;
+    }
+    *link = made_derivation(run, pointer, pointer->next);
+    (*link)->distance = reach;
+}
+
 void take_named_array(CompileRun& run, TypeAttr& type)
 {
     if (type.derivation)
@@ -30,10 +47,8 @@ void take_named_array(CompileRun& run, TypeAttr& type)
     type.typeClass = type_class::kArray;
 }
 
-void expr_step_into(CompileRun& run, ExprNode& value)
+void step_past_first_derivation(CompileRun& run, TypeAttr& t)
 {
-    TypeAttr& t = *value.type;
-    t = type_attr_resolve(t);
     bool array = t.derivation->kind == deriv_kind::kArray;
     int target_space = pointee_space(run, t);
     int kept_in = array ? t.derivation->memSpace : target_space;
@@ -44,6 +59,13 @@ void expr_step_into(CompileRun& run, ExprNode& value)
         t.memSpace = target_space;
     else if (t.derivation->memSpace == space::kNone && kept_in != space::kNone)
         keep_first_derivation_in(run, t, kept_in);
+}
+
+void expr_step_into(CompileRun& run, ExprNode& value)
+{
+    TypeAttr& t = *value.type;
+    t = type_attr_resolve(t);
+    step_past_first_derivation(run, t);
     t.typeClass = type_class_of(run, t);
     t.size = type_size(run, t);
 }

@@ -17,8 +17,6 @@
 namespace {
 
 constexpr std::size_t kMemberNameLength = 254;
-constexpr long kNearFunctionAddress = 2;
-constexpr long kFarFunctionAddress = 4;
 
 DerivNode* pointer_node(CompileRun& run, int distance_given, DerivNode* next)
 {
@@ -127,19 +125,15 @@ TypeAttr value_type(CompileRun& run, const TypeAttr& type)
     TypeAttr pointer = t;
     if (first->kind == deriv_kind::kFunction) {
         pointer.derivation = pointer_node(run, first->distance, t.derivation);
-        pointer.typeClass = type_class::kPointer;
-        pointer.size = first->distance == distance::kFar ? kFarFunctionAddress : kNearFunctionAddress;
+        pointer.size = quiet_type_size(run, pointer);
         return pointer;
     }
-    // The address of the first element, as near or far as the address of the array itself.
-    int object_space = declared_object_space(run, t, true);
-    ObjectKind kind = object_space == space::kCode ? ObjectKind::kCodeObject : ObjectKind::kData;
-    int reach = effective_distance(run, type_distance(run, t), kind);
-    pointer.derivation = pointer_node(run, reach, first->next);
+    // The address of the first element: a pointer as near or far as the array lies, which is
+    // the pointer's width (type_size), as it is that of the array's operand.
+    pointer.derivation = pointer_node(run, type_distance(run, t), first->next);
     if (pointer.memSpace == space::kNone)
-        pointer.memSpace = object_space;
-    pointer.typeClass = type_class::kPointer;
-    pointer.size = pointer_size(run, reach);
+        pointer.memSpace = declared_object_space(run, t, true);
+    pointer.size = quiet_type_size(run, pointer);
     return pointer;
 }
 
@@ -170,16 +164,7 @@ bool element_type(CompileRun& run, const TypeAttr& type, TypeAttr& element)
         element.size = 0;
         return true;
     }
-    bool array = first->kind == deriv_kind::kArray;
-    int target_space = pointee_space(run, t);
-    int kept_in = array ? first->memSpace : target_space;
-    t.derivation = first->next;
-    take_named_array(run, t);
-    bool pointer_element = t.derivation && t.derivation->kind == deriv_kind::kPointer;
-    if (!pointer_element)
-        t.memSpace = target_space;
-    else if (t.derivation->memSpace == space::kNone && kept_in != space::kNone)
-        keep_first_derivation_in(run, t, kept_in);
+    step_past_first_derivation(run, t);
     if (!t.derivation)
         t = resolved_with_qualifiers(run, t);
     t.size = quiet_type_size(run, t);
@@ -193,7 +178,7 @@ bool member_type(CompileRun& run, const TypeAttr& object, const char* name, int 
     member = name ? find_member(type_attr_resolve(object), name) : nullptr;
     if (!member)
         return false;
-    type = kept_member_type(run, *member, object_space, object_qualifiers(object));
+    type = kept_member_type(run, *member, object_space, type_attr_resolve(object).distance, object_qualifiers(object));
     type.size = quiet_type_size(run, type);
     return true;
 }
@@ -205,7 +190,8 @@ bool holds_pointers(const DerivNode* node)
     return node && node->kind == deriv_kind::kPointer;
 }
 
-TypeAttr kept_member_type(CompileRun& run, const MemberRec& m, int object_space, int qualifiers)
+TypeAttr kept_member_type(CompileRun& run, const MemberRec& m, int object_space, int object_distance,
+                          int qualifiers)
 {
     TypeAttr t = member_type_attr(m);
     take_named_array(run, t);
@@ -214,6 +200,10 @@ TypeAttr kept_member_type(CompileRun& run, const MemberRec& m, int object_space,
         keep_first_derivation_in(run, t, object_space);
     else if (!pointers && t.memSpace == space::kNone)
         t.memSpace = object_space;
+    if (pointers)
+        place_pointers_at(run, t, object_distance);
+    else if (t.distance == distance::kNone)
+        t.distance = object_distance;
     // A typedef name is looked through, as for a variable: a pointer behind it is followed
     // into the space the typedef names, and lies where the member does.
     if (!pointers)
@@ -251,13 +241,15 @@ bool call_result_type(CompileRun& run, const TypeAttr& callee, const FunctionRec
     return true;
 }
 
-TypeAttr cast_result_type(CompileRun& run, const TypeAttr& target, const TypeAttr& value)
+TypeAttr cast_result_type(CompileRun& run, const TypeAttr& target, int reached)
 {
     TypeAttr type = target;
     type.qualifier = 0;
-    if (!is_pointer_type_attr(type) || !is_pointer_type_attr(value) || is_function_type(element_of(run, type)))
+    type.memSpace = space::kNone;
+    type.distance = distance::kNone;
+    type.size = quiet_type_size(run, type);
+    if (reached == space::kNone || !is_pointer_type_attr(type) || is_function_type(element_of(run, type)))
         return type;
-    int reached = pointee_space(run, value);
     TypeAttr pointer = type_attr_resolve(type);
     if (spaces_share_memory(run, pointee_space(run, pointer), reached))
         return type;

@@ -32,20 +32,25 @@ bool element_type(CompileRun& run, const TypeAttr& type, TypeAttr& element);
 // as the structure is; false when there is none. `member` receives its record.
 bool member_type(CompileRun& run, const TypeAttr& object, const char* name, int object_space, TypeAttr& type,
                  const MemberRec*& member);
-// The type of member `m` of a structure kept in `object_space` and qualified with
-// `qualifiers`: a pointer member (or an array of them) keeps its own target space, and where
-// the member itself is kept then goes on its first derivation, also for a pointer behind a
-// typedef name. Its size is left to the caller.
-TypeAttr kept_member_type(CompileRun& run, const MemberRec& m, int object_space, int qualifiers);
+// The type of member `m` of a structure kept in `object_space` at `object_distance` and
+// qualified with `qualifiers`: a pointer member (or an array of them) keeps its own target
+// space, and where the member itself is kept then goes on its first derivation, also for a
+// pointer behind a typedef name. The member lies as near or far as the structure: on its base
+// or, for pointers, on their node, where the member names no distance of its own. Its size is
+// left to the caller.
+TypeAttr kept_member_type(CompileRun& run, const MemberRec& m, int object_space, int object_distance,
+                          int qualifiers);
 // Whether the type is a pointer, or an array of pointers.
 bool holds_pointers(const DerivNode* node);
 // The type of a call of `callee` (a function, or a pointer to one); `named` is the function a
 // name designates when the call is made to it directly. False for a callee that is no function.
 bool call_result_type(CompileRun& run, const TypeAttr& callee, const FunctionRec* named, TypeAttr& result);
-// The type of a cast of a value of `value` to `target`. An address converted to another
-// pointer type still points into the space it pointed into: the type says so where its own
-// space is another memory.
-TypeAttr cast_result_type(CompileRun& run, const TypeAttr& target, const TypeAttr& value);
+// The type of a cast to `target` of a value that points into `reached` (0 for a value that is
+// no pointer). A cast changes no space and no distance: those written on the target go (the
+// cast builder warns of them, 550 and 551). An address converted to another pointer type still
+// points into the space it pointed into: the type says so where its own space is another
+// memory.
+TypeAttr cast_result_type(CompileRun& run, const TypeAttr& target, int reached);
 // The type of the difference of two pointers of `pointer`'s width: an int, a long for far ones.
 TypeAttr pointer_difference_type(CompileRun& run, const TypeAttr& pointer);
 // The size of `type` without the reports of type_size (a bit has -1).

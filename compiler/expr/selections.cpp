@@ -100,12 +100,13 @@ long member_offset(const MemberRec& m)
     return std::labs(m.endOffset - (m.size < 0 ? 0 : m.size));
 }
 
-// The value node now describes the member, kept in `object_space` with its structure, and
-// qualified as the structure is (`qualifiers`).
-void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int object_space, int qualifiers)
+// The value node now describes the member, kept in `object_space` at `object_distance` with
+// its structure, and qualified as the structure is (`qualifiers`).
+void take_member_type(CompileRun& run, ExprNode& value, const MemberRec& m, int object_space, int object_distance,
+                      int qualifiers)
 {
     TypeAttr& t = *value.type;
-    t = kept_member_type(run, m, object_space, qualifiers);
+    t = kept_member_type(run, m, object_space, object_distance, qualifiers);
     t.size = type_size(run, t);
 }
 
@@ -217,11 +218,13 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
     if (room != 0)
         value->resultRoom = room;
     int object_space = through_pointer ? object.memSpace : value->type->memSpace;
+    int object_distance = object.distance;
     if (!addressed && !through_pointer && held_by_address(*value->operand)) {
         object_space = reach_by_address(*value);
+        object_distance = value->operand->typeCode == operand_type::kFarPointer ? distance::kFar : distance::kNear;
         addressed = true;
     }
-    take_member_type(run, *value, *member, object_space, object_qualifiers(object));
+    take_member_type(run, *value, *member, object_space, object_distance, object_qualifiers(object));
     long offset = member_offset(*member);
     OperandDesc& d = *value->operand;
     if (!addressed && !through_pointer) {

@@ -63,20 +63,27 @@ const FunctionRec* designated_function(const TreeNode* callee)
     return ref ? ref->function : nullptr;
 }
 
+// An operand node as the arithmetic rules take it: a constant leaf with its value.
+ArithmeticOperand arithmetic_operand(const TreeNode& node)
+{
+    bool constant_leaf = node.op == tree_op::kLeaf && !node.left && !node.right && is_immediate(node.expr);
+    return {node.type, node.field, constant_leaf ? node.expr->operand : nullptr};
+}
+
 void type_arithmetic(CompileRun& run, TreeNode& node, bool integers_only)
 {
     const TreeNode& l = *node.left;
     const TreeNode& r = *node.right;
     bool (*accepts)(const TypeAttr&) = integers_only ? is_integer_operand : is_arithmetic_operand;
     if (accepts(l.type) && accepts(r.type))
-        node.type = usual_arithmetic_type(run, l.type, l.field, r.type, r.field);
+        node.type = usual_arithmetic_type(run, arithmetic_operand(l), arithmetic_operand(r), true);
 }
 
 void type_shift(CompileRun& run, TreeNode& node)
 {
     const TreeNode& l = *node.left;
     if (is_integer_operand(l.type) && is_integer_operand(node.right->type))
-        node.type = promoted_type(run, l.type, l.field);
+        node.type = shifted_type(run, arithmetic_operand(l), arithmetic_operand(*node.right));
 }
 
 // p + i, i + p and p - i have the pointer's type, p - q is an int.
@@ -98,6 +105,16 @@ void type_additive(CompileRun& run, TreeNode& node)
     }
 }
 
+// A structure value that no object holds, a call's result or the value of ?:, lies in its room
+// on the stack, in DATA, which a near address reaches: its members lie there too.
+void held_in_room(TypeAttr& type)
+{
+    if (!is_struct_or_union(type))
+        return;
+    type.memSpace = space::kData;
+    type.distance = distance::kNear;
+}
+
 void type_conditional(CompileRun& run, TreeNode& node)
 {
     TypeAttr first = operand_value(run, *node.left);
@@ -105,7 +122,7 @@ void type_conditional(CompileRun& run, TreeNode& node)
     if (is_void(first) || is_void(second))
         node.type = is_void(first) ? first : second;
     else if (is_arithmetic_operand(first) && is_arithmetic_operand(second))
-        node.type = usual_arithmetic_type(run, first, node.left->field, second, node.right->field);
+        node.type = usual_arithmetic_type(run, {first, node.left->field}, {second, node.right->field}, false);
     else if (tree_conditional_takes_second_pointer(run, node))
         node.type = second;
     else if (is_pointer_type_attr(first) && is_pointer_type_attr(second))
@@ -114,6 +131,7 @@ void type_conditional(CompileRun& run, TreeNode& node)
         node.type = first;
     else if (is_struct_or_union(first) && is_struct_or_union(second))
         node.type = first;
+    held_in_room(node.type);
 }
 
 void type_unary_arithmetic(CompileRun& run, TreeNode& node)
@@ -192,6 +210,7 @@ void type_call(CompileRun& run, TreeNode& node)
         callee = callee->left;
     if (!call_result_type(run, value_type(run, callee->type), named, node.type))
         node.type = TypeAttr{};
+    held_in_room(node.type);
 }
 
 void type_cast(CompileRun& run, TreeNode& node)
@@ -199,7 +218,8 @@ void type_cast(CompileRun& run, TreeNode& node)
     if (!node.castType)
         return;
     TypeAttr value = typed(node.left) ? value_type(run, node.left->type) : TypeAttr{};
-    node.type = cast_result_type(run, *node.castType, value);
+    int reached = is_pointer_type_attr(value) ? pointee_space(run, value) : space::kNone;
+    node.type = cast_result_type(run, *node.castType, reached);
 }
 
 // The operators whose operands must all be typed first.
@@ -318,6 +338,34 @@ void tree_type_operator(CompileRun& run, TreeNode& node)
         node.lvalue = false;
         node.field = nullptr;
     }
+}
+
+ArithmeticOperandTypes tree_arithmetic_operand_types(const TreeNode& node)
+{
+    ArithmeticOperandTypes types;
+    if (node.left) {
+        types.left = node.left->type;
+        types.left_field = node.left->field;
+    }
+    if (node.right) {
+        types.right = node.right->type;
+        types.right_field = node.right->field;
+    }
+    return types;
+}
+
+void tree_type_with_values(CompileRun& run, TreeNode& node, const ArithmeticOperandTypes& operands,
+                           const ExprNode* left, const ExprNode* right)
+{
+    if (run.codegen.ansi_promotion || !typed(&node) || !is_arithmetic_operand(operands.left) ||
+        !is_arithmetic_operand(operands.right) || !is_arithmetic_operand(node.type) ||
+        !(is_immediate(left) || is_immediate(right)))
+        return;
+    QuietReports quiet(run);
+    ArithmeticOperand l{operands.left, operands.left_field, is_immediate(left) ? left->operand : nullptr};
+    ArithmeticOperand r{operands.right, operands.right_field, is_immediate(right) ? right->operand : nullptr};
+    bool shift = node.op == tree_op::kShiftLeft || node.op == tree_op::kShiftRight;
+    node.type = shift ? shifted_type(run, l, r) : usual_arithmetic_type(run, l, r, true);
 }
 
 bool tree_null_pointer_constant(CompileRun& run, const TreeNode& node)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "expr/operators.h"
+#include "model/records.h"
 
 struct CompileRun;
 struct TreeNode;
@@ -23,6 +24,20 @@ bool tree_null_pointer_constant(CompileRun& run, const TreeNode& node);
 // constant 0), or a null pointer constant, which takes the other operand's type whichever
 // operand it is.
 bool tree_conditional_takes_second_pointer(CompileRun& run, const TreeNode& conditional);
+// The types of an arithmetic or shift node's operands, kept while the operands are walked.
+struct ArithmeticOperandTypes {
+    TypeAttr left{};
+    TypeAttr right{};
+    const MemberRec* left_field = nullptr;
+    const MemberRec* right_field = nullptr;
+};
+ArithmeticOperandTypes tree_arithmetic_operand_types(const TreeNode& node);
+// Without the integral promotions an operation narrows an int constant beside an operand of
+// another type, so its type depends on the constant's value, which only the walk finds where
+// the constant is no leaf (-1, sizeof x, a cast): the node is typed again with the values
+// `left` and `right` the walk made of its operands. With the promotions nothing changes.
+void tree_type_with_values(CompileRun& run, TreeNode& node, const ArithmeticOperandTypes& operands,
+                           const ExprNode* left, const ExprNode* right);
 // Whether the node has a type.
 bool tree_typed(const TreeNode* node);
 // What a typed node tells of the object it designates, for a store into it or a step of it.

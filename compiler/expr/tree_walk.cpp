@@ -13,6 +13,7 @@
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
+#include "expr/tree_type_check.h"
 #include "expr/tree_types.h"
 #include "run.h"
 
@@ -192,6 +193,7 @@ void walk_logical(CompileRun& run, int mode, TreeNode* node)
 // its left operand alone.
 void walk_arith(CompileRun& run, TreeNode* node)
 {
+    ArithmeticOperandTypes operand_types = tree_arithmetic_operand_types(*node);
     ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (!node->right) {   // gathered while the left operand was walked
         set_value(node, left);
@@ -204,6 +206,7 @@ void walk_arith(CompileRun& run, TreeNode* node)
         expr_free(run, right);
         return;
     }
+    tree_type_with_values(run, *node, operand_types, left, right);
     set_value(node, tree_arith_op(run, node->op, left, right));
 }
 
@@ -345,6 +348,7 @@ void tree_walk(CompileRun& run, int mode, TreeNode* node)
     tree_free(run, std::exchange(node->right, nullptr));
     tree_free(run, std::exchange(node->condition, nullptr));
     settle_state(run, node);
+    tree_check_value_type(run, *node);
     node->op = tree_op::kLeaf;   // walked: what is left is its result
 }
 
@@ -367,6 +371,8 @@ ExprNode* tree_walk_object(CompileRun& run, int mode, TreeNode* child)
         return nullptr;
     if (child->op != tree_op::kLeaf)
         tree_walk(run, mode, child);
+    else
+        tree_check_value_type(run, *child);
     if (child->state == tree_state::kJumps)
         tree_jumps_to_value(run, child);
     ExprNode* value = tree_take_expr(child);

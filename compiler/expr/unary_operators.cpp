@@ -9,6 +9,7 @@
 #include "expr/derivation_steps.h"
 #include "expr/expressions.h"
 #include "expr/made_types.h"
+#include "expr/object_types.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/type_helpers.h"
@@ -152,7 +153,8 @@ bool has_address(const ExprNode* node)
     return node->operand->size > 0 || (type && is_struct_or_union(*type));
 }
 
-// &x: the node becomes a pointer value to the object.
+// &x: the node becomes a pointer value to the object, of the type the address of an object of
+// its type has (address_type).
 ExprNode* address_of_variable(CompileRun& run, ExprNode* node)
 {
     if (node->operand->addrKind == addr_kind::kBitVariable)
@@ -163,26 +165,16 @@ ExprNode* address_of_variable(CompileRun& run, ExprNode* node)
     if (!value || !value->type)
         return refuse(run, value, 0);
     TypeAttr& t = *value->type;
-    // An object without a distance of its own lies where the memory model puts it: a frame
-    // object in the large data models is far like any other DATA object there.
-    ObjectKind kind = declared_object_space(run, t, true) == space::kCode ? ObjectKind::kCodeObject : ObjectKind::kData;
-    int object_distance = effective_distance(run, type_distance(run, t), kind);
-    DerivNode* pointer = made_derivation(run, nullptr, t.derivation);
-    pointer->kind = deriv_kind::kPointer;
-    pointer->memSpace = default_data_space(run);
-    pointer->distance = object_distance == distance::kFar ? distance::kFar : distance::kNear;
-    if (t.memSpace == space::kNone)
-        t.memSpace = declared_object_space(run, t, true);
-    t.derivation = pointer;
-    t.typeClass = type_class::kPointer;
-    t.size = type_size(run, t);
-    OperandType pointer_type = pointer->distance == distance::kFar ? ot::kFarPointer : ot::kNearPointer;
-    OperandDesc address = was_pending ? *value->operand : gen_address_op_as(run, value->operand, pointer_type);
+    t = address_type(run, t);
+    OperandDesc pointer{};
+    operand_type_from(run, pointer, t);
+    OperandDesc address = was_pending ? *value->operand : gen_address_op_as(run, value->operand, pointer.typeCode);
     replace_operand(run, *value, address, nullptr);
     OperandDesc& d = *value->operand;
-    d.typeCode = pointer_type;
-    d.size = d.typeCode == ot::kFarPointer ? 4 : 2;
-    operand_pointee_from(run, d, t);
+    d.typeCode = pointer.typeCode;
+    d.size = pointer.size;
+    d.pointeeType = pointer.pointeeType;
+    d.pointeeSize = pointer.pointeeSize;
     return value;
 }
 
