@@ -242,7 +242,10 @@ void type_of_operands(CompileRun& run, TreeNode& node)
     } else if (op == tree_op::kConditional) {
         type_conditional(run, node);
     } else if (op == tree_op::kComma) {
+        // The value of a bit field stays that of a bit field: the promotions of what it takes
+        // part in follow its width, as they do for the field itself.
         node.type = operand_value(run, *node.right);
+        node.field = node.right->field;
     } else if (op == tree_op::kPlus || op == tree_op::kMinus || op == tree_op::kComplement) {
         type_unary_arithmetic(run, node);
     } else if (op == tree_op::kAddress) {
