@@ -11,8 +11,11 @@ namespace mcpp_pipe {
 
 inline constexpr std::size_t kPieceSize = 65536;
 
-// The descriptor the child writes its blocks to.
+// The descriptor the child writes the blocks of its first run to; each further run has the
+// next one.
 inline constexpr int kChildEnd = 3;
+// The runs one child may take.
+inline constexpr int kMaxRuns = 2;
 
 // Writes all of `data`; false when the writing fails.
 bool write_all(int fd, const char* data, std::size_t size);

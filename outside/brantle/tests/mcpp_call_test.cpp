@@ -16,6 +16,16 @@ std::string nested_calls(int depth)
     return text + "1" + std::string(static_cast<std::size_t>(depth), ')') + "\n";
 }
 
+// mcpp's text with each run of blanks written as one.
+std::string with_single_blanks(const std::string& text)
+{
+    std::string single;
+    for (char c : text)
+        if (c != ' ' || single.empty() || single.back() != ' ')
+            single += c;
+    return single;
+}
+
 TEST(McppCall, BringsBackTheTextAndTheDiagnostics)
 {
     ScratchDir folder;
@@ -26,41 +36,128 @@ TEST(McppCall, BringsBackTheTextAndTheDiagnostics)
     EXPECT_NE(output.diagnostics.find("bad"), std::string::npos);
 }
 
-// Two runs may go on at once, each finished when its caller wants it; the text may come
-// piece by piece. A run that is never finished ends with its object.
+// Runs go on at once, those of one start too, each finished when its caller wants it, in either
+// order; the text may come piece by piece. Each run of a start has its own arguments and a
+// fresh state of mcpp's: a definition of one is unknown to the other. Runs that are never
+// finished end with their object.
 TEST(McppCall, RunsGoOnAtOnceAndTheTextMayBeTakenPieceByPiece)
 {
     // Longer than one piece on the pipe.
     ScratchDir folder;
-    std::string text;
-    for (int i = 0; i < 20000; ++i)
-        text += "int v" + std::to_string(i) + " = N;\n";
-    std::string source = folder.write_text("a.c", "#define N 7\n" + text);
+    std::string text = "#ifndef N\n#define N 7\n#endif\n";
+    for (int i = 0; i < 8000; ++i)
+        text += "int v" + std::to_string(i) + ";\n";
+    std::string source = folder.write_text("a.c", text + "int last = N;\n");
     const std::vector<std::string> arguments = {"-N", "-I-", "-j", source};
-    { McppRun left_alone(arguments); }
-    McppRun first(arguments);
+    const std::vector<std::string> defined = {"-N", "-I-", "-j", "-D", "N=8", source};
+    { McppRuns left_alone({arguments, defined}); }
     McppOutput whole = run_mcpp(arguments);
-    std::string pieces;
-    std::size_t count = 0;
-    McppOutput streamed = first.finish([&](std::string_view piece) {
-        pieces += piece;
-        ++count;
-    });
-    EXPECT_TRUE(whole.completed);
-    EXPECT_TRUE(streamed.completed);
-    EXPECT_EQ(streamed.text, "");
-    EXPECT_GT(count, 1u);
-    EXPECT_EQ(pieces, whole.text);
-    EXPECT_NE(pieces.find("int v19999 =  7 ;"), std::string::npos);
+    ASSERT_TRUE(whole.completed);
+    EXPECT_NE(whole.text.find("int v7999;\nint last =  7 ;"), std::string::npos);
+
+    for (bool defined_first : {false, true}) {
+        SCOPED_TRACE(defined_first ? "the forked run finished first" : "in the order given");
+        McppRuns runs({arguments, defined});
+        McppOutput plain;
+        McppOutput other;
+        if (defined_first)
+            other = runs.finish(1);
+        std::string pieces;
+        std::size_t count = 0;
+        plain = runs.finish(0, [&](std::string_view piece) {
+            pieces += piece;
+            ++count;
+        });
+        if (!defined_first)
+            other = runs.finish(1);
+        EXPECT_TRUE(plain.completed);
+        EXPECT_EQ(plain.text, "");
+        EXPECT_GT(count, 1u);
+        EXPECT_EQ(pieces, whole.text);
+        EXPECT_TRUE(other.completed);
+        EXPECT_NE(other.text.find("int last =  8 ;"), std::string::npos);
+        EXPECT_EQ(other.text.find(" 7 ;"), std::string::npos);
+    }
 }
 
+// mcpp keeps its macros in lists by a sum of their names' characters, ordered by name, and
+// compares a name looked for with those of its list: a stored name shorter than the name
+// looked for ends inside its own block, and the compare must stop there (as the sanitizers
+// check). Each pair shares a list: the definition given, then the longer name looked for. A
+// pushed definition is a copy of its block, which holds no file name.
+TEST(McppCall, NamesOfOneListAreComparedWithinTheirBlocks)
+{
+    const struct {
+        const char* name;
+        const char* definition;
+        std::string source;
+        std::vector<const char*> expected;  // lines of the output, in order
+    } kCases[] = {
+        {"a name looked for in the source", "__CODELARGE__=1",
+         "int test_sub_undeclared_third_arg;\n", {"\nint test_sub_undeclared_third_arg;\n"}},
+        {"a name defined after a shorter one", "zzzzlaaaa=1",
+         "#define A_long_macro_name_for_pushing 1\nA_long_macro_name_for_pushing zzzzlaaaa\n",
+         {"\n1 1\n"}},
+        {"a definition pushed and popped before a shorter one", "zzzzlaaaa=1",
+         "#define A_long_macro_name_for_pushing 1\n"
+         "#pragma MCPP push_macro(\"A_long_macro_name_for_pushing\")\n"
+         "#undef A_long_macro_name_for_pushing\n"
+         "#define A_long_macro_name_for_pushing 2\n"
+         "A_long_macro_name_for_pushing\n"
+         "#pragma MCPP pop_macro(\"A_long_macro_name_for_pushing\")\n"
+         "A_long_macro_name_for_pushing zzzzlaaaa\n",
+         {"\n2\n", "\n1 1\n"}},
+    };
+    ScratchDir folder;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::string source = folder.write_text("a.c", c.source);
+        McppOutput output = run_mcpp({"-N", "-I-", "-e", "iso8859-1", "-j", "-D", c.definition, source});
+        ASSERT_TRUE(output.completed);
+        EXPECT_EQ(output.diagnostics, "");
+        const std::string text = with_single_blanks(output.text);
+        std::size_t at = 0;
+        for (const char* line : c.expected) {
+            at = text.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << " in\n" << text;
+        }
+    }
+}
+
+// A run that breaks down leaves its result incomplete, and the other run of its start whole,
+// whichever is finished first. What the program writes to its standard error (here the C
+// library's word on the overrun) reaches the host's, where mcpp's diagnostics never go.
 TEST(McppCall, AChildThatBreaksDownLeavesTheRunIncomplete)
 {
     ScratchDir folder;
-    std::string source = folder.write_text("a.asm", "MOV\n");
-    McppOutput output = run_mcpp({"-N", "-I-", "-I", "/" + std::string(4100, 'd'), source});
+    std::string source = folder.write_text("a.asm", "MOV\n#bad\n");
+    const std::vector<std::string> broken = {"-N", "-I-", "-I", "/" + std::string(4100, 'd'), source};
+    const std::vector<std::string> sound = {"-N", "-I-", "-j", "-a", source};
+
+    testing::internal::CaptureStderr();
+    McppOutput output = run_mcpp(broken);
+    std::string written = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(output.completed);
     EXPECT_EQ(output.text, "");
+    EXPECT_NE(written.find("buffer overflow detected"), std::string::npos) << written;
+
+    for (bool broken_first : {false, true}) {
+        SCOPED_TRACE(broken_first ? "the broken run finished first" : "in the order given");
+        testing::internal::CaptureStderr();
+        McppRuns runs({sound, broken});
+        McppOutput other;
+        if (broken_first)
+            other = runs.finish(1);
+        McppOutput whole = runs.finish(0);
+        if (!broken_first)
+            other = runs.finish(1);
+        written = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(whole.completed);
+        EXPECT_NE(whole.text.find("MOV"), std::string::npos);
+        EXPECT_NE(whole.diagnostics.find("bad"), std::string::npos);
+        EXPECT_EQ(written.find("bad"), std::string::npos) << written;
+        EXPECT_FALSE(other.completed);
+    }
 }
 
 TEST(McppCall, GrowingBeyondTheMemoryBudgetIsMcppsOwnFatalError)
