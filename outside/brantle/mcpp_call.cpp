@@ -1,8 +1,8 @@
 // Calling mcpp: the program brantle_mcpp, which stands beside this library, runs the library
 // with its output and diagnostics going to files in memory and sends both back through a pipe
-// a run, a piece at a time, so that it never holds them in its own memory. The host process never
-// runs mcpp itself, so mcpp's globals, its unfreed blocks and any overrun of its fixed buffers
-// stay in that process, which ends with the run.
+// a run, a piece at a time, so that it never holds them in its own memory. The host process
+// never runs mcpp itself, so mcpp's globals, its unfreed blocks and any overrun of its fixed
+// buffers stay in the program's processes, which end with their runs.
 #include "mcpp_call.h"
 
 #include <dlfcn.h>
