@@ -216,6 +216,30 @@ TEST_F(PreprocessRunTest, MacroArgumentsStayApartFromTheTokensBesideThem)
                   "t.c(6) l =  (- -a) ; m =  (-b) ; s =  \"-a\" \"-\" \"-\"-a ;"}));
 }
 
+// The marks reach every argument: those of a call nested deeper than mcpp follows the
+// parentheses of calls within an argument, and the last of a call of as many arguments as a
+// macro can take.
+TEST_F(PreprocessRunTest, MacroArgumentsStayApartInDeepAndWideCalls)
+{
+    std::string nested = "g(";
+    for (int i = 0; i < 40; ++i)
+        nested += "g(";
+    nested += "-a" + std::string(41, ')');
+    std::string parameters = "p0";
+    std::string arguments = "0";
+    for (int i = 1; i < 255; ++i) {
+        parameters += ", p" + std::to_string(i);
+        arguments += i < 254 ? ", " + std::to_string(i) : ", -b";
+    }
+    folder.write_text("t.c", "#define NEG(x) (-x)\n#define g(x) x\n"
+                             "#define LAST(" + parameters + ") (-p254)\n"
+                             "i = NEG(" + nested + ");\nj = LAST(" + arguments + ");\n");
+    EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(placed_lines("t.i"),
+              (std::vector<std::string>{"t.c(4) i =  (- -a ) ;", "t.c(5) j =  (- -b) ;"}));
+}
+
 // "#if" expressions are the mcpp library's to evaluate, and it gets one form wrong, as the
 // README says: a parenthesized ?: on the right of a binary operator hands that operator the
 // condition in place of its left operand (3 != (1 ? 3 : 5) is taken as 1 != 3). The same ?: on
