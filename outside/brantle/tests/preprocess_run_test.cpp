@@ -240,6 +240,19 @@ TEST_F(PreprocessRunTest, MacroArgumentsStayApartInDeepAndWideCalls)
               (std::vector<std::string>{"t.c(4) i =  (- -a ) ;", "t.c(5) j =  (- -b) ;"}));
 }
 
+// The marked run follows the arguments of a call that the end of the source cuts short as far
+// as they go, as the plain one does, and the text before it keeps its marks.
+TEST_F(PreprocessRunTest, MacroArgumentsStayApartInASourceThatEndsInACall)
+{
+    folder.write_text("u.c", "#define NEG(x) (-x)\n#define f(x) x\ni = NEG(-a);\nb = f(1 x\n");
+    EXPECT_EQ(run("u.c", "u.i", 0).result, EXIT_ERRORS);
+    EXPECT_NE(messages().find("u.c(4):End of input within macro call started at line 4\n"),
+              std::string::npos) << messages();
+    std::vector<std::string> placed = placed_lines("u.i");
+    ASSERT_FALSE(placed.empty());
+    EXPECT_EQ(placed[0], "u.c(3) i =  (- -a) ;");
+}
+
 // "#if" expressions are the mcpp library's to evaluate, and it gets one form wrong, as the
 // README says: a parenthesized ?: on the right of a binary operator hands that operator the
 // condition in place of its left operand (3 != (1 ? 3 : 5) is taken as 1 != 3). The same ?: on
