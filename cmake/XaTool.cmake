@@ -153,6 +153,10 @@ function(xa_test_shards target shards environment)
         add_test(NAME ${name} COMMAND ${target})
         set(shard_environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index}
                               ${environment})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${shard_environment}")
+        # A sanitizer's report fails the shard, also one from a child process whose end the
+        # test took as it came, such as the program that runs mcpp (its standard error is the
+        # test's): the report is the finding, whatever the test made of the child's exit.
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${shard_environment}"
+            FAIL_REGULAR_EXPRESSION "SUMMARY: [A-Za-z]+Sanitizer: ;: runtime error: ")
     endforeach()
 endfunction()

@@ -126,9 +126,16 @@ TEST(McppCall, NamesOfOneListAreComparedWithinTheirBlocks)
 
 // A run that breaks down leaves its result incomplete, and the other run of its start whole,
 // whichever is finished first. What the program writes to its standard error (here the C
-// library's word on the overrun) reaches the host's, where mcpp's diagnostics never go.
+// library's word on the overrun, or the sanitizer's report where mcpp is instrumented) reaches
+// the host's, where mcpp's diagnostics never go. The overrun is this test's own doing: its
+// report is taken here and goes no further.
 TEST(McppCall, AChildThatBreaksDownLeavesTheRunIncomplete)
 {
+#if defined(XA_SANITIZED_PRODUCT)
+    const char* const kOverrunWord = "runtime error: index 4100 out of bounds";
+#else
+    const char* const kOverrunWord = "buffer overflow detected";
+#endif
     ScratchDir folder;
     std::string source = folder.write_text("a.asm", "MOV\n#bad\n");
     const std::vector<std::string> broken = {"-N", "-I-", "-I", "/" + std::string(4100, 'd'), source};
@@ -139,7 +146,7 @@ TEST(McppCall, AChildThatBreaksDownLeavesTheRunIncomplete)
     std::string written = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(output.completed);
     EXPECT_EQ(output.text, "");
-    EXPECT_NE(written.find("buffer overflow detected"), std::string::npos) << written;
+    EXPECT_NE(written.find(kOverrunWord), std::string::npos) << written;
 
     for (bool broken_first : {false, true}) {
         SCOPED_TRACE(broken_first ? "the broken run finished first" : "in the order given");

@@ -768,8 +768,15 @@ TEST_F(PreprocessRunTest, LongDiagnosticsReachTheHost)
 
 TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoesOn)
 {
+#if defined(XA_SANITIZED_PRODUCT)
+    const char* const kOverrunWord = "runtime error: index 4100 out of bounds";
+#else
+    const char* const kOverrunWord = "buffer overflow detected";
+#endif
     // mcpp overruns a fixed buffer of its own on this; the run ends with a message and 3, and
-    // the process that called it goes on.
+    // the process that called it goes on. What the broken program writes to the standard error
+    // (the C library's word, or the sanitizer's report where mcpp is instrumented) is taken
+    // here: the overrun is this test's own doing.
     const struct {
         const char* name;
         std::string source;
@@ -783,7 +790,10 @@ TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoes
         host.messages.clear();
         std::filesystem::remove(folder / "a.i");
         folder.write_text("a.asm", c.source);
+        testing::internal::CaptureStderr();
         Outcome outcome = run("a.asm", "a.i", 1, "", c.include_path);
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_NE(written.find(kOverrunWord), std::string::npos) << written;
         EXPECT_EQ(outcome.result, EXIT_FATAL);
         EXPECT_EQ(outcome.errors, 1u);
         EXPECT_EQ(messages(), "4(P:0):(null)(0):Internal error in the preprocessor\n");
