@@ -217,10 +217,17 @@ TEST_F(PreprocessRunTest, MacroArgumentsStayApartFromTheTokensBesideThem)
 }
 
 // The marks reach every argument: those of a call nested deeper than mcpp follows the
-// parentheses of calls within an argument, and the last of a call of as many arguments as a
-// macro can take.
+// parentheses of calls within an argument, the last of a call of as many arguments as a macro
+// can take, and names pasted by ## from variable arguments, more than the byte that numbers
+// each name holds (its marks then take any value, that of a parameter's mark too).
 TEST_F(PreprocessRunTest, MacroArgumentsStayApartInDeepAndWideCalls)
 {
+    std::string names = "v";
+    std::string pasted = "-av ";
+    for (int i = 0; i < 300; ++i) {
+        names += ", n";
+        pasted += ", n";
+    }
     std::string nested = "g(";
     for (int i = 0; i < 40; ++i)
         nested += "g(";
@@ -233,11 +240,14 @@ TEST_F(PreprocessRunTest, MacroArgumentsStayApartInDeepAndWideCalls)
     }
     folder.write_text("t.c", "#define NEG(x) (-x)\n#define g(x) x\n"
                              "#define LAST(" + parameters + ") (-p254)\n"
-                             "i = NEG(" + nested + ");\nj = LAST(" + arguments + ");\n");
+                             "#define PASTE(x, ...) x ## __VA_ARGS__ (-x)\n"
+                             "i = NEG(" + nested + ");\nj = LAST(" + arguments + ");\n"
+                             "k = PASTE(-a, " + names + ");\n");
     EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(placed_lines("t.i"),
-              (std::vector<std::string>{"t.c(4) i =  (- -a ) ;", "t.c(5) j =  (- -b) ;"}));
+              (std::vector<std::string>{"t.c(5) i =  (- -a ) ;", "t.c(6) j =  (- -b) ;",
+                                        "t.c(7) k =  " + pasted + " (- -a) ;"}));
 }
 
 // The marked run follows the arguments of a call that the end of the source cuts short as far
