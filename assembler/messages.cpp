@@ -97,9 +97,10 @@ long display_line_for(const AsmRun& run, long line)
     return line;
 }
 
+// Counted as an error, as every fatal stop is, so that the run's totals show it.
 [[noreturn]] void stop_for_memory(AsmRun& run, const std::string& file)
 {
-    run.report.send({MSG_FATAL, msg::kUnnumbered, &file, -1, "Not enough memory"});
+    run.report.report({MSG_FATAL, msg::kUnnumbered, &file, -1, "Not enough memory"});
     fatal_stop();
 }
 

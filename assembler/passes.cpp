@@ -254,12 +254,13 @@ void reset_pass_state(AsmRun& run)
 }
 
 // A stopped run's object is no result and is dropped when the run goes, an older one staying
-// as it was; its listing, which shows how far the run came, is put in place.
+// as it was; its listing, which shows how far the run came, is put in place. Memory running
+// out is counted as an error, as every fatal stop is, so that the run's totals show it.
 kernel::EarlyEnd AsmRun::early_end()
 {
     kernel::EarlyEnd end;
     end.out_of_memory = [this] {
-        report.send({MSG_FATAL, msg::kUnnumbered, &c_file_name, -1, "Not enough memory"});
+        report.report({MSG_FATAL, msg::kUnnumbered, &c_file_name, -1, "Not enough memory"});
     };
     end.after_early_end = [this] {
         listing.stream = nullptr;

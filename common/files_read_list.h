@@ -6,10 +6,22 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 // The list's name: the output file's name with ".d" in place of its extension.
 inline std::string files_read_list_name(const std::string& output_file)
 {
     return std::filesystem::path(output_file).replace_extension(".d").string();
+}
+
+// The files the list `list_name` names, in its order; empty when there is no such list.
+inline std::vector<std::string> read_files_read_list(const std::string& list_name)
+{
+    std::vector<std::string> files;
+    std::ifstream in(list_name, std::ios::binary);
+    for (std::string file; std::getline(in, file);)
+        files.push_back(std::move(file));
+    return files;
 }

@@ -70,6 +70,18 @@ void choose_module_name(CompileRun& run)
     }
 }
 
+// The source's name goes into the assembly text on lines of their own ("@FILE_START"): a name
+// that holds a line end would cut such a line in two.
+void check_source_name(CompileRun& run)
+{
+    if (run.source_name.find_first_of("\r\n") == std::string::npos)
+        return;
+    run.current_file_name = run.source_name;
+    report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal,
+                      MessageArgs("the name of the source holds a line end, which the assembly "
+                                  "text cannot carry"));
+}
+
 }  // namespace
 
 void compile(CompileRun& run)
@@ -84,6 +96,7 @@ void compile(CompileRun& run)
         run.report.mark_fatal();
         return;
     }
+    check_source_name(run);
     choose_module_name(run);
     run.name_prefix = run.params.codeGenFlags & codegen_flags::kUnderscores ? "_" : "";
     lex_reset(run);

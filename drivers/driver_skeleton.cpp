@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "console_messages.h"
+#include "include_list.h"
 #include "tool_contract.h"
 
 std::optional<int> start_driver(std::span<char* const> args, const DriverTexts& texts)
@@ -117,9 +120,11 @@ std::string to_lower(std::string_view text)
 
 void append_include_path(std::string& include_path, std::string_view path)
 {
-    if (!include_path.empty() && !include_path.ends_with(';'))
-        include_path += ';';
-    include_path += path;
+    std::error_code ignored;
+    if (std::filesystem::is_directory(std::filesystem::path(path), ignored))
+        append_include_folder(include_path, path);
+    else
+        append_include_entries(include_path, path);
 }
 
 bool ends_with_nocase(std::string_view text, std::string_view ending)

@@ -73,7 +73,10 @@ int wrong_parameter(std::string_view arg);
 
 std::string to_lower(std::string_view text);
 
-// Appends `path` to the ";"-separated `include_path` without doubling a separator.
+// Appends the argument of an "/I" switch to the ";"-separated `include_path` without doubling a
+// separator. An argument that names a folder is that folder, even with a ";" in its name (it is
+// then written quoted, include_list.h); any other argument is taken as a list of folders, as
+// it always was ("/Iinc;../common").
 void append_include_path(std::string& include_path, std::string_view path);
 bool ends_with_nocase(std::string_view text, std::string_view ending);
 

@@ -1,4 +1,4 @@
-// Checking a run's outputs before it starts.
+// Checking a run's outputs against the files it reads.
 #include "output_check.h"
 
 #include <sys/stat.h>
@@ -6,21 +6,31 @@
 
 #include <climits>
 #include <filesystem>
-#include <map>
-#include <utility>
+#include <system_error>
 
 namespace {
 
-// A file as the system tells files apart, whatever the names that reach it.
-using FileIdentity = std::pair<dev_t, ino_t>;
+using Identity = std::pair<dev_t, ino_t>;
 
 // The file `name` reaches once symbolic links are followed; nothing when it reaches none.
-std::optional<FileIdentity> identity_of(const std::string& name)
+std::optional<Identity> identity_of(const std::string& name)
 {
     struct stat info {};
     if (::stat(name.c_str(), &info) != 0)
         return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino};
+    return Identity{info.st_dev, info.st_ino};
+}
+
+// An included file as the user would name it: relative to the current folder when it lies
+// below it.
+std::string shown_name(const std::string& full)
+{
+    std::error_code error;
+    std::filesystem::path here = std::filesystem::current_path(error);
+    if (error)
+        return full;
+    std::filesystem::path relative = std::filesystem::path(full).lexically_proximate(here);
+    return relative.empty() || relative.string().starts_with("..") ? full : relative.string();
 }
 
 // The longest name a file of `folder` may have; the usual limit when the folder cannot say.
@@ -32,22 +42,41 @@ std::size_t longest_name_in(const std::filesystem::path& folder)
 
 }  // namespace
 
-std::optional<std::string> output_over_source(const std::vector<std::string>& outputs,
-                                              const std::vector<std::string>& sources)
+void RunFiles::add_sources(const std::vector<std::string>& sources)
 {
     // Each file is looked at once, so that a run of thousands of sources is checked at once.
-    std::map<FileIdentity, const std::string*> source_files;
     for (const std::string& source : sources)
-        if (std::optional<FileIdentity> identity = identity_of(source))
-            source_files.emplace(*identity, &source);
+        if (std::optional<Identity> identity = identity_of(source))
+            read_.emplace(*identity, Named{"source", source});
+}
+
+void RunFiles::add_included(const std::vector<std::string>& included)
+{
+    for (const std::string& file : included)
+        if (std::optional<Identity> identity = identity_of(file))
+            read_.emplace(*identity, Named{"included file", shown_name(file)});
+}
+
+std::optional<std::string> RunFiles::output_refusal(const std::vector<std::string>& outputs) const
+{
     for (const std::string& output : outputs) {
-        std::optional<FileIdentity> identity = identity_of(output);
-        auto found = identity ? source_files.find(*identity) : source_files.end();
-        if (found != source_files.end())
-            return "Can't write " + output + ": it is the same file as the source " +
-                   *found->second;
+        std::optional<Identity> identity = identity_of(output);
+        auto found = identity ? read_.find(*identity) : read_.end();
+        if (found != read_.end())
+            return "Can't write " + output + ": it is the same file as the " +
+                   found->second.kind + " " + found->second.name;
     }
     return std::nullopt;
+}
+
+bool reached_by_other_names(const std::string& output)
+{
+    struct stat info {};
+    if (::lstat(output.c_str(), &info) != 0)
+        return false;
+    if (S_ISLNK(info.st_mode))
+        return true;
+    return S_ISREG(info.st_mode) && info.st_nlink > 1;
 }
 
 std::optional<std::string> name_too_long(const std::string& source,

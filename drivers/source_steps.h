@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "console_messages.h"
 #include "driver_skeleton.h"
@@ -46,6 +47,12 @@ public:
     }
 
     int exit_code() const { return tally_.exit_code(); }
+
+    // The files a source includes, as the preprocessor finds them with `record` (whose output
+    // goes to the run's work folder): a run of the preprocessor that says nothing and counts
+    // for nothing, for a driver that must know them before the source's turn comes. Its
+    // output and its list go again at once; a run that fails gives none.
+    std::vector<std::string> included_files(CppFileSetStruct record) const;
 
 private:
     struct StepCounts {

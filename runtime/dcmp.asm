@@ -5,13 +5,15 @@
 ; those of an unsigned comparison of left with right (C set for less, Z for equal). The two
 ; zeros are equal; a NaN on either side compares as greater and unequal. R1 to R6 and the
 ; operand in memory are kept.
+; ?c_dcmpr: the same with the operands the other way round: the double at [R6] is the left
+; one, R3:R2:R1:R0 the right one (a NaN on either side still makes the left one greater).
 ; ?c_neg: R3:R2:R1:R0 negated (its sign bit inverted).
 
 #include "xa_regs.inc"
 #include "model.inc"
 
                 NAME    ?C_DCMP
-                PUBLIC  ?c_dcmp, ?c_neg
+                PUBLIC  ?c_dcmp, ?c_dcmpr, ?c_neg
 
 EXPONENT_BITS   EQU     7FF0H
 LESS            EQU     0
@@ -22,8 +24,12 @@ GREATER         EQU     2
 ?c_neg:         XOR     R3,#8000H
                 RET
 
-?c_dcmp:
-                PUSH    R4,R5
+?c_dcmpr:       PUSH    R4,R5
+                MOVS    R5,#GREATER             ; the codes of less and greater exchange
+                BR      compare
+?c_dcmp:        PUSH    R4,R5
+                MOVS    R5,#LESS                ; the codes stand as found
+compare:        PUSH    R5
                 MOV     R4,R3                   ; a NaN on either side: unordered
                 AND     R4,#7FFFH
                 CMP     R4,#EXPONENT_BITS
@@ -75,11 +81,16 @@ magnitude_known:
 left_smaller:   CMP     R3,#0
                 BLT     greater
 less:           MOVS    R0,#LESS
+                BR      code_found
+greater:        MOVS    R0,#GREATER
+code_found:     POP     R5
+                XOR     R0,R5                   ; from R0-R3 against [R6] to the left against the right
                 BR      done
 equal:          MOVS    R0,#EQUAL
-                BR      done
-unordered:
-greater:        MOVS    R0,#GREATER
+                BR      direction_dropped
+unordered:      MOVS    R0,#GREATER             ; a NaN makes the left operand greater
+direction_dropped:
+                POP     R5
 done:           POP     R4,R5
                 CMP.b   R0L,#EQUAL
                 RET

@@ -2,6 +2,8 @@
 // the hand-over of everything that is left when pass 2 ends.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "asm_test_support.h"
 #include "parse/line_end.h"
 #include "messages.h"
@@ -156,6 +158,31 @@ TEST(MessageQueue, InternalMessageCountsTwiceAtALineEndAndOnceAtTheRunEnd)
     AsmTestRun at_end;
     EXPECT_EQ(run_script(at_end, {{1, 3, 300, "odd", "gone.c"}}), 2);
     EXPECT_EQ(at_end.errors, 1u);
+}
+
+int parse_out_of_memory(AsmRun&)
+{
+    throw std::bad_alloc();
+}
+
+// Memory running out is a fatal stop that counts as an error, in either pass and when an
+// allocation fails outright, so that the totals a host prints after it do not read 0.
+TEST(MessageQueue, RunningOutOfMemoryIsAFatalStopCountedAsAnError)
+{
+    for (int pass : {1, 2}) {
+        SCOPED_TRACE(pass);
+        AsmTestRun test;
+        EXPECT_EQ(run_script(test, {{pass, 3, 500, "", ""}}), 3);
+        ASSERT_EQ(test.messages.size(), 1u);
+        EXPECT_EQ(test.messages[0].kind, MSG_FATAL);
+        EXPECT_EQ(test.messages[0].text, "Not enough memory");
+        EXPECT_EQ(test.errors, 1u);
+    }
+    AsmTestRun test;
+    EXPECT_EQ(test.assemble("\n", parse_out_of_memory), 3);
+    ASSERT_EQ(test.messages.size(), 1u);
+    EXPECT_EQ(test.messages[0].text, "Not enough memory");
+    EXPECT_EQ(test.errors, 1u);
 }
 
 TEST(MessageQueue, MessagesAfterAStopAreDropped)

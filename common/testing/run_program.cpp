@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,6 +40,12 @@ void apply(const ProgramSetting& setting)
         setenv(name.c_str(), value.c_str(), 1);
     if (setting.file_size_limit != 0 && !limit_file_size(setting.file_size_limit))
         _exit(127);
+    if (setting.ulimit_file_size != 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{setting.ulimit_file_size, setting.ulimit_file_size};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(127);
+    }
     if (setting.stack_limit != 0) {
         rlimit limit{};
         getrlimit(RLIMIT_STACK, &limit);
@@ -90,6 +97,8 @@ ProgramRun run_program(const std::filesystem::path& program, const std::vector<s
     if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
         if (WIFEXITED(status))
             run.exit_code = WEXITSTATUS(status);
+        if (WIFSIGNALED(status))
+            run.end_signal = WTERMSIG(status);
         run.peak_memory_kib = usage.ru_maxrss;
     }
     lseek(out_fd, 0, SEEK_SET);

@@ -10,7 +10,8 @@
 #include <vector>
 
 struct ProgramRun {
-    int exit_code = -1;
+    int exit_code = -1;       // -1 when a signal ended the program
+    int end_signal = 0;       // the signal that ended it, 0 when it exited
     std::string out;
     std::string err;
     long peak_memory_kib = 0;  // the most memory the program (or a child of it) held at once
@@ -22,6 +23,10 @@ struct ProgramSetting {
     // Non-zero: no file the program writes grows past this many bytes; a write past it fails
     // ("File too large") as on a full disk. Its captured output counts too.
     std::size_t file_size_limit = 0;
+    // Non-zero: the limit on the size of files is this many bytes as "ulimit -f" sets it (the
+    // hard limit too), and a write past it raises SIGXFSZ, whose default ends the program,
+    // unless the program handles it itself. Its captured output counts too.
+    std::size_t ulimit_file_size = 0;
     // Standard output goes to /dev/full, where every write fails ("No space left on device").
     bool output_lost = false;
     // Non-zero: the program runs with this many bytes of stack, as under "ulimit -s".

@@ -1,6 +1,8 @@
 // Folding of comparisons and of the logical not on constants. Values are compared as their
 // type reads them: bytes signed or unsigned, words cut to the type's width, floats as floats.
-// Doubles never reach the comparison: their size fails the checks.
+// Doubles never reach the comparison: their size fails the checks. A NaN on either side makes
+// the left operand greater, as the run-time compare routines find it, so that a comparison
+// gives the same whether it is folded or made at run time.
 #include <cmath>
 
 #include "codegen/const_fold.h"
@@ -62,17 +64,11 @@ bool relation_holds(GenOp op, int ord)
     }
 }
 
-// A comparison with a value that is not a number holds for less, less or equal and equal.
-bool unordered_holds(GenOp op)
+// The ordering of two floating values; a NaN on either side orders the left one above.
+template <typename Real>
+int floating_order(Real l, Real r)
 {
-    switch (op) {
-    case gen_op::kLess: case gen_op::kNotGreaterEqual:
-    case gen_op::kLessEqual: case gen_op::kNotGreater:
-    case gen_op::kEqual: case gen_op::kNegatedNotEqual:
-        return true;
-    default:
-        return false;
-    }
+    return std::isnan(l) || std::isnan(r) ? 1 : order(l, r);
 }
 
 // The ordering of the two constants of `type`; false for a type that is not compared.
@@ -111,26 +107,9 @@ void fold_relation(GenOp op, const OperandDesc& l, const OperandDesc& r, Operand
     OperandType t = l.typeCode;
     int ord = 0;
     if (t == ot::kFloat) {
-        float a = const_float(l);
-        float b = const_float(r);
-        bool holds = std::isnan(a) || std::isnan(b) ? unordered_holds(op) : relation_holds(op, order(a, b));
-        set_const_word(res, holds ? 1 : 0);
+        set_const_word(res, relation_holds(op, floating_order(const_float(l), const_float(r))) ? 1 : 0);
     } else if (compare(t, l, r, ord)) {
         set_const_word(res, relation_holds(op, ord) ? 1 : 0);
-    }
-}
-
-// Two doubles are compared here: the checks of const_rel_op stop at four bytes.
-bool doubles_hold(GenOp relation, double l, double r)
-{
-    switch (relation) {
-    case gen_op::kGreater: return l > r;
-    case gen_op::kGreaterEqual: return l >= r;
-    case gen_op::kLess: return l < r;
-    case gen_op::kLessEqual: return l <= r;
-    case gen_op::kEqual: return l == r;
-    case gen_op::kNotEqual: return l != r;
-    default: return !doubles_hold(relation - (gen_op::kNotGreater - gen_op::kGreater), l, r);
     }
 }
 
@@ -138,8 +117,9 @@ bool doubles_hold(GenOp relation, double l, double r)
 
 bool constant_relation_holds(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right)
 {
+    // Two doubles are compared here: the checks of const_rel_op stop at four bytes.
     if (left.typeCode == ot::kDouble && right.typeCode == ot::kDouble)
-        return doubles_hold(relation, const_double(left), const_double(right));
+        return relation_holds(relation, floating_order(const_double(left), const_double(right)));
     OperandDesc result{};
     operand_of_type(result, ot::kInt);
     const_rel_op(run, relation, left, right, result);

@@ -23,7 +23,11 @@ void gen_indirect(CompileRun& run, OperandDesc* pointer, OperandDesc* destinatio
 void gen_move_to_mem(CompileRun& run, OperandDesc* source, OperandDesc* destination);
 // Writes `operation` (a GenOp) of `left` and `right` into `result`.
 void gen_math(CompileRun& run, int32_t operation, OperandDesc* left, OperandDesc* right, OperandDesc* result);
-// Compares `left` with `right` and branches to `label` when `relation` holds.
-void gen_rel(CompileRun& run, int32_t relation, OperandDesc* left, OperandDesc* right, const std::string& label);
+// Compares `left` with `right` and branches to `label` when `relation` holds. `exchanged`: the
+// operands come in the other way round than the source wrote them, the relation swapped with
+// them. That changes nothing for integers, but a floating comparison with a NaN on either side
+// finds the source's left operand greater, so it compares the source's order.
+void gen_rel(CompileRun& run, int32_t relation, OperandDesc* left, OperandDesc* right, const std::string& label,
+             bool exchanged = false);
 // Converts `source` into `result`, which carries the new type and its place.
 void gen_cast(CompileRun& run, OperandDesc* source, OperandDesc* result);

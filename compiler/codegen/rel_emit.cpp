@@ -115,7 +115,8 @@ OperandDesc stage_in_register(CompileRun& run, const OperandDesc& d)
     return held;
 }
 
-void gen_rel(CompileRun& run, int32_t relation, OperandDesc* left, OperandDesc* right, const std::string& label)
+void gen_rel(CompileRun& run, int32_t relation, OperandDesc* left, OperandDesc* right, const std::string& label,
+             bool exchanged)
 {
     OperandDesc& l = *left;
     OperandDesc& r = *right;
@@ -131,9 +132,9 @@ void gen_rel(CompileRun& run, int32_t relation, OperandDesc* left, OperandDesc* 
         asm_printf(run, "\t%s\t%s,%s\n", op_mnemonic(relation, 'B', 0).c_str(), operand_text(run, l).c_str(),
                    label.c_str());
     } else if (l.typeCode == ot::kFloat) {
-        rel_float(run, relation, l, r, label);
+        rel_float(run, relation, l, r, label, exchanged);
     } else if (l.typeCode == ot::kDouble) {
-        rel_double(run, relation, l, r, label);
+        rel_double(run, relation, l, r, label, exchanged);
     } else if (l.addrKind != ak::kRegister) {
         if (is_memory_left(l) && is_immediate_right(r))
             rel_memory_forms(run, relation, l, r, label);

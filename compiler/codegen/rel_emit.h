@@ -31,11 +31,14 @@ void rel_register_word(CompileRun& run, GenOp relation, const OperandDesc& left,
 // Register left, two words (types 9 and 10).
 void rel_register_long(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
                        const std::string& label);
-// Float (11) and double (19) operands of any kind, through ?c_fcmp and ?c_dcmp.
+// Float (11) and double (19) operands of any kind, through ?c_fcmp and ?c_dcmp (or ?c_dcmpr,
+// which takes its operands the other way round). The routines find the left operand greater
+// when either is a NaN, so they are given the source's order: `exchanged` operands (gen_rel)
+// go back, and the relation is tested as the source wrote it.
 void rel_float(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
-               const std::string& label);
+               const std::string& label, bool exchanged);
 void rel_double(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
-                const std::string& label);
+                const std::string& label, bool exchanged);
 
 // The high-word and low-word compares of a two-word comparison, each with the lines that
 // prepare it. `failed`: a message was reported and only the final branch follows.

@@ -1,7 +1,7 @@
 // Float and double comparisons through the run-time compare routines, which leave 0 (less),
-// 1 (equal) or 2 (greater) in r0l. ?c_fcmp compares r2:r3 with r0:r1; ?c_dcmp compares r0-r3
-// with the double that r6 addresses. Live words of r0-r3 that are not operands are saved
-// around the call.
+// 1 (equal) or 2 (greater, also when either operand is a NaN) in r0l. ?c_fcmp compares r2:r3
+// with r0:r1; ?c_dcmp compares r0-r3 with the double that r6 addresses, ?c_dcmpr that double
+// with r0-r3. Live words of r0-r3 that are not operands are saved around the call.
 #include "codegen/calls.h"
 #include "codegen/emit_conventions.h"
 #include "codegen/emitters.h"
@@ -107,20 +107,25 @@ void branch_on_result(CompileRun& run, GenOp relation, const RoutineSaves& saves
 }  // namespace
 
 void rel_float(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
-               const std::string& label)
+               const std::string& label, bool exchanged)
 {
     RoutineSaves saves = save_live_words(run, {reg_of(left), reg_of(right)});
-    place_float_pair(run, left, right);
-    gen_call_insn(run, float_routine(run, relation));
-    branch_on_result(run, relation, saves, 0, label);
+    if (exchanged)
+        place_float_pair(run, right, left);
+    else
+        place_float_pair(run, left, right);
+    GenOp source_relation = exchanged ? swap_relation(relation) : relation;
+    gen_call_insn(run, float_routine(run, source_relation));
+    branch_on_result(run, source_relation, saves, 0, label);
 }
 
 // The right double is reached through r6. A frame double is addressed where it lies; any other
-// is loaded into r0-r3 after the left value has been pushed, and the routine then compares the
-// two the other way round. Operands on the stack top (the right one uppermost) are read where
-// they lie, below the live words saved above them, and released after the call.
+// is loaded into r0-r3 after the left value has been pushed. ?c_dcmp compares r0-r3 with the
+// double r6 addresses as the source's left and right operands, ?c_dcmpr with them the other
+// way round. Operands on the stack top (the right one uppermost) are read where they lie,
+// below the live words saved above them, and released after the call.
 void rel_double(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
-                const std::string& label)
+                const std::string& label, bool exchanged)
 {
     if (left.addrKind == ak::kRegister && left.reg != reg::kR0R3) {
         emitter_error(run, kRelEmitter, gen_text("unsupported left register - %d", left.reg));
@@ -140,7 +145,7 @@ void rel_double(CompileRun& run, GenOp relation, const OperandDesc& left, const 
     RoutineSaves saves = save_live_words(run, {reg_of(l)});
     if (!in_register(l, reg::kR0R3))
         load(run, l, reg::kR0R3);
-    GenOp holds = relation;
+    bool source_left_in_group = !exchanged;
     bool pushed = false;
     if (r.addrKind == ak::kLocal || r.addrKind == ak::kParameter) {
         std::string at = operand_text(run, r);
@@ -154,11 +159,12 @@ void rel_double(CompileRun& run, GenOp relation, const OperandDesc& left, const 
         pushed = true;
         load(run, r, reg::kR0R3);
         asm_put(run, "\tMOV\tr6,r7\n");
-        holds = swap_relation(relation);
+        source_left_in_group = !source_left_in_group;
     }
-    gen_call_insn(run, double_routine(run, relation, false));
+    GenOp source_relation = exchanged ? swap_relation(relation) : relation;
+    gen_call_insn(run, double_routine(run, source_relation, !source_left_in_group));
     // The stack is as it was before the compare on both paths of the branch.
     if (pushed)
         gen_stack_adjust(run, kDoubleBytes);
-    branch_on_result(run, holds, saves, stacked, label);
+    branch_on_result(run, source_relation, saves, stacked, label);
 }

@@ -63,14 +63,15 @@ bool is_float_pair(const OperandDesc& l, const OperandDesc& r)
     return l.typeCode == ot::kFloat || r.typeCode == ot::kFloat;
 }
 
-// A float left goes into R2:R3 for ?c_fcmp (or a new register when R2:R3 is taken); a double
-// is placed by the compare itself, which saves what R0-R3 holds. Equality goes through the
-// routines too: +0.0 equals -0.0 although their bits differ.
-void place_float_operands(CompileRun& run, OperandDesc& l)
+// A float left goes into R2:R3 for ?c_fcmp (or a new register when R2:R3 is taken), into R0:R1
+// when it is the source's right operand, `exchanged`; a double is placed by the compare itself,
+// which saves what R0-R3 holds. Equality goes through the routines too: +0.0 equals -0.0
+// although their bits differ.
+void place_float_operands(CompileRun& run, OperandDesc& l, bool exchanged)
 {
     if (l.typeCode != ot::kFloat || l.addrKind == ak::kRegister)
         return;
-    OperandDesc placed = register_place(run, l, float_place(4, false));
+    OperandDesc placed = register_place(run, l, float_place(4, exchanged));
     OperandDesc from = l;
     gen_move_to_reg(run, &from, &placed);
     l = placed;
@@ -154,12 +155,13 @@ void gen_rel_op(CompileRun& run, GenOp relation, const OperandDesc* left, const 
     }
     // A conversion above pushes its result when no register is free to take it from R0-R3.
     pop_compared_operands(run, l, r);
-    if (should_swap(l, r)) {
+    bool exchanged = should_swap(l, r);
+    if (exchanged) {
         std::swap(l, r);
         relation = swap_relation(relation);
     }
-    place_float_operands(run, l);
-    gen_rel(run, relation, &l, &r, label);
+    place_float_operands(run, l, exchanged);
+    gen_rel(run, relation, &l, &r, label, exchanged);
     operand_release_reg(run, l);
     operand_release_reg(run, r);
 }

@@ -139,7 +139,10 @@ const char* double_routine(CompileRun& run, GenOp op, bool reversed)
     case gen_op::kMul: name = "?c_dmul"; break;
     case gen_op::kDiv: name = reversed ? "?c_divr" : "?c_ddiv"; break;
     case gen_op::kNeg: name = "?c_neg"; break;
-    default: name = is_relation_op(op) ? "?c_dcmp" : nullptr; break;
+    default:
+        if (is_relation_op(op))
+            name = reversed ? "?c_dcmpr" : "?c_dcmp";
+        break;
     }
     return recorded_or_none(run, name);
 }

@@ -59,6 +59,9 @@ void check_sfr_needs_address(CompileRun& run);
 void declare_identifier_done(CompileRun& run);
 void declare_with_initializer(CompileRun& run);
 void initialized_declaration(CompileRun& run, InitNode* initializer);
+// Whether the initializer being read is for an object of static storage, whose values are
+// constant expressions.
+bool initializing_static_object(const CompileRun& run);
 InitNode* init_item(CompileRun& run, ExprNode* tree);
 void init_list_new(CompileRun& run);
 InitNode* init_list_prepend(CompileRun& run, InitNode* list, InitNode* item);

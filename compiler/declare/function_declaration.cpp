@@ -19,6 +19,7 @@
 
 namespace {
 
+constexpr int kFirstBlockLevel = 2;   // the level of a function body's outermost block
 constexpr long kPlaceCountWithoutParameters = 141;
 constexpr long kPlaceStorageClass = 142;
 constexpr long kPlaceReturnDerivation = 143;
@@ -288,6 +289,8 @@ int function_declaration(CompileRun& run, int kind)
     if (kind == function_kind::kDeclaration && f->params && f->params->style == 1)
         report_diagnostic(run, code::kStyleMismatch, DiagnosticKind::kError);
     check_duplicate_name(run, context->name, run.declare.local_level);
+    if (kind == function_kind::kDeclaration && run.declare.local_level >= kFirstBlockLevel)
+        note_block_function(run, context->name, run.declare.local_level);
     fill_record(run, *f, kind);
     check_parameters(run, *f, kind);
     check_storage_class(run, *f, kind);
@@ -298,9 +301,15 @@ int function_declaration(CompileRun& run, int kind)
         param_offsets(run, *f);
         redeclared = function_redeclared(run, *f);
     }
+    // A call before any declaration declared the function implicitly; this record stands for
+    // it from now on, and takes over its reference: the function the call reaches is an
+    // external of the module unless the unit defines it.
     for (FunctionRec* implicit = run.declare.implicit_functions; implicit; implicit = implicit->next)
-        if (same_name(implicit->name, f->name))
+        if (same_name(implicit->name, f->name)) {
+            if (implicit->refCount > 0)
+                f->refCount = 1;
             implicit->refCount = 0;
+        }
     check_interrupt_use(run, *f);
     check_interrupt_vector(run, *f);
     if (kind == function_kind::kDeclaration && f->storageClass == storage::kExtern && redeclared == 1) {

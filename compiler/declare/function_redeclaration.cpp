@@ -13,6 +13,8 @@ constexpr int kDefaultUsed = 519;
 constexpr int kRedeclarationMismatch = 246;
 constexpr int kDefaultBankWarning = 0;
 constexpr int kDefaultPriorityWarning = 1;
+constexpr int kIdentifierList = 1;
+constexpr int kPrototypeList = 2;
 
 // Both set: they must agree; one set: the other takes it.
 bool merge_setting(int& a, int& b)
@@ -40,6 +42,27 @@ bool params_agree(CompileRun& run, const FunctionRec& newer, const FunctionRec& 
         return true;
     const FunctionRec& without = newer.params ? older : newer;
     return lacks_list_compatibly(without);
+}
+
+bool has_prototype(const FunctionRec& f)
+{
+    return f.prototype == 1 || (f.params && f.params->style == kPrototypeList);
+}
+
+bool has_identifier_list(const FunctionRec& f)
+{
+    return f.params && f.params->style == kIdentifierList;
+}
+
+// A definition with an identifier list gives no prototype, but a declaration of the function
+// with one, before or after it, does: the definition's record, which stands for both, keeps
+// that.
+void note_prototype(FunctionRec& a, FunctionRec& b)
+{
+    if (has_identifier_list(a) && has_prototype(b))
+        a.listPrototyped = 1;
+    if (has_identifier_list(b) && has_prototype(a))
+        b.listPrototyped = 1;
 }
 
 // The reference an earlier extern declaration holds moves to the newer record.
@@ -136,6 +159,7 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
             return result;
         }
         move_reference(f, *other, result);
+        note_prototype(f, *other);
         if (!function_merge(run, f, *other)) {
             refused = true;
             break;

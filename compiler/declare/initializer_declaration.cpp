@@ -106,9 +106,15 @@ void complete_array(CompileRun& run, SymbolRec& sym, InitNode*& init)
     reserve_storage(run, sym);
 }
 
+// A block's object that is not static lives in the frame and is initialized by code.
+bool is_automatic(const CompileRun& run, const SymbolRec& sym)
+{
+    return run.declare.local_level > 0 && sym.storageClass != storage::kStatic;
+}
+
 void translate(CompileRun& run, SymbolRec& sym, InitNode* init)
 {
-    if (run.declare.local_level > 0 && sym.storageClass != storage::kStatic) {
+    if (is_automatic(run, sym)) {
         automatic_initializer(run, sym, init);
         sym.useCount = 1;
     } else if (sym.memSpace != space::kSfr) {
@@ -141,6 +147,12 @@ void initialized_declaration(CompileRun& run, InitNode* init)
     run.parse.in_initializer = false;
     release_all_items(run);
     init_free(run, init);
+}
+
+bool initializing_static_object(const CompileRun& run)
+{
+    const SymbolRec* sym = run.initializers.declared;
+    return sym && !is_automatic(run, *sym);
 }
 
 void static_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)

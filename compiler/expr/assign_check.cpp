@@ -231,5 +231,9 @@ int assign_check(CompileRun& run, ExprNode* destination, int op, ExprNode* sourc
                     d.typeCode == ot::kUnsignedInt;
     if (two_byte && (s.typeCode == ot::kLong || s.typeCode == ot::kUnsignedLong))
         op_warning(run, msg::kLosesSignificantDigits);
+    // An assignment is no constant expression: x /= 0 may never be evaluated.
+    bool divides = op == assign_op::kDiv || op == assign_op::kMod;
+    if (divides && s.addrKind == addr_kind::kConstant && operand_const_value(run, s) == 0.0)
+        op_warning(run, msg::kDivideByZeroConstant);
     return 1;
 }

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kVariadicForm = 4;
+constexpr int kIdentifierList = 1;
 constexpr long kPlaceCalleeWithoutType = 871;
 constexpr long kPlaceArgumentType = 872;
 
@@ -126,11 +127,15 @@ std::vector<SymbolRec*> fixed_parameters(const FunctionRec& f)
     return list;
 }
 
-// 0 when the count suits the prototype, else the message.
+// 0 when the count suits the prototype, else the message. A function defined with an
+// identifier list has no prototype: a call with another number of arguments is undefined only
+// when it runs, unless a prototype declares the function too.
 int count_message(const FunctionRec& f, std::size_t arguments, std::size_t fixed)
 {
     const ParamList* list = f.params;
     if (f.prototype == 0)
+        return 0;
+    if (list && list->style == kIdentifierList && !f.listPrototyped)
         return 0;
     if (arguments > 0 && !list)
         return msg::kTooManyArguments;

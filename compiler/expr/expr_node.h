@@ -81,6 +81,10 @@ struct ExprState {
     // Above 0 while the operand of sizeof is read or walked: it is not evaluated, so what it
     // names (a function, an extern object, a string) is not referenced by the module.
     int unevaluated = 0;
+    // Above 0 while a constant expression is walked: an array size, a bit-field width, an
+    // enumeration value, a case label, an attribute's value or a static object's initializer.
+    // A division by a zero constant there is an error; elsewhere it may never be evaluated.
+    int constant_expression = 0;
     // The derivation nodes and base types the typing of the trees made (expr/made_types.h).
     std::vector<void*> made_types;
     std::vector<TypeAttr*> cast_targets;   // of the cast nodes of those trees

@@ -14,6 +14,7 @@
 #include "expr/tree_node.h"
 #include "expr/expressions.h"
 #include "expr/made_types.h"
+#include "expr/object_types.h"
 #include "model/memory_spaces.h"
 #include "model/type_size.h"
 #include "run.h"
@@ -285,14 +286,16 @@ bool is_string_literal(const ExprNode* node)
     return lit && lit->kind == literal_kind::kString;
 }
 
-// A string constant has no type of its own: as the base of a subscript it is the address of
-// its first character, a pointer to char in the space the string is placed in.
-ExprNode* string_as_pointer(CompileRun& run, ExprNode* node)
+namespace {
+
+// The string constant's node as a value: its address, a pointer to `pointee` (a derivation, or
+// null for a char) in the space the string is placed in.
+ExprNode* string_pointer(CompileRun& run, ExprNode* node, DerivNode* pointee)
 {
     ExprNode* value = expr_to_value(run, node, nullptr);
     TypeAttr& t = *value->type;
     const OperandDesc& d = *value->operand;
-    DerivNode* pointer = made_derivation(run, nullptr, nullptr);
+    DerivNode* pointer = made_derivation(run, nullptr, pointee);
     pointer->kind = deriv_kind::kPointer;
     pointer->memSpace = default_data_space(run);
     pointer->distance = d.typeCode == operand_type::kFarPointer ? distance::kFar : distance::kNear;
@@ -300,6 +303,23 @@ ExprNode* string_as_pointer(CompileRun& run, ExprNode* node)
     t.memSpace = operand_space_to_space(d.space);
     t.typeClass = type_class::kPointer;
     t.size = type_size(run, t);
+    return value;
+}
+
+}  // namespace
+
+// A string constant has no type of its own: as the base of a subscript it is the address of
+// its first character, a pointer to char in the space the string is placed in.
+ExprNode* string_as_pointer(CompileRun& run, ExprNode* node)
+{
+    return string_pointer(run, node, nullptr);
+}
+
+ExprNode* string_address(CompileRun& run, ExprNode* node)
+{
+    DerivNode* array = string_constant_type(run, *node).derivation;
+    ExprNode* value = string_pointer(run, node, array);
+    operand_pointee_from(run, *value->operand, *value->type);
     return value;
 }
 

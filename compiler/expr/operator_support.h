@@ -69,6 +69,8 @@ bool is_string_literal(const ExprNode* node);
 // subscript it is the address of its first character, a pointer to char in the space the
 // string is placed in.
 ExprNode* string_as_pointer(CompileRun& run, ExprNode* node);
+// &"abc": the address of the whole array of the string's characters, a pointer to that array.
+ExprNode* string_address(CompileRun& run, ExprNode* node);
 
 // The pointed-to memory space of a pointer or array node's type, or 0.
 int node_pointee_space(CompileRun& run, const ExprNode* node);

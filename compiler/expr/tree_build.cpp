@@ -1,6 +1,8 @@
 // Building expression trees as the parser reduces: leaves over expression nodes, operator
 // nodes, member selections, conditionals and argument lists. Two constant leaves under an
-// arithmetic or bitwise operator are folded at once.
+// arithmetic or bitwise operator are folded at once, except a division or remainder by zero:
+// the walk folds it, when it knows whether the expression is a constant expression (where it
+// is an error) or one that may never be evaluated (where it is warned about).
 #include "expr/tree_node.h"
 
 #include <algorithm>
@@ -37,10 +39,14 @@ bool is_constant_leaf(const TreeNode* t)
            t->expr->operand->addrKind == addr_kind::kConstant && !t->left && !t->right;
 }
 
-bool folds_at_once(int op)
+bool folds_at_once(CompileRun& run, int op, const TreeNode* left, const TreeNode* right)
 {
-    return op == tree_op::kBitOr || op == tree_op::kBitXor || op == tree_op::kBitAnd ||
-           (op >= tree_op::kShiftLeft && op <= tree_op::kMod);
+    bool folding_op = op == tree_op::kBitOr || op == tree_op::kBitXor || op == tree_op::kBitAnd ||
+                      (op >= tree_op::kShiftLeft && op <= tree_op::kMod);
+    if (!folding_op || !is_constant_leaf(left) || !is_constant_leaf(right))
+        return false;
+    bool divides = op == tree_op::kDiv || op == tree_op::kMod;
+    return !divides || operand_const_value(run, *right->expr->operand) != 0.0;
 }
 
 // Folds two constant leaves; the left leaf takes the result. A refused operation has freed
@@ -157,7 +163,7 @@ TreeNode* tree_build(CompileRun& run, int op, TreeNode* left, TreeNode* right)
         }
         tree_declare_implicit_function(run, *left);
     }
-    if (folds_at_once(op) && is_constant_leaf(left) && is_constant_leaf(right))
+    if (folds_at_once(run, op, left, right))
         return fold_leaves(run, op, left, right);
     TreeNode* node = tree_new_node(run, op, left, right);
     tree_type_operator(run, *node);

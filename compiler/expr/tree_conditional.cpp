@@ -13,6 +13,7 @@
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_parts.h"
+#include "expr/tree_types.h"
 #include "expr/tree_walk.h"
 #include "run.h"
 
@@ -81,13 +82,26 @@ OperandDesc value_in_place(const OperandDesc& type, BranchValuePlace place)
     return value;
 }
 
+// `value` with the type of `type`: its code, size and what it points to.
+OperandDesc with_type_of(OperandDesc value, const OperandDesc& type)
+{
+    value.typeCode = type.typeCode;
+    value.size = type.size;
+    value.pointeeType = type.pointeeType;
+    value.pointeeSize = type.pointeeSize;
+    value.space = type.space;
+    return value;
+}
+
 // The second branch's value joins the first one's in the result registers. When the second
 // converts to another type, its path jumps over the conversion that the first branch's value
-// gets where the first path arrives; both paths meet at the kind-6 label after it.
+// gets where the first path arrives; both paths meet at the kind-6 label after it. With
+// `second_type` the values meet in the second's pointer type (the first is a null pointer
+// constant): the second stays as it is and the first converts.
 OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode& second, const CodeLabel& past,
-                          BranchValuePlace place)
+                          BranchValuePlace place, bool second_type)
 {
-    OperandDesc converted = gen_cond_convert(run, *second.operand, first.operand);
+    OperandDesc converted = second_type ? *second.operand : gen_cond_convert(run, *second.operand, first.operand);
     bool differ = converted.typeCode != first.operand->typeCode;
     BranchValuePlace joined_place = differ ? gen_cond_joined_place(run, converted, place) : place;
     gen_cond_value_at(run, converted, joined_place);
@@ -96,7 +110,7 @@ OperandDesc join_branches(CompileRun& run, const ExprNode& first, const ExprNode
     gen_jump_label(run, joined);
     gen_place_label(run, past);
     if (!differ)
-        return result;
+        return second_type ? with_type_of(result, converted) : result;
     gen_cond_first_arrives(run, place, joined_place);
     gen_cond_value_at(run, gen_cond_convert(run, result, &converted), joined_place);
     gen_place_label(run, joined);
@@ -133,6 +147,19 @@ ExprNode* void_result(CompileRun& run, ExprNode* chosen)
     return value;
 }
 
+// A constant operand of a conditional: the one its condition does not choose is walked for
+// its type alone, as the operand of sizeof is, and is not evaluated (a division by zero in it
+// is no error in a constant expression).
+ExprNode* walk_constant_operand(CompileRun& run, TreeNode*& operand, bool evaluated)
+{
+    if (!evaluated)
+        unevaluated_begin(run);
+    ExprNode* value = tree_walk_value(run, tree_mode::kValue, std::exchange(operand, nullptr));
+    if (!evaluated)
+        unevaluated_end(run);
+    return value;
+}
+
 // A conditional of constants is the constant of the operand its condition chooses, in the
 // type both operands meet in.
 bool fold_constants(CompileRun& run, TreeNode* node)
@@ -140,10 +167,11 @@ bool fold_constants(CompileRun& run, TreeNode* node)
     if (!node->constant)
         return false;
     ExprNode* condition = tree_walk_value(run, tree_mode::kValue, std::exchange(node->condition, nullptr));
-    ExprNode* first = tree_walk_value(run, tree_mode::kValue, std::exchange(node->left, nullptr));
-    ExprNode* second = tree_walk_value(run, tree_mode::kValue, std::exchange(node->right, nullptr));
+    bool decided = condition && condition->operand;
+    bool first_chosen = decided && operand_const_value(run, *condition->operand) != 0.0;
+    ExprNode* first = walk_constant_operand(run, node->left, !decided || first_chosen);
+    ExprNode* second = walk_constant_operand(run, node->right, !decided || !first_chosen);
     if (condition && first && second && expr_conditional_check(run, first, second) != 0) {
-        bool first_chosen = operand_const_value(run, *condition->operand) != 0.0;
         OperandType meet = gen_cond_convert(run, *second->operand, first->operand).typeCode;
         ExprNode*& chosen = first_chosen ? first : second;
         node->expr = tree_constant_as(run, std::exchange(chosen, nullptr), meet);
@@ -161,6 +189,7 @@ void tree_walk_conditional(CompileRun& run, int mode, TreeNode* node)
 {
     if (fold_constants(run, node))
         return;
+    bool second_type = tree_conditional_takes_second_pointer(run, *node);
     // Either branch leaves its value in the result registers, as a call does: values kept
     // there meanwhile are pushed first.
     push_held_return_registers(run);
@@ -185,6 +214,8 @@ void tree_walk_conditional(CompileRun& run, int mode, TreeNode* node)
     gen_cond_second_branch(run, place, first ? *first->operand : OperandDesc{});
     ExprNode* second = branch_value(run, std::exchange(node->right, nullptr));
     int chosen = first && second ? expr_conditional_check(run, first, second) : 0;
+    if (chosen != 0 && second_type)
+        chosen = 2;
     if (chosen == 0) {
         gen_place_label(run, past);
         expr_free(run, first);
@@ -199,7 +230,7 @@ void tree_walk_conditional(CompileRun& run, int mode, TreeNode* node)
         node->state = node->expr ? tree_state::kValue : tree_state::kNothing;
         return;
     }
-    OperandDesc result = join_branches(run, *first, *second, past, place);
+    OperandDesc result = join_branches(run, *first, *second, past, place, second_type);
     mark_register(run, take_call_result(result));   // each branch freed it for the other
     ExprNode* keep = chosen == 2 ? std::exchange(second, nullptr) : std::exchange(first, nullptr);
     expr_free(run, first);

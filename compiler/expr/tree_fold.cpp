@@ -1,14 +1,21 @@
 // Constants spread over a chain of additions or multiplications are gathered into one: in
 // x + 1 + 2 the 2 is added to the 1 before x + 3 is generated, and the outer addition is left
-// with its left operand alone. Multiplications and divisions are gathered only where the
-// order of integer division cannot matter: with floating constants.
+// with its left operand alone. Every operator of the chain must have the type of the first
+// one, as the tree's typing gave it: an operator is evaluated in its own type, so a constant
+// taken across a conversion would be combined in the wrong one ((u - 1) + 0L is 65535 for an
+// unsigned int u of 0, and u - (1 - 0L) is -1). Integer sums and products wrap alike in any
+// grouping; floating ones round, so the grouping would change the value (d + 1e20 - 1e20):
+// floating chains are left as they stand. A division keeps its place: the order of integer
+// division matters.
 #include <utility>
 
+#include "codegen/operand_builders.h"
 #include "codegen/operation_generators.h"
 #include "expr/arithmetic_types.h"
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
+#include "expr/tree_types.h"
 #include "expr/tree_walk.h"
 #include "model/type_size.h"
 #include "run.h"
@@ -22,59 +29,39 @@ bool is_additive(int op)
     return op == tree_op::kAdd || op == tree_op::kSub;
 }
 
-bool is_multiplicative(int op)
-{
-    return op == tree_op::kMul || op == tree_op::kDiv;
-}
-
 bool is_constant_leaf(const TreeNode* t)
 {
     return t && t->op == tree_op::kLeaf && !t->left && !t->right && is_immediate(t->expr);
 }
 
-// The order of the arithmetic type codes; 0 for the others.
-int code_rank(OperandType code)
+// The type code of a node's value, as the tree's typing gave it; none for an untyped node.
+OperandType value_code(CompileRun& run, const TreeNode& node)
 {
-    switch (code) {
-    case operand_type::kSignedChar: return 1;
-    case operand_type::kUnsignedChar: return 2;
-    case operand_type::kInt: return 3;
-    case operand_type::kUnsignedInt: return 4;
-    case operand_type::kLong: return 5;
-    case operand_type::kUnsignedLong: return 6;
-    case operand_type::kFloat: return 7;
-    case operand_type::kDouble: return 8;
-    default: return 0;
-    }
+    return tree_typed(&node) ? type_code_of(run, node.type) : operand_type::kNone;
 }
 
-// The constant takes the type of the other operand's value (a bit field's promoted type) when
-// that one ranks higher.
-ExprNode* promote_constant(CompileRun& run, ExprNode* constant, const ExprNode& other)
+// A chain of this type gathers its constants: integers and pointers stepped by them.
+bool gathers_in(OperandType code)
 {
-    OperandType other_code = bitfield_value_type(run, *other.operand);
-    int rank = code_rank(other_code);
-    if (rank == 0 || rank <= code_rank(node_code(constant)))
-        return constant;
-    return tree_constant_as(run, constant, other_code);
+    return is_integer_code(code) || is_pointer_code(code);
 }
 
 // The operator that folds an outer constant into the gathered one so that the chain keeps its
 // value.
 char fold_operator(int inner, bool constant_left, int outer)
 {
+    if (inner == tree_op::kMul)
+        return '*';
     bool same = inner == outer;
-    switch (inner) {
-    case tree_op::kAdd: return same ? '+' : '-';
-    case tree_op::kSub: return (same != constant_left) ? '+' : '-';
-    case tree_op::kMul: return same ? '*' : '/';
-    default: return (same == constant_left) ? '/' : '*';   // a division by the constant, or of it
-    }
+    if (inner == tree_op::kAdd)
+        return same ? '+' : '-';
+    return (same != constant_left) ? '+' : '-';
 }
 
+// Whether `outer` continues the chain of `inner`: sums with sums, products with products.
 bool in_chain(int inner, int outer)
 {
-    return is_additive(inner) ? is_additive(outer) : is_multiplicative(outer);
+    return is_additive(inner) ? is_additive(outer) : outer == tree_op::kMul;
 }
 
 ExprNode* fold_one(CompileRun& run, ExprNode* gathered, ExprNode* constant, char op)
@@ -98,27 +85,28 @@ ExprNode* tree_constant_as(CompileRun& run, ExprNode* constant, OperandType code
 void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprNode*& right)
 {
     if (!(run.params.optimizeFlags & kBasicOptimization) || !left || !right ||
-        !(is_additive(node->op) || is_multiplicative(node->op)) || node->side != tree_side::kLeft)
+        !(node->op == tree_op::kAdd || node->op == tree_op::kSub || node->op == tree_op::kMul) ||
+        node->side != tree_side::kLeft)
         return;
     bool constant_left = is_immediate(left);
     if (constant_left == is_immediate(right))
         return;
+    OperandType chain = value_code(run, *node);
     ExprNode*& gathered = constant_left ? left : right;
     const ExprNode& other = constant_left ? *right : *left;
-    if (!other.operand || (node->op == tree_op::kDiv && !is_floating_code(node_code(gathered))))
+    if (!other.operand || !gathers_in(chain))
         return;
-    gathered = promote_constant(run, gathered, other);
     for (TreeNode* below = node; gathered && below->side == tree_side::kLeft && below->parent &&
                                  in_chain(node->op, below->parent->op);
          below = below->parent) {
         TreeNode* outer = below->parent;
-        bool constant = is_constant_leaf(outer->right);
-        bool floating = is_floating_code(node_code(gathered)) ||
-                        (constant && is_floating_code(node_code(outer->right->expr)));
-        if (outer->op == tree_op::kDiv && !floating)
-            break;   // an integer division in between keeps its place
-        if (!constant)
+        if (value_code(run, *outer) != chain)
+            break;
+        if (!is_constant_leaf(outer->right))
             continue;
+        // The constants are combined in the chain's type (a pointer's steps in their own).
+        if (is_integer_code(chain))
+            gathered = tree_constant_as(run, gathered, chain);
         char op = fold_operator(node->op, constant_left, outer->op);
         gathered = fold_one(run, gathered, tree_take_expr(outer->right), op);
         tree_free(run, std::exchange(outer->right, nullptr));

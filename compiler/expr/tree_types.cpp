@@ -105,10 +105,10 @@ void type_conditional(CompileRun& run, TreeNode& node)
         node.type = is_void(first) ? first : second;
     else if (is_arithmetic_operand(first) && is_arithmetic_operand(second))
         node.type = usual_arithmetic_type(run, first, node.left->field, second, node.right->field);
+    else if (tree_conditional_takes_second_pointer(run, node))
+        node.type = second;
     else if (is_pointer_type_attr(first))
         node.type = first;
-    else if (is_pointer_type_attr(second))
-        node.type = second;
     else if (is_struct_or_union(first) && is_struct_or_union(second))
         node.type = first;
 }
@@ -296,6 +296,32 @@ void tree_type_operator(CompileRun& run, TreeNode& node)
         node.lvalue = false;
         node.field = nullptr;
     }
+}
+
+bool tree_null_pointer_constant(CompileRun& run, const TreeNode& node)
+{
+    const TreeNode* operand = &node;
+    if (node.op == tree_op::kCast) {
+        bool to_void_pointer = node.castType && is_pointer_type_attr(*node.castType) &&
+                               is_void_type(pointed_to_type(*node.castType));
+        if (!to_void_pointer || !node.left)
+            return false;
+        operand = node.left;
+    }
+    const ExprNode* e = operand->expr;
+    bool integer_leaf = operand->op == tree_op::kLeaf && !operand->left && !operand->right && is_immediate(e) &&
+                        !is_string_literal(e) && is_integer_operand(operand->type);
+    return integer_leaf && operand_const_value(run, *e->operand) == 0.0;
+}
+
+bool tree_conditional_takes_second_pointer(CompileRun& run, const TreeNode& conditional)
+{
+    if (!typed(conditional.left) || !typed(conditional.right))
+        return false;
+    if (!is_pointer_type_attr(operand_value(run, *conditional.right)))
+        return false;
+    return !is_pointer_type_attr(operand_value(run, *conditional.left)) ||
+           tree_null_pointer_constant(run, *conditional.left);
 }
 
 bool tree_typed(const TreeNode* node)

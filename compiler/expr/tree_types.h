@@ -16,6 +16,13 @@ void tree_type_leaf(CompileRun& run, TreeNode& leaf);
 // Types an operator node from its typed operands (a member node once it has its name, a cast
 // once it has its target).
 void tree_type_operator(CompileRun& run, TreeNode& node);
+// Whether the node is a null pointer constant: an integer constant 0, or one cast to a pointer
+// to void.
+bool tree_null_pointer_constant(CompileRun& run, const TreeNode& node);
+// Whether a conditional has its second operand's pointer type: the first is no pointer (the
+// constant 0), or a null pointer constant, which takes the other operand's type whichever
+// operand it is.
+bool tree_conditional_takes_second_pointer(CompileRun& run, const TreeNode& conditional);
 // Whether the node has a type.
 bool tree_typed(const TreeNode* node);
 // What a typed node tells of the object it designates, for a store into it or a step of it.

@@ -35,8 +35,9 @@ void tree_place_jumps(CompileRun& run, JumpListNode*& list);
 void tree_add_jump(CompileRun& run, JumpListNode*& list, const CodeLabel& label);
 
 
-// With basic optimization, a constant operand of +, -, * or / gathers the constants of the
-// operators above it in the same chain (which are left without them).
+// With basic optimization, a constant operand of +, - or * gathers the constants of the
+// operators above it in the same chain of one integer or pointer type (which are left without
+// them).
 void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprNode*& right);
 // A constant converted to the arithmetic type of operand type `code` (char to double).
 ExprNode* tree_constant_as(CompileRun& run, ExprNode* constant, OperandType code);

@@ -198,6 +198,8 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
             return refuse(run, node, msg::kCodeLocationRequired);
         return node;
     }
+    if (is_string_literal(node))
+        return string_address(run, node);
     if (node->operand->addrKind == addr_kind::kAddressOfName && node->kind == expr_kind::kConstant)
         return node;
     // A selected array's register holds its address, not the array.
@@ -208,6 +210,26 @@ ExprNode* address_of(CompileRun& run, ExprNode* node)
     if (!addressable || register_variable)
         return refuse(run, node, msg::kMemoryLocationRequired);
     return address_of_variable(run, node);
+}
+
+// Whether `type` (with the operand `d`) points to void.
+bool points_to_void_object(const TypeAttr& type, const OperandDesc& d)
+{
+    return type.derivation && type.derivation->kind == deriv_kind::kPointer && is_pointer_code(d.typeCode) &&
+           is_void_type(pointed_to_type(type));
+}
+
+// *p of a pointer to void is a void expression: nothing is read through the pointer. Like the
+// call of a void function it stands where a value is discarded, and wherever its value is
+// used that use is refused.
+ExprNode* void_pointee(CompileRun& run, ExprNode* node)
+{
+    ExprNode* value = expr_to_value(run, node, nullptr);
+    expr_step_into(run, *value);
+    OperandDesc nothing{};
+    operand_of_type(nothing, ot::kVoid);
+    replace_operand(run, *value, cast_to(run, *value->operand, nothing), nullptr);
+    return value;
 }
 
 // *p: the type loses its first derivation and the value is fetched through the pointer. A
@@ -229,6 +251,8 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
     bool reaches = d.pointeeSize > 0 || d.pointeeType == ot::kFunction || points_to_array(type);
     bool through_pointer = type.derivation && type.derivation->kind != deriv_kind::kFunction &&
                            is_pointer_code(d.typeCode) && reaches;
+    if (!through_pointer && points_to_void_object(type, d))
+        return void_pointee(run, node);
     if (!through_pointer)
         return refuse(run, node, msg::kIllegalIndirection);
     if (points_to_function(type))

@@ -196,6 +196,9 @@ struct LabelRec {
 
 struct LocalScope {
     SymbolRec* variables;   // of the open blocks, innermost first
+    // The names of the functions declared in the open blocks, innermost first, each with the
+    // level of its block: there the name is the function's, hiding an outer object of it.
+    SymbolRec* blockFunctions;
     TypeNameEntry* typeNames;
     LabelRec* labels;
     SymbolRec* closedStatics;
@@ -225,6 +228,9 @@ struct FunctionRec {
     DerivNode* returnDerivation;
     int prototype;   // 0 no parameter list, 1 "(void)", 2 a parameter list
     ParamList* params;
+    // A definition with an identifier list that a prototype declares too: calls of it are
+    // checked against its number of parameters, as the prototype's are.
+    int listPrototyped;
     LocalScope* locals;
     FunctionRec* next;
 };

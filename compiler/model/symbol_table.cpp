@@ -199,16 +199,21 @@ void* lookup_variable(CompileRun& run, std::string_view name, int level)
     FunctionRec* f = current_function(run);
     LocalScope* locals = f ? f->locals : nullptr;
     // The innermost declaration wins, an extern one too: it hides the locals and parameters
-    // of the blocks around it, and names the file's object when the file declares one.
-    if (SymbolRec* s = locals ? find_named(locals->variables, name) : nullptr) {
-        if (s->storageClass != storage::kExtern)
-            return s;
+    // of the blocks around it, and names the file's object when the file declares one. A
+    // function's declaration in a block inside the object's scope hides the object as well.
+    SymbolRec* local = locals ? find_named(locals->variables, name) : nullptr;
+    const SymbolRec* function = locals ? find_named(locals->blockFunctions, name) : nullptr;
+    if (function && function->level <= level && (!local || function->level > local->level))
+        return nullptr;
+    if (local) {
+        if (local->storageClass != storage::kExtern)
+            return local;
         auto* file_object = static_cast<SymbolRec*>(lookup_variable(run, name, 0));
-        return file_object ? file_object : s;
+        return file_object ? file_object : local;
     }
     if (f && f->params)
-        if (SymbolRec* s = find_named(f->params->first, name))
-            return s;
+        if (SymbolRec* parameter = find_named(f->params->first, name))
+            return parameter;
     return lookup_variable(run, name, 0);
 }
 
@@ -407,6 +412,17 @@ bool is_enum_constant(CompileRun& run, std::string_view name)
                 return true;
     }
     return false;
+}
+
+void note_block_function(CompileRun& run, std::string_view name, int level)
+{
+    LocalScope* locals = current_locals(run);
+    if (!locals)
+        return;
+    auto* marker = static_cast<SymbolRec*>(tracked_calloc(run, 1, sizeof(SymbolRec)));
+    marker->name = tracked_strdup(run, name);
+    marker->level = level;
+    push_front(locals->blockFunctions, marker);
 }
 
 bool names_file_object(CompileRun& run, const SymbolRec& block_extern)

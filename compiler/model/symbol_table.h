@@ -27,6 +27,9 @@ bool unlink_global_symbol(CompileRun& run, SymbolRec* sym);
 // caller's.
 bool unlink_function(CompileRun& run, FunctionRec* f);
 bool is_enum_constant(CompileRun& run, std::string_view name);
+// A function declared in the block of `level`: while the block is open its name hides the
+// objects of that name declared outside it.
+void note_block_function(CompileRun& run, std::string_view name, int level);
 // Whether a block's extern declaration names an object the file-level record of its name
 // stands for in the module: one the unit defines (also after the block), or an extern one
 // the unit uses, which declares the external itself.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "diagnostics/diagnostics.h"
+#include "model/memory_spaces.h"
 #include "model/symbol_table.h"
 #include "model/type_size.h"
 #include "run.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr uint32_t kOverlapCodeData = 1u << 3;   // codeGenFlags
 constexpr long kPlaceComplexCode = 61;
+constexpr int kIdentifierList = 1;
+constexpr int kVariadicForm = 4;
 
 struct Side {
     DerivNode* node;
@@ -74,13 +77,108 @@ void warn_suspicious(CompileRun& run)
     report_diagnostic(run, msg::kSuspiciousPointerConversion, DiagnosticKind::kWarning);
 }
 
+int basic_field(const BaseTypeRec* base, int BasicTypeRec::*field, int fallback)
+{
+    auto* detail = static_cast<const BasicTypeRec*>(base->detail);
+    return detail && detail->*field ? detail->*field : fallback;
+}
+
+// A basic type by its parts, each one that was not written as it is taken.
+struct BasicParts {
+    int base = base_code::kInt;
+    int modifier = size_modifier::kPlain;
+    int sign = signedness::kSigned;
+    bool operator==(const BasicParts&) const = default;
+};
+
+BasicParts parts_of(const BaseTypeRec* basic)
+{
+    return {basic_field(basic, &BasicTypeRec::base, base_code::kInt),
+            basic_field(basic, &BasicTypeRec::modifier, size_modifier::kPlain),
+            basic_field(basic, &BasicTypeRec::sign, signedness::kSigned)};
+}
+
+// The basic type of a parameter without derivation, typedef names looked through; false for
+// any other parameter.
+bool basic_parameter(const SymbolRec& parameter, BasicParts& parts)
+{
+    TypeAttr type = type_attr_resolve(symbol_type_attr(parameter));
+    if (type.derivation || !type.baseType || type.baseType->kind != base_kind::kBasic)
+        return false;
+    parts = parts_of(type.baseType);
+    return true;
+}
+
+// The default argument promotion of a basic type, where an int has two bytes: a char and a
+// short of either sign become an int (an unsigned short an unsigned int, since an int holds no
+// more), a float a double; any other type stays as it is.
+BasicParts promoted(BasicParts t)
+{
+    if (t.base == base_code::kChar)
+        return {};
+    if (t.base == base_code::kInt && t.modifier == size_modifier::kShort)
+        return {base_code::kInt, size_modifier::kPlain, t.sign};
+    if (t.base == base_code::kFloat)
+        return {base_code::kDouble, size_modifier::kPlain, signedness::kSigned};
+    return t;
+}
+
+// Whether an argument for `parameter` passed without a prototype, in its promoted type, still
+// has the parameter's type.
+bool keeps_type_promoted(const SymbolRec& parameter)
+{
+    BasicParts parts;
+    return !basic_parameter(parameter, parts) || promoted(parts) == parts;
+}
+
+// An identifier list's parameter `listed` and a prototype's parameter `declared` agree when the
+// prototype declares the type the argument comes in: the listed one's promoted type. Only
+// parameters whose type the promotion changes are decided here (`decided`).
+bool promoted_parameter_agrees(const SymbolRec& listed, const SymbolRec& declared, bool& decided)
+{
+    BasicParts parts;
+    decided = basic_parameter(listed, parts) && promoted(parts) != parts;
+    if (!decided)
+        return true;
+    BasicParts declared_parts;
+    return basic_parameter(declared, declared_parts) && declared_parts == promoted(parts);
+}
+
+// A function type declared with "()" tells nothing of its parameters: it agrees with a
+// parameter list without "..." whose arguments keep their types under the default argument
+// promotions, the types they come in when no prototype is seen, and with a definition's
+// identifier list, which gives no prototype either.
+bool suits_unlisted_parameters(const FunctionRec& f)
+{
+    if (!f.params || f.params->style == kIdentifierList)
+        return true;
+    if (f.params->form == kVariadicForm)
+        return false;
+    for (const SymbolRec* p = f.params->first; p; p = p->next)
+        if (!keeps_type_promoted(*p))
+            return false;
+    return true;
+}
+
+bool lists_no_parameters(const FunctionRec& f)
+{
+    return f.prototype == 0 && !f.params;
+}
+
+bool function_params_differ(CompileRun& run, const FunctionRec& a, const FunctionRec& b)
+{
+    if (lists_no_parameters(a) || lists_no_parameters(b))
+        return !suits_unlisted_parameters(lists_no_parameters(a) ? b : a);
+    return params_differ(run, a.params, b.params) != 0;
+}
+
 bool functions_differ(CompileRun& run, const FunctionRec* a, const FunctionRec* b)
 {
     if (!a || !b)
         return true;
     return a->interruptVector != b->interruptVector || a->registerBank != b->registerBank ||
            a->priority != b->priority || (a->saveRegBank & 1) != (b->saveRegBank & 1) ||
-           a->mode != b->mode || params_differ(run, a->params, b->params);
+           a->mode != b->mode || function_params_differ(run, *a, *b);
 }
 
 bool pointers_differ(CompileRun& run, const DerivNode& a, const DerivNode& b)
@@ -122,20 +220,9 @@ bool chains_differ(CompileRun& run, Side& a, Side& b, bool checks_pointers)
     }
 }
 
-int basic_field(const BaseTypeRec* base, int BasicTypeRec::*field, int fallback)
-{
-    auto* detail = static_cast<const BasicTypeRec*>(base->detail);
-    return detail && detail->*field ? detail->*field : fallback;
-}
-
 bool basics_differ(const BaseTypeRec* a, const BaseTypeRec* b)
 {
-    return basic_field(a, &BasicTypeRec::base, base_code::kInt) !=
-               basic_field(b, &BasicTypeRec::base, base_code::kInt) ||
-           basic_field(a, &BasicTypeRec::modifier, size_modifier::kPlain) !=
-               basic_field(b, &BasicTypeRec::modifier, size_modifier::kPlain) ||
-           basic_field(a, &BasicTypeRec::sign, signedness::kSigned) !=
-               basic_field(b, &BasicTypeRec::sign, signedness::kSigned);
+    return parts_of(a) != parts_of(b);
 }
 
 bool complexes_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b)
@@ -266,14 +353,15 @@ int params_differ(CompileRun& run, const ParamList* a, const ParamList* b)
         // A parameter's storage class (register or none) is no part of its type.
         if (!spaces_compatible(run, x->memSpace, y->memSpace, true))
             return 1;
-        // A float of a definition's identifier list comes as a double: a prototype declares
-        // it as one.
-        bool x_double = a->style != b->style && parameter_comes_as_double(*a, *x);
-        bool y_double = a->style != b->style && parameter_comes_as_double(*b, *y);
-        if (x_double || y_double) {
-            if (!is_plain_double(x_double ? *y : *x))
+        // The arguments of a definition's identifier list come promoted (a char as an int, a
+        // float as a double): a prototype declares the promoted type.
+        if (a->style != b->style) {
+            bool decided = false;
+            bool x_listed = a->style == kIdentifierList;
+            if (!promoted_parameter_agrees(x_listed ? *x : *y, x_listed ? *y : *x, decided))
                 return 1;
-            continue;
+            if (decided)
+                continue;
         }
         if (types_differ(run, x->baseType, y->baseType, x->derivation, y->derivation,
                          CompareMode::kParameter))

@@ -234,9 +234,3 @@ bool parameter_comes_as_double(const ParamList& list, const SymbolRec& parameter
     const BasicTypeRec* basic = basic_parameter_type(parameter);
     return list.style == kIdentifierList && basic && basic->base == base_code::kFloat;
 }
-
-bool is_plain_double(const SymbolRec& parameter)
-{
-    const BasicTypeRec* basic = basic_parameter_type(parameter);
-    return basic && basic->base == base_code::kDouble && basic->modifier != size_modifier::kLong;
-}

@@ -34,6 +34,4 @@ int default_data_space(const CompileRun& run);
 // Whether `parameter`, of a function defined with the identifier list `list`, is a float: its
 // argument comes promoted to a double, whose slot it takes, and the function narrows it.
 bool parameter_comes_as_double(const ParamList& list, const SymbolRec& parameter);
-// Whether the parameter is a double (not a long double).
-bool is_plain_double(const SymbolRec& parameter);
 inline constexpr long kDoubleSize = 8;

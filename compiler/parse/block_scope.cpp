@@ -55,6 +55,11 @@ void block_end_scope(CompileRun& run, int level)
         scope->variables = sym->next;
         close_variable(run, *scope, sym);
     }
+    while (scope->blockFunctions && scope->blockFunctions->level >= level) {
+        SymbolRec* marker = std::exchange(scope->blockFunctions, scope->blockFunctions->next);
+        marker->next = nullptr;
+        free_symbol(run, marker);
+    }
     TypeNameEntry** link = &scope->typeNames;
     while (*link) {
         TypeNameEntry* entry = *link;

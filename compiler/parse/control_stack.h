@@ -19,6 +19,9 @@ struct CaseEntry {
 struct SwitchRecord {
     CodeLabel defaultLabel;   // number 0 until a default is seen
     CaseEntry* cases;         // newest first
+    // The promoted type of the controlling expression, which each case constant is converted
+    // to; operand_type::kNone while it is not known (the expression was refused).
+    OperandType controlType;
 };
 
 struct ControlEntry {

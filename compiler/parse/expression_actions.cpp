@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "declare/decl_context.h"
 #include "declare/declaration_actions.h"
@@ -29,30 +30,51 @@ TreeNode* tree_string_primary(CompileRun& run, StringToken* token)
     return tree_leaf(run, expr_string_primary(run, token));
 }
 
-ExprNode* tree_value(CompileRun& run, TreeNode* node)
+namespace {
+
+// The tree's value, walked as a constant expression when `constant`.
+ExprNode* tree_value_in(CompileRun& run, TreeNode* node, bool constant)
 {
-    return tree_eval_value(run, node);
+    int& depth = run.parse.expressions.constant_expression;
+    depth += constant ? 1 : 0;
+    ExprNode* value = tree_eval_value(run, node);
+    depth -= constant ? 1 : 0;
+    return value;
+}
+
+}  // namespace
+
+ExprNode* constant_expression_value(CompileRun& run, TreeNode* node)
+{
+    return tree_value_in(run, node, true);
 }
 
 long constant_tree_value(CompileRun& run, TreeNode* node)
 {
-    return constant_value(run, tree_value(run, node));
+    return constant_value(run, constant_expression_value(run, node));
 }
 
 long attribute_tree_value(CompileRun& run, TreeNode* node)
 {
-    return attribute_value(run, tree_value(run, node));
+    return attribute_value(run, constant_expression_value(run, node));
 }
 
-// &"..." is the address of the string's array, not of its first character; the value the tree
-// gives is the same address, so the item keeps which of the two it was written as.
+// &"..." is the address of the string's array, not of its first character, at the same
+// address: the item is the string itself, and keeps which of the two it was written as, so
+// that the initializer places the string as it places one given by its elements' address.
 InitNode* init_tree_item(CompileRun& run, TreeNode* node)
 {
     bool string_address = node && node->op == tree_op::kAddress && node->left &&
                           node->left->op == tree_op::kLeaf && node->left->expr &&
                           node_literal(*node->left->expr) &&
                           node_literal(*node->left->expr)->kind == literal_kind::kString;
-    InitNode* item = init_item(run, tree_value(run, node));
+    if (string_address) {
+        TreeNode* string = std::exchange(node->left, nullptr);
+        string->parent = nullptr;
+        tree_free(run, node);
+        node = string;
+    }
+    InitNode* item = init_item(run, tree_value_in(run, node, initializing_static_object(run)));
     if (item)
         item->stringAddress = string_address;
     return item;

@@ -1,10 +1,14 @@
 // Switch statements: each case places its label where it stands in the body, and the dispatch
-// is generated after the body, at the start label the head jumped to. The dispatch compares
-// the switch value with each case constant that its type can hold (a constant it cannot hold
-// never matches) and ends with a jump to the default label, or past the switch.
+// is generated after the body, at the start label the head jumped to. Each case constant is
+// converted to the promoted type of the controlling expression as it is met (so -1 is 65535
+// in a switch on an unsigned int), and two cases are the same when their converted values
+// are. The dispatch compares the switch value with each case constant that its type can hold
+// (a constant it cannot hold never matches) and ends with a jump to the default label, or
+// past the switch.
 #include <cmath>
 
 #include "codegen/code_labels.h"
+#include "codegen/operand_builders.h"
 #include "codegen/operation_generators.h"
 #include "codegen/registers.h"
 #include "diagnostics/diagnostics.h"
@@ -35,6 +39,19 @@ bool integer_constant_operand(const OperandDesc& d)
 {
     return d.addrKind == addr_kind::kConstant && d.typeCode >= operand_type::kSignedField &&
            d.typeCode <= operand_type::kUnsignedLong;
+}
+
+// The case constant converted to the switch's promoted controlling type, an int or a long of
+// either sign. Without the promotions a char or a bit stays the controlling type, and its
+// cases stay as written: those it cannot hold never match.
+void convert_case_value(CompileRun& run, const SwitchRecord& record, OperandDesc& value)
+{
+    OperandType type = record.controlType;
+    if (type < operand_type::kInt || type > operand_type::kUnsignedLong || type == value.typeCode)
+        return;
+    double constant = operand_const_value(run, value);
+    operand_of_type(value, type);
+    operand_set_const_value(run, value, constant);
 }
 
 // Records the value among its switch's cases; false when it was there already.
@@ -85,6 +102,22 @@ void dispatch(CompileRun& run, const SwitchRecord& record, const ExprNode* value
     gen_jump_label(run, record.defaultLabel);
 }
 
+// A case of the switch with its constant converted, unless the converted value is there
+// already; the case takes the value's operand over.
+void add_case(CompileRun& run, SwitchRecord& record, ExprNode* value)
+{
+    convert_case_value(run, record, *value->operand);
+    if (!add_case_value(run, record, *value->operand)) {
+        report_diagnostic(run, kDuplicateCase, DiagnosticKind::kError);
+        return;
+    }
+    auto* c = static_cast<CaseEntry*>(tracked_calloc(run, 1, sizeof(CaseEntry)));
+    c->value = std::exchange(value->operand, nullptr);
+    c->label = gen_case_label(run);
+    c->next = record.cases;
+    record.cases = c;
+}
+
 }  // namespace
 
 void stmt_case(CompileRun& run, ExprNode* value)
@@ -98,15 +131,8 @@ void stmt_case(CompileRun& run, ExprNode* value)
         report_diagnostic(run, kCaseNotConstant, DiagnosticKind::kError);
     else if (!(entry = control_find_switch(run)))
         report_diagnostic(run, kCaseOutsideSwitch, DiagnosticKind::kError);
-    else if (!add_case_value(run, *entry->switchRecord, *value->operand))
-        report_diagnostic(run, kDuplicateCase, DiagnosticKind::kError);
-    else {
-        auto* c = static_cast<CaseEntry*>(tracked_calloc(run, 1, sizeof(CaseEntry)));
-        c->value = std::exchange(value->operand, nullptr);
-        c->label = gen_case_label(run);
-        c->next = entry->switchRecord->cases;
-        entry->switchRecord->cases = c;
-    }
+    else
+        add_case(run, *entry->switchRecord, value);
     expr_free(run, value);
 }
 
@@ -147,7 +173,8 @@ void stmt_switch_end(CompileRun& run, TreeNode* tree)
 
 // The dispatch compares the value with each case constant by "==": it must be an integer (a
 // bit, a bit field and an enumeration among them). A floating value, a pointer, a structure or
-// void is refused as any "==" of it with an integer is, on the switch's own line.
+// void is refused as any "==" of it with an integer is, on the switch's own line. An accepted
+// value gives the switch its promoted type, for the cases to come.
 TreeNode* switch_expression(CompileRun& run, TreeNode* tree)
 {
     if (tree_typed(tree) && !is_integer_operand(tree->type)) {
@@ -155,6 +182,9 @@ TreeNode* switch_expression(CompileRun& run, TreeNode* tree)
         tree_free(run, tree);
         return nullptr;
     }
+    ControlEntry* entry = control_find_switch(run);
+    if (entry && tree_typed(tree))
+        entry->switchRecord->controlType = type_code_of(run, promoted_type(run, tree->type, tree->field));
     return tree;
 }
 

@@ -115,6 +115,14 @@ void count_newline(CompileRun& run)
     ++run.source.lines.physical;
 }
 
+// A NUL byte, which no C text holds, is refused wherever it stands, in a comment too, as the
+// preprocessor refuses it.
+void refuse_null_character(CompileRun& run, int c)
+{
+    if (c == '\0')
+        report_diagnostic(run, msg::kIllegalCharacter, DiagnosticKind::kError);
+}
+
 void skip_block_comment(CompileRun& run)
 {
     int depth = 1;
@@ -123,6 +131,7 @@ void skip_block_comment(CompileRun& run)
         int c = lex_input(run);
         if (c < 0)
             report_diagnostic(run, msg::kCommentNotClosed, DiagnosticKind::kFatal);
+        refuse_null_character(run, c);
         if (c == '\n')
             count_newline(run);
         if (previous == '*' && c == '/') {
@@ -138,9 +147,11 @@ void skip_block_comment(CompileRun& run)
 
 void skip_line_comment(CompileRun& run)
 {
-    for (int c = lex_input(run); c != '\n'; c = lex_input(run))
+    for (int c = lex_input(run); c != '\n'; c = lex_input(run)) {
         if (c < 0)
             report_diagnostic(run, msg::kCommentNotClosed, DiagnosticKind::kFatal);
+        refuse_null_character(run, c);
+    }
     count_newline(run);
 }
 
@@ -367,6 +378,11 @@ int match_rule(CompileRun& run)
     }
     if (c == ' ' || c == '\t') {
         in.take(1);
+        return kNoToken;
+    }
+    if (c == '\0') {
+        in.take(1);
+        refuse_null_character(run, c);
         return kNoToken;
     }
     if (c == '"')

@@ -75,6 +75,8 @@ private:
             ++run_.source.lines.physical;
             report_diagnostic(run_, msg::kIllegalCharacter, DiagnosticKind::kError);
         }
+        if (c == '\0')  // a NUL byte written into the literal as it stands
+            report_diagnostic(run_, msg::kIllegalCharacter, DiagnosticKind::kError);
         if (wide_ && c >= 0x80)
             read_wide_character(c);
         else

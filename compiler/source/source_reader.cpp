@@ -62,14 +62,13 @@ void report_line_progress(CompileRun& run)
 }
 
 // The next physical line, its newline included, into `s.line`; false at the end of the input.
-// NUL bytes are dropped.
+// A NUL byte goes to the scanner like any other, which refuses it where it would change the
+// text (dropping it would join the tokens around it).
 bool read_line(SourceReader& s)
 {
     s.line.clear();
     s.line_offset = 0;
     for (int c = s.text.get(); c >= 0; c = s.text.get()) {
-        if (c == 0)
-            continue;
         s.line += static_cast<char>(c);
         if (c == '\n')
             break;

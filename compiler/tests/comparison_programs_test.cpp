@@ -99,6 +99,7 @@ const FunctionCodeCase kComparisons[] = {
      "\tCALL\t?c_fcmp\n\tCMP.b\tr0l,#01\n\tBEQ\t?T5\n\tJMP\t?F6\n?T5:\n\tCALL\t_g\n?F6:\n"
      "\tMOV\tr2,[r7+16]\n\tMOV\tr3,[r7+16+2]\n\tMOVS\tr0,#0\n\tMOV\tr1,#16320\n"
      "\tCALL\t?c_fcmp\n\tCMP.b\tr0l,#01\n\tBNE\t?T7\n\tJMP\t?F8\n?T7:\n\tCALL\t_g\n?F8:\n"},
+    // A pushed left one is the memory operand of ?c_dcmpr, which compares the two as written.
     {"doubles through the run-time routine: the right one in the frame or pushed", "void",
      "double ld; if (da >= ld) g(); if (da < ddb) g(); if (da == 0.0) g();",
      "\tMOV\tr6,# OFFSET _da\n\tMOV\tr0,[r6+]\n\tMOV\tr1,[r6+]\n\tMOV\tr2,[r6+]\n"
@@ -106,10 +107,10 @@ const FunctionCodeCase kComparisons[] = {
      "\tJMP\t?F4\n?T3:\n\tCALL\t_g\n?F4:\n\tMOV\tr6,# OFFSET _da\n\tMOV\tr0,[r6+]\n"
      "\tMOV\tr1,[r6+]\n\tMOV\tr2,[r6+]\n\tMOV\tr3,[r6]\n\tPUSH\tr0,r1,r2,r3\n"
      "\tMOV\tr3,_ddb+6\n\tMOV\tr2,_ddb+4\n\tMOV\tr1,_ddb+2\n\tMOV\tr0,_ddb\n\tMOV\tr6,r7\n"
-     "\tCALL\t?c_dcmp\n\tADD\tr7,#8\n\tCMP.b\tr0l,#01\n\tBG\t?T5\n\tJMP\t?F6\n?T5:\n"
+     "\tCALL\t?c_dcmpr\n\tADD\tr7,#8\n\tCMP.b\tr0l,#01\n\tBCS\t?T5\n\tJMP\t?F6\n?T5:\n"
      "\tCALL\t_g\n?F6:\n\tMOV\tr6,# OFFSET _da\n\tMOV\tr0,[r6+]\n\tMOV\tr1,[r6+]\n"
      "\tMOV\tr2,[r6+]\n\tMOV\tr3,[r6]\n\tPUSH\tr0,r1,r2,r3\n\tMOVS\tr3,#0\n\tMOVS\tr2,#0\n"
-     "\tMOVS\tr1,#0\n\tMOVS\tr0,#0\n\tMOV\tr6,r7\n\tCALL\t?c_dcmp\n\tADD\tr7,#8\n"
+     "\tMOVS\tr1,#0\n\tMOVS\tr0,#0\n\tMOV\tr6,r7\n\tCALL\t?c_dcmpr\n\tADD\tr7,#8\n"
      "\tCMP.b\tr0l,#01\n\tBEQ\t?T7\n\tJMP\t?F8\n?T7:\n\tCALL\t_g\n?F8:\n"},
 };
 

@@ -248,11 +248,14 @@ TEST(ConstFold, RelationsByType)
         {op::kNotLessEqual, int_const(ot::kInt, 3), int_const(ot::kInt, 2), 1},
         {op::kNegatedEqual, int_const(ot::kInt, 3), int_const(ot::kInt, 2), 1},
         {op::kNegatedNotEqual, int_const(ot::kInt, 3), int_const(ot::kInt, 2), 0},
-        // A comparison with a value that is not a number.
-        {op::kLess, float_const(nan), float_const(1), 1},
-        {op::kEqual, float_const(1), float_const(nan), 1},
-        {op::kGreater, float_const(nan), float_const(1), 0},
-        {op::kNotEqual, float_const(nan), float_const(nan), 0},
+        // A value that is not a number on either side makes the left operand greater.
+        {op::kLess, float_const(nan), float_const(1), 0},
+        {op::kLessEqual, float_const(1), float_const(nan), 0},
+        {op::kEqual, float_const(1), float_const(nan), 0},
+        {op::kGreater, float_const(nan), float_const(1), 1},
+        {op::kGreaterEqual, float_const(-1), float_const(nan), 1},
+        {op::kNotEqual, float_const(nan), float_const(nan), 1},
+        {op::kNotGreater, float_const(nan), float_const(1), 0},
         {op::kNot, int_const(ot::kInt, 0), int_const(ot::kInt, 0), 1},
         {op::kNot, int_const(ot::kLong, 5), int_const(ot::kLong, 0), 0},
         {op::kNot, int_const(ot::kUnsignedChar, 0), int_const(ot::kUnsignedChar, 0), 1},
@@ -267,6 +270,34 @@ TEST(ConstFold, RelationsByType)
     OperandDesc result = int_const(ot::kInt, 7);
     const_rel_op(r.run, op::kLess, int_const(ot::kBit, 0), int_const(ot::kBit, 1), result);
     EXPECT_EQ(const_word(result), 7u) << "bits are not compared";
+    EXPECT_TRUE(r.texts().empty());
+}
+
+// Doubles are compared by constant_relation_holds (const_rel_op stops at four bytes), by the
+// same rule for a NaN as floats and as the run-time routine.
+TEST(ConstFold, DoubleRelationsHoldAsAtRunTime)
+{
+    const double nan = std::nan("");
+    const struct { GenOp operation; double left, right; bool holds; } kCases[] = {
+        {op::kLess, 1, 2, true},
+        {op::kGreaterEqual, 1, 2, false},
+        {op::kEqual, 0.0, -0.0, true},
+        {op::kNotLessEqual, 3, 2, true},
+        {op::kLess, nan, 1, false},
+        {op::kLessEqual, -1e300, nan, false},
+        {op::kGreater, nan, 1, true},
+        {op::kGreater, 1, nan, true},
+        {op::kGreaterEqual, nan, HUGE_VAL, true},
+        {op::kEqual, nan, nan, false},
+        {op::kNotEqual, nan, 1, true},
+        {op::kNotGreater, nan, 1, false},
+        {op::kNegatedEqual, 1, nan, true},
+    };
+    CodegenRun r;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.operation << " of " << c.left << " and " << c.right);
+        EXPECT_EQ(constant_relation_holds(r.run, c.operation, double_const(c.left), double_const(c.right)), c.holds);
+    }
     EXPECT_TRUE(r.texts().empty());
 }
 

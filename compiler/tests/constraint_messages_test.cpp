@@ -3,7 +3,8 @@
 // stores into const objects (through typedef names, as members of const structures), pointers
 // that drop the const of what they point to, stores into members of values, static initial
 // values read from objects, specifier sets C does not list, pointers compared with integers,
-// switches on non-integers and void beside other parameters.
+// switches on non-integers, case constants equal once converted to the switch's type, void
+// beside other parameters, and divisions by a zero constant in constant expressions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,10 +86,64 @@ const ConstraintCase kConstraintCases[] = {
     {"struct s { int m; } st;\nint f(float t, int *p)\n{\nswitch (t) {\ncase 1: return 1;\n}\n"
      "switch (p) {\ncase 1: return 1;\n}\nswitch (st) {\ncase 1: return 1;\n}\nreturn 0;\n}",
      {{4, 351}, {7, 351}, {10, 351}}},
+    // Two case constants equal once converted to the promoted type of the switch: as two
+    // cases of 1 draw 375. A char switch is promoted to int, where 1 and 257 differ.
+    {"int f(unsigned u, int i, long l, char c)\n{\nswitch (u) {\ncase -1:\ncase 65535U:\nreturn 1;\n}\n"
+     "switch (i) {\ncase 0:\ncase 65536L:\nreturn 2;\n}\nswitch (l) {\ncase -1:\ncase 0xFFFFFFFFUL:\nreturn 3;\n}\n"
+     "switch (c) {\ncase 1:\ncase 257:\nreturn 4;\n}\nswitch (u) {\ncase 1:\ncase 1L:\nreturn 5;\n}\nreturn 0;\n}",
+     {{5, 375}, {10, 375}, {15, 375}, {25, 375}}},
     // void beside other parameters, "..." too: as (int a, void) draws 284.
     {"int d(void, ...);\nint e(int a, void);", {{1, 284}, {2, 284}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, ConstraintMessages, testing::ValuesIn(kConstraintCases));
+
+struct KindedMessage {
+    long line;
+    int number;
+    bool error;   // an error, else a warning
+
+    bool operator==(const KindedMessage&) const = default;
+};
+
+void PrintTo(const KindedMessage& m, std::ostream* out)
+{
+    *out << "{" << m.line << ", " << m.number << (m.error ? ", error}" : ", warning}");
+}
+
+// A division or remainder by a zero constant is an error (62) where C needs the value while
+// compiling: a static object's initializer, an array size, a case label, an enumeration value,
+// a bit-field width. Anywhere else it may never be evaluated, and it is a warning (62): in a
+// function's statements and automatic initializers, in a compound assignment, under sizeof
+// (also inside a constant expression) and in the operand a constant conditional does not
+// choose. The right operand of a decided && or || is not looked at.
+TEST(ZeroDivisors, AreErrorsOnlyInConstantExpressions)
+{
+    const struct { const char* unit; std::vector<KindedMessage> messages; } kCases[] = {
+        {"int c = 1 % 0;\nint e = 1 / 0;\nint f(void)\n{\nstatic int s = 4 % 0;\nreturn s;\n}",
+         {{1, 62, true}, {2, 62, true}, {5, 62, true}}},
+        {"int d[2 % 0 + 1];", {{1, 62, true}, {1, 552, true}}},
+        {"int f(int x)\n{\nswitch (x) {\ncase 0 % 0:\nreturn 1;\ncase 1 / 0:\nreturn 2;\n}\nreturn 3;\n}",
+         {{4, 62, true}, {6, 62, true}}},
+        {"enum { A = 1 % 0, B = 2 / 0 };", {{1, 62, true}, {1, 62, true}}},
+        {"struct s { int a : 4 % 0; };", {{1, 62, true}, {1, 276, true}}},
+        {"char a[sizeof(1 / 0)];\nstatic int t = 1 ? 2 : 1 / 0;\nstatic int u = 0 && 1 % 0;\n"
+         "enum { E = 0 ? 1 % 0 : 3 };",
+         {{1, 62, false}, {2, 62, false}, {4, 62, false}}},
+        {"int f(int i, long l, double d)\n{\nint k = i / 0;\nif (i > 9) {\ni %= 0;\nl /= 0L;\n}\n"
+         "return k + (int)(d / 0.0) + (int)(l % 0) + 1 % 0;\n}",
+         {{3, 62, false}, {5, 62, false}, {6, 62, false}, {8, 62, false}, {8, 62, false}, {8, 62, false}}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.unit);
+        CompileFixture f;
+        f.compile(std::string("#line 1 \"a.c\"\n") + c.unit + "\n");
+        std::vector<KindedMessage> found;
+        for (const CapturedMessage& m : f.host.messages)
+            if (m.kind == MSG_ERROR || m.kind == MSG_WARNING)
+                found.push_back({m.line, m.number, m.kind == MSG_ERROR});
+        EXPECT_EQ(found, c.messages);
+    }
+}
 
 }  // namespace

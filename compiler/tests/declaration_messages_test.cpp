@@ -70,6 +70,12 @@ const struct {
     {"void v;", 244, " zero v type size"},
     {"int x; char x;", 253, "Type mismatch in redeclaration of x "},
     {"extern int *(*p)(void); int (*p)(void);", 253, "Type mismatch in redeclaration of p "},
+    // A function type without a parameter list agrees only with a prototype without "..."
+    // whose parameters' types no default argument promotion changes.
+    {"int (*p)(); int (*p)(char);", 253, "Type mismatch in redeclaration of p "},
+    {"int (*p)(float); int (*p)();", 253, "Type mismatch in redeclaration of p "},
+    {"int (*p)(); int (*p)(unsigned short);", 253, "Type mismatch in redeclaration of p "},
+    {"int (*p)(); int (*p)(int, ...);", 253, "Type mismatch in redeclaration of p "},
     {"auto int x;", 254, " global variable may not be in auto/register class"},
     {"sfr int p;", 255, " variable in SFR space must have absolute address"},
     {"char * sfr p;", 256, " illegal SFR specifier for pointer/array"},
@@ -153,7 +159,10 @@ TEST(DeclarationMessages, AgreeingRedeclarationsAreSilent)
     expect_silent({"int x; int x;", "extern int a[]; int a[10];", "int g; extern int g;",
                    "struct s; struct s { int a; } v;",
                    "struct s { int a : 3; int : 0; unsigned : 0; signed b : 2; } v = {1, 1};",
-                   "union u { int x; unsigned : 0; long y; } v = {2};"});
+                   "union u { int x; unsigned : 0; long y; } v = {2};",
+                   "int (*p)(); int (*p)(int); int (*q)(long, char *); int (*q)();",
+                   "int (*r)(void); int (*r)(); int (*t)(); int (*t)(double);",
+                   "int g(int (*)()); int g(int (*)(int)); int g(int (*h)(int)) { return h(1); }"});
 }
 
 // An enumeration declared in a parameter list has the list's scope: its tag and constants

@@ -151,6 +151,10 @@ const struct {
     // A float of an identifier list comes as a double, which a prototype must declare.
     {"int f(float a); int f(a) float a; { return (int)a; }", 246, " type mismatch in function f redeclaration"},
     {"int f(a) float a; { return (int)a; } int f(float a);", 246, " type mismatch in function f redeclaration"},
+    // An unsigned char comes as an int, an unsigned short as an unsigned int.
+    {"int f(unsigned a); int f(a) unsigned char a; { return a; }", 246, " type mismatch in function f redeclaration"},
+    {"int f(int a); int f(a) unsigned short a; { return a; }", 246, " type mismatch in function f redeclaration"},
+    {"int f(int a); int f(a) long a; { return (int)a; }", 246, " type mismatch in function f redeclaration"},
     {"auto int f(void);", 236, " function may not be in auto/register class"},
     {"void g(void) { static int f(void); }", 237, " function may not be in static class here"},
     {"int f(int) { return 0; }", 235, " parameter must have a name in function definition"},
@@ -181,6 +185,10 @@ TEST(Functions, AgreeingDeclarationsAndDefinitionAreSilent)
           "int f(a, b) int a; long b; { return a + b; } int f();",
           "int f(double a, int b); int f(a, b) float a; int b; { return (int)a + b; }",
           "int f(a) float a; { return (int)a; } int f(double b);",
+          // Chars and shorts of an identifier list come as the ints a prototype declares.
+          "int f(int a, int b, int c); int f(a, b, c) unsigned char a; char b; short c; { return a + b + c; }",
+          "int f(a) signed char a; { return a; } int f(int b);",
+          "unsigned f(unsigned a); unsigned f(a) unsigned short a; { return a; }",
           "typedef int F(int); F g; int g(int a) { return a; }",
           "int apply(int (*op)(int x), int v) { return op(v); }",
           // register is a storage class, no part of a parameter's type.

@@ -112,7 +112,6 @@ TEST_F(OperatorChecks, ArithmeticOperatorsRefuseOrWarnByOperandType)
         {"vp", "+", "i", {244}, true},         // nothing to scale by
         {"p", "-", "cp", {8}, false},          // pointers to different types
         {"p", "-", "q", {}, false},
-        {"i", "/", "0", {62}, true},
         {"fl", "%", "i", {347}, true},
         {"st", "*", "i", {346}, true},
         {"fl", "<<", "i", {349}, true},
@@ -155,11 +154,54 @@ TEST_F(OperatorChecks, ResultTypeFollowsTheFloatingOperandOnEitherSide)
     EXPECT_EQ(numbers(), std::vector<int>{});
 }
 
-// A refused operation on two constants frees both once and gives no node.
+// A division or remainder by a zero constant refuses the operation (error 62) only in a
+// constant expression, and not in the operand of a sizeof inside one; anywhere else it may
+// never be evaluated, draws warning 62 and is made.
+TEST_F(OperatorChecks, DivisionByZeroConstantIsRefusedOnlyInConstantExpressions)
+{
+    CompileRun& run = *run_;
+    ExprState& state = run.parse.expressions;
+    const struct { const char* left; char op; const char* right; int constant; int unevaluated; bool refused; } kCases[] = {
+        {"i", '/', "0", 0, 0, false},
+        {"i", '%', "0", 0, 0, false},
+        {"1", '/', "0", 0, 0, false},
+        {"d", '/', "0.0", 0, 0, false},
+        {"l", '%', "0", 0, 1, false},
+        {"1", '/', "0", 1, 0, true},
+        {"1", '%', "0", 1, 0, true},
+        {"1.0", '/', "0", 1, 0, true},
+        {"1", '%', "0", 1, 1, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.left << " " << c.op << " " << c.right << " (constant expression "
+                                        << c.constant << ", unevaluated " << c.unevaluated << ")");
+        state.constant_expression = c.constant;
+        state.unevaluated = c.unevaluated;
+        ExprNode* result = expr_multiplicative(run, leaf(c.left), leaf(c.right), c.op);
+        EXPECT_EQ(result == nullptr, c.refused);
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(f.host.messages[0].number, 62);
+        EXPECT_EQ(f.host.messages[0].kind, c.refused ? MSG_ERROR : MSG_WARNING);
+        f.host.messages.clear();
+        expr_free(run, result);
+        gen_reset_regs(run);
+    }
+    state.constant_expression = 1;
+    ExprNode* product = expr_multiplicative(run, leaf("i"), leaf("0"), '*');
+    EXPECT_NE(product, nullptr);
+    expr_free(run, product);
+    state.constant_expression = 0;
+    EXPECT_EQ(numbers(), std::vector<int>{}) << "a multiplication by 0 is no division";
+}
+
+// A refused operation on two constants (a division by zero in a constant expression) frees
+// both once and gives no node.
 TEST_F(OperatorChecks, RefusedConstantOperationLeavesNoNode)
 {
     CompileRun& run = *run_;
+    run.parse.expressions.constant_expression = 1;
     EXPECT_EQ(expr_multiplicative(run, leaf("1"), leaf("0"), '/'), nullptr);
+    run.parse.expressions.constant_expression = 0;
     EXPECT_EQ(numbers(), std::vector<int>{62});
     ExprNode* folded = expr_multiplicative(run, leaf("6"), leaf("7"), '*');
     ASSERT_NE(folded, nullptr);
@@ -218,7 +260,6 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
         {unary_op::kComplement, "1.5", {337}},
         {unary_op::kNot, "st", {358}},
         {unary_op::kIndirection, "i", {320}},
-        {unary_op::kIndirection, "vp", {320}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.op) + " " + c.operand);
@@ -237,6 +278,12 @@ TEST_F(OperatorChecks, UnaryOperatorsRefuseByOperand)
         EXPECT_EQ(expr_incdec(run, 1, leaf(c.operand), c.op, facts_of(c.operand)), nullptr);
         EXPECT_EQ(numbers(), std::vector<int>{c.message});
     }
+    // *vp reads nothing: it is a void value.
+    ExprNode* pointee = expr_unary(run, leaf("vp"), unary_op::kIndirection);
+    ASSERT_NE(pointee, nullptr);
+    EXPECT_EQ(pointee->operand->typeCode, operand_type::kVoid);
+    EXPECT_TRUE(numbers().empty());
+    expr_free(run, pointee);
     // A long is complemented like the shorter integers, a variable or a constant (told as long
     // when it is read).
     for (const char* operand : {"l", "70000"}) {

@@ -16,6 +16,9 @@ constexpr const char* kGlobals =
     "struct s { int a; } st, *sp; struct t { int b; } tt, *tp;\n"
     "const int ci = 1; code int ki = 2; sfr int sf _at_ 0x440;\n"
     "int two(int a, int b); int none(void); int old(); long fixed(long a, ...);\n"
+    "int listed(a, b) int a, b; { return a + b; }\n"
+    "int listed_prototyped(int a); int listed_prototyped(a) int a; { return a; }\n"
+    "int prototyped_listed(a) int a; { return a; } int prototyped_listed(int a);\n"
     "void isr(void) interrupt 3 using 1 priority 1 { }\n"
     "void in_user(void) user { }\n";
 
@@ -56,7 +59,7 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"i = (far int) c;", {551}},
         {"p = (int *) i;", {}},   // a pointer's own distance is no qualifier of the cast
         {"i = *i;", {320}},
-        {"i = *vp;", {320}},
+        {"i = *vp;", {354}},   // a void expression, whose value nothing takes
         // A string literal stands for the address of its first character (once 320).
         {"c = *\"z\";", {}},
         {"i = *L\"ab\";", {}},
@@ -123,6 +126,10 @@ TEST(OperatorMessages, VoidBranchesAndVoidConstants)
         {"i = (void)0;", {354}},
         {"i = i ? (void)0 : (void)1;", {354}},
         {"i = (i ? (void)0 : (void)1) + 1;", {342}},
+        // *vp is a void expression too: it stands where a value is discarded, as a branch of a
+        // void conditional among them, and any use of its value is refused.
+        {"*vp; (void)*vp; *vp, i = 1; i ? *vp : *vp; i ? *vp : (void)0; (void)(i ? *vp : (void)none());", {}},
+        {"i = *vp + 1; i = sizeof *vp; if (*vp) i = 1;", {342, 309, 353}},
         {"enum { e = (void)0 };", {231}},
         {"static int k = (void)0;", {361}},
     };
@@ -295,6 +302,11 @@ TEST(OperatorMessages, CallsReportTheirMessages)
         {"((int (*)(int))two)(1, 2);", {315}},
         {"((int (*)(int))two)();", {317}},
         {"((int (*)(int))two)(st);", {316}},
+        // A function defined with an identifier list has no prototype: another number of
+        // arguments is no constraint violation. A prototype of it brings the count back.
+        {"listed(); listed(1, 2, 3);", {}},
+        {"listed_prototyped(); listed_prototyped(1, 2);", {317, 315}},
+        {"prototyped_listed(); prototyped_listed(1, 2);", {317, 315}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.body);

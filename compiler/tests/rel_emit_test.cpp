@@ -26,6 +26,7 @@ struct RelCase {
     std::vector<RegisterNumber> live;   // registers in use besides the operands
     const char* text;
     const char* message = nullptr;      // the internal error reported, if any
+    bool exchanged = false;             // the operands come in the other way round than written
 };
 
 std::string compare(const RelCase& c, CodegenRun& r)
@@ -38,7 +39,7 @@ std::string compare(const RelCase& c, CodegenRun& r)
             reg_set_state(r.run, d->reg, RegisterState::kTaken);
     OperandDesc l = c.left;
     OperandDesc rr = c.right;
-    gen_rel(r.run, c.relation, &l, &rr, "?T9");
+    gen_rel(r.run, c.relation, &l, &rr, "?T9", c.exchanged);
     return r.run.output.code;
 }
 
@@ -82,7 +83,7 @@ TEST(RelEmit, PlacesAndRegistersCDoesNotChoose)
         {"double in memory with a constant", gen_op::kEqual, named(ak::kData, ot::kDouble, g_x), double_const(0.0),
          {102}, "\tPUSH\tr1\n\tMOV\tr6,# OFFSET _x\n\tMOV\tr0,[r6+]\n\tMOV\tr1,[r6+]\n\tMOV\tr2,[r6+]\n"
          "\tMOV\tr3,[r6]\n\tPUSH\tr0,r1,r2,r3\n\tMOVS\tr3,#0\n\tMOVS\tr2,#0\n\tMOVS\tr1,#0\n\tMOVS\tr0,#0\n"
-         "\tMOV\tr6,r7\n\tCALL\t?c_dcmp\n\tADD\tr7,#8\n\tPOP\tr1\n\tCMP.b\tr0l,#01\n\tBEQ\t?T9\n"},
+         "\tMOV\tr6,r7\n\tCALL\t?c_dcmpr\n\tADD\tr7,#8\n\tPOP\tr1\n\tCMP.b\tr0l,#01\n\tBEQ\t?T9\n"},
         // C reaches these forms through other relation codes and generators, not through this
         // entry as such; they keep its own dispatch covered.
         {"constants that hold", gen_op::kLess, int_const(ot::kInt, 2), int_const(ot::kInt, 3), {}, "\tBR\t?T9\n"},
@@ -105,10 +106,23 @@ TEST(RelEmit, PlacesAndRegistersCDoesNotChoose)
         {"double with a frame right", gen_op::kGreaterEqual,
          reg_operand(ot::kDouble, 401), framed(ak::kLocal, ot::kDouble, 8),
          {}, "\tLEA\tr6,r7+8\n\tCALL\t?c_dcmp\n\tCMP.b\tr0l,#01\n\tBCC\t?T9\n"},
+        // A right double that is not in the frame goes into r0-r3 with the left one pushed:
+        // ?c_dcmpr compares them the other way round, and the relation stays as written.
         {"double with a direct right", gen_op::kLess,
          reg_operand(ot::kDouble, 401), named(ak::kDirectData, ot::kDouble, g_y),
          {}, "\tPUSH\tr0,r1,r2,r3\n\tMOV\tr3,_y+6\n\tMOV\tr2,_y+4\n\tMOV\tr1,_y+2\n\tMOV\tr0,_y\n\tMOV\tr6,r7\n"
-         "\tCALL\t?c_dcmp\n\tADD\tr7,#8\n\tCMP.b\tr0l,#01\n\tBG\t?T9\n"},
+         "\tCALL\t?c_dcmpr\n\tADD\tr7,#8\n\tCMP.b\tr0l,#01\n\tBCS\t?T9\n"},
+        // Operands exchanged before they came here (the relation swapped with them) go back to
+        // the order they were written in: the routines find the left one greater beside a NaN.
+        {"exchanged doubles with a frame right", gen_op::kGreaterEqual,
+         reg_operand(ot::kDouble, 401), framed(ak::kLocal, ot::kDouble, 8),
+         {}, "\tLEA\tr6,r7+8\n\tCALL\t?c_dcmpr\n\tCMP.b\tr0l,#01\n\tBL\t?T9\n", nullptr, true},
+        {"exchanged doubles with a direct right", gen_op::kLess,
+         reg_operand(ot::kDouble, 401), named(ak::kDirectData, ot::kDouble, g_y),
+         {}, "\tPUSH\tr0,r1,r2,r3\n\tMOV\tr3,_y+6\n\tMOV\tr2,_y+4\n\tMOV\tr1,_y+2\n\tMOV\tr0,_y\n\tMOV\tr6,r7\n"
+         "\tCALL\t?c_dcmp\n\tADD\tr7,#8\n\tCMP.b\tr0l,#01\n\tBG\t?T9\n", nullptr, true},
+        {"exchanged floats in place", gen_op::kLess, reg_operand(ot::kFloat, 201), reg_operand(ot::kFloat, 202),
+         {}, "\tCALL\t?c_fcmp\n\tCMP.b\tr0l,#01\n\tBG\t?T9\n", nullptr, true},
     };
     for (const RelCase& c : kCases) {
         SCOPED_TRACE(c.what);

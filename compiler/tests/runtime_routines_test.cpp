@@ -28,6 +28,7 @@ TEST(RuntimeRoutines, NamesByOperation)
         {double_routine(run, 2, true), "?c_dsubr"},      {double_routine(run, 4, false), "?c_ddiv"},
         {double_routine(run, 4, true), "?c_divr"},       {double_routine(run, 11, false), "?c_neg"},
         {double_routine(run, 21, false), "?c_dcmp"},     {double_routine(run, 5, false), "!LibOpERR!"},
+        {double_routine(run, 18, true), "?c_dcmpr"},
         {double_conv_routine(run, ot::kInt, ot::kDouble), "?c_sitod"},
         {double_conv_routine(run, ot::kUnsignedChar, ot::kDouble), "?c_uitod"},
         {double_conv_routine(run, ot::kFloat, ot::kDouble), "?c_ftod"},
@@ -41,7 +42,7 @@ TEST(RuntimeRoutines, NamesByOperation)
     const std::vector<std::string> kUsed = {
         "?c_fadd", "?c_fdiv", "?c_fcmp", "?c_sctof", "?c_ultof", "?c_ftol", "?c_ftod", "?c_lmul",
         "?c_ulmul", "?c_ldiv", "?c_uldiv", "?c_dadd", "?c_dsubr", "?c_ddiv", "?c_divr", "?c_neg",
-        "?c_dcmp", "?c_sitod", "?c_uitod", "?c_dtosi", "?c_dtoul",
+        "?c_dcmp", "?c_dcmpr", "?c_sitod", "?c_uitod", "?c_dtosi", "?c_dtoul",
     };
     EXPECT_EQ(run.initializers.used_routines, kUsed);
 }

@@ -67,6 +67,28 @@ TEST(StatementMessages, ImplicitFunctionNamesTheCaller)
     EXPECT_NE(p.assembly.find("_g"), std::string::npos) << p.assembly;
 }
 
+// A function called before any declaration of it is an external of the module, whatever
+// declares it afterwards, unless the unit defines it.
+TEST(StatementMessages, ImplicitFunctionDeclaredLaterStaysExternal)
+{
+    const struct { const char* source; bool external; } kCases[] = {
+        {"int f(void) { return g(1); }", true},
+        {"int f(void) { return g(1); } int g(int);", true},
+        {"int f(void) { return g(1); } extern int g();", true},
+        {"int f(void) { return g(1); } void h(void) { extern int g(int); }", true},
+        {"int f(void) { return g(1); } int g(int); int g(int x) { return x; }", false},
+        {"int f(void) { return g(1); } int g(int x) { return x; }", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.source);
+        CProgram p = compile_and_run(c.source, false);
+        EXPECT_EQ(p.messages, std::vector<int>{6});   // the call without prototype
+        std::size_t extrn = p.assembly.find("EXTRN\tCODE\t(_g)");
+        EXPECT_EQ(extrn != std::string::npos, c.external) << p.assembly;
+        EXPECT_EQ(extrn, p.assembly.rfind("EXTRN\tCODE\t(_g)")) << p.assembly;   // once at most
+    }
+}
+
 // A placement at a variable plus a constant names the variable and the offset.
 TEST(StatementMessages, PlacementAtVariablePlusOffset)
 {

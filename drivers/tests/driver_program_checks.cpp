@@ -41,6 +41,49 @@ void expect_wrong_parameters(const std::filesystem::path& program, const std::st
     }
 }
 
+namespace {
+
+// Every file under `folder`, by its path relative to it, sorted.
+std::vector<std::string> files_under(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.push_back(entry.path().lexically_relative(folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+void expect_outputs_onto_included_files_refused(
+    const std::filesystem::path& program, const std::string& banner,
+    const std::vector<std::pair<std::string, std::string>>& files,
+    std::initializer_list<OutputOntoIncludedCase> cases)
+{
+    for (const OutputOntoIncludedCase& c : cases) {
+        SCOPED_TRACE(c.err);
+        ScratchDir folder;
+        std::filesystem::create_directory(folder / "tmp");
+        for (const auto& [name, text] : files)
+            folder.write_text(name, text);
+        std::vector<std::string> before = files_under(folder.path());
+        if (c.hard)
+            std::filesystem::create_hard_link(folder / c.target, folder / c.link);
+        else
+            std::filesystem::create_symlink(std::filesystem::path(c.target), folder / c.link);
+        before.push_back(c.link);
+        std::sort(before.begin(), before.end());
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+        ProgramRun run = run_program(program, c.args, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.out, banner + c.out);
+        EXPECT_EQ(run.err, c.err);
+        for (const auto& [name, text] : files)
+            EXPECT_EQ(folder.read_text(name), text) << name;
+        EXPECT_EQ(files_under(folder.path()), before);
+    }
+}
+
 void expect_lost_messages_fail(const std::filesystem::path& program,
                                const std::vector<std::string>& args,
                                const std::filesystem::path& working_dir)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Every help form ("/h", "/H", "/?" and their "-" forms) prints the banner and the usage,
@@ -43,6 +44,25 @@ void expect_outputs_onto_sources_refused(const std::filesystem::path& program,
                                          const std::array<std::string, 2>& sources,
                                          const std::string& source_text,
                                          std::initializer_list<OutputOntoSourceCase> cases);
+
+// A run whose object or listing would be written through a link onto a file that one of its
+// sources includes.
+struct OutputOntoIncludedCase {
+    std::vector<std::string> args;
+    std::string link;    // made a link to `target`, a file of the folder
+    std::string target;
+    bool hard = false;   // a hard link, else a symbolic one
+    std::string out;     // standard output after the banner
+    std::string err;     // the whole error output
+};
+
+// Each run, in a folder of `files` (name and text; a name may lie in a subfolder) and the
+// case's link, ends with 2 with its output. It leaves every file as it was and writes nothing,
+// in the folder nor in TMPDIR.
+void expect_outputs_onto_included_files_refused(
+    const std::filesystem::path& program, const std::string& banner,
+    const std::vector<std::pair<std::string, std::string>>& files,
+    std::initializer_list<OutputOntoIncludedCase> cases);
 
 // A run of `program` with `args` in `working_dir` whose standard output is a full device: it
 // ends with 2 and says on the error output that its messages were lost.

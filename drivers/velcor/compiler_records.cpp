@@ -3,6 +3,7 @@
 
 #include "compiler_settings.h"
 #include "driver_skeleton.h"
+#include "files_read_list.h"
 #include "module_name.h"
 #include "predefined_macros.h"
 #include "record_segments.h"
@@ -93,6 +94,7 @@ VelcorSourceFiles velcor_source_files(const std::string& source,
     files.assembly = work_base + ".asm";
     files.debug = work_base + ".dbg";
     files.optimized = work_base + ".opt";
+    files.included_list = files_read_list_name(files.preprocessed);
     return files;
 }
 
@@ -170,6 +172,7 @@ CppFileSetStruct VelcorRecords::preprocessor_record(const VelcorSourceFiles& fil
     CppFileSetStruct cpp = compiled_preprocessor_record(compile_, compile_.predefines);
     cpp.sourceFile = files.source.c_str();
     cpp.outputFile = files.preprocessed.c_str();
+    cpp.cppFlags |= CPP_LIST_FILES_READ;
     return cpp;
 }
 

@@ -27,6 +27,7 @@ struct VelcorSourceFiles {
     std::string assembly;
     std::string debug;
     std::string optimized;
+    std::string included_list;  // the preprocessor's list of the files it included
     std::string assembly_shown;   // the names of the assembler's source beside the source
     std::string optimized_shown;
 };
@@ -55,6 +56,8 @@ public:
     // The optimizer runs when basic optimization is on.
     bool optimizes() const { return compile_.optimizeFlags & 1u; }
 
+    // The preprocessor lists the files it included (`included_list`), so that no output of the
+    // source is written over one of them.
     CppFileSetStruct preprocessor_record(const VelcorSourceFiles& files) const;
     OptFileSetStruct optimizer_record(const VelcorSourceFiles& files) const;
     // The assembler reads the optimizer's output when the optimizer ran, else the compiler's.

@@ -5,6 +5,7 @@
 #include "compiled_source_records.h"
 #include "compiler_record.h"
 #include "header_dependencies.h"
+#include "include_list.h"
 #include "made_files.h"
 #include "project_paths.h"
 #include "tool_step.h"
@@ -22,9 +23,10 @@ std::string include_path_with_folder_of(const std::string& source, const char* i
     std::string folder = split_path(source).dir;
     if (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    if (!include_path || !*include_path)
-        return folder;
-    return folder + ";" + include_path;
+    std::string list = include_list_entry(folder);
+    if (include_path && *include_path)
+        append_include_entries(list, include_path);
+    return list;
 }
 
 class CPipeline {

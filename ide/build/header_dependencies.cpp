@@ -71,8 +71,7 @@ void HeaderDependencies::Collect()
 {
     if (!Enabled)
         return;
-    std::ifstream in(files_read_list_name(Preprocessed), std::ios::binary);
-    for (std::string path; std::getline(in, path);) {
+    for (const std::string& path : read_files_read_list(files_read_list_name(Preprocessed))) {
         // A header gone since it was read gets no time, and so counts as changed.
         Headers.push_back({write_time_text(path).value_or("-"), path});
     }

@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 constexpr const char* kAppTitle = "Korvantis XA Tools";
 constexpr const char* kArchiveErrorText =
     "The project file format has been changed!You should create your project again!";
+constexpr const char* kChangedOnDiskQuestion =
+    " has been changed by another application!\n"
+    "Saving overwrites the changes made there. Do you want to save it?";
 // Stored form of an added file: relative to the project directory, file name included.
 constexpr unsigned kStoredPathFlags = FP_DIR_LOWER | FP_DIR_RELATIVE | FP_NAME_LOWER;
 constexpr int kStoredPathSize = 260;
@@ -145,8 +148,12 @@ bool ProjectSession::SaveProject()
     // overwrite the file of the project closed last.
     if (!Open)
         return false;
+    if (!MayOverwriteProjectFile())
+        return false;
     try {
-        if (write_file(ProjectFile, StoreProjectFile(Prj))) {
+        std::vector<std::uint8_t> bytes = StoreProjectFile(Prj);
+        if (write_file(ProjectFile, bytes)) {
+            FileOnDisk = std::move(bytes);
             Modified = false;
             return true;
         }
@@ -154,6 +161,17 @@ bool ProjectSession::SaveProject()
     }
     Show(replace_placeholder("The project file %s could not be written.", "%s", ProjectFile));
     return false;
+}
+
+// Another IDE on the same project may have saved it since this one read or wrote it: its
+// settings are not dropped unasked. A file gone from disk holds nothing to lose.
+bool ProjectSession::MayOverwriteProjectFile()
+{
+    const std::optional<std::vector<std::uint8_t>> now = read_file(ProjectFile);
+    if (!now || *now == FileOnDisk)
+        return true;
+    return Prompt.Show(ProjectFile + kChangedOnDiskQuestion, PromptIcon::Question,
+                       PromptButtons::YesNo) == PromptAnswer::Yes;
 }
 
 bool ProjectSession::CloseProject()
@@ -176,15 +194,33 @@ bool ProjectSession::CloseProject()
     Host.SetOpenProject(nullptr);
     Open = false;
     Modified = false;
+    Lock.Release();
+    FileOnDisk.clear();
     Host.CloseAllDocuments();
     Host.ShowProjectTab(false);
     UpdateTitle();
     return true;
 }
 
+// Takes the lock of the project at `path` into `lock`, or leaves it empty when this IDE holds
+// that project already or no lock can be had there. False when another IDE holds it and the
+// user chose not to open it.
+bool ProjectSession::TakeProjectLock(const std::string& path, ProjectLock& lock)
+{
+    if (Lock.Covers(path) || lock.Acquire(path) != ProjectLock::Outcome::HeldElsewhere)
+        return true;
+    const std::string question = path + " is held by another IDE" +
+                                 project_holder_text(lock.GetHolder()) +
+                                 ".\nDo you want to open it anyway?";
+    return Prompt.Show(question, PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
+}
+
 bool ProjectSession::OpenProject(const std::string& path)
 {
-    // The save question comes first, and Cancel leaves everything as it is.
+    ProjectLock lock;
+    if (!TakeProjectLock(path, lock))
+        return false;
+    // The save question comes next, and Cancel leaves everything as it is.
     if (Open && Modified) {
         const std::string question =
             replace_placeholder("Save changes to %s ?", "%s", ProjectFile);
@@ -220,6 +256,10 @@ bool ProjectSession::OpenProject(const std::string& path)
     }
     if (Open)
         Host.CloseAllDocuments();
+    // The lock of the project open before goes with it, unless it is the same project.
+    if (!Lock.Covers(path))
+        Lock = std::move(lock);
+    FileOnDisk = *file;
     Prj = std::move(fresh);
     Renumber();
     BuildTree();
@@ -259,6 +299,8 @@ void ProjectSession::OnNewProject()
     InitNewProject(new_project_location(choice->folder, choice->name), choice->name);
     if (!CreateProjectDirectories())
         return;
+    // The folder is new: no other IDE can hold its project.
+    Lock.Acquire(ProjectFile);
     Open = true;
     Modified = true;
     BuildTree();

@@ -6,12 +6,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "prj_info.h"
 #include "project_defaults.h"
 #include "project_host.h"
+#include "project_lock.h"
 #include "project_tree.h"
 #include "user_prompt.h"
 
@@ -31,9 +34,13 @@ public:
     void OnAddToProject();
     void OnRemoveFromProject();
     // Reads the project file at `path`; the open project stays when the user cancels at the
-    // save question or the file can't be read. True when the file's project is open.
+    // save question or the file can't be read. A project that another IDE holds is opened
+    // only when the user agrees; while open, this IDE holds it. True when the file's project
+    // is open.
     bool OpenProject(const std::string& path);
-    // Writes the open project; nothing is written without one. True when written.
+    // Writes the open project; nothing is written without one. A project file that changed on
+    // disk since this IDE read or wrote it (another IDE saved it) is overwritten only when the
+    // user agrees. True when written.
     bool SaveProject();
     // Closes the open project, asking to save changes first; false when the user cancelled
     // or the save failed, and the project is then still open.
@@ -71,6 +78,8 @@ private:
     CFileInfo* RecordOfEntry(std::size_t position);
     void EditRecordSettings(CFileInfo& record);
     bool CreateProjectDirectories();
+    bool TakeProjectLock(const std::string& path, ProjectLock& lock);
+    bool MayOverwriteProjectFile();
     void Show(const std::string& text, PromptIcon icon = PromptIcon::Exclamation);
     ProjectDefaults CurrentDefaults() const { return DefaultsOf ? DefaultsOf() : Defaults; }
 
@@ -86,6 +95,8 @@ private:
     std::string ProjectDir;
     bool Open = false;
     bool Modified = false;
+    ProjectLock Lock;                       // held while the project is open
+    std::vector<std::uint8_t> FileOnDisk;   // the project file as this IDE last read or wrote it
     const std::string OutputFolderName = "CObject";
 };
 

@@ -23,8 +23,10 @@
 
 namespace {
 
+// The folder's own removal or rename counts too: its documents' files are gone from their paths.
 constexpr std::uint32_t kWatchedEvents = IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_CREATE |
-                                         IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+                                         IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                         IN_DELETE_SELF | IN_MOVE_SELF;
 constexpr std::chrono::milliseconds kBurstWindow{200};
 
 const char* const kChangedQuestion = " has been changed by another application!\n"
@@ -91,10 +93,16 @@ int milliseconds_until(std::chrono::steady_clock::time_point deadline)
     return left.count() < 0 ? 0 : int(left.count());
 }
 
+// A file no longer at its path: deleted, or renamed or moved away with its folder.
+bool is_gone(int error)
+{
+    return error == ENOENT || error == ENOTDIR;
+}
+
 std::string unreadable_file_text(const std::string& path, int error)
 {
-    if (error == ENOENT || error == ENOTDIR)
-        return path + " was not found.";
+    if (is_gone(error))
+        return path + " was not found. The editor keeps its text as unsaved changes.";
     if (error == EACCES || error == EPERM)
         return "Access to " + path + " was denied.";
     return "An unknown error occurred while accessing " + path + ".";
@@ -320,7 +328,10 @@ void CFileChangeWatcher::CheckDocument(IdeDocument& document)
     int error = 0;
     std::optional<FileWriteTime> time = GetFileWriteTime(path, &error);
     if (!time) {
-        ReportUnreadableOnce(path, error);
+        if (is_gone(error))
+            KeepGoneDocument(document);
+        else
+            ReportUnreadableOnce(path, error);
         return;
     }
     unreadable_paths_.erase(path);
@@ -330,6 +341,21 @@ void CFileChangeWatcher::CheckDocument(IdeDocument& document)
     document.SetStoredWriteTime(*time);
     if (AskReload(document))
         document.ReloadFromDisk();
+}
+
+// The editor holds the only copy of a file gone from disk: the document counts as unsaved from
+// now on, so that closing it asks and Save writes the file again; an undo back to the last save
+// does not make it clean. The user is told once each time the file goes: the stored time then
+// says that there is no file, until a save writes one or one comes back from outside, which is
+// a change like any other.
+void CFileChangeWatcher::KeepGoneDocument(IdeDocument& document)
+{
+    document.SetModifiedFlag(true);
+    if (document.GetStoredWriteTime() == kNoFileWriteTime)
+        return;
+    document.SetStoredWriteTime(kNoFileWriteTime);
+    prompt_.Show(unreadable_file_text(document.GetPathName(), ENOENT), PromptIcon::Exclamation,
+                 PromptButtons::Ok);
 }
 
 void CFileChangeWatcher::ReportUnreadableOnce(const std::string& path, int error)

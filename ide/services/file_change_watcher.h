@@ -58,7 +58,8 @@ public:
     bool RemoveDirectory(const std::string& dir);
 
     // Main thread, on "FILECHANGE": shows what the thread could not watch, then offers every
-    // document whose file changed for reloading.
+    // document whose file changed for reloading. A document whose file is gone (deleted,
+    // renamed, its folder moved) keeps its text and counts as unsaved from then on.
     virtual void CheckDocuments();
 
     unsigned GetDirectoryUses(const std::string& dir) const;
@@ -79,6 +80,7 @@ private:
     void PostFileChange();
     void ShowWatchErrors();
     void CheckDocument(IdeDocument& document);
+    void KeepGoneDocument(IdeDocument& document);
     void ReportUnreadableOnce(const std::string& path, int error);
     bool AskReload(const IdeDocument& document);
 

@@ -14,6 +14,9 @@ struct FileWriteTime {
     bool operator==(const FileWriteTime&) const = default;
 };
 
+// The write time a document stores while its file is gone: no file has a negative size.
+inline constexpr FileWriteTime kNoFileWriteTime{};
+
 // The write time of the file at `path`, read from the file opened for reading, so a file that
 // cannot be read gives none; `error` then receives the system's error number.
 std::optional<FileWriteTime> GetFileWriteTime(const std::string& path, int* error = nullptr);

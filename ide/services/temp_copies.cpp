@@ -13,14 +13,16 @@ namespace fs = std::filesystem;
 namespace {
 
 // The restored file's time becomes the document's, so the watcher's next check finds nothing
-// changed and asks no question about the tools' run.
-void take_restored_write_time(DocumentRegistry& documents, const std::string& path)
+// changed and asks no question about the tools' run. A file removed again leaves the document
+// the time it had before the run, so that the watcher tells of the file gone as it would have.
+void take_restored_write_time(DocumentRegistry& documents, const TempCopy& entry)
 {
-    std::optional<FileWriteTime> time = GetFileWriteTime(path);
+    std::optional<FileWriteTime> time =
+        entry.copy.empty() ? entry.stored_before : GetFileWriteTime(entry.original);
     if (!time)
         return;
     for (IdeDocument* document : documents.GetDocuments())
-        if (document->GetPathName() == path)
+        if (document->GetPathName() == entry.original)
             document->SetStoredWriteTime(*time);
 }
 
@@ -63,7 +65,7 @@ bool TempCopies::SaveDocumentsForTools(DocumentRegistry& documents, const CIdeOp
 
 bool TempCopies::CopyAndSave(IdeDocument& document, UserPrompt& prompt)
 {
-    TempCopy entry{document.GetPathName(), "", false};
+    TempCopy entry{document.GetPathName(), "", false, document.GetStoredWriteTime()};
     std::error_code error;
     // A file gone from disk has no last saved text to keep: it is saved without a copy, and
     // removed again when the copies are restored.
@@ -89,7 +91,7 @@ bool TempCopies::RestoreFromTempCopies(DocumentRegistry& documents, UserPrompt& 
         if (entry.restored)
             continue;
         if (Restore(entry)) {
-            take_restored_write_time(documents, entry.original);
+            take_restored_write_time(documents, entry);
         } else {
             all_restored = false;
             prompt.Show(restore_failure_text(entry), PromptIcon::Exclamation, PromptButtons::Ok);

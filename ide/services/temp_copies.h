@@ -19,6 +19,9 @@ struct TempCopy {
     std::string original;         // the document's file
     std::string copy;             // its copy; empty when the file did not exist before the run
     bool restored = false;
+    // Without a copy: the write time the document stored before the run, which it takes back
+    // when the file is removed again (the time of a file gone from disk, when it was told so).
+    FileWriteTime stored_before;
 };
 
 class TempCopies {
@@ -33,8 +36,9 @@ public:
                                UserPrompt& prompt);
     // Puts every copy back over its file, and removes the files that did not exist before the
     // run. Each restored document takes the restored file's write time, so the watcher asks no
-    // question about it. A copy that cannot be put back is reported and kept. False when
-    // something could not be restored.
+    // question about it; one whose file is removed again takes back the time it had before. A
+    // copy that cannot be put back is reported and kept. False when something could not be
+    // restored.
     bool RestoreFromTempCopies(DocumentRegistry& documents, UserPrompt& prompt);
     // Deletes the copies that were put back and forgets them; a copy not yet put back stays on
     // disk and in the list, since it holds the only saved text of its file. False when a

@@ -12,12 +12,32 @@
 
 namespace librarian {
 
+namespace {
+
+// "<file>: <the system's reason>", as every message of a failed file operation reads.
+std::string with_reason(const std::string& file, const std::string& reason)
+{
+    return file + ": " + reason;
+}
+
+// The reason of an errno value; a stream's error flag alone (no errno) is an input/output
+// error.
+std::string reason_of(int error)
+{
+    return std::strerror(error != 0 ? error : EIO);
+}
+
+}  // namespace
+
 InputFile::InputFile(Reporter& report, const char* path, LibMessage close_message)
     : report_(report), path_(path), close_message_(close_message),
       file_(open_file_input(path))
 {
-    if (!file_)
-        report_.fatal(LIBMSG_CANNOT_OPEN, path_);
+    if (!file_) {
+        int error = errno;
+        report_.fatal(LIBMSG_CANNOT_OPEN,
+                      with_reason(path_, input_refusal(path_).value_or(reason_of(error))));
+    }
 }
 
 InputFile::~InputFile()
@@ -28,9 +48,10 @@ InputFile::~InputFile()
 
 RecordStatus InputFile::read(ObjectRecord& out)
 {
+    errno = 0;
     RecordStatus status = read_record(file_, out);
     if (std::ferror(file_))
-        report_.fatal(LIBMSG_CANNOT_READ, path_);
+        report_.fatal(LIBMSG_CANNOT_READ, with_reason(path_, reason_of(errno)));
     return status;
 }
 
@@ -38,18 +59,20 @@ void InputFile::read_rest(std::vector<uint8_t>& out)
 {
     uint8_t buffer[65536];
     std::size_t got;
+    errno = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0)
         out.insert(out.end(), buffer, buffer + got);
     if (std::ferror(file_))
-        report_.fatal(LIBMSG_CANNOT_READ, path_);
+        report_.fatal(LIBMSG_CANNOT_READ, with_reason(path_, reason_of(errno)));
 }
 
 void InputFile::close()
 {
+    errno = 0;
     int failed = std::fclose(file_);
     file_ = nullptr;
     if (failed != 0)
-        report_.fatal(close_message_, path_);
+        report_.fatal(close_message_, with_reason(path_, reason_of(errno)));
 }
 
 ReplacementFile::ReplacementFile(Reporter& report, const std::string& target,
@@ -58,12 +81,12 @@ ReplacementFile::ReplacementFile(Reporter& report, const std::string& target,
       output_(target)
 {
     if (!output_.open())
-        report_.fatal(LIBMSG_CANNOT_OPEN, target_);
+        failed(LIBMSG_CANNOT_OPEN, output_.failure());
 }
 
 void ReplacementFile::failed(LibMessage number, const std::string& reason)
 {
-    report_.fatal(number, target_ + ": " + reason);
+    report_.fatal(number, with_reason(target_, reason));
 }
 
 void ReplacementFile::write(std::span<const uint8_t> bytes)

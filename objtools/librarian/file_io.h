@@ -21,17 +21,18 @@ namespace librarian {
 // A file opened for reading; closed when it goes.
 class InputFile {
 public:
-    // Opens `path` read-only; 105 naming it and a fatal stop when that fails.
+    // Opens `path` read-only; 105 naming it and the reason, and a fatal stop, when that fails.
     InputFile(Reporter& report, const char* path, LibMessage close_message);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    // Reads the next record; a failing read (not the end of the file) is 107 and a fatal stop.
+    // Reads the next record; a failing read (not the end of the file) is 107 with the reason
+    // and a fatal stop.
     RecordStatus read(ObjectRecord& out);
     // Appends everything from the current position to the end of the file to `out`.
     void read_rest(std::vector<uint8_t>& out);
-    // Closes the file; a failure is the close message and a fatal stop.
+    // Closes the file; a failure is the close message with the reason and a fatal stop.
     void close();
 
 private:
@@ -46,9 +47,9 @@ private:
 // and cannot be gone back in, gets the contents whole when they are committed.
 class ReplacementFile {
 public:
-    // Creates the temporary with the permissions of the target (or those a new file would
-    // get); a failure is 105 naming the target and a fatal stop. A symbolic link is followed,
-    // so the file it names is replaced.
+    // Creates the temporary with the permissions of the target (or those a new file would get); a
+    // failure is 105 naming the target and the system's reason, and a fatal stop. A symbolic link
+    // is followed, so the file it names is replaced.
     ReplacementFile(Reporter& report, const std::string& target, LibMessage close_message);
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;

@@ -21,4 +21,5 @@ struct NameFixRun {
     InputFile input;
     std::optional<StagedOutput> output;  // the copy, put in place when it is complete
     ObjectRecord record;                 // one buffer, grown to the largest record read
+    std::string failure;  // why the run failed ("Can't open in.abs: Permission denied")
 };

@@ -1,7 +1,8 @@
-// The name fixer's run: checks its arguments, copies the absolute file record by record with
-// the names of scope, debug-item and type records rewritten, and says how it went in one line
-// on standard output. The copy appears under the output name only when the whole input was
-// read, so the output may also be the input.
+// The name fixer's run: checks its arguments, copies the absolute file record by record with the
+// names of scope, debug-item and type records rewritten, and says how it went in one line on
+// standard output; a failure is said with its reason on a line of its own before "Failed!" ("Can't
+// open in.abs: Permission denied", "Can't write out.abs: File too large"). The copy appears under
+// the output name only when the whole input was read, so the output may also be the input.
 #pragma once
 
 #include <string_view>

@@ -98,13 +98,3 @@ DefinitionList split_definitions(std::string_view list)
     }
     return result;
 }
-
-std::vector<std::string> split_include_path(std::string_view path)
-{
-    while (!path.empty() && (path.back() == '\n' || path.back() == '\r'))
-        path.remove_suffix(1);
-    std::vector<std::string> directories;
-    for (std::string_view piece : split_nonempty(path, [](char c) { return c == ';'; }))
-        directories.emplace_back(piece);
-    return directories;
-}

@@ -1,5 +1,5 @@
-// The two lists a host hands to the preprocessor, taken apart: macro definitions written as
-// "name=value;" entries (or one a line), and include directories separated by ";".
+// The macro definitions a host hands to the preprocessor, taken apart: "name=value;" entries
+// (or one a line). The include directories are read as include_list.h says.
 #pragma once
 
 #include <string>
@@ -25,6 +25,3 @@ DefinitionList split_definitions(std::string_view list);
 // True for an identifier other than "defined", optionally followed directly by a parameter
 // list of identifiers (the last may be "...").
 bool is_macro_name(std::string_view name);
-
-// The non-empty directories of a ";"-separated list, in order.
-std::vector<std::string> split_include_path(std::string_view path);

@@ -153,11 +153,9 @@ McppRuns::~McppRuns()
 
 McppOutput McppRuns::finish(std::size_t run)
 {
-    McppOutput output;
-    output.start_failure = start_failure_;
-    int pipe = run < pipes_.size() ? pipes_[run] : -1;
-    output.completed = pipe >= 0 && read_block(pipe, output.text) &&
-                       read_block(pipe, output.diagnostics) && ended_cleanly(run);
+    std::string text;
+    McppOutput output = finish(run, [&text](std::string_view piece) { text.append(piece); });
+    output.text = std::move(text);
     return output;
 }
 
@@ -166,22 +164,27 @@ McppOutput McppRuns::finish(std::size_t run, const std::function<void(std::strin
     McppOutput output;
     output.start_failure = start_failure_;
     int pipe = run < pipes_.size() ? pipes_[run] : -1;
-    output.completed = pipe >= 0 && read_block(pipe, take_text) &&
-                       read_block(pipe, output.diagnostics) && ended_cleanly(run);
+    output.completed = pipe >= 0 && read_block(pipe, take_text, output.failure) &&
+                       read_block(pipe, output.diagnostics, output.failure) && ended_cleanly(run);
     return output;
 }
 
-bool McppRuns::read_block(int pipe, std::string& block)
+bool McppRuns::read_block(int pipe, std::string& block, int& failure)
 {
     block.clear();
-    return read_block(pipe, [&block](std::string_view piece) { block.append(piece); });
+    return read_block(pipe, [&block](std::string_view piece) { block.append(piece); }, failure);
 }
 
-bool McppRuns::read_block(int pipe, const std::function<void(std::string_view)>& take)
+bool McppRuns::read_block(int pipe, const std::function<void(std::string_view)>& take,
+                          int& failure)
 {
     uint64_t size = 0;
     if (!read_exactly(pipe, reinterpret_cast<char*>(&size), sizeof size))
         return false;
+    if (size & mcpp_pipe::kRunFailed) {
+        failure = static_cast<int>(size & mcpp_pipe::kReasonBits);
+        return false;
+    }
     std::string piece(mcpp_pipe::kPieceSize, '\0');
     while (size > 0) {
         std::size_t wanted = static_cast<std::size_t>(std::min<uint64_t>(size, mcpp_pipe::kPieceSize));

@@ -16,6 +16,9 @@ struct McppOutput {
     std::string diagnostics;  // mcpp's diagnostic lines
     // Why the program that runs mcpp could not be started; empty when it was.
     std::string start_failure;
+    // When mcpp did not complete: the reason its run gave, the limit it met (mcpp_pipe.h); 0
+    // when it gave none.
+    int failure = 0;
 };
 
 // The address space mcpp may take beyond what the process held when it started. mcpp takes
@@ -29,7 +32,7 @@ inline constexpr std::size_t kMcppMemoryBudget = std::size_t{512} << 20;
 // so it runs in a process of its own (the program brantle_mcpp beside this library, started once
 // for all the runs, each in a process of its own), which may grow by `memory_budget` bytes:
 // each run starts from a fresh state, and a crash on hostile input or running out of the budget
-// ends that run only, leaving its `completed` false. Runs that are not finished are ended when
+// ends that run only, leaving its `completed` false (and the limit it met in `failure`). Runs that are not finished are ended when
 // the object goes, memory running out in this process while it reads (std::bad_alloc) included.
 class McppRuns {
 public:
@@ -47,8 +50,10 @@ public:
     McppOutput finish(std::size_t run, const std::function<void(std::string_view)>& take_text);
 
 private:
-    bool read_block(int pipe, std::string& block);
-    bool read_block(int pipe, const std::function<void(std::string_view)>& take);
+    // A block of `pipe`; false when the pipe ended early or sent a failed run's record, whose
+    // reason goes to `failure`.
+    bool read_block(int pipe, std::string& block, int& failure);
+    bool read_block(int pipe, const std::function<void(std::string_view)>& take, int& failure);
     // Whether run `run` sent nothing more, and, when it is the last run to end, whether the
     // program ended cleanly.
     bool ended_cleanly(std::size_t run);

@@ -3,7 +3,8 @@
 //     brantle_mcpp <host pid> <memory budget> <count> mcpp <arguments> [<count> mcpp <arguments>]
 // each <count> the number of words of the run that follows it (the word "mcpp" included), with
 // the writing end of one pipe a run, from descriptor 3 on (mcpp_pipe.h). Each run sends back two
-// blocks on its pipe: mcpp's output, then its diagnostics. The first run is the program's own;
+// blocks on its pipe: mcpp's output, then its diagnostics; or, when it met a limit, the reason
+// in their place (mcpp_child_limits.h). The first run is the program's own;
 // every further one runs in a copy of it forked at its start, beside the first, so that a source
 // costs one start of one small program (the C library and nothing else: this code needs no C++
 // run time, and mcpp is linked in) whatever the number of runs, and each run still starts from a
@@ -17,11 +18,9 @@
 // The standard error stays the host's: mcpp's diagnostics go to a file in memory through the C
 // library's stream, and what else is written there (a sanitizer's report, the C library's word
 // on a buffer overrun) reaches whoever reads the host's.
-#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,8 +30,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
+#include "mcpp_child_limits.h"
 #include "mcpp_pipe.h"
 
 extern "C" {
@@ -100,53 +99,6 @@ bool write_file_block(int pipe, int file)
     return true;
 }
 
-// The files in memory are no files of the user's: a limit on the size of what the host writes
-// ("ulimit -f") does not hold for them, as far as the hard limit allows.
-void lift_file_size_limit()
-{
-    rlimit size{};
-    if (::getrlimit(RLIMIT_FSIZE, &size) == 0 && size.rlim_cur != size.rlim_max) {
-        size.rlim_cur = size.rlim_max;
-        ::setrlimit(RLIMIT_FSIZE, &size);
-    }
-}
-
-#if !defined(__SANITIZE_ADDRESS__)
-// The pages the process holds now, from /proc/self/statm; 0 when unknown.
-std::size_t pages_held()
-{
-    int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    char text[64] = {};
-    ssize_t got = mcpp_pipe::read_some(fd, text, sizeof text - 1);
-    ::close(fd);
-    return got > 0 ? static_cast<std::size_t>(std::strtoull(text, nullptr, 10)) : 0;
-}
-
-// Caps the address space at what the process holds now plus `budget`, so that an input that
-// makes mcpp grow without end fails an allocation (mcpp reports "Out of memory") instead of
-// filling the machine; each forked run has the same cap. Not in an AddressSanitizer build: its
-// allocator cannot report a failed allocation under such a cap without locking itself up.
-void limit_memory(std::size_t budget)
-{
-    std::size_t pages = pages_held();
-    rlimit limit{};
-    if (pages == 0 || ::getrlimit(RLIMIT_AS, &limit) != 0)
-        return;
-    rlim_t wanted = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
-                    static_cast<rlim_t>(budget);
-    if (limit.rlim_cur == RLIM_INFINITY || wanted < limit.rlim_cur) {
-        limit.rlim_cur = wanted;
-        ::setrlimit(RLIMIT_AS, &limit);
-    }
-}
-#else
-void limit_memory(std::size_t)
-{
-}
-#endif
-
 // The process ends with its parent. A signal that ends the host alone (a kill of its pid, as an
 // IDE or make sends it, reaches no process group) must not leave mcpp running with the host's
 // standard output open, where a caller reading to its end would wait for mcpp. The request is
@@ -162,7 +114,8 @@ void end_with_parent(pid_t parent)
 // mcpp writes its output to the standard output, which becomes a file in memory, and its
 // diagnostics to the C library's standard error stream, which is pointed at another one; the
 // descriptor of the standard error itself stays the host's. True when `run` was sent whole on
-// descriptor `pipe`.
+// descriptor `pipe`; when mcpp's work could not be written whole, or a fault named a limit it
+// met, the reason went there in its place.
 bool run_and_send(const Run& run, int pipe)
 {
     int output = ::memfd_create("mcpp_output", 0);
@@ -175,9 +128,17 @@ bool run_and_send(const Run& run, int pipe)
     stderr = diagnostics_stream;
     mcpp_reset_def_out_func();
     mcpp_use_mem_buffers(0);
+    tell_faults_on(pipe);
     mcpp_lib_main(run.word_count, run.words);
-    return std::fflush(stdout) == 0 && std::fflush(diagnostics_stream) == 0 &&
-           write_file_block(pipe, output) && write_file_block(pipe, diagnostics);
+    tell_faults_on(-1);
+    int failure = write_failure(stdout, output);
+    if (failure == 0)
+        failure = write_failure(diagnostics_stream, diagnostics);
+    if (failure != 0) {
+        mcpp_pipe::send_failure(pipe, mcpp_pipe::kWriteFailed + failure);
+        return false;
+    }
+    return write_file_block(pipe, output) && write_file_block(pipe, diagnostics);
 }
 
 // Starts the runs after the first in forked copies, each with its own pipe only; their ids go
@@ -234,6 +195,7 @@ int main(int argc, char** argv)
     ::mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     lift_file_size_limit();
     limit_memory(request.memory_budget);
+    watch_for_exhaustion();
     ::unsetenv("INCLUDE");
     ::unsetenv("CPLUS_INCLUDE");
 

@@ -3,6 +3,8 @@
 // line markers, pass its diagnostics on and write the .i file.
 #include "preprocess_run.h"
 
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,12 +16,15 @@
 
 #include "diagnostics.h"
 #include "files_read_list.h"
+#include "include_list.h"
 #include "kernel/tool_entry.h"
 #include "line_directive_guard.h"
 #include "line_rewriter.h"
 #include "macro_boundaries.h"
 #include "mcpp_arguments.h"
+#include "mcpp_breakdown.h"
 #include "mcpp_call.h"
+#include "names_given.h"
 #include "own_folder.h"
 #include "passed_directives.h"
 #include "regular_input.h"
@@ -53,6 +58,20 @@ void report_internal_error(PreprocessRun& run)
 void report_out_of_memory(PreprocessRun& run)
 {
     report(run, MSG_FATAL, run.source_file, 0, "Not enough memory");
+}
+
+// mcpp did not complete: the limit it met (mcpp_breakdown.h), or an internal error.
+void report_breakdown(PreprocessRun& run, int failure)
+{
+    rlimit stack{};
+    if (::getrlimit(RLIMIT_STACK, &stack) != 0)
+        stack.rlim_cur = RLIM_INFINITY;
+    BreakdownMessage message = breakdown_message(failure, stack.rlim_cur);
+    if (message.kind == MSG_INTERNAL)
+        report_internal_error(run);
+    else
+        report(run, message.kind, message.names_output ? run.output_file : run.source_file, 0,
+               message.text);
 }
 
 // A null character at `line` of `file`: mcpp would drop the text after it (see source_scan.h),
@@ -114,7 +133,9 @@ McppRequest make_request(PreprocessRun& run)
     request.source_file = run.source_file;
     request.assembly = run.assembly;
     request.macros = std::move(definitions.macros);
-    request.include_dirs = split_include_path(run.include_path);
+    request.include_dirs = split_include_list(run.include_path);
+    for (const std::string& refusal : take_unsearchable_folders(request.include_dirs))
+        report(run, MSG_ERROR, run.source_file, 0, refusal);
     return request;
 }
 
@@ -237,6 +258,10 @@ void preprocess(PreprocessRun& run)
         report(run, MSG_FATAL, run.source_file, 0, "No output file given");
         return;
     }
+    if (std::optional<std::string> refusal = source_name_refusal(run.source_file)) {
+        report(run, MSG_ERROR, run.source_file, 0, *refusal);
+        return;
+    }
     SourceScan scan = scan_source(run.source_file);
     if (scan.null_line > 0) {
         report_null_character(run, run.source_file, scan.null_line);
@@ -253,7 +278,7 @@ void preprocess(PreprocessRun& run)
         return;
     }
     if (!mcpp.completed) {  // mcpp broke down on this input; there is no .i file to write
-        report_internal_error(run);
+        report_breakdown(run, mcpp.failure);
         return;
     }
     if (!run.assembly)

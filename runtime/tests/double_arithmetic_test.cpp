@@ -135,26 +135,32 @@ TEST_P(DoubleArithmeticTest, MultiplicationAndDivisionMatchTheHost)
 }
 
 // The result code in R0L and the flags of an unsigned comparison: C for less, Z for equal; a
-// NaN compares as greater and unequal.
+// NaN on either side makes the left operand greater. ?c_dcmp takes X (the registers) as the
+// left operand, ?c_dcmpr takes Y (the memory) as the left one.
 TEST_P(DoubleArithmeticTest, ComparisonGivesCodeAndFlags)
 {
-    const std::vector<DoublePair> rows = operand_rows(70, 400);
-    DoubleRun run = call_double_routine(GetParam(), "?c_dcmp", rows);
-    ASSERT_TRUE(run.program.built) << run.program.build_log;
-    ASSERT_EQ(run.results.size(), rows.size()) << run.program.stop.describe();
-    int failures = 0;
-    for (std::size_t i = 0; i < rows.size() && failures < 10; ++i) {
-        const double x = value(rows[i].x), y = value(rows[i].y);
-        const uint8_t code = x < y ? 0 : x == y ? 1 : 2;
-        const DoubleResult& got = run.results[i];
-        const bool ok = (got.value & 0xFF) == code && got.value >> 16 == rows[i].x >> 16 &&
-                        static_cast<bool>(got.flags & 0x80) == (code == 0) &&
-                        static_cast<bool>(got.flags & 0x01) == (code == 1) && got.r6_kept;
-        if (!ok) {
-            ++failures;
-            ADD_FAILURE() << std::hex << rows[i].x << ", " << rows[i].y << ": code "
-                          << (got.value & 0xFF) << " flags " << int{got.flags} << ", want code "
-                          << int{code};
+    const struct { const char* routine; bool memory_left; } kRoutines[] = {{"?c_dcmp", false}, {"?c_dcmpr", true}};
+    unsigned seed = 70;
+    for (const auto& c : kRoutines) {
+        const std::vector<DoublePair> rows = operand_rows(seed++, 400);
+        DoubleRun run = call_double_routine(GetParam(), c.routine, rows);
+        ASSERT_TRUE(run.program.built) << run.program.build_log;
+        ASSERT_EQ(run.results.size(), rows.size()) << c.routine << run.program.stop.describe();
+        int failures = 0;
+        for (std::size_t i = 0; i < rows.size() && failures < 10; ++i) {
+            const double x = value(rows[i].x), y = value(rows[i].y);
+            const double left = c.memory_left ? y : x, right = c.memory_left ? x : y;
+            const uint8_t code = left < right ? 0 : left == right ? 1 : 2;
+            const DoubleResult& got = run.results[i];
+            const bool ok = (got.value & 0xFF) == code && got.value >> 16 == rows[i].x >> 16 &&
+                            static_cast<bool>(got.flags & 0x80) == (code == 0) &&
+                            static_cast<bool>(got.flags & 0x01) == (code == 1) && got.r6_kept;
+            if (!ok) {
+                ++failures;
+                ADD_FAILURE() << c.routine << std::hex << " " << rows[i].x << ", " << rows[i].y << ": code "
+                              << (got.value & 0xFF) << " flags " << int{got.flags} << ", want code "
+                              << int{code};
+            }
         }
     }
 }

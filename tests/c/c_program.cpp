@@ -49,13 +49,33 @@ std::vector<std::string> lines_of(const std::string& text)
     return lines;
 }
 
+// The suffix of a program's second unit: "x_other.c" belongs to "x.c".
+const std::string kSecondUnitSuffix = "_other";
+
+// Whether `source` is the second unit of a program beside it.
+bool is_second_unit(const std::filesystem::path& source)
+{
+    const std::string stem = source.stem().string();
+    if (stem.size() <= kSecondUnitSuffix.size() || !stem.ends_with(kSecondUnitSuffix))
+        return false;
+    const std::string program = stem.substr(0, stem.size() - kSecondUnitSuffix.size());
+    return std::filesystem::exists(source.parent_path() / (program + ".c"));
+}
+
+// The file name of the second unit of the program `source`, empty when it has none.
+std::string second_unit_of(const std::filesystem::path& source)
+{
+    const std::string other = source.stem().string() + kSecondUnitSuffix + ".c";
+    return std::filesystem::exists(source.parent_path() / other) ? other : "";
+}
+
 }  // namespace
 
 std::vector<CProgram> c_programs(const std::filesystem::path& folder)
 {
     std::vector<CProgram> programs;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".c")
+        if (entry.path().extension() != ".c" || is_second_unit(entry.path()))
             continue;
         std::ifstream in(entry.path());
         std::string first_line;
@@ -63,11 +83,19 @@ std::vector<CProgram> c_programs(const std::filesystem::path& folder)
         std::filesystem::path expected = entry.path();
         expected.replace_extension(".expected");
         programs.push_back({entry.path().stem().string(), declared_models(first_line),
-                            read_file(expected)});
+                            read_file(expected), second_unit_of(entry.path())});
     }
     std::sort(programs.begin(), programs.end(),
               [](const CProgram& a, const CProgram& b) { return a.name < b.name; });
     return programs;
+}
+
+std::vector<std::string> program_sources(const CProgram& program)
+{
+    std::vector<std::string> sources{program.name + ".c"};
+    if (!program.second_unit.empty())
+        sources.push_back(program.second_unit);
+    return sources;
 }
 
 std::vector<MemoryModel> models_to_run(const CProgram& program)
@@ -104,26 +132,29 @@ CProgramRun build_and_run(const std::filesystem::path& folder, const CProgram& p
                           uint64_t step_limit, const std::vector<std::string>& velcor_switches)
 {
     CProgramRun run;
-    const std::string source = program.name + ".c";
-    std::filesystem::copy_file(folder / source, work_dir / source,
-                               std::filesystem::copy_options::overwrite_existing);
-    std::vector<std::string> arguments = velcor_switches;
-    arguments.insert(arguments.end(), {std::string("/Ccm:") + model.code,
-                                       std::string("/Cdm:") + model.data, "/I" + folder.string(),
-                                       source});
-    ProgramRun compiled = run_program(kBin / "velcor", arguments, work_dir);
-    if (compiled.exit_code != 0) {
-        run.stage = "compile";
-        run.exit_code = compiled.exit_code;
-        run.log = compiled.out + compiled.err;
-        return run;
+    std::vector<std::string> objects;
+    for (const std::string& source : program_sources(program)) {
+        std::filesystem::copy_file(folder / source, work_dir / source,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::vector<std::string> arguments = velcor_switches;
+        arguments.insert(arguments.end(), {std::string("/Ccm:") + model.code,
+                                           std::string("/Cdm:") + model.data,
+                                           "/I" + folder.string(), source});
+        ProgramRun compiled = run_program(kBin / "velcor", arguments, work_dir);
+        if (compiled.exit_code != 0) {
+            run.stage = "compile";
+            run.exit_code = compiled.exit_code;
+            run.log = compiled.out + compiled.err;
+            return run;
+        }
+        objects.push_back(std::filesystem::path(source).replace_extension(".obj").string());
     }
     const std::string letters = model.letters();
-    ProgramRun linked = run_program(
-        kBin / "fambry",
-        {(kLib / ("xac0" + letters + ".obj")).string(), program.name + ".obj",
-         (kLib / ("xac" + letters + ".lib")).string(), "/Fhex", "TO", program.name},
-        work_dir);
+    std::vector<std::string> link_arguments{(kLib / ("xac0" + letters + ".obj")).string()};
+    link_arguments.insert(link_arguments.end(), objects.begin(), objects.end());
+    link_arguments.insert(link_arguments.end(), {(kLib / ("xac" + letters + ".lib")).string(),
+                                                 "/Fhex", "TO", program.name});
+    ProgramRun linked = run_program(kBin / "fambry", link_arguments, work_dir);
     if (linked.exit_code != 0) {
         run.stage = "link";
         run.exit_code = linked.exit_code;

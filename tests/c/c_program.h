@@ -15,14 +15,21 @@
 
 // A test program: its name (the file name without ".c"), the models it applies to (its first
 // line: "/* models: all */" or a list such as "/* models: ts ss */") and its expected output.
+// A file "<name>_other.c" beside the program is a second unit of it, compiled and linked after
+// it (a program whose calls reach functions defined in another unit): `second_unit` names that
+// file, empty when there is none.
 struct CProgram {
     std::string name;
     std::vector<MemoryModel> models;
     std::string expected;
+    std::string second_unit;
 };
 
-// Every program of `folder`, sorted by name.
+// Every program of `folder`, sorted by name; a second unit is no program of its own.
 std::vector<CProgram> c_programs(const std::filesystem::path& folder);
+
+// The source files of `program` in the order they are compiled and linked.
+std::vector<std::string> program_sources(const CProgram& program);
 
 // The models this build runs `program` in: every model it names in the release build. Under the
 // sanitizers, whose findings lie in the tools' own code that any pair exercises, those of its

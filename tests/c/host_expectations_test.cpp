@@ -22,8 +22,10 @@ TEST_P(HostExpectations, ProgramPrintsItsExpectedOutputOnTheHost)
     const CProgram& program = GetParam();
     ScratchDir dir;
     const std::filesystem::path binary = dir / program.name;
-    ProgramRun built = run_program(XA_HOST_CC, {"-std=c99", "-w", "-o", binary.string(),
-                                                (kProgramFolder / (program.name + ".c")).string()});
+    std::vector<std::string> arguments{"-std=c99", "-w", "-o", binary.string()};
+    for (const std::string& source : program_sources(program))
+        arguments.push_back((kProgramFolder / source).string());
+    ProgramRun built = run_program(XA_HOST_CC, arguments);
     ASSERT_EQ(built.exit_code, 0) << program.name << ":\n" << built.out << built.err;
     ProgramRun ran = run_program(binary, {});
     EXPECT_EQ(ran.exit_code, 0) << program.name;

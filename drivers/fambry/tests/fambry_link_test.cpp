@@ -289,6 +289,24 @@ TEST_F(FambryLink, AFileThatCannotBeOpenedIsNamedWithTheReason)
     }
 }
 
+// Under "ulimit -f" (the hard limit too, and SIGXFSZ at its default, which would end the
+// process) a write past the limit is a write failure like any other: the linker names the
+// file and says "File too large", fambry ends with 2 rather than by the signal, and neither
+// an image, a map nor a temporary is left.
+TEST_F(FambryLink, UnderUlimitFAWritePastTheLimitIsANamedFailure)
+{
+    std::vector<std::string> before = dir.entries();
+    ProgramSetting setting;
+    setting.ulimit_file_size = 600;
+    ProgramRun run = run_program(kFambryProgram, {"/Lprint", "a.obj", "b.obj", "TO", "prog"},
+                                 dir.path(), setting);
+    EXPECT_EQ(run.end_signal, 0);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.out.find("FATAL(L:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("'prog.map': File too large\n"), std::string::npos) << run.out;
+    EXPECT_EQ(dir.entries(), before);
+}
+
 TEST_F(FambryLink, APrintedMapOfTwoObjects)
 {
     ProgramRun run = fambry({"a.obj", "b.obj", "/Lprint", "TO", "prog"});

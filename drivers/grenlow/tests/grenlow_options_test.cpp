@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "driver_skeleton.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -77,6 +78,15 @@ TEST(GrenlowOptions, IncludePathJoining)
         append_include_path(path, c.added);
         EXPECT_EQ(path, c.after);
     }
+    // A folder whose name holds ";" is one folder, written quoted; an argument that names no
+    // folder stays a list.
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "semi;colon");
+    const std::string named = (folder / "semi;colon").string();
+    std::string path = "a";
+    append_include_path(path, named);
+    append_include_path(path, (folder / "no;such").string());
+    EXPECT_EQ(path, "a;\"" + named + "\";" + (folder / "no;such").string());
 }
 
 }  // namespace

@@ -160,6 +160,99 @@ TEST(GrenlowProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
     });
 }
 
+// An object or a listing whose name reaches a file that a source includes (an .inc beside it
+// or found through "/I") would put the object in place of it: the run ends before anything is
+// written, naming both, whether the file is the source's own include or a later source's.
+TEST(GrenlowProgram, AnOutputThatIsAnIncludedFileIsRefusedAndNothingIsWritten)
+{
+    const std::string kBody = "        TEXTSEG\n        NOP\n        ENDS\n        END\n";
+    expect_outputs_onto_included_files_refused(kGrenlow, kBanner, {
+        {"d.inc", "COUNT EQU 1\n"},
+        {"inc/e.inc", "OTHER EQU 2\n"},
+        {"u.asm", "#include \"d.inc\"\n" + kBody},
+        {"w.asm", "#include <e.inc>\n" + kBody},
+        {"a.asm", kBody},
+    }, {
+        {{"u.asm"}, "u.obj", "d.inc", false, "u.asm...\n",
+         "Can't write u.obj: it is the same file as the included file d.inc\n"},
+        {{"/Lprint", "u.asm"}, "u.lst", "d.inc", true, "u.asm...\n",
+         "Can't write u.lst: it is the same file as the included file d.inc\n"},
+        {{"/Iinc", "w.asm"}, "w.obj", "inc/e.inc", false, "w.asm...\n",
+         "Can't write w.obj: it is the same file as the included file inc/e.inc\n"},
+        {{"a.asm", "/Iinc", "w.asm"}, "a.obj", "inc/e.inc", false, "",
+         "Can't write a.obj: it is the same file as the included file inc/e.inc\n"},
+    });
+}
+
+// Under "ulimit -f" (the hard limit too, and SIGXFSZ at its default, which would end the
+// process) a write past the limit is a write failure like any other: the failing step names
+// the file and says "File too large", grenlow ends with 2 rather than by the signal, and
+// neither an output nor a temporary is left. The limits stop the preprocessor (whose text is
+// first held in a file in memory) and the assembler's listing.
+TEST(GrenlowProgram, UnderUlimitFAWritePastTheLimitIsANamedFailure)
+{
+    std::string source = "        TEXTSEG\n";
+    for (int i = 0; i < 3000; ++i)
+        source += "        NOP\n";
+    source += "        ENDS\n        END\n";
+    const struct {
+        std::size_t limit;
+        std::string message;  // the failing step's, up to the file's name
+        std::string file;
+    } kLimits[] = {
+        {1'024, "FATAL(P:0):", "big.i(0):Can't write output file: File too large\n"},
+        {60'000, "ERROR(A:201):", "Error writing to file - big.lst: File too large\n"},
+    };
+    for (const auto& c : kLimits) {
+        SCOPED_TRACE(c.limit);
+        ScratchDir folder;
+        folder.write_text("big.asm", source);
+        std::filesystem::create_directory(folder / "tmp");
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+        setting.ulimit_file_size = c.limit;
+        ProgramRun run = run_program(kGrenlow, {"/Lprint", "big.asm"}, folder.path(), setting);
+        EXPECT_EQ(run.end_signal, 0);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.file), std::string::npos) << run.out;
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+        EXPECT_EQ(folder.entries(), (std::vector<std::string>{"big.asm", "tmp"}));
+    }
+}
+
+// An include folder is one "/I" argument, a ";" in its name included. A source whose name
+// holds a line end cannot be named on the "#line" lines of the preprocessed text: it is
+// refused with the reason, and assembled as it is without the preprocessor.
+TEST(GrenlowProgram, IncludeFoldersAndSourcesOfAnyNameAreTakenOrRefusedWithTheReason)
+{
+    const std::string kBody = "        TEXTSEG\n        NOP\n        ENDS\n        END\n";
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp");
+    folder.write_text("semi;colon/d.inc", "COUNT EQU 1\n");
+    folder.write_text("u.asm", "#include \"d.inc\"\n" + kBody);
+    folder.write_text("a\nb/s.asm", kBody);
+    ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+    const struct {
+        std::vector<std::string> args;
+        int exit_code;
+        std::string out;  // after the banner
+    } kCases[] = {
+        {{"/Isemi;colon", "u.asm"}, 0, "u.asm...\nu.obj - 0 error(s),0 warning(s);\n"},
+        {{"a\nb/s.asm"}, 2,
+         "a\nb/s.asm...\nERROR(P:0):a\nb/s.asm(0):The name of the source holds a line end, "
+         "which the #line lines of the preprocessed text cannot carry\n"
+         "1 - error(s),0 - warning(s).\n"},
+        {{"/Anoapp", "a\nb/s.asm"}, 0, "a\nb/s.asm...\na\nb/s.obj - 0 error(s),0 warning(s);\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.out);
+        ProgramRun run = run_program(kGrenlow, c.args, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+        EXPECT_EQ(run.out, kBanner + c.out);
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+    }
+}
+
 // An empty $TMPDIR names no folder: it counts as unset, and the preprocessed text goes to /tmp.
 TEST(GrenlowProgram, AnEmptyTmpdirCountsAsUnset)
 {

@@ -192,11 +192,14 @@ TEST(VelcorRecords, PreprocessorRecordOfASource)
     EXPECT_EQ(cpp.update, &update);
     EXPECT_EQ(text(cpp.sourceFile), "dir/prog.c");
     EXPECT_EQ(text(cpp.outputFile), "/work/prog.i");
-    EXPECT_EQ(cpp.cppFlags, CPP_STRICT_ANSI | CPP_CASE_SENSITIVE | CPP_SOURCE_PRIORITY);
+    // The headers read are listed beside the preprocessed text, in the work folder.
+    EXPECT_EQ(cpp.cppFlags, CPP_STRICT_ANSI | CPP_CASE_SENSITIVE | CPP_SOURCE_PRIORITY |
+                                CPP_LIST_FILES_READ);
+    EXPECT_EQ(files.included_list, "/work/prog.d");
     EXPECT_EQ(cpp.spare7, 0);
     EXPECT_EQ(cpp.sourceKind, 0);
     EXPECT_EQ(VelcorRecords(options_of({}), msg_out, update).preprocessor_record(files).cppFlags,
-              CPP_CASE_SENSITIVE);
+              CPP_CASE_SENSITIVE | CPP_LIST_FILES_READ);
 }
 
 TEST(VelcorRecords, OptimizerRecordOfASource)

@@ -2,12 +2,13 @@
 // the velcor program with a 1 MiB stack (as under "ulimit -s 1024"), also with a limited
 // address space ("ulimit -v"): every depth within the limits compiles, or stops on a limit of
 // another kind, with a message; one step past a limit is that limit's message. Nothing may end
-// by a signal. The sanitizer tree runs these too.
+// by a signal. The sanitizer tree runs these too. The preprocessor's limits are named as well.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "run_program.h"
 #include "scratch_dir.h"
@@ -134,6 +135,59 @@ TEST(DeepSource, UnderALimitedAddressSpaceNoDepthEndsByASignal)
         if (std::string(c.name).starts_with("a chain") || std::string(c.name) == "nested calls") {
             EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
         }
+    }
+}
+
+// The preprocessor's limits are named too, with the source, never an internal error: a chain
+// of 5,000 macros each defined by the next needs more stack than 256 KiB; macro calls nested
+// 5,000 deep under a 1 MiB stack (as above) either compile or stop on the memory or the stack
+// the preprocessor may use, which the message names (what they cost is mcpp's own matter).
+TEST(DeepSource, ThePreprocessorsLimitsAreNamed)
+{
+#if defined(XA_SANITIZED_PRODUCT)
+    GTEST_SKIP() << "the sanitizers neither cap the memory nor leave the faults to the product";
+#endif
+    std::string chain = "#define A0 1\n";
+    for (int i = 1; i < 5000; ++i)
+        chain += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + "\n";
+    const struct {
+        const char* name;
+        std::string source;
+        std::size_t stack;
+        bool may_compile;
+        std::string message;                 // the start of the message when it stops
+        std::vector<const char*> limits;     // the words, one of which names the limit met
+    } kCases[] = {
+        {"nested macro calls",
+         "#define F(x) (x)\nint v = " + deep_repeat("F(", 5000) + "1" + deep_repeat(")", 5000) +
+             ";\n",
+         kSmallStack, true, "FATAL(P:0):deep.c(", {"memory", "stack"}},
+        {"a chain of macros", chain + "int v = A4999;\n", std::size_t{256} << 10, false,
+         "FATAL(P:0):deep.c(0):Not enough stack: the preprocessor used up the 256 KiB of stack "
+         "it may use (ulimit -s)\n",
+         {"stack"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir folder;
+        folder.write_text("deep.c", c.source);
+        ProgramSetting setting;
+        setting.stack_limit = c.stack;
+        setting.environment = {{"TMPDIR", folder.path().string()}};
+        ProgramRun run = run_program(kDeepVelcor, {"deep.c"}, folder.path(), setting);
+        EXPECT_EQ(run.out.find("INTERNAL"), std::string::npos) << run.out;
+        if (c.may_compile && run.exit_code == 0) {
+            EXPECT_TRUE(std::filesystem::exists(folder / "deep.obj")) << run.out;
+            continue;
+        }
+        EXPECT_EQ(run.exit_code, 2) << run.out << run.err;
+        const std::string after_source = run.out.substr(run.out.find("deep.c...\n") + 10);
+        EXPECT_TRUE(after_source.starts_with(c.message)) << run.out;
+        const std::string first_line = after_source.substr(0, after_source.find('\n'));
+        bool named = false;
+        for (const char* limit : c.limits)
+            named = named || first_line.find(limit) != std::string::npos;
+        EXPECT_TRUE(named) << run.out;
     }
 }
 

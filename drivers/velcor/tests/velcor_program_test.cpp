@@ -85,7 +85,8 @@ TEST(VelcorProgram, CompilesASourceWithTheToolsBesideIt)
 
 // A UTF-8 byte-order mark in front of the first line, as editors write it, is skipped with the
 // preprocessor and without it. A null character would make the preprocessor drop the text
-// after it: the source is refused with the line, and no object is written.
+// after it: the source is refused with the line, and no object is written; so it is when the
+// compiler reads the source itself.
 TEST(VelcorProgram, ByteOrderMarkIsSkippedAndNullCharacterRefused)
 {
     using namespace std::string_literals;
@@ -94,6 +95,9 @@ TEST(VelcorProgram, ByteOrderMarkIsSkippedAndNullCharacterRefused)
     folder.write_text("bom.c", "\xEF\xBB\xBF#include \"h.h\"\nint f(void) { return 1; }\n");
     folder.write_text("plain.c", "\xEF\xBB\xBFint f(void) { return 1; }\n");
     folder.write_text("nul.c", "int f(void) { return 1; }\n\0int g(void) { return no_such; }\n"s);
+    folder.write_text("direct.c", "int x\0y;\n"s);
+    folder.write_text("block.c", "int x;\n/* a\0b */ int y;\n"s);
+    folder.write_text("line.c", "int x; // a\0b\nint y;\n"s);
     const struct {
         std::vector<std::string> args;
         int exit_code;
@@ -103,6 +107,13 @@ TEST(VelcorProgram, ByteOrderMarkIsSkippedAndNullCharacterRefused)
         {{"bom.c"}, 0, "", "bom.obj"},
         {{"/Gnocpp", "plain.c"}, 0, "", "plain.obj"},
         {{"nul.c"}, 2, "ERROR(P:0):nul.c(2):Illegal null character\n", "nul.obj"},
+        // Read by the compiler itself, the null character is refused where it stands rather
+        // than dropped, which would join "x" and "y" into one name.
+        {{"/Gnocpp", "direct.c"}, 2, "ERROR(C:108):direct.c(1): illegal character\n",
+         "direct.obj"},
+        // In a comment too, as the preprocessor refuses it there.
+        {{"/Gnocpp", "block.c"}, 2, "ERROR(C:108):block.c(2): illegal character\n", "block.obj"},
+        {{"/Gnocpp", "line.c"}, 2, "ERROR(C:108):line.c(1): illegal character\n", "line.obj"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.args.back());
@@ -146,6 +157,100 @@ TEST(VelcorProgram, AnOutputThatIsASourceIsRefusedAndNothingIsWritten)
     ProgramRun run = run_program(kVelcor, {"t.c"}, folder.path());
     EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_EQ(folder.read_text("t.c"), "int f(void) { return 1; }\n");
+}
+
+// An object or a listing whose name reaches a file that a source includes (through a link,
+// symbolic or hard, found beside the source or through "/I") would put the object in place of
+// it: the run ends before anything is written, naming both. A later source's includes count
+// too, when an earlier source's output is reached by other names.
+TEST(VelcorProgram, AnOutputThatIsAnIncludedFileIsRefusedAndNothingIsWritten)
+{
+    expect_outputs_onto_included_files_refused(kVelcor, kBanner, {
+        {"h.h", "int h;\n"},
+        {"inc/g.h", "int g;\n"},
+        {"u.c", "#include \"h.h\"\nint f(void) { return h; }\n"},
+        {"w.c", "#include <g.h>\nint f(void) { return g; }\n"},
+        {"a.c", "int a;\n"},
+    }, {
+        {{"u.c"}, "u.obj", "h.h", false, "u.c...\n",
+         "Can't write u.obj: it is the same file as the included file h.h\n"},
+        {{"/Lprint", "u.c"}, "u.lst", "h.h", false, "u.c...\n",
+         "Can't write u.lst: it is the same file as the included file h.h\n"},
+        {{"/Onoobj", "/Lprint", "u.c"}, "u.lst", "h.h", true, "u.c...\n",
+         "Can't write u.lst: it is the same file as the included file h.h\n"},
+        {{"/Iinc", "w.c"}, "w.obj", "inc/g.h", false, "w.c...\n",
+         "Can't write w.obj: it is the same file as the included file inc/g.h\n"},
+        {{"a.c", "u.c"}, "a.obj", "h.h", false, "",
+         "Can't write a.obj: it is the same file as the included file h.h\n"},
+        {{"a.c", "/Iinc", "w.c"}, "a.obj", "inc/g.h", true, "",
+         "Can't write a.obj: it is the same file as the included file inc/g.h\n"},
+    });
+}
+
+// An include folder is one "/I" argument, a ";" in its name included, while an argument that
+// names no folder is still a list of folders.
+TEST(VelcorProgram, AnIncludeFolderWithASemicolonIsSearched)
+{
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp");
+    folder.write_text("semi;colon/h.h", "int h;\n");
+    folder.write_text("a/ha.h", "int ha;\n");
+    folder.write_text("b/hb.h", "int hb;\n");
+    folder.write_text("u.c", "#include \"h.h\"\nint f(void) { return h; }\n");
+    folder.write_text("v.c", "#include \"ha.h\"\n#include \"hb.h\"\nint f(void) { return ha + hb; }\n");
+    ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"/Isemi;colon", "u.c"}, {"/Ia;b", "v.c"}}) {
+        SCOPED_TRACE(args.front());
+        ProgramRun run = run_program(kVelcor, args, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "u.obj"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "v.obj"));
+}
+
+// Names no step can carry are refused with the reason, never taken for something else: a
+// source whose name holds a line end (the "#line" lines of the preprocessed text and the "@"
+// lines of the assembly text name it on one line), and include folders that cannot be
+// searched (a name with a line end, or longer than a path may be).
+TEST(VelcorProgram, NamesThatCannotBeCarriedAreRefusedWithTheReason)
+{
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp");
+    folder.write_text("a\nb/s.c", "int x;\n");
+    folder.write_text("c\rd/t.c", "int x;\n");
+    folder.write_text("e\nf/h.h", "int h;\n");
+    folder.write_text("u.c", "#include \"h.h\"\nint f(void) { return h; }\n");
+    const std::string long_folder(4200, 'x');
+    const std::string line_end = "holds a line end, which the #line lines of the preprocessed "
+                                 "text cannot carry\n";
+    const struct {
+        std::vector<std::string> args;
+        int errors;
+        std::string messages;  // between the source's line and the totals
+    } kCases[] = {
+        {{"a\nb/s.c"}, 1, "ERROR(P:0):a\nb/s.c(0):The name of the source " + line_end},
+        {{"c\rd/t.c"}, 1, "ERROR(P:0):c\rd/t.c(0):The name of the source " + line_end},
+        {{"/Gnocpp", "a\nb/s.c"}, 1,
+         "ERROR(C:504):a\nb/s.c(1): fatal -  the name of the source holds a line end, which "
+         "the assembly text cannot carry\n"},
+        {{"/Ie\nf", "u.c"}, 2,
+         "ERROR(P:0):u.c(0):The include folder e\\nf is not searched: its name " + line_end +
+             "ERROR(P:0):u.c(1):Can't open include file \"h.h\"\n"},
+        {{"/I" + long_folder, "u.c"}, 2,
+         "ERROR(P:0):u.c(0):The include folder " + std::string(60, 'x') +
+             "... is not searched: its name has 4200 characters, 4095 at most\n"
+             "ERROR(P:0):u.c(1):Can't open include file \"h.h\"\n"},
+    };
+    ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.messages);
+        ProgramRun run = run_program(kVelcor, c.args, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.out, kBanner + c.args.back() + "...\n" + c.messages +
+                               std::to_string(c.errors) + " - error(s),0 - warning(s).\n");
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+    }
 }
 
 // A source whose object name would be longer than a file name may be (254 characters with
@@ -241,6 +346,40 @@ TEST(VelcorProgram, FailedWriteFailsTheStepAndLeavesNoObject)
     }
 }
 
+// Under "ulimit -f" (the hard limit too, and SIGXFSZ at its default, which would end the
+// process) a write past the limit is a write failure like any other: the failing step names
+// the file and says "File too large", velcor ends with 2 rather than by the signal, and
+// neither an output nor a temporary is left. The limits stop the preprocessor (whose text is
+// first held in a file in memory), the compiler and the assembler's listing.
+TEST(VelcorProgram, UnderUlimitFAWritePastTheLimitIsANamedFailure)
+{
+    const struct {
+        std::size_t limit;
+        std::string message;  // the failing step's, up to the file's name
+        std::string file;
+    } kLimits[] = {
+        {1'024, "FATAL(P:0):", "unit.i(0):Can't write output file: File too large\n"},
+        {6'000, "ERROR(C:504):", "unit.asm: File too large\n"},
+        {16'384, "ERROR(A:201):", "Error writing to file - unit.lst: File too large\n"},
+    };
+    for (const auto& c : kLimits) {
+        SCOPED_TRACE(c.limit);
+        ScratchDir folder;
+        folder.write_text("unit.c", unit_of_functions());
+        std::filesystem::create_directory(folder / "tmp");
+        ProgramSetting setting{{{"TMPDIR", (folder / "tmp").string()}}};
+        setting.ulimit_file_size = c.limit;
+        ProgramRun run = run_program(kVelcor, {"/Lprint", "unit.c"}, folder.path(), setting);
+        EXPECT_EQ(run.end_signal, 0);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.file), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("INTERNAL"), std::string::npos) << run.out;
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+        EXPECT_EQ(folder.entries(), (std::vector<std::string>{"tmp", "unit.c"}));
+    }
+}
+
 // Starts velcor on `args` in `folder` with TMPDIR inside it, its standard output into the
 // pipe `output` and its error output into `error` (/dev/null when not given); the child's
 // process id. It makes no core file (SIGQUIT would leave one).
@@ -278,7 +417,8 @@ bool compiler_running(const std::filesystem::path& tmp)
     return false;
 }
 
-// Ctrl+C, a kill, a closed terminal (SIGHUP) or Ctrl+\\ (SIGQUIT) during a compile: every
+// Ctrl+C, a kill, a closed terminal (SIGHUP), Ctrl+\\ (SIGQUIT), a timer, a CPU time limit
+// or any other signal whose default ends the process, during a compile: every
 // temporary of the run goes (the work folder, the intermediates and the compiler's code file
 // in it), and velcor ends by the signal. The unit makes the compiler print more warnings than
 // the pipe velcor writes them to can hold, and nobody reads the pipe, so velcor cannot finish:
@@ -290,7 +430,8 @@ TEST(VelcorProgram, SignalLeavesNoTemporaries)
         unit += "void function_with_an_unused_local_" + std::to_string(i) +
                 "(void) { int an_unused_local_of_a_long_name; }\n";
     constexpr int kPipeSize = 4096;
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGUSR2,
+                              SIGXCPU, SIGVTALRM, SIGPROF, SIGRTMIN}) {
         SCOPED_TRACE(signal_number);
         ScratchDir folder;
         std::filesystem::create_directory(folder / "tmp");

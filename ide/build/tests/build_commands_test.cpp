@@ -83,6 +83,42 @@ TEST_F(BuildCommandsTest, BuildSavesPreparesStartsAndUndoesThePreparationOnTheMa
     EXPECT_EQ(tools.CallsOf("warbeck").size(), 1u);
 }
 
+// Another IDE on the same project saved its settings since this one read the file: this
+// one's Build asks before its save goes over them, and builds either way.
+TEST_F(BuildCommandsTest, BuildDoesNotSaveOverAProjectFileAnotherIdeSavedUnasked)
+{
+    f.Add({{"main.c", "int main;\n"}});
+    ASSERT_TRUE(f.session.SaveProject());
+    const std::string project = f.InProject("demo.prx");
+    ScriptedPrompt other_user;
+    FakeHost other_host(other_user);
+    ProjectSession other(ProjectDefaults{"", "", {}}, other_user, other_host);
+    other_user.answers = {PromptAnswer::Yes};   // open it although this IDE holds it
+    ASSERT_TRUE(other.OpenProject(project));
+    other.Project().Settings.CompilerSettings.SetMaxErrors(42);
+    ASSERT_TRUE(other.SaveProject());
+    const std::string others = read_text(project);
+    f.preparation.saves_before_tools = true;
+
+    for (PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        SCOPED_TRACE(answer == PromptAnswer::Yes ? "overwritten" : "kept");
+        f.prompt.shown.clear();
+        f.prompt.answers = {answer};
+        Commands().OnBuildBuild();
+        f.RunToEnd();
+        EXPECT_EQ(f.PromptTexts(), Texts{project + " has been changed by another application!\n"
+                                                   "Saving overwrites the changes made there. "
+                                                   "Do you want to save it?"});
+        EXPECT_EQ(read_text(project) == others, answer == PromptAnswer::No);
+        EXPECT_EQ(last_lines(f.window.Texts(), 2),
+                  (Texts{"demo.abs - 0 error(s), 0 warning(s).", ""}));
+    }
+    f.prompt.shown.clear();
+    Commands().OnBuildBuild();   // the file now holds what this IDE wrote
+    f.RunToEnd();
+    EXPECT_TRUE(f.PromptTexts().empty());
+}
+
 TEST_F(BuildCommandsTest, RebuildAllStartsFromCleanWithoutSavingTheProject)
 {
     f.Add({{"main.c", "int main;\n"}});

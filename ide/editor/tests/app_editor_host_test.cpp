@@ -6,11 +6,13 @@
 #include <QFileDialog>
 #include <QMdiArea>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "child_frame.h"
 #include "command_ids.h"
 #include "editor_template.h"
+#include "event_wait.h"
 #include "project_session.h"
 #include "sample_view.h"
 #include "scratch_dir.h"
@@ -111,6 +113,55 @@ TEST_F(EditorInIde, AToolRunSaveThenUndoStillAsksOnClose)
     EXPECT_FALSE(ide.frame().ActiveChildFrame()->close());
     EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>{"Save changes to " + path + "?"});
     EXPECT_EQ(dir.read_text("main.c"), "int a;\n");
+}
+
+// A file deleted or renamed outside while the editor shows it: the window stays with its
+// text, which now counts as unsaved, so closing asks and Yes writes the file again. With its
+// folder moved away too, the save cannot write it, and the window stays open.
+TEST_F(EditorInIde, AFileGoneFromDiskKeepsItsWindowAndAsksOnClose)
+{
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& file)> take_away;
+        bool written_back;
+    } kCases[] = {
+        {"deleted", [](const fs::path& file) { fs::remove(file); }, true},
+        {"renamed", [](const fs::path& file) { fs::rename(file, file.string() + ".old"); }, true},
+        {"its folder renamed",
+         [](const fs::path& file) {
+             fs::rename(file.parent_path(), file.parent_path().string() + "-moved");
+         },
+         false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir scratch;
+        const std::string path = scratch.write_text("src/main.c", "int a;\n");
+        CSampleView& view = Open(path);
+        view.SendScintilla(Sci::SCI_INSERTTEXT, 0UL, "/* mine */ ");
+        view.SendScintilla(Sci::SCI_UNDO);   // nothing unsaved: closing would ask nothing
+        ASSERT_FALSE(view.Document().IsModified());
+        ASSERT_TRUE(deliver_events_until([&] { return ide.app->m_fileWatcher.IsWatching(); }));
+        ide.prompt.shown.clear();
+
+        c.take_away(path);
+        ASSERT_TRUE(deliver_events_until([&] { return !ide.prompt.shown.empty(); }));
+        EXPECT_EQ(ide.prompt.texts(), std::vector<std::string>{
+            path + " was not found. The editor keeps its text as unsaved changes."});
+        EXPECT_TRUE(view.Document().IsModified());
+        CChildFrame* window = ide.frame().ActiveChildFrame();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(&window->Document(), &view.Document());
+
+        ide.prompt.shown.clear();
+        ide.prompt.answers = {PromptAnswer::Yes};
+        EXPECT_EQ(window->close(), c.written_back);
+        ASSERT_FALSE(ide.prompt.shown.empty());
+        EXPECT_EQ(ide.prompt.shown[0].text, "Save changes to " + path + "?");
+        EXPECT_EQ(scratch.read_text("src/main.c"), c.written_back ? "int a;\n" : "");
+        ide.app->Documents().CloseAllNow();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Save As onto a file open in another window: a file keeps one document. The other window,

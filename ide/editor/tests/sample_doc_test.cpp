@@ -271,6 +271,33 @@ TEST_F(DocTest, ASaveForToolsKeepsTheDocumentModifiedUntilARealSave)
     EXPECT_FALSE(document.IsModified());
 }
 
+// Once its file is gone, the document holds the only copy of the text: it counts as unsaved,
+// an undo back to the last save does not make it clean, and only a save that writes the file
+// again does.
+TEST_F(DocTest, ADocumentWhoseFileIsGoneStaysUnsavedUntilSaved)
+{
+    const std::string path = dir.write_text("main.c", "int a;\r\n");
+    CSampleDoc& document = host.MakeDocument();
+    ASSERT_TRUE(document.OnOpenDocument(path));
+    std::filesystem::remove(path);
+    host.watcher.CheckDocuments();
+    EXPECT_TRUE(document.IsModified());
+    ASSERT_EQ(host.prompt.shown.size(), 1u);
+    EXPECT_EQ(host.prompt.shown[0].text,
+              path + " was not found. The editor keeps its text as unsaved changes.");
+
+    type_at(document, 0, "x");
+    undo(document);
+    EXPECT_TRUE(document.IsModified());
+
+    ASSERT_TRUE(document.DoFileSave());
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(dir.read_text("main.c"), "int a;\r\n");
+    host.watcher.CheckDocuments();   // the file is back as the IDE wrote it: nothing to say
+    EXPECT_EQ(host.prompt.shown.size(), 1u);
+    document.OnCloseDocument();
+}
+
 TEST_F(DocTest, AFailedReloadKeepsTextAndTimeAndSaysWhy)
 {
     const std::string path = dir.write_text("main.c", "int a;\n");

@@ -94,7 +94,9 @@ TEST_F(ConversionTest, YesKeepsTheOriginalAsBackupAndOpensTheResult)
     ASSERT_TRUE(session.IsOpen());
     ASSERT_EQ(session.Project().Files.size(), 1u);
     EXPECT_EQ(session.Project().Files[0].GetSourceFile(), "main.c");
-    EXPECT_EQ(std::distance(fs::directory_iterator(root / "proj"), fs::directory_iterator()), 2);
+    // Beside the project and its backup only the lock of the IDE that holds it now.
+    EXPECT_EQ(std::distance(fs::directory_iterator(root / "proj"), fs::directory_iterator()), 3);
+    EXPECT_TRUE(fs::exists(root / "proj" / ".old.prx.lock"));
 }
 
 TEST_F(ConversionTest, AnEarlierBackupIsKept)

@@ -1,6 +1,7 @@
 #include "project_session.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<char>;
+
+const char* const kChangedOnDisk =
+    " has been changed by another application!\n"
+    "Saving overwrites the changes made there. Do you want to save it?";
 
 Bytes read_bytes_of(CPrjInfo& project)
 {
@@ -254,14 +259,16 @@ TEST_F(SessionTest, FailedSaveLeavesTheOldFileAndTheModifiedFlag)
     add({(root / name / "a.c").string()});
 
     prompt.shown.clear();
+    prompt.answers = {PromptAnswer::Yes};   // the file changed on disk: overwrite it
     {
         FileSizeLimit full_disk(old_file.size() + 1);
         EXPECT_FALSE(session.SaveProject());
     }
     EXPECT_TRUE(session.IsModified());
     EXPECT_EQ(read_bytes(file), old_file);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{
-        "The project file " + file.string() + " could not be written."});
+    EXPECT_EQ(prompt.texts(), (std::vector<std::string>{
+        file.string() + kChangedOnDisk,
+        "The project file " + file.string() + " could not be written."}));
 }
 
 TEST_F(SessionTest, SaveUnderAFileInPlaceOfAFolderFails)
@@ -334,6 +341,156 @@ TEST(SessionDefaults, TheSourceOfDefaultsIsAskedAtEachNewProject)
     session.OnNewProject();
     EXPECT_EQ(session.Project().Settings.GetIncludePath(), "/options/Include");
     EXPECT_EQ(session.Project().Settings.GetLibraryPath(), "/options/Lib");
+}
+
+// Two IDEs on one project, each a session with its own user. The first holds the project;
+// the second is told so when it opens it.
+class TwoIdesTest : public SessionTest {
+protected:
+    TwoIdesTest() : other_host(other_prompt), other(ProjectDefaults{"/x/Include", "/x/Lib", {}},
+                                                    other_prompt, other_host)
+    {
+    }
+
+    std::string held_question() const
+    {
+        return demo_file().string() + " is held by another IDE (process " +
+               std::to_string(::getpid()) + ").\nDo you want to open it anyway?";
+    }
+
+    ScriptedPrompt other_prompt;
+    FakeHost other_host;
+    ProjectSession other;
+};
+
+TEST_F(TwoIdesTest, OpeningAProjectAnotherIdeHoldsSaysSo)
+{
+    new_demo();
+    add({(root / "demo" / "a.c").string()});
+    ASSERT_TRUE(session.SaveProject());
+
+    other_prompt.answers = {PromptAnswer::No};
+    EXPECT_FALSE(other.OpenProject(demo_file().string()));
+    EXPECT_FALSE(other.IsOpen());
+    EXPECT_EQ(other_prompt.texts(), std::vector<std::string>{held_question()});
+
+    other_prompt.shown.clear();
+    other_prompt.answers = {PromptAnswer::Yes};
+    ASSERT_TRUE(other.OpenProject(demo_file().string()));
+    EXPECT_EQ(other_prompt.texts(), std::vector<std::string>{held_question()});
+    ASSERT_TRUE(other.CloseProject());   // it held nothing, and leaves the first one's lock
+    EXPECT_TRUE(fs::exists(root / "demo" / ".demo.prx.lock"));
+
+    // This IDE opens its own project again without a question.
+    EXPECT_TRUE(session.OpenProject((root / "demo" / "." / "demo.prx").string()));
+    EXPECT_TRUE(prompt.texts().empty());
+
+    // Once the first IDE has closed the project, it is free.
+    ASSERT_TRUE(session.CloseProject());
+    EXPECT_FALSE(fs::exists(root / "demo" / ".demo.prx.lock"));
+    other_prompt.shown.clear();
+    ASSERT_TRUE(other.OpenProject(demo_file().string()));
+    EXPECT_TRUE(other_prompt.texts().empty());
+    EXPECT_FALSE(session.OpenProject(demo_file().string()));   // now the second holds it
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{held_question()});
+}
+
+// Opening another project lets go of the one open before: a third IDE may take it.
+TEST_F(TwoIdesTest, OpeningAnotherProjectLetsGoOfTheFirst)
+{
+    new_demo();
+    host.new_project = NewProjectChoice{"second", root.string()};
+    session.OnNewProject();
+    ASSERT_EQ(session.GetProjectName(), "second");
+    EXPECT_FALSE(fs::exists(root / "demo" / ".demo.prx.lock"));
+    ASSERT_TRUE(other.OpenProject(demo_file().string()));
+    EXPECT_TRUE(other_prompt.texts().empty());
+
+    // A project that cannot be read leaves the open one and its lock as they were.
+    EXPECT_FALSE(session.OpenProject((root / "missing.prx").string()));
+    EXPECT_TRUE(fs::exists(root / "second" / ".second.prx.lock"));
+    EXPECT_FALSE(fs::exists(root / ".missing.prx.lock"));
+}
+
+// The issue of a save over a file that changed since this IDE read or wrote it, by what is on
+// disk and the user's answer.
+TEST_F(SessionTest, ASaveOverAProjectFileChangedOnDiskAsksFirst)
+{
+    const struct {
+        const char* name;
+        bool change_on_disk, remove_from_disk;
+        PromptAnswer answer;
+        bool asked, written;
+    } kCases[] = {
+        {"unchanged", false, false, PromptAnswer::No, false, true},
+        {"changed, kept", true, false, PromptAnswer::No, true, false},
+        {"changed, overwritten", true, false, PromptAnswer::Yes, true, true},
+        {"removed", false, true, PromptAnswer::No, false, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir folder;
+        ScriptedPrompt user;
+        FakeHost ide(user);
+        ProjectSession saving({"/x/Include", "/x/Lib", {}}, user, ide);
+        ide.new_project = NewProjectChoice{"demo", folder.path().string()};
+        saving.OnNewProject();
+        const fs::path file = folder / "demo" / "demo.prx";
+        saving.Project().Settings.CompilerSettings.SetMaxErrors(11);
+        saving.SetModified(true);
+        Bytes on_disk = read_bytes(file);
+        if (c.change_on_disk) {
+            on_disk.push_back('!');
+            write_bytes(file, on_disk);
+        }
+        if (c.remove_from_disk)
+            fs::remove(file);
+
+        user.answers = {c.answer};
+        EXPECT_EQ(saving.SaveProject(), c.written);
+        EXPECT_EQ(user.texts(), c.asked ? std::vector<std::string>{file.string() + kChangedOnDisk}
+                                        : std::vector<std::string>{});
+        EXPECT_EQ(read_bytes(file), c.written ? read_bytes_of(saving.Project()) : on_disk);
+        EXPECT_EQ(saving.IsModified(), !c.written);
+
+        // What this IDE wrote is its own: the next save asks nothing.
+        user.shown.clear();
+        if (c.written) {
+            EXPECT_TRUE(saving.SaveProject());
+            EXPECT_TRUE(user.texts().empty());
+        }
+    }
+}
+
+// Both IDEs save in turn: neither drops the other's settings unasked.
+TEST_F(TwoIdesTest, NeitherIdeSavesOverTheOthersSettingsUnasked)
+{
+    new_demo();
+    other_prompt.answers = {PromptAnswer::Yes};   // open it anyway
+    ASSERT_TRUE(other.OpenProject(demo_file().string()));
+
+    other.Project().Settings.CompilerSettings.SetMaxErrors(42);
+    ASSERT_TRUE(other.SaveProject());
+    const Bytes others = read_bytes(demo_file());
+
+    prompt.answers = {PromptAnswer::No};
+    EXPECT_FALSE(session.SaveProject());
+    EXPECT_EQ(read_bytes(demo_file()), others);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{demo_file().string() + kChangedOnDisk});
+
+    // Reading the file again makes its text this IDE's own.
+    ASSERT_TRUE(session.OpenProject(demo_file().string()));
+    EXPECT_EQ(session.Project().Settings.CompilerSettings.GetMaxErrors(), 42u);
+    session.Project().Settings.CompilerSettings.SetMaxErrors(43);
+    prompt.shown.clear();
+    ASSERT_TRUE(session.SaveProject());
+    EXPECT_TRUE(prompt.texts().empty());
+
+    other_prompt.shown.clear();
+    other_prompt.answers = {PromptAnswer::No};
+    EXPECT_FALSE(other.SaveProject());
+    EXPECT_EQ(other_prompt.texts(),
+              std::vector<std::string>{demo_file().string() + kChangedOnDisk});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "fake_documents.h"
@@ -33,6 +34,7 @@ void append_to(const std::string& path, const std::string& text)
 
 const char* const kChanged = " has been changed by another application!\n"
                              "Do you want to reload it?";
+const char* const kGone = " was not found. The editor keeps its text as unsaved changes.";
 const char* const kChangedModified =
     " has been changed by another application!\n"
     "Reloading discards your unsaved changes. Do you want to reload it?";
@@ -197,24 +199,73 @@ TEST_F(WatcherTest, OnlyUnmodifiedDocumentsReloadUnasked)
     }
 }
 
-TEST_F(WatcherTest, AnUnreadableDocumentIsReportedOnceUntilReadable)
+// A file gone from disk leaves the editor the only copy: the document keeps its text and
+// counts as unsaved, which the user is told once each time the file goes.
+TEST_F(WatcherTest, ADocumentWhoseFileIsGoneKeepsItsTextAsUnsaved)
 {
     FakeDocument& document = registry.Open(dir.write_text("main.c", "old"));
     registry.Open("");   // untitled: never checked
+    const std::string gone = document.GetPathName() + kGone;
     std::filesystem::remove(document.GetPathName());
     watcher.CheckDocuments();
     watcher.CheckDocuments();
     ASSERT_EQ(prompt.shown.size(), 1u);
-    EXPECT_EQ(prompt.shown[0].text, document.GetPathName() + " was not found.");
+    EXPECT_EQ(prompt.shown[0].text, gone);
+    EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.text, "old");
+    EXPECT_EQ(document.reloads, 0);
 
+    // Back from outside: a change like any other, to text that counts as unsaved.
     dir.write_text("main.c", "back again");
     watcher.CheckDocuments();
     ASSERT_EQ(prompt.shown.size(), 2u);
-    EXPECT_EQ(prompt.shown[1].text, document.GetPathName() + kChanged);
+    EXPECT_EQ(prompt.shown[1].text, document.GetPathName() + kChangedModified);
 
     std::filesystem::remove(document.GetPathName());
     watcher.CheckDocuments();
+    ASSERT_EQ(prompt.shown.size(), 3u);
+    EXPECT_EQ(prompt.shown[2].text, gone);
+
+    // Saved back by the IDE, then gone once more: told again.
+    ASSERT_TRUE(document.DoFileSave());
+    watcher.CheckDocuments();
+    EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(prompt.shown.size(), 3u);
+    std::filesystem::remove(document.GetPathName());
+    watcher.CheckDocuments();
+    ASSERT_EQ(prompt.shown.size(), 4u);
+    EXPECT_EQ(prompt.shown[3].text, gone);
+    EXPECT_TRUE(document.IsModified());
+}
+
+// The watcher notices the file taken from its path in each way, however the burst runs.
+TEST_F(WatcherTest, AFileTakenAwayOutsideIsNoticed)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& file)> take_away;
+    } kCases[] = {
+        {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        {"renamed",
+         [](const std::filesystem::path& file) {
+             std::filesystem::rename(file, file.string() + ".bak");
+         }},
+        {"its folder renamed",
+         [](const std::filesystem::path& file) {
+             std::filesystem::rename(file.parent_path(), file.parent_path().string() + "-old");
+         }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        FakeDocument& document = OpenWatched(std::string(c.name) + "/main.c", "int a;\n");
+        const std::size_t before = prompt.shown.size();
+        c.take_away(document.GetPathName());
+        ASSERT_EQ(WaitForQuestions(before + 1), before + 1);
+        EXPECT_EQ(prompt.shown[before].text, document.GetPathName() + kGone);
+        EXPECT_TRUE(document.IsModified());
+        watcher.RemoveFile(document.GetPathName());
+    }
 }
 
 }  // namespace

@@ -95,18 +95,36 @@ TEST_F(TempCopiesTest, UnmodifiedUntitledAndSaveBeforeToolsMakeNoCopies)
     EXPECT_TRUE(prompt.shown.empty());
 }
 
+// The document of a file gone from disk comes out of the run as it went in: modified, and
+// told of the file gone once, whether that was before the run or comes after it.
 TEST_F(TempCopiesTest, AVanishedFileIsSavedWithoutACopyAndRemovedAtRestore)
 {
-    FakeDocument& main = OpenEdited("main.c", "saved", " edited");
-    std::filesystem::remove(main.GetPathName());
-    ASSERT_TRUE(copies.SaveDocumentsForTools(registry, options, prompt));
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"main.c"});
-    EXPECT_EQ(dir.read_text("main.c"), "saved edited");
+    for (bool told_before : {false, true}) {
+        SCOPED_TRACE(told_before ? "told before the run" : "gone unnoticed");
+        ScratchDir folder;
+        FakeRegistry documents;
+        RecordingPrompt user;
+        CFileChangeWatcher checks(documents, options, user);
+        TempCopies run(checks);
+        FakeDocument& main = documents.Open(folder.write_text("main.c", "saved"));
+        main.Edit(" edited");
+        std::filesystem::remove(main.GetPathName());
+        if (told_before)
+            checks.CheckDocuments();
+        ASSERT_TRUE(run.SaveDocumentsForTools(documents, options, user));
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"main.c"});
+        EXPECT_EQ(folder.read_text("main.c"), "saved edited");
 
-    ASSERT_TRUE(copies.RestoreFromTempCopies(registry, prompt));
-    ASSERT_TRUE(copies.DeleteTempCopies());
-    EXPECT_TRUE(dir.entries().empty());
-    EXPECT_TRUE(main.IsModified());
+        ASSERT_TRUE(run.RestoreFromTempCopies(documents, user));
+        ASSERT_TRUE(run.DeleteTempCopies());
+        EXPECT_TRUE(folder.entries().empty());
+        EXPECT_TRUE(main.IsModified());
+        checks.CheckDocuments();
+        checks.CheckDocuments();
+        ASSERT_EQ(user.shown.size(), 1u);
+        EXPECT_EQ(user.shown[0].text, main.GetPathName() + " was not found. The editor keeps "
+                                                           "its text as unsaved changes.");
+    }
 }
 
 TEST_F(TempCopiesTest, AFailedRestoreKeepsItsCopyUntilItIsPutBack)

@@ -46,6 +46,7 @@
 #include "scratch_dir.h"
 #include "mapping_range_picker.h"
 #include "local_file_settings.h"
+#include "project_lock.h"
 #include "project_properties_sheet.h"
 #include "child_frame.h"
 #include "command_ids.h"
@@ -308,6 +309,55 @@ void shoot_save_as_onto_open_file(Gallery& gallery, CIdeApp& app, DialogAnswers&
     header_window->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     source->showMaximized();
+}
+
+// A file open in the editor deleted from outside: the message that the editor keeps its text,
+// which now counts as unsaved. Its window is then closed without saving.
+void shoot_file_gone(Gallery& gallery, CIdeApp& app, QuietPrompt& prompt,
+                     const std::filesystem::path& dir)
+{
+    CMainFrame& frame = *app.MainFrame();
+    CChildFrame* source = frame.ActiveChildFrame();
+    const std::filesystem::path notes = dir / "notes.c";
+    write_text(notes, "/* notes kept only in the editor */\nint notes;\n");
+    app.Documents().Open(notes.string());
+    frame.ActiveChildFrame()->showMaximized();
+    while (!app.m_fileWatcher.IsWatching())
+        QTest::qWait(20);
+    bool shot = false;
+    prompt.ShootNext([&gallery, &shot] {
+        gallery.Shoot("file-gone");
+        shot = true;
+    });
+    std::filesystem::remove(notes);
+    for (int waited = 0; !shot && waited < 250; ++waited)
+        QTest::qWait(20);
+    app.Documents().CloseActive();   // "Save changes?" answered No
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame.MdiArea()->setActiveSubWindow(source);
+    source->showMaximized();
+}
+
+// Two IDEs on one project: opening a project that another IDE holds (a lock taken here stands
+// for it) asks first, and a save over a project file changed on disk since it was read asks
+// before it writes. Both are answered No; the project file is then saved again as it was.
+void shoot_project_held_and_changed(Gallery& gallery, CIdeApp& app, QuietPrompt& prompt,
+                                    const std::filesystem::path& folder)
+{
+    const std::filesystem::path other = folder / "other" / "other.prx";
+    std::filesystem::create_directories(other.parent_path());
+    std::filesystem::copy_file(app.Session().GetProjectFile(), other,
+                               std::filesystem::copy_options::overwrite_existing);
+    ProjectLock other_ide;
+    other_ide.Acquire(other.string());
+    prompt.ShootNext([&gallery] { gallery.Shoot("project-held"); });
+    app.Session().OpenProject(other.string());
+
+    std::ofstream(app.Session().GetProjectFile(), std::ios::binary | std::ios::app) << '\0';
+    prompt.ShootNext([&gallery] { gallery.Shoot("project-changed-on-disk"); });
+    app.MainFrame()->Router().Execute(cmd::kFileSaveProject);
+    prompt.AnswerNext(PromptAnswer::Yes);
+    app.MainFrame()->Router().Execute(cmd::kFileSaveProject);
 }
 
 // The source compiled on the real tools with "Generate separate text segment for modules"
@@ -742,6 +792,8 @@ int main(int argc, char** argv)
     shoot_restored_windows(gallery, app, folder / "hello");
     shoot_window_menu(gallery, app, folder / "hello");
     shoot_save_as_onto_open_file(gallery, app, answers, prompt, folder / "hello");
+    shoot_file_gone(gallery, app, prompt, folder / "hello");
+    shoot_project_held_and_changed(gallery, app, prompt, folder);
 
     frame.ActiveChildFrame()->SetSplit(2, 2);
     gallery.Shoot("editor-split");

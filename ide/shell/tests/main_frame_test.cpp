@@ -254,6 +254,7 @@ TEST_F(MainFrameTest, ProjectSettingsShowEveryToolPageInOrder)
     ProjectSession maker({"/x/Include", "/x/Lib", {}}, maker_prompt, maker_host);
     maker_host.new_project = NewProjectChoice{"demo", dir.path().string()};
     maker.OnNewProject();
+    ASSERT_TRUE(maker.CloseProject());   // the project is the IDE's alone
     ASSERT_TRUE(ide.app->Session().OpenProject((dir / "demo" / "demo.prx").string()));
 
     std::vector<QString> tabs;

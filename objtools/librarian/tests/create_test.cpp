@@ -53,7 +53,8 @@ TEST_F(CreateTest, MissingFolderIsAnOpenFailure)
     LibOutcome outcome = run(record(LIB_CREATE));
     EXPECT_EQ(outcome.result, EXIT_ERRORS);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "Fatal HEBROM Error: Can not open file " + library_);
+    EXPECT_EQ(host.messages[0].text,
+              "Fatal HEBROM Error: Can not open file " + library_ + ": No such file or directory");
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(ReplacementFileTest, UnwritableFolderIsAnOpenFailureNamingTheTarget)
     std::string target = path("locked/out.bin").string();
     EXPECT_THROW(ReplacementFile(report, target, LIBMSG_CANNOT_CLOSE_LIBRARY), LibFatalStop);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "Fatal HEBROM Error: Can not open file " + target);
+    EXPECT_EQ(host.messages[0].text,
+              "Fatal HEBROM Error: Can not open file " + target + ": Permission denied");
 }
 
 TEST_F(ReplacementFileTest, InputsAreOpenedReadOnly)

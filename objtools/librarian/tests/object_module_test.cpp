@@ -3,6 +3,9 @@
 #include "object_module.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "librarian_fixture.h"
 #include "library_format.h"
@@ -123,15 +126,35 @@ TEST_F(ObjectModuleTest, DamagedObjectsAreRefusedNamingThem)
     }
 }
 
-TEST_F(ObjectModuleTest, MissingObjectIsAFatalOpenFailure)
+// An object that cannot be opened or read is a fatal stop whose message names the file and
+// says why, as the system says it.
+TEST_F(ObjectModuleTest, AnObjectThatCannotBeReadIsAFatalStopWithTheReason)
 {
-    LibRun run(record(LIB_ADD));
-    ObjectModule object;
-    std::string name = path("missing.obj").string();
-    EXPECT_THROW(read_object(run, name.c_str(), object), LibFatalStop);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].kind, MSG_FATAL);
-    EXPECT_EQ(host.messages[0].text, "Fatal HEBROM Error: Can not open file " + name);
+    std::filesystem::create_directory(path("folder.obj"));
+    ::mkfifo(path("pipe.obj").c_str(), 0600);
+    const struct {
+        const char* name;
+        LibMessage number;
+        std::string text;  // after "Fatal HEBROM Error: " and the file's name
+    } kCases[] = {
+        {"missing.obj", LIBMSG_CANNOT_OPEN, ": No such file or directory"},
+        {"pipe.obj", LIBMSG_CANNOT_OPEN, ": is not a regular file"},
+        {"folder.obj", LIBMSG_CANNOT_READ, ": Is a directory"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        LibRun run(record(LIB_ADD));
+        ObjectModule object;
+        std::string name = path(c.name).string();
+        EXPECT_THROW(read_object(run, name.c_str(), object), LibFatalStop);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].kind, MSG_FATAL);
+        EXPECT_EQ(host.messages[0].number, c.number);
+        const char* verb = c.number == LIBMSG_CANNOT_OPEN ? "open" : "read from";
+        EXPECT_EQ(host.messages[0].text,
+                  std::string("Fatal HEBROM Error: Can not ") + verb + " file " + name + c.text);
+    }
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The name fixer as the IDE calls it: loaded, entered through mainfunc with an argument vector,
-// answering 1 or 0 and one line on standard output. The copy holds every record of the input,
+// answering 1 or 0 and one line on standard output (after a line that says why, when it
+// failed). The copy holds every record of the input,
 // the renamed ones rebuilt and all others byte for byte; a failed run leaves no copy behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "absolute_builder.h"
+#include "file_size_limit.h"
 #include "module_builder.h"
 #include "scratch_dir.h"
 #include "tool_loader.h"
@@ -173,7 +178,9 @@ TEST_F(NameFixing, ArgumentErrorsAreAnsweredBeforeAnythingIsOpened)
     }
 }
 
-TEST_F(NameFixing, FailureLeavesNoCopyAndNoTemporary)
+// A failure says why on a line of its own before "Failed!", naming the file, and leaves no
+// copy and no temporary.
+TEST_F(NameFixing, FailureSaysWhyAndLeavesNoCopyAndNoTemporary)
 {
     Bytes good = linked_program().input;
     Bytes truncated(good.begin(), good.end() - 1);
@@ -184,13 +191,21 @@ TEST_F(NameFixing, FailureLeavesNoCopyAndNoTemporary)
     const struct {
         const char* name;
         Bytes input;
+        const char* input_name;
         const char* output;
+        std::string reason;  // "<input>" and "<output>" stand for the full paths
     } cases[] = {
-        {"first record not a module header", not_a_header, "out.abs"},
-        {"empty input", {}, "out.abs"},
-        {"last record cut short", truncated, "out.abs"},
-        {"output folder missing", good, "no/such/folder/out.abs"},
-        {"output cannot be replaced", good, "taken"},
+        {"first record not a module header", not_a_header, "in.abs", "out.abs",
+         "<input> is no absolute file: it does not begin with a module header"},
+        {"empty input", {}, "in.abs", "out.abs",
+         "<input> is no absolute file: it does not begin with a module header"},
+        {"last record cut short", truncated, "in.abs", "out.abs", "<input> ends inside a record"},
+        {"input is a folder", {}, "taken", "out.abs", "Can't read <input>: Is a directory"},
+        {"output folder missing", good, "in.abs", "no/such/folder/out.abs",
+         "Can't write <output>: No such file or directory"},
+        {"output cannot be replaced", good, "in.abs", "taken",
+         "Can't write <output>: Is a directory"},
+        {"output too large", good, "in.abs", "out.abs", "Can't write <output>: File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,15 +213,38 @@ TEST_F(NameFixing, FailureLeavesNoCopyAndNoTemporary)
         write_file(run_dir / "in.abs", c.input);
         std::filesystem::create_directory(run_dir / "taken");  // a folder where a file would go
         std::vector<std::string> before = run_dir.entries();
+        const std::string input = (run_dir / c.input_name).string();
+        const std::string output = (run_dir / c.output).string();
 
-        FixerRun run = run_fixer({"dravik", (run_dir / "in.abs").string(),
-                                  (run_dir / c.output).string()});
+        std::optional<FileSizeLimit> limit;
+        if (c.reason.ends_with("File too large"))
+            limit.emplace(good.size() / 2);
+        FixerRun run = run_fixer({"dravik", input, output});
+        limit.reset();
 
+        std::string reason = c.reason;
+        if (std::size_t at = reason.find("<input>"); at != std::string::npos)
+            reason.replace(at, 7, input);
+        if (std::size_t at = reason.find("<output>"); at != std::string::npos)
+            reason.replace(at, 8, output);
         EXPECT_EQ(run.result, 0);
-        EXPECT_EQ(run.out, "Failed!\n");
+        EXPECT_EQ(run.out, reason + "\nFailed!\n");
         EXPECT_EQ(run_dir.entries(), before);
         EXPECT_EQ(read_file(run_dir / "in.abs"), c.input);
     }
+}
+
+// An input that may not be read is named with the system's reason.
+TEST_F(NameFixing, AnInputThatMayNotBeReadIsNamedWithTheReason)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    std::string input = (dir / "locked.abs").string();
+    write_file(input, linked_program().input);
+    std::filesystem::permissions(input, std::filesystem::perms::none);
+    FixerRun run = run_fixer({"dravik", input, (dir / "out.abs").string()});
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.out, "Can't open " + input + ": Permission denied\nFailed!\n");
 }
 
 }  // namespace

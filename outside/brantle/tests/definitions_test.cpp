@@ -53,12 +53,4 @@ TEST(BrantleDefinitions, MacroNames)
         EXPECT_FALSE(is_macro_name(name)) << name;
 }
 
-TEST(BrantleDefinitions, SplitsIncludePath)
-{
-    EXPECT_EQ(split_include_path("inc;/opt/xa/inc;;../common\r\n"),
-              (std::vector<std::string>{"inc", "/opt/xa/inc", "../common"}));
-    EXPECT_TRUE(split_include_path("").empty());
-    EXPECT_TRUE(split_include_path(";").empty());
-}
-
 }  // namespace

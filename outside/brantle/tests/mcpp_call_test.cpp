@@ -1,8 +1,17 @@
 // Running mcpp in its own child process: what it wrote comes back, and an input that breaks
-// it down or outgrows the memory budget ends the child only.
+// it down or outgrows the memory budget ends its run only, which tells what ran out.
 #include "mcpp_call.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "mcpp_breakdown.h"
+#include "mcpp_pipe.h"
 
 #include "scratch_dir.h"
 
@@ -145,6 +154,7 @@ TEST(McppCall, AChildThatBreaksDownLeavesTheRunIncomplete)
     McppOutput output = run_mcpp(broken);
     std::string written = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(output.completed);
+    EXPECT_EQ(output.failure, 0);  // no limit met
     EXPECT_EQ(output.text, "");
     EXPECT_NE(written.find(kOverrunWord), std::string::npos) << written;
 
@@ -185,6 +195,92 @@ TEST(McppCall, GrowingBeyondTheMemoryBudgetIsMcppsOwnFatalError)
     EXPECT_TRUE(output.completed);
     EXPECT_EQ(output.diagnostics.find("fatal"), std::string::npos);
     EXPECT_NE(output.text.find("\n1\n"), std::string::npos);
+}
+
+// What ran out in a run is told on its own pipe, whether it is the program's first run or the
+// one it forked: a write to its files in memory past a limit on the size of files (as "ulimit
+// -f" sets it, the hard limit too), and a stack that ran out (a long chain of macros under a
+// small stack). Each runs in a child of the test that sets the limit, beside a small run.
+TEST(McppCall, EachRunTellsWhatRanOut)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(XA_SANITIZED_PRODUCT)
+    constexpr bool kFaultsTakenBySanitizers = true;
+#else
+    constexpr bool kFaultsTakenBySanitizers = false;
+#endif
+    ScratchDir folder;
+    std::string wide = folder.write_text("wide.asm", std::string(4000, 'x') + "\n");
+    std::string chain = "#define A0 1\n";
+    for (int i = 1; i < 5000; ++i)
+        chain += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + "\n";
+    std::string chained = folder.write_text("chain.c", chain + "int v = A4999;\n");
+    const std::vector<std::string> small = {"-N", "-I-", folder.write_text("small.c", "int a;\n")};
+    const struct {
+        const char* name;
+        int resource;
+        rlim_t limit;
+        std::vector<std::string> arguments;
+        int failure;
+    } kCases[] = {
+        {"file size", RLIMIT_FSIZE, 1000, {"-N", "-I-", "-a", wide},
+         mcpp_pipe::kWriteFailed + EFBIG},
+        {"stack", RLIMIT_STACK, 256 << 10, {"-N", "-I-", "-3", chained},
+         mcpp_pipe::kStackExhausted},
+    };
+    for (const auto& c : kCases) {
+        if (c.resource == RLIMIT_STACK && kFaultsTakenBySanitizers)
+            continue;  // the sanitizers report a stack that ran out themselves
+        for (std::size_t limited : {0u, 1u}) {
+            SCOPED_TRACE(std::string(c.name) + (limited == 0 ? ", the first run" : ", forked"));
+            std::fflush(nullptr);
+            pid_t child = ::fork();
+            if (child == 0) {
+                rlimit limit{c.limit, c.limit};
+                if (::setrlimit(c.resource, &limit) != 0)
+                    ::_exit(200);
+                McppRuns runs(limited == 0 ? std::vector{c.arguments, small}
+                                           : std::vector{small, c.arguments});
+                McppOutput output = runs.finish(limited);
+                ::_exit(output.completed ? 201 : output.failure);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), c.failure);
+        }
+    }
+}
+
+// What the preprocessor says for each way a run failed: the limit met, or an internal error
+// when it broke down otherwise (no reason given, or one it does not know).
+TEST(McppCall, EachEndOfTheChildHasItsMessage)
+{
+    const struct {
+        int failure;
+        rlim_t stack;
+        MsgType kind;
+        bool names_output;
+        std::string text;
+    } kCases[] = {
+        {mcpp_pipe::kStackExhausted, 256 << 10, MSG_FATAL, false,
+         "Not enough stack: the preprocessor used up the 256 KiB of stack it may use "
+         "(ulimit -s)"},
+        {mcpp_pipe::kStackExhausted, RLIM_INFINITY, MSG_FATAL, false,
+         "Not enough stack: the preprocessor used up all the stack it may use (ulimit -s)"},
+        {mcpp_pipe::kMemoryExhausted, RLIM_INFINITY, MSG_FATAL, false,
+         "Not enough memory: the preprocessor used up the 512 MiB it may use"},
+        {mcpp_pipe::kWriteFailed + EFBIG, RLIM_INFINITY, MSG_FATAL, true,
+         "Can't write output file: File too large"},
+        {0, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
+        {1, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        BreakdownMessage message = breakdown_message(c.failure, c.stack);
+        EXPECT_EQ(message.kind, c.kind);
+        EXPECT_EQ(message.names_output, c.names_output);
+        EXPECT_EQ(message.text, c.text);
+    }
 }
 
 }  // namespace

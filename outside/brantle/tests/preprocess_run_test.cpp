@@ -776,44 +776,59 @@ TEST_F(PreprocessRunTest, LongDiagnosticsReachTheHost)
     }
 }
 
-TEST_F(PreprocessRunTest, InputThatBreaksMcppDownIsAnInternalErrorAndTheHostGoesOn)
+// Names the preprocessor cannot take are refused with the reason: an include folder longer
+// than a path may be (mcpp would overrun a buffer on it) or whose name holds a line end is not
+// searched, and a source whose name holds a line end is not preprocessed, since the "#line"
+// lines would carry those names. The process that called goes on.
+TEST_F(PreprocessRunTest, NamesThatCannotBeTakenAreRefusedWithTheReason)
 {
-#if defined(XA_SANITIZED_PRODUCT)
-    const char* const kOverrunWord = "runtime error: index 4100 out of bounds";
-#else
-    const char* const kOverrunWord = "buffer overflow detected";
-#endif
-    // mcpp overruns a fixed buffer of its own on this; the run ends with a message and 3, and
-    // the process that called it goes on. What the broken program writes to the standard error
-    // (the C library's word, or the sanitizer's report where mcpp is instrumented) is taken
-    // here: the overrun is this test's own doing.
+    const std::string long_folder = "/" + std::string(4100, 'd');
+    const std::string line_end = "holds a line end, which the #line lines of the preprocessed "
+                                 "text cannot carry";
+    folder.write_text("x\ny/h.inc", "FROM_THE_FOLDER\n");
     const struct {
         const char* name;
         std::string source;
         std::string include_path;
+        const char* written;   // what the .i file holds, when it is still written
+        std::string messages;  // "<source>" stands for the source's full path
     } kCases[] = {
-        {"an include directory longer than a path can be", "MOV R0,#1\n",
-         "/" + std::string(4100, 'd')},
+        {"an include folder longer than a path may be", "a.asm", long_folder, "MOV R0,#1\n",
+         "2(P:0):<source>(0):The include folder /" + std::string(59, 'd') +
+             "... is not searched: its name has 4101 characters, 4095 at most\n"},
+        {"an include folder whose name holds a line end", "b.asm",
+         (folder / "x\ny").string(), "#line 1",
+         "2(P:0):<source>(0):The include folder " +
+             (folder / "x\\ny").string().substr(0, 60) +
+             ((folder / "x\\ny").string().size() > 60 ? "..." : "") +
+             " is not searched: its name " + line_end + "\n"
+             "2(P:0):<source>(1):Can't open include file \"h.inc\"\n"},
+        {"a source whose name holds a line end", "c\nd.asm", "", nullptr,
+         "2(P:0):<source>(0):The name of the source " + line_end + "\n"},
     };
+    folder.write_text("a.asm", "MOV R0,#1\n");
+    folder.write_text("b.asm", "#include \"h.inc\"\n");
+    folder.write_text("c\nd.asm", "MOV R0,#1\n");
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         host.messages.clear();
-        std::filesystem::remove(folder / "a.i");
-        folder.write_text("a.asm", c.source);
-        testing::internal::CaptureStderr();
-        Outcome outcome = run("a.asm", "a.i", 1, "", c.include_path);
-        const std::string written = testing::internal::GetCapturedStderr();
-        EXPECT_NE(written.find(kOverrunWord), std::string::npos) << written;
-        EXPECT_EQ(outcome.result, EXIT_FATAL);
-        EXPECT_EQ(outcome.errors, 1u);
-        EXPECT_EQ(messages(), "4(P:0):(null)(0):Internal error in the preprocessor\n");
-        EXPECT_FALSE(std::filesystem::exists(folder / "a.i"));
+        std::filesystem::remove(folder / "out.i");
+        Outcome outcome = run(c.source, "out.i", 1, "", c.include_path);
+        EXPECT_EQ(outcome.result, EXIT_ERRORS);
+        std::string expected = c.messages;
+        for (std::size_t at; (at = expected.find("<source>")) != std::string::npos;)
+            expected.replace(at, 8, (folder / c.source).string());
+        EXPECT_EQ(messages(), expected);
+        if (c.written)
+            EXPECT_NE(folder.read_text("out.i").find(c.written), std::string::npos);
+        else
+            EXPECT_FALSE(std::filesystem::exists(folder / "out.i"));
     }
     // The next run is as any other.
     host.messages.clear();
-    folder.write_text("b.asm", "#define N 3\nMOV R0,#N\n");
-    EXPECT_EQ(run("b.asm", "b.i", 1).result, EXIT_CLEAN);
-    EXPECT_NE(folder.read_text("b.i").find("MOV R0,#3\n"), std::string::npos);
+    folder.write_text("e.asm", "#define N 3\nMOV R0,#N\n");
+    EXPECT_EQ(run("e.asm", "e.i", 1).result, EXIT_CLEAN);
+    EXPECT_NE(folder.read_text("e.i").find("MOV R0,#3\n"), std::string::npos);
 }
 
 }  // namespace
