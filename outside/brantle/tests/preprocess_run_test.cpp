@@ -250,6 +250,35 @@ TEST_F(PreprocessRunTest, MacroArgumentsStayApartInDeepAndWideCalls)
                                         "t.c(7) k =  " + pasted + " (- -a) ;"}));
 }
 
+// An empty argument beside ## is no token, in the run with marks as in the plain one: the token
+// pasted to it stays as it was, with no message, and the marks of the empty argument are no
+// bytes of the result; an empty variable argument leaves the argument before it whole. Each
+// source has a call beside, whose argument keeps its blank only when the marked run holds the
+// same text.
+TEST_F(PreprocessRunTest, EmptyArgumentsBesideDoubleHashAreNoTokens)
+{
+    const struct {
+        const char* call;
+        const char* expected;  // the line the call is placed on
+    } kCases[] = {
+        {"CAT(b,)", "t.c(4) i =  (- -a)  +  b ;"},
+        {"CAT(,b)", "t.c(4) i =  (- -a)  +  b ;"},
+        {"CAT(#,)", "t.c(4) i =  (- -a)  +  # ;"},
+        {"V(V(CAT(,)))", "t.c(4) i =  (- -a)  +  ;"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.call);
+        host.messages.clear();
+        folder.write_text("t.c", std::string("#define NEG(x) (-x)\n"
+                                             "#define CAT(x, ...) x ## __VA_ARGS__\n"
+                                             "#define V(...) __VA_ARGS__\n"
+                                             "i = NEG(-a) + ") + c.call + ";\n");
+        EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
+        EXPECT_EQ(messages(), "");
+        EXPECT_EQ(placed_lines("t.i"), std::vector<std::string>{c.expected});
+    }
+}
+
 // The marked run follows the arguments of a call that the end of the source cuts short as far
 // as they go, as the plain one does, and the text before it keeps its marks.
 TEST_F(PreprocessRunTest, MacroArgumentsStayApartInASourceThatEndsInACall)
