@@ -127,12 +127,6 @@ function(xa_test target)
     endif()
     target_compile_definitions(${target} PRIVATE XA_BIN_DIR="${XA_BIN_DIR}"
                                XA_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    # The preprocessing library is not instrumented and compares names with memcmp over a fixed
-    # length that can run past the end of its own buffer although the bytes before the first
-    # difference lie inside; the sanitizer then counts only the bytes the compare really needs.
-    if(XA_SANITIZE)
-        list(APPEND ARG_ENVIRONMENT "ASAN_OPTIONS=strict_memcmp=0")
-    endif()
     if(XA_SANITIZE)
         if(NOT ARG_SHARDS)
             set(ARG_SHARDS 4)
@@ -159,6 +153,10 @@ function(xa_test_shards target shards environment)
         add_test(NAME ${name} COMMAND ${target})
         set(shard_environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index}
                               ${environment})
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${shard_environment}")
+        # A sanitizer's report fails the shard, also one from a child process whose end the
+        # test took as it came, such as the program that runs mcpp (its standard error is the
+        # test's): the report is the finding, whatever the test made of the child's exit.
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${shard_environment}"
+            FAIL_REGULAR_EXPRESSION "SUMMARY: [A-Za-z]+Sanitizer: ;: runtime error: ")
     endforeach()
 endfunction()

@@ -4,7 +4,7 @@
 # program generator, the reference compiler and its simulator, and the reducer.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make bison libgtest-dev libmcpp-dev srecord qt6-base-dev
+packages=(cmake ninja-build g++ make bison libgtest-dev srecord qt6-base-dev
           libqscintilla2-qt6-dev xvfb xauth tcc python3)
 if [ "${1:-}" = fuzz ]; then
     packages+=(csmith gcc-avr avr-libc simavr cvise)

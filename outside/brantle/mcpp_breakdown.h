@@ -1,6 +1,6 @@
-// What the preprocessor says when mcpp did not complete: the child that ran it tells by its
-// exit status what ran out (mcpp_pipe.h), and the message names the limit that was met;
-// anything else is a breakdown inside the preprocessor.
+// What the preprocessor says when mcpp did not complete: the run tells on its pipe what ran
+// out (mcpp_pipe.h), and the message names the limit that was met; anything else is a
+// breakdown inside the preprocessor.
 #pragma once
 
 #include <sys/resource.h>
@@ -15,6 +15,6 @@ struct BreakdownMessage {
     std::string text;
 };
 
-// The message for a child that ended with `end_status` (a wait status, -1 when unknown), whose
-// stack could grow to `stack_limit` bytes (RLIM_INFINITY: no limit).
-BreakdownMessage breakdown_message(int end_status, rlim_t stack_limit);
+// The message for a run that failed for `failure` (McppOutput::failure, 0 when it gave no
+// reason), whose stack could grow to `stack_limit` bytes (RLIM_INFINITY: no limit).
+BreakdownMessage breakdown_message(int failure, rlim_t stack_limit);

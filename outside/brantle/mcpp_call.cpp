@@ -1,8 +1,8 @@
 // Calling mcpp: the program brantle_mcpp, which stands beside this library, runs the library
-// with its output and diagnostics going to files in memory and sends both back through a pipe,
-// a piece at a time, so that it never holds them in its own memory. The host process never
-// runs mcpp itself, so mcpp's globals, its unfreed blocks and any overrun of its fixed buffers
-// stay in that process, which ends with the run.
+// with its output and diagnostics going to files in memory and sends both back through a pipe
+// a run, a piece at a time, so that it never holds them in its own memory. The host process
+// never runs mcpp itself, so mcpp's globals, its unfreed blocks and any overrun of its fixed
+// buffers stay in the program's processes, which end with their runs.
 #include "mcpp_call.h"
 
 #include <dlfcn.h>
@@ -43,109 +43,152 @@ std::filesystem::path mcpp_program()
     return (error ? std::filesystem::path(info.dli_fname) : module).parent_path() / kProgramName;
 }
 
+// The program's command line: each run's words counted in front of them (mcpp_child.cpp).
 std::vector<std::string> command_words(const std::filesystem::path& program,
-                                       const std::vector<std::string>& arguments,
+                                       const std::vector<std::vector<std::string>>& runs,
                                        std::size_t memory_budget)
 {
     std::vector<std::string> words = {program.string(), std::to_string(getpid()),
-                                      std::to_string(memory_budget), "mcpp"};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+                                      std::to_string(memory_budget)};
+    for (const std::vector<std::string>& arguments : runs) {
+        words.push_back(std::to_string(arguments.size() + 1));
+        words.push_back("mcpp");
+        words.insert(words.end(), arguments.begin(), arguments.end());
+    }
     return words;
 }
 
-// The writing end of the pipe, anywhere but at the child's descriptor: the child gets it
-// there by a dup2, which also clears its close-on-exec flag. -1 on failure.
-int away_from_child_end(int fd)
+// A writing end of a pipe, above every descriptor the child gets a run's end at: the child
+// gets it by a dup2, which also clears its close-on-exec flag, and must not find another run's
+// end there first. -1 on failure.
+int above_child_ends(int fd)
 {
-    if (fd != mcpp_pipe::kChildEnd)
-        return fd;
-    int moved = fcntl(fd, F_DUPFD_CLOEXEC, mcpp_pipe::kChildEnd + 1);
+    int moved = fcntl(fd, F_DUPFD_CLOEXEC, mcpp_pipe::kChildEnd + mcpp_pipe::kMaxRuns);
     close(fd);
     return moved;
 }
 
-}  // namespace
-
-McppRun::McppRun(const std::vector<std::string>& arguments, std::size_t memory_budget)
+// The pipes of the runs: their reading ends in `reading`, their writing ends in `writing`
+// (moved above the child's descriptors). False on failure, with every end made closed.
+bool make_pipes(std::size_t count, std::vector<int>& reading, std::vector<int>& writing)
 {
-    const std::filesystem::path program = mcpp_program();
-    std::vector<std::string> words = command_words(program, arguments, memory_budget);
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    int pipe_ends[2];
-    if (pipe2(pipe_ends, O_CLOEXEC) != 0) {
-        start_failure_ = "Can't start " + program.string() + ": " + std::strerror(errno);
-        return;
+    bool made = true;
+    for (std::size_t i = 0; i < count && made; ++i) {
+        int ends[2];
+        made = pipe2(ends, O_CLOEXEC) == 0;
+        if (!made)
+            break;
+        reading.push_back(ends[0]);
+        writing.push_back(above_child_ends(ends[1]));
+        made = writing.back() >= 0;
     }
-    int child_end = away_from_child_end(pipe_ends[1]);
+    if (!made) {
+        int error = errno;
+        for (int fd : reading)
+            close(fd);
+        for (int fd : writing)
+            if (fd >= 0)
+                close(fd);
+        reading.clear();
+        errno = error;
+    }
+    return made;
+}
+
+// Starts the program with each writing end at its run's descriptor; the error number, or 0.
+int spawn(const std::vector<std::string>& words, const std::vector<int>& writing, pid_t& pid)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, child_end, mcpp_pipe::kChildEnd);
-    pid_t pid = -1;
-    int failure = child_end < 0 ? errno
-                                : posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    for (std::size_t i = 0; i < writing.size(); ++i)
+        posix_spawn_file_actions_adddup2(&actions, writing[i],
+                                         mcpp_pipe::kChildEnd + static_cast<int>(i));
+    int failure = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (child_end >= 0)
-        close(child_end);
+    return failure;
+}
+
+}  // namespace
+
+McppRuns::McppRuns(const std::vector<std::vector<std::string>>& runs, std::size_t memory_budget)
+{
+    const std::filesystem::path program = mcpp_program();
+    std::vector<int> writing;
+    int failure = runs.empty() || runs.size() > static_cast<std::size_t>(mcpp_pipe::kMaxRuns)
+                      ? EINVAL
+                      : 0;
+    if (failure == 0 && !make_pipes(runs.size(), pipes_, writing))
+        failure = errno;
+    pid_t pid = -1;
+    if (failure == 0)
+        failure = spawn(command_words(program, runs, memory_budget), writing, pid);
+    for (int fd : writing)
+        close(fd);
     if (failure != 0) {
-        close(pipe_ends[0]);
+        for (int& fd : pipes_) {
+            if (fd >= 0)
+                close(fd);
+            fd = -1;
+        }
         start_failure_ = "Can't start " + program.string() + ": " + std::strerror(failure);
         return;
     }
     pid_ = pid;
-    pipe_ = pipe_ends[0];
 }
 
-McppRun::~McppRun()
+McppRuns::~McppRuns()
 {
-    if (pipe_ >= 0)
-        close(pipe_);
+    for (int fd : pipes_)
+        if (fd >= 0)
+            close(fd);
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
         wait_for_end();
     }
 }
 
-McppOutput McppRun::finish()
+McppOutput McppRuns::finish(std::size_t run)
 {
-    McppOutput output;
-    output.start_failure = start_failure_;
-    output.completed = pipe_ >= 0 && read_block(output.text) &&
-                       read_block(output.diagnostics) && ended_cleanly();
-    if (!output.completed)
-        output.end_status = status_after_failure();
+    std::string text;
+    McppOutput output = finish(run, [&text](std::string_view piece) { text.append(piece); });
+    output.text = std::move(text);
     return output;
 }
 
-McppOutput McppRun::finish(const std::function<void(std::string_view)>& take_text)
+McppOutput McppRuns::finish(std::size_t run, const std::function<void(std::string_view)>& take_text)
 {
     McppOutput output;
     output.start_failure = start_failure_;
-    output.completed = pipe_ >= 0 && read_block(take_text) &&
-                       read_block(output.diagnostics) && ended_cleanly();
-    if (!output.completed)
-        output.end_status = status_after_failure();
+    int pipe = run < pipes_.size() ? pipes_[run] : -1;
+    output.completed = pipe >= 0 && read_block(pipe, take_text, output.failure) &&
+                       read_block(pipe, output.diagnostics, output.failure) && ended_cleanly(run);
     return output;
 }
 
-bool McppRun::read_block(std::string& block)
+bool McppRuns::read_block(int pipe, std::string& block, int& failure)
 {
     block.clear();
-    return read_block([&block](std::string_view piece) { block.append(piece); });
+    return read_block(pipe, [&block](std::string_view piece) { block.append(piece); }, failure);
 }
 
-bool McppRun::read_block(const std::function<void(std::string_view)>& take)
+bool McppRuns::read_block(int pipe, const std::function<void(std::string_view)>& take,
+                          int& failure)
 {
     uint64_t size = 0;
-    if (!read_size(size))
+    if (!read_exactly(pipe, reinterpret_cast<char*>(&size), sizeof size))
         return false;
+    if (size & mcpp_pipe::kRunFailed) {
+        failure = static_cast<int>(size & mcpp_pipe::kReasonBits);
+        return false;
+    }
     std::string piece(mcpp_pipe::kPieceSize, '\0');
     while (size > 0) {
         std::size_t wanted = static_cast<std::size_t>(std::min<uint64_t>(size, mcpp_pipe::kPieceSize));
-        if (!read_exactly(pipe_, piece.data(), wanted))
+        if (!read_exactly(pipe, piece.data(), wanted))
             return false;
         take(std::string_view(piece.data(), wanted));
         size -= wanted;
@@ -153,35 +196,23 @@ bool McppRun::read_block(const std::function<void(std::string_view)>& take)
     return true;
 }
 
-bool McppRun::read_size(uint64_t& size)
-{
-    return read_exactly(pipe_, reinterpret_cast<char*>(&size), sizeof size);
-}
-
-bool McppRun::ended_cleanly()
+// The program ends when its last run has: it waits for the runs it forked, and its exit code
+// has a bit set for each run that failed. A run's pipe ends when the run does, so waiting for
+// the program only after its last pipe has ended never waits on a run that is held up writing
+// into a pipe not yet read.
+bool McppRuns::ended_cleanly(std::size_t run)
 {
     char extra = 0;
-    bool nothing_more = read_some(pipe_, &extra, 1) == 0;
-    close(pipe_);
-    pipe_ = -1;
-    end_status_ = wait_for_end();
-    return nothing_more && WIFEXITED(end_status_) && WEXITSTATUS(end_status_) == 0;
+    bool nothing_more = read_some(pipes_[run], &extra, 1) == 0;
+    close(pipes_[run]);
+    pipes_[run] = -1;
+    if (std::any_of(pipes_.begin(), pipes_.end(), [](int fd) { return fd >= 0; }))
+        return nothing_more;
+    int status = wait_for_end();
+    return nothing_more && WIFEXITED(status) && (WEXITSTATUS(status) & (1 << run)) == 0;
 }
 
-int McppRun::status_after_failure()
-{
-    if (pipe_ >= 0) {
-        close(pipe_);
-        pipe_ = -1;
-    }
-    // The pipe ended early, so the child has ended or is ending; with the pipe closed, a child
-    // that still writes ends too.
-    if (pid_ > 0)
-        end_status_ = wait_for_end();
-    return end_status_;
-}
-
-int McppRun::wait_for_end()
+int McppRuns::wait_for_end()
 {
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
@@ -192,5 +223,5 @@ int McppRun::wait_for_end()
 
 McppOutput run_mcpp(const std::vector<std::string>& arguments, std::size_t memory_budget)
 {
-    return McppRun(arguments, memory_budget).finish();
+    return McppRuns({arguments}, memory_budget).finish(0);
 }

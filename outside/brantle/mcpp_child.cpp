@@ -1,14 +1,27 @@
-// brantle_mcpp: the program that runs the mcpp library for the preprocessor, one run a process.
-// The preprocessor starts it, as `brantle_mcpp <host pid> <memory budget> mcpp <arguments>`,
-// with the writing end of a pipe as descriptor 3, and reads back two blocks (mcpp_pipe.h):
-// mcpp's output, then its diagnostics. A program of its own rather than a fork of the host:
-// a host with threads of its own (the IDE) may hold a lock of its memory allocator at the
-// moment of a fork, and a forked copy that runs mcpp would then wait on that lock for ever.
-#include <fcntl.h>
+// brantle_mcpp: the program that runs the mcpp library for the preprocessor. The preprocessor
+// starts it once a source, as
+//     brantle_mcpp <host pid> <memory budget> <count> mcpp <arguments> [<count> mcpp <arguments>]
+// each <count> the number of words of the run that follows it (the word "mcpp" included), with
+// the writing end of one pipe a run, from descriptor 3 on (mcpp_pipe.h). Each run sends back two
+// blocks on its pipe: mcpp's output, then its diagnostics; or, when it met a limit, the reason
+// in their place (mcpp_child_limits.h). The first run is the program's own;
+// every further one runs in a copy of it forked at its start, beside the first, so that a source
+// costs one start of one small program (the C library and nothing else: this code needs no C++
+// run time, and mcpp is linked in) whatever the number of runs, and each run still starts from a
+// fresh state of mcpp's globals.
+//
+// A program of its own rather than a fork of the host: a host with threads of its own (the IDE)
+// may hold a lock of its memory allocator at the moment of a fork, and a forked copy that runs
+// mcpp would then wait on that lock for ever. This program has no threads, so its own forks are
+// safe.
+//
+// The standard error stays the host's: mcpp's diagnostics go to a file in memory through the C
+// library's stream, and what else is written there (a sanitizer's report, the C library's word
+// on a buffer overrun) reaches whoever reads the host's.
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,10 +30,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <string>
 
+#include "mcpp_child_limits.h"
 #include "mcpp_pipe.h"
 
 extern "C" {
@@ -28,6 +39,45 @@ extern "C" {
 }
 
 namespace {
+
+constexpr int kMaxRuns = mcpp_pipe::kMaxRuns;
+
+// mcpp takes a work block of about 260 KB for every macro call with arguments and gives it back
+// at the call's end. Above the C library's default threshold such a block is mapped and unmapped
+// each time, and the top of the heap given back to the system after it; both would cost more
+// than the call itself. Blocks of up to 32 MiB come from the heap, which keeps what it has.
+constexpr int kMappingThreshold = 32 << 20;
+constexpr int kTrimThreshold = 256 << 20;
+
+struct Run {
+    int word_count = 0;
+    char** words = nullptr;
+};
+
+struct Request {
+    pid_t host = 0;
+    std::size_t memory_budget = 0;
+    Run runs[kMaxRuns];
+    int run_count = 0;
+};
+
+// The command line as the preprocessor writes it; false when it is not.
+bool read_request(int argc, char** argv, Request& request)
+{
+    if (argc < 5)
+        return false;
+    request.host = static_cast<pid_t>(std::strtol(argv[1], nullptr, 10));
+    request.memory_budget = static_cast<std::size_t>(std::strtoull(argv[2], nullptr, 10));
+    int at = 3;
+    while (at < argc) {
+        long count = std::strtol(argv[at], nullptr, 10);
+        if (request.run_count == kMaxRuns || count < 1 || count > argc - at - 1)
+            return false;
+        request.runs[request.run_count++] = {static_cast<int>(count), argv + at + 1};
+        at += 1 + static_cast<int>(count);
+    }
+    return request.run_count > 0;
+}
 
 // A block on the pipe: its length as eight bytes, then its bytes. The block of a file is all
 // that was written to it, from its start, sent a piece at a time.
@@ -49,200 +99,111 @@ bool write_file_block(int pipe, int file)
     return true;
 }
 
-// Makes standard output or error (`target`) a file in memory; its descriptor, or -1. The files
-// in memory are no files of the user's: a limit on the size of what the host writes ("ulimit
-// -f") does not hold for them, as far as the hard limit allows.
-int memory_file_for(int target, const char* name)
-{
-    rlimit size{};
-    if (::getrlimit(RLIMIT_FSIZE, &size) == 0 && size.rlim_cur != size.rlim_max) {
-        size.rlim_cur = size.rlim_max;
-        ::setrlimit(RLIMIT_FSIZE, &size);
-    }
-    int fd = ::memfd_create(name, 0);
-    if (fd < 0 || ::dup2(fd, target) < 0)
-        return -1;
-    return fd;
-}
-
-// What the handler of a fault compares with, set before mcpp runs: the addresses the stack may
-// grow into (with the guard gap below them), and the address space the child may take.
-struct Bounds {
-    uintptr_t stack_low = 0;
-    uintptr_t stack_high = 0;
-    rlim_t memory_cap = 0;  // 0: no cap
-    std::size_t page_size = 4096;
-};
-Bounds g_bounds;  // the child's alone, read by the fault handler
-
-// Room for the fault handler when the stack itself has run out.
-alignas(16) char g_fault_stack[64 * 1024];
-
-// Caps the child's address space at what it holds now plus `budget`, so that an input that
-// makes mcpp grow without end fails an allocation in the child (mcpp reports "Out of memory",
-// or breaks down on an allocation it does not check) instead of filling the machine. Not in
-// an AddressSanitizer build: its allocator cannot report a failed allocation under such a cap
-// without locking itself up.
-void limit_memory([[maybe_unused]] std::size_t budget)
-{
-#if !defined(__SANITIZE_ADDRESS__)
-    std::size_t pages = 0;
-    std::ifstream statm("/proc/self/statm");
-    if (!(statm >> pages))
-        return;
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0)
-        return;
-    rlim_t wanted = static_cast<rlim_t>(pages) * static_cast<rlim_t>(g_bounds.page_size) +
-                    static_cast<rlim_t>(budget);
-    if (limit.rlim_cur == RLIM_INFINITY || wanted < limit.rlim_cur) {
-        limit.rlim_cur = wanted;
-        if (setrlimit(RLIMIT_AS, &limit) == 0)
-            g_bounds.memory_cap = wanted;
-    }
-#endif
-}
-
-// The span the stack may grow into: from the top of the "[stack]" mapping down by the stack
-// limit, and the guard gap of one megabyte below that, where a stack that ran out faults.
-void note_stack_span()
-{
-    rlimit stack{};
-    if (getrlimit(RLIMIT_STACK, &stack) != 0 || stack.rlim_cur == RLIM_INFINITY)
-        return;
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (!line.ends_with("[stack]"))
-            continue;
-        std::istringstream range(line.substr(line.find('-') + 1));
-        uintptr_t top = 0;
-        if (!(range >> std::hex >> top))
-            return;
-        constexpr uintptr_t kGuardGap = uintptr_t{1} << 20;
-        g_bounds.stack_high = top;
-        g_bounds.stack_low = top - std::min<uintptr_t>(top, stack.rlim_cur + kGuardGap);
-        return;
-    }
-}
-
-// Whether the child's address space is within an eighth of its cap: an allocation that failed
-// there is what stopped mcpp. Only system calls, for the fault handler.
-bool memory_used_up()
-{
-    if (g_bounds.memory_cap == 0)
-        return false;
-    int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char text[64];
-    ssize_t got = ::read(fd, text, sizeof text);
-    ::close(fd);
-    rlim_t pages = 0;
-    for (ssize_t i = 0; i < got && text[i] >= '0' && text[i] <= '9'; ++i)
-        pages = pages * 10 + static_cast<rlim_t>(text[i] - '0');
-    return pages * g_bounds.page_size >= g_bounds.memory_cap - g_bounds.memory_cap / 8;
-}
-
-// A fault while mcpp runs: a stack that ran out, or memory that ran out and left mcpp with an
-// allocation it did not check, ends the child with the status that says so (mcpp_pipe.h);
-// any other fault ends it as it would have.
-extern "C" void on_fault(int signal_number, siginfo_t* info, void*)
-{
-    auto address = reinterpret_cast<uintptr_t>(info->si_addr);
-    if (address >= g_bounds.stack_low && address < g_bounds.stack_high)
-        _exit(mcpp_pipe::kStackExhausted);
-    if (memory_used_up())
-        _exit(mcpp_pipe::kMemoryExhausted);
-    std::raise(signal_number);  // the handler was reset on entry
-}
-
-// Installs the fault handler on a stack of its own, unless a fault already has a handler (a
-// sanitizer's, which reports the fault itself). A write past a limit on the size of files
-// fails with "File too large" instead of ending the child, so that the child can say so.
-void handle_faults()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-    stack_t fault_stack{};
-    fault_stack.ss_sp = g_fault_stack;
-    fault_stack.ss_size = sizeof g_fault_stack;
-    ::sigaltstack(&fault_stack, nullptr);
-    struct sigaction action {};
-    action.sa_sigaction = on_fault;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
-    for (int signal_number : {SIGSEGV, SIGBUS}) {
-        struct sigaction previous {};
-        if (::sigaction(signal_number, nullptr, &previous) == 0 &&
-            previous.sa_handler == SIG_DFL)
-            ::sigaction(signal_number, &action, nullptr);
-    }
-}
-
-// The errno of a failed write of `stream` to its file in memory `file`, or 0 when all of it was
-// written. A limit on the size of files ("ulimit -f") holds for files in memory too, as far as
-// the hard limit would not let it be raised: a file that stopped at the limit is "File too
-// large", whatever errno mcpp's later calls left.
-int write_failure(std::FILE* stream, int file)
-{
-    errno = 0;
-    bool flushed = std::fflush(stream) == 0;
-    int error = errno;
-    if (flushed && !std::ferror(stream))
-        return 0;
-    rlimit size{};
-    struct stat info {};
-    if (::getrlimit(RLIMIT_FSIZE, &size) == 0 && size.rlim_cur != RLIM_INFINITY &&
-        ::fstat(file, &info) == 0 && static_cast<rlim_t>(info.st_size) >= size.rlim_cur)
-        return EFBIG;
-    return error != 0 ? error : EIO;
-}
-
-// The child ends with the host. A signal that ends the host alone (a kill of its pid, as an
+// The process ends with its parent. A signal that ends the host alone (a kill of its pid, as an
 // IDE or make sends it, reaches no process group) must not leave mcpp running with the host's
-// standard output open, where a caller reading to its end would wait for mcpp. The request
-// is bound to the thread that started the child, which waits for it before it goes on; a host
+// standard output open, where a caller reading to its end would wait for mcpp. The request is
+// bound to the thread that started the process, which waits for it before it goes on; a parent
 // that ended before the request took effect is seen by its pid.
-void end_with_host(pid_t host)
+void end_with_parent(pid_t parent)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != host)
+    if (::getppid() != parent)
         _exit(1);
+}
+
+// mcpp writes its output to the standard output, which becomes a file in memory, and its
+// diagnostics to the C library's standard error stream, which is pointed at another one; the
+// descriptor of the standard error itself stays the host's. True when `run` was sent whole on
+// descriptor `pipe`; when mcpp's work could not be written whole, or a fault named a limit it
+// met, the reason went there in its place.
+bool run_and_send(const Run& run, int pipe)
+{
+    int output = ::memfd_create("mcpp_output", 0);
+    int diagnostics = ::memfd_create("mcpp_diagnostics", 0);
+    if (output < 0 || diagnostics < 0 || ::dup2(output, STDOUT_FILENO) < 0)
+        return false;
+    std::FILE* diagnostics_stream = ::fdopen(diagnostics, "w");
+    if (!diagnostics_stream)
+        return false;
+    stderr = diagnostics_stream;
+    mcpp_reset_def_out_func();
+    mcpp_use_mem_buffers(0);
+    tell_faults_on(pipe);
+    mcpp_lib_main(run.word_count, run.words);
+    tell_faults_on(-1);
+    int failure = write_failure(stdout, output);
+    if (failure == 0)
+        failure = write_failure(diagnostics_stream, diagnostics);
+    if (failure != 0) {
+        mcpp_pipe::send_failure(pipe, mcpp_pipe::kWriteFailed + failure);
+        return false;
+    }
+    return write_file_block(pipe, output) && write_file_block(pipe, diagnostics);
+}
+
+// Starts the runs after the first in forked copies, each with its own pipe only; their ids go
+// to `children` (-1 for one that could not start, whose pipe then ends without its blocks).
+void fork_further_runs(const Request& request, pid_t children[])
+{
+    const pid_t self = ::getpid();
+    for (int i = 1; i < request.run_count; ++i) {
+        children[i] = ::fork();
+        if (children[i] != 0)
+            continue;
+        end_with_parent(self);
+        for (int other = 0; other < request.run_count; ++other)
+            if (other != i)
+                ::close(mcpp_pipe::kChildEnd + other);
+        _exit(run_and_send(request.runs[i], mcpp_pipe::kChildEnd + i) ? 0 : 1);
+    }
+    for (int i = 1; i < request.run_count; ++i)
+        ::close(mcpp_pipe::kChildEnd + i);
+}
+
+// The runs that failed, one bit a run (bit 0 the first): the first when `first_sent` is false,
+// and each forked run that did not end after sending its blocks.
+int failed_runs(const Request& request, const pid_t children[], bool first_sent)
+{
+    int failed = first_sent ? 0 : 1;
+    for (int i = 1; i < request.run_count; ++i) {
+        int status = 0;
+        pid_t ended = -1;
+        if (children[i] > 0) {
+            do
+                ended = ::waitpid(children[i], &status, 0);
+            while (ended < 0 && errno == EINTR);
+        }
+        if (ended <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            failed |= 1 << i;
+    }
+    return failed;
 }
 
 }  // namespace
 
 // mcpp adds the directories named by the environment variables INCLUDE and CPLUS_INCLUDE to
 // every search, even without system directories; the host's environment must not change what
-// a source includes, so they are dropped. mcpp writes its output and its diagnostics to its
-// standard output and error, which are files in memory here: its own memory buffers overrun
-// when one write is longer than the step they grow by (a diagnostic that quotes a macro call
-// left open to the end of the source).
+// a source includes, so they are dropped. The program's exit code has a bit set for each run
+// that was not sent (bit 0 for the first), after the forked runs have ended.
 int main(int argc, char** argv)
 {
-    if (argc < 4)
+    Request request;
+    if (!read_request(argc, argv, request))
         return 1;
-    end_with_host(static_cast<pid_t>(std::strtol(argv[1], nullptr, 10)));
-    g_bounds.page_size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    limit_memory(static_cast<std::size_t>(std::strtoull(argv[2], nullptr, 10)));
-    note_stack_span();
-    handle_faults();
-    unsetenv("INCLUDE");
-    unsetenv("CPLUS_INCLUDE");
-    int output = memory_file_for(STDOUT_FILENO, "mcpp_output");
-    int diagnostics = memory_file_for(STDERR_FILENO, "mcpp_diagnostics");
-    if (output < 0 || diagnostics < 0)
-        return 1;
-    mcpp_reset_def_out_func();
-    mcpp_use_mem_buffers(0);
-    mcpp_lib_main(argc - 3, argv + 3);
-    int failure = write_failure(stdout, output);
-    if (failure == 0)
-        failure = write_failure(stderr, diagnostics);
-    if (failure != 0)
-        _exit(mcpp_pipe::kWriteFailed + std::min(failure, 255 - mcpp_pipe::kWriteFailed));
-    bool sent = write_file_block(mcpp_pipe::kChildEnd, output) &&
-                write_file_block(mcpp_pipe::kChildEnd, diagnostics);
+    end_with_parent(request.host);
+    ::mallopt(M_MMAP_THRESHOLD, kMappingThreshold);
+    ::mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+    lift_file_size_limit();
+    limit_memory(request.memory_budget);
+    watch_for_exhaustion();
+    ::unsetenv("INCLUDE");
+    ::unsetenv("CPLUS_INCLUDE");
+
+    pid_t children[kMaxRuns] = {};
+    fork_further_runs(request, children);
+    bool sent = run_and_send(request.runs[0], mcpp_pipe::kChildEnd);
+    ::close(mcpp_pipe::kChildEnd);
     // Ended at once: what mcpp leaves allocated goes with the process, and a leak check at exit
     // would fail a run that did its work.
-    _exit(sent ? 0 : 1);
+    _exit(failed_runs(request, children, sent));
 }

@@ -41,4 +41,10 @@ bool read_exactly(int fd, char* data, std::size_t size)
     return read_some(fd, data, size) == static_cast<ssize_t>(size);
 }
 
+bool send_failure(int fd, int reason)
+{
+    uint64_t record = kRunFailed | (static_cast<uint64_t>(reason) & kReasonBits);
+    return write_all(fd, reinterpret_cast<const char*>(&record), sizeof record);
+}
+
 }  // namespace mcpp_pipe

@@ -6,18 +6,27 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace mcpp_pipe {
 
 inline constexpr std::size_t kPieceSize = 65536;
 
-// The descriptor the child writes its blocks to.
+// The descriptor the child writes the blocks of its first run to; each further run has the
+// next one.
 inline constexpr int kChildEnd = 3;
+// The runs one child may take.
+inline constexpr int kMaxRuns = 2;
 
-// How the child ends when it could not send mcpp's work, told by its exit status: its stack
-// or its memory ran out while mcpp was at work (mcpp broke down rather than report it), or a
-// write to its files in memory failed (status kWriteFailed plus the errno, as under a limit on
-// the size of files). Any other failure ends it with 1, or by the signal that stopped it.
+// A run that could not send mcpp's work sends, where its first block's length would stand, one
+// record of eight bytes in place of its blocks: kRunFailed with the reason in its low bits. The
+// reasons: its stack or its memory ran out while mcpp was at work (mcpp broke down rather than
+// report it), or a write to its files in memory failed (kWriteFailed plus the errno, as under a
+// limit on the size of files). A run that broke down otherwise sends nothing more: its pipe
+// ends early, with no reason given. Each run tells its own end so on its own pipe, the forked
+// ones as the first; the program's exit status only adds a bit for each run that failed.
+inline constexpr uint64_t kRunFailed = uint64_t{1} << 63;
+inline constexpr uint64_t kReasonBits = 0xffffffff;
 inline constexpr int kStackExhausted = 70;
 inline constexpr int kMemoryExhausted = 71;
 inline constexpr int kWriteFailed = 72;
@@ -27,5 +36,8 @@ bool write_all(int fd, const char* data, std::size_t size);
 // Reads up to `size` bytes; fewer only at the end of the input. -1 when reading fails.
 ssize_t read_some(int fd, char* data, std::size_t size);
 bool read_exactly(int fd, char* data, std::size_t size);
+// Writes the record of a failed run for `reason` (above); false when the writing fails. Safe
+// in a signal handler.
+bool send_failure(int fd, int reason);
 
 }  // namespace mcpp_pipe

@@ -61,12 +61,12 @@ void report_out_of_memory(PreprocessRun& run)
 }
 
 // mcpp did not complete: the limit it met (mcpp_breakdown.h), or an internal error.
-void report_breakdown(PreprocessRun& run, int end_status)
+void report_breakdown(PreprocessRun& run, int failure)
 {
     rlimit stack{};
     if (::getrlimit(RLIMIT_STACK, &stack) != 0)
         stack.rlim_cur = RLIM_INFINITY;
-    BreakdownMessage message = breakdown_message(end_status, stack.rlim_cur);
+    BreakdownMessage message = breakdown_message(failure, stack.rlim_cur);
     if (message.kind == MSG_INTERNAL)
         report_internal_error(run);
     else
@@ -191,27 +191,31 @@ bool use_source_copy(const PreprocessRun& run, const SourceScan& scan, McppReque
     return true;
 }
 
-// The run of mcpp with its marks, for a C source (mcpp keeps none in assembler-source mode),
-// started at once to go on beside the plain run.
-std::optional<McppRun> start_marked_run(const PreprocessRun& run, McppRequest request)
+// mcpp's runs for the source: the plain one first and, for a C source, the one with its marks
+// (mcpp keeps none in assembler-source mode), both started at once to go on side by side.
+std::vector<std::vector<std::string>> mcpp_runs(const PreprocessRun& run, McppRequest request)
 {
-    if (run.assembly)
-        return std::nullopt;
-    request.mark_macros = true;
-    return std::optional<McppRun>(std::in_place, mcpp_arguments(request));
+    std::vector<std::vector<std::string>> runs = {mcpp_arguments(request)};
+    if (!run.assembly) {
+        request.mark_macros = true;
+        runs.push_back(mcpp_arguments(request));
+    }
+    return runs;
 }
 
+constexpr std::size_t kPlainRun = 0;
+constexpr std::size_t kMarkedRun = 1;
+
 // mcpp writes a macro's arguments into its replacement list without a separator, which can
-// join two tokens into another one (see macro_boundaries.h). A second run of mcpp with its
-// marks, `marked_run` (started beside the first), shows where the edges of the arguments
-// fall, and a space keeps the tokens apart there. When the marked run fails, or does not
-// hold the same text, the text stays as it is.
-void keep_tokens_apart(McppRun& marked_run, std::string& text)
+// join two tokens into another one (see macro_boundaries.h). The run of mcpp with its marks
+// shows where the edges of the arguments fall, and a space keeps the tokens apart there. When
+// the marked run fails, or does not hold the same text, the text stays as it is.
+void keep_tokens_apart(McppRuns& runs, std::string& text)
 {
     MacroBoundaries boundaries(text);
-    McppOutput run =
-        marked_run.finish([&boundaries](std::string_view piece) { boundaries.read(piece); });
-    if (!run.completed)
+    McppOutput marked =
+        runs.finish(kMarkedRun, [&boundaries](std::string_view piece) { boundaries.read(piece); });
+    if (!marked.completed)
         return;
     std::optional<std::vector<std::size_t>> offsets = boundaries.finish();
     if (offsets && !offsets->empty())
@@ -267,18 +271,18 @@ void preprocess(PreprocessRun& run)
     McppRequest request = make_request(run);
     std::optional<OwnFolder> copy_folder;
     const bool copied = use_source_copy(run, scan, request, copy_folder);
-    std::optional<McppRun> marked_run = start_marked_run(run, request);
-    McppOutput mcpp = run_mcpp(mcpp_arguments(request));
+    McppRuns runs(mcpp_runs(run, request));
+    McppOutput mcpp = runs.finish(kPlainRun);
     if (!mcpp.start_failure.empty()) {
         report(run, MSG_FATAL, "", 0, mcpp.start_failure);
         return;
     }
     if (!mcpp.completed) {  // mcpp broke down on this input; there is no .i file to write
-        report_breakdown(run, mcpp.end_status);
+        report_breakdown(run, mcpp.failure);
         return;
     }
-    if (marked_run)
-        keep_tokens_apart(*marked_run, mcpp.text);
+    if (!run.assembly)
+        keep_tokens_apart(runs, mcpp.text);
     std::vector<Diagnostic> diagnostics = parse_diagnostics(mcpp.diagnostics);
     // mcpp's warnings tell where the directive lines it passed through stand.
     RewrittenOutput output =

@@ -132,7 +132,7 @@ class Paths:
 def run(argv: list[str], cwd: Path, timeout: float = STEP_TIMEOUT):
     """Runs a step with the small stack and the folder's own TMPDIR; (exit code or None when
     it hung, stdout + stderr)."""
-    env = dict(os.environ, ASAN_OPTIONS="strict_memcmp=0", TMPDIR=str(cwd))
+    env = dict(os.environ, TMPDIR=str(cwd))
 
     def small_stack():
         resource.setrlimit(resource.RLIMIT_STACK, (STACK_LIMIT, resource.RLIM_INFINITY))

@@ -92,7 +92,7 @@ def run_mutant(number: int, settings: Settings) -> tuple[int, str, verdicts.Verd
     source = folder / "mutant.c"
     source.write_text(text, encoding="latin-1")
     log = CommandLog()
-    env = dict(os.environ, ASAN_OPTIONS="strict_memcmp=0")
+    env = dict(os.environ)
     step = run_step([str(settings.velcor), *model.compiler_switches, f"/I{settings.include}",
                      source.name], folder, VELCOR_TIMEOUT, log, env)
     verdict = judge(step)

@@ -1,5 +1,5 @@
 // Running mcpp in its own child process: what it wrote comes back, and an input that breaks
-// it down or outgrows the memory budget ends the child only, which tells what ran out.
+// it down or outgrows the memory budget ends its run only, which tells what ran out.
 #include "mcpp_call.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 
 #include "mcpp_breakdown.h"
@@ -26,6 +25,16 @@ std::string nested_calls(int depth)
     return text + "1" + std::string(static_cast<std::size_t>(depth), ')') + "\n";
 }
 
+// mcpp's text with each run of blanks written as one.
+std::string with_single_blanks(const std::string& text)
+{
+    std::string single;
+    for (char c : text)
+        if (c != ' ' || single.empty() || single.back() != ' ')
+            single += c;
+    return single;
+}
+
 TEST(McppCall, BringsBackTheTextAndTheDiagnostics)
 {
     ScratchDir folder;
@@ -36,41 +45,136 @@ TEST(McppCall, BringsBackTheTextAndTheDiagnostics)
     EXPECT_NE(output.diagnostics.find("bad"), std::string::npos);
 }
 
-// Two runs may go on at once, each finished when its caller wants it; the text may come
-// piece by piece. A run that is never finished ends with its object.
+// Runs go on at once, those of one start too, each finished when its caller wants it, in either
+// order; the text may come piece by piece. Each run of a start has its own arguments and a
+// fresh state of mcpp's: a definition of one is unknown to the other. Runs that are never
+// finished end with their object.
 TEST(McppCall, RunsGoOnAtOnceAndTheTextMayBeTakenPieceByPiece)
 {
     // Longer than one piece on the pipe.
     ScratchDir folder;
-    std::string text;
-    for (int i = 0; i < 20000; ++i)
-        text += "int v" + std::to_string(i) + " = N;\n";
-    std::string source = folder.write_text("a.c", "#define N 7\n" + text);
+    std::string text = "#ifndef N\n#define N 7\n#endif\n";
+    for (int i = 0; i < 8000; ++i)
+        text += "int v" + std::to_string(i) + ";\n";
+    std::string source = folder.write_text("a.c", text + "int last = N;\n");
     const std::vector<std::string> arguments = {"-N", "-I-", "-j", source};
-    { McppRun left_alone(arguments); }
-    McppRun first(arguments);
+    const std::vector<std::string> defined = {"-N", "-I-", "-j", "-D", "N=8", source};
+    { McppRuns left_alone({arguments, defined}); }
     McppOutput whole = run_mcpp(arguments);
-    std::string pieces;
-    std::size_t count = 0;
-    McppOutput streamed = first.finish([&](std::string_view piece) {
-        pieces += piece;
-        ++count;
-    });
-    EXPECT_TRUE(whole.completed);
-    EXPECT_TRUE(streamed.completed);
-    EXPECT_EQ(streamed.text, "");
-    EXPECT_GT(count, 1u);
-    EXPECT_EQ(pieces, whole.text);
-    EXPECT_NE(pieces.find("int v19999 =  7 ;"), std::string::npos);
+    ASSERT_TRUE(whole.completed);
+    EXPECT_NE(whole.text.find("int v7999;\nint last =  7 ;"), std::string::npos);
+
+    for (bool defined_first : {false, true}) {
+        SCOPED_TRACE(defined_first ? "the forked run finished first" : "in the order given");
+        McppRuns runs({arguments, defined});
+        McppOutput plain;
+        McppOutput other;
+        if (defined_first)
+            other = runs.finish(1);
+        std::string pieces;
+        std::size_t count = 0;
+        plain = runs.finish(0, [&](std::string_view piece) {
+            pieces += piece;
+            ++count;
+        });
+        if (!defined_first)
+            other = runs.finish(1);
+        EXPECT_TRUE(plain.completed);
+        EXPECT_EQ(plain.text, "");
+        EXPECT_GT(count, 1u);
+        EXPECT_EQ(pieces, whole.text);
+        EXPECT_TRUE(other.completed);
+        EXPECT_NE(other.text.find("int last =  8 ;"), std::string::npos);
+        EXPECT_EQ(other.text.find(" 7 ;"), std::string::npos);
+    }
 }
 
+// mcpp keeps its macros in lists by a sum of their names' characters, ordered by name, and
+// compares a name looked for with those of its list: a stored name shorter than the name
+// looked for ends inside its own block, and the compare must stop there (as the sanitizers
+// check). Each pair shares a list: the definition given, then the longer name looked for. A
+// pushed definition is a copy of its block, which holds no file name.
+TEST(McppCall, NamesOfOneListAreComparedWithinTheirBlocks)
+{
+    const struct {
+        const char* name;
+        const char* definition;
+        std::string source;
+        std::vector<const char*> expected;  // lines of the output, in order
+    } kCases[] = {
+        {"a name looked for in the source", "__CODELARGE__=1",
+         "int test_sub_undeclared_third_arg;\n", {"\nint test_sub_undeclared_third_arg;\n"}},
+        {"a name defined after a shorter one", "zzzzlaaaa=1",
+         "#define A_long_macro_name_for_pushing 1\nA_long_macro_name_for_pushing zzzzlaaaa\n",
+         {"\n1 1\n"}},
+        {"a definition pushed and popped before a shorter one", "zzzzlaaaa=1",
+         "#define A_long_macro_name_for_pushing 1\n"
+         "#pragma MCPP push_macro(\"A_long_macro_name_for_pushing\")\n"
+         "#undef A_long_macro_name_for_pushing\n"
+         "#define A_long_macro_name_for_pushing 2\n"
+         "A_long_macro_name_for_pushing\n"
+         "#pragma MCPP pop_macro(\"A_long_macro_name_for_pushing\")\n"
+         "A_long_macro_name_for_pushing zzzzlaaaa\n",
+         {"\n2\n", "\n1 1\n"}},
+    };
+    ScratchDir folder;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::string source = folder.write_text("a.c", c.source);
+        McppOutput output = run_mcpp({"-N", "-I-", "-e", "iso8859-1", "-j", "-D", c.definition, source});
+        ASSERT_TRUE(output.completed);
+        EXPECT_EQ(output.diagnostics, "");
+        const std::string text = with_single_blanks(output.text);
+        std::size_t at = 0;
+        for (const char* line : c.expected) {
+            at = text.find(line, at);
+            ASSERT_NE(at, std::string::npos) << line << " in\n" << text;
+        }
+    }
+}
+
+// A run that breaks down leaves its result incomplete, and the other run of its start whole,
+// whichever is finished first. What the program writes to its standard error (here the C
+// library's word on the overrun, or the sanitizer's report where mcpp is instrumented) reaches
+// the host's, where mcpp's diagnostics never go. The overrun is this test's own doing: its
+// report is taken here and goes no further.
 TEST(McppCall, AChildThatBreaksDownLeavesTheRunIncomplete)
 {
+#if defined(XA_SANITIZED_PRODUCT)
+    const char* const kOverrunWord = "runtime error: index 4100 out of bounds";
+#else
+    const char* const kOverrunWord = "buffer overflow detected";
+#endif
     ScratchDir folder;
-    std::string source = folder.write_text("a.asm", "MOV\n");
-    McppOutput output = run_mcpp({"-N", "-I-", "-I", "/" + std::string(4100, 'd'), source});
+    std::string source = folder.write_text("a.asm", "MOV\n#bad\n");
+    const std::vector<std::string> broken = {"-N", "-I-", "-I", "/" + std::string(4100, 'd'), source};
+    const std::vector<std::string> sound = {"-N", "-I-", "-j", "-a", source};
+
+    testing::internal::CaptureStderr();
+    McppOutput output = run_mcpp(broken);
+    std::string written = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(output.completed);
+    EXPECT_EQ(output.failure, 0);  // no limit met
     EXPECT_EQ(output.text, "");
+    EXPECT_NE(written.find(kOverrunWord), std::string::npos) << written;
+
+    for (bool broken_first : {false, true}) {
+        SCOPED_TRACE(broken_first ? "the broken run finished first" : "in the order given");
+        testing::internal::CaptureStderr();
+        McppRuns runs({sound, broken});
+        McppOutput other;
+        if (broken_first)
+            other = runs.finish(1);
+        McppOutput whole = runs.finish(0);
+        if (!broken_first)
+            other = runs.finish(1);
+        written = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(whole.completed);
+        EXPECT_NE(whole.text.find("MOV"), std::string::npos);
+        EXPECT_NE(whole.diagnostics.find("bad"), std::string::npos);
+        EXPECT_EQ(written.find("bad"), std::string::npos) << written;
+        EXPECT_FALSE(other.completed);
+    }
 }
 
 TEST(McppCall, GrowingBeyondTheMemoryBudgetIsMcppsOwnFatalError)
@@ -93,11 +197,11 @@ TEST(McppCall, GrowingBeyondTheMemoryBudgetIsMcppsOwnFatalError)
     EXPECT_NE(output.text.find("\n1\n"), std::string::npos);
 }
 
-// What ran out in the child is told by its exit status: a write to its files in memory past
-// a limit on the size of files (as "ulimit -f" sets it, the hard limit too), and a stack
-// that ran out (a long chain of macros under a small stack). Each runs in a child of the test
-// that sets the limit.
-TEST(McppCall, TheChildTellsWhatRanOut)
+// What ran out in a run is told on its own pipe, whether it is the program's first run or the
+// one it forked: a write to its files in memory past a limit on the size of files (as "ulimit
+// -f" sets it, the hard limit too), and a stack that ran out (a long chain of macros under a
+// small stack). Each runs in a child of the test that sets the limit, beside a small run.
+TEST(McppCall, EachRunTellsWhatRanOut)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(XA_SANITIZED_PRODUCT)
     constexpr bool kFaultsTakenBySanitizers = true;
@@ -110,12 +214,13 @@ TEST(McppCall, TheChildTellsWhatRanOut)
     for (int i = 1; i < 5000; ++i)
         chain += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + "\n";
     std::string chained = folder.write_text("chain.c", chain + "int v = A4999;\n");
+    const std::vector<std::string> small = {"-N", "-I-", folder.write_text("small.c", "int a;\n")};
     const struct {
         const char* name;
         int resource;
         rlim_t limit;
         std::vector<std::string> arguments;
-        int status;
+        int failure;
     } kCases[] = {
         {"file size", RLIMIT_FSIZE, 1000, {"-N", "-I-", "-a", wide},
          mcpp_pipe::kWriteFailed + EFBIG},
@@ -123,55 +228,55 @@ TEST(McppCall, TheChildTellsWhatRanOut)
          mcpp_pipe::kStackExhausted},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(c.name);
         if (c.resource == RLIMIT_STACK && kFaultsTakenBySanitizers)
             continue;  // the sanitizers report a stack that ran out themselves
-        std::fflush(nullptr);
-        pid_t child = ::fork();
-        if (child == 0) {
-            rlimit limit{c.limit, c.limit};
-            if (::setrlimit(c.resource, &limit) != 0)
-                ::_exit(200);
-            McppOutput output = run_mcpp(c.arguments);
-            ::_exit(!output.completed && WIFEXITED(output.end_status)
-                        ? WEXITSTATUS(output.end_status)
-                        : 201);
+        for (std::size_t limited : {0u, 1u}) {
+            SCOPED_TRACE(std::string(c.name) + (limited == 0 ? ", the first run" : ", forked"));
+            std::fflush(nullptr);
+            pid_t child = ::fork();
+            if (child == 0) {
+                rlimit limit{c.limit, c.limit};
+                if (::setrlimit(c.resource, &limit) != 0)
+                    ::_exit(200);
+                McppRuns runs(limited == 0 ? std::vector{c.arguments, small}
+                                           : std::vector{small, c.arguments});
+                McppOutput output = runs.finish(limited);
+                ::_exit(output.completed ? 201 : output.failure);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), c.failure);
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), c.status);
     }
 }
 
-// What the preprocessor says for each way the child ended: the limit met, or an internal error
-// when the child broke down otherwise.
+// What the preprocessor says for each way a run failed: the limit met, or an internal error
+// when it broke down otherwise (no reason given, or one it does not know).
 TEST(McppCall, EachEndOfTheChildHasItsMessage)
 {
-    auto exited = [](int code) { return code << 8; };
     const struct {
-        int end_status;
+        int failure;
         rlim_t stack;
         MsgType kind;
         bool names_output;
         std::string text;
     } kCases[] = {
-        {exited(mcpp_pipe::kStackExhausted), 256 << 10, MSG_FATAL, false,
+        {mcpp_pipe::kStackExhausted, 256 << 10, MSG_FATAL, false,
          "Not enough stack: the preprocessor used up the 256 KiB of stack it may use "
          "(ulimit -s)"},
-        {exited(mcpp_pipe::kStackExhausted), RLIM_INFINITY, MSG_FATAL, false,
+        {mcpp_pipe::kStackExhausted, RLIM_INFINITY, MSG_FATAL, false,
          "Not enough stack: the preprocessor used up all the stack it may use (ulimit -s)"},
-        {exited(mcpp_pipe::kMemoryExhausted), RLIM_INFINITY, MSG_FATAL, false,
+        {mcpp_pipe::kMemoryExhausted, RLIM_INFINITY, MSG_FATAL, false,
          "Not enough memory: the preprocessor used up the 512 MiB it may use"},
-        {exited(mcpp_pipe::kWriteFailed + EFBIG), RLIM_INFINITY, MSG_FATAL, true,
+        {mcpp_pipe::kWriteFailed + EFBIG, RLIM_INFINITY, MSG_FATAL, true,
          "Can't write output file: File too large"},
-        {exited(1), RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
-        {SIGSEGV, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
-        {-1, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
+        {0, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
+        {1, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.text);
-        BreakdownMessage message = breakdown_message(c.end_status, c.stack);
+        BreakdownMessage message = breakdown_message(c.failure, c.stack);
         EXPECT_EQ(message.kind, c.kind);
         EXPECT_EQ(message.names_output, c.names_output);
         EXPECT_EQ(message.text, c.text);

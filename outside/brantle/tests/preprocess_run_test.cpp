@@ -216,6 +216,82 @@ TEST_F(PreprocessRunTest, MacroArgumentsStayApartFromTheTokensBesideThem)
                   "t.c(6) l =  (- -a) ; m =  (-b) ; s =  \"-a\" \"-\" \"-\"-a ;"}));
 }
 
+// The marks reach every argument: those of a call nested deeper than mcpp follows the
+// parentheses of calls within an argument, the last of a call of as many arguments as a macro
+// can take, and names pasted by ## from variable arguments, more than the byte that numbers
+// each name holds (its marks then take any value, that of a parameter's mark too).
+TEST_F(PreprocessRunTest, MacroArgumentsStayApartInDeepAndWideCalls)
+{
+    std::string names = "v";
+    std::string pasted = "-av ";
+    for (int i = 0; i < 300; ++i) {
+        names += ", n";
+        pasted += ", n";
+    }
+    std::string nested = "g(";
+    for (int i = 0; i < 40; ++i)
+        nested += "g(";
+    nested += "-a" + std::string(41, ')');
+    std::string parameters = "p0";
+    std::string arguments = "0";
+    for (int i = 1; i < 255; ++i) {
+        parameters += ", p" + std::to_string(i);
+        arguments += i < 254 ? ", " + std::to_string(i) : ", -b";
+    }
+    folder.write_text("t.c", "#define NEG(x) (-x)\n#define g(x) x\n"
+                             "#define LAST(" + parameters + ") (-p254)\n"
+                             "#define PASTE(x, ...) x ## __VA_ARGS__ (-x)\n"
+                             "i = NEG(" + nested + ");\nj = LAST(" + arguments + ");\n"
+                             "k = PASTE(-a, " + names + ");\n");
+    EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(placed_lines("t.i"),
+              (std::vector<std::string>{"t.c(5) i =  (- -a ) ;", "t.c(6) j =  (- -b) ;",
+                                        "t.c(7) k =  " + pasted + " (- -a) ;"}));
+}
+
+// An empty argument beside ## is no token, in the run with marks as in the plain one: the token
+// pasted to it stays as it was, with no message, and the marks of the empty argument are no
+// bytes of the result; an empty variable argument leaves the argument before it whole. Each
+// source has a call beside, whose argument keeps its blank only when the marked run holds the
+// same text.
+TEST_F(PreprocessRunTest, EmptyArgumentsBesideDoubleHashAreNoTokens)
+{
+    const struct {
+        const char* call;
+        const char* expected;  // the line the call is placed on
+    } kCases[] = {
+        {"CAT(b,)", "t.c(4) i =  (- -a)  +  b ;"},
+        {"CAT(,b)", "t.c(4) i =  (- -a)  +  b ;"},
+        {"CAT(#,)", "t.c(4) i =  (- -a)  +  # ;"},
+        {"V(V(CAT(,)))", "t.c(4) i =  (- -a)  +  ;"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.call);
+        host.messages.clear();
+        folder.write_text("t.c", std::string("#define NEG(x) (-x)\n"
+                                             "#define CAT(x, ...) x ## __VA_ARGS__\n"
+                                             "#define V(...) __VA_ARGS__\n"
+                                             "i = NEG(-a) + ") + c.call + ";\n");
+        EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
+        EXPECT_EQ(messages(), "");
+        EXPECT_EQ(placed_lines("t.i"), std::vector<std::string>{c.expected});
+    }
+}
+
+// The marked run follows the arguments of a call that the end of the source cuts short as far
+// as they go, as the plain one does, and the text before it keeps its marks.
+TEST_F(PreprocessRunTest, MacroArgumentsStayApartInASourceThatEndsInACall)
+{
+    folder.write_text("u.c", "#define NEG(x) (-x)\n#define f(x) x\ni = NEG(-a);\nb = f(1 x\n");
+    EXPECT_EQ(run("u.c", "u.i", 0).result, EXIT_ERRORS);
+    EXPECT_NE(messages().find("u.c(4):End of input within macro call started at line 4\n"),
+              std::string::npos) << messages();
+    std::vector<std::string> placed = placed_lines("u.i");
+    ASSERT_FALSE(placed.empty());
+    EXPECT_EQ(placed[0], "u.c(3) i =  (- -a) ;");
+}
+
 // "#if" expressions are the mcpp library's to evaluate, and it gets one form wrong, as the
 // README says: a parenthesized ?: on the right of a binary operator hands that operator the
 // condition in place of its left operand (3 != (1 ? 3 : 5) is taken as 1 != 3). The same ?: on
