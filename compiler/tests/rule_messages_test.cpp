@@ -88,7 +88,9 @@ TEST(ConstObjects, AreConstThroughTypedefNames)
 TEST(CastDestinations, OnlyObjectsNoWiderThanTheirTypeAreStoredInto)
 {
     const MessageCase kCases[] = {
-        {"void f(void) { int i; char c; (char)i = c; (unsigned)i = 1; (int *)i = 0; }", {}},
+        // The dialect stores into a cast no wider than its operand, with a warning of the
+        // number C's refusal has.
+        {"void f(void) { int i; char c; (char)i = c; (unsigned)i = 1; (int *)i = 0; }", {333, 333, 333}},
         {"void f(void) { char c; (long)c = 5; }", {333}},
         {"void f(void) { int i; (float)i = 1; }", {333}},
         {"void f(void) { (int)5 = 3; }", {333}},
