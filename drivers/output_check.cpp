@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <system_error>
@@ -48,6 +49,19 @@ void RunFiles::add_sources(const std::vector<std::string>& sources)
     for (const std::string& source : sources)
         if (std::optional<Identity> identity = identity_of(source))
             read_.emplace(*identity, Named{"source", source});
+}
+
+std::optional<std::string> RunFiles::refusal_before_run(
+    const std::vector<std::string>& sources, const std::vector<std::string>& outputs,
+    bool preprocessed,
+    const std::function<std::vector<std::string>(const std::string& source)>& included_by)
+{
+    add_sources(sources);
+    if (preprocessed && sources.size() > 1 &&
+        std::any_of(outputs.begin(), outputs.end(), reached_by_other_names))
+        for (const std::string& source : sources)
+            add_included(included_by(source));
+    return output_refusal(outputs);
 }
 
 void RunFiles::add_included(const std::vector<std::string>& included)

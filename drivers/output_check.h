@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,15 @@ public:
     // for the first of `outputs` that reaches a file the run reads; nothing when none does. An
     // output that does not exist yet is no input.
     std::optional<std::string> output_refusal(const std::vector<std::string>& outputs) const;
+
+    // The refusal of a run before any tool runs: enters `sources` and checks `outputs`, all
+    // the run's sources write, against them. An output reached by other names may be a file
+    // that a later source includes, known only once that source is preprocessed: when several
+    // sources are preprocessed, `included_by` is asked first for what each of them includes.
+    std::optional<std::string> refusal_before_run(
+        const std::vector<std::string>& sources, const std::vector<std::string>& outputs,
+        bool preprocessed,
+        const std::function<std::vector<std::string>(const std::string& source)>& included_by);
 
 private:
     // A file as the system tells files apart, whatever the names that reach it.

@@ -65,6 +65,12 @@ bool is_function_type(const TypeAttr& type)
     return t.derivation && t.derivation->kind == deriv_kind::kFunction;
 }
 
+bool is_array_type_attr(const TypeAttr& type)
+{
+    TypeAttr t = type_attr_resolve(type);
+    return t.derivation && t.derivation->kind == deriv_kind::kArray;
+}
+
 bool is_pointer_type_attr(const TypeAttr& type)
 {
     TypeAttr t = type_attr_resolve(type);

@@ -13,6 +13,8 @@ struct ExprNode;
 
 // Whether `type`, typedef names looked through, begins with a function node.
 bool is_function_type(const TypeAttr& type);
+// Whether `type`, typedef names looked through, begins with an array node.
+bool is_array_type_attr(const TypeAttr& type);
 // Whether `type`, typedef names looked through, is a pointer (a function type is none).
 bool is_pointer_type_attr(const TypeAttr& type);
 // The type of a name that designates `function`.

@@ -68,14 +68,10 @@ bool pointee_type_of(CompileRun& run, const ExprNode& operand, TypeAttr& pointee
     return true;
 }
 
-bool is_array(const TypeAttr& type)
-{
-    return type.derivation && type.derivation->kind == deriv_kind::kArray;
-}
-
 bool is_unsized_array(const TypeAttr& type)
 {
-    return is_array(type) && type.derivation->arg == 0;
+    TypeAttr t = type_attr_resolve(type);
+    return is_array_type_attr(t) && t.derivation->arg == 0;
 }
 
 // Whether a comparison of two pointers breaks the rules of C where compare_pointers finds
@@ -99,7 +95,7 @@ bool pointer_relation_breaks_rules(CompileRun& run, int tree_op, const ExprNode&
     }
     if ((function_a && function_b) || void_a != void_b)
         return true;
-    return is_array(a) && is_array(b) && is_unsized_array(a) != is_unsized_array(b);
+    return is_array_type_attr(a) && is_array_type_attr(b) && is_unsized_array(a) != is_unsized_array(b);
 }
 
 // The code a logical operand is judged by. An element or member not yet loaded holds its

@@ -4,6 +4,7 @@
 
 #include "codegen/operand_builders.h"
 #include "diagnostics/diagnostics.h"
+#include "expr/arithmetic_types.h"
 #include "expr/object_types.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -37,15 +38,6 @@ bool is_address_type(const TypeAttr& type)
 {
     int cls = type_attr_class(type);
     return cls == type_class::kPointer || cls == type_class::kArray || cls == type_class::kFunction;
-}
-
-bool is_integer_type(const TypeAttr& type)
-{
-    if (is_enumeration(type))
-        return true;
-    int base = basic_base_code(type);
-    return base != base_code::kNone && base != base_code::kVoid && base != base_code::kFloat &&
-           base != base_code::kDouble;
 }
 
 // An address the program writes out: &x, an array, a function, a constant.
@@ -182,13 +174,13 @@ int pointer_conversion_check(CompileRun& run, const TypeAttr& target, const Expr
     bool typed = value_of(run, source, value);
     int target_class = type_attr_class(target);
     if (target_class == type_class::kPointer || target_class == type_class::kArray) {
-        if (!typed || is_integer_type(value))
+        if (!typed || is_integer_operand(value))
             return integer_to_pointer(run, source, use);
         if (type_attr_class(value) == type_class::kPointer)
             return pointer_to_pointer(run, target, source, value, use);
         return 0;
     }
-    if (typed && is_integer_type(target) && is_address_type(value))
+    if (typed && is_integer_operand(target) && is_address_type(value))
         return address_to_integer(run, target, value, use);
     return 0;
 }

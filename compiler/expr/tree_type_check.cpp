@@ -54,12 +54,6 @@ ValueShape shape_of(const OperandDesc& d, bool pending)
     return shape;
 }
 
-bool is_array_type(const TypeAttr& type)
-{
-    TypeAttr t = type_attr_resolve(type);
-    return t.derivation && t.derivation->kind == deriv_kind::kArray;
-}
-
 // The field's unit, as the member node's value holds it until it is read.
 ValueShape field_shape(const TypeAttr& type)
 {
@@ -76,7 +70,7 @@ ValueShape field_shape(const TypeAttr& type)
 ValueShape shape_of_value_type(CompileRun& run, const TypeAttr& given)
 {
     TypeAttr type = given;
-    if (is_function_type(type) || is_array_type(type))
+    if (is_function_type(type) || is_array_type_attr(type))
         type = value_type(run, type);
     OperandDesc d{};
     operand_type_from(run, d, type);

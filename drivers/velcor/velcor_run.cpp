@@ -103,22 +103,11 @@ private:
             std::vector<std::string> written = outputs_of(files);
             outputs.insert(outputs.end(), written.begin(), written.end());
         }
-        run_files_.add_sources(options_.sources);
-        if (options_.preprocess && options_.sources.size() > 1 &&
-            std::any_of(outputs.begin(), outputs.end(), reached_by_other_names))
-            foresee_included_files();
-        return run_files_.output_refusal(outputs);
-    }
-
-    // An output reached by other names may be a file that a later source includes, which is
-    // known only once that source is preprocessed: every source is preprocessed now, before
-    // any output is written, to learn the files it includes.
-    void foresee_included_files()
-    {
-        for (const std::string& source : options_.sources) {
-            VelcorSourceFiles files = velcor_source_files(source, work_.path());
-            run_files_.add_included(steps_.included_files(records_.preprocessor_record(files)));
-        }
+        return run_files_.refusal_before_run(
+            options_.sources, outputs, options_.preprocess, [this](const std::string& source) {
+                VelcorSourceFiles files = velcor_source_files(source, work_.path());
+                return steps_.included_files(records_.preprocessor_record(files));
+            });
     }
 
     // The source's object and listing, those that are written.
