@@ -148,6 +148,9 @@ bool ProjectSession::SaveProject()
     // overwrite the file of the project closed last.
     if (!Open)
         return false;
+    // Opened while another IDE held it: held from now on, once that IDE has let it go.
+    if (!Lock.IsHeld())
+        Lock.Acquire(ProjectFile);
     if (!MayOverwriteProjectFile())
         return false;
     try {
@@ -218,8 +221,13 @@ bool ProjectSession::TakeProjectLock(const std::string& path, ProjectLock& lock)
 bool ProjectSession::OpenProject(const std::string& path)
 {
     ProjectLock lock;
-    if (!TakeProjectLock(path, lock))
-        return false;
+    return TakeProjectLock(path, lock) && OpenLockedProject(path, lock);
+}
+
+// Opens the project at `path` once its lock is settled: `lock` holds it, or is empty when
+// this IDE holds it already or the user chose to open it while another IDE holds it.
+bool ProjectSession::OpenLockedProject(const std::string& path, ProjectLock& lock)
+{
     // The save question comes next, and Cancel leaves everything as it is.
     if (Open && Modified) {
         const std::string question =
@@ -318,13 +326,16 @@ void ProjectSession::OnOpenProject()
     if (!path)
         return;
     switch (DetectProjectFormat(*path)) {
-    case kPreviousProjectFormat:
+    case kPreviousProjectFormat: {
+        // The file is converted in place, so another IDE's hold on it is asked about first.
         // The converted file keeps the old names as they were; the open project holds good
         // ones, and saving writes them.
-        if (ConvertOldProjectFile(*path, Host.Conversion()) && OpenProject(*path) &&
-            ReplaceInvalidSegmentNames(Prj, Prompt))
+        ProjectLock lock;
+        if (TakeProjectLock(*path, lock) && ConvertOldProjectFile(*path, Host.Conversion()) &&
+            OpenLockedProject(*path, lock) && ReplaceInvalidSegmentNames(Prj, Prompt))
             Modified = true;
         break;
+    }
     case kCurrentProjectFormat:
         OpenProject(*path);
         break;

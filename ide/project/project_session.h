@@ -40,7 +40,8 @@ public:
     bool OpenProject(const std::string& path);
     // Writes the open project; nothing is written without one. A project file that changed on
     // disk since this IDE read or wrote it (another IDE saved it) is overwritten only when the
-    // user agrees. True when written.
+    // user agrees. A project opened while another IDE held it is held by this one from its
+    // first save after the other let it go. True when written.
     bool SaveProject();
     // Closes the open project, asking to save changes first; false when the user cancelled
     // or the save failed, and the project is then still open.
@@ -79,6 +80,7 @@ private:
     void EditRecordSettings(CFileInfo& record);
     bool CreateProjectDirectories();
     bool TakeProjectLock(const std::string& path, ProjectLock& lock);
+    bool OpenLockedProject(const std::string& path, ProjectLock& lock);
     bool MayOverwriteProjectFile();
     void Show(const std::string& text, PromptIcon icon = PromptIcon::Exclamation);
     ProjectDefaults CurrentDefaults() const { return DefaultsOf ? DefaultsOf() : Defaults; }
@@ -95,7 +97,8 @@ private:
     std::string ProjectDir;
     bool Open = false;
     bool Modified = false;
-    ProjectLock Lock;                       // held while the project is open
+    ProjectLock Lock;                       // held while the project is open, unless another
+                                            // IDE held it then and has not let it go
     std::vector<std::uint8_t> FileOnDisk;   // the project file as this IDE last read or wrote it
     const std::string OutputFolderName = "CObject";
 };

@@ -164,25 +164,26 @@ McppOutput McppRuns::finish(std::size_t run, const std::function<void(std::strin
     McppOutput output;
     output.start_failure = start_failure_;
     int pipe = run < pipes_.size() ? pipes_[run] : -1;
-    output.completed = pipe >= 0 && read_block(pipe, take_text, output.failure) &&
-                       read_block(pipe, output.diagnostics, output.failure) && ended_cleanly(run);
+    output.completed = pipe >= 0 && read_block(pipe, take_text, output) &&
+                       read_block(pipe, output.diagnostics, output) && ended_cleanly(run);
     return output;
 }
 
-bool McppRuns::read_block(int pipe, std::string& block, int& failure)
+bool McppRuns::read_block(int pipe, std::string& block, McppOutput& output)
 {
     block.clear();
-    return read_block(pipe, [&block](std::string_view piece) { block.append(piece); }, failure);
+    return read_block(pipe, [&block](std::string_view piece) { block.append(piece); }, output);
 }
 
 bool McppRuns::read_block(int pipe, const std::function<void(std::string_view)>& take,
-                          int& failure)
+                          McppOutput& output)
 {
     uint64_t size = 0;
     if (!read_exactly(pipe, reinterpret_cast<char*>(&size), sizeof size))
         return false;
     if (size & mcpp_pipe::kRunFailed) {
-        failure = static_cast<int>(size & mcpp_pipe::kReasonBits);
+        output.failure = static_cast<int>(size & mcpp_pipe::kReasonBits);
+        read_failure_place(pipe, output);
         return false;
     }
     std::string piece(mcpp_pipe::kPieceSize, '\0');
@@ -194,6 +195,21 @@ bool McppRuns::read_block(int pipe, const std::function<void(std::string_view)>&
         size -= wanted;
     }
     return true;
+}
+
+void McppRuns::read_failure_place(int pipe, McppOutput& output)
+{
+    uint64_t size = 0;
+    int64_t line = 0;
+    if (!read_exactly(pipe, reinterpret_cast<char*>(&size), sizeof size) ||
+        size < sizeof line || size > sizeof line + mcpp_pipe::kMaxPlaceName ||
+        !read_exactly(pipe, reinterpret_cast<char*>(&line), sizeof line))
+        return;
+    std::string file(static_cast<std::size_t>(size - sizeof line), '\0');
+    if (!read_exactly(pipe, file.data(), file.size()))
+        return;
+    output.failure_file = std::move(file);
+    output.failure_line = line > 0 ? static_cast<long>(line) : 0;
 }
 
 // The program ends when its last run has: it waits for the runs it forked, and its exit code

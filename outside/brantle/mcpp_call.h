@@ -17,8 +17,11 @@ struct McppOutput {
     // Why the program that runs mcpp could not be started; empty when it was.
     std::string start_failure;
     // When mcpp did not complete: the reason its run gave, the limit it met (mcpp_pipe.h); 0
-    // when it gave none.
+    // when it gave none. With a reason, where mcpp was: the file as its diagnostics name it
+    // (empty when not known) and the line there.
     int failure = 0;
+    std::string failure_file;
+    long failure_line = 0;
 };
 
 // The address space mcpp may take beyond what the process held when it started. mcpp takes
@@ -51,9 +54,12 @@ public:
 
 private:
     // A block of `pipe`; false when the pipe ended early or sent a failed run's record, whose
-    // reason goes to `failure`.
-    bool read_block(int pipe, std::string& block, int& failure);
-    bool read_block(int pipe, const std::function<void(std::string_view)>& take, int& failure);
+    // reason and place go to `output`.
+    bool read_block(int pipe, std::string& block, McppOutput& output);
+    bool read_block(int pipe, const std::function<void(std::string_view)>& take,
+                    McppOutput& output);
+    // The place a failed run's record is followed by.
+    static void read_failure_place(int pipe, McppOutput& output);
     // Whether run `run` sent nothing more, and, when it is the last run to end, whether the
     // program ended cleanly.
     bool ended_cleanly(std::size_t run);

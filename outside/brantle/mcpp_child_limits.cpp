@@ -17,6 +17,10 @@
 
 #include "mcpp_pipe.h"
 
+extern "C" {
+#include <mcpp_lib.h>
+}
+
 namespace {
 
 // What the handler of a fault compares with: the addresses the stack may grow into (with the
@@ -112,11 +116,15 @@ bool memory_used_up()
     return held >= g_bounds.memory_cap - g_bounds.memory_cap / 8;
 }
 
-// Sends `reason` on the running run's pipe and ends the process as a failed run.
+// Sends `reason` and where mcpp was on the running run's pipe and ends the process as a failed
+// run.
 [[noreturn]] void end_run(int reason)
 {
-    if (g_bounds.pipe >= 0)
-        mcpp_pipe::send_failure(g_bounds.pipe, reason);
+    if (g_bounds.pipe >= 0) {
+        long line = 0;
+        const char* file = mcpp_lib_current_place(&line);
+        mcpp_pipe::send_failure(g_bounds.pipe, reason, file, line);
+    }
     _exit(1);
 }
 

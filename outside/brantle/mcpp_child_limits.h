@@ -22,7 +22,7 @@ void lift_file_size_limit();
 // Notes where the stack may grow and installs the handler of faults, on a stack of its own,
 // unless a fault already has a handler (a sanitizer's, which reports the fault itself). A fault
 // while a run's mcpp is at work that comes from its stack or its memory running out sends that
-// reason on the run's pipe and ends the process with 1; any other fault ends it as it would
+// reason, with the file and line mcpp was reading, on the run's pipe and ends the process with 1; any other fault ends it as it would
 // have. Called once, before the runs are forked: they inherit it.
 void watch_for_exhaustion();
 

@@ -41,10 +41,18 @@ bool read_exactly(int fd, char* data, std::size_t size)
     return read_some(fd, data, size) == static_cast<ssize_t>(size);
 }
 
-bool send_failure(int fd, int reason)
+bool send_failure(int fd, int reason, const char* file, long line)
 {
-    uint64_t record = kRunFailed | (static_cast<uint64_t>(reason) & kReasonBits);
-    return write_all(fd, reinterpret_cast<const char*>(&record), sizeof record);
+    std::size_t name_size = 0;
+    while (file && name_size < kMaxPlaceName && file[name_size] != '\0')
+        ++name_size;
+    const uint64_t record = kRunFailed | (static_cast<uint64_t>(reason) & kReasonBits);
+    const int64_t place_line = line;
+    const uint64_t place_size = sizeof place_line + name_size;
+    return write_all(fd, reinterpret_cast<const char*>(&record), sizeof record) &&
+           write_all(fd, reinterpret_cast<const char*>(&place_size), sizeof place_size) &&
+           write_all(fd, reinterpret_cast<const char*>(&place_line), sizeof place_line) &&
+           write_all(fd, file, name_size);
 }
 
 }  // namespace mcpp_pipe

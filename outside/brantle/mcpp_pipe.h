@@ -19,7 +19,9 @@ inline constexpr int kChildEnd = 3;
 inline constexpr int kMaxRuns = 2;
 
 // A run that could not send mcpp's work sends, where its first block's length would stand, one
-// record of eight bytes in place of its blocks: kRunFailed with the reason in its low bits. The
+// record of eight bytes in place of its blocks: kRunFailed with the reason in its low bits, and
+// then one block that says where mcpp was: the line as eight bytes, then the name of the file
+// as mcpp's diagnostics give it (nothing, and line 0, when no place is known). The
 // reasons: its stack or its memory ran out while mcpp was at work (mcpp broke down rather than
 // report it), or a write to its files in memory failed (kWriteFailed plus the errno, as under a
 // limit on the size of files). A run that broke down otherwise sends nothing more: its pipe
@@ -36,8 +38,11 @@ bool write_all(int fd, const char* data, std::size_t size);
 // Reads up to `size` bytes; fewer only at the end of the input. -1 when reading fails.
 ssize_t read_some(int fd, char* data, std::size_t size);
 bool read_exactly(int fd, char* data, std::size_t size);
-// Writes the record of a failed run for `reason` (above); false when the writing fails. Safe
-// in a signal handler.
-bool send_failure(int fd, int reason);
+// The longest file name a failed run's place carries; a longer one is cut.
+inline constexpr std::size_t kMaxPlaceName = 4096;
+
+// Writes the record of a failed run for `reason` and its place, `file` (may be null) at `line`
+// (above); false when the writing fails. Safe in a signal handler.
+bool send_failure(int fd, int reason, const char* file = nullptr, long line = 0);
 
 }  // namespace mcpp_pipe

@@ -60,18 +60,27 @@ void report_out_of_memory(PreprocessRun& run)
     report(run, MSG_FATAL, run.source_file, 0, "Not enough memory");
 }
 
-// mcpp did not complete: the limit it met (mcpp_breakdown.h), or an internal error.
-void report_breakdown(PreprocessRun& run, int failure)
+// mcpp did not complete: the limit it met (mcpp_breakdown.h), at the place mcpp was reading,
+// or an internal error. mcpp's name for the source given to it (`mcpp_source`, a copy's
+// perhaps) is the host's; a limit met before any file was read names the source.
+void report_breakdown(PreprocessRun& run, const McppOutput& mcpp, const std::string& mcpp_source)
 {
     rlimit stack{};
     if (::getrlimit(RLIMIT_STACK, &stack) != 0)
         stack.rlim_cur = RLIM_INFINITY;
-    BreakdownMessage message = breakdown_message(failure, stack.rlim_cur);
-    if (message.kind == MSG_INTERNAL)
+    BreakdownMessage message = breakdown_message(mcpp.failure, stack.rlim_cur);
+    if (message.kind == MSG_INTERNAL) {
         report_internal_error(run);
-    else
-        report(run, message.kind, message.names_output ? run.output_file : run.source_file, 0,
-               message.text);
+        return;
+    }
+    if (message.names_output) {
+        report(run, message.kind, run.output_file, 0, message.text);
+        return;
+    }
+    const bool read_a_file = !mcpp.failure_file.empty() && mcpp.failure_line > 0;
+    const bool in_source = !read_a_file || mcpp.failure_file == mcpp_source;
+    report(run, message.kind, in_source ? run.source_file : mcpp.failure_file,
+           read_a_file ? mcpp.failure_line : 0, message.text);
 }
 
 // A null character at `line` of `file`: mcpp would drop the text after it (see source_scan.h),
@@ -278,7 +287,7 @@ void preprocess(PreprocessRun& run)
         return;
     }
     if (!mcpp.completed) {  // mcpp broke down on this input; there is no .i file to write
-        report_breakdown(run, mcpp.failure);
+        report_breakdown(run, mcpp, request.source_file);
         return;
     }
     if (!run.assembly)

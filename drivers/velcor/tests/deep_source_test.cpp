@@ -138,39 +138,46 @@ TEST(DeepSource, UnderALimitedAddressSpaceNoDepthEndsByASignal)
     }
 }
 
-// The preprocessor's limits are named too, with the source, never an internal error: a chain
-// of 5,000 macros each defined by the next needs more stack than 256 KiB; macro calls nested
-// 5,000 deep under a 1 MiB stack (as above) either compile or stop on the memory or the stack
-// the preprocessor may use, which the message names (what they cost is mcpp's own matter).
+// The preprocessor's limits are named too, with the place it was reading, never an internal
+// error: macro calls nested 1,000 deep need more stack than 512 KiB, whether the source or a
+// header it includes holds them; nested 5,000 deep under a 1 MiB stack (as above) they either
+// compile or stop on the memory or the stack the preprocessor may use, which the message names
+// (what they cost is mcpp's own matter).
 TEST(DeepSource, ThePreprocessorsLimitsAreNamed)
 {
 #if defined(XA_SANITIZED_PRODUCT)
     GTEST_SKIP() << "the sanitizers neither cap the memory nor leave the faults to the product";
 #endif
-    std::string chain = "#define A0 1\n";
-    for (int i = 1; i < 5000; ++i)
-        chain += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + "\n";
+    const auto nested_calls = [](int depth) {
+        return "#define F(x) (x)\nint v = " + deep_repeat("F(", depth) + "1" +
+               deep_repeat(")", depth) + ";\n";
+    };
+    const std::string stack_message =
+        "Not enough stack: the preprocessor used up the 512 KiB of stack it may use "
+        "(ulimit -s)\n";
     const struct {
         const char* name;
         std::string source;
+        std::string header;  // deep.h, when not empty
         std::size_t stack;
         bool may_compile;
         std::string message;                 // the start of the message when it stops
         std::vector<const char*> limits;     // the words, one of which names the limit met
     } kCases[] = {
-        {"nested macro calls",
-         "#define F(x) (x)\nint v = " + deep_repeat("F(", 5000) + "1" + deep_repeat(")", 5000) +
-             ";\n",
-         kSmallStack, true, "FATAL(P:0):deep.c(", {"memory", "stack"}},
-        {"a chain of macros", chain + "int v = A4999;\n", std::size_t{256} << 10, false,
-         "FATAL(P:0):deep.c(0):Not enough stack: the preprocessor used up the 256 KiB of stack "
-         "it may use (ulimit -s)\n",
+        {"nested macro calls", nested_calls(5000), "", kSmallStack, true, "FATAL(P:0):deep.c(",
+         {"memory", "stack"}},
+        {"calls nested past the stack", "\n" + nested_calls(1000), "", std::size_t{512} << 10,
+         false, "FATAL(P:0):deep.c(3):" + stack_message, {"stack"}},
+        {"calls nested past the stack in a header", "int a;\n#include \"deep.h\"\n",
+         nested_calls(1000), std::size_t{512} << 10, false, "FATAL(P:0):deep.h(2):" + stack_message,
          {"stack"}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         ScratchDir folder;
         folder.write_text("deep.c", c.source);
+        if (!c.header.empty())
+            folder.write_text("deep.h", c.header);
         ProgramSetting setting;
         setting.stack_limit = c.stack;
         setting.environment = {{"TMPDIR", folder.path().string()}};

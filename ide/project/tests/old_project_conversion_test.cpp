@@ -1,10 +1,12 @@
 #include "old_project_conversion.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 
+#include "project_lock.h"
 #include "project_session.h"
 #include "prx_file.h"
 #include "scratch_dir.h"
@@ -97,6 +99,33 @@ TEST_F(ConversionTest, YesKeepsTheOriginalAsBackupAndOpensTheResult)
     // Beside the project and its backup only the lock of the IDE that holds it now.
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "proj"), fs::directory_iterator()), 3);
     EXPECT_TRUE(fs::exists(root / "proj" / ".old.prx.lock"));
+}
+
+// An old project that another IDE holds is asked about before it is converted: No leaves the
+// file as it is, and Yes goes on to the conversion's own question.
+TEST_F(ConversionTest, AHeldOldProjectIsAskedAboutBeforeItIsConverted)
+{
+    use("copies", "0");
+    ProjectLock other_ide;
+    ASSERT_EQ(other_ide.Acquire(project.string()), ProjectLock::Outcome::Taken);
+    const std::string held = project.string() + " is held by another IDE (process " +
+                             std::to_string(::getpid()) + ").\nDo you want to open it anyway?";
+
+    open_old_project(PromptAnswer::No);
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{held});
+    EXPECT_FALSE(session.IsOpen());
+    EXPECT_EQ(read_bytes(project), original);
+    EXPECT_FALSE(fs::exists(root / "proj" / "old._xa"));
+
+    prompt.shown.clear();
+    prompt.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+    host.open_path = project.string();
+    session.OnOpenProject();
+    ASSERT_EQ(prompt.texts().size(), 2u);
+    EXPECT_EQ(prompt.texts()[0], held);
+    EXPECT_NE(prompt.texts()[1].find("saved as old._xa)"), std::string::npos);
+    EXPECT_TRUE(session.IsOpen());
+    EXPECT_EQ(DetectProjectFormat(project.string()), kCurrentProjectFormat);
 }
 
 TEST_F(ConversionTest, AnEarlierBackupIsKept)

@@ -395,6 +395,27 @@ TEST_F(TwoIdesTest, OpeningAProjectAnotherIdeHoldsSaysSo)
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{held_question()});
 }
 
+// An IDE that opened a project another IDE held takes it over at its first save after the
+// other let it go; until then its saves leave the other's lock alone.
+TEST_F(TwoIdesTest, AProjectOpenedWhileHeldIsTakenOverAtTheNextSave)
+{
+    new_demo();
+    other_prompt.answers = {PromptAnswer::Yes};   // open it anyway
+    ASSERT_TRUE(other.OpenProject(demo_file().string()));
+    other.Project().Settings.CompilerSettings.SetMaxErrors(42);
+    ASSERT_TRUE(other.SaveProject());
+    EXPECT_TRUE(session.OpenProject(demo_file().string()));   // still the first one's
+    EXPECT_TRUE(prompt.texts().empty());
+
+    ASSERT_TRUE(session.CloseProject());
+    EXPECT_FALSE(fs::exists(root / "demo" / ".demo.prx.lock"));
+    ASSERT_TRUE(other.SaveProject());
+    EXPECT_TRUE(fs::exists(root / "demo" / ".demo.prx.lock"));
+    prompt.answers = {PromptAnswer::No};
+    EXPECT_FALSE(session.OpenProject(demo_file().string()));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{held_question()});
+}
+
 // Opening another project lets go of the one open before: a third IDE may take it.
 TEST_F(TwoIdesTest, OpeningAnotherProjectLetsGoOfTheFirst)
 {
