@@ -65,6 +65,11 @@ inline constexpr uint32_t kUnderscores = 1u << 1;
 inline constexpr uint32_t kSystemModeDefault = 1u << 10;   // functions without a mode run in system mode
 }  // namespace codegen_flags
 
+// objectFlags bits the compiler reads.
+namespace object_flags {
+inline constexpr uint32_t kDebugInformation = 1u << 1;
+}  // namespace object_flags
+
 inline bool via_assembler(const CompileRun& run)
 {
     return (run.params.modelFlags & model_flags::kViaAssembler) != 0;

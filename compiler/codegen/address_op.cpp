@@ -16,12 +16,12 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-bool is_address_kind(AddrKind k)
+bool is_address_of_kind(AddrKind k)
 {
     return k == ak::kAddressOfName || k == ak::kAddressOfLocal || k == ak::kAddressOfParameter;
 }
 
-bool is_named_kind(AddrKind k)
+bool has_named_address(AddrKind k)
 {
     return k == ak::kAddressOfName || k == ak::kBitData || k == ak::kData || k == ak::kDirectData ||
            k == ak::kXdata || k == ak::kCode;
@@ -69,9 +69,9 @@ OperandDesc pointer_to(const CompileRun& run, const OperandDesc& x, OperandType 
 }
 
 // Where the address goes: the object's own register when it is wide enough, else a new one.
-void place_result(CompileRun& run, const OperandDesc& x, OperandDesc& p)
+void place_address_result(CompileRun& run, const OperandDesc& x, OperandDesc& p)
 {
-    if (is_named_kind(x.addrKind)) {
+    if (has_named_address(x.addrKind)) {
         p.addrKind = ak::kAddressOfName;
         return;
     }
@@ -107,7 +107,7 @@ OperandDesc address_op(CompileRun& run, const OperandDesc* object, OperandType p
     OperandDesc x = take_result_registers(run, pop_stack_top(run, *object));
     OperandDesc result;
     bool pointer_value = is_pointer_type(x.typeCode) && (x.addrKind == ak::kRegister || x.addrKind == ak::kConstant);
-    if (is_address_kind(x.addrKind) || pointer_value) {
+    if (is_address_of_kind(x.addrKind) || pointer_value) {
         result = x;
         if (!is_pointer_type(x.typeCode)) {
             result.pointeeType = x.typeCode;
@@ -118,7 +118,7 @@ OperandDesc address_op(CompileRun& run, const OperandDesc* object, OperandType p
         }
     } else {
         result = pointer_to(run, x, pointer_type);
-        place_result(run, x, result);
+        place_address_result(run, x, result);
         gen_address(run, &x, &result);
         move_double_place(run, x, result);
     }

@@ -37,8 +37,6 @@ bool is_data_kind(AddrKind k)
     return k == ak::kData || k == ak::kDirectData || k == ak::kLocal || k == ak::kParameter;
 }
 
-bool is_frame_kind(AddrKind k) { return k == ak::kLocal || k == ak::kParameter; }
-
 bool overlaps(RegisterNumber word, RegisterNumber held)
 {
     if (held == reg::kNone)
@@ -65,7 +63,7 @@ RegisterNumber take_loop_register(const CompileRun& run, CopyPlan& plan)
     return reg::kNone;
 }
 
-const char* name_of(RegisterNumber r, RegisterNames& keep)
+const char* register_text_kept(RegisterNumber r, RegisterNames& keep)
 {
     keep = reg_name(r);
     return keep[0].c_str();
@@ -84,7 +82,7 @@ void load_pointers(CompileRun& run, const StoreSite& x, const CopyPlan& plan)
     }
     if (plan.ps_given)
         return;
-    const char* ps = name_of(plan.ps, keep);
+    const char* ps = register_text_kept(plan.ps, keep);
     if (x.source.name) {
         asm_printf(run, "\tMOV\t%s,# OFFSET %s\n", ps, t.c_str());
         if (plan.from == ak::kCode && run.params.genCodeModel == code_model::kHuge)
@@ -98,12 +96,12 @@ void load_pointers(CompileRun& run, const StoreSite& x, const CopyPlan& plan)
 void print_loop_body(CompileRun& run, const CopyPlan& plan, const std::string& label, int unit)
 {
     RegisterNames k1, k2, k3, k4;
-    const char* pd = name_of(plan.pd, k1);
-    const char* ps = name_of(plan.ps, k2);
-    const char* counter = name_of(plan.counter, k3);
+    const char* pd = register_text_kept(plan.pd, k1);
+    const char* ps = register_text_kept(plan.ps, k2);
+    const char* counter = register_text_kept(plan.counter, k3);
     std::string scratch;
     if (plan.scratch != reg::kNone)
-        scratch = unit == 1 ? reg_name(reg_low_byte(plan.scratch))[0] : name_of(plan.scratch, k4);
+        scratch = unit == 1 ? reg_name(reg_low_byte(plan.scratch))[0] : register_text_kept(plan.scratch, k4);
     const char* s = scratch.c_str();
     bool to_xdata = plan.k == ak::kXdata;
     if (plan.from == ak::kXdata) {
@@ -130,8 +128,8 @@ void print_loop_body(CompileRun& run, const CopyPlan& plan, const std::string& l
 void copy_last_byte(CompileRun& run, const CopyPlan& plan)
 {
     RegisterNames k1, k2;
-    const char* pd = name_of(plan.pd, k1);
-    const char* ps = name_of(plan.ps, k2);
+    const char* pd = register_text_kept(plan.pd, k1);
+    const char* ps = register_text_kept(plan.ps, k2);
     std::string low = reg_name(reg_low_byte(plan.scratch))[0];
     if (plan.from == ak::kXdata)
         asm_printf(run, "\tMOVX\t%s,[%s]\n", low.c_str(), ps);
@@ -206,7 +204,8 @@ void store_block(CompileRun& run, const StoreSite& x)
         gen_seg_select(run, 1, plan.ps);
     if (turns > 0) {
         RegisterNames keep;
-        asm_printf(run, turns < 8 ? "\tMOVS\t%s,#%u\n" : "\tMOV\t%s,#%u\n", name_of(plan.counter, keep), turns);
+        asm_printf(run, turns < 8 ? "\tMOVS\t%s,#%u\n" : "\tMOV\t%s,#%u\n", register_text_kept(plan.counter, keep),
+                   turns);
         std::string label = label_name(kCopyLabelKind, ++run.next_label);
         asm_printf(run, "%s:\n", label.c_str());
         print_loop_body(run, plan, label, unit);
@@ -224,5 +223,5 @@ void gen_rewind_structure_pointer(CompileRun& run, const OperandDesc& value, con
         pointer.reg == kScratchPointer || value.size < 2)
         return;
     RegisterNames keep;
-    asm_printf(run, "\tSUB\t%s,#%d\n", name_of(pointer.reg, keep), value.size / 2 * 2);
+    asm_printf(run, "\tSUB\t%s,#%d\n", register_text_kept(pointer.reg, keep), value.size / 2 * 2);
 }

@@ -27,20 +27,10 @@ bool in_use(const CompileRun& run, RegisterNumber word)
     return !reg_is_free(run, reg_low_byte(word)) || !reg_is_free(run, reg_high_byte(word));
 }
 
-// "r2,r3" of the registers in `mask` (bit k: Rk).
-std::string register_list(uint32_t mask)
-{
-    std::string list;
-    for (int k = 0; k < 8; ++k)
-        if (mask & (1u << k))
-            list += ",r" + std::to_string(k);
-    return list.empty() ? list : list.substr(1);
-}
-
 void push_list(CompileRun& run, uint32_t mask)
 {
     if (mask != 0)
-        asm_printf(run, "\tPUSH\t%s\n", register_list(mask).c_str());
+        asm_printf(run, "\tPUSH\t%s\n", word_register_list(mask).c_str());
 }
 
 OperandDesc frame_structure(const OperandDesc& like, long offset)
@@ -263,7 +253,7 @@ OperandDesc gen_func_call(CompileRun& run, CallContext& ctx, OperandDesc f, cons
         place.reg = reg::kNone;
     }
     if (ctx.pushed != 0) {
-        asm_printf(run, "\tPOP\t%s\n", register_list(ctx.pushed).c_str());
+        asm_printf(run, "\tPOP\t%s\n", word_register_list(ctx.pushed).c_str());
         g.push_depth -= ctx.saved;
     }
     g.reg_mask |= ctx.kept;

@@ -11,26 +11,24 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-bool fail(CompileRun& run, const std::string& text)
+bool cast_fails(CompileRun& run, const std::string& text)
 {
     emitter_error(run, kCastEmitter, text);
     return false;
 }
 
-bool is_standard_size(int32_t size) { return size == 1 || size == 2 || size == 4 || size == 8; }
-
-bool checks_pass(CompileRun& run, const OperandDesc& source, const OperandDesc& result)
+bool cast_checks_pass(CompileRun& run, const OperandDesc& source, const OperandDesc& result)
 {
     if (!is_arith_type(source.typeCode) && source.typeCode != ot::kNearPointer)
-        return fail(run, gen_text("unsupported exp type casting - %d", source.typeCode));
+        return cast_fails(run, gen_text("unsupported exp type casting - %d", source.typeCode));
     if (!is_arith_type(result.typeCode) && result.typeCode != ot::kFarPointer)
-        return fail(run, gen_text("unsupported cast type casting - %d", result.typeCode));
+        return cast_fails(run, gen_text("unsupported cast type casting - %d", result.typeCode));
     if (!is_standard_size(source.size))
-        return fail(run, gen_text("unsupported exp size - %ld", long{source.size}));
+        return cast_fails(run, gen_text("unsupported exp size - %ld", long{source.size}));
     if (!is_standard_size(result.size))
-        return fail(run, gen_text("unsupported cast size - %ld", long{result.size}));
+        return cast_fails(run, gen_text("unsupported cast size - %ld", long{result.size}));
     if (source.typeCode == ot::kNearPointer && result.typeCode != ot::kFarPointer)
-        return fail(run, gen_text("unsupported pointer casting - %d,%d", source.typeCode, result.typeCode));
+        return cast_fails(run, gen_text("unsupported pointer casting - %d,%d", source.typeCode, result.typeCode));
     return true;
 }
 
@@ -66,7 +64,7 @@ void gen_cast(CompileRun& run, OperandDesc* source, OperandDesc* result)
     OperandDesc& r = *result;
     direct_kind_of_bit_data(s);
     direct_kind_of_bit_data(r);
-    if (!checks_pass(run, s, r))
+    if (!cast_checks_pass(run, s, r))
         return;
     switch (r.addrKind) {
     case ak::kConstant:

@@ -14,8 +14,6 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-std::string text_of(RegisterNumber r) { return reg_name(r)[0]; }
-
 // The part of the result of `width` bytes at its start, as a register operand of `type`.
 OperandDesc result_part(const OperandDesc& result, OperandType type, int width)
 {
@@ -34,7 +32,7 @@ void into_low_part(CompileRun& run, OperandDesc& source, const OperandDesc& resu
 {
     OperandDesc part = result_part(result, source.typeCode, width);
     if (source.addrKind == ak::kRegister && source.reg == part.reg) {
-        std::string r = text_of(part.reg);
+        std::string r = reg_text(part.reg);
         asm_printf(run, "\tMOV\t%s,%s\n", r.c_str(), r.c_str());
         return;
     }
@@ -50,12 +48,12 @@ void fill_above(CompileRun& run, const OperandDesc& result, int from_width, bool
 {
     const char* fill = sign ? "\tSEXT\t%s\n" : "\tMOVS\t%s,#0\n";
     if (from_width == 1 && result.size >= 2)
-        asm_printf(run, fill, text_of(reg_high_byte(low_word_of(result))).c_str());
+        asm_printf(run, fill, reg_text(reg_high_byte(low_word_of(result))).c_str());
     if (result.size == 4)
-        asm_printf(run, fill, text_of(reg_high_word(result.reg)).c_str());
+        asm_printf(run, fill, reg_text(reg_high_word(result.reg)).c_str());
 }
 
-void widen(CompileRun& run, OperandDesc& source, OperandDesc& result)
+void widen_integer(CompileRun& run, OperandDesc& source, OperandDesc& result)
 {
     into_low_part(run, source, result, source.size);
     fill_above(run, result, source.size, is_signed_type(source.typeCode));
@@ -111,7 +109,7 @@ void near_to_far(CompileRun& run, OperandDesc& source, const OperandDesc& result
     OperandSpace space = source.space;
     gen_move_to_reg(run, &source, &low);
     RegisterNumber high = reg_high_word(result.reg);
-    std::string b = text_of(reg_low_byte(high));
+    std::string b = reg_text(reg_low_byte(high));
     if (kind == ak::kAddressOfName) {
         asm_printf(run, "\tMOV.b\t%s,# SEG %s\n", b.c_str(), t.c_str());
     } else if (space == operand_space::kData || space == operand_space::kDirectData) {
@@ -124,12 +122,10 @@ void near_to_far(CompileRun& run, OperandDesc& source, const OperandDesc& result
         emitter_error(run, kCastEmitter,
                       gen_text("unsupported space for casting - %d,%d,%d", kind, ot::kNearPointer, ot::kFarPointer));
     }
-    asm_printf(run, "\tMOVS.b\t%s,#0\n", text_of(reg_high_byte(high)).c_str());
+    asm_printf(run, "\tMOVS.b\t%s,#0\n", reg_text(reg_high_byte(high)).c_str());
 }
 
-bool is_char(OperandType t) { return t == ot::kSignedChar || t == ot::kUnsignedChar; }
 bool is_short(OperandType t) { return t == ot::kInt || t == ot::kUnsignedInt; }
-bool is_long(OperandType t) { return t == ot::kLong || t == ot::kUnsignedLong; }
 
 }  // namespace
 
@@ -143,10 +139,10 @@ bool cast_integer_forms(CompileRun& run, OperandDesc& source, OperandDesc& resul
         if (to != ot::kBit)
             from_bit(run, source, result);
     } else if (source.size < result.size) {
-        widen(run, source, result);
-    } else if (source.size > result.size && (is_short(from) || is_long(from))) {
+        widen_integer(run, source, result);
+    } else if (source.size > result.size && (is_short(from) || is_long_code(from))) {
         narrow(run, source, result);
-    } else if (source.size == result.size && (is_char(from) || is_short(from) || is_long(from))) {
+    } else if (source.size == result.size && (is_char_code(from) || is_short(from) || is_long_code(from))) {
         if (source.addrKind == ak::kRegister)
             result.reg = source.reg;   // the same bits read with the other sign
     } else {

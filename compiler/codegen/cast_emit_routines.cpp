@@ -21,8 +21,6 @@ namespace ak = addr_kind;
 
 constexpr RegisterNumber kFloatPair = reg::kR2R3;
 
-std::string text_of(RegisterNumber r) { return reg_name(r)[0]; }
-
 bool is_integer(OperandType t) { return t >= ot::kSignedChar && t <= ot::kUnsignedLong; }
 
 // `source` into register `r` unless it is there; a MOV of a char register to itself still sets
@@ -31,7 +29,7 @@ void bring_into(CompileRun& run, OperandDesc& source, RegisterNumber r)
 {
     if (source.addrKind == ak::kRegister && source.reg == r) {
         if (source.size == 1)
-            asm_printf(run, "\tMOV\t%s,%s\n", text_of(r).c_str(), text_of(r).c_str());
+            asm_printf(run, "\tMOV\t%s,%s\n", reg_text(r).c_str(), reg_text(r).c_str());
         return;
     }
     OperandDesc into = source;
@@ -42,7 +40,7 @@ void bring_into(CompileRun& run, OperandDesc& source, RegisterNumber r)
     source = into;
 }
 
-RegisterNumber part_of(RegisterNumber r, int width)
+RegisterNumber part_register(RegisterNumber r, int width)
 {
     if (is_quad_reg(r))
         r = reg::kR0R1 + 2 * (r - reg::kR0R3);   // its low pair
@@ -54,7 +52,7 @@ RegisterNumber part_of(RegisterNumber r, int width)
     }
 }
 
-void exchange_pairs(CompileRun& run, RegisterNumber a, RegisterNumber b)
+void exchange_register_pairs(CompileRun& run, RegisterNumber a, RegisterNumber b)
 {
     RegisterNames x = reg_name(a);
     RegisterNames y = reg_name(b);
@@ -67,10 +65,10 @@ void call_in_float_pair(CompileRun& run, RegisterNumber held, const char* routin
 {
     RoutineSaves saves = save_live_words(run, {held});
     if (held != kFloatPair)
-        exchange_pairs(run, kFloatPair, held);
+        exchange_register_pairs(run, kFloatPair, held);
     gen_call_insn(run, routine);
     if (held != kFloatPair)
-        exchange_pairs(run, kFloatPair, held);
+        exchange_register_pairs(run, kFloatPair, held);
     restore_live_words(run, saves);
 }
 
@@ -94,8 +92,8 @@ void bit_to_real(CompileRun& run, OperandDesc& source, const OperandDesc& result
 
 void integer_to_float(CompileRun& run, OperandDesc& source, const OperandDesc& result)
 {
-    RegisterNumber pair = part_of(result.reg, 4);
-    bring_into(run, source, part_of(pair, source.size));
+    RegisterNumber pair = part_register(result.reg, 4);
+    bring_into(run, source, part_register(pair, source.size));
     call_in_float_pair(run, pair, float_conv_routine(run, source.typeCode, ot::kFloat));
 }
 
@@ -112,7 +110,7 @@ void integer_to_double(CompileRun& run, OperandDesc& source, const OperandDesc& 
     if (!quad_result(run, source, result))
         return;
     OperandType from = source.typeCode;
-    bring_into(run, source, part_of(reg::kR0R3, source.size));
+    bring_into(run, source, part_register(reg::kR0R3, source.size));
     if (from == ot::kSignedChar)
         asm_put(run, "\tSEXT\tr0h\n");
     else if (from == ot::kUnsignedChar)
@@ -132,10 +130,10 @@ void float_to_double(CompileRun& run, OperandDesc& source, const OperandDesc& re
 void float_to_integer(CompileRun& run, OperandDesc& source, OperandDesc& result)
 {
     if (source.addrKind != ak::kRegister)
-        bring_into(run, source, part_of(result.reg, 4));
-    RegisterNumber pair = part_of(source.reg, 4);
+        bring_into(run, source, part_register(result.reg, 4));
+    RegisterNumber pair = part_register(source.reg, 4);
     call_in_float_pair(run, pair, float_conv_routine(run, ot::kFloat, result.typeCode));
-    result.reg = part_of(pair, result.size);
+    result.reg = part_register(pair, result.size);
 }
 
 // The 32 bits or the float in r2:r3 moved into the result's register.
@@ -145,10 +143,10 @@ void from_float_pair(CompileRun& run, const OperandDesc& result)
     RegisterNumber r2 = reg_low_word(kFloatPair);
     if (result.size == 1) {
         if (result.reg != reg_low_byte(r2))
-            asm_printf(run, "\tMOV\t%s,%s\n", d[0].c_str(), text_of(reg_low_byte(r2)).c_str());
+            asm_printf(run, "\tMOV\t%s,%s\n", d[0].c_str(), reg_text(reg_low_byte(r2)).c_str());
         return;
     }
-    if (part_of(result.reg, 2) != r2)
+    if (part_register(result.reg, 2) != r2)
         asm_printf(run, "\tMOV\t%s,%s\n", d[0].c_str(), "r2");
     if (result.size == 4 && result.reg != kFloatPair)
         asm_printf(run, "\tMOV\t%s,%s\n", d[1].c_str(), "r3");

@@ -25,7 +25,7 @@ void take_pointee(OperandDesc& d, const OperandDesc& to)
 }
 
 // Near to near and far to far keep the place; far to near keeps the low word's place.
-bool pointer_to_pointer(OperandDesc& s, const OperandDesc& to)
+bool pointer_cast_in_place(OperandDesc& s, const OperandDesc& to)
 {
     bool near_s = s.typeCode == ot::kNearPointer;
     bool near_t = to.typeCode == ot::kNearPointer;
@@ -100,7 +100,7 @@ OperandDesc narrowed_double_place(CompileRun& run, const OperandDesc& r, bool qu
 
 // Where the converted value goes when the source is not a constant. `quad_held`: the live
 // words of R0-R3 are saved around the conversion, which has them to itself.
-void place_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const OperandDesc& t, bool quad_held)
+void place_cast_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const OperandDesc& t, bool quad_held)
 {
     bool float_s = is_float(s);
     bool float_t = is_float(t);
@@ -194,7 +194,7 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
     }
     OperandDesc from = *source;
     const OperandDesc& to = *target;
-    if (pointer_to_pointer(from, to))
+    if (pointer_cast_in_place(from, to))
         return from;
     if (to.typeCode == ot::kVoid) {
         // A structure a call or ?: left in its room is discarded with the room: what is left
@@ -252,7 +252,7 @@ OperandDesc gen_cast_op(CompileRun& run, const OperandDesc* source, const Operan
         reg_set_state(run, s.reg, RegisterState::kTaken);
     RoutineSaves saves = save_quad_for_double_source(run, s, t);
     if (s.addrKind != ak::kConstant)
-        place_result(run, s, r, t, saves.words != 0 || takes_quad);
+        place_cast_result(run, s, r, t, saves.words != 0 || takes_quad);
     else if (to.typeCode == ot::kFarPointer && s.typeCode == ot::kNearPointer)
         r = gen_reg_alloc(run, r);   // the segment of a near address is read at run time
     // The emitter may move the source on into the result's registers: the register it was

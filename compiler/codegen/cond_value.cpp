@@ -14,16 +14,6 @@
 
 namespace {
 
-RegisterNumber result_register(int32_t size)
-{
-    switch (size) {
-    case 1: return reg::kR0L;
-    case 4: return reg::kR0R1;
-    case 8: return reg::kR0R3;
-    default: return reg::kR0;
-    }
-}
-
 bool in_result_quad(const OperandDesc& v) { return is_reg_operand(take_call_result(v), reg::kR0R3); }
 
 // A double left on the stack top: pushed from its registers, or loaded from memory into R0-R3

@@ -10,7 +10,6 @@ namespace {
 
 namespace ot = operand_type;
 
-bool is_char_type(OperandType t) { return t == ot::kSignedChar || t == ot::kUnsignedChar; }
 bool is_word_type(OperandType t) { return t >= ot::kInt && t <= ot::kUnsignedLong; }
 
 // The checks in their order; false after reporting the first that fails.
@@ -45,7 +44,7 @@ bool math_operands_agree(CompileRun& run, GenOp op, const OperandDesc& l, const 
 // A shift's count: the right operand's byte for char types, else its word; modulo 32.
 unsigned shift_count(const OperandDesc& r)
 {
-    uint32_t count = is_char_type(r.typeCode) ? const_byte(r) : const_word(r);
+    uint32_t count = is_char_code(r.typeCode) ? const_byte(r) : const_word(r);
     return count % 32;
 }
 
@@ -160,7 +159,7 @@ void const_math_op(CompileRun& run, GenOp op, const OperandDesc& left, const Ope
     if (!math_operands_agree(run, op, left, right, result))
         return;
     OperandType t = result.typeCode;
-    if (is_char_type(t))
+    if (is_char_code(t))
         fold_chars(op, left, right, result);
     else if (is_word_type(t))
         fold_words(op, left, right, result);

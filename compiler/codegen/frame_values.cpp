@@ -27,16 +27,6 @@ void move_stack_pointer(CompileRun& run, int sign, const OperandDesc& amount)
     math_of(run, sign > 0 ? gen_op::kAdd : gen_op::kSub, stack_pointer(), amount);
 }
 
-RegisterNumber result_register(int32_t size)
-{
-    switch (size) {
-    case 1: return reg::kR0L;
-    case 4: return reg::kR0R1;
-    case 8: return reg::kR0R3;
-    default: return reg::kR0;
-    }
-}
-
 // The structure goes to the caller's room, whose address came as the hidden parameter.
 void return_structure(CompileRun& run, OperandDesc v)
 {

@@ -11,9 +11,9 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-constexpr const char* kEmitter = "gen_address";
+constexpr const char* kAddressEmitter = "gen_address";
 
-bool on_stack(AddrKind kind)
+bool is_stack_kind(AddrKind kind)
 {
     return kind == ak::kAddressOfLocal || kind == ak::kAddressOfParameter || kind == ak::kLocal ||
            kind == ak::kParameter;
@@ -34,15 +34,15 @@ void double_place_into_r6(CompileRun& run, const std::string& text)
         asm_printf(run, "\tLEA\tr6,r7+%s\n", text.c_str());
 }
 
-bool checks_pass(CompileRun& run, const OperandDesc& object, const OperandDesc& result)
+bool address_checks_pass(CompileRun& run, const OperandDesc& object, const OperandDesc& result)
 {
     if (result.addrKind != ak::kRegister && result.addrKind != ak::kAddressOfName) {
-        emitter_error(run, kEmitter, gen_text("illegal result space - %d", result.addrKind));
+        emitter_error(run, kAddressEmitter, gen_text("illegal result space - %d", result.addrKind));
         return false;
     }
     bool sized = object.size == 1 || object.size == 2 || object.size == 4 || object.size == 8;
     if (!sized && object.typeCode != ot::kStruct) {
-        emitter_error(run, kEmitter, gen_text("unsupported type size - %ld", long{object.size}));
+        emitter_error(run, kAddressEmitter, gen_text("unsupported type size - %ld", long{object.size}));
         return false;
     }
     return true;
@@ -56,12 +56,12 @@ void gen_address(CompileRun& run, OperandDesc* object, OperandDesc* result)
     direct_kind_of_bit_data(o);
     if (o.space == operand_space::kBitData)
         o.space = operand_space::kDirectData;
-    if (!checks_pass(run, o, *result))
+    if (!address_checks_pass(run, o, *result))
         return;
     std::string t = operand_text(run, o);
     RegisterNames d = reg_name(result->addrKind == ak::kRegister ? result->reg : reg::kNone);
     bool holds_pointer = o.typeCode == ot::kNearPointer || o.typeCode == ot::kFarPointer;
-    if (on_stack(o.addrKind)) {
+    if (is_stack_kind(o.addrKind)) {
         if (o.typeCode == ot::kDouble)
             asm_printf(run, "\tLEA\tr6,%s+%s\n", kStackPointerName, t.c_str());
         else
@@ -78,6 +78,6 @@ void gen_address(CompileRun& run, OperandDesc* object, OperandDesc* result)
                o.addrKind == ak::kNoOperand) {
         double_place_into_r6(run, t);
     } else {
-        emitter_error(run, kEmitter, gen_text("illegal exp space and type - %d,%d", o.addrKind, o.typeCode));
+        emitter_error(run, kAddressEmitter, gen_text("illegal exp space and type - %d,%d", o.addrKind, o.typeCode));
     }
 }

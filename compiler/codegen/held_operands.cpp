@@ -18,7 +18,7 @@ constexpr int kValuePairs = 3;   // R0:R1, R2:R3, R4:R5
 
 // The register a kept value occupies, as a register operand; addrKind stays other than 16
 // for a value in no register.
-OperandDesc in_register(const OperandDesc& d)
+OperandDesc held_register_operand(const OperandDesc& d)
 {
     return take_call_result(d);
 }
@@ -28,7 +28,7 @@ OperandDesc in_register(const OperandDesc& d)
 bool can_push(const OperandDesc& d)
 {
     return d.typeCode != operand_type::kStruct && d.typeCode != operand_type::kVoid &&
-           in_register(d).addrKind == ak::kRegister;
+           held_register_operand(d).addrKind == ak::kRegister;
 }
 
 bool uses_return_registers(const OperandDesc& r)
@@ -49,7 +49,7 @@ int free_pairs(const CompileRun& run)
 
 void push_register_value(CompileRun& run, OperandDesc& d)
 {
-    OperandDesc value = in_register(d);
+    OperandDesc value = held_register_operand(d);
     OperandDesc top = value;
     top.addrKind = ak::kStackTop;
     top.reg = reg::kNone;
@@ -111,7 +111,7 @@ bool move_out_of(CompileRun& run, OperandDesc& d, OperandDesc value, RegisterNum
 // another free register (it stays in R0 when there is none).
 void keep_room_address(CompileRun& run, OperandDesc& d)
 {
-    OperandDesc address = in_register(d);
+    OperandDesc address = held_register_operand(d);
     if (!uses_return_registers(address))
         return;
     address.typeCode = operand_type::kNearPointer;   // the stack lies in segment 0
@@ -152,7 +152,7 @@ void push_held_return_registers(CompileRun& run)
 {
     CodeGenState& g = run.codegen;
     for (std::size_t k = g.spill_floor; k < g.held.size(); ++k)
-        if (can_push(*g.held[k].value) && uses_return_registers(in_register(*g.held[k].value)))
+        if (can_push(*g.held[k].value) && uses_return_registers(held_register_operand(*g.held[k].value)))
             spill(run, g.held[k]);
 }
 
@@ -169,7 +169,7 @@ void keep_where_room_allows(CompileRun& run, OperandDesc& d)
     // and could not leave their registers until it came off.
     while (free_pairs(run) < kRoomToWork && spill_held_value(run)) {
     }
-    OperandDesc value = in_register(d);
+    OperandDesc value = held_register_operand(d);
     if (uses_return_registers(value)) {
         if (!move_out_of(run, d, value, reg::kR0R1, kRoomToWork))
             push_register_value(run, d);
@@ -195,8 +195,8 @@ void make_double_room(CompileRun& run)
 {
     CodeGenState& g = run.codegen;
     for (std::size_t k = g.spill_floor; k < g.held.size() && !reg_is_free(run, reg::kR0R3); ++k)
-        if (OperandDesc& d = *g.held[k].value; can_push(d) && reg_overlaps(in_register(d).reg, reg::kR0R3))
-            move_out_of(run, d, in_register(d), reg::kR0R3, 0);
+        if (OperandDesc& d = *g.held[k].value; can_push(d) && reg_overlaps(held_register_operand(d).reg, reg::kR0R3))
+            move_out_of(run, d, held_register_operand(d), reg::kR0R3, 0);
 }
 
 bool spill_held_value(CompileRun& run)
@@ -221,23 +221,23 @@ void keep_ahead_of_expression(CompileRun& run, OperandDesc& d)
 {
     if (!can_push(d))
         return;
-    OperandDesc value = in_register(d);
+    OperandDesc value = held_register_operand(d);
     if (d.typeCode != operand_type::kDouble && reg_overlaps(value.reg, reg::kR0R3) &&
         move_out_of(run, d, value, reg::kR0R3, 0))
         return;
-    if (uses_return_registers(in_register(d)))
-        move_out_of(run, d, in_register(d), reg::kR0R1, 0);
+    if (uses_return_registers(held_register_operand(d)))
+        move_out_of(run, d, held_register_operand(d), reg::kR0R1, 0);
 }
 
 bool move_out_of_registers(CompileRun& run, OperandDesc& d, RegisterNumber avoided)
 {
-    OperandDesc value = in_register(d);
+    OperandDesc value = held_register_operand(d);
     if (value.addrKind != ak::kRegister || !reg_overlaps(value.reg, avoided))
         return false;
     while (!move_out_of(run, d, value, avoided, 0)) {
         if (!spill_held_value(run))
             return false;
-        if (in_register(d).addrKind != ak::kRegister)
+        if (held_register_operand(d).addrKind != ak::kRegister)
             return true;   // a kept value that went to the stack top itself
     }
     return true;

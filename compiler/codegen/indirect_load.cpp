@@ -18,7 +18,7 @@ namespace ot = operand_type;
 namespace ak = addr_kind;
 namespace os = operand_space;
 
-constexpr const char* kEmitter = "gen_indirect";
+constexpr const char* kIndirectEmitter = "gen_indirect";
 
 struct IndirectLoad {
     OperandDesc& pointer;
@@ -28,35 +28,35 @@ struct IndirectLoad {
     const char* dw(int i) const { return dest_regs[static_cast<std::size_t>(i)].c_str(); }
 };
 
-bool is_data_space(OperandSpace s) { return s == os::kData || s == os::kDirectData; }
+bool is_data_operand_space(OperandSpace s) { return s == os::kData || s == os::kDirectData; }
 
 // ES for DATA, CS for CODE; XDATA has no segment register.
 const char* segment_register(OperandSpace s)
 {
     if (s == os::kCode)
         return "?C_CS";
-    return is_data_space(s) ? "?C_ES" : nullptr;
+    return is_data_operand_space(s) ? "?C_ES" : nullptr;
 }
 
-bool fail(CompileRun& run, const std::string& text)
+bool indirect_fails(CompileRun& run, const std::string& text)
 {
-    emitter_error(run, kEmitter, text);
+    emitter_error(run, kIndirectEmitter, text);
     return false;
 }
 
-bool checks_pass(CompileRun& run, const OperandDesc& p, const OperandDesc& dest)
+bool indirect_checks_pass(CompileRun& run, const OperandDesc& p, const OperandDesc& dest)
 {
     if (p.typeCode != ot::kNearPointer && p.typeCode != ot::kFarPointer)
-        return fail(run, gen_text("only spaced pointer is allowed - %d", p.typeCode));
-    if (!is_data_space(p.space) && p.space != os::kXdata && p.space != os::kCode)
-        return fail(run, gen_text("unsupported pointed space - %d", p.space));
+        return indirect_fails(run, gen_text("only spaced pointer is allowed - %d", p.typeCode));
+    if (!is_data_operand_space(p.space) && p.space != os::kXdata && p.space != os::kCode)
+        return indirect_fails(run, gen_text("unsupported pointed space - %d", p.space));
     if (dest.addrKind != ak::kRegister)
-        return fail(run, gen_text("only register is allowed for indirect result - %d", dest.addrKind));
+        return indirect_fails(run, gen_text("only register is allowed for indirect result - %d", dest.addrKind));
     if (p.size != 2 && p.size != 4)
-        return fail(run, gen_text("unsupported pointer size - %ld", long{p.size}));
+        return indirect_fails(run, gen_text("unsupported pointer size - %ld", long{p.size}));
     int32_t z = p.pointeeSize;
     if (z != 1 && z != 2 && z != 4 && z != 8)
-        return fail(run, gen_text("unsupported type size - %ld", long{z}));
+        return indirect_fails(run, gen_text("unsupported type size - %ld", long{z}));
     return true;
 }
 
@@ -137,7 +137,7 @@ bool code_select(const CompileRun& run, const IndirectLoad& x)
 void read_through_r6(CompileRun& run, const IndirectLoad& x, int words)
 {
     OperandSpace space = x.pointer.space;
-    if (is_data_space(space)) {
+    if (is_data_operand_space(space)) {
         if (x.segment_loaded)
             gen_seg_select(run, 1, kScratchPointer);
         read_words_through_scratch(run, ScratchSpace::kData, x.dest_regs, words);
@@ -182,7 +182,7 @@ void load_from_register_pointer(CompileRun& run, IndirectLoad& x, int words)
             asm_printf(run, "\tMOV.b\t%s,%s\n", seg, reg_name(reg_low_byte(reg_high_word(p.reg)))[0].c_str());
         become_near(p);
     }
-    if (is_data_space(p.space)) {
+    if (is_data_operand_space(p.space)) {
         if (x.segment_loaded)
             gen_seg_select(run, 1, pointer);
         read_data_register(run, x, pr.c_str(), words);
@@ -216,7 +216,7 @@ void gen_indirect(CompileRun& run, OperandDesc* pointer, OperandDesc* destinatio
     direct_kind_of_bit_data(p);
     if (p.space == os::kBitData)
         p.space = os::kDirectData;
-    if (!checks_pass(run, p, *destination))
+    if (!indirect_checks_pass(run, p, *destination))
         return;
     IndirectLoad x{p, *destination, reg_name(destination->reg)};
     int words = value_words(p.pointeeSize);

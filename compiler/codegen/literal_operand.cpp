@@ -26,16 +26,11 @@ constexpr long kPlaceLiteralOfType = 14205;
 constexpr double kFloatRoundsToInfinity = 0x1.ffffffp127;
 
 
-const BasicTypeRec* basic_of(const LiteralValue& lit)
+const BasicTypeRec* literal_basic(const LiteralValue& lit)
 {
     if (!lit.baseType || lit.baseType->kind != base_kind::kBasic)
         return nullptr;
     return static_cast<const BasicTypeRec*>(lit.baseType->detail);
-}
-
-OperandDesc* new_operand(CompileRun& run)
-{
-    return static_cast<OperandDesc*>(tracked_calloc(run, 1, sizeof(OperandDesc)));
 }
 
 // Checks the literal's value against `type` and stores it into `d`; false when out of range
@@ -91,7 +86,7 @@ bool store_literal_value(CompileRun& run, OperandDesc& d, OperandType type, cons
 
 OperandDesc* string_operand(CompileRun& run, const LiteralValue& lit, long string_number)
 {
-    const BasicTypeRec* basic = basic_of(lit);
+    const BasicTypeRec* basic = literal_basic(lit);
     OperandType element = basic ? type_code_of_basic(*basic) : ot::kNone;
     bool wide = element == ot::kInt;   // a wide string's wchar_t elements
     if (element != ot::kSignedChar && element != ot::kUnsignedChar && !wide) {
@@ -121,7 +116,7 @@ OperandDesc* constant_operand(CompileRun& run, const LiteralValue* lit, bool str
     }
     if (lit->kind == literal_kind::kString)
         return string_operand(run, *lit, string_number);
-    const BasicTypeRec* basic = basic_of(*lit);
+    const BasicTypeRec* basic = literal_basic(*lit);
     OperandType type = basic ? type_code_of_basic(*basic) : ot::kNone;
     if (type < ot::kSignedField || type > ot::kDouble) {
         operand_internal(run, kPlaceLiteralCode);

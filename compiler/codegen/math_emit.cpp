@@ -15,9 +15,7 @@ namespace ot = operand_type;
 namespace ak = addr_kind;
 
 bool is_math_type(OperandType t) { return t == ot::kBit || (t >= ot::kSignedChar && t <= ot::kFloat) || t == ot::kDouble; }
-bool is_named_kind(AddrKind k) { return k >= ak::kData && k <= ak::kCode; }
-bool is_frame_kind(AddrKind k) { return k == ak::kLocal || k == ak::kParameter; }
-bool is_long_type(OperandType t) { return t == ot::kLong || t == ot::kUnsignedLong; }
+bool is_named_memory_kind(AddrKind k) { return k >= ak::kData && k <= ak::kCode; }
 
 // Pointers take part in arithmetic as the unsigned integers of their width.
 void pointer_as_integer(OperandDesc& d)
@@ -28,13 +26,13 @@ void pointer_as_integer(OperandDesc& d)
         d.typeCode = ot::kUnsignedLong;
 }
 
-bool fail(CompileRun& run, const std::string& text)
+bool math_fails(CompileRun& run, const std::string& text)
 {
     emitter_error(run, kMathEmitter, text);
     return false;
 }
 
-bool same_name(const OperandDesc& a, const OperandDesc& b)
+bool same_operand_name(const OperandDesc& a, const OperandDesc& b)
 {
     return a.name && b.name && std::string(a.name) == b.name;
 }
@@ -42,15 +40,15 @@ bool same_name(const OperandDesc& a, const OperandDesc& b)
 bool types_pass(CompileRun& run, const OperandDesc& l, const OperandDesc& r, const OperandDesc& res)
 {
     if (!is_math_type(r.typeCode))
-        return fail(run, gen_text("unsupported right type - %d", r.typeCode));
+        return math_fails(run, gen_text("unsupported right type - %d", r.typeCode));
     if (!is_math_type(l.typeCode))
-        return fail(run, gen_text("unsupported left type - %d", l.typeCode));
+        return math_fails(run, gen_text("unsupported left type - %d", l.typeCode));
     if (!is_math_type(res.typeCode))
-        return fail(run, gen_text("unsupported result type - %d", res.typeCode));
+        return math_fails(run, gen_text("unsupported result type - %d", res.typeCode));
     return true;
 }
 
-bool checks_pass(CompileRun& run, GenOp op, const OperandDesc& l, const OperandDesc& r, const OperandDesc& res)
+bool math_checks_pass(CompileRun& run, GenOp op, const OperandDesc& l, const OperandDesc& r, const OperandDesc& res)
 {
     bool unary = r.addrKind == ak::kNoOperand;
     if (!unary && !types_pass(run, l, r, res))
@@ -59,26 +57,27 @@ bool checks_pass(CompileRun& run, GenOp op, const OperandDesc& l, const OperandD
         return false;
     bool shift = is_shift_op(op);
     if (l.size != res.size || (!shift && !unary && l.size != r.size))
-        return fail(run, gen_text("size difference - %ld,%ld,%ld", long{l.size}, long{r.size}, long{res.size}));
+        return math_fails(run, gen_text("size difference - %ld,%ld,%ld", long{l.size}, long{r.size}, long{res.size}));
     if (l.typeCode != res.typeCode || (!shift && !unary && l.typeCode != r.typeCode))
-        return fail(run, gen_text("type difference - %d,%d,%d", l.typeCode, r.typeCode, res.typeCode));
+        return math_fails(run, gen_text("type difference - %d,%d,%d", l.typeCode, r.typeCode, res.typeCode));
     if (res.typeCode == ot::kBit && op != gen_op::kAnd && op != gen_op::kOr)
-        return fail(run, gen_text("unsupported operation for bit type - %d", op));
-    if (!shift && is_named_kind(r.addrKind) && r.addrKind == res.addrKind && same_name(r, res) && !same_name(l, res))
-        return fail(run, gen_text("right mem must differ from result mem - %s,%s,%s", l.name ? l.name : "",
+        return math_fails(run, gen_text("unsupported operation for bit type - %d", op));
+    if (!shift && is_named_memory_kind(r.addrKind) && r.addrKind == res.addrKind && same_operand_name(r, res) &&
+        !same_operand_name(l, res))
+        return math_fails(run, gen_text("right mem must differ from result mem - %s,%s,%s", l.name ? l.name : "",
                                   res.name, r.name));
     bool right_is_result = is_frame_kind(r.addrKind) && r.addrKind == res.addrKind &&
                            r.displacement + r.frameOffset == res.displacement + res.frameOffset;
     bool left_elsewhere = l.addrKind != res.addrKind ||
                           l.displacement + l.frameOffset != res.displacement + res.frameOffset;
     if (!shift && right_is_result && left_elsewhere)
-        return fail(run, gen_text("right stack must differ from result stack - %ld,%ld,%ld", long{l.frameOffset},
+        return math_fails(run, gen_text("right stack must differ from result stack - %ld,%ld,%ld", long{l.frameOffset},
                                   long{r.frameOffset}, long{res.frameOffset}));
     bool sized = res.size == 1 || res.size == 2 || res.size == 4 || res.size == 8;
     if (!sized)
-        return fail(run, gen_text("unsupported result size - %ld", long{res.size}));
+        return math_fails(run, gen_text("unsupported result size - %ld", long{res.size}));
     if (!(l.size == 1 || l.size == 2 || l.size == 4 || l.size == 8))
-        return fail(run, gen_text("unsupported operand size - %ld", long{l.size}));
+        return math_fails(run, gen_text("unsupported operand size - %ld", long{l.size}));
     return true;
 }
 
@@ -124,7 +123,7 @@ void one_word_constant(MathStep& s, OperandType type)
     }
 }
 
-void two_word_constant(MathStep& s)
+void two_word_noops(MathStep& s)
 {
     uint32_t low = math_const_word(*s.r, 0);
     uint32_t high = math_const_word(*s.r, 1);
@@ -149,8 +148,8 @@ void read_constant_right(MathStep& s)
         return;
     s.value = extended_value(*s.r);
     OperandType type = s.res->typeCode;
-    if (is_long_type(type))
-        two_word_constant(s);
+    if (is_long_code(type))
+        two_word_noops(s);
     else if (type == ot::kBit || (type >= ot::kSignedChar && type <= ot::kUnsignedInt))
         one_word_constant(s, type);
 }
@@ -292,7 +291,7 @@ void by_result_kind(CompileRun& run, MathStep& s)
 
 void emit_checked(CompileRun& run, GenOp operation, OperandDesc* left, OperandDesc* right, OperandDesc* result)
 {
-    if (!checks_pass(run, operation, *left, *right, *result))
+    if (!math_checks_pass(run, operation, *left, *right, *result))
         return;
     MathStep s{operation, operation, left, right, result, ' ', false, false, 0, {}, {}, {}, {}, {}, {}};
     s.t = right->addrKind == ak::kNoOperand ? std::string() : operand_text(run, *right);

@@ -29,7 +29,7 @@ std::string high_word_alone(const MathStep& s)
     return s.res->addrKind == ak::kData ? "[r6+2]" : result_word(s, 1, true);
 }
 
-void one_word(CompileRun& run, const MathStep& s)
+void memory_one_word(CompileRun& run, const MathStep& s)
 {
     const char* size = s.res->size == 1 ? ".b" : ".w";
     std::string place = result_word(s, 0, false);
@@ -47,7 +47,7 @@ void one_word(CompileRun& run, const MathStep& s)
     }
 }
 
-void two_words(CompileRun& run, const MathStep& s)
+void memory_two_words(CompileRun& run, const MathStep& s)
 {
     std::string low = result_word(s, 0, true);
     std::string high = result_word(s, 1, true);
@@ -87,7 +87,7 @@ OperandDesc wide_work_register(CompileRun& run, const OperandDesc& res)
     return wide;
 }
 
-OperandDesc part_of(const OperandDesc& d, RegisterNumber part)
+OperandDesc part_operand(const OperandDesc& d, RegisterNumber part)
 {
     OperandDesc p = d;
     p.reg = part;
@@ -102,9 +102,9 @@ void math_memory_forms(CompileRun& run, MathStep& s)
     if (s.res->addrKind == ak::kData)
         asm_printf(run, "\tMOV\tr6,# OFFSET %s\n", s.u.c_str());
     if (type >= ot::kSignedChar && type <= ot::kUnsignedInt)
-        one_word(run, s);
+        memory_one_word(run, s);
     else if (type == ot::kLong || type == ot::kUnsignedLong)
-        two_words(run, s);
+        memory_two_words(run, s);
 }
 
 void math_through_register(CompileRun& run, MathStep& s)
@@ -119,9 +119,9 @@ void math_through_register(CompileRun& run, MathStep& s)
         bool bytes = res.size == 1;
         RegisterNumber low = bytes ? reg_low_byte(work.reg) : reg_low_word(work.reg);
         RegisterNumber high = bytes ? reg_high_byte(work.reg) : reg_high_word(work.reg);
-        OperandDesc low_part = part_of(work, low);
+        OperandDesc low_part = part_operand(work, low);
         gen_move_to_reg(run, s.l, &low_part);
-        value = part_of(work, s.op == gen_op::kMod ? high : low);
+        value = part_operand(work, s.op == gen_op::kMod ? high : low);
     } else {
         gen_move_to_reg(run, s.l, &work);
     }

@@ -19,8 +19,6 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-bool is_long(const OperandDesc& d) { return d.typeCode == ot::kLong || d.typeCode == ot::kUnsignedLong; }
-
 // A structure operand is worked on through its address.
 void structure_to_address(CompileRun& run, OperandDesc& d)
 {
@@ -53,7 +51,7 @@ OperandDesc pop_for_muldiv(CompileRun& run, const OperandDesc& d, bool narrow)
 bool uses_routine_registers(GenOp op, const OperandDesc& l, const OperandDesc& r)
 {
     bool is_float = l.typeCode == ot::kFloat || r.typeCode == ot::kFloat;
-    return is_float || (is_long(l) && is_muldiv_op(op) && long_multiply_shift(op, r) == 0);
+    return is_float || (is_long_code(l.typeCode) && is_muldiv_op(op) && long_multiply_shift(op, r) == 0);
 }
 
 // Whether the emitter reads a right operand on the stack top where it is: the one- and
@@ -131,7 +129,7 @@ void pop_operands(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& r)
     r.size = l.size;
 }
 
-OperandDesc unsigned_constant(int32_t value)
+OperandDesc fitting_unsigned_constant(int32_t value)
 {
     OperandDesc c{};
     constant_operand_of(c, value > 65535 ? ot::kUnsignedLong : ot::kUnsignedInt, value);
@@ -153,7 +151,7 @@ void scale_index(CompileRun& run, const OperandDesc& pointer, OperandDesc& index
     if (pointer.pointeeSize != 1) {
         bool saved = run.codegen.ansi_promotion;
         run.codegen.ansi_promotion = true;
-        OperandDesc scale = unsigned_constant(pointer.pointeeSize);
+        OperandDesc scale = fitting_unsigned_constant(pointer.pointeeSize);
         if (far)
             scale = cast_to(run, scale, of_type(ot::kUnsignedLong));
         index = math_of(run, gen_op::kMul, index, scale);
@@ -303,7 +301,7 @@ OperandDesc result_place(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc&
         return l;
     }
     RegisterNumber pair = reg::kNone;
-    if (is_muldiv_op(op) && is_long(l) && long_multiply_shift(op, r) == 0)
+    if (is_muldiv_op(op) && is_long_code(l.typeCode) && long_multiply_shift(op, r) == 0)
         pair = float_place(4, false);
     else if (l.typeCode == ot::kFloat)
         pair = float_place(4, false);
@@ -356,7 +354,8 @@ bool special_unary(CompileRun& run, GenOp op, OperandDesc& l, OperandDesc& resul
         gen_call_insn(run, double_routine(run, gen_op::kNeg, false));
         return true;
     }
-    if (op == gen_op::kNeg && (is_long(l) || (result.addrKind != ak::kRegister && l.typeCode != ot::kFloat))) {
+    if (op == gen_op::kNeg &&
+        (is_long_code(l.typeCode) || (result.addrKind != ak::kRegister && l.typeCode != ot::kFloat))) {
         OperandDesc absent = l;
         absent.addrKind = ak::kNoOperand;
         gen_math(run, gen_op::kCpl, &l, &absent, &result);

@@ -15,9 +15,7 @@ namespace ak = addr_kind;
 
 constexpr RegisterNumber kScratchLow = 13;   // r6l
 
-bool is_long_type(OperandType t) { return t == ot::kLong || t == ot::kUnsignedLong; }
-
-void error(CompileRun& run, const std::string& text) { emitter_error(run, kMathEmitter, text); }
+void math_error(CompileRun& run, const std::string& text) { emitter_error(run, kMathEmitter, text); }
 
 // The register that takes a right operand the instruction cannot read from where it is: the
 // multiply's own other half, r6 for a divisor, r6l for a shift count; 0 for none.
@@ -75,7 +73,7 @@ void name_byte_multiply(MathStep& s)
 bool code_into_register(CompileRun& run, MathStep& s, OperandDesc& held)
 {
     if (!reg_any_free(run, s.r->size)) {
-        error(run, "Cannot perform operation - simplify expression");
+        math_error(run, "Cannot perform operation - simplify expression");
         return false;
     }
     held = gen_reg_alloc(run, *s.r);
@@ -89,7 +87,7 @@ void print2(CompileRun& run, const std::string& mn, const char* a, const std::st
     asm_printf(run, "\t%s\t%s,%s\n", mn.c_str(), a, b.c_str());
 }
 
-void one_word(CompileRun& run, MathStep& s)
+void register_one_word(CompileRun& run, MathStep& s)
 {
     const char* d0 = s.D(0);
     const std::string& t = s.t;
@@ -120,18 +118,18 @@ void one_word(CompileRun& run, MathStep& s)
             asm_printf(run, "\t%s\t%s,#%ld\n", s.mn.c_str(), d0, s.value);
         break;
     case ak::kAddressOfName: print2(run, s.mn, d0, "# OFFSET " + t); break;
-    case ak::kAddressOfLocal: case ak::kAddressOfParameter: error(run, "Stack Symbol Space not handled"); break;
+    case ak::kAddressOfLocal: case ak::kAddressOfParameter: math_error(run, "Stack Symbol Space not handled"); break;
     case ak::kLocal: case ak::kParameter: print2(run, s.mn, d0, "[r7+" + t + "]"); break;
     case ak::kRegister:
         print2(run, s.mn, d0, is_shift_op(s.op) ? reg_name(count_byte(s.r->reg))[0] : s.rr[0]);
         break;
     case ak::kStackTop: print2(run, s.mn, d0, "[r7]"); break;
     case ak::kNoOperand: asm_printf(run, "\t%s\t%s\n", s.mn.c_str(), d0); break;
-    default: error(run, gen_text("unsupported right space - %d", s.r->addrKind)); break;
+    default: math_error(run, gen_text("unsupported right space - %d", s.r->addrKind)); break;
     }
 }
 
-void two_word_constant(CompileRun& run, const MathStep& s)
+void register_two_word_constant(CompileRun& run, const MathStep& s)
 {
     uint32_t low = math_const_word(*s.r, 0);
     uint32_t high = math_const_word(*s.r, 1);
@@ -160,7 +158,7 @@ void pair(CompileRun& run, const MathStep& s, const std::string& low, const std:
     print2(run, s.mnc, s.D(1), high);
 }
 
-void two_words(CompileRun& run, MathStep& s)
+void register_two_words(CompileRun& run, MathStep& s)
 {
     const std::string& t = s.t;
     switch (s.r->addrKind) {
@@ -186,9 +184,9 @@ void two_words(CompileRun& run, MathStep& s)
         operand_release_reg(run, held);
         break;
     }
-    case ak::kConstant: two_word_constant(run, s); break;
+    case ak::kConstant: register_two_word_constant(run, s); break;
     case ak::kAddressOfName: pair(run, s, "# OFFSET " + t, "# SEG " + t); break;
-    case ak::kAddressOfLocal: case ak::kAddressOfParameter: error(run, "Stack Symbol Space not handled"); break;
+    case ak::kAddressOfLocal: case ak::kAddressOfParameter: math_error(run, "Stack Symbol Space not handled"); break;
     case ak::kLocal: case ak::kParameter: pair(run, s, "[r7+" + t + "]", "[r7+" + t + "+2]"); break;
     case ak::kRegister:
         if (is_shift_op(s.op))
@@ -205,7 +203,7 @@ void two_words(CompileRun& run, MathStep& s)
             asm_printf(run, "\t%s\t%s\n", s.mnc.c_str(), s.D(1));
         }
         break;
-    default: error(run, gen_text("unsupported right space - %d", s.r->addrKind)); break;
+    default: math_error(run, gen_text("unsupported right space - %d", s.r->addrKind)); break;
     }
 }
 
@@ -240,12 +238,12 @@ void math_into_register(CompileRun& run, MathStep& s)
         gen_move_to_reg(run, s.l, &into);
     }
     // A far pointer's index is scaled so: one shift in place of the routine.
-    int exponent = is_long_type(type) ? long_multiply_shift(s.op, *s.r) : 0;
+    int exponent = is_long_code(type) ? long_multiply_shift(s.op, *s.r) : 0;
     if (exponent > 0) {
         asm_printf(run, "\tASL.d\t%s,#%d\n", s.D(0), exponent);
         return;
     }
-    if (type == ot::kFloat || (is_long_type(type) && is_muldiv_op(s.op))) {
+    if (type == ot::kFloat || (is_long_code(type) && is_muldiv_op(s.op))) {
         math_through_routine(run, s);
         return;
     }
@@ -256,7 +254,7 @@ void math_into_register(CompileRun& run, MathStep& s)
         extend_dividend(run, *s.res);
     name_byte_multiply(s);
     if (type >= ot::kSignedChar && type <= ot::kUnsignedInt)
-        one_word(run, s);
-    else if (is_long_type(type))
-        two_words(run, s);
+        register_one_word(run, s);
+    else if (is_long_code(type))
+        register_two_words(run, s);
 }

@@ -25,9 +25,7 @@ bool is_pointer_register(const OperandDesc& d)
     return d.addrKind == ak::kRegister && (d.typeCode == ot::kNearPointer || d.typeCode == ot::kFarPointer);
 }
 
-bool is_standard_size(int32_t z) { return z == 1 || z == 2 || z == 4 || z == 8; }
-
-bool is_address_kind(AddrKind k) { return k >= ak::kConstant && k <= ak::kAddressOfParameter; }
+bool is_constant_or_address_kind(AddrKind k) { return k >= ak::kConstant && k <= ak::kAddressOfParameter; }
 
 // Through a pointer register the pointee is written; a directly addressable or frame space
 // is plain DATA to a pointer.
@@ -56,46 +54,40 @@ std::string pointer_text(const StoreSite& x)
     return kScratchPointerName;
 }
 
-bool fail(CompileRun& run, const std::string& text)
+bool store_fails(CompileRun& run, const std::string& text)
 {
     emitter_error(run, kStoreEmitter, text);
     return false;
 }
 
-bool checks_pass(CompileRun& run, const StoreSite& x)
+bool store_checks_pass(CompileRun& run, const StoreSite& x)
 {
     const OperandDesc& s = x.source;
     if (s.size != x.size)
-        return fail(run, gen_text("size difference - %ld,%ld", long{x.size}, long{s.size}));
+        return store_fails(run, gen_text("size difference - %ld,%ld", long{x.size}, long{s.size}));
     bool source_ok = is_arith_type(s.typeCode) || s.typeCode == ot::kStruct || s.typeCode == ot::kNearPointer ||
                      s.typeCode == ot::kFarPointer;
     if (!source_ok)
-        return fail(run, gen_text("unsupported exp type assignment - %d", s.typeCode));
+        return store_fails(run, gen_text("unsupported exp type assignment - %d", s.typeCode));
     OperandType own = x.dest.typeCode;
     bool result_ok = is_arith_type(x.type) || own == ot::kBit || own == ot::kStruct || own == ot::kNearPointer ||
                      own == ot::kFarPointer;
     if (!result_ok)
-        return fail(run, gen_text("unsupported result type assignment - %d", x.type));
+        return store_fails(run, gen_text("unsupported result type assignment - %d", x.type));
     if (s.typeCode != x.type)
-        return fail(run, gen_text("type difference - %d,%d", s.typeCode, x.type));
+        return store_fails(run, gen_text("type difference - %d,%d", s.typeCode, x.type));
     if (!is_standard_size(x.size) && x.type != ot::kStruct)
-        return fail(run, gen_text("unsupported size - %ld", long{x.size}));
+        return store_fails(run, gen_text("unsupported size - %ld", long{x.size}));
     if (x.type == ot::kStruct) {
-        if (is_address_kind(x.kind))
-            return fail(run, gen_text("cannot assign structure to space - %d", x.kind));
-        if (is_address_kind(s.addrKind))
-            return fail(run, gen_text("cannot assign space to structure - %d", s.addrKind));
+        if (is_constant_or_address_kind(x.kind))
+            return store_fails(run, gen_text("cannot assign structure to space - %d", x.kind));
+        if (is_constant_or_address_kind(s.addrKind))
+            return store_fails(run, gen_text("cannot assign space to structure - %d", s.addrKind));
     }
     return true;
 }
 
 }  // namespace
-
-uint32_t const_word16(const OperandDesc& d, int i)
-{
-    auto at = static_cast<std::size_t>(2 * i);
-    return static_cast<uint32_t>(d.constValue[at]) | static_cast<uint32_t>(d.constValue[at + 1]) << 8;
-}
 
 std::string stack_slot(const std::string& text, int offset)
 {
@@ -157,7 +149,7 @@ void gen_move_to_mem(CompileRun& run, OperandDesc* source, OperandDesc* destinat
     StoreSite x{*source, *destination, operand_text(run, *source), operand_text(run, *destination),
                 is_pointer_register(*destination), 0, 0, 0, {}, false, reg_name(source->reg)};
     set_effective_place(x);
-    if (!checks_pass(run, x))
+    if (!store_checks_pass(run, x))
         return;
     x.pointer = pointer_text(x);
     x.keep_pointer = x.through_pointer && x.dest.reg != kScratchPointer;

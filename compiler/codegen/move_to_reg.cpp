@@ -12,7 +12,7 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-constexpr const char* kEmitter = "gen_move_to_reg";
+constexpr const char* kMoveToRegEmitter = "gen_move_to_reg";
 
 // The texts one load works with: the destination's register slots and the source's text.
 struct LoadTexts {
@@ -23,13 +23,8 @@ struct LoadTexts {
     const char* src(int i) const { return source_regs[static_cast<std::size_t>(i)].c_str(); }
 };
 
-uint32_t const_word16(const OperandDesc& d, int i)
-{
-    return static_cast<uint32_t>(d.constValue[2 * i]) | static_cast<uint32_t>(d.constValue[2 * i + 1]) << 8;
-}
-
 // MOVS holds a 4-bit signed immediate; larger values take MOV with the unsigned form.
-void move_immediate(CompileRun& run, const char* reg, long value, bool is_signed, uint32_t as_unsigned)
+void load_immediate(CompileRun& run, const char* reg, long value, bool is_signed, uint32_t as_unsigned)
 {
     bool short_form = is_signed ? value >= -8 && value <= 7 : value <= 7;
     if (short_form)
@@ -40,7 +35,7 @@ void move_immediate(CompileRun& run, const char* reg, long value, bool is_signed
 
 void move_word_immediate(CompileRun& run, const char* reg, uint32_t word)
 {
-    move_immediate(run, reg, static_cast<long>(word), false, word);
+    load_immediate(run, reg, static_cast<long>(word), false, word);
 }
 
 void load_constant(CompileRun& run, const OperandDesc& s, const OperandDesc& dest, const LoadTexts& x)
@@ -52,7 +47,7 @@ void load_constant(CompileRun& run, const OperandDesc& s, const OperandDesc& des
     switch (dest.typeCode) {
     case ot::kSignedChar: {
         auto v = static_cast<int8_t>(const_byte(s));
-        move_immediate(run, x.dest(0), v, true, static_cast<uint8_t>(v));
+        load_immediate(run, x.dest(0), v, true, static_cast<uint8_t>(v));
         break;
     }
     case ot::kUnsignedChar:
@@ -60,12 +55,12 @@ void load_constant(CompileRun& run, const OperandDesc& s, const OperandDesc& des
         break;
     case ot::kInt: {
         auto v = static_cast<int32_t>(const_word(s));
-        move_immediate(run, x.dest(0), v, true, const_word(s) & 0xFFFF);
+        load_immediate(run, x.dest(0), v, true, const_word(s) & 0xFFFF);
         break;
     }
     case ot::kUnsignedInt: case ot::kNearPointer: {
         uint32_t v = const_word(s);
-        move_immediate(run, x.dest(0), static_cast<long>(v), false, v & 0xFFFF);
+        load_immediate(run, x.dest(0), static_cast<long>(v), false, v & 0xFFFF);
         break;
     }
     case ot::kLong: case ot::kUnsignedLong: case ot::kFloat: case ot::kFarPointer:
@@ -77,7 +72,7 @@ void load_constant(CompileRun& run, const OperandDesc& s, const OperandDesc& des
             move_word_immediate(run, x.dest(i), const_word16(s, i));
         break;
     case ot::kNearPointerNoSpace:
-        emitter_error(run, kEmitter, "Unspaced pointer not handled");
+        emitter_error(run, kMoveToRegEmitter, "Unspaced pointer not handled");
         break;
     default:
         break;
@@ -163,21 +158,21 @@ void load_memory(CompileRun& run, const OperandDesc& s, const LoadTexts& x)
         load_at_offsets(run, s, x);
         break;
     default:
-        emitter_error(run, kEmitter, gen_text("unsupported op space - %d", s.addrKind));
+        emitter_error(run, kMoveToRegEmitter, gen_text("unsupported op space - %d", s.addrKind));
         break;
     }
 }
 
-bool checks_pass(CompileRun& run, const OperandDesc& s, const OperandDesc& dest)
+bool move_checks_pass(CompileRun& run, const OperandDesc& s, const OperandDesc& dest)
 {
     if (dest.addrKind != ak::kRegister && dest.addrKind != ak::kCarry)
-        emitter_error(run, kEmitter, gen_text("incorrect result space - %d", dest.addrKind));   // goes on
+        emitter_error(run, kMoveToRegEmitter, gen_text("incorrect result space - %d", dest.addrKind));   // goes on
     if (dest.size != s.size) {
-        emitter_error(run, kEmitter, gen_text("size difference - %ld,%ld", long{dest.size}, long{s.size}));
+        emitter_error(run, kMoveToRegEmitter, gen_text("size difference - %ld,%ld", long{dest.size}, long{s.size}));
         return false;
     }
     if (s.size != 1 && s.size != 2 && s.size != 4 && s.size != 8) {
-        emitter_error(run, kEmitter, gen_text("unsupported size - %ld", long{s.size}));
+        emitter_error(run, kMoveToRegEmitter, gen_text("unsupported size - %ld", long{s.size}));
         return false;
     }
     return true;
@@ -192,13 +187,13 @@ void gen_move_to_reg(CompileRun& run, OperandDesc* source, OperandDesc* destinat
     direct_kind_of_bit_data(s);
     if (s.space == operand_space::kBitData || s.space == operand_space::kSfr)
         s.space = operand_space::kDirectData;
-    if (!checks_pass(run, s, dest))
+    if (!move_checks_pass(run, s, dest))
         return;
     LoadTexts x{reg_name(dest.reg), reg_name(s.reg), operand_text(run, s)};
     switch (s.addrKind) {
     case ak::kCarry:
         if (dest.addrKind != ak::kCarry)
-            emitter_error(run, kEmitter, gen_text("unsupported result space for Carry - %d", dest.addrKind));
+            emitter_error(run, kMoveToRegEmitter, gen_text("unsupported result space for Carry - %d", dest.addrKind));
         break;
     case ak::kRegister:
         load_register(run, s, dest, x);

@@ -75,6 +75,12 @@ uint8_t const_byte(const OperandDesc& d) { return d.constValue[0]; }
 
 uint32_t const_word(const OperandDesc& d) { return static_cast<uint32_t>(const_bits(d)); }
 
+uint32_t const_word16(const OperandDesc& d, int i)
+{
+    auto at = static_cast<std::size_t>(2 * i);
+    return static_cast<uint32_t>(d.constValue[at]) | static_cast<uint32_t>(d.constValue[at + 1]) << 8;
+}
+
 float const_float(const OperandDesc& d)
 {
     uint32_t bits = const_word(d);
@@ -138,6 +144,10 @@ bool is_pointer_type(OperandType t) { return t >= ot::kNearPointer && t <= ot::k
 bool is_far_pointer_type(OperandType t) { return t == ot::kFarPointer || t == ot::kFarPointerNoSpace; }
 bool is_bitfield_type(OperandType t) { return t == ot::kSignedField || t == ot::kUnsignedField; }
 bool is_signed_type(OperandType t) { return t == ot::kSignedChar || t == ot::kInt || t == ot::kLong; }
+bool is_char_code(OperandType t) { return t == ot::kSignedChar || t == ot::kUnsignedChar; }
+bool is_long_code(OperandType t) { return t == ot::kLong || t == ot::kUnsignedLong; }
+bool is_frame_kind(AddrKind k) { return k == addr_kind::kLocal || k == addr_kind::kParameter; }
+bool is_standard_size(int32_t size) { return size == 1 || size == 2 || size == 4 || size == 8; }
 
 void operand_clear(OperandDesc& d)
 {
@@ -281,6 +291,11 @@ bool const_operand_int(int32_t& out, const OperandDesc& d)
     default:
         return false;
     }
+}
+
+OperandDesc* new_operand(CompileRun& run)
+{
+    return static_cast<OperandDesc*>(tracked_calloc(run, 1, sizeof(OperandDesc)));
 }
 
 void operand_free(CompileRun& run, OperandDesc* d)

@@ -97,6 +97,8 @@ struct OperandDesc {
 // The constant's parts as the type reads them.
 uint8_t const_byte(const OperandDesc& d);
 uint32_t const_word(const OperandDesc& d);
+// The 16-bit word i of a constant, word 0 the least significant.
+uint32_t const_word16(const OperandDesc& d, int i);
 float const_float(const OperandDesc& d);
 double const_double(const OperandDesc& d);
 void set_const_byte(OperandDesc& d, uint8_t value);
@@ -123,6 +125,12 @@ bool is_pointer_type(OperandType t);
 bool is_far_pointer_type(OperandType t);
 bool is_bitfield_type(OperandType t);
 bool is_signed_type(OperandType t);      // signed char, int, long
+bool is_char_code(OperandType t);        // signed or unsigned char
+bool is_long_code(OperandType t);        // signed or unsigned long
+// A local or a parameter: a place in the frame.
+bool is_frame_kind(AddrKind k);
+// 1, 2, 4 or 8 bytes: a size that a move or an operation takes whole.
+bool is_standard_size(int32_t size);
 // The signed and unsigned int, or the signed and unsigned long, in any pairing: a conversion
 // between them keeps every bit.
 bool same_width_integers(OperandType a, OperandType b);
@@ -145,6 +153,8 @@ void operand_set_const_value(CompileRun& run, OperandDesc& d, double value);
 // An integer constant's value; false (and out 0) for anything else and for a bit constant 0.
 bool const_operand_int(int32_t& out, const OperandDesc& d);
 
+// A new heap descriptor, all zero, for the builders to fill.
+OperandDesc* new_operand(CompileRun& run);
 // Frees a heap descriptor made by the builders, with its name; null is ignored.
 void operand_free(CompileRun& run, OperandDesc* d);
 // Forgets the name of an operand that no longer refers to its named object (not freed here).

@@ -44,6 +44,8 @@ OperandType bitfield_value_type(const CompileRun& run, const OperandDesc& d);
 // integral promotions; any other code as it is. The one rule of a field's value, which the
 // typing of expressions takes too.
 OperandType field_value_code(bool ansi_promotion, OperandType code, int width);
+// The bits of an int, and of the unit a bit field lies in.
+inline constexpr int kIntBits = 16;
 // A bit field (or a pointer to one) retyped to its 16-bit unit; no code.
 OperandDesc bitfield_base_operand(OperandDesc d);
 // Moves the stack pointer by `n` bytes (positive: releases them) and the push depth with it.

@@ -12,16 +12,7 @@ namespace {
 
 constexpr int kQuadWords = 4;
 
-std::string register_list(uint32_t mask)
-{
-    std::string list;
-    for (int k = 0; k < kQuadWords; ++k)
-        if (mask & (1u << k))
-            list += (list.empty() ? "r" : ",r") + std::to_string(k);
-    return list;
-}
-
-long saved_bytes(uint32_t mask)
+long quad_saved_bytes(uint32_t mask)
 {
     long bytes = 0;
     for (int k = 0; k < kQuadWords; ++k)
@@ -41,8 +32,8 @@ QuadGuard live_words(const CompileRun& run)
 
 void save_words(CompileRun& run, QuadGuard& guard)
 {
-    asm_printf(run, "\tPUSH\t%s\n", register_list(guard.saved).c_str());
-    run.codegen.push_depth += saved_bytes(guard.saved);
+    asm_printf(run, "\tPUSH\t%s\n", word_register_list(guard.saved).c_str());
+    run.codegen.push_depth += quad_saved_bytes(guard.saved);
     guard.outer_floor = run.codegen.spill_floor;
     run.codegen.spill_floor = run.codegen.held.size();
 }
@@ -92,12 +83,12 @@ OperandDesc quad_give_back(CompileRun& run, const QuadGuard& guard, const Operan
 {
     if (guard.saved == 0)
         return result;
-    long above = saved_bytes(guard.saved);
+    long above = quad_saved_bytes(guard.saved);
     RegisterNames g = reg_name(reg::kR0R3);
     for (int i = 0; i < kQuadWords; ++i)
         asm_printf(run, "\tMOV\t[r7+%ld],%s\n", above + guard.above_result + 2 * i,
                    g[static_cast<std::size_t>(i)].c_str());
-    asm_printf(run, "\tPOP\t%s\n", register_list(guard.saved).c_str());
+    asm_printf(run, "\tPOP\t%s\n", word_register_list(guard.saved).c_str());
     run.codegen.push_depth -= above;
     if (guard.above_result != 0)
         gen_stack_adjust(run, guard.above_result);

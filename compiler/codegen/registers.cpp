@@ -74,6 +74,27 @@ RegisterNames reg_name(RegisterNumber r)
     return names;
 }
 
+std::string reg_text(RegisterNumber r) { return reg_name(r)[0]; }
+
+std::string word_register_list(uint32_t mask)
+{
+    std::string list;
+    for (int k = 0; k < 8; ++k)
+        if (mask & (1u << k))
+            list += ",r" + std::to_string(k);
+    return list.empty() ? list : list.substr(1);
+}
+
+RegisterNumber result_register(int32_t size)
+{
+    switch (size) {
+    case 1: return reg::kR0L;
+    case 4: return reg::kR0R1;
+    case 8: return reg::kR0R3;
+    default: return reg::kR0;
+    }
+}
+
 RegisterNumber reg_low_byte(RegisterNumber r)
 {
     if (is_byte_reg(r))

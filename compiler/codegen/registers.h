@@ -59,6 +59,12 @@ bool is_pair_low_word(RegisterNumber r);
 // The register's texts, one per word it spans ("r4", "r5"; "r0l"); unused slots read "ERR".
 using RegisterNames = std::array<std::string, 4>;
 RegisterNames reg_name(RegisterNumber r);
+// The text of the register's first word ("r4"; "r0l" for a byte).
+std::string reg_text(RegisterNumber r);
+// "r2,r3" of the word registers in `mask` (bit k: Rk), as PUSH and POP list them.
+std::string word_register_list(uint32_t mask);
+// The result registers that take a value of `size` bytes: R0L, R0, R0:R1 or R0-R3.
+RegisterNumber result_register(int32_t size);
 
 // Relations between the widths; 0 where a register has none.
 RegisterNumber reg_low_byte(RegisterNumber r);

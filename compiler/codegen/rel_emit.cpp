@@ -15,28 +15,28 @@ namespace {
 namespace ot = operand_type;
 namespace ak = addr_kind;
 
-bool fail(CompileRun& run, const std::string& text)
+bool relation_fails(CompileRun& run, const std::string& text)
 {
     emitter_error(run, kRelEmitter, text);
     return false;
 }
 
-bool checks_pass(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right)
+bool relation_checks_pass(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right)
 {
     if (left.size != right.size)
-        return fail(run, gen_text("operands size difference - %ld,%ld", long{left.size}, long{right.size}));
+        return relation_fails(run, gen_text("operands size difference - %ld,%ld", long{left.size}, long{right.size}));
     if (!is_arith_type(right.typeCode))
-        return fail(run, gen_text("unsupported right type - %d", right.typeCode));
+        return relation_fails(run, gen_text("unsupported right type - %d", right.typeCode));
     if (!is_arith_type(left.typeCode))
-        return fail(run, gen_text("unsupported left type - %d", left.typeCode));
+        return relation_fails(run, gen_text("unsupported left type - %d", left.typeCode));
     if (left.typeCode == ot::kBit && right.addrKind != ak::kNoOperand)
-        return fail(run, gen_text("unsupported bit right exp - %d", right.typeCode));
+        return relation_fails(run, gen_text("unsupported bit right exp - %d", right.typeCode));
     if (left.typeCode == ot::kBit && !is_equality_op(relation))
-        return fail(run, gen_text("unsupported bit op - %d", relation));
+        return relation_fails(run, gen_text("unsupported bit op - %d", relation));
     if (left.typeCode != right.typeCode)
-        return fail(run, gen_text("operands type difference - %d,%d", left.typeCode, right.typeCode));
+        return relation_fails(run, gen_text("operands type difference - %d,%d", left.typeCode, right.typeCode));
     if (left.size != 1 && left.size != 2 && left.size != 4 && left.size != 8)
-        return fail(run, gen_text("unsupported operand size - %ld", long{left.size}));
+        return relation_fails(run, gen_text("unsupported operand size - %ld", long{left.size}));
     return true;
 }
 
@@ -122,7 +122,7 @@ void gen_rel(CompileRun& run, int32_t relation, OperandDesc* left, OperandDesc* 
     OperandDesc& r = *right;
     direct_kind_of_bit_data(l);
     direct_kind_of_bit_data(r);
-    if (!checks_pass(run, relation, l, r))
+    if (!relation_checks_pass(run, relation, l, r))
         return;
     if (l.addrKind == ak::kConstant && r.addrKind == ak::kConstant) {
         constant_pair(run, relation, l, r, label);

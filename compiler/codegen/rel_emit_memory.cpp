@@ -51,7 +51,7 @@ void rel_stack_symbol_message(CompileRun& run) { emitter_error(run, kRelEmitter,
 
 namespace {
 
-void one_word(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
+void compare_one_word(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
               const std::string& label)
 {
     MemoryPlace place = memory_place(run, left);
@@ -68,7 +68,7 @@ void one_word(CompileRun& run, GenOp relation, const OperandDesc& left, const Op
     rel_branch(run, relation, relation_letter(left), label);
 }
 
-void two_words(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
+void compare_two_words(CompileRun& run, GenOp relation, const OperandDesc& left, const OperandDesc& right,
                const std::string& label)
 {
     MemoryPlace place = memory_place(run, left);
@@ -98,9 +98,9 @@ void rel_memory_forms(CompileRun& run, GenOp relation, const OperandDesc& left, 
 {
     switch (left.typeCode) {
     case ot::kSignedChar: case ot::kUnsignedChar: case ot::kInt: case ot::kUnsignedInt:
-        one_word(run, relation, left, right, label);
+        compare_one_word(run, relation, left, right, label);
         break;
-    case ot::kLong: case ot::kUnsignedLong: two_words(run, relation, left, right, label); break;
+    case ot::kLong: case ot::kUnsignedLong: compare_two_words(run, relation, left, right, label); break;
     default: break;
     }
 }

@@ -22,7 +22,6 @@ namespace ak = addr_kind;
 
 constexpr RegisterNumber kFloatLeft = 202;    // r2:r3
 constexpr RegisterNumber kFloatRight = 201;   // r0:r1
-constexpr long kDoubleBytes = 8;
 
 OperandDesc placed(const OperandDesc& d, RegisterNumber r)
 {
@@ -33,8 +32,6 @@ OperandDesc placed(const OperandDesc& d, RegisterNumber r)
     in.frameOffset = 0;
     return in;
 }
-
-bool in_register(const OperandDesc& d, RegisterNumber r) { return d.addrKind == ak::kRegister && d.reg == r; }
 
 void load(CompileRun& run, const OperandDesc& d, RegisterNumber r)
 {
@@ -143,7 +140,7 @@ void rel_double(CompileRun& run, GenOp relation, const OperandDesc& left, const 
         stacked += kDoubleBytes;
     }
     RoutineSaves saves = save_live_words(run, {reg_of(l)});
-    if (!in_register(l, reg::kR0R3))
+    if (!is_reg_operand(l, reg::kR0R3))
         load(run, l, reg::kR0R3);
     bool source_left_in_group = !exchanged;
     bool pushed = false;

@@ -21,7 +21,6 @@ namespace {
 namespace ak = addr_kind;
 
 constexpr int32_t kTemporaryOffset = 8;
-constexpr long kDoubleBytes = 8;
 
 enum class Step {
     kLoadLeft,       // the left operand into the result registers
@@ -125,7 +124,7 @@ void move_to_frame(OperandDesc& d, int32_t offset)
 }
 
 // The operand was stored into the temporary: it is read there.
-void on_stack(OperandDesc& d, const OperandDesc& temporary)
+void place_in_temporary(OperandDesc& d, const OperandDesc& temporary)
 {
     d.addrKind = ak::kLocal;
     d.frameOffset = temporary.frameOffset;
@@ -148,8 +147,8 @@ void run_step(CompileRun& run, const MathStep& s, DoubleOperands& o, Step step)
     case S::kStoreRight: gen_move_to_mem(run, &o.r, &o.x); break;
     case S::kLeftAt8: move_to_frame(o.l, kTemporaryOffset); break;
     case S::kRightAt8: move_to_frame(o.r, kTemporaryOffset); break;
-    case S::kLeftOnStack: on_stack(o.l, o.x); break;
-    case S::kRightOnStack: on_stack(o.r, o.x); break;
+    case S::kLeftOnStack: place_in_temporary(o.l, o.x); break;
+    case S::kRightOnStack: place_in_temporary(o.r, o.x); break;
     case S::kAddressLeft: gen_address(run, &o.l, &o.x); break;
     case S::kAddressRight: gen_address(run, &o.r, &o.x); break;
     case S::kReversed: call_routine(run, s.op, true); break;

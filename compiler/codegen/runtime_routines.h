@@ -14,6 +14,8 @@ struct CompileRun;
 inline constexpr std::size_t kMaxUsedRoutines = 100;
 // The name given for an operation that has no routine.
 inline constexpr const char* kNoRoutine = "!LibOpERR!";
+// The bytes of a double, which the double routines take on the stack.
+inline constexpr long kDoubleBytes = 8;
 
 // True when `name` is in `list` (compared exactly) or has been appended; false when the list
 // already holds `capacity` names.

@@ -10,7 +10,7 @@ namespace {
 
 namespace ak = addr_kind;
 
-void store_data(CompileRun& run, const StoreSite& x)
+void address_to_data(CompileRun& run, const StoreSite& x)
 {
     RegisterNumber selected = open_es_bracket(run, x);
     const char* p = x.pointer.c_str();
@@ -29,7 +29,7 @@ void store_data(CompileRun& run, const StoreSite& x)
     close_es_bracket(run, selected);
 }
 
-void store_direct(CompileRun& run, const StoreSite& x)
+void address_to_direct(CompileRun& run, const StoreSite& x)
 {
     const char* u = x.dest_text.c_str();
     const char* t = x.source_text.c_str();
@@ -42,7 +42,7 @@ void store_direct(CompileRun& run, const StoreSite& x)
         asm_printf(run, "\tMOV.w\t%s+2,# SEG %s\n", u, t);
 }
 
-void store_frame(CompileRun& run, const StoreSite& x)
+void address_to_frame(CompileRun& run, const StoreSite& x)
 {
     const char* p = x.pointer.c_str();
     const char* u = x.dest_text.c_str();
@@ -65,10 +65,10 @@ void store_address(CompileRun& run, const StoreSite& x)
         return;
     }
     switch (x.kind) {
-    case ak::kData: store_data(run, x); break;
-    case ak::kDirectData: store_direct(run, x); break;
+    case ak::kData: address_to_data(run, x); break;
+    case ak::kDirectData: address_to_direct(run, x); break;
     case ak::kXdata: store_through_register(run, x.source, &x.dest); break;
-    case ak::kLocal: case ak::kParameter: store_frame(run, x); break;
+    case ak::kLocal: case ak::kParameter: address_to_frame(run, x); break;
     default: emitter_error(run, kStoreEmitter, gen_text("unsupported space - %d", x.kind)); break;
     }
 }

@@ -13,7 +13,7 @@ namespace ak = addr_kind;
 
 // MOVS where the value fits its 4-bit signed immediate, else MOV with the unsigned form.
 // `size` is the suffix (".b", ".w" or none), `place` the operand written before the value.
-void move_immediate(CompileRun& run, const char* size, const std::string& place, long value, bool is_signed,
+void store_immediate(CompileRun& run, const char* size, const std::string& place, long value, bool is_signed,
                     uint32_t as_unsigned)
 {
     bool short_form = is_signed ? value >= -8 && value <= 7 : value <= 7;
@@ -25,7 +25,7 @@ void move_immediate(CompileRun& run, const char* size, const std::string& place,
 
 void move_word(CompileRun& run, const char* size, const std::string& place, uint32_t word)
 {
-    move_immediate(run, size, place, static_cast<long>(word), false, word);
+    store_immediate(run, size, place, static_cast<long>(word), false, word);
 }
 
 int words_of_type(OperandType t)
@@ -48,7 +48,7 @@ void store_single(CompileRun& run, const OperandDesc& s, const std::string& plac
     switch (s.typeCode) {
     case ot::kSignedChar: {
         auto v = static_cast<int8_t>(const_byte(s));
-        move_immediate(run, ".b", place, v, true, static_cast<uint8_t>(v));
+        store_immediate(run, ".b", place, v, true, static_cast<uint8_t>(v));
         break;
     }
     case ot::kUnsignedChar:
@@ -56,18 +56,18 @@ void store_single(CompileRun& run, const OperandDesc& s, const std::string& plac
         break;
     case ot::kInt: {
         auto v = static_cast<int32_t>(const_word(s));
-        move_immediate(run, ".w", place, v, true, const_word(s) & 0xFFFF);
+        store_immediate(run, ".w", place, v, true, const_word(s) & 0xFFFF);
         break;
     }
     default:
-        move_immediate(run, ".w", place, static_cast<long>(const_word(s)), false, const_word(s) & 0xFFFF);
+        store_immediate(run, ".w", place, static_cast<long>(const_word(s)), false, const_word(s) & 0xFFFF);
         break;
     }
 }
 
 // Through r6 the words post-increment the pointer but the last; a caller's pointer register
 // is written at offsets and keeps its value.
-void store_data(CompileRun& run, const StoreSite& x, int words)
+void constant_to_data(CompileRun& run, const StoreSite& x, int words)
 {
     RegisterNumber selected = open_es_bracket(run, x);
     if (words == 1) {
@@ -82,7 +82,7 @@ void store_data(CompileRun& run, const StoreSite& x, int words)
     close_es_bracket(run, selected);
 }
 
-void store_direct(CompileRun& run, const StoreSite& x, int words)
+void constant_to_direct(CompileRun& run, const StoreSite& x, int words)
 {
     if (words == 1) {
         store_single(run, x.source, x.dest_text);
@@ -93,7 +93,7 @@ void store_direct(CompileRun& run, const StoreSite& x, int words)
 }
 
 // Frame places take the long form; two words low word first, four from the highest down.
-void store_frame(CompileRun& run, const StoreSite& x)
+void constant_to_frame(CompileRun& run, const StoreSite& x)
 {
     static const char* const kForms[] = {"\tMOV.w\t[%s+%s],#%u\n", "\tMOV.w\t[%s+%s+2],#%u\n",
                                          "\tMOV.w\t[%s+%s+4],#%u\n", "\tMOV.w\t[%s+%s+6],#%u\n"};
@@ -150,17 +150,17 @@ void store_constant(CompileRun& run, const StoreSite& x)
         break;
     case ak::kData:
         if (storable_type(run, x.source))
-            store_data(run, x, words_of_type(x.source.typeCode));
+            constant_to_data(run, x, words_of_type(x.source.typeCode));
         break;
     case ak::kDirectData:
         if (storable_type(run, x.source))
-            store_direct(run, x, words_of_type(x.source.typeCode));
+            constant_to_direct(run, x, words_of_type(x.source.typeCode));
         break;
     case ak::kXdata:
         store_through_register(run, x.source, &x.dest);
         break;
     case ak::kLocal: case ak::kParameter:
-        store_frame(run, x);
+        constant_to_frame(run, x);
         break;
     case ak::kRegister:
         store_double_home(run, x);

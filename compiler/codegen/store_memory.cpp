@@ -11,8 +11,6 @@ namespace {
 
 namespace ak = addr_kind;
 
-bool is_frame_kind(AddrKind k) { return k == ak::kLocal || k == ak::kParameter; }
-
 // The kinds a register load can read.
 bool is_loadable(AddrKind k)
 {

@@ -12,7 +12,7 @@ namespace ak = addr_kind;
 
 // Through r6 the pointer steps over the words; a caller's pointer register is read at offsets
 // and keeps its value.
-void store_data(CompileRun& run, const StoreSite& x)
+void register_to_data(CompileRun& run, const StoreSite& x)
 {
     static const char* const kOffsets[] = {"\tMOV\t[%s],%s\n", "\tMOV\t[%s+2],%s\n", "\tMOV\t[%s+4],%s\n",
                                            "\tMOV\t[%s+6],%s\n"};
@@ -32,7 +32,7 @@ void store_data(CompileRun& run, const StoreSite& x)
     close_es_bracket(run, selected);
 }
 
-void store_direct(CompileRun& run, const StoreSite& x)
+void register_to_direct(CompileRun& run, const StoreSite& x)
 {
     static const char* const kForms[] = {"\tMOV\t%s,%s\n", "\tMOV\t%s+2,%s\n", "\tMOV\t%s+4,%s\n", "\tMOV\t%s+6,%s\n"};
     for (int i = 0; i < value_words(x.size); ++i)
@@ -59,7 +59,7 @@ void store_xdata(CompileRun& run, const StoreSite& x)
 }
 
 // Frame places and a double's home: the highest word first, each at its own offset.
-void store_frame(CompileRun& run, const StoreSite& x)
+void register_to_frame(CompileRun& run, const StoreSite& x)
 {
     static const char* const kForms[] = {"\tMOV\t[%s+%s],%s\n", "\tMOV\t[%s+%s+2],%s\n", "\tMOV\t[%s+%s+4],%s\n",
                                          "\tMOV\t[%s+%s+6],%s\n"};
@@ -97,14 +97,14 @@ void store_from_register(CompileRun& run, const StoreSite& x)
     }
     switch (x.kind) {
     case ak::kBitVariable: asm_printf(run, "\tMOV\t%s,C\n", x.dest_text.c_str()); break;
-    case ak::kData: store_data(run, x); break;
-    case ak::kDirectData: store_direct(run, x); break;
+    case ak::kData: register_to_data(run, x); break;
+    case ak::kDirectData: register_to_direct(run, x); break;
     case ak::kXdata: store_xdata(run, x); break;
-    case ak::kLocal: case ak::kParameter: store_frame(run, x); break;
+    case ak::kLocal: case ak::kParameter: register_to_frame(run, x); break;
     case ak::kRegister:
         // A register destination is a double's registers with their home on the stack.
         if (x.dest.typeCode == operand_type::kDouble)
-            store_frame(run, x);
+            register_to_frame(run, x);
         else
             emitter_error(run, kStoreEmitter, gen_text("unsupported result space - %d", x.kind));
         break;

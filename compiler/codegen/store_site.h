@@ -28,8 +28,6 @@ struct StoreSite {
 
 inline constexpr const char* kStoreEmitter = "gen_move_to_mem";
 
-// The 16-bit word i of a constant, word 0 the least significant.
-uint32_t const_word16(const OperandDesc& d, int i);
 // "[r7]" for the stack top, "[r7+T]" for a frame place, each with a word offset when it is not 0.
 std::string stack_slot(const std::string& text, int offset);
 

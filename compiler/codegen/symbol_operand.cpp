@@ -17,11 +17,6 @@ namespace ot = operand_type;
 
 constexpr std::size_t kNameCut = 254;
 
-OperandDesc* new_operand(CompileRun& run)
-{
-    return static_cast<OperandDesc*>(tracked_calloc(run, 1, sizeof(OperandDesc)));
-}
-
 std::string cut_name(const char* name)
 {
     return std::string(name).substr(0, kNameCut);

@@ -8,8 +8,6 @@ namespace {
 
 namespace ot = operand_type;
 
-constexpr int kIntBits = 16;
-
 bool either(const OperandDesc& l, const OperandDesc& r, OperandType t) { return l.typeCode == t || r.typeCode == t; }
 
 bool is_small_int_constant(const OperandDesc& d)
@@ -114,8 +112,6 @@ OperandDesc shrink_constant_always(OperandDesc d)
 
 namespace {
 
-bool is_char_type(OperandType t) { return t == ot::kSignedChar || t == ot::kUnsignedChar; }
-
 // The value of a char or int constant as C reads it; false for other operands.
 bool small_constant_value(const OperandDesc& d, int32_t& value)
 {
@@ -136,7 +132,7 @@ bool small_constant_value(const OperandDesc& d, int32_t& value)
 void narrow_against(OperandDesc& constant, const OperandDesc& other)
 {
     int32_t value = 0;
-    if (other.addrKind == addr_kind::kConstant || !is_char_type(other.typeCode) ||
+    if (other.addrKind == addr_kind::kConstant || !is_char_code(other.typeCode) ||
         !small_constant_value(constant, value))
         return;
     bool is_signed = other.typeCode == ot::kSignedChar;
@@ -157,7 +153,7 @@ void narrow_compared_constants(OperandDesc& left, OperandDesc& right)
 
 void promote_mixed_chars(CompileRun& run, OperandDesc& left, OperandDesc& right)
 {
-    if (!is_char_type(left.typeCode) || !is_char_type(right.typeCode) || left.typeCode == right.typeCode)
+    if (!is_char_code(left.typeCode) || !is_char_code(right.typeCode) || left.typeCode == right.typeCode)
         return;
     left = promote_char_operand(run, left);
     right = promote_char_operand(run, right);

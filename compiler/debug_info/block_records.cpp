@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kDebugInformation = 1u << 1;   // objectFlags
 constexpr int kSmallCodeModel = 2;
 
 std::string_view name_of(const char* name)
@@ -91,8 +90,8 @@ void write_block_types(CompileRun& run, const LocalScope& locals, int level)
 
 bool debug_blocks_wanted(const CompileRun& run)
 {
-    return (run.params.objectFlags & kDebugInformation) && run.report.errors() == 0 && !via_assembler(run) &&
-           run.files.has_debug_side();
+    return (run.params.objectFlags & object_flags::kDebugInformation) && run.report.errors() == 0 &&
+           !via_assembler(run) && run.files.has_debug_side();
 }
 
 void dbg_write_function(CompileRun& run, long frame_base)

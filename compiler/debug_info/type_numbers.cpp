@@ -12,7 +12,6 @@
 namespace {
 
 constexpr uint8_t kPointerEntryFixed = 5;
-constexpr uint8_t kIndexEntryFixed = 2;
 constexpr uint8_t kTypeItemFixed = 6;
 // The bytes after the length byte up to the name: the fixed part length, the fixed part and
 // the member count.
@@ -30,7 +29,7 @@ int new_type_number(CompileRun& run)
 
 // A far pointer takes four bytes. The distance is weighed as the declaration's size was,
 // but without its warning, which the declaration has already given.
-unsigned pointer_size(CompileRun& run, const TypeAttr& attr)
+unsigned pointer_type_size(CompileRun& run, const TypeAttr& attr)
 {
     int given = pointee_distance(run, attr);
     int data_model = run.params.genDataModel;
@@ -43,7 +42,7 @@ int pointer_type(CompileRun& run, int dist, int mem_space, BaseTypeRec* base, De
     int number = new_type_number(run);
     int target = dbg_type_index(run, dist, mem_space, base, node->next, false);
     TypeAttr attr{mem_space, 0, dist, 0, type_class::kPointer, base, node};
-    unsigned size = pointer_size(run, attr);
+    unsigned size = pointer_type_size(run, attr);
     std::vector<uint8_t> entry;
     ByteAppender(entry).u8(kPointerEntryFixed).u8(dbg_symbol_space(run, pointee_space(run, attr)))
         .u8(size).u8(0).u16(static_cast<unsigned>(target));

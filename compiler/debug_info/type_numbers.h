@@ -53,6 +53,9 @@ inline constexpr uint8_t kTypedef = 7;
 inline constexpr uint8_t kBitField = 8;
 }  // namespace type_def_kind
 
+// The fixed part of an entry that holds one type number: the number's two bytes.
+inline constexpr uint8_t kIndexEntryFixed = 2;
+
 int dbg_basic_type_index(const BasicTypeRec* basic);
 // The number of a declared type, writing the pointer and array records its derivation needs.
 int dbg_type_index(CompileRun& run, int distance, int mem_space, BaseTypeRec* base,

@@ -21,10 +21,9 @@ namespace {
 constexpr std::size_t kNameLimit = 255;
 constexpr std::size_t kMemberNamesLimit = 3700;
 constexpr uint8_t kMemberEntryFixed = 4;
-constexpr uint8_t kIndexEntryFixed = 2;
 constexpr uint8_t kEnumEntryFixed = 2;
 
-std::string_view name_of(const char* name)
+std::string_view limited_name(const char* name)
 {
     return name ? std::string_view(name).substr(0, kNameLimit) : std::string_view();
 }
@@ -55,7 +54,7 @@ std::vector<uint8_t> bit_field_item(CompileRun& run, MemberRec& m, int number)
     auto* basic = m.baseType ? static_cast<const BasicTypeRec*>(m.baseType->detail) : nullptr;
     ByteAppender(entry).u8(kMemberEntryFixed).u16(static_cast<unsigned>(dbg_basic_type_index(basic)))
         .u8(static_cast<unsigned>(m.bitOffset)).u8(static_cast<unsigned>(m.bitWidth));
-    std::string_view name = name_of(m.name);
+    std::string_view name = limited_name(m.name);
     if (!name.empty() && name.front() == '0')
         name = {};
     return encode_type_item({number, as_u16(size), type_def_kind::kBitField, 1, name}, entry);
@@ -77,8 +76,8 @@ int dbg_struct_record(CompileRun& run, TagInfo& tag, bool is_union)
     std::size_t entries_size = 0;
     unsigned count = 0;
     for (const MemberRec* m = tag.members; m; m = m->next, ++count)
-        entries_size += 1 + kMemberEntryFixed + 1 + name_of(m->name).size();
-    if (!item_fits(run, names, type_item_size(name_of(tag.name).size(), entries_size)))
+        entries_size += 1 + kMemberEntryFixed + 1 + limited_name(m->name).size();
+    if (!item_fits(run, names, type_item_size(limited_name(tag.name).size(), entries_size)))
         return debug_type::kOverflowedAggregate;
     std::vector<int> numbers;
     for (MemberRec* m = tag.members; m; m = m->next)
@@ -102,10 +101,10 @@ int dbg_struct_record(CompileRun& run, TagInfo& tag, bool is_union)
     i = 0;
     for (const MemberRec* m = tag.members; m; m = m->next, ++i) {
         long offset = is_union ? 0 : m->endOffset - m->size;
-        out.u8(kMemberEntryFixed).u16(static_cast<unsigned>(numbers[i])).u16(as_u16(offset)).name(name_of(m->name));
+        out.u8(kMemberEntryFixed).u16(static_cast<unsigned>(numbers[i])).u16(as_u16(offset)).name(limited_name(m->name));
     }
     uint8_t kind = is_union ? type_def_kind::kUnion : type_def_kind::kStruct;
-    dbg_begin_type_item(run, encode_type_item({tag.id, as_u16(tag.size), kind, count, name_of(tag.name)}, entries));
+    dbg_begin_type_item(run, encode_type_item({tag.id, as_u16(tag.size), kind, count, limited_name(tag.name)}, entries));
     return tag.id;
 }
 
@@ -118,12 +117,13 @@ int dbg_enum_record(CompileRun& run, EnumInfo& info)
     out.u8(kEnumEntryFixed);
     for (const EnumConst* c = info.constants; c; c = c->next, ++count) {
         names += c->name ? std::strlen(c->name) : 0;
-        out.u16(as_u16(c->value)).name(name_of(c->name));
+        out.u16(as_u16(c->value)).name(limited_name(c->name));
     }
-    if (!item_fits(run, names, type_item_size(name_of(info.name).size(), entries.size())))
+    if (!item_fits(run, names, type_item_size(limited_name(info.name).size(), entries.size())))
         return debug_type::kOverflowedAggregate;
     auto size = static_cast<unsigned>(enumeration_size(run, &info));
-    dbg_begin_type_item(run, encode_type_item({info.id, size, type_def_kind::kEnum, count, name_of(info.name)}, entries));
+    dbg_begin_type_item(run,
+                        encode_type_item({info.id, size, type_def_kind::kEnum, count, limited_name(info.name)}, entries));
     return info.id;
 }
 
@@ -150,7 +150,7 @@ int dbg_typedef_record(CompileRun& run, TypeNameEntry& entry)
     std::vector<uint8_t> body;
     ByteAppender(body).u8(kIndexEntryFixed).u16(static_cast<unsigned>(named));
     dbg_begin_type_item(run, encode_type_item({entry.id, as_u16(entry.size), type_def_kind::kTypedef, 1,
-                                               name_of(entry.name)}, body));
+                                               limited_name(entry.name)}, body));
     return entry.id;
 }
 
@@ -179,15 +179,15 @@ int dbg_function_record(CompileRun& run, FunctionRec& f)
     int returned = dbg_type_index(run, f.returnDistance, space::kNone, f.returnBase, f.returnDerivation, false);
     std::vector<uint8_t> entries;
     ByteAppender out(entries);
-    out.u8(kIndexEntryFixed).u16(static_cast<unsigned>(returned)).name(name_of(f.name));
+    out.u8(kIndexEntryFixed).u16(static_cast<unsigned>(returned)).name(limited_name(f.name));
     unsigned count = 1;
     if (params) {
         parameter_numbers(run, *params);
         long i = 0;
         for (const SymbolRec* p = params->first; p && i < params->count; p = p->next, ++i, ++count)
-            out.u8(kIndexEntryFixed).u16(static_cast<unsigned>(params->argTable[i])).name(name_of(p->name));
+            out.u8(kIndexEntryFixed).u16(static_cast<unsigned>(params->argTable[i])).name(limited_name(p->name));
     }
-    std::string_view name = name_of(f.name);
+    std::string_view name = limited_name(f.name);
     if (!item_fits(run, 0, type_item_size(name.size(), entries.size())))
         return 0;
     dbg_begin_type_item(run, encode_type_item({number, 0, type_def_kind::kFunction, count, name}, entries));

@@ -7,6 +7,7 @@
 
 #include "declare/declaration_actions.h"
 #include "declare/declarators.h"
+#include "diagnostics/diagnostics.h"
 #include "model/record_freeing.h"
 #include "run.h"
 
@@ -149,4 +150,10 @@ BaseTypeRec* decl_new_base_type(CompileRun& run)
     BaseTypeRec* base = new_base(run);
     set_specifier_base(run, base);
     return base;
+}
+
+void declaration_internal_stop(CompileRun& run, long place)
+{
+    report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal, MessageArgs::place(place));
+    abort_compile(run);
 }

@@ -29,3 +29,6 @@ void decl_reset(CompileRun& run);
 void decl_reset_specifiers(CompileRun& run);
 // Gives the current set a fresh, zeroed base type (the next member declaration's).
 BaseTypeRec* decl_new_base_type(CompileRun& run);
+
+// Internal error 607 of the declarations at check `place`; the compile stops.
+[[noreturn]] void declaration_internal_stop(CompileRun& run, long place);

@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr long kPlaceNoContext = 71;
+constexpr long kPlaceDeclaratorNoContext = 71;
 constexpr long kPlacePointerSpace = 72;
 constexpr long kPlacePointerDistance = 73;
 constexpr long kPlacePointerQualifier = 74;
 
-void internal_error(CompileRun& run, long place)
+void declaration_internal(CompileRun& run, long place)
 {
     report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
                       MessageArgs::place(place));
@@ -57,18 +57,6 @@ void remember_name(CompileRun& run, DeclContext& c)
     c.name[0] = '\0';
 }
 
-DerivNode* reversed(DerivNode* head)
-{
-    DerivNode* done = nullptr;
-    while (head) {
-        DerivNode* next = head->next;
-        head->next = done;
-        done = head;
-        head = next;
-    }
-    return done;
-}
-
 DerivNode* tail_of(DerivNode* head)
 {
     while (head && head->next)
@@ -104,13 +92,13 @@ void declarator_finish(CompileRun& run)
 {
     DeclContext* c = run.declare.decl_context;
     if (!c) {
-        internal_error(run, kPlaceNoContext);
+        declaration_internal(run, kPlaceDeclaratorNoContext);
         return;
     }
     if (c->functionModel == 0)
         c->functionModel = 2;
     if (c->pointerHead) {
-        DerivNode* pointers = reversed(c->pointerHead);
+        DerivNode* pointers = reversed_chain(c->pointerHead);
         if (c->arrayFnTail)
             c->arrayFnTail->next = pointers;
         else
@@ -147,7 +135,7 @@ DerivNode* deriv_append(CompileRun& run)
 {
     DeclContext* c = run.declare.decl_context;
     if (!c) {
-        internal_error(run, kPlaceNoContext);
+        declaration_internal(run, kPlaceDeclaratorNoContext);
         abort_compile(run);
     }
     auto* node = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
@@ -229,7 +217,7 @@ void pointer_apply_distance(CompileRun& run)
 void pointer_distance(CompileRun& run, long code)
 {
     if (code < distance::kNone || code > distance::kFar) {
-        internal_error(run, kPlacePointerDistance);
+        declaration_internal(run, kPlacePointerDistance);
         return;
     }
     DeclContext& c = current_context(run);
@@ -252,7 +240,7 @@ void pointer_memory_space(CompileRun& run, long code)
     } else if (code >= space::kDataDirect && code <= space::kDataBit) {
         node->memSpace = static_cast<int>(code);
     } else {
-        internal_error(run, kPlacePointerSpace);
+        declaration_internal(run, kPlacePointerSpace);
         abort_compile(run);
     }
 }
@@ -271,7 +259,7 @@ void pointer_qualifier(CompileRun& run, long code)
             report_diagnostic(run, msg::kTwiceTypeQualifier, DiagnosticKind::kError);
         node->volatileFlag = 2;
     } else {
-        internal_error(run, kPlacePointerQualifier);
+        declaration_internal(run, kPlacePointerQualifier);
         abort_compile(run);
     }
 }

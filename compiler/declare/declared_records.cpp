@@ -10,13 +10,6 @@
 
 namespace {
 
-const TypeNameEntry* typedef_entry(const BaseTypeRec* base)
-{
-    if (!base || base->kind != base_kind::kComplex || base->code != complex_code::kTypedefName)
-        return nullptr;
-    return static_cast<const TypeNameEntry*>(base->detail);
-}
-
 // Writes `memory_space` where the type keeps the space of the object it declares: a
 // pointer's first node, an array's first element node that is no array, else the record.
 void write_space(CompileRun& run, TypeAttr attr, int& record_space, int memory_space)

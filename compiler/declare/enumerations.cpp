@@ -57,7 +57,7 @@ TypeNameEntry* visible_tag(CompileRun& run, const char* name)
 // The tag an enumeration with a body declares; null when it is refused. A body declares the
 // enumeration in the current scope: a tag of an outer block, of whatever kind, is hidden by a
 // new one and keeps its constants. In a parameter list the scope is the list's.
-TypeNameEntry* tag_with_body(CompileRun& run, const char* name, EnumConst*& constants)
+TypeNameEntry* enum_tag_with_body(CompileRun& run, const char* name, EnumConst*& constants)
 {
     TypeNameEntry* found = visible_tag(run, name);
     bool outer = found && in_parameter_list(run) && !is_prototype_tag(run, found);
@@ -79,7 +79,7 @@ TypeNameEntry* tag_with_body(CompileRun& run, const char* name, EnumConst*& cons
     return found;
 }
 
-TypeNameEntry* tag_without_body(CompileRun& run, const char* name)
+TypeNameEntry* enum_tag_without_body(CompileRun& run, const char* name)
 {
     TypeNameEntry* found = visible_tag(run, name);
     if (found && found->kind == tag_kind::kEnum) {
@@ -94,7 +94,7 @@ TypeNameEntry* tag_without_body(CompileRun& run, const char* name)
 
 // Whether `name` is already taken in the scope an enumeration constant enters: in a
 // parameter list, by the enumerations of the list alone.
-bool name_taken(CompileRun& run, const EnumConst* list, const char* name)
+bool enum_constant_name_taken(CompileRun& run, const EnumConst* list, const char* name)
 {
     for (const EnumConst* c = list; c; c = c->next)
         if (same_name(c->name, name))
@@ -135,7 +135,7 @@ long decl_enum(CompileRun& run, int has_body, EnumConst* constants)
     }
     TypeNameEntry* tag = nullptr;
     if (has_body) {
-        tag = tag_with_body(run, name.c_str(), constants);
+        tag = enum_tag_with_body(run, name.c_str(), constants);
         if (tag && constants) {
             EnumInfo* info = enum_info(tag);
             free_enum_constants(run, info->constants);
@@ -145,7 +145,7 @@ long decl_enum(CompileRun& run, int has_body, EnumConst* constants)
     } else if (name.empty()) {
         free_enum_constants(run, constants);
     } else {
-        tag = tag_without_body(run, name.c_str());
+        tag = enum_tag_without_body(run, name.c_str());
     }
     if (!tag)
         return 0;
@@ -171,7 +171,7 @@ EnumConst* enum_constant_append(CompileRun& run, EnumConst* list, EnumConst* con
 {
     if (!constant)
         return list;
-    if (name_taken(run, list, constant->name))
+    if (enum_constant_name_taken(run, list, constant->name))
         report_diagnostic(run, msg::kEnumNameRepeated, DiagnosticKind::kError,
                           MessageArgs(constant->name));
     if (!constant->explicitValue) {

@@ -35,12 +35,6 @@ void out_of_range(CompileRun& run)
     report_diagnostic(run, msg::kAddressOutOfRange, DiagnosticKind::kError);
 }
 
-bool is_data_space(int memory_space)
-{
-    return memory_space == space::kDataDirect || memory_space == space::kData ||
-           memory_space == space::kDataBit;
-}
-
 void check_byte_object(CompileRun& run, int memory_space, long address)
 {
     long low16 = address & kLow16;

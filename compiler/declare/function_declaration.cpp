@@ -23,7 +23,6 @@ constexpr int kFirstBlockLevel = 2;   // the level of a function body's outermos
 constexpr long kPlaceCountWithoutParameters = 141;
 constexpr long kPlaceStorageClass = 142;
 constexpr long kPlaceReturnDerivation = 143;
-constexpr uint32_t kDebugInformation = 1u << 1;   // objectFlags
 
 namespace code {
 constexpr int kUnnamedParameter = 235;
@@ -38,12 +37,6 @@ constexpr int kInterruptReturn = 444;
 constexpr int kUserInterrupt = 545;
 constexpr int kStaticMain = 560;
 }  // namespace code
-
-[[noreturn]] void internal_stop(CompileRun& run, long place)
-{
-    report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal, MessageArgs::place(place));
-    abort_compile(run);
-}
 
 const TypeNameEntry* function_typedef(CompileRun& run)
 {
@@ -116,10 +109,10 @@ void check_parameters(CompileRun& run, FunctionRec& f, int kind)
     if (!list)
         return;
     if (list->count > 0 && !list->first)
-        internal_stop(run, kPlaceCountWithoutParameters);
+        declaration_internal_stop(run, kPlaceCountWithoutParameters);
     if (kind != function_kind::kDefinition || !list->first)
         return;
-    if (run.report.errors() == 0 && (run.params.objectFlags & kDebugInformation) && list->count > 0)
+    if (run.report.errors() == 0 && (run.params.objectFlags & object_flags::kDebugInformation) && list->count > 0)
         list->argTable = static_cast<long*>(tracked_calloc(run, static_cast<std::size_t>(list->count), sizeof(long)));
     for (const SymbolRec* p = list->first; p; p = p->next)
         if (!p->name) {
@@ -150,11 +143,11 @@ void check_storage_class(CompileRun& run, FunctionRec& f, int kind)
             f.storageClass = storage::kNone;
         break;
     default:
-        internal_stop(run, kPlaceStorageClass);
+        declaration_internal_stop(run, kPlaceStorageClass);
     }
 }
 
-TypeAttr return_type(const FunctionRec& f)
+TypeAttr declared_return_type(const FunctionRec& f)
 {
     TypeAttr attr{};
     attr.memSpace = f.memSpace;
@@ -166,7 +159,7 @@ TypeAttr return_type(const FunctionRec& f)
 
 void check_return_type(CompileRun& run, FunctionRec& f, int kind)
 {
-    TypeAttr attr = type_attr_resolve(return_type(f));
+    TypeAttr attr = type_attr_resolve(declared_return_type(f));
     // A returned value lies in no memory space; a space word on a returned pointer's target is
     // its type.
     int returned_in = declared_object_space(run, attr, false);
@@ -188,7 +181,7 @@ void check_return_type(CompileRun& run, FunctionRec& f, int kind)
             f.returnSize = 0;
             f.returnClass = type_class::kUnknown;
         } else {
-            internal_stop(run, kPlaceReturnDerivation);
+            declaration_internal_stop(run, kPlaceReturnDerivation);
         }
     }
     bool is_void = !attr.derivation && attr.baseType && attr.baseType->kind == base_kind::kBasic &&
@@ -321,7 +314,7 @@ int function_declaration(CompileRun& run, int kind)
     // A refused record is freed by the table: nothing of it may be touched afterwards.
     if (!insert_symbol(run, f, name_space::kFunction, f->level))
         return 1;
-    TypeAttr attr = return_type(*f);
+    TypeAttr attr = declared_return_type(*f);
     type_size(run, attr);
     f->returnClass = attr.typeClass;
     return 1;

@@ -17,12 +17,6 @@ constexpr long kPlaceBadForm = 132;
 constexpr int kMismatchedStyle = 283;
 constexpr int kIllegalVoidParameter = 284;
 
-[[noreturn]] void internal_stop(CompileRun& run, long place)
-{
-    report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal, MessageArgs::place(place));
-    abort_compile(run);
-}
-
 // Plain void, typedef names looked through.
 bool is_plain_void(const SymbolRec& p)
 {
@@ -72,7 +66,7 @@ ParamList* param_list_build(CompileRun& run, int form, int& prototype)
     DeclContext& c = current_context(run);
     if (!c.params) {
         if (form != 0 && form != 1)
-            internal_stop(run, kPlaceEmptyForm);
+            declaration_internal_stop(run, kPlaceEmptyForm);
         prototype = 0;
         return nullptr;
     }
@@ -85,7 +79,7 @@ ParamList* param_list_build(CompileRun& run, int form, int& prototype)
         list->style = 2;
         list->form = form;
     } else {
-        internal_stop(run, kPlaceBadForm);
+        declaration_internal_stop(run, kPlaceBadForm);
     }
     prototype = 2;
     Break stop = walk_parameters(*list);

@@ -13,8 +13,6 @@ constexpr int kDefaultUsed = 519;
 constexpr int kRedeclarationMismatch = 246;
 constexpr int kDefaultBankWarning = 0;
 constexpr int kDefaultPriorityWarning = 1;
-constexpr int kIdentifierList = 1;
-constexpr int kPrototypeList = 2;
 
 // Both set: they must agree; one set: the other takes it.
 bool merge_setting(int& a, int& b)
@@ -46,12 +44,12 @@ bool params_agree(CompileRun& run, const FunctionRec& newer, const FunctionRec& 
 
 bool has_prototype(const FunctionRec& f)
 {
-    return f.prototype == 1 || (f.params && f.params->style == kPrototypeList);
+    return f.prototype == 1 || (f.params && f.params->style == param_list::kPrototypeList);
 }
 
 bool has_identifier_list(const FunctionRec& f)
 {
-    return f.params && f.params->style == kIdentifierList;
+    return f.params && f.params->style == param_list::kIdentifierList;
 }
 
 // A definition with an identifier list gives no prototype, but a declaration of the function

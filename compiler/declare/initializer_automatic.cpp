@@ -26,7 +26,7 @@ namespace ot = operand_type;
 constexpr long kPlaceNoOperand = 12411;
 constexpr long kPlaceClass = 12412;
 
-void internal(CompileRun& run, long place)
+void storage_internal(CompileRun& run, long place)
 {
     report_diagnostic(run, msg::kStorageInternal, DiagnosticKind::kInternal, MessageArgs::place(place));
 }
@@ -40,7 +40,7 @@ void scalar_init(CompileRun& run, const SymbolRec& sym, const OperandDesc& varia
     }
     ExprNode* value = init->expr;
     if (!value || !value->operand) {
-        internal(run, kPlaceNoOperand);
+        storage_internal(run, kPlaceNoOperand);
         return;
     }
     release_item_value(run, *value->operand);
@@ -198,7 +198,7 @@ void automatic_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)
             aggregate_init(run, sym, *variable, type, init);
         break;
     default:
-        internal(run, kPlaceClass);
+        storage_internal(run, kPlaceClass);
     }
     if (run.initializers.incomplete)
         sym.initialized = 2;

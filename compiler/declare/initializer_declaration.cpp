@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr long kAreaLimit = 65537;
-
 // The first dimension an initializer gives; 0 when it gives none. A char array (a wchar_t array)
 // initialized by a string (a wide string), braced or not, holds its characters and the
 // terminator.
@@ -107,14 +105,14 @@ void complete_array(CompileRun& run, SymbolRec& sym, InitNode*& init)
 }
 
 // A block's object that is not static lives in the frame and is initialized by code.
-bool is_automatic(const CompileRun& run, const SymbolRec& sym)
+bool is_automatic_declaration(const CompileRun& run, const SymbolRec& sym)
 {
     return run.declare.local_level > 0 && sym.storageClass != storage::kStatic;
 }
 
 void translate(CompileRun& run, SymbolRec& sym, InitNode* init)
 {
-    if (is_automatic(run, sym)) {
+    if (is_automatic_declaration(run, sym)) {
         automatic_initializer(run, sym, init);
         sym.useCount = 1;
     } else if (sym.memSpace != space::kSfr) {
@@ -148,7 +146,7 @@ void initialized_declaration(CompileRun& run, InitNode* init)
 bool initializing_static_object(const CompileRun& run)
 {
     const SymbolRec* sym = run.initializers.declared;
-    return sym && !is_automatic(run, *sym);
+    return sym && !is_automatic_declaration(run, *sym);
 }
 
 void static_initializer(CompileRun& run, SymbolRec& sym, InitNode* init)

@@ -33,14 +33,14 @@ constexpr long kPlaceWalkClass = 12403;
 constexpr long kPlaceNoMembers = 12404;
 constexpr long kPlaceListNumber = 12405;
 
-void internal(CompileRun& run, int number, long place, bool stop)
+void initializer_internal(CompileRun& run, int number, long place, bool stop)
 {
     report_diagnostic(run, number, DiagnosticKind::kInternal, MessageArgs::place(place));
     if (stop)
         abort_compile(run);
 }
 
-void error(CompileRun& run, int number)
+void initializer_error(CompileRun& run, int number)
 {
     report_diagnostic(run, number, DiagnosticKind::kError);
 }
@@ -58,7 +58,7 @@ std::vector<InitBlock>* block_list(CompileRun& run, int list)
     case init_list::kStatic: return &init.static_blocks;
     case init_list::kImage: return &init.code_blocks;
     default:
-        internal(run, msg::kDeclarationInternal, kPlaceListNumber, false);
+        initializer_internal(run, msg::kDeclarationInternal, kPlaceListNumber, false);
         return nullptr;
     }
 }
@@ -77,7 +77,7 @@ void add_entry(InitContext& c, const InitValue& value, bool merge)
     }
     if (static_cast<long>(block.values.size()) > block.capacity) {
         if (!c.full)
-            error(c.run, msg::kTooManyInitializers);
+            initializer_error(c.run, msg::kTooManyInitializers);
         c.full = true;
         return;
     }
@@ -139,7 +139,7 @@ bool string_in_place(InitContext& c, InitValue& v, const ExprNode& node, long ar
 {
     long characters = string_characters(&node);
     if (characters > array_size) {
-        error(c.run, msg::kInitStringTooLong);
+        initializer_error(c.run, msg::kInitStringTooLong);
         return false;
     }
     const StringToken& token = *node_literal(node)->string;
@@ -164,18 +164,18 @@ void value_entry(InitContext& c, int context, const TypeAttr& type, InitNode* it
     if (item && item->children) {
         item = item->children;
         if (!item->expr) {
-            error(run, msg::kInitBracketing);
+            initializer_error(run, msg::kInitBracketing);
             return;
         }
         // A scalar in braces takes one value.
         if (item->next) {
-            error(run, msg::kTooManyInitializations);
+            initializer_error(run, msg::kTooManyInitializations);
             return;
         }
     }
     if (item) {
         if (!item->expr || !item->expr->operand) {
-            error(run, msg::kInitExpression);
+            initializer_error(run, msg::kInitExpression);
             return;
         }
         int cls = type_class_of(run, type);
@@ -183,7 +183,7 @@ void value_entry(InitContext& c, int context, const TypeAttr& type, InitNode* it
             const OperandDesc& string = *item->expr->operand;
             bool addressable = string.addrKind == addr_kind::kConstant || string.addrKind == addr_kind::kAddressOfName;
             if ((cls != type_class::kPointer && cls != type_class::kArray) || !addressable) {
-                error(run, msg::kIllegalInit);
+                initializer_error(run, msg::kIllegalInit);
                 return;
             }
         } else if (!init_value_check(run, type, item->expr, c.is_static, context)) {
@@ -202,7 +202,7 @@ void value_entry(InitContext& c, int context, const TypeAttr& type, InitNode* it
         } else if (source.name) {
             v.name = address_name(source);
         } else {
-            error(run, msg::kIllegalInit);
+            initializer_error(run, msg::kIllegalInit);
             return;
         }
     }
@@ -215,10 +215,10 @@ bool check_string_item(InitContext& c, const TypeAttr& type, const InitNode& ite
     CompileRun& run = c.run;
     const ExprNode& node = *item.expr;
     if (!run.parse.expressions.string_constants || !is_string_label(node.operand->name))
-        internal(run, msg::kStorageInternal, kPlaceStringList, true);
+        initializer_internal(run, msg::kStorageInternal, kPlaceStringList, true);
     bool array = type_class_of(run, type) == type_class::kArray;
     if (array && string_characters(&node) > std::labs(type.size)) {
-        error(run, msg::kInitStringTooLong);
+        initializer_error(run, msg::kInitStringTooLong);
         return false;
     }
     // A string is the address of its elements, which a pointer to void takes as well; &"..."
@@ -235,7 +235,7 @@ bool check_string_item(InitContext& c, const TypeAttr& type, const InitNode& ite
             report_diagnostic(run, msg::kSuspiciousPointerConversion, DiagnosticKind::kWarning);
     }
     if (!string_fits_element(node, target) && !to_void) {
-        error(run, msg::kIllegalStringInit);
+        initializer_error(run, msg::kIllegalStringInit);
         return false;
     }
     if (!array) {
@@ -360,7 +360,7 @@ void walk_struct(InitContext& c, int depth, const TypeAttr& type, InitNode*& at)
 {
     auto* info = static_cast<TagInfo*>(type.baseType->detail);
     if (!info || !info->members)
-        internal(c.run, msg::kStorageInternal, kPlaceNoMembers, true);
+        initializer_internal(c.run, msg::kStorageInternal, kPlaceNoMembers, true);
     bool is_union = type.baseType->code == complex_code::kUnion;
     long start = c.used;
     for (MemberRec* m : walked_members(*info, is_union)) {
@@ -403,14 +403,14 @@ void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNod
 {
     CompileRun& run = c.run;
     if (!given.baseType && !given.derivation)
-        internal(run, msg::kStorageInternal, kPlaceWalkType, true);
+        initializer_internal(run, msg::kStorageInternal, kPlaceWalkType, true);
     TypeAttr type = resolved_type(run, given);
     int cls = type_class_of(run, type);
     bool one_dimension = cls == type_class::kArray && !type.derivation->next;
     InitNode* string = takes_string(run, cls, type) ? string_for(run, type, one_dimension, at) : nullptr;
     if (string) {
         if (string != at && string->next)
-            error(run, msg::kTooManyInitializations);
+            initializer_error(run, msg::kTooManyInitializations);
         else if (check_string_item(c, type, *string))
             value_entry(c, context, type, string, slot);
         at = at->next;
@@ -423,24 +423,24 @@ void walk(InitContext& c, int context, int depth, const TypeAttr& given, InitNod
         return;
     }
     if (cls != type_class::kArray && cls != type_class::kAggregate) {
-        internal(run, msg::kStorageInternal, kPlaceWalkClass, false);
+        initializer_internal(run, msg::kStorageInternal, kPlaceWalkClass, false);
         return;
     }
     if (type.size < 0) {
-        error(run, msg::kIllegalInit);
+        initializer_error(run, msg::kIllegalInit);
         return;
     }
     if (at && at->children) {
         InitNode* inner = at->children;
         walk_aggregate(c, depth, type, cls, inner, slot.pad_after);
         if (inner)
-            error(run, msg::kTooManyInitializations);
+            initializer_error(run, msg::kTooManyInitializations);
         at = at->next;
     } else if (at && !at->expr) {
-        error(run, msg::kIllegalInit);
+        initializer_error(run, msg::kIllegalInit);
         at = at->next;
     } else if (at && depth == 0 && context == 0 && run.declare.local_level == 0) {
-        error(run, msg::kBraceExpected);
+        initializer_error(run, msg::kBraceExpected);
         at = at->next;
     } else {
         if (at)
@@ -486,7 +486,7 @@ InitBlock* build_init_block(CompileRun& run, const OperandDesc* target, const Ty
                             int storage_class, bool in_function, std::vector<DeferredStore>* deferred)
 {
     if ((!given.baseType && !given.derivation) || !init) {
-        internal(run, msg::kStorageInternal, kPlaceWalkType, false);
+        initializer_internal(run, msg::kStorageInternal, kPlaceWalkType, false);
         return nullptr;
     }
     TypeAttr type = resolved_type(run, given);
@@ -522,7 +522,7 @@ InitBlock* build_init_block(CompileRun& run, const OperandDesc* target, const Ty
         built.trailing_zeros = built.capacity;
     } else if (used > built.capacity) {
         if (!c.full)
-            error(run, msg::kTooManyInitializers);
+            initializer_error(run, msg::kTooManyInitializers);
     } else {
         built.trailing_zeros = built.capacity - used;
     }

@@ -48,12 +48,6 @@ const BasicTypeRec* basic_of(const BaseTypeRec* base)
     return base && base->kind == base_kind::kBasic ? static_cast<const BasicTypeRec*>(base->detail) : nullptr;
 }
 
-bool is_bit_base(const BaseTypeRec* base)
-{
-    const BasicTypeRec* b = basic_of(base);
-    return b && b->base == base_code::kBit;
-}
-
 // A bit field is declared int, signed or unsigned, never long.
 bool bit_field_type_ok(const TypeAttr& declared)
 {
@@ -63,7 +57,7 @@ bool bit_field_type_ok(const TypeAttr& declared)
            b->modifier != size_modifier::kLong;
 }
 
-bool same_tag(const BaseTypeRec* base, const Structure& s)
+bool same_structure_tag(const BaseTypeRec* base, const Structure& s)
 {
     if (!base || base->kind != base_kind::kComplex || base->code != s.base->code)
         return false;
@@ -214,7 +208,7 @@ bool member_holds_its_structure(const MemberRec& m, const Structure& s)
     for (const DerivNode* d = m.derivation; d; d = d->next)
         if (d->kind != deriv_kind::kArray)
             return false;
-    return same_tag(m.baseType, s);
+    return same_structure_tag(m.baseType, s);
 }
 
 // Steps of a member up to its size; false ends the member there.

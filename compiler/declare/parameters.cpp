@@ -18,18 +18,11 @@ constexpr long kPlaceParameterClass = 121;
 constexpr long kPlaceNoEnclosing = 122;
 constexpr long kPlaceUnnamed = 123;
 
-void internal_stop(CompileRun& run, long place)
-{
-    report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
-                      MessageArgs::place(place));
-    abort_compile(run);
-}
-
 DeclContext& enclosing_context(CompileRun& run)
 {
     DeclContext& c = current_context(run);
     if (!c.outer)
-        internal_stop(run, kPlaceNoEnclosing);
+        declaration_internal_stop(run, kPlaceNoEnclosing);
     return *c.outer;
 }
 
@@ -41,7 +34,7 @@ bool listed(const SymbolRec* params, const char* name)
     return false;
 }
 
-DerivNode* pointer_node(CompileRun& run)
+DerivNode* new_pointer_node(CompileRun& run)
 {
     auto* node = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
     node->kind = deriv_kind::kPointer;
@@ -59,7 +52,7 @@ void adjust_parameter_type(CompileRun& run, SymbolRec& sym)
     if (!sym.derivation && cls == type_class::kArray)
         take_typedef_type(run, sym);
     if (is_function_type(sym.baseType, sym.derivation)) {
-        DerivNode* pointer = pointer_node(run);
+        DerivNode* pointer = new_pointer_node(run);
         pointer->next = sym.derivation;
         sym.derivation = pointer;
         return;
@@ -105,7 +98,7 @@ SymbolRec* parameter_record(CompileRun& run)
     case storage::kStatic: case storage::kExtern:
         report_diagnostic(run, msg::kParameterStaticExtern, DiagnosticKind::kError);
         break;
-    default: internal_stop(run, kPlaceParameterClass);
+    default: declaration_internal_stop(run, kPlaceParameterClass);
     }
     adjust_parameter_type(run, *sym);
     TypeAttr attr = symbol_type_attr(*sym);
@@ -134,7 +127,7 @@ void declare_list_parameter(CompileRun& run, bool named)
     DeclContext& outer = enclosing_context(run);
     abort_if_null(run, specifier_base(run));
     if (named && c.name[0] == '\0')
-        internal_stop(run, kPlaceUnnamed);
+        declaration_internal_stop(run, kPlaceUnnamed);
     if (named && listed(outer.params, c.name)) {
         report_diagnostic(run, msg::kParameterRepeated, DiagnosticKind::kError, MessageArgs(c.name));
     } else {

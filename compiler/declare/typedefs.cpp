@@ -15,12 +15,6 @@
 
 namespace {
 
-bool is_bit_base(const BaseTypeRec* base)
-{
-    return base && base->kind == base_kind::kBasic && base->detail &&
-           static_cast<const BasicTypeRec*>(base->detail)->base == base_code::kBit;
-}
-
 // The name is taken at this level by a variable, a function or another typedef name.
 bool name_taken(CompileRun& run, const char* name, int level)
 {

@@ -7,6 +7,7 @@
 #include "declare/space_rules.h"
 #include "diagnostics/declaration_messages.h"
 #include "model/alignment.h"
+#include "model/base_types.h"
 #include "model/memory_spaces.h"
 #include "model/symbol_table.h"
 #include "model/type_size.h"
@@ -17,22 +18,7 @@ namespace {
 constexpr long kPlaceGlobalClass = 111;
 constexpr long kPlaceLocalClass = 112;
 constexpr long kPlaceLocalFunction = 113;
-constexpr long kAreaLimit = 65537;
 constexpr uint32_t kSfrAsStatic = 1u << 6;
-
-void internal_stop(CompileRun& run, long place)
-{
-    report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
-                      MessageArgs::place(place));
-    abort_compile(run);
-}
-
-bool is_bit_base(const BaseTypeRec* base)
-{
-    if (!base || base->kind != base_kind::kBasic || !base->detail)
-        return false;
-    return static_cast<const BasicTypeRec*>(base->detail)->base == base_code::kBit;
-}
 
 // The size of one element of an array symbol. A base without size (void, a structure not
 // complete yet) still makes elements of a size when they are pointers to it.
@@ -99,7 +85,7 @@ void check_global_class(CompileRun& run, SymbolRec& sym)
     case storage::kExtern:
         break;
     default:
-        internal_stop(run, kPlaceGlobalClass);
+        declaration_internal_stop(run, kPlaceGlobalClass);
     }
 }
 
@@ -131,7 +117,7 @@ void check_local_class(CompileRun& run, SymbolRec& sym, bool has_init)
     case storage::kRegister:
         break;
     default:
-        internal_stop(run, kPlaceLocalClass);
+        declaration_internal_stop(run, kPlaceLocalClass);
     }
 }
 
@@ -222,7 +208,7 @@ SymbolRec* local_variable(CompileRun& run, const char* name, bool has_init)
     check_local_class(run, *sym, has_init);
     check_local_space(run, *sym);
     if (sym->derivation && sym->derivation->kind == deriv_kind::kFunction)
-        internal_stop(run, kPlaceLocalFunction);
+        declaration_internal_stop(run, kPlaceLocalFunction);
     size_symbol(run, *sym);
     if (sym->size == 0 && !zero_size_allowed(run, *sym, has_init, false))
         report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kError, MessageArgs(name));

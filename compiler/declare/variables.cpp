@@ -22,13 +22,6 @@ constexpr long kPlaceNoContext = 101;
 constexpr long kPlaceLevel = 102;
 constexpr long kRedeclarationMissedAddress = 1;   // the extra that selects 253's second text
 
-void internal_stop(CompileRun& run, long place)
-{
-    report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
-                      MessageArgs::place(place));
-    abort_compile(run);
-}
-
 int scope_level(int level)
 {
     return level == 1 ? 2 : level;
@@ -143,7 +136,7 @@ void* declare_identifier(CompileRun& run, bool has_init)
 {
     DeclContext* c = run.declare.decl_context;
     if (!c)
-        internal_stop(run, kPlaceNoContext);
+        declaration_internal_stop(run, kPlaceNoContext);
     if (c->name[0] == '\0') {
         report_diagnostic(run, msg::kIdentifierMissing, DiagnosticKind::kError);
         abort_compile(run);
@@ -168,7 +161,7 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
 {
     int level = run.declare.local_level;
     if (level < 0)
-        internal_stop(run, kPlaceLevel);
+        declaration_internal_stop(run, kPlaceLevel);
     DerivNode* derivation = finished_derivation(run);
     BaseTypeRec* base = specifier_base(run);
     if (!derivation || derivation->kind != deriv_kind::kFunction)

@@ -12,17 +12,12 @@
 
 namespace {
 
-bool is_data_space(int s)
-{
-    return s == space::kDataDirect || s == space::kData || s == space::kDataBit;
-}
-
 bool is_address_class(int cls)
 {
     return cls == type_class::kPointer || cls == type_class::kArray;
 }
 
-bool points_to_void(const TypeAttr& type)
+bool resolved_points_to_void(const TypeAttr& type)
 {
     TypeAttr t = type_attr_resolve(type);
     if (!t.derivation || t.derivation->kind != deriv_kind::kPointer || t.derivation->next)
@@ -45,7 +40,7 @@ bool points_to_string_elements(const TypeAttr& type, bool wide)
 }
 
 // The conversion an assignment would make, as the argument's own.
-int converted(CompileRun& run, const TypeAttr& parameter, const ExprNode& argument)
+int argument_converts(CompileRun& run, const TypeAttr& parameter, const ExprNode& argument)
 {
     return pointer_conversion_check(run, parameter, argument, ConversionUse::kArgument) == 0;
 }
@@ -58,14 +53,15 @@ int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& para
             return 0;
         // A string is an array of its elements (char, or a wide string's wchar_t): a pointer
         // to them or to void takes it as it is.
-        if (!points_to_string_elements(parameter, lit->string && lit->string->wide) && !points_to_void(parameter))
+        if (!points_to_string_elements(parameter, lit->string && lit->string->wide) &&
+            !resolved_points_to_void(parameter))
             op_warning(run, msg::kSuspiciousPointerConversion);
         // The string is stored where the parameter points.
         string_constant_set_space(run, pointee_space(run, parameter), argument);
         return 1;
     }
     if (parameter_class == type_class::kPointer)
-        return converted(run, parameter, argument);
+        return argument_converts(run, parameter, argument);
     return parameter_class == type_class::kBasic || is_enumeration(parameter);
 }
 
@@ -73,7 +69,7 @@ int constant_argument(CompileRun& run, int parameter_class, const TypeAttr& para
 // space the parameter cannot reach is suspicious too, unless either points to void.
 int address_argument(CompileRun& run, const TypeAttr& parameter, const ExprNode& argument, const TypeAttr& type)
 {
-    if (!points_to_void(parameter) && !points_to_void(type)) {
+    if (!resolved_points_to_void(parameter) && !resolved_points_to_void(type)) {
         int parameter_space = pointee_space(run, parameter);
         int argument_space = node_pointee_space(run, &argument);
         bool narrower = parameter_space != argument_space &&
@@ -81,7 +77,7 @@ int address_argument(CompileRun& run, const TypeAttr& parameter, const ExprNode&
         if (narrower)
             op_warning(run, msg::kSuspiciousPointerConversion);
     }
-    return converted(run, parameter, argument);
+    return argument_converts(run, parameter, argument);
 }
 
 // A function's name, with or without "&": not a call's result (a call marks its reference),
@@ -109,7 +105,7 @@ int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* ar
         return constant_argument(run, parameter_class, parameter, *argument);
     if (is_function_designator(*argument)) {
         if (parameter_class == type_class::kPointer)
-            return converted(run, parameter, *argument);
+            return argument_converts(run, parameter, *argument);
         return parameter_class == type_class::kFunction;
     }
     const TypeAttr* type = node_type(argument);
@@ -123,10 +119,11 @@ int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* ar
     case type_class::kArray:
         if (is_address_class(argument_class))
             return address_argument(run, parameter, *argument, *type);
-        return (argument_class == type_class::kBasic || is_enumeration(*type)) && converted(run, parameter, *argument);
+        return (argument_class == type_class::kBasic || is_enumeration(*type)) &&
+               argument_converts(run, parameter, *argument);
     case type_class::kBasic:
         if (is_address_class(argument_class))
-            return converted(run, parameter, *argument);
+            return argument_converts(run, parameter, *argument);
         return argument_class == type_class::kBasic || is_enumeration(*type);
     case type_class::kAggregate:
         // An enumeration takes any arithmetic value, as an assignment to it does.

@@ -13,8 +13,6 @@ namespace {
 
 namespace ot = operand_type;
 
-constexpr int kIntBits = 16;
-
 // The code of an arithmetic type; none for any other type.
 OperandType arithmetic_code(CompileRun& run, const TypeAttr& type)
 {
@@ -35,11 +33,6 @@ TypeAttr basic_type(CompileRun& run, int base, int modifier, int sign)
     t.baseType = shared_basic_type(run, base, modifier, sign);
     t.size = type_size(run, t);
     return t;
-}
-
-bool is_char_code(OperandType code)
-{
-    return code == ot::kSignedChar || code == ot::kUnsignedChar;
 }
 
 // A bit field's value, read as the generator reads it (field_value_code).

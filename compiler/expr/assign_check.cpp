@@ -77,7 +77,7 @@ int floating_destination(CompileRun& run, int op, OperandType destination, Opera
     return msg::kRightValueType;
 }
 
-bool same_tag(const ExprNode* a, const ExprNode* b)
+bool typed_same_tag(const ExprNode* a, const ExprNode* b)
 {
     const TypeAttr* ta = node_type(a);
     const TypeAttr* tb = node_type(b);
@@ -124,7 +124,7 @@ int by_destination_type(CompileRun& run, const ExprNode* destination, const Oper
     if (is_floating_code(dc))
         return floating_destination(run, op, dc, s.typeCode);
     if (dc == ot::kStruct)
-        return op == assign_op::kAssign && s.typeCode == ot::kStruct && s.size > 0 && same_tag(destination, source)
+        return op == assign_op::kAssign && s.typeCode == ot::kStruct && s.size > 0 && typed_same_tag(destination, source)
                    ? 0
                    : msg::kStructureOperation;
     if (is_pointer_code(dc))

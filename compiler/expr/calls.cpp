@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kVariadicForm = 4;
-constexpr int kIdentifierList = 1;
 constexpr long kPlaceCalleeWithoutType = 871;
 constexpr long kPlaceArgumentType = 872;
 
@@ -149,13 +147,13 @@ int count_message(const FunctionRec& f, std::size_t arguments, std::size_t fixed
     const ParamList* list = f.params;
     if (f.prototype == 0)
         return 0;
-    if (list && list->style == kIdentifierList && !f.listPrototyped)
+    if (list && list->style == param_list::kIdentifierList && !f.listPrototyped)
         return 0;
     if (arguments > 0 && !list)
         return msg::kTooManyArguments;
     if (!list)
         return 0;
-    bool variadic = list->form == kVariadicForm;
+    bool variadic = list->form == param_list::kVariadicForm;
     if (!variadic && arguments > fixed)
         return msg::kTooManyArguments;
     return arguments < fixed ? msg::kTooFewParameters : 0;

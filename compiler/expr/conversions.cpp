@@ -98,7 +98,7 @@ void convert_constant(CompileRun& run, ExprNode& node, const TypeAttr& target)
 namespace {
 
 // The conversion a return makes where a pointer is involved, as an assignment's; 0 refused.
-int converted(CompileRun& run, const TypeAttr& target, const ExprNode& source)
+int return_value_converts(CompileRun& run, const TypeAttr& target, const ExprNode& source)
 {
     return pointer_conversion_check(run, target, source, ConversionUse::kReturn) == 0;
 }
@@ -110,7 +110,7 @@ int constant_compatible(CompileRun& run, int target_class, const TypeAttr& targe
         return target_class == type_class::kPointer || is_small_integer_base(basic_base_code(target)) ||
                basic_base_code(target) == base_code::kInt;
     if (target_class == type_class::kPointer)
-        return converted(run, target, source);
+        return return_value_converts(run, target, source);
     if (target_class == type_class::kBasic) {
         convert_constant(run, source, target);
         return 1;
@@ -124,7 +124,7 @@ int function_compatible(CompileRun& run, int target_class, const TypeAttr& targe
         return 1;
     bool takes_address = target_class == type_class::kPointer ||
                          (target_class == type_class::kBasic && is_small_integer_base(basic_base_code(target)));
-    return takes_address && converted(run, target, source);
+    return takes_address && return_value_converts(run, target, source);
 }
 
 int value_compatible(CompileRun& run, int target_class, const TypeAttr& target, const ExprNode& source)
@@ -139,11 +139,11 @@ int value_compatible(CompileRun& run, int target_class, const TypeAttr& target, 
         if (source_class == type_class::kPointer)
             spaces_compatible(run, node_pointee_space(run, &source), pointee_space(run, target), false);
         if (source_address || is_enumeration(*type) || is_small_integer_base(basic_base_code(*type)))
-            return converted(run, target, source);
+            return return_value_converts(run, target, source);
         return 0;
     case type_class::kBasic:
         if (source_address)
-            return is_small_integer_base(basic_base_code(target)) && converted(run, target, source);
+            return is_small_integer_base(basic_base_code(target)) && return_value_converts(run, target, source);
         return source_class == type_class::kBasic || is_enumeration(*type);
     case type_class::kAggregate:
         if (is_enumeration(target))

@@ -16,7 +16,7 @@ namespace {
 
 constexpr long kPlaceNodeKind = 231;
 
-TypeAttr& node_type(CompileRun& run, ExprNode& node)
+TypeAttr& writable_node_type(CompileRun& run, ExprNode& node)
 {
     if (!node.type)
         node.type = static_cast<TypeAttr*>(tracked_calloc(run, 1, sizeof(TypeAttr)));
@@ -29,7 +29,7 @@ void function_return_type(CompileRun& run, ExprNode& node)
     if (!ref || !ref->flags || !ref->function)
         return;
     const FunctionRec& f = *ref->function;
-    TypeAttr& t = node_type(run, node);
+    TypeAttr& t = writable_node_type(run, node);
     t = {f.memSpace, 0, f.returnDistance, f.returnSize, f.returnClass,
          f.returnBase ? f.returnBase
                       : shared_basic_type(run, base_code::kVoid, size_modifier::kPlain, signedness::kSigned),
@@ -42,7 +42,7 @@ void reference_type(CompileRun& run, ExprNode& node, bool apply_space)
     auto* ref = static_cast<VarRef*>(node.payload);
     if (!ref || !ref->symbol)
         return;
-    TypeAttr& t = node_type(run, node);
+    TypeAttr& t = writable_node_type(run, node);
     const MemberAccess* last = ref->members;
     if (last && last->member) {
         t.derivation = last->derivation;
@@ -112,7 +112,7 @@ ExprNode* expr_to_value(CompileRun& run, ExprNode* node, const ExprNode* other)
         return node;
     auto* value = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
     value->kind = expr_kind::kValue;
-    TypeAttr& t = node_type(run, *value);
+    TypeAttr& t = writable_node_type(run, *value);
     if (node->type) {
         t = *node->type;
     } else if (LiteralValue* lit = node_literal(*node)) {
@@ -132,7 +132,7 @@ ExprNode* expr_int_value(CompileRun& run)
 {
     auto* value = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));
     value->kind = expr_kind::kValue;
-    TypeAttr& t = node_type(run, *value);
+    TypeAttr& t = writable_node_type(run, *value);
     t.baseType = shared_basic_type(run, base_code::kInt, size_modifier::kPlain, signedness::kSigned);
     t.size = 2;
     t.typeClass = type_class::kBasic;

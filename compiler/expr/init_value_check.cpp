@@ -43,7 +43,7 @@ int refuse_warned(CompileRun& run)
 
 // The conversion an assignment would make; an address wider than the integer it is given to
 // is refused with the warning.
-int converted(CompileRun& run, const TypeAttr& target, const ExprNode& source)
+int initial_pointer_converts(CompileRun& run, const TypeAttr& target, const ExprNode& source)
 {
     int refused = pointer_conversion_check(run, target, source, ConversionUse::kInitialValue);
     if (refused == msg::kNonportablePointer)
@@ -55,7 +55,7 @@ int converted(CompileRun& run, const TypeAttr& target, const ExprNode& source)
     return 1;
 }
 
-int constant_value(CompileRun& run, const TypeAttr& target, ExprNode& source)
+int constant_value_accepted(CompileRun& run, const TypeAttr& target, ExprNode& source)
 {
     int cls = type_attr_class(target);
     // A constant cast to void has no value left to initialize anything with.
@@ -66,7 +66,7 @@ int constant_value(CompileRun& run, const TypeAttr& target, ExprNode& source)
     if (node_literal(source)->kind == literal_kind::kString)
         return is_char_address_type(target) ? 1 : refuse_warned(run);
     if (cls == type_class::kPointer)
-        return converted(run, target, source);
+        return initial_pointer_converts(run, target, source);
     if (cls == type_class::kBasic) {
         // A bit has no literal of its own: the entry takes the value's lowest bit.
         if (basic_base_code(target) != base_code::kBit)
@@ -83,7 +83,7 @@ int function_value(CompileRun& run, const TypeAttr& target, const ExprNode& sour
 {
     if (type_attr_class(target) != type_class::kPointer)
         return refuse_warned(run);
-    if (!converted(run, target, source))
+    if (!initial_pointer_converts(run, target, source))
         return 0;
     if (f.memSpace != space::kNone && f.memSpace != space::kCode)
         op_warning(run, msg::kSuspiciousPointerConversion);
@@ -128,7 +128,7 @@ int basic_target(CompileRun& run, const TypeAttr& target, const TypeAttr& type, 
                  int source_class)
 {
     if (source_class == type_class::kPointer || source_class == type_class::kArray)
-        return converted(run, target, source);
+        return initial_pointer_converts(run, target, source);
     if (source_class == type_class::kBasic || is_enumeration(type)) {
         // A void value (a call of a void function) has nothing to initialize with, as a
         // constant cast to void has not.
@@ -156,7 +156,7 @@ int address_value(CompileRun& run, const TypeAttr& target, const ExprNode& sourc
         return refuse_warned(run);
     int target_class = type_attr_class(target);
     if (target_class == type_class::kPointer)
-        return converted(run, target, source);
+        return initial_pointer_converts(run, target, source);
     if (target_class == type_class::kAggregate && !is_plain_aggregate(target))
         return typedef_target(run, target, *type);
     if (target_class == type_class::kBasic)
@@ -172,7 +172,7 @@ int init_value_check(CompileRun& run, const TypeAttr& target, ExprNode*& source,
         return 0;
     int accepted = 0;
     if (source->kind == expr_kind::kConstant && node_literal(*source))
-        accepted = constant_value(run, target, *source);
+        accepted = constant_value_accepted(run, target, *source);
     else if (const FunctionRec* f = designated_function(*source))
         accepted = function_value(run, target, *source, *f);
     else

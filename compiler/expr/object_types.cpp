@@ -27,19 +27,6 @@ DerivNode* pointer_node(CompileRun& run, int distance_given, DerivNode* next)
     return pointer;
 }
 
-
-const MemberRec* find_member(const TypeAttr& object, const char* name)
-{
-    if (!object.baseType || object.baseType->kind != base_kind::kComplex ||
-        (object.baseType->code != complex_code::kStruct && object.baseType->code != complex_code::kUnion))
-        return nullptr;
-    const auto* tag = static_cast<const TagInfo*>(object.baseType->detail);
-    for (const MemberRec* m = tag ? tag->members : nullptr; m; m = m->next)
-        if (m->name && std::strncmp(m->name, name, kMemberNameLength) == 0)
-            return m;
-    return nullptr;
-}
-
 // What a pointer type leads to; the type itself for any other.
 TypeAttr element_of(CompileRun& run, const TypeAttr& type)
 {
@@ -58,6 +45,18 @@ TypeAttr void_type(CompileRun& run)
 }
 
 }  // namespace
+
+const MemberRec* find_member(const TypeAttr& object, const char* name)
+{
+    if (!object.baseType || object.baseType->kind != base_kind::kComplex ||
+        (object.baseType->code != complex_code::kStruct && object.baseType->code != complex_code::kUnion))
+        return nullptr;
+    const auto* tag = static_cast<const TagInfo*>(object.baseType->detail);
+    for (const MemberRec* m = tag ? tag->members : nullptr; m; m = m->next)
+        if (m->name && std::strncmp(m->name, name, kMemberNameLength) == 0)
+            return m;
+    return nullptr;
+}
 
 bool is_function_type(const TypeAttr& type)
 {

@@ -30,6 +30,9 @@ TypeAttr address_type(CompileRun& run, const TypeAttr& object);
 // The element an array or a pointer of `type` leads to (a function for a pointer to one);
 // false for a type that leads nowhere.
 bool element_type(CompileRun& run, const TypeAttr& type, TypeAttr& element);
+// The member record `name` of the structure or union `object` (typedef names looked through
+// already); null when it has none.
+const MemberRec* find_member(const TypeAttr& object, const char* name);
 // The member `name` of a structure or union of `object`, kept in `object_space` and qualified
 // as the structure is; false when there is none. `member` receives its record.
 bool member_type(CompileRun& run, const TypeAttr& object, const char* name, int object_space, TypeAttr& type,

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kIdentifierList = 1;   // ParamList.style
-
 // The type of the source's value: a function designator and an array become pointers. False
 // for a node without a type (a numeric constant).
 bool value_of(CompileRun& run, const ExprNode& source, TypeAttr& value)
@@ -59,7 +57,7 @@ void return_type_of(const TypeAttr& function, BaseTypeRec*& base, DerivNode*& de
 // Two function types differ in their return types, or in their parameters where both have a
 // prototype (a function declared without one, or defined with an identifier list, takes its
 // arguments as they come). Reports 8.
-bool functions_differ(CompileRun& run, const TypeAttr& a, const TypeAttr& b)
+bool function_pointees_differ(CompileRun& run, const TypeAttr& a, const TypeAttr& b)
 {
     BaseTypeRec* base_a = nullptr;
     BaseTypeRec* base_b = nullptr;
@@ -75,7 +73,7 @@ bool functions_differ(CompileRun& run, const TypeAttr& a, const TypeAttr& b)
     const FunctionRec* fa = a.derivation->function;
     const FunctionRec* fb = b.derivation->function;
     auto prototyped = [](const FunctionRec* f) {
-        return f && f->prototype && !(f->params && f->params->style == kIdentifierList);
+        return f && f->prototype && !(f->params && f->params->style == param_list::kIdentifierList);
     };
     if (!prototyped(fa) || !prototyped(fb) || !params_differ(run, fa->params, fb->params))
         return false;
@@ -133,7 +131,7 @@ int pointer_to_pointer(CompileRun& run, const TypeAttr& target, const ExprNode& 
         return 0;
     }
     if (to_function) {
-        functions_differ(run, to, from);
+        function_pointees_differ(run, to, from);
         return 0;
     }
     if (is_void_object(to) || is_void_object(from))

@@ -18,7 +18,7 @@ namespace {
 constexpr long kPlaceDigitName = 221;
 constexpr long kPlaceDeepSymbol = 222;
 
-void internal_error(CompileRun& run, long place)
+void expression_internal(CompileRun& run, long place)
 {
     report_diagnostic(run, msg::kExpressionInternal, DiagnosticKind::kInternal, MessageArgs::place(place));
 }
@@ -103,7 +103,7 @@ FunctionRec* compiled_function(CompileRun& run)
 ExprNode* variable_node(CompileRun& run, SymbolRec& sym)
 {
     if (sym.level > run.declare.local_level) {
-        internal_error(run, kPlaceDeepSymbol);
+        expression_internal(run, kPlaceDeepSymbol);
         return nullptr;
     }
     if (!run.parse.expressions.unevaluated)
@@ -161,7 +161,7 @@ ExprNode* function_ref_node(CompileRun& run, FuncRef* ref)
 ExprNode* identifier_node(CompileRun& run, std::string_view name)
 {
     if (name.empty() || (name[0] >= '0' && name[0] <= '9')) {
-        internal_error(run, kPlaceDigitName);
+        expression_internal(run, kPlaceDigitName);
         return nullptr;
     }
     if (const EnumConst* constant = find_enum_constant(run, name))

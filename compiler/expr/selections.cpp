@@ -25,9 +25,7 @@
 
 namespace {
 
-constexpr std::size_t kMemberNameLength = 254;
-
-bool is_address_type(const ExprNode* node)
+bool is_pointer_or_array_node(const ExprNode* node)
 {
     const TypeAttr* type = node_type(node);
     if (!type)
@@ -61,22 +59,10 @@ int element_kept_in(CompileRun& run, const TypeAttr& element)
     return named != space::kNone ? named : default_data_space(run);
 }
 
-ExprNode* refuse(CompileRun& run, ExprNode* node, int number, const MessageArgs& args = {})
+ExprNode* refuse_selection(CompileRun& run, ExprNode* node, int number, const MessageArgs& args = {})
 {
     op_error(run, number, args);
     expr_free(run, node);
-    return nullptr;
-}
-
-const MemberRec* find_member(const TypeAttr& type, const char* name)
-{
-    TypeAttr t = type_attr_resolve(type);
-    if (!t.baseType || t.baseType->kind != base_kind::kComplex)
-        return nullptr;
-    const auto* tag = static_cast<const TagInfo*>(t.baseType->detail);
-    for (const MemberRec* m = tag ? tag->members : nullptr; m; m = m->next)
-        if (m->name && std::strncmp(m->name, name, kMemberNameLength) == 0)
-            return m;
     return nullptr;
 }
 
@@ -188,7 +174,7 @@ ExprNode* take_from_result(CompileRun& run, ExprNode* value)
     if (value->resultRoom == 0 || is_aggregate(*value->type))
         return value;
     if (!expr_load(run, value))
-        return refuse(run, value, 0);
+        return refuse_selection(run, value, 0);
     return value;
 }
 
@@ -210,7 +196,8 @@ ExprNode* select_member(CompileRun& run, ExprNode* node, const char* name, bool 
         object = resolved_with_qualifiers(run, object);
     }
     if (int refused = lookup(object, name, member))
-        return refuse(run, node, refused, refused == msg::kIllegalReferencing ? MessageArgs({}, name) : MessageArgs());
+        return refuse_selection(run, node, refused,
+                                refused == msg::kIllegalReferencing ? MessageArgs({}, name) : MessageArgs());
     // An element or member reached through its address stays so: the value node made here
     // must not take that address for the object itself.
     bool addressed = node->pendingLoad != 0;
@@ -268,8 +255,8 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
         base = string_as_pointer(run, base);
     else if (is_string_literal(index))
         index = string_as_pointer(run, index);
-    if (!is_address_type(base)) {
-        if (!is_address_type(index))
+    if (!is_pointer_or_array_node(base)) {
+        if (!is_pointer_or_array_node(index))
             return refuse_pair(run, base, index, msg::kIllegalIndexation);
         std::swap(base, index);
     }
@@ -297,18 +284,18 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
     // An element that is an array is not fetched: it stands for its address, the one found.
     value->pendingLoad = value->type->typeClass == type_class::kArray ? 0 : 1;
     if (!keep_address && !expr_load(run, value))
-        return refuse(run, value, 0);
+        return refuse_selection(run, value, 0);
     return take_from_result(run, value);
 }
 
 ExprNode* expr_member(CompileRun& run, ExprNode* node, const char* member)
 {
     if (!node || !node->operand || !member)
-        return refuse(run, node, msg::kIllegalDirectReferencing);
+        return refuse_selection(run, node, msg::kIllegalDirectReferencing);
     const TypeAttr* type = node_type(node);
     bool object = node->kind == expr_kind::kVariable || node->kind == expr_kind::kValue;
     if (!object || !type || type_attr_resolve(*type).derivation)
-        return refuse(run, node, msg::kIllegalDirectReferencing);
+        return refuse_selection(run, node, msg::kIllegalDirectReferencing);
     return select_member(run, node, member, false, 0);
 }
 
@@ -316,7 +303,7 @@ ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* membe
 {
     long room = 0;
     if (!node || !node->operand || !member || !load_keeping_room(run, node, room))
-        return refuse(run, node, msg::kIllegalPointerReferencing);
+        return refuse_selection(run, node, msg::kIllegalPointerReferencing);
     const TypeAttr* type = node_type(node);
     TypeAttr t = type ? type_attr_resolve(*type) : TypeAttr{};
     // An array of structures stands for a pointer to its first element.
@@ -324,6 +311,6 @@ ExprNode* expr_pointer_member(CompileRun& run, ExprNode* node, const char* membe
                         (t.derivation->kind == deriv_kind::kPointer || t.derivation->kind == deriv_kind::kArray) &&
                         !t.derivation->next && t.baseType && t.baseType->kind == base_kind::kComplex;
     if (!to_structure)
-        return refuse(run, node, msg::kIllegalPointerReferencing);
+        return refuse_selection(run, node, msg::kIllegalPointerReferencing);
     return select_member(run, node, member, true, room);
 }

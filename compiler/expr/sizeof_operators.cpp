@@ -19,7 +19,7 @@ namespace {
 
 constexpr long kPlaceUntypedOperand = 881;
 
-ExprNode* unsigned_constant(CompileRun& run, long value)
+ExprNode* unsigned_int_constant(CompileRun& run, long value)
 {
     auto* lit = static_cast<LiteralValue*>(tracked_calloc(run, 1, sizeof(LiteralValue)));
     lit->kind = literal_kind::kDecimal;
@@ -28,7 +28,7 @@ ExprNode* unsigned_constant(CompileRun& run, long value)
     return finish_constant(run, lit);
 }
 
-bool is_unsized_array(const TypeAttr& type)
+bool is_array_without_dimension(const TypeAttr& type)
 {
     return type.derivation && type.derivation->kind == deriv_kind::kArray && type.derivation->arg == 0;
 }
@@ -59,11 +59,11 @@ ExprNode* sizeof_operand_type(CompileRun& run, const TypeAttr& type)
         op_error(run, msg::kSizeofFunction);
     else if (is_void_type(resolved))
         op_error(run, msg::kSizeofType, MessageArgs("void"));
-    else if (is_unsized_array(resolved))
+    else if (is_array_without_dimension(resolved))
         op_error(run, msg::kSizeofType);
     else
         size = sized_or_refused(run, type.size < 0 ? 1 : type.size);   // a bit counts one byte
-    return size < 0 ? nullptr : unsigned_constant(run, size);
+    return size < 0 ? nullptr : unsigned_int_constant(run, size);
 }
 
 ExprNode* expr_sizeof_type(CompileRun& run, TypeAttr type)
@@ -76,5 +76,5 @@ ExprNode* expr_sizeof_type(CompileRun& run, TypeAttr type)
     else
         size = sized_or_refused(run, type_size(run, type));
     free_derivation(run, type.derivation);
-    return size < 0 ? nullptr : unsigned_constant(run, size);
+    return size < 0 ? nullptr : unsigned_int_constant(run, size);
 }

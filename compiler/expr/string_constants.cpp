@@ -109,7 +109,7 @@ namespace {
 // A narrow string's characters made wide: its bytes are read as UTF-8, as a wide literal's
 // are, and each character becomes the wchar_t of its code (two bytes, the low one first). A
 // code beyond a wide character's range is error 108.
-void widen(CompileRun& run, StringToken& token)
+void widen_string(CompileRun& run, StringToken& token)
 {
     std::string_view bytes(token.text + 1, static_cast<std::size_t>(token.length - 2));
     std::string wide = "\"";
@@ -148,7 +148,7 @@ StringToken* string_literal_join(CompileRun& run, StringToken* first, StringToke
     }
     // A narrow string beside a wide one is joined as a wide one.
     if (first->wide != second->wide)
-        widen(run, first->wide ? *second : *first);
+        widen_string(run, first->wide ? *second : *first);
     long length = first->length + second->length - 2;
     if (length >= kStringLimit) {
         report_diagnostic(run, msg::kStringConstantTooLong, DiagnosticKind::kError);

@@ -33,17 +33,11 @@ void report_undeclared(CompileRun& run, const TreeNode& leaf)
     report_diagnostic(run, kUndeclaredName, DiagnosticKind::kError, MessageArgs(leaf.name ? leaf.name : ""));
 }
 
-bool is_constant_leaf(const TreeNode* t)
-{
-    return t && t->op == tree_op::kLeaf && t->expr && t->expr->operand &&
-           t->expr->operand->addrKind == addr_kind::kConstant && !t->left && !t->right;
-}
-
 bool folds_at_once(CompileRun& run, int op, const TreeNode* left, const TreeNode* right)
 {
     bool folding_op = op == tree_op::kBitOr || op == tree_op::kBitXor || op == tree_op::kBitAnd ||
                       (op >= tree_op::kShiftLeft && op <= tree_op::kMod);
-    if (!folding_op || !is_constant_leaf(left) || !is_constant_leaf(right))
+    if (!folding_op || !tree_is_constant_leaf(left) || !tree_is_constant_leaf(right))
         return false;
     bool divides = op == tree_op::kDiv || op == tree_op::kMod;
     return !divides || operand_const_value(run, *right->expr->operand) != 0.0;

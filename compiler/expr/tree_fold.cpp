@@ -29,13 +29,8 @@ bool is_additive(int op)
     return op == tree_op::kAdd || op == tree_op::kSub;
 }
 
-bool is_constant_leaf(const TreeNode* t)
-{
-    return t && t->op == tree_op::kLeaf && !t->left && !t->right && is_immediate(t->expr);
-}
-
 // The type code of a node's value, as the tree's typing gave it; none for an untyped node.
-OperandType value_code(CompileRun& run, const TreeNode& node)
+OperandType tree_value_code(CompileRun& run, const TreeNode& node)
 {
     return tree_typed(&node) ? type_code_of(run, node.type) : operand_type::kNone;
 }
@@ -73,6 +68,11 @@ ExprNode* fold_one(CompileRun& run, ExprNode* gathered, ExprNode* constant, char
 
 }  // namespace
 
+bool tree_is_constant_leaf(const TreeNode* t)
+{
+    return t && t->op == tree_op::kLeaf && !t->left && !t->right && is_immediate(t->expr);
+}
+
 ExprNode* tree_constant_as(CompileRun& run, ExprNode* constant, OperandType code)
 {
     if (!constant || node_code(constant) == code)
@@ -91,7 +91,7 @@ void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprN
     bool constant_left = is_immediate(left);
     if (constant_left == is_immediate(right))
         return;
-    OperandType chain = value_code(run, *node);
+    OperandType chain = tree_value_code(run, *node);
     ExprNode*& gathered = constant_left ? left : right;
     const ExprNode& other = constant_left ? *right : *left;
     if (!other.operand || !gathers_in(chain))
@@ -100,9 +100,9 @@ void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprN
                                  in_chain(node->op, below->parent->op);
          below = below->parent) {
         TreeNode* outer = below->parent;
-        if (value_code(run, *outer) != chain)
+        if (tree_value_code(run, *outer) != chain)
             break;
-        if (!is_constant_leaf(outer->right))
+        if (!tree_is_constant_leaf(outer->right))
             continue;
         // The constants are combined in the chain's type (a pointer's steps in their own).
         if (is_integer_code(chain))

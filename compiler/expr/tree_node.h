@@ -49,6 +49,12 @@ inline constexpr int kName = 50;           // a leaf naming nothing declared
 inline constexpr int kFirstInvalid = 51;
 }  // namespace tree_op
 
+// = and the compound assignments.
+inline bool tree_op_is_assignment(int op)
+{
+    return op >= tree_op::kAssign && op <= tree_op::kLastAssign;
+}
+
 // A conditional, a comma, an assignment and a unary plus give values, never objects, though
 // the value may still lie in the place of an object among their operands: nothing stores into
 // them and nothing takes their address.

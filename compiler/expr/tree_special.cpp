@@ -33,12 +33,6 @@ int incdec_code(int op, int mode)
     }
 }
 
-void set_value(TreeNode* node, ExprNode* value)
-{
-    node->expr = value;
-    node->state = value ? tree_state::kValue : tree_state::kNothing;
-}
-
 // The operand of ++ or --: an object, not loaded. (*p)++ steps the element p points to.
 ExprNode* incdec_operand(CompileRun& run, TreeNode* node)
 {
@@ -62,7 +56,7 @@ void walk_incdec(CompileRun& run, int mode, TreeNode* node)
         return;
     }
     if (operand)
-        set_value(node, expr_incdec(run, mode, operand, incdec_code(node->op, mode), facts));
+        tree_set_value(node, expr_incdec(run, mode, operand, incdec_code(node->op, mode), facts));
 }
 
 void walk_indirection(CompileRun& run, TreeNode* node)
@@ -73,29 +67,24 @@ void walk_indirection(CompileRun& run, TreeNode* node)
     }
     ExprNode* pointer = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (pointer && pointer->resultRoom != 0)   // into an array of a call's result, as p[0]
-        set_value(node, tree_pointee(run, pointer));
+        tree_set_value(node, tree_pointee(run, pointer));
     else if (pointer)
-        set_value(node, expr_unary(run, pointer, unary_op::kIndirection));
-}
-
-bool is_assignment(int op)
-{
-    return op >= tree_op::kAssign && op <= tree_op::kLastAssign;
+        tree_set_value(node, expr_unary(run, pointer, unary_op::kIndirection));
 }
 
 void walk_cast(CompileRun& run, TreeNode* node)
 {
-    bool destination = node->side == tree_side::kLeft && node->parent && is_assignment(node->parent->op);
+    bool destination = node->side == tree_side::kLeft && node->parent && tree_op_is_assignment(node->parent->op);
     ExprNode* operand = destination ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
                                     : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (!operand || !node->castType) {
-        set_value(node, operand);
+        tree_set_value(node, operand);
         return;
     }
     if (destination && !cast_lvalue_allowed(run, *operand, *node->castType)) {
         op_error(run, kLvalueRequired);
         expr_free(run, operand);
-        set_value(node, nullptr);
+        tree_set_value(node, nullptr);
         return;
     }
     // The dialect stores through the cast into its operand's object, which C does not let a
@@ -110,7 +99,7 @@ void walk_cast(CompileRun& run, TreeNode* node)
         expr_free(run, value);
         value = nullptr;
     }
-    set_value(node, value);
+    tree_set_value(node, value);
 }
 
 void walk_subscript(CompileRun& run, TreeNode* node)
@@ -122,7 +111,7 @@ void walk_subscript(CompileRun& run, TreeNode* node)
         expr_free(run, index);
         return;
     }
-    set_value(node, expr_index(run, base, index, true));
+    tree_set_value(node, expr_index(run, base, index, true));
 }
 
 bool is_indirection(const TreeNode* t)
@@ -146,7 +135,7 @@ void walk_member(CompileRun& run, TreeNode* node)
     ExprNode* object = tree_walk_address(run, object_tree);
     if (!object)
         return;
-    set_value(node, through_pointer ? expr_pointer_member(run, object, node->name)
+    tree_set_value(node, through_pointer ? expr_pointer_member(run, object, node->name)
                                     : expr_member(run, object, node->name));
 }
 
@@ -205,7 +194,7 @@ void tree_walk_sizeof(CompileRun& run, int, TreeNode* node)
     if (!operand)
         return;
     expr_free(run, operand);
-    set_value(node, sizeof_operand_type(run, type));
+    tree_set_value(node, sizeof_operand_type(run, type));
 }
 
 void tree_walk_special(CompileRun& run, int mode, TreeNode* node)

@@ -144,7 +144,7 @@ std::string shape_text(const ValueShape& shape)
     return text;
 }
 
-const char* space_word(int mem_space)
+const char* space_keyword(int mem_space)
 {
     switch (mem_space) {
     case space::kSfr: return "sfr ";
@@ -190,7 +190,7 @@ std::string type_text(const TypeAttr& given)
             text += "function returning ";
     }
     const char* reach = type.distance == distance::kFar ? "far " : type.distance == distance::kNear ? "near " : "";
-    return text + reach + space_word(type.memSpace) + base_text(type) + " (" + std::to_string(given.size) + " bytes)";
+    return text + reach + space_keyword(type.memSpace) + base_text(type) + " (" + std::to_string(given.size) + " bytes)";
 }
 
 }  // namespace

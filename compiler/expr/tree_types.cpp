@@ -28,12 +28,7 @@ bool is_relation_or_logic(int op)
            op == tree_op::kAndAnd || op == tree_op::kNot;
 }
 
-bool is_assignment(int op)
-{
-    return op >= tree_op::kAssign && op <= tree_op::kLastAssign;
-}
-
-bool is_increment(int op)
+bool is_increment_or_decrement(int op)
 {
     return op == tree_op::kPreIncrement || op == tree_op::kPreDecrement || op == tree_op::kPostIncrement ||
            op == tree_op::kPostDecrement;
@@ -52,7 +47,7 @@ TypeAttr operand_value(CompileRun& run, const TreeNode& operand)
 
 // The function a callee names, through & and * (a call of it is made directly); null for
 // any other callee.
-const FunctionRec* designated_function(const TreeNode* callee)
+const FunctionRec* callee_function(const TreeNode* callee)
 {
     while (callee && (callee->op == tree_op::kAddress || callee->op == tree_op::kIndirection) && !callee->right)
         callee = callee->left;
@@ -204,7 +199,7 @@ void type_member(CompileRun& run, TreeNode& node)
 // A call through *p is made through p: its pointer tells how far the result is.
 void type_call(CompileRun& run, TreeNode& node)
 {
-    const FunctionRec* named = designated_function(node.left);
+    const FunctionRec* named = callee_function(node.left);
     const TreeNode* callee = node.left;
     while (!named && callee->op == tree_op::kIndirection && typed(callee->left) && is_function_type(callee->type))
         callee = callee->left;
@@ -228,7 +223,7 @@ void type_of_operands(CompileRun& run, TreeNode& node)
     int op = node.op;
     if (is_relation_or_logic(op)) {
         node.type = int_type(run);
-    } else if (is_assignment(op) || is_increment(op)) {
+    } else if (tree_op_is_assignment(op) || is_increment_or_decrement(op)) {
         node.type = type_attr_resolve(node.left->type);
         node.field = node.left->field;
     } else if (op == tree_op::kMul || op == tree_op::kDiv) {
@@ -282,8 +277,8 @@ bool declared_register(const TreeNode* node)
 
 bool needs_right_operand(int op)
 {
-    return !(op == tree_op::kNot || is_increment(op) || op == tree_op::kAddress || op == tree_op::kIndirection ||
-             op == tree_op::kPlus || op == tree_op::kMinus || op == tree_op::kComplement ||
+    return !(op == tree_op::kNot || is_increment_or_decrement(op) || op == tree_op::kAddress ||
+             op == tree_op::kIndirection || op == tree_op::kPlus || op == tree_op::kMinus || op == tree_op::kComplement ||
              op == tree_op::kMember || op == tree_op::kPointerMember || op == tree_op::kCall);
 }
 

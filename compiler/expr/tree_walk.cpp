@@ -79,12 +79,6 @@ bool cancels(const TreeNode* node)
            (node->op == tree_op::kIndirection && child->op == tree_op::kAddress);
 }
 
-void set_value(TreeNode* node, ExprNode* value)
-{
-    node->expr = value;
-    node->state = value ? tree_state::kValue : tree_state::kNothing;
-}
-
 // One operand of ||, && or !: walked with the node's code as its context (! hands its own
 // context on), then turned into jumps.
 void walk_operand(CompileRun& run, int mode, TreeNode* node, TreeNode* child)
@@ -161,7 +155,7 @@ bool fold_logical(CompileRun& run, TreeNode* node)
         return false;
     ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (node->op == tree_op::kNot) {
-        set_value(node, left ? expr_unary(run, left, unary_op::kNot) : nullptr);
+        tree_set_value(node, left ? expr_unary(run, left, unary_op::kNot) : nullptr);
         return true;
     }
     bool truth = false;
@@ -170,7 +164,7 @@ bool fold_logical(CompileRun& run, TreeNode* node)
     bool decided = truth == (node->op == tree_op::kOrOr);
     if (!decided && !constant_truth(run, tree_walk_value(run, node->op, std::exchange(node->right, nullptr)), truth))
         return true;
-    set_value(node, integer_constant(run, literal_kind::kDecimal, truth ? "1" : "0"));
+    tree_set_value(node, integer_constant(run, literal_kind::kDecimal, truth ? "1" : "0"));
     return true;
 }
 
@@ -196,7 +190,7 @@ void walk_arith(CompileRun& run, TreeNode* node)
     ArithmeticOperandTypes operand_types = tree_arithmetic_operand_types(*node);
     ExprNode* left = tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     if (!node->right) {   // gathered while the left operand was walked
-        set_value(node, left);
+        tree_set_value(node, left);
         return;
     }
     ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr));
@@ -207,7 +201,7 @@ void walk_arith(CompileRun& run, TreeNode* node)
         return;
     }
     tree_type_with_values(run, *node, operand_types, left, right);
-    set_value(node, tree_arith_op(run, node->op, left, right));
+    tree_set_value(node, tree_arith_op(run, node->op, left, right));
 }
 
 int unary_code(int op)
@@ -230,14 +224,14 @@ void walk_unary(CompileRun& run, TreeNode* node)
     if (operand && refused.number) {
         op_error(run, refused.number, refused.what ? MessageArgs(refused.what) : MessageArgs());
         expr_free(run, operand);
-        set_value(node, nullptr);
+        tree_set_value(node, nullptr);
         return;
     }
     // Signs and the complement work on the value; the address operator on the object.
     if (operand && node->op != tree_op::kAddress && !expr_load(run, operand))
         expr_free(run, operand);
     if (operand)
-        set_value(node, expr_unary(run, operand, unary_code(node->op)));
+        tree_set_value(node, expr_unary(run, operand, unary_code(node->op)));
 }
 
 void walk_comma(CompileRun& run, int mode, TreeNode* node)
@@ -318,6 +312,12 @@ void settle_state(CompileRun& run, TreeNode* node)
 }
 
 }  // namespace
+
+void tree_set_value(TreeNode* node, ExprNode* value)
+{
+    node->expr = value;
+    node->state = value ? tree_state::kValue : tree_state::kNothing;
+}
 
 void tree_walk(CompileRun& run, int mode, TreeNode* node)
 {

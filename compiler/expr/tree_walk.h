@@ -8,6 +8,8 @@
 // Evaluates `node` in `mode` (a tree_mode, or the operator code of its parent). Afterwards
 // the node holds a value (state 2), jump lists (state 1) or nothing; its children are gone.
 void tree_walk(CompileRun& run, int mode, TreeNode* node);
+// The node holds `value` (state 2), or nothing for a null one.
+void tree_set_value(TreeNode* node, ExprNode* value);
 // Walks `child` and gives its value, jump lists turned into 0 or 1, a bit field's value read
 // out of its unit (expr/field_values.h); the child is freed.
 ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child);
@@ -39,6 +41,8 @@ void tree_add_jump(CompileRun& run, JumpListNode*& list, const CodeLabel& label)
 // operators above it in the same chain of one integer or pointer type (which are left without
 // them).
 void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprNode*& right);
+// A leaf that holds a constant.
+bool tree_is_constant_leaf(const TreeNode* t);
 // A constant converted to the arithmetic type of operand type `code` (char to double).
 ExprNode* tree_constant_as(CompileRun& run, ExprNode* constant, OperandType code);
 // The arithmetic and bitwise operators 15-17 and 24-30 applied to two values.

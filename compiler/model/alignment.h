@@ -5,6 +5,10 @@
 
 struct CompileRun;
 
+// A data area or a frame holds less than this: an object whose end offset reaches it does not
+// fit.
+inline constexpr long kAreaLimit = 65537;
+
 // Rounds the running `offset` and the object's `size` up to even where the object needs a
 // word boundary: pointers, arrays, structures and unions always, basic types wider than a
 // byte always, bytes and bits only as parameters (level 1), enumerations when they are

@@ -81,3 +81,16 @@ void free_base_type(CompileRun& run, BaseTypeRec*& base)
         tracked_free(run, base);
     base = nullptr;
 }
+
+bool is_bit_base(const BaseTypeRec* base)
+{
+    return base && base->kind == base_kind::kBasic && base->detail &&
+           static_cast<const BasicTypeRec*>(base->detail)->base == base_code::kBit;
+}
+
+const TypeNameEntry* typedef_entry(const BaseTypeRec* base)
+{
+    if (!base || base->kind != base_kind::kComplex || base->code != complex_code::kTypedefName)
+        return nullptr;
+    return static_cast<const TypeNameEntry*>(base->detail);
+}

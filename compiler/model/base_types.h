@@ -14,3 +14,8 @@ struct CompileRun;
 void copy_base_type(CompileRun& run, BaseTypeRec** slot, bool bit_field);
 // Frees a private base type; shared ones stay.
 void free_base_type(CompileRun& run, BaseTypeRec*& base);
+
+// Whether `base` is the basic type bit.
+bool is_bit_base(const BaseTypeRec* base);
+// The typedef name a typedef-name base type stands for; null for any other base type.
+const TypeNameEntry* typedef_entry(const BaseTypeRec* base);

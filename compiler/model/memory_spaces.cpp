@@ -5,6 +5,7 @@
 
 #include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
+#include "model/base_types.h"
 #include "model/placed_typedefs.h"
 #include "model/type_size.h"
 #include "run.h"
@@ -15,13 +16,6 @@ constexpr int kMemberRecord = 1;
 constexpr int kSymbolRecord = 2;
 constexpr int kTypeNameRecord = 7;
 constexpr long kPlaceRecordKind = 11;
-
-const TypeNameEntry* typedef_entry(const BaseTypeRec* base)
-{
-    if (!base || base->kind != base_kind::kComplex || base->code != complex_code::kTypedefName)
-        return nullptr;
-    return static_cast<const TypeNameEntry*>(base->detail);
-}
 
 template <typename Node>
 Node* first_non_array(Node* node)
@@ -186,6 +180,12 @@ int pointee_space(CompileRun& run, const TypeAttr& given)
     default:
         return space::kNone;
     }
+}
+
+bool is_data_space(int memory_space)
+{
+    return memory_space == space::kDataDirect || memory_space == space::kData ||
+           memory_space == space::kDataBit;
 }
 
 int named_pointee_space(const TypeAttr& pointer)

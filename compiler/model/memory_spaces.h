@@ -22,6 +22,8 @@ int declared_object_space(CompileRun& run, const TypeAttr& attr, bool use_defaul
 int symbol_object_space(CompileRun& run, const SymbolRec& sym);
 int type_space(CompileRun& run, const TypeAttr& attr);
 int pointee_space(CompileRun& run, const TypeAttr& attr);
+// ddata, data or bdata: a space of the internal data memory.
+bool is_data_space(int memory_space);
 // For a pointer type that `type_attr_resolve` has resolved: the space it names for what it
 // points to, 0 when it names none (pointee_space then gives the default), and the converse,
 // which writes that space where pointee_space reads it. The setter writes into the type's own

@@ -176,6 +176,13 @@ struct SymbolRec {
     SymbolRec* next;
 };
 
+// ParamList's style and form.
+namespace param_list {
+inline constexpr int kIdentifierList = 1;   // style
+inline constexpr int kPrototypeList = 2;    // style
+inline constexpr int kVariadicForm = 4;     // form
+}  // namespace param_list
+
 struct ParamList {
     int style;   // 1 identifier list, 2 prototype list
     int form;    // 3 fixed parameters, 4 ending with "..."
@@ -358,3 +365,17 @@ struct DeclContext {
 // The walks of a type follow its derivation recursively: a declarator with more pointer,
 // array and function parts than this is refused as it is read (fatal 504).
 inline constexpr int kMaxDerivationLength = 1000;
+
+// A chain of records linked through `next`, reversed in place; gives the new head.
+template <typename Record>
+Record* reversed_chain(Record* head)
+{
+    Record* done = nullptr;
+    while (head) {
+        Record* next = head->next;
+        head->next = done;
+        done = head;
+        head = next;
+    }
+    return done;
+}

@@ -15,8 +15,6 @@ namespace {
 
 constexpr uint32_t kOverlapCodeData = 1u << 3;   // codeGenFlags
 constexpr long kPlaceComplexCode = 61;
-constexpr int kIdentifierList = 1;
-constexpr int kVariadicForm = 4;
 
 struct Side {
     DerivNode* node;
@@ -150,9 +148,9 @@ bool promoted_parameter_agrees(const SymbolRec& listed, const SymbolRec& declare
 // identifier list, which gives no prototype either.
 bool suits_unlisted_parameters(const FunctionRec& f)
 {
-    if (!f.params || f.params->style == kIdentifierList)
+    if (!f.params || f.params->style == param_list::kIdentifierList)
         return true;
-    if (f.params->form == kVariadicForm)
+    if (f.params->form == param_list::kVariadicForm)
         return false;
     for (const SymbolRec* p = f.params->first; p; p = p->next)
         if (!keeps_type_promoted(*p))
@@ -357,7 +355,7 @@ int params_differ(CompileRun& run, const ParamList* a, const ParamList* b)
         // float as a double): a prototype declares the promoted type.
         if (a->style != b->style) {
             bool decided = false;
-            bool x_listed = a->style == kIdentifierList;
+            bool x_listed = a->style == param_list::kIdentifierList;
             if (!promoted_parameter_agrees(x_listed ? *x : *y, x_listed ? *y : *x, decided))
                 return 1;
             if (decided)

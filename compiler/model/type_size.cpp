@@ -230,7 +230,6 @@ const BasicTypeRec* basic_parameter_type(const SymbolRec& parameter)
 
 bool parameter_comes_as_double(const ParamList& list, const SymbolRec& parameter)
 {
-    constexpr int kIdentifierList = 1;
     const BasicTypeRec* basic = basic_parameter_type(parameter);
-    return list.style == kIdentifierList && basic && basic->base == base_code::kFloat;
+    return list.style == param_list::kIdentifierList && basic && basic->base == base_code::kFloat;
 }

@@ -19,26 +19,13 @@ constexpr std::size_t kMaxOutputName = 254;
 
 std::string cut(const char* name) { return std::string(name).substr(0, kMaxOutputName); }
 
-template <typename Record>
-Record* reversed(Record* head)
-{
-    Record* done = nullptr;
-    while (head) {
-        Record* next = head->next;
-        head->next = done;
-        done = head;
-        head = next;
-    }
-    return done;
-}
-
 // The lists were built newest first; the output runs from the oldest record.
 void reverse_global_lists(CompileRun& run)
 {
     Declarations& d = run.declare;
-    d.global_symbols = reversed(d.global_symbols);
-    d.static_symbols = reversed(d.static_symbols);
-    d.function_list = reversed(d.function_list);
+    d.global_symbols = reversed_chain(d.global_symbols);
+    d.static_symbols = reversed_chain(d.static_symbols);
+    d.function_list = reversed_chain(d.function_list);
 }
 
 bool is_bit_symbol(const SymbolRec& sym)

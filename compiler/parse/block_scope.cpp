@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kDebugInformation = 1u << 1;   // objectFlags
-
 void close_variable(CompileRun& run, LocalScope& scope, SymbolRec* sym)
 {
     if (sym->name && sym->useCount == 0 && sym->memSpace != space::kSfr)
@@ -35,7 +33,7 @@ void close_variable(CompileRun& run, LocalScope& scope, SymbolRec* sym)
 
 bool debug_information(const CompileRun& run)
 {
-    return (run.params.objectFlags & kDebugInformation) != 0;
+    return (run.params.objectFlags & object_flags::kDebugInformation) != 0;
 }
 
 void block_close(CompileRun& run, long flag)

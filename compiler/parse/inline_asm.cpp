@@ -83,7 +83,7 @@ void read_block(CompileRun& run)
 }
 
 // A line: every ";" ends a statement, quotes or not.
-void read_line(CompileRun& run, int c)
+void read_asm_line(CompileRun& run, int c)
 {
     Statement statement(run);
     for (; c >= 0 && c != '\n'; c = lex_input(run)) {
@@ -107,7 +107,7 @@ void inline_asm_body(CompileRun& run)
     if (c == '{')
         read_block(run);
     else
-        read_line(run, c);
+        read_asm_line(run, c);
 }
 
 void inline_asm_statement(CompileRun& run)

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr long kPlaceNoFunction = 151;
+constexpr long kPlaceLabelNoFunction = 151;
 constexpr long kPlaceUnusedLabel = 152;
 constexpr int kLabelNotUsed = 4;
 constexpr int kLabelNotDefined = 285;
@@ -25,13 +25,13 @@ LocalScope* label_scope(CompileRun& run)
 {
     if (!current_function_definition(run)) {
         report_diagnostic(run, msg::kDeclarationInternal, DiagnosticKind::kInternal,
-                          MessageArgs::place(kPlaceNoFunction));
+                          MessageArgs::place(kPlaceLabelNoFunction));
         return nullptr;
     }
     return current_locals(run);
 }
 
-LabelRec* new_label(CompileRun& run, LocalScope& scope, const char* name)
+LabelRec* new_label_record(CompileRun& run, LocalScope& scope, const char* name)
 {
     auto* label = static_cast<LabelRec*>(tracked_calloc(run, 1, sizeof(LabelRec)));
     label->name = tracked_strdup(run, name);
@@ -40,7 +40,7 @@ LabelRec* new_label(CompileRun& run, LocalScope& scope, const char* name)
     return label;
 }
 
-std::string cut(const char* text)
+std::string significant_text(const char* text)
 {
     return std::string(text ? text : "").substr(0, kSignificantName);
 }
@@ -58,13 +58,13 @@ void label_define(CompileRun& run, const char* name)
         return;
     }
     if (!label)
-        label = new_label(run, *scope, name);
+        label = new_label_record(run, *scope, name);
     label->defined = 1;
     if (label->fileName)
         tracked_free(run, label->fileName);
     label->fileName = tracked_strdup(run, run.current_file_name);
     label->line = current_source_line(run);
-    asm_label_def(run, cut(name).c_str(), cut(current_function_definition(run)->name).c_str());
+    asm_label_def(run, significant_text(name).c_str(), significant_text(current_function_definition(run)->name).c_str());
 }
 
 void goto_statement(CompileRun& run, const char* name)
@@ -79,9 +79,9 @@ void label_goto(CompileRun& run, const char* name)
         return;
     auto* label = static_cast<LabelRec*>(lookup_symbol(run, name, name_space::kLabel, 2, 0));
     if (!label)
-        label = new_label(run, *scope, name);
+        label = new_label_record(run, *scope, name);
     label->referenced = 1;
-    std::string target = cut(name) + "?" + cut(current_function_definition(run)->name);
+    std::string target = significant_text(name) + "?" + significant_text(current_function_definition(run)->name);
     gen_goto(run, target.c_str());
 }
 

@@ -22,7 +22,7 @@ constexpr int kShouldReturnValue = 5;
 constexpr int kVoidReturnsValue = 7;
 constexpr int kMixedReturns = 12;
 constexpr int kIncompatibleReturn = 319;
-constexpr int kBitReturn = 390;
+constexpr int kBitReturnValue = 390;
 
 TypeAttr return_type(const FunctionRec& f)
 {
@@ -47,7 +47,7 @@ void return_value(CompileRun& run, FunctionRec& f, ExprNode* value)
 {
     StatementState& s = run.parse.statements;
     if (returns_bit(f))
-        report_diagnostic(run, kBitReturn, DiagnosticKind::kError);
+        report_diagnostic(run, kBitReturnValue, DiagnosticKind::kError);
     if (s.return_state == -1)
         report_diagnostic(run, kMixedReturns, DiagnosticKind::kWarning);
     if (f.returnSize == 0)

@@ -6,19 +6,9 @@
 namespace {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_octal(int c) { return c >= '0' && c <= '7'; }
 bool is_hex(int c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool is_int_suffix(int c) { return c == 'u' || c == 'U' || c == 'l' || c == 'L'; }
 bool is_float_suffix(int c) { return c == 'f' || c == 'F' || c == 'l' || c == 'L'; }
-
-template <typename Pred>
-std::size_t run_of(LexInput& in, std::size_t at, Pred pred)
-{
-    std::size_t end = at;
-    while (pred(in.peek(end)))
-        ++end;
-    return end;
-}
 
 std::size_t with_int_suffix(LexInput& in, std::size_t end)
 {
@@ -58,7 +48,7 @@ NumberMatch match_number(LexInput& in)
     int first = in.peek(0);
     std::size_t digits = run_of(in, 0, is_digit);
     if (first == '0')
-        consider(best, NumberRule::kOctal, with_int_suffix(in, run_of(in, 1, is_octal)));
+        consider(best, NumberRule::kOctal, with_int_suffix(in, run_of(in, 1, is_octal_digit)));
     if (is_digit(first) && first != '0')
         consider(best, NumberRule::kDecimal, with_int_suffix(in, digits));
     if (first == '0' && (in.peek(1) == 'x' || in.peek(1) == 'X') && is_hex(in.peek(2)))

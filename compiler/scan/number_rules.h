@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-class LexInput;
+#include "lex_input.h"
 
 enum class NumberRule {
     kNone,
@@ -25,3 +25,15 @@ struct NumberMatch {
 
 // The number that starts at the next unmatched character, if one does.
 NumberMatch match_number(LexInput& input);
+
+// A digit of an octal number or escape.
+inline bool is_octal_digit(int c) { return c >= '0' && c <= '7'; }
+
+// The end of the run of characters from `at` on that `pred` holds for.
+template <typename Pred>
+std::size_t run_of(LexInput& in, std::size_t at, Pred pred)
+{
+    while (pred(in.peek(at)))
+        ++at;
+    return at;
+}

@@ -28,14 +28,6 @@ bool is_word_char(int c)
     return is_word_start(c) || (c >= '0' && c <= '9');
 }
 
-template <typename Pred>
-std::size_t run_of(LexInput& in, std::size_t at, Pred pred)
-{
-    while (pred(in.peek(at)))
-        ++at;
-    return at;
-}
-
 // Two- and three-character operators; the longer of two matches wins.
 struct Operator {
     std::string_view text;

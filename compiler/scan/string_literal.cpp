@@ -3,12 +3,11 @@
 
 #include "diagnostics/diagnostics.h"
 #include "run.h"
+#include "scan/number_rules.h"
 #include "scan/scanner.h"
 #include "source/utf8_characters.h"
 
 namespace {
-
-bool is_octal(int c) { return c >= '0' && c <= '7'; }
 
 int hex_value(int c)
 {
@@ -112,7 +111,7 @@ private:
         case 'x': read_hex_escape(); return;
         case '\n': join_lines(); return;
         default:
-            if (is_octal(c))
+            if (is_octal_digit(c))
                 read_octal_escape(c);
             else
                 append_character(c & 0xFF);   // a quote, a question mark, a backslash or any other
@@ -145,7 +144,7 @@ private:
         int value = first - '0';
         for (int digits = 1; digits < 3; ++digits) {
             int c = lex_input(run_);
-            if (!is_octal(c)) {
+            if (!is_octal_digit(c)) {
                 if (c >= 0)
                     lex_unput(run_, static_cast<char>(c));
                 break;
