@@ -68,13 +68,7 @@ InitNode* init_list_prepend(CompileRun&, InitNode* list, InitNode* item)
 
 InitNode* init_list_close(CompileRun& run, InitNode* items)
 {
-    InitNode* in_order = nullptr;
-    while (items) {
-        InitNode* next = items->next;
-        items->next = in_order;
-        in_order = items;
-        items = next;
-    }
+    InitNode* in_order = reversed_chain(items);
     InitNode* list = new_init_node(run);
     list->children = in_order;
     return list;
