@@ -352,6 +352,13 @@ protected:
     {
     }
 
+    // The second IDE opens the first one's project, answering Yes to the held question.
+    void other_opens_anyway()
+    {
+        other_prompt.answers = {PromptAnswer::Yes};
+        ASSERT_TRUE(other.OpenProject(demo_file().string()));
+    }
+
     std::string held_question() const
     {
         return demo_file().string() + " is held by another IDE (process " +
@@ -400,8 +407,7 @@ TEST_F(TwoIdesTest, OpeningAProjectAnotherIdeHoldsSaysSo)
 TEST_F(TwoIdesTest, AProjectOpenedWhileHeldIsTakenOverAtTheNextSave)
 {
     new_demo();
-    other_prompt.answers = {PromptAnswer::Yes};   // open it anyway
-    ASSERT_TRUE(other.OpenProject(demo_file().string()));
+    other_opens_anyway();
     other.Project().Settings.CompilerSettings.SetMaxErrors(42);
     ASSERT_TRUE(other.SaveProject());
     EXPECT_TRUE(session.OpenProject(demo_file().string()));   // still the first one's
@@ -487,8 +493,7 @@ TEST_F(SessionTest, ASaveOverAProjectFileChangedOnDiskAsksFirst)
 TEST_F(TwoIdesTest, NeitherIdeSavesOverTheOthersSettingsUnasked)
 {
     new_demo();
-    other_prompt.answers = {PromptAnswer::Yes};   // open it anyway
-    ASSERT_TRUE(other.OpenProject(demo_file().string()));
+    other_opens_anyway();
 
     other.Project().Settings.CompilerSettings.SetMaxErrors(42);
     ASSERT_TRUE(other.SaveProject());
