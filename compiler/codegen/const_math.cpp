@@ -1,10 +1,13 @@
 // Folding of arithmetic and logic on constants. Integers are computed in unsigned 32-bit
 // arithmetic, where overflow wraps instead of being undefined, and each result is cut back to
-// its type's width; signed division and shifts work on the sign-extended values.
+// its type's width; signed division and shifts work on the sign-extended values. A result
+// that C gives no value (a signed one outside its type, a shift by too many places) is folded
+// to the wrapped bits all the same, and noted on the run for the expression that asked for it.
 #include <cstdint>
 
 #include "codegen/const_fold.h"
 #include "codegen/gen_error.h"
+#include "run.h"
 
 namespace {
 
@@ -90,6 +93,47 @@ uint32_t widened_byte(OperandType type, uint8_t byte)
                                    : byte;
 }
 
+// Whether `op` on the values `l` and `r` of a `bits`-wide integer type has no value of that
+// type: a shift by a count below 0 or not below the width; for a signed type also a sum,
+// difference, product, negation or quotient (of a remainder too) outside its range. An
+// unsigned result wraps, as C has it, and a left shift that moves bits into the sign keeps
+// the bits shifted, as C90 has it.
+bool leaves_type_range(GenOp op, int64_t l, int64_t r, int bits, bool is_signed)
+{
+    if (is_shift_op(op))
+        return r < 0 || r >= bits;
+    if (!is_signed)
+        return false;
+    const int64_t max = (int64_t{1} << (bits - 1)) - 1;
+    int64_t exact = 0;
+    switch (op) {
+    case gen_op::kAdd: exact = l + r; break;
+    case gen_op::kSub: exact = l - r; break;
+    case gen_op::kMul: exact = l * r; break;
+    case gen_op::kDiv:
+    case gen_op::kMod: exact = r == 0 ? 0 : l / r; break;   // a zero divisor has its own message
+    case gen_op::kNeg: exact = -l; break;
+    default: return false;
+    }
+    return exact < -max - 1 || exact > max;
+}
+
+// An int or long fold whose result C does not give (leaves_type_range); the operands are read
+// as the result's type reads them, a shift's count as its own type does.
+bool folded_without_value(CompileRun& run, GenOp op, const OperandDesc& l, const OperandDesc& r, OperandType result)
+{
+    if (!is_word_type(result))
+        return false;
+    bool is_signed = result == ot::kInt || result == ot::kLong;
+    auto value = [result, is_signed](const OperandDesc& d) {
+        uint32_t word = narrowed_word(result, const_word(d));
+        return is_signed ? int64_t{static_cast<int32_t>(word)} : int64_t{word};
+    };
+    int64_t right = is_shift_op(op) ? static_cast<int64_t>(operand_const_value(run, r)) : value(r);
+    int bits = result == ot::kInt || result == ot::kUnsignedInt ? 16 : 32;
+    return leaves_type_range(op, value(l), right, bits, is_signed);
+}
+
 void fold_chars(GenOp op, const OperandDesc& l, const OperandDesc& r, OperandDesc& res)
 {
     OperandType t = res.typeCode;
@@ -159,6 +203,8 @@ void const_math_op(CompileRun& run, GenOp op, const OperandDesc& left, const Ope
     if (!math_operands_agree(run, op, left, right, result))
         return;
     OperandType t = result.typeCode;
+    if (folded_without_value(run, op, left, right, t))
+        run.codegen.fold_out_of_range = true;
     if (is_char_code(t))
         fold_chars(op, left, right, result);
     else if (is_word_type(t))

@@ -52,6 +52,7 @@ inline constexpr int kCloseParenMissing = 112;
 inline constexpr int kOpenBraceMissing = 113;
 inline constexpr int kCloseBraceMissing = 114;
 inline constexpr int kSquareUnbalanced = 116;
+inline constexpr int kConstantOutOfRange = 301;
 inline constexpr int kQuoteMissing = 500;
 inline constexpr int kStringTooLong = 501;
 inline constexpr int kCommentNotClosed = 503;

@@ -70,14 +70,6 @@ ExprNode* pointer_arithmetic(CompileRun& run, GenOp op, ExprNode* pointer, ExprN
     return value;
 }
 
-// A division or remainder by a zero constant is an error where its value must be known while
-// compiling; elsewhere (also under sizeof) it may never be evaluated, and is warned about.
-bool divides_in_constant_expression(const CompileRun& run)
-{
-    const ExprState& state = run.parse.expressions;
-    return state.constant_expression > 0 && state.unevaluated == 0;
-}
-
 }  // namespace
 
 ExprNode* expr_additive(CompileRun& run, ExprNode* left, ExprNode* right, char op)
@@ -135,7 +127,8 @@ ExprNode* expr_multiplicative(CompileRun& run, ExprNode* left, ExprNode* right, 
     if (gen == gen_op::kMod && (!is_integer_code(l.typeCode) || !is_integer_code(r.typeCode)))
         return refuse_pair(run, left, right, msg::kRemainderNotInteger);
     if (gen != gen_op::kMul && is_immediate(right) && operand_const_value(run, r) == 0.0) {
-        if (divides_in_constant_expression(run))
+        // Elsewhere than where its value is needed while compiling it may never be evaluated.
+        if (value_needed_while_compiling(run))
             return refuse_pair(run, left, right, msg::kDivideByZeroConstant);
         op_warning(run, msg::kDivideByZeroConstant);
     }

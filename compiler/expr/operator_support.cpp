@@ -254,11 +254,29 @@ void replace_operand(CompileRun& run, ExprNode& node, const OperandDesc& result,
     *d = result;
 }
 
+bool value_needed_while_compiling(const CompileRun& run)
+{
+    const ExprState& state = run.parse.expressions;
+    return state.constant_expression > 0 && state.unevaluated == 0;
+}
+
+OperandDesc operator_math(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right)
+{
+    run.codegen.fold_out_of_range = false;
+    OperandDesc result = gen_math_op(run, op, left, right);
+    // An operand that is not evaluated (that of sizeof, an arm a constant condition does not
+    // choose) has no value to lack.
+    if (std::exchange(run.codegen.fold_out_of_range, false) && run.parse.expressions.unevaluated == 0)
+        report_diagnostic(run, msg::kConstantOutOfRange,
+                          value_needed_while_compiling(run) ? DiagnosticKind::kError : DiagnosticKind::kWarning);
+    return result;
+}
+
 ExprNode* binary_result(CompileRun& run, GenOp op, ExprNode* left, ExprNode* right, bool right_wider, bool swap)
 {
     const OperandDesc* first = swap ? right->operand : left->operand;
     const OperandDesc* second = swap ? left->operand : right->operand;
-    OperandDesc result = gen_math_op(run, op, first, second);
+    OperandDesc result = operator_math(run, op, first, second);
     ExprNode* wider = right_wider ? right : left;
     ExprNode* other = right_wider ? left : right;
     replace_operand(run, *wider, result, other);

@@ -51,6 +51,18 @@ bool load_pair(CompileRun& run, ExprNode* left, ExprNode* right, long place);
 ExprNode* refuse_pair(CompileRun& run, ExprNode* left, ExprNode* right, int number,
                       const MessageArgs& args = {});
 
+// Whether the expression walked now is a constant expression whose value is needed while
+// compiling (a static object's initializer, an array size, a case label, an enumeration value,
+// a bit-field width) and not an operand left unevaluated (that of sizeof, the arm a constant
+// condition does not choose): a fault of its value is an error there, elsewhere a warning.
+bool value_needed_while_compiling(const CompileRun& run);
+
+// `op` generated on `left` and `right` (null for a one-operand operation) as the operator of
+// the program: a fold of constants whose result C gives no value (const_fold.h) is message 301,
+// an error where the value is needed while compiling, a warning elsewhere, and nothing in an
+// operand that is not evaluated.
+OperandDesc operator_math(CompileRun& run, GenOp op, const OperandDesc* left, const OperandDesc* right);
+
 // Which operand's node carries a two-operand result. A floating operand wins over an integer
 // or pointer one; with `additive` a pointer wins over an integer; then the larger operand,
 // and at equal size the unsigned right operand of a signed left one.

@@ -1,16 +1,20 @@
 // Building expression trees as the parser reduces: leaves over expression nodes, operator
 // nodes, member selections, conditionals and argument lists. Two constant leaves under an
-// arithmetic or bitwise operator are folded at once, except a division or remainder by zero:
-// the walk folds it, when it knows whether the expression is a constant expression (where it
-// is an error) or one that may never be evaluated (where it is warned about).
+// arithmetic or bitwise operator are folded at once, except a division or remainder by zero
+// and an integer operation whose signed result C gives no value (32767 + 1): the walk folds
+// them, when it knows whether the expression is a constant expression (where they are errors)
+// or one that may never be evaluated (where they are warned about).
 #include "expr/tree_node.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "codegen/gen_op.h"
+#include "codegen/operation_generators.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
 #include "expr/made_types.h"
+#include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_types.h"
 #include "expr/tree_walk.h"
@@ -33,14 +37,29 @@ void report_undeclared(CompileRun& run, const TreeNode& leaf)
     report_diagnostic(run, kUndeclaredName, DiagnosticKind::kError, MessageArgs(leaf.name ? leaf.name : ""));
 }
 
+// Whether the operation on two integer constants has a value of its type: the fold is tried,
+// which makes no code, and the constant evaluator tells.
+bool fold_has_value(CompileRun& run, int op, const OperandDesc& left, const OperandDesc& right)
+{
+    if (!is_integer_code(left.typeCode) || !is_integer_code(right.typeCode))
+        return true;
+    run.codegen.fold_out_of_range = false;
+    gen_math_op(run, tree_op_to_gen_op(run, op), &left, &right);
+    return !std::exchange(run.codegen.fold_out_of_range, false);
+}
+
 bool folds_at_once(CompileRun& run, int op, const TreeNode* left, const TreeNode* right)
 {
     bool folding_op = op == tree_op::kBitOr || op == tree_op::kBitXor || op == tree_op::kBitAnd ||
                       (op >= tree_op::kShiftLeft && op <= tree_op::kMod);
     if (!folding_op || !tree_is_constant_leaf(left) || !tree_is_constant_leaf(right))
         return false;
+    const OperandDesc& l = *left->expr->operand;
+    const OperandDesc& r = *right->expr->operand;
     bool divides = op == tree_op::kDiv || op == tree_op::kMod;
-    return !divides || operand_const_value(run, *right->expr->operand) != 0.0;
+    if (divides && operand_const_value(run, r) == 0.0)
+        return false;
+    return fold_has_value(run, op, l, r);
 }
 
 // Folds two constant leaves; the left leaf takes the result. A refused operation has freed

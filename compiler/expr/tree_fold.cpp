@@ -59,8 +59,12 @@ bool in_chain(int inner, int outer)
     return is_additive(inner) ? is_additive(outer) : outer == tree_op::kMul;
 }
 
+// The constants are combined in an order the program did not write: x + 32767 + 1 gathers
+// 32767 + 1, which leaves the int range where (x + 32767) + 1 need not. The wrapped sum gives
+// the chain the same bits, and what the program wrote was checked where it was written.
 ExprNode* fold_one(CompileRun& run, ExprNode* gathered, ExprNode* constant, char op)
 {
+    QuietReports regrouped(run);
     if (op == '+' || op == '-')
         return expr_additive(run, gathered, constant, op);
     return expr_multiplicative(run, gathered, constant, op);

@@ -269,7 +269,7 @@ ExprNode* indirection(CompileRun& run, ExprNode* node)
 ExprNode* unary_math(CompileRun& run, ExprNode* node, GenOp gen)
 {
     bool constant = node->kind == expr_kind::kConstant;
-    OperandDesc result = gen_math_op(run, gen, node->operand, nullptr);
+    OperandDesc result = operator_math(run, gen, node->operand, nullptr);
     replace_operand(run, *node, result, nullptr);
     return expr_to_value(run, node, constant ? node : nullptr);
 }

@@ -9,8 +9,9 @@
 // it take, declarations that declare nothing or qualify twice, and operands whose types are
 // not complete; the qualifiers ?: gives its pointer result, structures with const members
 // assigned, the conversions of assignments, initial values and returns that a call's argument
-// draws a message for, and pointers compared against C's rules. The dialect's own forms that
-// C refuses draw warnings, and errors under /Gnocext.
+// draws a message for, and pointers compared against C's rules; constant expressions whose
+// value their type cannot hold. The dialect's own forms that C refuses draw warnings, and
+// errors under /Gnocext.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -209,6 +210,21 @@ void PrintTo(const KindedMessage& m, std::ostream* out)
     *out << "{" << m.line << ", " << m.number << (m.error ? ", error}" : ", warning}");
 }
 
+// The errors and warnings a unit draws; with `promotions` the unit is compiled with the
+// integral promotions, as velcor compiles it unless told otherwise.
+std::vector<KindedMessage> kinded_messages(const std::string& unit, bool promotions = false)
+{
+    CompileFixture f;
+    if (promotions)
+        f.record().modelFlags |= 1u << 3;
+    f.compile("#line 1 \"a.c\"\n" + unit + "\n");
+    std::vector<KindedMessage> found;
+    for (const CapturedMessage& m : f.host.messages)
+        if (m.kind == MSG_ERROR || m.kind == MSG_WARNING)
+            found.push_back({m.line, m.number, m.kind == MSG_ERROR});
+    return found;
+}
+
 // A division or remainder by a zero constant is an error (62) where C needs the value while
 // compiling: a static object's initializer, an array size, a case label, an enumeration value,
 // a bit-field width. Anywhere else it may never be evaluated, and it is a warning (62): in a
@@ -234,13 +250,38 @@ TEST(ZeroDivisors, AreErrorsOnlyInConstantExpressions)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.unit);
-        CompileFixture f;
-        f.compile(std::string("#line 1 \"a.c\"\n") + c.unit + "\n");
-        std::vector<KindedMessage> found;
-        for (const CapturedMessage& m : f.host.messages)
-            if (m.kind == MSG_ERROR || m.kind == MSG_WARNING)
-                found.push_back({m.line, m.number, m.kind == MSG_ERROR});
-        EXPECT_EQ(found, c.messages);
+        EXPECT_EQ(kinded_messages(c.unit), c.messages);
+    }
+}
+
+// An integer constant expression whose value its type cannot hold: a signed sum, difference,
+// product, quotient or negation outside the type, or a shift by a count outside the type's
+// width (of either sign). It is an error (301) where C needs the value while compiling, and a
+// warning elsewhere; in an operand that is not evaluated it draws nothing, and neither does
+// unsigned arithmetic, which wraps, nor a constant a chain of additions gathers in another
+// order than the one written (x + 32767 + 1 is (x + 32767) + 1).
+TEST(ConstantsOutOfRange, AreErrorsOnlyInConstantExpressions)
+{
+    const struct { const char* unit; std::vector<KindedMessage> messages; } kCases[] = {
+        {"int a = 32767 + 1;\nint b = 200 * 200;\nint c = -(-32767 - 1);\nint d = 1 << 16;\n"
+         "long e = 2147483647L + 1;\nlong f = -2147483647L - 2;\nint g = (-32767 - 1) / -1;\n"
+         "unsigned h = 1u >> 16;\nint i = 1 << -1;",
+         {{1, 301, true}, {2, 301, true}, {3, 301, true}, {4, 301, true}, {5, 301, true}, {6, 301, true},
+          {7, 301, true}, {8, 301, true}, {9, 301, true}}},
+        {"enum { E = 16384 * 2 };\nchar a[(200 * 200) / 10000 + 8];\nint f(int i)\n{\nstatic int s = 300 * 300;\n"
+         "switch (i) {\ncase 32767 + 1:\nreturn 1;\n}\nreturn s + (int)sizeof a;\n}",
+         {{1, 301, true}, {2, 301, true}, {5, 301, true}, {7, 301, true}}},
+        {"unsigned u = 65535u + 1;\nlong l = 32767L + 1;\nint m = 1 << 15;\nint n = -32767 - 1;\n"
+         "int o = 0x7fff << 1;\nlong p = 1L << 31;\nchar q[sizeof(32767 + 1)];\nint r = 1 ? 2 : 32767 + 1;\n"
+         "int s = 0 && 32767 + 1;\nunsigned t = 0u - 1;\nint v = 'a' * 2;",
+         {}},
+        {"int f(int x, long y)\n{\nint a = 32767 + 1;\nint b = x + 32767 + 1;\nint c = x * 300 * 300;\n"
+         "long d = 60 * 60 * 24;\nlong e = y - 2147483647L - 2;\nreturn a + b + c + (int)(d + e) + (int)sizeof(-(-32767 - 1));\n}",
+         {{3, 301, false}, {6, 301, false}}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.unit);
+        EXPECT_EQ(kinded_messages(c.unit, true), c.messages);
     }
 }
 
