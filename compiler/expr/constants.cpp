@@ -12,6 +12,7 @@
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
 #include "run.h"
+#include "scan/escape_sequences.h"
 #include "source/utf8_characters.h"
 
 namespace {
@@ -96,35 +97,17 @@ LiteralValue* new_literal(CompileRun& run, int kind, BaseTypeRec* base)
     return lit;
 }
 
-// The value of the character after a backslash; false for an escape that means nothing.
-bool escape_value(std::string_view rest, long& value)
+// The value of the escape sequence `rest` (the text after the backslash), which must be the
+// whole of it; false for an escape that means nothing. A value too large for its character was
+// reported by the scanner and keeps its low bits.
+bool escape_value(std::string_view rest, bool wide, long& value)
 {
-    char c = rest.empty() ? '\0' : rest[0];
-    if (c == 'x' || c == 'X') {
-        uint64_t v = 0;
-        if (!read_unsigned(rest.substr(1), 16, v))
-            return false;
-        value = static_cast<long>(v);
-        return true;
-    }
-    if (c >= '0' && c <= '9') {
-        // An octal number: "\8" and "\9" have no octal digit to read.
-        uint64_t v = 0;
-        if (!read_unsigned(rest, 8, v))
-            return false;
-        value = static_cast<long>(v);
-        return true;
-    }
-    static constexpr struct { char c; long value; } kEscapes[] = {
-        {'"', 34}, {'\'', 39}, {'?', 63}, {'\\', 92}, {'a', 7}, {'b', 8},
-        {'f', 12}, {'n', 10}, {'r', 13}, {'t', 9}, {'v', 11},
-    };
-    for (const auto& e : kEscapes)
-        if (e.c == c) {
-            value = e.value;
-            return true;
-        }
-    return false;
+    auto ahead = [rest](std::size_t i) { return i < rest.size() ? static_cast<unsigned char>(rest[i]) : -1; };
+    EscapeSequence escape = read_escape_sequence(ahead, wide);
+    if (escape.length == 0 || escape.length != rest.size())
+        return false;
+    value = static_cast<long>(escape.value & (wide ? 0xFFFFu : 0xFFu));
+    return true;
 }
 
 }  // namespace
@@ -187,8 +170,7 @@ ExprNode* character_constant(CompileRun& run, std::string_view text)
     bool wide = !text.empty() && text.front() == 'L';
     if (wide)
         text.remove_prefix(1);
-    std::size_t longest = wide ? 8 : 6;
-    if (text.size() < 3 || text.size() > longest || text.front() != '\'' || text.back() != '\'') {
+    if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') {
         internal_error(run);
         return nullptr;
     }
@@ -213,7 +195,7 @@ ExprNode* character_constant(CompileRun& run, std::string_view text)
     } else if (inner[0] != '\\') {
         internal_error(run);
         return nullptr;
-    } else if (!escape_value(inner.substr(1), value)) {
+    } else if (!escape_value(inner.substr(1), wide, value)) {
         report_diagnostic(run, msg::kIllegalCharacter, DiagnosticKind::kError);
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include "parse/tokens.h"
 #include "run.h"
 #include "scan/directive_line.h"
+#include "scan/escape_sequences.h"
 #include "scan/keywords.h"
 #include "scan/number_rules.h"
 #include "scan/string_literal.h"
@@ -52,11 +53,16 @@ const Operator* match_operator(LexInput& in)
     return nullptr;
 }
 
+// The escape sequence whose first character after the backslash is `at` characters ahead.
+EscapeSequence escape_ahead(LexInput& in, std::size_t at, bool wide)
+{
+    return read_escape_sequence([&in, at](std::size_t i) { return in.peek(at + i); }, wide);
+}
+
 // From `start`: "'", one character of code 1 to 127 other than "'" and backslash, or an
-// escape (a backslash and one character, one to three octal digits, or "x" and one or two
-// hexadecimal digits, up to four in a wide constant), then "'"; the end of the constant, or 0
-// when none starts there. A wide constant's character may be any but a newline, written in
-// UTF-8 with as many bytes as it takes.
+// escape (a backslash and one character, or an octal or hexadecimal escape sequence), then
+// "'"; the end of the constant, or 0 when none starts there. A wide constant's character may
+// be any but a newline, written in UTF-8 with as many bytes as it takes.
 std::size_t match_char_constant(LexInput& in, std::size_t start = 0, bool wide = false)
 {
     auto closes_at = [&in](std::size_t at) { return in.peek(at) == '\'' ? at + 1 : 0; };
@@ -72,17 +78,8 @@ std::size_t match_char_constant(LexInput& in, std::size_t start = 0, bool wide =
     if (c != '\\' || in.peek(escape) < 0)
         return 0;
     std::size_t best = closes_at(escape + 1);
-    auto is_octal = [](int d) { return d >= '0' && d <= '7'; };
-    for (std::size_t i = escape; i < escape + 3 && is_octal(in.peek(i)); ++i)
-        best = std::max(best, closes_at(i + 1));
-    auto is_hex = [](int d) {
-        return (d >= '0' && d <= '9') || (d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F');
-    };
-    std::size_t hex_digits = wide ? 4 : 2;
-    if (in.peek(escape) == 'x')
-        for (std::size_t i = escape + 1; i < escape + 1 + hex_digits && is_hex(in.peek(i)); ++i)
-            best = std::max(best, closes_at(i + 1));
-    return best;
+    std::size_t length = escape_ahead(in, escape, wide).length;
+    return length > 0 ? std::max(best, closes_at(escape + length)) : best;
 }
 
 void check_lexeme_length(CompileRun& run, std::size_t length)
@@ -100,6 +97,16 @@ int make_token(CompileRun& run, int kind, std::size_t length)
     t.text = std::string(run.scanner.input.take(length).substr(0, kMaxTokenText));
     t.length = t.text.size();
     return kind;
+}
+
+// Takes the character constant of `length` characters whose quote is `start` characters
+// ahead; an escape whose value its character cannot hold is error 301.
+int char_constant_token(CompileRun& run, std::size_t start, std::size_t length, bool wide)
+{
+    LexInput& in = run.scanner.input;
+    if (in.peek(start + 1) == '\\' && escape_ahead(in, start + 2, wide).out_of_range)
+        report_diagnostic(run, msg::kConstantOutOfRange, DiagnosticKind::kError);
+    return make_token(run, tok::kCharConstant, length);
 }
 
 void count_newline(CompileRun& run)
@@ -307,7 +314,7 @@ int word_rule(CompileRun& run)
     }
     if (in.peek(0) == 'L' && in.peek(1) == '\'')
         if (std::size_t length = match_char_constant(in, 1, true))
-            return make_token(run, tok::kCharConstant, length);
+            return char_constant_token(run, 1, length, true);
     std::size_t length = run_of(in, 1, is_word_char);
     if (in.peek(length) == '?' && in.peek(length + 1) == '?')
         length = run_of(in, length + 2, is_word_char);
@@ -381,7 +388,7 @@ int match_rule(CompileRun& run)
         return string_rule(run, false);
     if (c == '\'')
         if (std::size_t length = match_char_constant(in))
-            return make_token(run, tok::kCharConstant, length);
+            return char_constant_token(run, 0, length, false);
     if (c == '.' && in.peek(1) == '.' && in.peek(2) == '.')
         return make_token(run, tok::kEllipsis, 3);
     if (starts_number(in))

@@ -3,22 +3,11 @@
 
 #include "diagnostics/diagnostics.h"
 #include "run.h"
-#include "scan/number_rules.h"
+#include "scan/escape_sequences.h"
 #include "scan/scanner.h"
 #include "source/utf8_characters.h"
 
 namespace {
-
-int hex_value(int c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 class LiteralReader {
 public:
@@ -97,61 +86,28 @@ private:
             append_character(static_cast<int>(character.code));
     }
 
+    // The escape after a backslash. An x without a hexadecimal digit is warning 108 and gives
+    // nothing; a value its character cannot hold is error 301 and gives its low bits; a
+    // backslash before any other character keeps that character.
     void read_escape()
     {
-        int c = next();
-        switch (c) {
-        case 'a': append_character(7); return;
-        case 'b': append_character(8); return;
-        case 'f': append_character(12); return;
-        case 'n': append_character(10); return;
-        case 'r': append_character(13); return;
-        case 't': append_character(9); return;
-        case 'v': append_character(11); return;
-        case 'x': read_hex_escape(); return;
-        case '\n': join_lines(); return;
-        default:
-            if (is_octal_digit(c))
-                read_octal_escape(c);
+        LexInput& in = run_.scanner.input;
+        EscapeSequence escape = read_escape_sequence([&in](std::size_t i) { return in.peek(i); }, wide_);
+        if (escape.length == 0) {
+            int c = next();
+            if (c == '\n')
+                join_lines();
+            else if (c == 'x')
+                report_diagnostic(run_, msg::kIllegalCharacter, DiagnosticKind::kWarning);
             else
-                append_character(c & 0xFF);   // a quote, a question mark, a backslash or any other
+                append_character(c & 0xFF);   // a character no escape begins with
+            return;
         }
-    }
-
-    // One or two hexadecimal digits, up to four in a wide literal; none drops the escape after
-    // warning 108.
-    void read_hex_escape()
-    {
-        int value = 0;
-        int digits = 0;
-        for (; digits < (wide_ ? 4 : 2); ++digits) {
-            int c = lex_input(run_);
-            if (c < 0 || hex_value(c) < 0) {
-                if (c >= 0)
-                    lex_unput(run_, static_cast<char>(c));
-                break;
-            }
-            value = value * 16 + hex_value(c);
-        }
-        if (digits == 0)
-            report_diagnostic(run_, msg::kIllegalCharacter, DiagnosticKind::kWarning);
-        else
-            append_character(value);
-    }
-
-    void read_octal_escape(int first)
-    {
-        int value = first - '0';
-        for (int digits = 1; digits < 3; ++digits) {
-            int c = lex_input(run_);
-            if (!is_octal_digit(c)) {
-                if (c >= 0)
-                    lex_unput(run_, static_cast<char>(c));
-                break;
-            }
-            value = value * 8 + (c - '0');
-        }
-        append_character(wide_ ? value : value & 0xFF);
+        for (std::size_t i = 0; i < escape.length; ++i)
+            lex_input(run_);
+        if (escape.out_of_range)
+            report_diagnostic(run_, msg::kConstantOutOfRange, DiagnosticKind::kError);
+        append_character(static_cast<int>(escape.value & (wide_ ? 0xFFFFu : 0xFFu)));
     }
 
     // A backslash before a newline joins the lines, and the blanks and line ends after it go.

@@ -90,7 +90,9 @@ TEST_F(Constants, CharacterEscapes)
 {
     const struct { const char* text; int value; } kCases[] = {
         {"'A'", 65}, {"'\\x41'", 65}, {"'\\101'", 65}, {"'\\n'", 10}, {"'\\''", 39},
-        {"'\\\\'", 92}, {"'\\0'", 0}, {"'\\v'", 11},
+        {"'\\\\'", 92}, {"'\\0'", 0}, {"'\\v'", 11}, {"'\\x0041'", 65},
+        // A value a char cannot hold (the scanner reports it) keeps its low byte.
+        {"'\\x141'", 0x41}, {"'\\777'", 255},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.text);

@@ -62,6 +62,15 @@ const ScanCase kScanCases[] = {
     {"string escapes", R"("a\tb\"\101\?")", {{264, "\"a\tb\"A?\""}}},
     {"hex escape ends at a non-digit", R"("\x4g")", {{264, "\"\x04g\""}}},
     {"hex escape without digits is dropped", R"("\xg")", {{264, "\"g\""}}, {108}},
+    // A hexadecimal escape takes every hexadecimal digit that follows; one whose value a char
+    // cannot hold is error 301 and leaves its low byte, an octal one of three digits too.
+    {"hex escape takes every digit", R"('\x0041' "\x00000041g")", {{262, R"('\x0041')"}, {264, "\"Ag\""}}},
+    {"escapes beyond a char", R"('\777' "\400z" "a\x141b" "\x1FF" '\x100')",
+     {{262, R"('\777')"}, {264, std::string("\"\0z\"", 4)}, {264, "\"a\x1b\""}, {264, "\"\xff\""},
+      {262, R"('\x100')"}},
+     {301, 301, 301, 301, 301}},
+    {"wide escapes beyond a wide character", R"(L'\x12345' L"\x10041")",
+     {{262, R"(L'\x12345')"}, {264, std::string("L\"A\0\"", 5)}}, {301, 301}},
     {"backslash newline joins lines", "\"ab\\\n   cd\"", {{264, "\"abcd\""}}},
     {"newline inside a literal", "\"a\nb\"", {{264, "\"a\nb\""}}, {108}},
     // Wide constants keep their L; a wide string holds two bytes a character, the low one first.
