@@ -20,15 +20,17 @@ public:
 
     static constexpr int kQualifierSets = 4;   // none, const, volatile, both
 
-    // The record for base codes 1-6 with a modifier and sign in range, or for bit, BYTE and
-    // WORD (whose modifier and sign are ignored); null when a code is out of range.
+    // The record for base codes 1-6 with a modifier and sign in range, for a plain char (its
+    // sign none), or for bit, BYTE and WORD (whose modifier and sign are ignored); null when a
+    // code is out of range.
     BaseTypeRec* find(int qualifiers, int base, int modifier, int sign);
     BaseTypeRec* plain_int() { return find(0, base_code::kInt, size_modifier::kPlain, signedness::kSigned); }
     bool holds(const BaseTypeRec* record) const;
 
 private:
     static constexpr int kSized = 6 * 3 * 2;     // base 1-6, modifier 1-3, sign 1-2
-    static constexpr int kPerQualifiers = kSized + 3;   // and bit, BYTE, WORD
+    static constexpr int kPlainChar = kSized + 3;        // after bit, BYTE, WORD
+    static constexpr int kPerQualifiers = kPlainChar + 1;
     std::array<BaseTypeRec, kQualifierSets * kPerQualifiers> bases_{};
     std::array<BasicTypeRec, kQualifierSets * kPerQualifiers> details_{};
 };

@@ -15,6 +15,8 @@ SharedBaseTypes::SharedBaseTypes()
             BasicTypeRec& d = details_[slot];
             if (i < kSized)
                 d = {i / 6 + 1, i / 2 % 3 + 1, i % 2 + 1};
+            else if (i == kPlainChar)
+                d = {base_code::kChar, size_modifier::kPlain, signedness::kNone};
             else
                 d = {kFirstUnsized + (i - kSized), size_modifier::kPlain, signedness::kSigned};
             bases_[slot] = {q & 1, q & 2, base_kind::kBasic, 0, &d};
@@ -27,7 +29,9 @@ BaseTypeRec* SharedBaseTypes::find(int qualifiers, int base, int modifier, int s
     if (qualifiers < 0 || qualifiers >= kQualifierSets || base < 1 || base > base_code::kWord)
         return nullptr;
     int offset = 0;
-    if (base >= kFirstUnsized) {
+    if (base == base_code::kChar && sign == signedness::kNone) {
+        offset = kPlainChar;
+    } else if (base >= kFirstUnsized) {
         offset = kSized + base - kFirstUnsized;
     } else {
         if (modifier < 1 || modifier > 3 || sign < 1 || sign > 2)

@@ -136,8 +136,9 @@ int pointer_to_pointer(CompileRun& run, const TypeAttr& target, const ExprNode& 
     }
     if (is_void_object(to) || is_void_object(from))
         return 0;
-    // The comparison reports the difference itself.
-    if (!types_differ(run, t.baseType, s.baseType, t.derivation, s.derivation, CompareMode::kExpression))
+    // The comparison reports the difference itself, one of qualifiers further down too: through
+    // a const int ** made of an int ** a const int's address could be stored into an int *.
+    if (!types_differ(run, t.baseType, s.baseType, t.derivation, s.derivation, CompareMode::kPointee))
         return 0;
     return use == ConversionUse::kAssignment && !is_written_address(source) ? msg::kPointerAssignment : 0;
 }
@@ -178,7 +179,12 @@ int pointer_conversion_check(CompileRun& run, const TypeAttr& target, const Expr
             return pointer_to_pointer(run, target, source, value, use);
         return 0;
     }
-    if (typed && is_integer_operand(target) && is_address_type(value))
-        return address_to_integer(run, target, value, use);
+    if (typed && is_address_type(value)) {
+        if (is_integer_operand(target))
+            return address_to_integer(run, target, value, use);
+        // A floating type takes no address at all.
+        if (is_arithmetic_operand(target))
+            return use == ConversionUse::kArgument ? msg::kParameterMismatch : msg::kRightValueType;
+    }
     return 0;
 }

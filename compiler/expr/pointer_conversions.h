@@ -28,14 +28,16 @@ const FunctionRec* designated_function(const ExprNode& node);
 
 // Checks the conversion of `source` to `target`, a pointer type (an array parameter counts as
 // one), or an integer type given an address, and reports its warnings:
-// - 8 for a pointer that drops a qualifier of what it leads to, that leads to another type, or
-//   that leads to a function where the other leads to an object (void included; the null
-//   pointer constant (void *)0 excepted);
+// - 8 for a pointer that drops a qualifier of what it leads to, that leads to another type (a
+//   char, a signed char and an unsigned char are three; a type qualified otherwise further down,
+//   as const int * is beside int *), or that leads to a function where the other leads to an
+//   object (void included; the null pointer constant (void *)0 excepted);
 // - 359 for an integer other than the null pointer constant given to a pointer;
 // - 17 for an address given to an integer at least as wide.
 // Gives 0 when the conversion is made, or the number of the error that refuses it (359 for an
-// address wider than the integer, 356 for an assignment's incompatible pointer, 316 for an
-// argument), which the caller reports, as its own number where it has one. String constants
+// address wider than the integer, 356 for an assignment's incompatible pointer, 361 for an
+// address given to a floating type, 316 for an argument), which the caller reports, as its own
+// number where it has one. String constants
 // are the callers' to convert, and other sources (floating values, structures) theirs to
 // refuse.
 int pointer_conversion_check(CompileRun& run, const TypeAttr& target, const ExprNode& source, ConversionUse use);

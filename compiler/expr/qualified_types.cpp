@@ -31,7 +31,7 @@ BaseTypeRec* base_with_qualifiers(CompileRun& run, BaseTypeRec* base, int wanted
         const auto* basic = static_cast<const BasicTypeRec*>(base->detail);
         int code = basic && basic->base ? basic->base : base_code::kInt;
         int modifier = basic && basic->modifier ? basic->modifier : size_modifier::kPlain;
-        int sign = basic && basic->sign ? basic->sign : signedness::kSigned;
+        int sign = basic && basic->sign ? basic->sign : signedness::unwritten(code);
         if (BaseTypeRec* shared = run.declare.shared.find(wanted, code, modifier, sign))
             return shared;
     }

@@ -87,7 +87,7 @@ ExprNode* string_constant(CompileRun& run, StringToken* token)
     auto* literal = static_cast<LiteralValue*>(tracked_calloc(run, 1, sizeof(LiteralValue)));
     literal->kind = literal_kind::kString;
     literal->baseType = token->wide ? wide_character_type(run)
-                                    : shared_basic_type(run, base_code::kChar, size_modifier::kPlain, signedness::kSigned);
+                                    : shared_basic_type(run, base_code::kChar, size_modifier::kPlain, signedness::kNone);
     literal->string = token;
     // The listed node is pushed first, so that its count names the string.
     auto* listed = static_cast<ExprNode*>(tracked_calloc(run, 1, sizeof(ExprNode)));

@@ -18,9 +18,9 @@ BaseTypeRec* shared_basic(CompileRun& run, const BaseTypeRec& base, bool bit_fie
     auto* detail = static_cast<const BasicTypeRec*>(base.detail);
     int code = detail && detail->base ? detail->base : base_code::kInt;
     int modifier = detail && detail->modifier ? detail->modifier : size_modifier::kPlain;
-    int sign = detail && detail->sign ? detail->sign : signedness::kSigned;
     if (bit_field)
         code = base_code::kTwoByteInt;
+    int sign = detail && detail->sign ? detail->sign : signedness::unwritten(code);
     BaseTypeRec* shared = run.declare.shared.find(qualifier_set(base), code, modifier, sign);
     if (shared)
         return shared;

@@ -70,6 +70,14 @@ namespace signedness {
 inline constexpr int kNone = 0;
 inline constexpr int kSigned = 1;
 inline constexpr int kUnsigned = 2;
+
+// The sign of a basic type of `base` written without one: a char stays plain, a type of its
+// own beside signed char and unsigned char (it holds its values as signed char does); any
+// other type is signed.
+inline constexpr int unwritten(int base)
+{
+    return base == base_code::kChar ? kNone : kSigned;
+}
 }  // namespace signedness
 
 namespace type_class {

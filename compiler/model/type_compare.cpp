@@ -91,9 +91,9 @@ struct BasicParts {
 
 BasicParts parts_of(const BaseTypeRec* basic)
 {
-    return {basic_field(basic, &BasicTypeRec::base, base_code::kInt),
-            basic_field(basic, &BasicTypeRec::modifier, size_modifier::kPlain),
-            basic_field(basic, &BasicTypeRec::sign, signedness::kSigned)};
+    int base = basic_field(basic, &BasicTypeRec::base, base_code::kInt);
+    return {base, basic_field(basic, &BasicTypeRec::modifier, size_modifier::kPlain),
+            basic_field(basic, &BasicTypeRec::sign, signedness::unwritten(base))};
 }
 
 // The basic type of a parameter without derivation, typedef names looked through; false for
@@ -179,19 +179,22 @@ bool functions_differ(CompileRun& run, const FunctionRec* a, const FunctionRec* 
            a->mode != b->mode || function_params_differ(run, *a, *b);
 }
 
-bool pointers_differ(CompileRun& run, const DerivNode& a, const DerivNode& b)
+int node_qualifiers(const DerivNode& pointer)
 {
-    if (b.arg == 1 && a.arg != 1)
-        return true;
-    if (b.volatileFlag == 2 && a.volatileFlag != 2)
-        return true;
-    return !spaces_compatible(run, a.memSpace, b.memSpace, false);
+    return (pointer.arg == 1 ? 1 : 0) | (pointer.volatileFlag == 2 ? 2 : 0);
+}
+
+// Under kPointee any difference of qualifiers, otherwise one that `b` has and `a` has not.
+bool qualifiers_differ(int a, int b, CompareMode mode)
+{
+    return mode == CompareMode::kPointee ? a != b : (b & ~a) != 0;
 }
 
 // Compares from the current positions to the ends, through the return types of functions;
 // warning 8 for a difference. `checks_pointers` is set for walks that began past the first
-// position.
-bool chains_differ(CompileRun& run, Side& a, Side& b, bool checks_pointers)
+// position. Pointers whose qualifiers differ under `mode` differ without a word, except under
+// kPointee, where they are such a difference.
+bool chains_differ(CompileRun& run, Side& a, Side& b, bool checks_pointers, CompareMode mode)
 {
     for (;;) {
         if (!a.node || !b.node) {
@@ -203,9 +206,14 @@ bool chains_differ(CompileRun& run, Side& a, Side& b, bool checks_pointers)
         bool differs = !a.node || !b.node || a.node->kind != b.node->kind;
         if (!differs && a.node->kind == deriv_kind::kArray)
             differs = a.node->arg != 0 && b.node->arg != 0 && a.node->arg != b.node->arg;
-        if (!differs && a.node->kind == deriv_kind::kPointer && checks_pointers &&
-            pointers_differ(run, *a.node, *b.node))
-            return true;   // incompatible spaces were warned about as 16 alone
+        if (!differs && a.node->kind == deriv_kind::kPointer && checks_pointers) {
+            bool qualifiers = qualifiers_differ(node_qualifiers(*a.node), node_qualifiers(*b.node), mode);
+            if (qualifiers && mode != CompareMode::kPointee)
+                return true;
+            if (!qualifiers && !spaces_compatible(run, a.node->memSpace, b.node->memSpace, false))
+                return true;   // incompatible spaces were warned about as 16 alone
+            differs = qualifiers;
+        }
         if (!differs && a.node->kind == deriv_kind::kFunction)
             differs = functions_differ(run, a.node->function, b.node->function);
         if (differs) {
@@ -286,7 +294,7 @@ int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, Deri
             skipped_first = true;
         }
     }
-    if (chains_differ(run, a, b, skipped_first))
+    if (chains_differ(run, a, b, skipped_first, mode))
         return 1;
     if (!a.base || !b.base)
         return 1;
@@ -321,10 +329,13 @@ int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, Co
 {
     if (!a || !b)
         return 1;
-    bool reports = mode == CompareMode::kExpression || mode == CompareMode::kRedeclaration;
+    bool reports = mode == CompareMode::kExpression || mode == CompareMode::kRedeclaration ||
+                   mode == CompareMode::kPointee;
     bool checks_qualifiers = mode != CompareMode::kParameter;
     bool differs = false;
-    if (checks_qualifiers && b->isConst && !a->isConst)
+    if (mode == CompareMode::kPointee)
+        differs = (a->isConst != 0) != (b->isConst != 0) || (a->isVolatile != 0) != (b->isVolatile != 0);
+    else if (checks_qualifiers && b->isConst && !a->isConst)
         warn_suspicious(run);
     if (checks_qualifiers && b->isVolatile && !a->isVolatile)
         differs = true;

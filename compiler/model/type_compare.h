@@ -12,6 +12,10 @@ enum class CompareMode {
     kParameter = 1,      // a pointer and an array parameter are the same
     kFunction = 2,       // function redeclarations
     kRedeclaration = 3,  // a redeclared object: as kExpression, but a pointer is no array
+    // What two pointers lead to once the qualifiers of the objects they lead to are settled:
+    // as kExpression, but the qualifiers further down (of a pointer pointed to, or of what it
+    // leads to) must be the same on both sides.
+    kPointee = 4,
 };
 
 // Nonzero when the types differ.

@@ -4,7 +4,9 @@
 // (8), another type pointed to (8), a function's address for an object pointer or the converse
 // (8), an integer for a pointer (359), an address for an integer (17). Where a use refuses the
 // conversion it reports its own number: an assignment's pointer value leading to another type
-// (356), an argument of the wrong kind (316), a return value (319). And valid C draws nothing.
+// (356), an argument of the wrong kind (316), a return value (319), an address for a floating
+// type (361). Another type pointed to may differ in a qualifier below the first level or in
+// the sign of a char alone. And valid C draws nothing.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -100,15 +102,28 @@ const Conversion kConversions[] = {
     {"function to char", "char *%", "&f", "void", {8}, ConversionMessages{8}, {8}, {8}},
     {"void to function", "void (*%)(void)", "vv", "void *vv", {8}, std::nullopt, {8}, {8}},
     {"function pointers", "void (*%)(void)", "fp", "int (*fp)(int)", {8}, std::nullopt, {8}, {8}},
+    // Below what the pointers lead to the qualifiers must be the same: through a const int **
+    // made of an int ** a const int's address could be stored into an int *.
+    {"const two levels down", "const int **%", "pp", "int **pp", {8, 356}, std::nullopt, {8}, {8}},
+    {"const pointer to const two levels down", "const int *const *%", "pp", "int **pp", {8, 356}, std::nullopt, {8}, {8}},
+    {"const dropped two levels down", "int ***%", "p", "int *const **p", {8, 356}, std::nullopt, {8}, {8}},
+    // char, signed char and unsigned char are three types, whatever a char holds.
+    {"char from signed char", "char *%", "sp", "signed char *sp", {8, 356}, std::nullopt, {8}, {8}},
+    {"signed char from char", "signed char *%", "cp", "char *cp", {8, 356}, std::nullopt, {8}, {8}},
+    {"char from unsigned char", "char *%", "up", "unsigned char *up", {8, 356}, std::nullopt, {8}, {8}},
     // Integers and addresses.
     {"address to int", "int %", "ip", "int *ip", {17}, std::nullopt, {17}, {316}},
     {"address to char", "char %", "ca", "void", {359}, ConversionMessages{359}, {319}, {316}},
     {"int to pointer", "int *%", "i", "int i", {359}, std::nullopt, {359}, {316}},
     {"constant to pointer", "int *%", "5", "void", {359}, ConversionMessages{359}, {359}, {359}},
+    {"address to float", "float %", "ip", "int *ip", {361}, std::nullopt, {319}, {316}},
     // What C allows draws nothing.
     {"null pointer", "int *%", "0", "void", {}, ConversionMessages{}, {}, {}},
     {"void null pointer to function", "void (*%)(void)", "(void *)0", "void", {}, ConversionMessages{}, {}, {}},
     {"const added", "const int *%", "ip", "int *ip", {}, std::nullopt, {}, {}},
+    {"const added to what is pointed to", "int *const *%", "pp", "int **pp", {}, std::nullopt, {}, {}},
+    {"const kept two levels down", "const int *const *%", "pp", "const int **pp", {}, std::nullopt, {}, {}},
+    {"const added to char", "const char *%", "cp", "char *cp", {}, std::nullopt, {}, {}},
     {"from void", "int *%", "vv", "void *vv", {}, std::nullopt, {}, {}},
     {"to void", "const volatile void *%", "ca", "void", {}, ConversionMessages{}, {}, {}},
     {"function without prototype", "int (*%)()", "func", "void", {}, ConversionMessages{}, {}, {}},
@@ -138,6 +153,8 @@ TEST(PointerConversions, ValidUnitsDrawNothing)
         "void *gen(void) { static int s; return &s; }\nconst int *gen2(int *p) { return p; }\n"
         "int *gen3(void) { return (void *)0; }\nvoid (*gen4(void))(void) { return 0; }",
         "struct S { int a; const int *p; } s, t;\nvoid g(void) { s = t; }",
+        "char buf[4]; char *names[2] = {\"a\", buf};\nvoid take(char *const *p, char **q);\n"
+        "void g(char *c, int k) { char *s = \"x\"; char **pp = &s; take(pp, names); c = k ? c : \"y\"; }",
     };
     for (const char* unit : kUnits) {
         SCOPED_TRACE(unit);
