@@ -22,8 +22,8 @@ struct CodeGenState {
     bool branch_expansion = false;    // the assembler lengthens branches: BR and direct branches
     bool ansi_promotion = false;      // chars are promoted to int before arithmetic
     bool char_constants_off = false;  // int constants are not narrowed to chars
-    // Set by a fold of constants whose signed result C gives no value (const_fold.h); the
-    // expression that asked for the operation reads it and clears it.
+    // Set by a fold of constants whose result C gives no value (const_fold.h); the expression
+    // that asked for the operation reads it and clears it.
     bool fold_out_of_range = false;
     // Values an expression keeps while it evaluates another operand, the first kept first
     // (held_operands.h).

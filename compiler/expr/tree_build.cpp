@@ -1,9 +1,9 @@
 // Building expression trees as the parser reduces: leaves over expression nodes, operator
 // nodes, member selections, conditionals and argument lists. Two constant leaves under an
 // arithmetic or bitwise operator are folded at once, except a division or remainder by zero
-// and an integer operation whose signed result C gives no value (32767 + 1): the walk folds
-// them, when it knows whether the expression is a constant expression (where they are errors)
-// or one that may never be evaluated (where they are warned about).
+// and an integer operation that C gives no value (32767 + 1, 1 << 16): the walk folds them,
+// when it knows whether the expression is a constant expression (where they are errors) or
+// one that may never be evaluated (where they are warned about).
 #include "expr/tree_node.h"
 
 #include <algorithm>
