@@ -13,6 +13,7 @@
 #include "expr/expressions.h"
 #include "run.h"
 #include "scan/escape_sequences.h"
+#include "scan/number_rules.h"
 #include "source/utf8_characters.h"
 
 namespace {
@@ -29,18 +30,6 @@ void internal_error(CompileRun& run)
                       MessageArgs::place(kPlaceBadSpelling));
 }
 
-bool is_hex_digit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-int digit_value(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    return (c | 0x20) - 'a' + 10;
-}
-
 // The digits read in `radix` up to the first that does not belong to it; false when there
 // is none or the value passes FFFFFFFFh.
 bool read_unsigned(std::string_view digits, int radix, uint64_t& value)
@@ -48,9 +37,10 @@ bool read_unsigned(std::string_view digits, int radix, uint64_t& value)
     value = 0;
     std::size_t used = 0;
     for (char c : digits) {
-        if (!is_hex_digit(c) || digit_value(c) >= radix)
+        int digit = hex_digit_value(c);
+        if (digit < 0 || digit >= radix)
             break;
-        value = value * static_cast<uint64_t>(radix) + static_cast<uint64_t>(digit_value(c));
+        value = value * static_cast<uint64_t>(radix) + static_cast<uint64_t>(digit);
         if (value > kMaxConstant)
             return false;
         ++used;
@@ -137,7 +127,7 @@ ExprNode* integer_constant(CompileRun& run, int kind, std::string_view text)
 {
     std::string digits;
     for (char c : text)
-        if (is_hex_digit(c))
+        if (hex_digit_value(c) >= 0)
             digits += c;
     int radix = kind == literal_kind::kOctal ? 8 : (kind == literal_kind::kHexadecimal ? 16 : 10);
     // A hexadecimal spelling keeps its leading 0 among the digits, which reads the same.

@@ -6,17 +6,6 @@
 
 namespace {
 
-int hex_digit_value(int c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The digits from `first` on, in `radix`, at most `most` of them. The value wraps in 32 bits,
 // which keeps the low bits of every character's width; whether it left `limit` is noted.
 EscapeSequence numeric_escape(const CharacterAhead& ahead, std::size_t first, std::size_t most, int radix,

@@ -29,6 +29,18 @@ NumberMatch match_number(LexInput& input);
 // A digit of an octal number or escape.
 inline bool is_octal_digit(int c) { return c >= '0' && c <= '7'; }
 
+// The value of a hexadecimal digit (a decimal one among them); -1 for any other character.
+inline int hex_digit_value(int c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 // The end of the run of characters from `at` on that `pred` holds for.
 template <typename Pred>
 std::size_t run_of(LexInput& in, std::size_t at, Pred pred)
