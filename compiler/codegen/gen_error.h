@@ -11,7 +11,6 @@ struct CompileRun;
 
 namespace msg {
 inline constexpr int kConstantOutOfRange = 301;
-inline constexpr int kIncompatibleIndex = 302;
 inline constexpr int kOperandInternal = 609;
 }  // namespace msg
 

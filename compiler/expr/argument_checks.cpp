@@ -101,6 +101,9 @@ int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* ar
         return 0;
     if (parameter_class == type_class::kBasic && is_void_type(parameter))
         return 1;
+    // A pointer takes an address or an integer, never a floating value, constant or not.
+    if (is_address_class(parameter_class) && is_floating_code(argument->operand->typeCode))
+        return 0;
     if (argument->kind == expr_kind::kConstant && node_literal(*argument))
         return constant_argument(run, parameter_class, parameter, *argument);
     if (is_function_designator(*argument)) {

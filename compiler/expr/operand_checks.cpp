@@ -173,7 +173,7 @@ int expr_conditional_check(CompileRun& run, const ExprNode* first, const ExprNod
     OperandType b = node_code(second);
     bool accepted = false;
     if (a == ot::kVoid)
-        accepted = true;
+        accepted = b == ot::kVoid;   // both operands void, or neither
     else if (is_integer_code(a))
         accepted = is_arith_code(b) || is_pointer_code(b);
     else if (a == ot::kFloat)

@@ -332,6 +332,7 @@ struct InitNode {
     bool stringAddress;   // the item is &"...": the address of the string's array
     InitNode* next;       // the next item at the same level
     InitNode* children;   // the first item of a nested brace list
+    long line;            // an item's: the source line being read when its value was made
 };
 
 struct DeclSpecifiers {

@@ -51,7 +51,8 @@ ExprNode* constant_expression_value(CompileRun& run, TreeNode* node)
 
 long constant_tree_value(CompileRun& run, TreeNode* node)
 {
-    return constant_value(run, constant_expression_value(run, node));
+    bool floating = tree_refused_in_integral_constant(node);
+    return constant_value(run, constant_expression_value(run, node), floating);
 }
 
 long attribute_tree_value(CompileRun& run, TreeNode* node)

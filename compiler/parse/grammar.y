@@ -640,7 +640,7 @@ conditional_expression
     | logical_or_expression '?' error                      { $$.tree = operand_error(run, 45, 0, $1.tree); }
     ;
 case_value
-    : conditional_expression                               { $$.expr = constant_expression_value(run, $1.tree); }
+    : conditional_expression                               { $$.expr = case_expression_value(run, $1.tree); }
     ;
 constant_expression
     : conditional_expression                               { $$.code = constant_tree_value(run, $1.tree); }

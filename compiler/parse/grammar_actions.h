@@ -135,8 +135,10 @@ TreeNode* sizeof_error(CompileRun& run);
 // A primary expression's leaf; a name that declares nothing gives a name leaf.
 TreeNode* tree_primary(CompileRun& run, int kind, const char* text);
 TreeNode* tree_string_primary(CompileRun& run, StringToken* token);
-// The tree evaluated as a constant expression (a case label's value): its expression node.
+// The tree evaluated as a constant expression: its expression node.
 ExprNode* constant_expression_value(CompileRun& run, TreeNode* tree);
+// A case label's value, an integer constant expression: null after a message.
+ExprNode* case_expression_value(CompileRun& run, TreeNode* tree);
 // The tree's value where a declaration needs it: a constant, an attribute's number, an
 // initializer item.
 long constant_tree_value(CompileRun& run, TreeNode* tree);
