@@ -156,8 +156,9 @@ void type_indirection(CompileRun& run, TreeNode& node)
         node.type = operand;
         return;
     }
+    // What a pointer to void leads to is no object: void is no object type.
     if (element_type(run, operand, node.type))
-        node.lvalue = !is_function_type(node.type);
+        node.lvalue = !is_function_type(node.type) && !is_void(node.type);
 }
 
 // a[i] and i[a]: the array or pointer operand leads to the element.
