@@ -339,6 +339,7 @@ struct DeclSpecifiers {
     int memSpace;
     BaseTypeRec* baseType;
     DeclSpecifiers* outer;
+    int tagNamedOnly;   // a struct or union specifier without body named a tag already declared
 };
 
 inline constexpr std::size_t kDeclNameSize = 10000;
