@@ -34,6 +34,7 @@ TreeNode* new_tree_node(CompileRun& run)
 
 void report_undeclared(CompileRun& run, const TreeNode& leaf)
 {
+    ReportsAt at(run, leaf.line);
     report_diagnostic(run, kUndeclaredName, DiagnosticKind::kError, MessageArgs(leaf.name ? leaf.name : ""));
 }
 
