@@ -10,7 +10,6 @@
 struct CompileRun;
 
 namespace msg {
-inline constexpr int kIncompatibleIndex = 302;
 inline constexpr int kOperandInternal = 609;
 }  // namespace msg
 

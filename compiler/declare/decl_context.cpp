@@ -50,6 +50,7 @@ void reset(CompileRun& run, bool keep_distance)
     free_context_base(run, c.specifiers->baseType);
     c.specifiers->baseType = new_base(run);
     c.specifiers->memSpace = space::kNone;
+    c.specifiers->tagNamedOnly = 0;
     c.baseType = c.specifiers->baseType;
     c.storageClass = storage::kNone;
     c.name[0] = '\0';

@@ -279,6 +279,10 @@ int function_declaration(CompileRun& run, int kind)
         report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kSyntaxError);
         return 0;
     }
+    // C takes a definition's function type from its declarator alone; the dialect also
+    // defines a function through a typedef name of a function type.
+    if (kind == function_kind::kDefinition && f->viaTypedef)
+        report_diagnostic(run, msg::kDeclarationSyntax, dialect_form_kind(run));
     if (kind == function_kind::kDeclaration && f->params && f->params->style == 1)
         report_diagnostic(run, code::kStyleMismatch, DiagnosticKind::kError);
     check_duplicate_name(run, context->name, run.declare.local_level);

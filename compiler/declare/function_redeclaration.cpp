@@ -39,7 +39,7 @@ bool params_agree(CompileRun& run, const FunctionRec& newer, const FunctionRec& 
     if (!newer.params && !older.params)
         return true;
     const FunctionRec& without = newer.params ? older : newer;
-    return lacks_list_compatibly(without);
+    return lacks_list_compatibly(without) && suits_unlisted_parameters(newer.params ? newer : older);
 }
 
 bool has_prototype(const FunctionRec& f)

@@ -53,6 +53,7 @@ InitNode* init_item(CompileRun& run, ExprNode* expr)
         keep_item_value(run, value);
     InitNode* item = new_init_node(run);
     item->expr = expr;
+    item->line = current_source_line(run);
     return item;
 }
 

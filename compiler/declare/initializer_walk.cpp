@@ -11,6 +11,7 @@
 #include "codegen/assign_parts.h"
 #include "codegen/operand_builders.h"
 #include "declare/initializers.h"
+#include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
 #include "diagnostics/initializer_messages.h"
 #include "expr/expressions.h"
@@ -197,6 +198,10 @@ void value_entry(InitContext& c, int context, const TypeAttr& type, InitNode* it
         } else if (source.addrKind == addr_kind::kConstant && !source.name) {
             set_constant(run, v, source, target.typeCode, slot.field);
         } else if (c.deferred && !image_value(source)) {
+            // C90 wants constant expressions in the list of an aggregate, automatic or not;
+            // the value is stored when the code runs, as later C takes it.
+            ReportsAt at(run, item->line);
+            report_diagnostic(run, msg::kConstantRequired, DiagnosticKind::kWarning);
             long offset = slot.merge ? c.last_entry : c.used;   // a merged field shares the entry's unit
             c.deferred->push_back({offset, item->expr, type, slot.field});
         } else if (source.name) {

@@ -94,7 +94,9 @@ SymbolRec* parameter_record(CompileRun& run)
     SymbolRec* sym = symbol_from_context(run, c.name, 1);
     switch (sym->storageClass) {
     case storage::kNone: sym->storageClass = storage::kAuto; break;
-    case storage::kAuto: case storage::kRegister: break;
+    // C gives a parameter no storage class but register; the dialect takes auto as well.
+    case storage::kAuto: report_diagnostic(run, msg::kDeclarationSyntax, dialect_form_kind(run)); break;
+    case storage::kRegister: break;
     case storage::kStatic: case storage::kExtern:
         report_diagnostic(run, msg::kParameterStaticExtern, DiagnosticKind::kError);
         break;

@@ -348,6 +348,12 @@ void decl_require_identifier(CompileRun& run)
     BaseTypeRec* base = specifier_base(run);
     bool declares_tag = base && base->kind == base_kind::kComplex && base->code >= complex_code::kStruct &&
                         base->code <= complex_code::kEnum;
+    // "struct s;" declares its tag again, but with a qualifier or a storage class the
+    // specifier only names the tag already declared.
+    const DeclContext& c = current_context(run);
+    bool adds_to_tag = (base && (base->isConst || base->isVolatile)) || c.storageClass != storage::kNone;
+    if (declares_tag && c.specifiers && c.specifiers->tagNamedOnly && adds_to_tag)
+        declares_tag = false;
     if (!declares_tag)
         report_diagnostic(run, msg::kNeedIdentifier, DiagnosticKind::kError);
 }

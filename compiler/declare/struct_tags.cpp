@@ -79,8 +79,10 @@ TagInfo* tag_without_body(CompileRun& run, int code, const char* name)
 {
     auto* found = static_cast<TypeNameEntry*>(
         lookup_symbol(run, name, name_space::kTag, run.declare.local_level, 0));
-    if (found && entry_code(found) == code)
+    if (found && entry_code(found) == code) {
+        current_specifiers(run).tagNamedOnly = 1;
         return tag_info(found);
+    }
     if (found)
         report_diagnostic(run, msg::kDuplicateTag, DiagnosticKind::kError, MessageArgs(name));
     // A tag named before its body: level 0, completed by a body of the same level.

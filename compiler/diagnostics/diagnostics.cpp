@@ -31,7 +31,10 @@ bool exceeds(unsigned count, int32_t limit)
 
 void send(CompileRun& run, MsgType type, int number, std::string_view text)
 {
-    run.report.send({type, number, &run.current_file_name, current_source_line(run), text});
+    if (const std::optional<SourcePlace>& at = run.diagnostics.place)
+        run.report.send({type, number, &at->file, at->line, text});
+    else
+        run.report.send({type, number, &run.current_file_name, current_source_line(run), text});
 }
 
 // An error while no file name is known: the source begins with a directive other than the
@@ -138,6 +141,17 @@ QuietReports::~QuietReports()
     --run_.diagnostics.quiet;
 }
 
+ReportsAt::ReportsAt(CompileRun& run, long line, const char* file)
+    : run_(run), outer_(run.diagnostics.place)
+{
+    run_.diagnostics.place = SourcePlace{file ? file : run.current_file_name, line};
+}
+
+ReportsAt::~ReportsAt()
+{
+    run_.diagnostics.place = outer_;
+}
+
 void report_diagnostic(CompileRun& run, int number, DiagnosticKind kind, const MessageArgs& args)
 {
     // The reporter's own text serves this one message, however it ends.
@@ -146,6 +160,11 @@ void report_diagnostic(CompileRun& run, int number, DiagnosticKind kind, const M
         ~ClearOwnText() { text.clear(); }
     } clear{run.diagnostics.own_text};
     deliver(run, number, kind, args);
+}
+
+DiagnosticKind dialect_form_kind(const CompileRun& run)
+{
+    return strict_ansi(run) ? DiagnosticKind::kSyntaxError : DiagnosticKind::kWarning;
 }
 
 void report_own_text(CompileRun& run, int number, DiagnosticKind kind, std::string text)

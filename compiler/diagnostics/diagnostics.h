@@ -8,6 +8,7 @@
 // muted run never passes for one with warnings only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,12 @@ enum class DiagnosticKind {
     kInternal = 4,      // a consistency check of our own failed; the compile goes on
 };
 
+// A place of the source: a file name and a line in it.
+struct SourcePlace {
+    std::string file;
+    long line = 0;
+};
+
 struct DiagnosticState {
     bool muted = false;          // a limit was crossed or a fatal message went out
     bool fatal_sent = false;     // passed to every progress call
@@ -36,6 +43,10 @@ struct DiagnosticState {
     // report their findings where declarations and code are made: only a fatal message goes
     // out meanwhile.
     int quiet = 0;
+    // Set while a check runs after the reading has moved past what it checks (a loop's
+    // condition made into code after the body, the labels checked at the closing brace): the
+    // place its messages name in place of the line being read.
+    std::optional<SourcePlace> place;
 };
 
 // Keeps reports other than fatal ones from going out while it lives.
@@ -50,10 +61,28 @@ private:
     CompileRun& run_;
 };
 
+// Makes the messages reported while it lives name `line` of `file` (the file being read when
+// null) in place of the line being read.
+class ReportsAt {
+public:
+    ReportsAt(CompileRun& run, long line, const char* file = nullptr);
+    ~ReportsAt();
+    ReportsAt(const ReportsAt&) = delete;
+    ReportsAt& operator=(const ReportsAt&) = delete;
+
+private:
+    CompileRun& run_;
+    std::optional<SourcePlace> outer_;
+};
+
 // Reports `number` of `kind` with `args`; for kind 4, `args.extra` is the place of the failing
 // check. A fatal message does not return.
 void report_diagnostic(CompileRun& run, int number, DiagnosticKind kind,
                        const MessageArgs& args = {});
+
+// The kind of the message of a form the dialect takes and C refuses: a warning, an error in
+// strict ANSI C (/Gnocext).
+DiagnosticKind dialect_form_kind(const CompileRun& run);
 
 // Reports `number` with a text the reporting check composed itself.
 void report_own_text(CompileRun& run, int number, DiagnosticKind kind, std::string text);

@@ -37,7 +37,7 @@ bool folded_integer_value(CompileRun& run, const ExprNode& node, long& value)
 
 }  // namespace
 
-long constant_int_value(CompileRun& run, ExprNode* node)
+long constant_int_value(CompileRun& run, ExprNode* node, bool floating_operand)
 {
     if (!node)
         return 0;   // the expression was dropped after its own message
@@ -49,6 +49,8 @@ long constant_int_value(CompileRun& run, ExprNode* node)
     if (lit) {
         if (!integer_value(*lit, value))
             report_diagnostic(run, msg::kIntegerConstantRequired, DiagnosticKind::kError);
+        else if (floating_operand)   // the value is kept: what follows sees no other fault
+            report_diagnostic(run, msg::kIntegerConstantRequired, DiagnosticKind::kError);
     } else if (!node || !folded_integer_value(run, *node, value)) {
         report_diagnostic(run, msg::kConstantRequired, DiagnosticKind::kError);
     }
@@ -56,7 +58,7 @@ long constant_int_value(CompileRun& run, ExprNode* node)
     return value;
 }
 
-long constant_value(CompileRun& run, ExprNode* node)
+long constant_value(CompileRun& run, ExprNode* node, bool floating_operand)
 {
-    return constant_int_value(run, node);
+    return constant_int_value(run, node, floating_operand);
 }

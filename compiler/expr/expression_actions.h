@@ -11,7 +11,9 @@ ExprNode* expr_primary(CompileRun& run, int kind, const char* text);
 // A string constant from the token or the joined tokens of string_literals.
 ExprNode* expr_string_primary(CompileRun& run, StringToken* token);
 StringToken* string_literal_join(CompileRun& run, StringToken* first, StringToken* second);
-long constant_value(CompileRun& run, ExprNode* tree);
+// The value of an integer constant expression; `floating_operand` tells that its tree held a
+// floating constant C takes in none (the value is an integer all the same, and is kept).
+long constant_value(CompileRun& run, ExprNode* tree, bool floating_operand = false);
 
 // The address of an AT placement: a bit address's text, an address constant's tree, a bit
 // within an addressed byte.

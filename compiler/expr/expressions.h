@@ -44,7 +44,7 @@ BaseTypeRec* wide_character_type(CompileRun& run);
 void string_token_free(CompileRun& run, StringToken*& token);
 
 // The integer value of a constant expression; the node is freed.
-long constant_int_value(CompileRun& run, ExprNode* node);
+long constant_int_value(CompileRun& run, ExprNode* node, bool floating_operand = false);
 
 void expr_resolve_type(CompileRun& run, ExprNode* node, bool apply_space);
 ExprNode* expr_to_value(CompileRun& run, ExprNode* node, const ExprNode* other);

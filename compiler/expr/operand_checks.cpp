@@ -60,10 +60,15 @@ void compare_pointers(CompileRun& run, const ExprNode* a, const ExprNode* b, int
 // type is unknown.
 bool pointee_type_of(CompileRun& run, const ExprNode& operand, TypeAttr& pointee)
 {
+    QuietReports quiet(run);   // the rules of spaces the typing asks report where code is made
+    // A function's name stands for its address: what it leads to is the function.
+    if (const FunctionRec* f = designated_function(operand)) {
+        pointee = function_designator_type(run, const_cast<FunctionRec&>(*f));
+        return true;
+    }
     const TypeAttr* type = node_type(&operand);
     if (!type)
         return false;
-    QuietReports quiet(run);   // the rules of spaces the typing asks report where code is made
     pointee = pointed_to_type(value_type(run, *type));
     return true;
 }
@@ -173,7 +178,7 @@ int expr_conditional_check(CompileRun& run, const ExprNode* first, const ExprNod
     OperandType b = node_code(second);
     bool accepted = false;
     if (a == ot::kVoid)
-        accepted = true;
+        accepted = b == ot::kVoid;   // both operands void, or neither
     else if (is_integer_code(a))
         accepted = is_arith_code(b) || is_pointer_code(b);
     else if (a == ot::kFloat)

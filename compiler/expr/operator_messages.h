@@ -10,6 +10,7 @@ inline constexpr int kLosesSignificantDigits = 13;
 inline constexpr int kPossiblyIncorrectAssignment = 14;
 inline constexpr int kIncompatiblePointerAssignment = 17;
 inline constexpr int kDivideByZeroConstant = 62;
+inline constexpr int kIncompatibleIndex = 302;
 inline constexpr int kSizeofType = 309;
 inline constexpr int kCallOfNonFunction = 314;
 inline constexpr int kTooManyArguments = 315;

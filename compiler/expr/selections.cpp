@@ -263,11 +263,13 @@ ExprNode* expr_index(CompileRun& run, ExprNode* base, ExprNode* index, bool keep
     long room = 0;
     if (!load_keeping_room(run, base, room) || !expr_load(run, index))
         return refuse_pair(run, base, index, 0);
+    // The index is an integer: a bit or an enumeration is one; a floating value, a structure
+    // and void are not, and a pointer beside a pointer is no index either.
     OperandType index_code = index->operand->typeCode;
-    if (index_code == operand_type::kStruct)
-        return refuse_pair(run, base, index, 302);
     if (is_pointer_code(index_code))
         return refuse_pair(run, base, index, msg::kNonportablePointer);
+    if (!is_bit_or_integer_code(index_code))
+        return refuse_pair(run, base, index, msg::kIncompatibleIndex);
     ExprNode* value = expr_to_value(run, base, nullptr);
     value->resultRoom = room;
     OperandDesc pointer = *value->operand;

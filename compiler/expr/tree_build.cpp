@@ -12,6 +12,7 @@
 #include "codegen/gen_op.h"
 #include "codegen/operation_generators.h"
 #include "diagnostics/diagnostics.h"
+#include "expr/arithmetic_types.h"
 #include "expr/expressions.h"
 #include "expr/made_types.h"
 #include "expr/operator_support.h"
@@ -29,11 +30,14 @@ constexpr long kPlaceMemberCode = 2;
 
 TreeNode* new_tree_node(CompileRun& run)
 {
-    return static_cast<TreeNode*>(tracked_calloc(run, 1, sizeof(TreeNode)));
+    auto* node = static_cast<TreeNode*>(tracked_calloc(run, 1, sizeof(TreeNode)));
+    node->line = current_source_line(run);
+    return node;
 }
 
 void report_undeclared(CompileRun& run, const TreeNode& leaf)
 {
+    ReportsAt at(run, leaf.line);
     report_diagnostic(run, kUndeclaredName, DiagnosticKind::kError, MessageArgs(leaf.name ? leaf.name : ""));
 }
 
@@ -62,11 +66,22 @@ bool folds_at_once(CompileRun& run, int op, const TreeNode* left, const TreeNode
     return fold_has_value(run, op, l, r);
 }
 
+// The floating constants of a node above `left` and `right` (either may be null): sizeof's
+// operand is no part of the value.
+FloatingOperand floating_above(int op, const TreeNode* left, const TreeNode* right)
+{
+    auto holds = [](const TreeNode* t) { return t && t->floating != FloatingOperand::kNone; };
+    if (op == tree_op::kSizeof || (!holds(left) && !holds(right)))
+        return FloatingOperand::kNone;
+    return FloatingOperand::kElsewhere;
+}
+
 // Folds two constant leaves; the left leaf takes the result. A refused operation has freed
 // both operand nodes: both leaves go, and nothing is left.
 TreeNode* fold_leaves(CompileRun& run, int op, TreeNode* left, TreeNode* right)
 {
     ExprNode* result = tree_arith_op(run, op, tree_take_expr(left), tree_take_expr(right));
+    FloatingOperand floating = floating_above(op, left, right);
     tree_free(run, right);
     if (!result) {
         tree_free(run, left);
@@ -75,6 +90,7 @@ TreeNode* fold_leaves(CompileRun& run, int op, TreeNode* left, TreeNode* right)
     left->expr = result;
     left->state = tree_state::kValue;
     tree_type_leaf(run, *left);
+    left->floating = floating;
     return left;
 }
 
@@ -128,6 +144,8 @@ TreeNode* tree_leaf(CompileRun& run, ExprNode* expr)
     leaf->expr = expr;
     leaf->state = tree_state::kValue;
     leaf->constant = expr->operand && expr->operand->addrKind == addr_kind::kConstant;
+    if (leaf->constant && is_floating_code(expr->operand->typeCode))
+        leaf->floating = FloatingOperand::kConstant;
     tree_type_leaf(run, *leaf);
     return leaf;
 }
@@ -153,6 +171,7 @@ TreeNode* tree_new_node(CompileRun& run, int op, TreeNode* left, TreeNode* right
     grow_height(run, node, right);
     node->constant = op == tree_op::kSizeof ||
                      (folds_constants(op) && left && is_constant_tree(left) && is_constant_tree(right));
+    node->floating = floating_above(op, left, right);
     return node;
 }
 
@@ -214,6 +233,8 @@ TreeNode* tree_build_conditional(CompileRun& run, TreeNode* condition, TreeNode*
         condition->parent = nullptr;
     grow_height(run, node, condition);
     node->constant = node->constant && condition && condition->constant;
+    if (condition && condition->floating != FloatingOperand::kNone)
+        node->floating = FloatingOperand::kElsewhere;
     return node;
 }
 
@@ -225,8 +246,19 @@ TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target)
     // Only an arithmetic target keeps a constant a constant: a pointer made of one is an
     // address, whose far form may be read at run time.
     node->constant = node->constant && target && is_arithmetic_type(*target);
+    // A floating constant converted to an integer at once is an integer constant's operand.
+    bool to_floating = target && is_arithmetic_type(*target) && !is_integer_operand(*target);
+    if (to_floating)
+        node->floating = FloatingOperand::kElsewhere;
+    else if (operand && operand->floating == FloatingOperand::kConstant)
+        node->floating = FloatingOperand::kNone;
     tree_type_operator(run, *node);
     return node;
+}
+
+bool tree_refused_in_integral_constant(const TreeNode* tree)
+{
+    return tree && tree->floating != FloatingOperand::kNone;
 }
 
 TreeNode* tree_build_arg_list(CompileRun& run, TreeNode* list, TreeNode* argument)

@@ -85,6 +85,15 @@ inline constexpr int kJumps = 1;
 inline constexpr int kValue = 2;
 }  // namespace tree_state
 
+// What a tree holds of floating constants, which C's integral constant expressions (array
+// sizes, case labels, enumeration values, bit-field widths) take only as the immediate operand of
+// a cast to an integer type, outside the operand of sizeof.
+enum class FloatingOperand : unsigned char {
+    kNone = 0,
+    kConstant,   // the node is a floating constant as written
+    kElsewhere,  // a floating constant stands elsewhere, or a cast makes a floating value
+};
+
 struct TreeNode {
     TreeNode* parent;
     int side;                  // tree_side
@@ -106,6 +115,9 @@ struct TreeNode {
     TypeAttr type;
     bool lvalue;               // the node designates an object
     const MemberRec* field;    // the bit field the node selects; null for any other node
+    FloatingOperand floating;  // kept as the tree is built: a fold leaves no trace of it
+    long line;                 // the source line being read when the node was made: a tree
+                               // made into code later (a loop's condition) names it
 };
 
 // The walks of a tree go down it recursively: a tree higher than this is refused as it is
@@ -125,6 +137,10 @@ TreeNode* tree_build_arg_list(CompileRun& run, TreeNode* list, TreeNode* argumen
 TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target);
 // A name leaf is reported as undeclared and gives null; anything else passes.
 TreeNode* tree_checked_name(CompileRun& run, TreeNode* tree);
+
+// Whether the tree holds a floating constant, or a cast to a floating type, that an integral
+// constant expression does not take.
+bool tree_refused_in_integral_constant(const TreeNode* tree);
 
 // Frees a tree with its leaves, names, argument lists and jump lists.
 void tree_free(CompileRun& run, TreeNode* tree);

@@ -114,9 +114,10 @@ void type_conditional(CompileRun& run, TreeNode& node)
 {
     TypeAttr first = operand_value(run, *node.left);
     TypeAttr second = operand_value(run, *node.right);
-    if (is_void(first) || is_void(second))
-        node.type = is_void(first) ? first : second;
-    else if (is_arithmetic_operand(first) && is_arithmetic_operand(second))
+    if (is_void(first) || is_void(second)) {
+        if (is_void(first) && is_void(second))   // one void operand alone leaves the node untyped
+            node.type = first;
+    } else if (is_arithmetic_operand(first) && is_arithmetic_operand(second))
         node.type = usual_arithmetic_type(run, {first, node.left->field}, {second, node.right->field}, false);
     else if (tree_conditional_takes_second_pointer(run, node))
         node.type = second;
@@ -155,8 +156,9 @@ void type_indirection(CompileRun& run, TreeNode& node)
         node.type = operand;
         return;
     }
+    // What a pointer to void leads to is no object: void is no object type.
     if (element_type(run, operand, node.type))
-        node.lvalue = !is_function_type(node.type);
+        node.lvalue = !is_function_type(node.type) && !is_void(node.type);
 }
 
 // a[i] and i[a]: the array or pointer operand leads to the element.

@@ -75,7 +75,9 @@ bool cancels(const TreeNode* node)
     const TreeNode* child = node->left;
     if (!child)
         return false;
-    return (node->op == tree_op::kAddress && child->op == tree_op::kIndirection) ||
+    // &*p is p where *p is an object or a function: & refuses the void *p leads to.
+    return (node->op == tree_op::kAddress && child->op == tree_op::kIndirection &&
+            tree_address_refusal(*child).number == 0) ||
            (node->op == tree_op::kIndirection && child->op == tree_op::kAddress);
 }
 
@@ -327,6 +329,9 @@ void tree_walk(CompileRun& run, int mode, TreeNode* node)
         tree_internal_error(run, kPlaceBadNode);
         return;
     }
+    // What the node draws names the line it was read on, which a statement read over several
+    // lines, or made into code later, no longer reads.
+    ReportsAt at(run, node->line);
     if (node->op == tree_op::kLeaf) {
         if (!node->expr && node->state != tree_state::kJumps)
             tree_internal_error(run, kPlaceLeaf);

@@ -340,12 +340,14 @@ struct InitNode {
     bool stringAddress;   // the item is &"...": the address of the string's array
     InitNode* next;       // the next item at the same level
     InitNode* children;   // the first item of a nested brace list
+    long line;            // an item's: the source line being read when its value was made
 };
 
 struct DeclSpecifiers {
     int memSpace;
     BaseTypeRec* baseType;
     DeclSpecifiers* outer;
+    int tagNamedOnly;   // a struct or union specifier without body named a tag already declared
 };
 
 inline constexpr std::size_t kDeclNameSize = 10000;

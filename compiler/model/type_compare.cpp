@@ -142,10 +142,8 @@ bool promoted_parameter_agrees(const SymbolRec& listed, const SymbolRec& declare
     return basic_parameter(declared, declared_parts) && declared_parts == promoted(parts);
 }
 
-// A function type declared with "()" tells nothing of its parameters: it agrees with a
-// parameter list without "..." whose arguments keep their types under the default argument
-// promotions, the types they come in when no prototype is seen, and with a definition's
-// identifier list, which gives no prototype either.
+}  // namespace
+
 bool suits_unlisted_parameters(const FunctionRec& f)
 {
     if (!f.params || f.params->style == param_list::kIdentifierList)
@@ -157,6 +155,8 @@ bool suits_unlisted_parameters(const FunctionRec& f)
             return false;
     return true;
 }
+
+namespace {
 
 bool lists_no_parameters(const FunctionRec& f)
 {
@@ -331,14 +331,18 @@ int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, Co
         return 1;
     bool reports = mode == CompareMode::kExpression || mode == CompareMode::kRedeclaration ||
                    mode == CompareMode::kPointee;
-    bool checks_qualifiers = mode != CompareMode::kParameter;
     bool differs = false;
-    if (mode == CompareMode::kPointee)
-        differs = (a->isConst != 0) != (b->isConst != 0) || (a->isVolatile != 0) != (b->isVolatile != 0);
-    else if (checks_qualifiers && b->isConst && !a->isConst)
-        warn_suspicious(run);
-    if (checks_qualifiers && b->isVolatile && !a->isVolatile)
-        differs = true;
+    if (mode == CompareMode::kFunction || mode == CompareMode::kRedeclaration ||
+        mode == CompareMode::kPointee) {
+        // Two declarations of one object, or of one function's return type, agree in their
+        // qualifiers both ways; so do the types two pointers lead to below the first level.
+        differs = (a->isConst != 0) != (b->isConst != 0) ||
+                  (a->isVolatile != 0) != (b->isVolatile != 0);
+    } else if (mode == CompareMode::kExpression) {
+        if (b->isConst && !a->isConst)
+            warn_suspicious(run);
+        differs = b->isVolatile && !a->isVolatile;
+    }
     if (!differs && a->kind != b->kind)
         differs = true;
     if (!differs && a->kind == base_kind::kBasic)

@@ -33,6 +33,11 @@ bool redeclaration_agrees(CompileRun& run, const SymbolRec& earlier, BaseTypeRec
 bool same_tagged_type(const TypeAttr& a, const TypeAttr& b);
 int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, CompareMode mode);
 int params_differ(CompileRun& run, const ParamList* a, const ParamList* b);
+// A function type declared with "()" tells nothing of its parameters: it agrees with `f`'s when
+// they are a list without "..." whose arguments keep their types under the default argument
+// promotions, the types they come in when no prototype is seen, or a definition's identifier
+// list, which gives no prototype either.
+bool suits_unlisted_parameters(const FunctionRec& f);
 // 1 when a pointer to space `a` may stand for one to space `b`; else warning 16 and 0.
 int spaces_compatible(CompileRun& run, int a, int b, bool strict);
 // Whether spaces `a` and `b` are one memory, as the non-strict test above takes them (none

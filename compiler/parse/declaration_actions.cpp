@@ -35,8 +35,7 @@ void enter_typedef_mode(CompileRun& run)
 // declarator or a tag. The dialect keeps the form and warns of it; strict ANSI refuses it.
 void report_dialect_declaration(CompileRun& run)
 {
-    report_diagnostic(run, msg::kDeclarationSyntax,
-                      strict_ansi(run) ? DiagnosticKind::kSyntaxError : DiagnosticKind::kWarning);
+    report_diagnostic(run, msg::kDeclarationSyntax, dialect_form_kind(run));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "declare/decl_context.h"
 #include "declare/declaration_actions.h"
 #include "declare/declarators.h"
+#include "diagnostics/diagnostics.h"
 #include "expr/expression_actions.h"
 #include "expr/expressions.h"
 #include "expr/operators.h"
@@ -17,12 +18,14 @@
 #include "expr/tree_walk.h"
 #include "run.h"
 
-TreeNode* tree_primary(CompileRun& run, int kind, const char* text)
+TreeNode* tree_primary(CompileRun& run, int kind, const char* text, long line)
 {
+    ReportsAt at(run, line);
     ExprNode* node = expr_primary(run, kind, text);
-    if (!node && kind == 1 && text && *text)
-        return tree_name_leaf(run, text);
-    return tree_leaf(run, node);
+    TreeNode* leaf = !node && kind == 1 && text && *text ? tree_name_leaf(run, text) : tree_leaf(run, node);
+    if (leaf)
+        leaf->line = line;
+    return leaf;
 }
 
 TreeNode* tree_string_primary(CompileRun& run, StringToken* token)
@@ -51,7 +54,8 @@ ExprNode* constant_expression_value(CompileRun& run, TreeNode* node)
 
 long constant_tree_value(CompileRun& run, TreeNode* node)
 {
-    return constant_value(run, constant_expression_value(run, node));
+    bool floating = tree_refused_in_integral_constant(node);
+    return constant_value(run, constant_expression_value(run, node), floating);
 }
 
 long attribute_tree_value(CompileRun& run, TreeNode* node)
@@ -83,6 +87,14 @@ InitNode* init_tree_item(CompileRun& run, TreeNode* node)
 TreeNode* tree_node(CompileRun& run, long code, TreeNode* left, TreeNode* right)
 {
     return tree_build(run, static_cast<int>(code), left, right);
+}
+
+TreeNode* tree_node_at(CompileRun& run, long code, TreeNode* left, TreeNode* right, long line)
+{
+    TreeNode* node = tree_build(run, static_cast<int>(code), left, right);
+    if (node)
+        node->line = line;
+    return node;
 }
 
 TreeNode* tree_conditional_node(CompileRun& run, TreeNode* condition, TreeNode* when_true, TreeNode* when_false)

@@ -73,7 +73,9 @@ static void grow_parser_stacks(CompileRun& run, const char* message, State** sta
 static int c_lex(ParseValue* value, CompileRun& run)
 {
     *value = {};
-    return parser_token(run, value->text);
+    int token = parser_token(run, value->text);
+    value->line = current_source_line(run);
+    return token;
 }
 
 static void c_error(CompileRun& run, const char* message)
@@ -640,49 +642,49 @@ conditional_expression
     | logical_or_expression '?' error                      { $$.tree = operand_error(run, 45, 0, $1.tree); }
     ;
 case_value
-    : conditional_expression                               { $$.expr = constant_expression_value(run, $1.tree); }
+    : conditional_expression                               { $$.expr = case_expression_value(run, $1.tree); }
     ;
 constant_expression
     : conditional_expression                               { $$.code = constant_tree_value(run, $1.tree); }
     ;
 logical_or_expression
     : logical_and_expression
-    | logical_or_expression OR_OP {} logical_and_expression { $$.tree = tree_node(run, 13, $1.tree, $4.tree); }
+    | logical_or_expression OR_OP {} logical_and_expression { $$.tree = tree_node_at(run, 13, $1.tree, $4.tree, $2.line); }
     | logical_or_expression OR_OP error                    { $$.tree = operand_error(run, 46, 13, $1.tree); }
     ;
 logical_and_expression
     : inclusive_or_expression
-    | logical_and_expression AND_OP {} inclusive_or_expression { $$.tree = tree_node(run, 14, $1.tree, $4.tree); }
+    | logical_and_expression AND_OP {} inclusive_or_expression { $$.tree = tree_node_at(run, 14, $1.tree, $4.tree, $2.line); }
     | logical_and_expression AND_OP error                  { $$.tree = operand_error(run, 47, 14, $1.tree); }
     ;
 inclusive_or_expression
     : exclusive_or_expression
-    | inclusive_or_expression '|' {} exclusive_or_expression { $$.tree = tree_node(run, 15, $1.tree, $4.tree); }
+    | inclusive_or_expression '|' {} exclusive_or_expression { $$.tree = tree_node_at(run, 15, $1.tree, $4.tree, $2.line); }
     | inclusive_or_expression '|' error                    { $$.tree = operand_error(run, 48, 15, $1.tree); }
     ;
 exclusive_or_expression
     : and_expression
-    | exclusive_or_expression '^' {} and_expression        { $$.tree = tree_node(run, 16, $1.tree, $4.tree); }
+    | exclusive_or_expression '^' {} and_expression        { $$.tree = tree_node_at(run, 16, $1.tree, $4.tree, $2.line); }
     | exclusive_or_expression '^' error                    { $$.tree = operand_error(run, 49, 16, $1.tree); }
     ;
 and_expression
     : equality_expression
-    | and_expression '&' {} equality_expression            { $$.tree = tree_node(run, 17, $1.tree, $4.tree); }
+    | and_expression '&' {} equality_expression            { $$.tree = tree_node_at(run, 17, $1.tree, $4.tree, $2.line); }
     | and_expression '&' error                             { $$.tree = operand_error(run, 50, 17, $1.tree); }
     ;
 equality_expression
     : relational_expression
-    | equality_expression EQ_OP {} relational_expression   { $$.tree = tree_node(run, 18, $1.tree, $4.tree); }
-    | equality_expression NE_OP {} relational_expression   { $$.tree = tree_node(run, 19, $1.tree, $4.tree); }
+    | equality_expression EQ_OP {} relational_expression   { $$.tree = tree_node_at(run, 18, $1.tree, $4.tree, $2.line); }
+    | equality_expression NE_OP {} relational_expression   { $$.tree = tree_node_at(run, 19, $1.tree, $4.tree, $2.line); }
     | equality_expression EQ_OP error                      { $$.tree = operand_error(run, 51, 18, $1.tree); }
     | equality_expression NE_OP error                      { $$.tree = operand_error(run, 52, 19, $1.tree); }
     ;
 relational_expression
     : shift_expression
-    | relational_expression '<' {} shift_expression        { $$.tree = tree_node(run, 20, $1.tree, $4.tree); }
-    | relational_expression '>' {} shift_expression        { $$.tree = tree_node(run, 21, $1.tree, $4.tree); }
-    | relational_expression LE_OP {} shift_expression      { $$.tree = tree_node(run, 22, $1.tree, $4.tree); }
-    | relational_expression GE_OP {} shift_expression      { $$.tree = tree_node(run, 23, $1.tree, $4.tree); }
+    | relational_expression '<' {} shift_expression        { $$.tree = tree_node_at(run, 20, $1.tree, $4.tree, $2.line); }
+    | relational_expression '>' {} shift_expression        { $$.tree = tree_node_at(run, 21, $1.tree, $4.tree, $2.line); }
+    | relational_expression LE_OP {} shift_expression      { $$.tree = tree_node_at(run, 22, $1.tree, $4.tree, $2.line); }
+    | relational_expression GE_OP {} shift_expression      { $$.tree = tree_node_at(run, 23, $1.tree, $4.tree, $2.line); }
     | relational_expression '<' error                      { $$.tree = operand_error(run, 53, 20, $1.tree); }
     | relational_expression '>' error                      { $$.tree = operand_error(run, 54, 21, $1.tree); }
     | relational_expression LE_OP error                    { $$.tree = operand_error(run, 55, 22, $1.tree); }
@@ -690,23 +692,23 @@ relational_expression
     ;
 shift_expression
     : additive_expression
-    | shift_expression LEFT_OP {} additive_expression      { $$.tree = tree_node(run, 24, $1.tree, $4.tree); }
-    | shift_expression RIGHT_OP {} additive_expression     { $$.tree = tree_node(run, 25, $1.tree, $4.tree); }
+    | shift_expression LEFT_OP {} additive_expression      { $$.tree = tree_node_at(run, 24, $1.tree, $4.tree, $2.line); }
+    | shift_expression RIGHT_OP {} additive_expression     { $$.tree = tree_node_at(run, 25, $1.tree, $4.tree, $2.line); }
     | shift_expression LEFT_OP error                       { $$.tree = operand_error(run, 57, 24, $1.tree); }
     | shift_expression RIGHT_OP error                      { $$.tree = operand_error(run, 58, 25, $1.tree); }
     ;
 additive_expression
     : multiplicative_expression
-    | additive_expression '+' {} multiplicative_expression { $$.tree = tree_node(run, 26, $1.tree, $4.tree); }
-    | additive_expression '-' {} multiplicative_expression { $$.tree = tree_node(run, 27, $1.tree, $4.tree); }
+    | additive_expression '+' {} multiplicative_expression { $$.tree = tree_node_at(run, 26, $1.tree, $4.tree, $2.line); }
+    | additive_expression '-' {} multiplicative_expression { $$.tree = tree_node_at(run, 27, $1.tree, $4.tree, $2.line); }
     | additive_expression '+' error                        { $$.tree = operand_error(run, 59, 26, $1.tree); }
     | additive_expression '-' error                        { $$.tree = operand_error(run, 60, 27, $1.tree); }
     ;
 multiplicative_expression
     : cast_expression
-    | multiplicative_expression '*' {} cast_expression     { $$.tree = tree_node(run, 28, $1.tree, $4.tree); }
-    | multiplicative_expression '/' {} cast_expression     { $$.tree = tree_node(run, 29, $1.tree, $4.tree); }
-    | multiplicative_expression '%' {} cast_expression     { $$.tree = tree_node(run, 30, $1.tree, $4.tree); }
+    | multiplicative_expression '*' {} cast_expression     { $$.tree = tree_node_at(run, 28, $1.tree, $4.tree, $2.line); }
+    | multiplicative_expression '/' {} cast_expression     { $$.tree = tree_node_at(run, 29, $1.tree, $4.tree, $2.line); }
+    | multiplicative_expression '%' {} cast_expression     { $$.tree = tree_node_at(run, 30, $1.tree, $4.tree, $2.line); }
     | multiplicative_expression '*' error                  { $$.tree = operand_error(run, 61, 28, $1.tree); }
     | multiplicative_expression '/' error                  { $$.tree = operand_error(run, 62, 29, $1.tree); }
     | multiplicative_expression '%' error                  { $$.tree = operand_error(run, 63, 30, $1.tree); }
@@ -768,12 +770,12 @@ argument_list
     | argument_list ',' error                              { $$.tree = operand_error(run, 74, 0, $1.tree); }
     ;
 primary_expression
-    : IDENTIFIER                                           { $$.tree = tree_primary(run, 1, $1.text); }
-    | DEC_CONSTANT                                         { $$.tree = tree_primary(run, 2, $1.text); }
-    | OCT_CONSTANT                                         { $$.tree = tree_primary(run, 3, $1.text); }
-    | HEX_CONSTANT                                         { $$.tree = tree_primary(run, 4, $1.text); }
-    | CHAR_CONSTANT                                        { $$.tree = tree_primary(run, 5, $1.text); }
-    | FLOAT_CONSTANT                                       { $$.tree = tree_primary(run, 6, $1.text); }
+    : IDENTIFIER                                           { $$.tree = tree_primary(run, 1, $1.text, $1.line); }
+    | DEC_CONSTANT                                         { $$.tree = tree_primary(run, 2, $1.text, $1.line); }
+    | OCT_CONSTANT                                         { $$.tree = tree_primary(run, 3, $1.text, $1.line); }
+    | HEX_CONSTANT                                         { $$.tree = tree_primary(run, 4, $1.text, $1.line); }
+    | CHAR_CONSTANT                                        { $$.tree = tree_primary(run, 5, $1.text, $1.line); }
+    | FLOAT_CONSTANT                                       { $$.tree = tree_primary(run, 6, $1.text, $1.line); }
     | string_literals                                      { $$.tree = tree_string_primary(run, $1.string); }
     | '(' { parenthesised_begin(run); } expression ')'     { $$.tree = parenthesised_end(run, $3.tree); }
     ;

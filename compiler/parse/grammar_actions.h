@@ -27,6 +27,7 @@ struct ParseValue {
     InitNode* initializer;     // an initializer, or the items of a braced list so far
     CodeLabel* label;          // the label past an else branch
     StringToken* string;       // adjacent string literals, joined
+    long line;                 // a token's: the line it was read on
 };
 
 // Unit and external declarations.
@@ -132,11 +133,16 @@ void sizeof_begin(CompileRun& run);
 TreeNode* sizeof_type(CompileRun& run);
 TreeNode* sizeof_expression_node(CompileRun& run, TreeNode* operand);
 TreeNode* sizeof_error(CompileRun& run);
-// A primary expression's leaf; a name that declares nothing gives a name leaf.
-TreeNode* tree_primary(CompileRun& run, int kind, const char* text);
+// A binary operator's node, which names the line of its operator.
+TreeNode* tree_node_at(CompileRun& run, long code, TreeNode* left, TreeNode* right, long line);
+// A primary expression's leaf, which names the line of its token; a name that declares
+// nothing gives a name leaf.
+TreeNode* tree_primary(CompileRun& run, int kind, const char* text, long line);
 TreeNode* tree_string_primary(CompileRun& run, StringToken* token);
-// The tree evaluated as a constant expression (a case label's value): its expression node.
+// The tree evaluated as a constant expression: its expression node.
 ExprNode* constant_expression_value(CompileRun& run, TreeNode* tree);
+// A case label's value, an integer constant expression: null after a message.
+ExprNode* case_expression_value(CompileRun& run, TreeNode* tree);
 // The tree's value where a declaration needs it: a constant, an attribute's number, an
 // initializer item.
 long constant_tree_value(CompileRun& run, TreeNode* tree);

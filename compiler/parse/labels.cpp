@@ -1,6 +1,7 @@
 // Goto labels: placed and referenced within one function. A label's assembler name is the
 // label, a question mark and the function's name, so that labels of different functions never
-// meet.
+// meet. A label's place is where it is defined, or until then where a goto first names it: the
+// check at the function's end names it there.
 #include <string>
 
 #include "codegen/code_labels.h"
@@ -31,12 +32,21 @@ LocalScope* label_scope(CompileRun& run)
     return current_locals(run);
 }
 
+void set_label_place(CompileRun& run, LabelRec& label)
+{
+    if (label.fileName)
+        tracked_free(run, label.fileName);
+    label.fileName = tracked_strdup(run, run.current_file_name);
+    label.line = current_source_line(run);
+}
+
 LabelRec* new_label_record(CompileRun& run, LocalScope& scope, const char* name)
 {
     auto* label = static_cast<LabelRec*>(tracked_calloc(run, 1, sizeof(LabelRec)));
     label->name = tracked_strdup(run, name);
     label->next = scope.labels;
     scope.labels = label;
+    set_label_place(run, *label);
     return label;
 }
 
@@ -60,10 +70,7 @@ void label_define(CompileRun& run, const char* name)
     if (!label)
         label = new_label_record(run, *scope, name);
     label->defined = 1;
-    if (label->fileName)
-        tracked_free(run, label->fileName);
-    label->fileName = tracked_strdup(run, run.current_file_name);
-    label->line = current_source_line(run);
+    set_label_place(run, *label);
     asm_label_def(run, significant_text(name).c_str(), significant_text(current_function_definition(run)->name).c_str());
 }
 
@@ -91,6 +98,7 @@ void labels_check(CompileRun& run)
     if (!f || !f->locals)
         return;
     for (const LabelRec* label = f->locals->labels; label; label = label->next) {
+        ReportsAt at(run, label->line, label->fileName);
         if (label->referenced && !label->defined)
             report_diagnostic(run, kLabelNotDefined, DiagnosticKind::kError, MessageArgs(label->name));
         else if (label->defined && !label->referenced)

@@ -1,10 +1,12 @@
 // Loops and the head of a switch. A loop's condition is generated after its body: while and
 // for jump from the head to the condition, which jumps back to the loop label while it holds
-// and falls out to the break label when it fails.
+// and falls out to the break label when it fails. What the condition and a for's step draw
+// names the line they were written on, not the body's end where their code is made.
 #include "parse/grammar_actions.h"
 
 #include "codegen/code_labels.h"
 #include "codegen/registers.h"
+#include "diagnostics/diagnostics.h"
 #include "expr/operators.h"
 #include "expr/tree_node.h"
 #include "expr/tree_walk.h"
@@ -50,7 +52,11 @@ ControlEntry* loop_entry(CompileRun& run, TreeNode* first, TreeNode* second)
 // label end the loop.
 void loop_condition(CompileRun& run, ControlEntry& entry, TreeNode* tree)
 {
-    TreeNode* condition = tree ? tree_eval_condition(run, tree) : nullptr;
+    TreeNode* condition = nullptr;
+    if (tree) {
+        ReportsAt at(run, tree->line);
+        condition = tree_eval_condition(run, tree);
+    }
     gen_jump_label(run, entry.labels->loop);
     run.parse.statements.last_marked_line = current_source_line(run);
     if (condition)
@@ -123,7 +129,10 @@ void for_end(CompileRun& run, TreeNode* condition, TreeNode* step)
         marker_bookkeeping(run);
         gen_place_label(run, entry->labels->next);
         if (step) {
-            tree_eval_discard(run, step);
+            {
+                ReportsAt at(run, step->line);
+                tree_eval_discard(run, step);
+            }
             gen_reset_regs(run);
         }
         gen_place_label(run, entry->labels->start);

@@ -120,6 +120,18 @@ void add_case(CompileRun& run, SwitchRecord& record, ExprNode* value)
 
 }  // namespace
 
+ExprNode* case_expression_value(CompileRun& run, TreeNode* tree)
+{
+    // A floating constant makes no integer constant expression, whatever it folds to, unless a
+    // cast to an integer type takes it at once.
+    if (tree_refused_in_integral_constant(tree)) {
+        report_diagnostic(run, kCaseNotConstant, DiagnosticKind::kError);
+        tree_free(run, tree);
+        return nullptr;
+    }
+    return constant_expression_value(run, tree);
+}
+
 void stmt_case(CompileRun& run, ExprNode* value)
 {
     if (!value)

@@ -10,8 +10,11 @@
 // not complete; the qualifiers ?: gives its pointer result, structures with const members
 // assigned, the conversions of assignments, initial values and returns that a call's argument
 // draws a message for, and pointers compared against C's rules; constant expressions whose
-// value their type cannot hold. The dialect's own forms that C refuses draw warnings, and
-// errors under /Gnocext.
+// value their type cannot hold; subscripts, arguments and ?: operands of the wrong type,
+// redeclarations that do not agree, floating constants in integer constant expressions, and the
+// values of automatic aggregates that are no constants. The dialect's own forms that C refuses
+// draw warnings, and errors under /Gnocext. A message made after its statement was read names
+// the statement's line all the same.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -192,10 +195,71 @@ const ConstraintCase kConstraintCases[] = {
      {{3, 309}, {5, 549}, {6, 98}, {7, 309}}},
     {"struct U { int a; };\nint q(struct U { char c; } u);\nstruct U x = {1};\nstruct I;\nstruct I f_i(void);\n"
      "struct I { int n; };\nint r(void) { return sizeof(struct U) + x.a + f_i().n; }",
-     {}},
+     {}},    // A subscript is an integer (a char, a bit or an enumeration too): a floating, structure or
+    // void one draws 302, as a pointer beside a pointer draws 359.
+    {"int arr[4];\nstruct S { int a; } s;\nvoid h(void);\nenum E { E1 } e;\nint f(double d, float g, char c)\n{\n"
+     "int k = arr[d];\nk += arr[g];\nk += arr[s];\nk += arr[h()];\nk += c[arr] + arr[e];\nreturn k;\n}",
+     {{7, 302}, {8, 302}, {9, 302}, {10, 302}}},
+    // A pointer parameter takes no floating value, not even 0.0, and a floating one no address:
+    // as a structure for an int draws 316.
+    {"int take(int *p);\nint flt(float x);\nint f(double d, int *q, char *s)\n{\nint k = take(d);\n"
+     "k += take(1.5);\nk += take(0.0);\nk += take(0) + take(q);\nk += flt(q);\nk += flt(s);\nreturn k + flt(1);\n}",
+     {{5, 316}, {6, 316}, {7, 316}, {9, 316}, {10, 316}}},
+    // The operands of ?: are both void or neither: as a structure beside an int draws 380.
+    {"void h(void);\nint g(void);\nvoid f(int k)\n{\nk ? h() : 1;\nk ? 1 : h();\nk ? h() : (void)1;\n"
+     "k ? (void)g() : h();\n}",
+     {{5, 380}, {6, 380}}},
+    // A function declared with () agrees with a prototype without \"...\" whose parameters the
+    // default argument promotions leave as they are, and with an identifier list; the return
+    // types of two declarations agree in their qualifiers, as two objects' types do.
+    {"int f1();\nint f1(float);\nint f2(char);\nint f2();\nint f3();\nint f3(int, ...);\nint f4();\n"
+     "int f4(int, long, double);\nint f5(void);\nint f5() { return 0; }\nint f6();\n"
+     "int f6(a) char a; { return a; }\nint g1(void);\nconst int g1(void);\nvolatile void g2(void);\n"
+     "void g2(void);\nextern int x;\nextern const int x;\nextern const char *p;\nextern const char *p;",
+     {{2, 246}, {4, 246}, {6, 246}, {14, 246}, {16, 246}, {18, 8}, {18, 253}}},
+    // A function's name ordered against a pointer to void, or equal to one that is no null
+    // pointer constant, draws 10 as a function pointer there does.
+    {"extern void z(void);\nvoid *p;\nint f(void)\n{\nint k = z >= p;\nk += (void *)0 >= z;\nk += z == p;\n"
+     "k += z == (void *)0;\nreturn k;\n}",
+     {{5, 10}, {6, 10}, {7, 10}}},
+    // What a pointer to void leads to is no object & could take: as & of a void object draws 334.
+    {"void *pv;\nint *pi;\nvoid f(void)\n{\n&*pv;\n&*pi;\n}", {{5, 334}}},
+    // A tag already declared, written with a qualifier or a storage class and no declarator,
+    // declares nothing (561); a tag declared there, or one with a body, is declared.
+    {"struct s { char x; };\nunion u;\nconst struct s;\nextern union u;\nvoid f(void) { volatile struct s; }\n"
+     "struct s;\nstatic struct fresh;\nconst struct t { int a; };",
+     {{3, 561}, {4, 561}, {5, 561}}},
+    // An integer constant expression takes a floating constant only as the immediate operand
+    // of a cast to an integer type, outside the operand of sizeof: 232, 373 in a case label.
+    {"int a[(int)(2.5 * 2)];\nint b[(int)2.5 * 2];\nenum { E = (int)(1.5 + 1), F = (int)1.5 };\n"
+     "struct w { int f : (int)(0.5 * 4); int g : (int)2.5; };\nchar c[sizeof(2.5)];\nint d[(int)(double)3];\n"
+     "int f(int k)\n{\nswitch (k) {\ncase (int)(1.5 * 2):\nreturn 1;\ncase (int)2.5:\nreturn 2;\n}\nreturn 0;\n}",
+     {{1, 232}, {3, 232}, {4, 232}, {6, 232}, {10, 373}}},
+    // The list of an automatic aggregate takes values that are no constants, stored when the
+    // code runs, with warning 231 on the item's line: C wants constants there.
+    {"int g;\nstruct P { int x; int y; };\nunion U { int a; long b; };\nint f(int n)\n{\nint a[2] = {1,\nn};\n"
+     "struct P p = {n, 2};\nunion U u = {n};\nint *q[2] = {&g, 0};\nint c[2] = {1, 2};\nint s = n + 1;\n"
+     "return a[0] + p.x + u.a + c[0] + s + *q[0];\n}",
+     {{7, 231}, {8, 231}, {9, 231}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, ConstraintMessages, testing::ValuesIn(kConstraintCases));
+
+// A message names the line of what it is about where the code is made later or the statement
+// goes on over several lines: a while's or a for's condition and a for's step, whose code
+// follows the body; a label missing for a goto, or never the target of one, checked at the
+// function's end; each part of an expression written over several lines.
+const ConstraintCase kLineCases[] = {
+    {"struct S { int a; } s;\nvoid h(void);\nvoid f(void)\n{\nwhile (s)\n\ns.a--;\nfor (; h();\n)\n{\n}\n"
+     "do\ns.a--;\nwhile (s);\n}",
+     {{5, 358}, {8, 353}, {14, 358}}},
+    {"int f(long l)\n{\nint i;\nfor (i = 0; i < 3;\ni = l)\n{\n\n}\nreturn i;\n}", {{5, 13}}},
+    {"void f(void)\n{\ngoto out;\nf();\n}\nvoid g(void)\n{\nout:\ngoto gone;\ng();\ngoto gone;\n}",
+     {{3, 285}, {9, 285}, {8, 4}}},
+    {"struct S;\nint f(struct S *s)\n{\nreturn s->a\n+ s->b;\n}", {{4, 384}, {5, 384}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ConstraintMessages, testing::ValuesIn(kLineCases));
 
 struct KindedMessage {
     long line;
@@ -313,7 +377,12 @@ const DialectCase kDialectCases[] = {
      {{5, 333}, {6, 333}, {7, 327}, {8, 333}, {9, 327}},
      {{5, 333}, {6, 333}, {7, 327}, {8, 333}, {9, 327}}},
     {"struct S { int m; } s;\nvoid f(void)\n{\ns = (struct S)s;\n}", {}, {{4, 367}}},
-    {";\nbar();\nint main(void) { return bar(); };", {{1, 102}, {2, 102}, {3, 102}}, {{1, 102}, {2, 102}, {3, 102}}},
+    {";\nbar();\nint main(void) { return bar(); };", {{1, 102}, {2, 102}, {3, 102}}, {{1, 102}, {2, 102}, {3, 102}}},    // C gives a parameter no storage class but register, and a definition its function type
+    // through its declarator alone.
+    {"int f(auto int x);\nint g(a) auto int a; { return a; }\ntypedef int F(void);\nF h { return 0; }\n"
+     "int k(register int x);\nF m;",
+     {{1, 102}, {2, 102}, {4, 102}},
+     {{1, 102}, {2, 102}, {4, 102}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, DialectForms, testing::ValuesIn(kDialectCases));
