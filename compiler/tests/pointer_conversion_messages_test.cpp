@@ -107,6 +107,12 @@ const Conversion kConversions[] = {
     {"constant to pointer", "int *%", "5", "void", {359}, ConversionMessages{359}, {359}, {359}},
     // What C allows draws nothing.
     {"null pointer", "int *%", "0", "void", {}, ConversionMessages{}, {}, {}},
+    // A cast's value has the cast's type: a function's address cast to an integer is that
+    // integer, converted on as any other.
+    {"function cast to int", "int %", "(int)func", "void", {}, std::nullopt, {}, {}},
+    {"function's address cast to unsigned", "unsigned %", "(unsigned)&func", "void", {}, std::nullopt, {}, {}},
+    {"function cast to char", "char %", "(char)func", "void", {}, std::nullopt, {}, {}},
+    {"function cast to long, for a double", "double %", "(long)func", "void", {}, std::nullopt, {}, {}},
     {"void null pointer to function", "void (*%)(void)", "(void *)0", "void", {}, ConversionMessages{}, {}, {}},
     {"const added", "const int *%", "ip", "int *ip", {}, std::nullopt, {}, {}},
     {"from void", "int *%", "vv", "void *vv", {}, std::nullopt, {}, {}},
