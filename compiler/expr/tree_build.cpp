@@ -2,7 +2,8 @@
 // nodes, member selections, conditionals and argument lists. Two constant leaves under an
 // arithmetic or bitwise operator are folded at once, except a division or remainder by zero:
 // the walk folds it, when it knows whether the expression is a constant expression (where it
-// is an error) or one that may never be evaluated (where it is warned about).
+// is an error) or one that may never be evaluated (where it is warned about). Without the
+// integral promotions every other node of constants alone is folded as it is built too.
 #include "expr/tree_node.h"
 
 #include <algorithm>
@@ -93,6 +94,26 @@ void grow_height(CompileRun& run, TreeNode* node, const TreeNode* below)
         report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal, MessageArgs("Expression too complex"));
 }
 
+// Without the integral promotions an operator's type follows the values of its constant
+// operands, as the code generator takes them: a constant that a char holds meets a char as a
+// char (gen_math_result_op). So a node of constants alone (a relation, a !, a sign, a cast,
+// a conditional, a sizeof) is folded as it is built, and the operators above it are typed with
+// its value, once, as the code is made. A node over an operand left unfolded, a division by
+// zero, stays for the walk, which knows whether it is a constant expression; sizeof's operand
+// is never evaluated.
+TreeNode* folded_when_unpromoted(CompileRun& run, TreeNode* node)
+{
+    if (run.codegen.ansi_promotion || !node || !node->constant || node->op == tree_op::kLeaf)
+        return node;
+    auto is_leaf = [](const TreeNode* t) { return !t || t->op == tree_op::kLeaf; };
+    bool operands_folded = is_leaf(node->left) && is_leaf(node->right) && is_leaf(node->condition);
+    if (node->op != tree_op::kSizeof && !operands_folded)
+        return node;
+    ExprNode* value = tree_walk_value(run, tree_mode::kValue, node);
+    expr_commit_cast(run, value);
+    return tree_leaf(run, value);
+}
+
 }  // namespace
 
 void tree_internal_error(CompileRun& run, long place)
@@ -161,7 +182,8 @@ TreeNode* tree_build(CompileRun& run, int op, TreeNode* left, TreeNode* right)
         return fold_leaves(run, op, left, right);
     TreeNode* node = tree_new_node(run, op, left, right);
     tree_type_operator(run, *node);
-    return node;
+    // A conditional is folded once its condition has joined it.
+    return op == tree_op::kConditional ? node : folded_when_unpromoted(run, node);
 }
 
 TreeNode* tree_build_member(CompileRun& run, int op, TreeNode* object, const char* member)
@@ -195,7 +217,7 @@ TreeNode* tree_build_conditional(CompileRun& run, TreeNode* condition, TreeNode*
         condition->parent = nullptr;
     grow_height(run, node, condition);
     node->constant = node->constant && condition && condition->constant;
-    return node;
+    return folded_when_unpromoted(run, node);
 }
 
 TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target)
@@ -207,7 +229,7 @@ TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target)
     // address, whose far form may be read at run time.
     node->constant = node->constant && target && is_arithmetic_type(*target);
     tree_type_operator(run, *node);
-    return node;
+    return folded_when_unpromoted(run, node);
 }
 
 TreeNode* tree_build_arg_list(CompileRun& run, TreeNode* list, TreeNode* argument)
