@@ -39,14 +39,16 @@ bench: build
 
 # Differential testing of the C compiler: FUZZ_PROGRAMS random programs (csmith with the option
 # set FUZZ_OPTIONS, default or wide, seeds from FUZZ_SEED on) built by velcor in each of
-# FUZZ_MODELS (model pairs such as ss,ll, or all ten) and compared with a reference compiler's
-# build (avr-gcc on simavr), then FUZZ_MUTANTS mutants of the C test programs fed to the
-# sanitizer build's velcor (0: none). Each prints its class table; findings stay in
+# FUZZ_MODELS (model pairs such as ss,ll, or all ten), with the velcor switches FUZZ_SWITCHES
+# ("/Cnoansi", "/Pnoopt /Ar16": an option set the README offers; none by default), and compared
+# with a reference compiler's build (avr-gcc on simavr), then FUZZ_MUTANTS mutants of the C
+# test programs fed to the sanitizer build's velcor (0: none). Each prints its class table; findings stay in
 # build/fuzz-c/ and build-sanitize/fuzz-c/.
 FUZZ_PROGRAMS ?= 500
 FUZZ_SEED ?= 1
 FUZZ_MODELS ?= all
 FUZZ_OPTIONS ?= default
+FUZZ_SWITCHES ?=
 FUZZ_MUTANTS ?= 2000
 FUZZ_TARGETS := velcor fambry brantle nemrath quissel siltern_lib warbeck runtime_libraries \
                 xasim_program
@@ -56,7 +58,8 @@ fuzz-c:
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 	@python3 tools/difftest/campaign.py --build $(BUILD) --programs $(FUZZ_PROGRAMS) \
-	    --first-seed $(FUZZ_SEED) --models $(FUZZ_MODELS) --options $(FUZZ_OPTIONS) --jobs $(JOBS)
+	    --first-seed $(FUZZ_SEED) --models $(FUZZ_MODELS) --options $(FUZZ_OPTIONS) \
+	    --switches "$(FUZZ_SWITCHES)" --jobs $(JOBS)
 	@if [ "$(FUZZ_MUTANTS)" -gt 0 ]; then \
 	    cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXA_SANITIZE=ON \
 	        -DCMAKE_CXX_FLAGS=-O1 > /dev/null && \

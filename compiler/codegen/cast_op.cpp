@@ -128,6 +128,12 @@ void place_cast_result(CompileRun& run, OperandDesc& s, OperandDesc& r, const Op
                 operand_release_reg(run, s);
             r = gen_reg_alloc(run, r);
         }
+    } else if (!float_s && !float_t && r.size == 1 && s.addrKind == ak::kAddressOfName) {
+        // The linker fixes an address up in a word or more, never in a byte: its low byte is
+        // read from the register the address is loaded into.
+        s = load_into(run, s, reg::kNone);
+        r.addrKind = ak::kRegister;
+        r.reg = reg_part(s.reg, r.size);
     } else if (!float_s && !float_t && s.addrKind == ak::kRegister) {
         r.reg = reg_part(s.reg, r.size);   // narrowing: the low part of the same register
     } else if (float_t && s.typeCode != ot::kDouble) {

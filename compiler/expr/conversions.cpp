@@ -379,7 +379,7 @@ int assign_compatible(CompileRun& run, const TypeAttr& target, ExprNode* source)
         return 1;
     if (source->kind == expr_kind::kConstant && node_literal(*source))
         return constant_compatible(run, target_class, target, *source);
-    if (source->kind == expr_kind::kFunction)
+    if (designated_function(*source))
         return function_compatible(run, target_class, target, *source);
     return value_compatible(run, target_class, target, *source);
 }

@@ -157,7 +157,8 @@ bool is_void_object(const TypeAttr& type)
 
 const FunctionRec* designated_function(const ExprNode& node)
 {
-    if (node.kind != expr_kind::kFunction)
+    // A cast still pending on the node has made its value one of the cast's type.
+    if (node.kind != expr_kind::kFunction || node.castType)
         return nullptr;
     const auto* ref = static_cast<const FuncRef*>(node.payload);
     if (!ref || ref->flags != 0)   // a call marks its reference: its result is no function

@@ -3,7 +3,8 @@
 // arithmetic or bitwise operator are folded at once, except a division or remainder by zero
 // and an integer operation that C gives no value (32767 + 1, 1 << 16): the walk folds them,
 // when it knows whether the expression is a constant expression (where they are errors) or
-// one that may never be evaluated (where they are warned about).
+// one that may never be evaluated (where they are warned about). Without the integral
+// promotions every other node of constants alone is folded as it is built too.
 #include "expr/tree_node.h"
 
 #include <algorithm>
@@ -128,6 +129,26 @@ void grow_height(CompileRun& run, TreeNode* node, const TreeNode* below)
         report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal, MessageArgs("Expression too complex"));
 }
 
+// Without the integral promotions an operator's type follows the values of its constant
+// operands, as the code generator takes them: a constant that a char holds meets a char as a
+// char (gen_math_result_op). So a node of constants alone (a relation, a !, a sign, a cast,
+// a conditional, a sizeof) is folded as it is built, and the operators above it are typed with
+// its value, once, as the code is made. A node over an operand left unfolded, a division by
+// zero, stays for the walk, which knows whether it is a constant expression; sizeof's operand
+// is never evaluated.
+TreeNode* folded_when_unpromoted(CompileRun& run, TreeNode* node)
+{
+    if (run.codegen.ansi_promotion || !node || !node->constant || node->op == tree_op::kLeaf)
+        return node;
+    auto is_leaf = [](const TreeNode* t) { return !t || t->op == tree_op::kLeaf; };
+    bool operands_folded = is_leaf(node->left) && is_leaf(node->right) && is_leaf(node->condition);
+    if (node->op != tree_op::kSizeof && !operands_folded)
+        return node;
+    ExprNode* value = tree_walk_value(run, tree_mode::kValue, node);
+    expr_commit_cast(run, value);
+    return tree_leaf(run, value);
+}
+
 }  // namespace
 
 void tree_internal_error(CompileRun& run, long place)
@@ -199,7 +220,8 @@ TreeNode* tree_build(CompileRun& run, int op, TreeNode* left, TreeNode* right)
         return fold_leaves(run, op, left, right);
     TreeNode* node = tree_new_node(run, op, left, right);
     tree_type_operator(run, *node);
-    return node;
+    // A conditional is folded once its condition has joined it.
+    return op == tree_op::kConditional ? node : folded_when_unpromoted(run, node);
 }
 
 TreeNode* tree_build_member(CompileRun& run, int op, TreeNode* object, const char* member)
@@ -235,7 +257,7 @@ TreeNode* tree_build_conditional(CompileRun& run, TreeNode* condition, TreeNode*
     node->constant = node->constant && condition && condition->constant;
     if (condition && condition->floating != FloatingOperand::kNone)
         node->floating = FloatingOperand::kElsewhere;
-    return node;
+    return folded_when_unpromoted(run, node);
 }
 
 TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target)
@@ -253,7 +275,7 @@ TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target)
     else if (operand && operand->floating == FloatingOperand::kConstant)
         node->floating = FloatingOperand::kNone;
     tree_type_operator(run, *node);
-    return node;
+    return folded_when_unpromoted(run, node);
 }
 
 bool tree_refused_in_integral_constant(const TreeNode* tree)

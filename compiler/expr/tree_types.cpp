@@ -58,11 +58,15 @@ const FunctionRec* callee_function(const TreeNode* callee)
     return ref ? ref->function : nullptr;
 }
 
-// An operand node as the arithmetic rules take it: a constant leaf with its value.
+// An operand node as the arithmetic rules take it: a constant leaf with its value, also as the
+// right operand of a comma, whose value the comma is.
 ArithmeticOperand arithmetic_operand(const TreeNode& node)
 {
-    bool constant_leaf = node.op == tree_op::kLeaf && !node.left && !node.right && is_immediate(node.expr);
-    return {node.type, node.field, constant_leaf ? node.expr->operand : nullptr};
+    const TreeNode* value = &node;
+    while (value->op == tree_op::kComma && value->right)
+        value = value->right;
+    bool constant_leaf = value->op == tree_op::kLeaf && !value->left && !value->right && is_immediate(value->expr);
+    return {node.type, node.field, constant_leaf ? value->expr->operand : nullptr};
 }
 
 void type_arithmetic(CompileRun& run, TreeNode& node, bool integers_only)

@@ -47,9 +47,12 @@ void declaration_without_specifiers(CompileRun& run)
     declaration_end(run);
 }
 
+// A ';' alone at file level declares nothing. C asks for a diagnostic, which a warning is, in
+// every mode: strict compilers warn of it too, and sources write it after function bodies and
+// after macros that define functions.
 void empty_external_declaration(CompileRun& run)
 {
-    report_dialect_declaration(run);
+    report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kWarning);
 }
 
 void typedef_declaration_end(CompileRun& run)

@@ -36,8 +36,9 @@ void first_line(CompileRun& run);
 void external_declaration_done(CompileRun& run);
 void external_declaration_error(CompileRun& run, int site);
 // A file-level declarator without specifiers ("f();"), a function the dialect declares
-// returning int, and an empty declaration (";"): C has neither, so each draws warning 102,
-// and under strict ANSI error 102.
+// returning int, and an empty declaration (";"): C has neither, so each draws warning 102;
+// under strict ANSI the declarator without specifiers is error 102, and the empty declaration
+// stays a warning.
 void declaration_without_specifiers(CompileRun& run);
 void empty_external_declaration(CompileRun& run);
 void typedef_declaration_end(CompileRun& run);

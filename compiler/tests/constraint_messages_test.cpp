@@ -350,10 +350,10 @@ TEST(ConstantsOutOfRange, AreErrorsOnlyInConstantExpressions)
 }
 
 // Forms of the dialect that C refuses: a cast stored into or stepped where its conversion
-// makes no code, a structure cast to its own type, an empty declaration and a declarator
-// without specifiers at file level. The default mode compiles them, warning of all but the
-// structure cast with the number strict ANSI C refuses them with (/Gnocext), as a cast to a
-// wider type and syntax errors are refused; /Gigw silences those warnings.
+// makes no code, a structure cast to its own type and a declarator without specifiers at file
+// level. The default mode compiles them, warning of all but the structure cast with the number
+// strict ANSI C refuses them with (/Gnocext), as a cast to a wider type and syntax errors are
+// refused; /Gigw silences those warnings.
 struct DialectCase {
     const char* unit;
     std::vector<LineMessage> dialect;  // warnings in the default mode
@@ -377,7 +377,8 @@ const DialectCase kDialectCases[] = {
      {{5, 333}, {6, 333}, {7, 327}, {8, 333}, {9, 327}},
      {{5, 333}, {6, 333}, {7, 327}, {8, 333}, {9, 327}}},
     {"struct S { int m; } s;\nvoid f(void)\n{\ns = (struct S)s;\n}", {}, {{4, 367}}},
-    {";\nbar();\nint main(void) { return bar(); };", {{1, 102}, {2, 102}, {3, 102}}, {{1, 102}, {2, 102}, {3, 102}}},    // C gives a parameter no storage class but register, and a definition its function type
+    {"bar();\nint main(void) { return bar(); }", {{1, 102}}, {{1, 102}}},
+    // C gives a parameter no storage class but register, and a definition its function type
     // through its declarator alone.
     {"int f(auto int x);\nint g(a) auto int a; { return a; }\ntypedef int F(void);\nF h { return 0; }\n"
      "int k(register int x);\nF m;",
@@ -386,5 +387,38 @@ const DialectCase kDialectCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, DialectForms, testing::ValuesIn(kDialectCases));
+
+// The errors and warnings of a unit, with their kinds; under /Gnocext with `strict_ansi`.
+std::vector<KindedMessage> kinded_messages_of(const std::string& unit, bool strict_ansi)
+{
+    CompileFixture f;
+    if (strict_ansi)
+        f.record().generalFlags |= 1u << 0;   // /Gnocext
+    f.compile("#line 1 \"a.c\"\n" + unit + "\n");
+    std::vector<KindedMessage> found;
+    for (const CapturedMessage& m : f.host.messages)
+        if (m.kind == MSG_ERROR || m.kind == MSG_WARNING)
+            found.push_back({m.line, m.number, m.kind == MSG_ERROR});
+    return found;
+}
+
+// A ';' alone at file level declares nothing, which C asks a diagnostic for: warning 102 in
+// every mode, strict ANSI too, wherever sources write it: first in the file, after a function
+// body, after a structure's declaration, after a macro that defines functions.
+TEST(EmptyFileLevelDeclarations, AreWarningsInEveryMode)
+{
+    const struct { const char* unit; std::vector<KindedMessage> messages; } kCases[] = {
+        {";\nint f(void) { return 1; };", {{1, 102, false}, {2, 102, false}}},
+        {"struct s { int a; };;\nstruct s v;", {{1, 102, false}}},
+        {"#define DEFINE(n) int n(void) { return 2; }\nDEFINE(a);\nDEFINE(b);\nint c(void) { return a() + b(); }",
+         {{2, 102, false}, {3, 102, false}}},
+    };
+    for (const auto& c : kCases) {
+        for (bool strict : {false, true}) {
+            SCOPED_TRACE(std::string(c.unit) + (strict ? " (/Gnocext)" : ""));
+            EXPECT_EQ(kinded_messages_of(c.unit, strict), c.messages);
+        }
+    }
+}
 
 }  // namespace

@@ -119,6 +119,12 @@ const Conversion kConversions[] = {
     {"address to float", "float %", "ip", "int *ip", {361}, std::nullopt, {319}, {316}},
     // What C allows draws nothing.
     {"null pointer", "int *%", "0", "void", {}, ConversionMessages{}, {}, {}},
+    // A cast's value has the cast's type: a function's address cast to an integer is that
+    // integer, converted on as any other.
+    {"function cast to int", "int %", "(int)func", "void", {}, std::nullopt, {}, {}},
+    {"function's address cast to unsigned", "unsigned %", "(unsigned)&func", "void", {}, std::nullopt, {}, {}},
+    {"function cast to char", "char %", "(char)func", "void", {}, std::nullopt, {}, {}},
+    {"function cast to long, for a double", "double %", "(long)func", "void", {}, std::nullopt, {}, {}},
     {"void null pointer to function", "void (*%)(void)", "(void *)0", "void", {}, ConversionMessages{}, {}, {}},
     {"const added", "const int *%", "ip", "int *ip", {}, std::nullopt, {}, {}},
     {"const added to what is pointed to", "int *const *%", "pp", "int **pp", {}, std::nullopt, {}, {}},

@@ -40,6 +40,19 @@ std::vector<MemoryModel> declared_models(const std::string& first_line)
     return models;
 }
 
+// The velcor switches a program's second line names: "/* switches: /Cnoansi */".
+std::vector<std::string> declared_switches(const std::string& second_line)
+{
+    const std::string marker = "/* switches:";
+    if (!second_line.starts_with(marker))
+        return {};
+    std::istringstream words(second_line.substr(marker.size()));
+    std::vector<std::string> switches;
+    for (std::string word; words >> word && word != "*/";)
+        switches.push_back(word);
+    return switches;
+}
+
 std::vector<std::string> lines_of(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -79,11 +92,14 @@ std::vector<CProgram> c_programs(const std::filesystem::path& folder)
             continue;
         std::ifstream in(entry.path());
         std::string first_line;
+        std::string second_line;
         std::getline(in, first_line);
+        std::getline(in, second_line);
         std::filesystem::path expected = entry.path();
         expected.replace_extension(".expected");
         programs.push_back({entry.path().stem().string(), declared_models(first_line),
-                            read_file(expected), second_unit_of(entry.path())});
+                            read_file(expected), second_unit_of(entry.path()),
+                            declared_switches(second_line)});
     }
     std::sort(programs.begin(), programs.end(),
               [](const CProgram& a, const CProgram& b) { return a.name < b.name; });

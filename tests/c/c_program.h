@@ -14,7 +14,9 @@
 #include "simulator.h"
 
 // A test program: its name (the file name without ".c"), the models it applies to (its first
-// line: "/* models: all */" or a list such as "/* models: ts ss */") and its expected output.
+// line: "/* models: all */" or a list such as "/* models: ts ss */"), its expected output and
+// the velcor switches it is compiled with (a second line such as "/* switches: /Cnoansi */";
+// none without one).
 // A file "<name>_other.c" beside the program is a second unit of it, compiled and linked after
 // it (a program whose calls reach functions defined in another unit): `second_unit` names that
 // file, empty when there is none.
@@ -23,6 +25,7 @@ struct CProgram {
     std::vector<MemoryModel> models;
     std::string expected;
     std::string second_unit;
+    std::vector<std::string> switches;
 };
 
 // Every program of `folder`, sorted by name; a second unit is no program of its own.

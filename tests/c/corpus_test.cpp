@@ -1,6 +1,7 @@
 // The C acceptance programs: each program of tests/c/programs, compiled, linked with the
 // run-time library and run on the simulator in every model it names, must end at the start-up
-// code's end loop having printed exactly what the same text prints when built on the host.
+// code's end loop having printed exactly what the same text prints when built on the host. A
+// program that names velcor switches is compiled with them.
 #include <gtest/gtest.h>
 
 #include "c_program.h"
@@ -20,7 +21,7 @@ TEST_P(CorpusProgram, PrintsWhatTheHostPrints)
     for (const MemoryModel& model : models_to_run(program)) {
         ScratchDir dir;
         const std::string where = program.name + " in model " + model.letters();
-        CProgramRun run = build_and_run(kPrograms, program, model, dir.path());
+        CProgramRun run = build_and_run(kPrograms, program, model, dir.path(), 20'000'000, program.switches);
         if (!run.stage.empty()) {
             ADD_FAILURE() << where << ": the " << run.stage << " step failed:\n" << run.log;
             continue;

@@ -15,7 +15,14 @@ for the ten that have a run-time library. csmith's options come from an option s
 (csmith_options.txt) or "wide" (csmith_options_wide.txt, with unions and bit-fields and larger
 units).
 
+--switches adds velcor switches to every compile, an option set the README offers ("/Cnoansi",
+"/Pnoopt /Ar16", "/Gxas3"); the command lines kept with each finding show them. Where a switch
+changes what C computes (/Cnoansi: no integral promotions) the reference's checksum judges
+nothing: a program that ends counts as "ended", and only INTERNAL messages, crashes, refusals,
+link failures and programs that do not end are findings; the table's first line says so.
+
     campaign.py --programs 500 --first-seed 1 --models all --jobs 4
+    campaign.py --switches "/Cnoansi" --programs 300 --models all --jobs 4
     campaign.py --options wide --programs 1000 --models ss,ll,ts --jobs 3
     campaign.py --floats --programs 300 --models all --jobs 3"""
 
@@ -33,9 +40,10 @@ from parallel import new_campaign_folder, run_all
 import float_trial
 from host_reference import HOST_COMPILER
 from report import Tally
+from switch_sets import MEANING_SWITCHES, meaning_changed_by, parse_switches, switch_name
 from target import Toolchain
 from trial import Settings, run_trial
-from verdicts import CLASSES
+from verdicts import table_classes
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 REFERENCE_TOOLS = ("csmith", "avr-gcc", "simavr")
@@ -53,6 +61,9 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
                         help="comma-separated model pairs (ss, ll, ...) or all")
     parser.add_argument("--options", choices=sorted(OPTION_SETS), default="default",
                         help="csmith's option set")
+    parser.add_argument("--switches", default="",
+                        help="velcor switches added to every compile, such as \"/Cnoansi\" "
+                             "or \"/Pnoopt /Ar16\"")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--folder", type=Path,
                         help="the campaign's folder (default: a new one under BUILD/fuzz-c)")
@@ -75,10 +86,21 @@ def missing_tools(tools: Toolchain, floats: bool) -> list[str]:
     return missing + [str(path) for path in tools.missing()]
 
 
+def judging_note(switches: tuple[str, ...]) -> str:
+    """The line above the class table that tells how the programs were judged."""
+    changing = meaning_changed_by(switches)
+    if not changing:
+        return f"velcor switches: {' '.join(switches)}" if switches else ""
+    why = "; ".join(f"{s} {MEANING_SWITCHES[switch_name(s)]}" for s in changing)
+    return (f"velcor switches: {' '.join(switches)}; checksums not judged ({why}): only "
+            "INTERNAL messages, crashes, refusals, link failures and no-ends are findings")
+
+
 def main(argv: list[str]) -> int:
     args = parse_arguments(argv)
     try:
         models = tuple(models_named(args.models))
+        switches = parse_switches(args.switches)
     except ValueError as error:
         print(error, file=sys.stderr)
         return 1
@@ -94,13 +116,16 @@ def main(argv: list[str]) -> int:
     folder.mkdir(parents=True, exist_ok=True)
     step_limit = args.step_limit or (3_000_000_000 if args.floats else 10_000_000)
     settings = Settings(tools, models, folder, step_limit, args.cycle_limit, args.keep_all,
-                        OPTION_SETS[args.options])
+                        OPTION_SETS[args.options], switches)
     seeds = range(args.first_seed, args.first_seed + args.programs)
     kind = "float" if args.floats else f"{args.options} option set"
+    if switches:
+        kind += ", velcor " + " ".join(switches)
     print(f"campaign of {len(seeds)} programs ({kind}, seeds {seeds.start} to {seeds.stop - 1}) "
           f"in {', '.join(m.name for m in models)}: {folder}", file=sys.stderr)
     trial = float_trial.run_float_trial if args.floats else run_trial
-    tally = Tally([model.name for model in models], CLASSES)
+    tally = Tally([model.name for model in models], table_classes(settings.judges_checksum),
+                  note=judging_note(switches))
     run_all(functools.partial(trial, settings=settings), seeds, args.jobs, tally, tally.add)
     tally.finish(folder, folder / "programs")
     return 0

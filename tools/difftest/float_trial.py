@@ -24,9 +24,9 @@ def run_float_trial(seed: int, settings: Settings) -> SeedReport:
         if reference.checksum is None:
             report.dropped[model.name] = reference.failure
             continue
-        verdict = verdicts.with_internal_class(run_target(source, model, folder / model.name,
-                                                 settings.tools, reference.line,
-                                                 settings.step_limit, log))
+        verdict = verdicts.with_internal_class(run_target(
+            source, model, folder / model.name, settings.tools,
+            settings.expected_output(reference.line), settings.step_limit, log, settings.switches))
         if verdict.kind == verdicts.WRONG_CHECKSUM and not confirmed(source, reference, log):
             report.dropped[model.name] = "reference: differs between optimization levels"
             continue

@@ -15,8 +15,9 @@ TOP_GROUPS = 15
 
 class Tally:
     def __init__(self, columns: list[str], classes: dict[str, str] | None = None,
-                 unit: str = "seeds"):
+                 unit: str = "seeds", note: str = ""):
         self.models = columns
+        self.note = note  # a line above the table: how its programs were judged
         # The classes in the table's order; the first one is no finding.
         self.kinds = classes or verdicts.CLASSES
         self.unit = unit
@@ -50,7 +51,8 @@ class Tally:
 
     def table(self) -> str:
         width = max(len(kind) for kind in self.kinds) + 2
-        lines = [row("class", self.models, width)]
+        lines = [self.note] if self.note else []
+        lines.append(row("class", self.models, width))
         for kind in self.kinds:
             lines.append(row(kind, [self.classes[kind][m] for m in self.models], width))
         lines.append(row("total judged", [sum(self.classes[k][m] for k in self.kinds)

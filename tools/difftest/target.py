@@ -69,8 +69,9 @@ def tool_failure(step: StepResult, refusal_kind: str) -> verdicts.Verdict | None
     return verdicts.Verdict(verdicts.TOOL_CRASH, step.describe_failure())
 
 
-def judge_run(step: StepResult, expected: str) -> verdicts.Verdict:
-    """The verdict on the simulator's run of a program that must print `expected`."""
+def judge_run(step: StepResult, expected: str | None) -> verdicts.Verdict:
+    """The verdict on the simulator's run of a program that must print `expected`; with None,
+    on one whose output is not judged, which must only end."""
     if step.timed_out or step.exit_code not in (0, 1):
         return verdicts.Verdict(verdicts.TOOL_CRASH, step.describe_failure())
     stop = (step.stderr.strip().splitlines() or [""])[0]
@@ -78,19 +79,24 @@ def judge_run(step: StepResult, expected: str) -> verdicts.Verdict:
         return verdicts.Verdict(verdicts.NO_END)
     if not stop.startswith("jump to itself"):
         return verdicts.Verdict(verdicts.PROGRAM_CRASH, verdicts.stop_kind(stop))
+    if expected is None:
+        return verdicts.Verdict(verdicts.ENDED)
     if step.stdout != expected:
         return verdicts.Verdict(verdicts.WRONG_CHECKSUM)
     return verdicts.Verdict(verdicts.RIGHT)
 
 
-def run_target(source: Path, model: Model, folder: Path, tools: Toolchain, expected: str,
-               step_limit: int, log: CommandLog) -> verdicts.Verdict:
-    """Builds `source` for `model` in `folder` and runs it; `expected` is the reference's line."""
+def run_target(source: Path, model: Model, folder: Path, tools: Toolchain,
+               expected: str | None, step_limit: int, log: CommandLog,
+               switches: tuple[str, ...] = ()) -> verdicts.Verdict:
+    """Builds `source` for `model` in `folder`, with velcor's `switches` besides the model's, and
+    runs it; `expected` is the reference's line, None where the output is not judged."""
     folder.mkdir(parents=True, exist_ok=True)
     shutil.copyfile(source, folder / source.name)
     stem = source.stem
-    compiled = run_step([str(tools.velcor), *COMPILER_SWITCHES, *model.compiler_switches,
-                         f"/I{RUNTIME_DIR}", source.name], folder, TOOL_TIMEOUT, log)
+    compiled = run_step([str(tools.velcor), *COMPILER_SWITCHES, *switches,
+                         *model.compiler_switches, f"/I{RUNTIME_DIR}", source.name], folder,
+                        TOOL_TIMEOUT, log)
     failure = tool_failure(compiled, verdicts.REFUSED)
     if failure:
         return failure

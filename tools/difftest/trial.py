@@ -1,7 +1,8 @@
 """One trial of a campaign, for one seed: its program generated for each pointer size the
 memory models have (csmith's text depends on nothing else), built and run by the reference
-once per text, then built and run for the XA in each model and judged against the reference's
-checksum.
+once per text, then built and run for the XA in each model (with the campaign's velcor switches) and judged
+against the reference's checksum, or only by whether it ends where the switches change what C
+computes (switch_sets.py).
 
 A program that says nothing about the compiler is dropped, in the models it concerns, with the
 reason in the class table:
@@ -25,6 +26,7 @@ from models import Model
 from reference import (ReferenceResult, run_layout_checked_reference, run_reference,
                        static_data_bytes)
 from steps import CommandLog
+from switch_sets import checksum_judged
 from target import Toolchain, run_target
 
 # The tiny data model addresses all static data directly: 1 KiB.
@@ -40,6 +42,16 @@ class Settings:
     cycle_limit: int = 5_000_000
     keep_all: bool = False
     options: OptionSet = DEFAULT_OPTIONS
+    switches: tuple[str, ...] = ()  # velcor's, added to every compile
+
+    @property
+    def judges_checksum(self) -> bool:
+        return checksum_judged(self.switches)
+
+    def expected_output(self, line: str) -> str | None:
+        """What the XA program must print: the reference's line, or None where the switches
+        leave the output unjudged."""
+        return line if self.judges_checksum else None
 
 
 @dataclass
@@ -104,7 +116,8 @@ def run_trial(seed: int, settings: Settings) -> SeedReport:
             continue
         verdict = verdicts.with_internal_class(
             run_target(program.source, model, folder / model.name, settings.tools,
-                       program.reference.line, settings.step_limit, log))
+                       settings.expected_output(program.reference.line), settings.step_limit, log,
+                       settings.switches))
         if verdict.kind == verdicts.WRONG_CHECKSUM and not confirmed(
                 program.source, program.reference, settings, log):
             report.dropped[model.name] = "reference: differs between optimization levels"
@@ -127,7 +140,8 @@ def confirmed(source: Path, reference: ReferenceResult, settings: Settings,
 def keep_or_remove(report: SeedReport, folder: Path, log: CommandLog, settings: Settings):
     """Keeps the seed's folder, with its command lines and verdicts, when a model did not come
     out right; removes it otherwise."""
-    findings = {name: v for name, v in report.verdicts.items() if v.kind != verdicts.RIGHT}
+    findings = {name: v for name, v in report.verdicts.items()
+                if v.kind not in verdicts.NO_FINDING}
     if not findings and not settings.keep_all:
         shutil.rmtree(folder, ignore_errors=True)
         return

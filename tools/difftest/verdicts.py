@@ -10,6 +10,7 @@ import dataclasses
 from dataclasses import dataclass
 
 RIGHT = "right"
+ENDED = "ended"
 REFUSED = "refused"
 INTERNAL = "internal"
 TOOL_CRASH = "tool-crash"
@@ -21,6 +22,7 @@ NO_END = "no-end"
 # The classes in the order of the summary table, with what each means.
 CLASSES = {
     RIGHT: "printed the reference's checksum and ended",
+    ENDED: "ended; its checksum not judged, for the switches change what C computes",
     WRONG_CHECKSUM: "ended with another checksum than the reference's",
     INTERNAL: "velcor stopped with an INTERNAL message",
     REFUSED: "velcor refused the program otherwise (grouped by its first message)",
@@ -29,6 +31,16 @@ CLASSES = {
     PROGRAM_CRASH: "stopped at an undecodable opcode or an unset vector",
     NO_END: "did not end within the step limit",
 }
+
+# The classes that are no finding: the program came out right, or as right as can be told.
+NO_FINDING = (RIGHT, ENDED)
+
+
+def table_classes(checksum_judged: bool) -> dict[str, str]:
+    """The classes of a campaign's table, the one that is no finding first: a campaign whose
+    checksums are judged has no ENDED programs, one whose checksums are not has no RIGHT ones."""
+    left_out = ENDED if checksum_judged else RIGHT
+    return {kind: text for kind, text in CLASSES.items() if kind != left_out}
 
 # ERROR(C:205):prog.c(12): text, INTERNAL(C:0):text, FATAL(A:2):prog.opt:text,
 # FATAL(A):prog.opt:text (a message without a number) ...

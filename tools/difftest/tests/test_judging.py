@@ -88,6 +88,15 @@ class JudgeRun(unittest.TestCase):
             with self.subTest(stderr=ran.stderr):
                 self.assertEqual(judge_run(ran, self.EXPECTED), verdict)
 
+    def test_unjudged_output_needs_only_an_end(self):
+        # Under switches that change what C computes, any output of a program that ends will
+        # do; a crash, a hang or a run that does not end is still a finding.
+        for ran, verdict in self.CASES:
+            unjudged = (verdicts.Verdict(verdicts.ENDED)
+                        if verdict.kind in (verdicts.RIGHT, verdicts.WRONG_CHECKSUM) else verdict)
+            with self.subTest(stderr=ran.stderr, stdout=ran.stdout):
+                self.assertEqual(judge_run(ran, None), unjudged)
+
 
 class SimavrOutput(unittest.TestCase):
     def test_checksum_and_cycles_between_colour_codes(self):
