@@ -118,13 +118,17 @@ xdata_clear:    MOVX.b  [R3],R2L
                 BNE     xdata_clear
 xdata_done:
 
-; The ?INIT records, read from the segment of ?INIT through CS.
+; The ?INIT records, read from the segment of ?INIT through CS. Each record starts on an even
+; address: a copy record of an odd count ends in a pad byte, which is stepped over, so that
+; only the object's own bytes are written.
                 MOV.b   CS,#SEG ?INIT
                 SETB    R4SEG
                 MOV     R4,#?INIT
                 MOV     R5,#SIZE ?INIT
                 ADD     R5,R4                   ; end of the records
-init_next:      CMP     R4,R5
+init_next:      ADDS    R4,#1
+                AND     R4,#0FFFEH
+                CMP     R4,R5
                 BCC     init_done
                 MOVC    R0,[R4+]
                 MOV     R1,R0

@@ -237,6 +237,20 @@ double operand_const_value(CompileRun& run, const OperandDesc& d)
     }
 }
 
+bool operand_type_holds(OperandType type, double value)
+{
+    switch (type) {
+    case ot::kBit: return value == 0 || value == 1;
+    case ot::kSignedChar: return value >= -128 && value <= 127;
+    case ot::kUnsignedChar: return value >= 0 && value <= 255;
+    case ot::kInt: return value >= -32768 && value <= 32767;
+    case ot::kUnsignedInt: return value >= 0 && value <= 65535;
+    case ot::kLong: return value >= -2147483648.0 && value <= 2147483647.0;
+    case ot::kUnsignedLong: return value >= 0 && value <= 4294967295.0;
+    default: return true;
+    }
+}
+
 void operand_set_const_value(CompileRun& run, OperandDesc& d, double value)
 {
     if (d.addrKind != addr_kind::kConstant)

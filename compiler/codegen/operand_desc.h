@@ -148,6 +148,8 @@ void constant_operand_of(OperandDesc& d, OperandType type, int32_t value);
 
 // The constant as a double (0.0 for anything not a constant).
 double operand_const_value(CompileRun& run, const OperandDesc& d);
+// Whether a value of the integer type (or a bit) holds `value`; true for every other code.
+bool operand_type_holds(OperandType type, double value);
 // Stores `value` into a constant, converted as its type says.
 void operand_set_const_value(CompileRun& run, OperandDesc& d, double value);
 // An integer constant's value; false (and out 0) for anything else and for a bit constant 0.

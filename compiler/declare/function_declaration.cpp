@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kFirstBlockLevel = 2;   // the level of a function body's outermost block
 constexpr long kPlaceCountWithoutParameters = 141;
 constexpr long kPlaceStorageClass = 142;
 constexpr long kPlaceReturnDerivation = 143;

@@ -76,9 +76,10 @@ void move_reference(FunctionRec& f, FunctionRec& other, int result)
     other.refCount = 0;
 }
 
-// The older declaration the newer record stands in for goes. A definition never does: it
-// holds the function's code and static locals, and a declaration after it adds nothing.
-bool drop_replaced_declaration(CompileRun& run, const FunctionRec& f)
+// The older declaration the newer record stands in for goes, and its reference with it to
+// the newer one. A definition never does: it holds the function's code and static locals,
+// and a declaration after it adds nothing.
+bool drop_replaced_declaration(CompileRun& run, FunctionRec& f)
 {
     FunctionRec* head = run.declare.function_list;
     if (!head || !head->next)
@@ -88,11 +89,25 @@ bool drop_replaced_declaration(CompileRun& run, const FunctionRec& f)
             continue;
         if (other->kind == function_kind::kDefinition)
             return false;
+        if (other->refCount > 0)
+            f.refCount = 1;
         unlink_function(run, other);
         free_function(run, other);
         return true;
     }
     return false;
+}
+
+// For a declaration in a block: the newest record of an outer scope still in scope (the
+// file's, or one of an enclosing block); null when there is none.
+const FunctionRec* outer_record(const FunctionRec& f, const std::vector<FunctionRec*>& others)
+{
+    if (f.kind != function_kind::kDeclaration || f.level < kFirstBlockLevel)
+        return nullptr;
+    for (const FunctionRec* other : others)
+        if (other->level < f.level && function_in_scope(*other))
+            return other;
+    return nullptr;
 }
 
 }  // namespace
@@ -163,8 +178,16 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
             break;
         }
     }
-    if (drop_replaced_declaration(run, f) && result == 1)
+    // A block's declaration leaves the record of the outer scope where it is: when the block
+    // closes, that one is in scope again. It stands for the function in the block too, unless
+    // the block's declaration gives the prototype it lacks; then the block's own record stands
+    // there beside it.
+    if (const FunctionRec* outer = outer_record(f, others)) {
+        bool gives_prototype = has_prototype(f) && !has_prototype(*outer) && !outer->listPrototyped;
+        result = gives_prototype ? 2 : 1;
+    } else if (drop_replaced_declaration(run, f) && result == 1) {
         result = 0;
+    }
     if (refused) {
         report_diagnostic(run, kRedeclarationMismatch, DiagnosticKind::kError, MessageArgs(f.name));
         return 2;

@@ -7,9 +7,16 @@
 // grouping; floating ones round, so the grouping would change the value (d + 1e20 - 1e20):
 // floating chains are left as they stand. A division keeps its place: the order of integer
 // division matters.
+//
+// A pointer's steps are gathered in the width its address is stepped in. A near pointer's
+// address wraps at 16 bits, as any sum of its steps does, so they are gathered as they stand.
+// A far pointer steps by its operand widened to 32 bits, an int by its sign and an unsigned
+// int by its 16 bits: in unsigned int 1u - 2 is 65535, where the two steps move the pointer
+// by one. Its steps are gathered as longs, and only while their sum is the exact one.
 #include <utility>
 
 #include "codegen/operand_builders.h"
+#include "codegen/operand_desc.h"
 #include "codegen/operation_generators.h"
 #include "expr/arithmetic_types.h"
 #include "expr/expressions.h"
@@ -70,6 +77,17 @@ ExprNode* fold_one(CompileRun& run, ExprNode* gathered, ExprNode* constant, char
     return expr_multiplicative(run, gathered, constant, op);
 }
 
+// Whether the far pointer steps `gathered` and `constant`, each widened to a long, sum to a
+// long exactly.
+bool far_steps_sum_exactly(CompileRun& run, const ExprNode& gathered, const ExprNode& constant, char op)
+{
+    double left = operand_const_value(run, *gathered.operand);
+    double right = operand_const_value(run, *constant.operand);
+    double sum = op == '+' ? left + right : left - right;
+    auto holds = [](double value) { return operand_type_holds(operand_type::kLong, value); };
+    return holds(left) && holds(right) && holds(sum);
+}
+
 }  // namespace
 
 bool tree_is_constant_leaf(const TreeNode* t)
@@ -108,11 +126,21 @@ void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprN
             break;
         if (!tree_is_constant_leaf(outer->right))
             continue;
-        // The constants are combined in the chain's type (a pointer's steps in their own).
-        if (is_integer_code(chain))
-            gathered = tree_constant_as(run, gathered, chain);
         char op = fold_operator(node->op, constant_left, outer->op);
-        gathered = fold_one(run, gathered, tree_take_expr(outer->right), op);
+        ExprNode* constant = nullptr;
+        if (is_far_pointer_type(chain)) {
+            if (!far_steps_sum_exactly(run, *gathered, *outer->right->expr, op))
+                break;
+            gathered = tree_constant_as(run, gathered, operand_type::kLong);
+            constant = tree_constant_as(run, tree_take_expr(outer->right), operand_type::kLong);
+        } else {
+            // An integer chain's constants are combined in its type, a near pointer's steps
+            // in their own.
+            if (is_integer_code(chain))
+                gathered = tree_constant_as(run, gathered, chain);
+            constant = tree_take_expr(outer->right);
+        }
+        gathered = fold_one(run, gathered, constant, op);
         tree_free(run, std::exchange(outer->right, nullptr));
     }
 }

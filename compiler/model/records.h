@@ -246,6 +246,9 @@ struct FunctionRec {
     // A definition with an identifier list that a prototype declares too: calls of it are
     // checked against its number of parameters, as the prototype's are.
     int listPrototyped;
+    // A declaration in a block that has ended: it is in scope no longer, and a record of
+    // an outer scope stands for the function again.
+    int blockClosed;
     LocalScope* locals;
     FunctionRec* next;
 };

@@ -1,10 +1,13 @@
 // Insertion and lookup. Lookup searches the lists in a fixed order, the first record whose
 // name matches wins: inside a body the variables of the open blocks, innermost first (an
 // extern one among them names the file's object of its name when there is one), then the
-// parameters, the file's statics and the file's globals. The file-level lists are searched
-// through their indexes by name; a list whose index does not follow it is walked.
+// parameters, the file's statics and the file's globals. Functions declared in a block are
+// found while the block is open; once it has closed the file's record of the function is in
+// scope again. The file-level lists are searched through their indexes by name; a list whose
+// index does not follow it is walked.
 #include "model/symbol_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "diagnostics/diagnostics.h"
@@ -89,6 +92,18 @@ FuncRef* new_ref(CompileRun& run, FunctionRec* function, bool variant, std::stri
     return ref;
 }
 
+// Whether a record of the function that `record` declares is in scope at `level` and was
+// declared there (at file level, or in the same open block), so that `record` adds nothing.
+// The record of an outer scope stays beside a block's own, and a closed block's is out of
+// scope.
+bool declared_in_scope(CompileRun& run, const FunctionRec& record, int level)
+{
+    for (const FunctionRec* other : functions_named(run, record.name ? record.name : ""))
+        if (function_in_scope(*other) && other->level >= level)
+            return true;
+    return false;
+}
+
 bool insert_function(CompileRun& run, FunctionRec* record, int level)
 {
     FuncRef* ref = find_function(run, record->name ? record->name : "", level, 1);
@@ -101,7 +116,7 @@ bool insert_function(CompileRun& run, FunctionRec* record, int level)
                               DiagnosticKind::kSyntaxError, MessageArgs(record->name));
         drop = true;
     } else if (record->kind == function_kind::kDeclaration) {
-        drop = !functions_named(run, record->name ? record->name : "").empty();
+        drop = declared_in_scope(run, *record, level);
     }
     if (drop) {
         free_function(run, record);
@@ -223,8 +238,25 @@ bool is_variant_of(const char* stored, std::string_view name)
            std::strchr(stored, '?') != nullptr;
 }
 
+bool declared_at_file_level(const std::vector<FunctionRec*>& named)
+{
+    return std::ranges::any_of(named, [](const FunctionRec* f) { return f->level == 0; });
+}
+
+// A function of a closed block of the body, met where no record in scope declares its name:
+// where nothing at file level declares it either, a call reaches the function the block
+// declared, with that declaration's type, rather than an implicit one returning int.
+FuncRef* closed_block_fallback(CompileRun& run, FunctionRec* closed, const std::vector<FunctionRec*>& named,
+                               int mode, std::string_view name)
+{
+    if (!closed || mode == 1 || declared_at_file_level(named))
+        return nullptr;
+    return new_ref(run, closed, false, name);
+}
+
 // Inside a body: the functions declared behind the head, newest first, then the first
-// record below block level; in mode 1 the whole list behind the head.
+// record below block level; in mode 1 the whole list behind the head. The functions of closed
+// blocks are passed over.
 FuncRef* find_inner_function(CompileRun& run, std::string_view name, int mode)
 {
     FunctionIndex& index = run.declare.names.functions;
@@ -233,14 +265,19 @@ FuncRef* find_inner_function(CompileRun& run, std::string_view name, int mode)
         return nullptr;
     FunctionRec* head = run.declare.function_list;
     FunctionRec* last = mode != 1 ? index.first_behind_head_below(kLabelLevel) : nullptr;
+    FunctionRec* closed = nullptr;
     for (FunctionRec* f : *named) {
         if (f == head)
             continue;
         if (last && index.position(f) < index.position(last))
-            return nullptr;
+            break;
+        if (!function_in_scope(*f)) {
+            closed = closed ? closed : f;
+            continue;
+        }
         return new_ref(run, f, false, name);
     }
-    return nullptr;
+    return closed_block_fallback(run, closed, *named, mode, name);
 }
 
 // At file level: the newest file-level record of the name or, outside mode 1, of a variant
@@ -349,13 +386,17 @@ FuncRef* find_function(CompileRun& run, std::string_view name, int level, int mo
     if (run.declare.names.functions.follows(head))
         return level > 0 ? find_inner_function(run, name, mode) : find_file_function(run, name, mode);
     if (level > 0) {
+        FunctionRec* closed = nullptr;
         for (FunctionRec* f = head ? head->next : nullptr; f; f = f->next) {
-            if (same_name(f->name, name))
-                return new_ref(run, f, false, name);
+            if (same_name(f->name, name)) {
+                if (function_in_scope(*f))
+                    return new_ref(run, f, false, name);
+                closed = closed ? closed : f;
+            }
             if (f->level < 2 && mode != 1)
-                return nullptr;
+                break;
         }
-        return nullptr;
+        return closed_block_fallback(run, closed, functions_named(run, name), mode, name);
     }
     for (FunctionRec* f = head; f; f = f->next) {
         if (f->level != 0)
@@ -412,6 +453,18 @@ bool is_enum_constant(CompileRun& run, std::string_view name)
                 return true;
     }
     return false;
+}
+
+bool function_in_scope(const FunctionRec& f)
+{
+    return f.level < kFirstBlockLevel || !f.blockClosed;
+}
+
+void close_block_functions(CompileRun& run, std::string_view name, int level)
+{
+    for (FunctionRec* f : functions_named(run, name))
+        if (f->level >= level && f->level >= kFirstBlockLevel)
+            f->blockClosed = 1;
 }
 
 void note_block_function(CompileRun& run, std::string_view name, int level)

@@ -11,6 +11,9 @@
 
 struct CompileRun;
 
+// The level of a function body's outermost block; blocks inside it count on from there.
+inline constexpr int kFirstBlockLevel = 2;
+
 // Links `record` (a SymbolRec, FunctionRec, LabelRec or TypeNameEntry, by name space) into
 // its list. False when the record was freed instead (a repeated function); the caller must
 // then drop its pointer. A record that is not linked for another reason (a negative level,
@@ -30,6 +33,11 @@ bool is_enum_constant(CompileRun& run, std::string_view name);
 // A function declared in the block of `level`: while the block is open its name hides the
 // objects of that name declared outside it.
 void note_block_function(CompileRun& run, std::string_view name, int level);
+// The block of `level` has closed: the functions of that name declared in it (or in a block
+// inside it) leave scope.
+void close_block_functions(CompileRun& run, std::string_view name, int level);
+// Whether a function record is in scope: a file-level one, or one of a block still open.
+bool function_in_scope(const FunctionRec& f);
 // Whether a block's extern declaration names an object the file-level record of its name
 // stands for in the module: one the unit defines (also after the block), or an extern one
 // the unit uses, which declares the external itself.

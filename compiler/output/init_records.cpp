@@ -1,9 +1,12 @@
 // The initialization records (?INIT) that the start-up code reads to give the data areas their
 // initial values. A copy record is a word of tag and count, the offset word of the object and
-// the bytes to copy, padded to an even count; a bit record is one word, the bit's value and
-// the bit's address. Every initialized object and every string stored as data gets a copy
-// record of its own, so each record names the address its bytes go to and keeps the next
-// record on an even address, whatever order the objects were laid out in.
+// the bytes to copy; a bit record is one word, the bit's value and the bit's address. Every
+// initialized object and every string stored as data gets a copy record of its own, so each
+// record names the address its bytes go to, whatever order the objects were laid out in. The
+// count is the object's own size, odd ones too: the start-up code writes nothing outside the
+// object, where an odd-sized neighbour laid out right behind it may begin. A record of an odd
+// count ends in a pad byte that keeps the next record on an even address; the start-up code
+// steps over it.
 #include <cstdio>
 
 #include "output/asm_print.h"
@@ -13,7 +16,8 @@
 namespace {
 
 constexpr long kMaxShortCount = 255;      // held in the low byte of the header word
-constexpr long kMaxRecordCount = 0xfffe;  // the largest even count of the count word
+// The largest count of the count word: with its pad byte a record's bytes stay below 64 KiB.
+constexpr long kMaxRecordCount = 0xfffe;
 // " global memory size is too big": an object whose initial bytes one record cannot hold.
 constexpr int kGlobalMemoryTooBig = 258;
 
@@ -45,7 +49,7 @@ bool copied_into(const InitBlock& b, int area)
 void write_object_record(CompileRun& run, SectionSegment& segment, const InitBlock& b, int area)
 {
     segment.open();
-    if (!write_copy_header(run, area, round_up_even(b.capacity), b.target))
+    if (!write_copy_header(run, area, b.capacity, b.target))
         return;
     long counter = 0;
     write_init_values(run, b, counter);

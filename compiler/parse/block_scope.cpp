@@ -1,11 +1,13 @@
 // The end of a block: its debug marker, and its names, which go with it. Static and extern
 // locals stay with the function for the module's end; the others are freed, an unused one
-// with a warning.
+// with a warning. The functions declared in the block stay in the function list, out of
+// scope.
 #include <utility>
 
 #include "declare/functions.h"
 #include "diagnostics/diagnostics.h"
 #include "model/record_freeing.h"
+#include "model/symbol_table.h"
 #include "output/asm_writer.h"
 #include "parse/block_scope.h"
 #include "parse/function_body.h"
@@ -55,6 +57,7 @@ void block_end_scope(CompileRun& run, int level)
     }
     while (scope->blockFunctions && scope->blockFunctions->level >= level) {
         SymbolRec* marker = std::exchange(scope->blockFunctions, scope->blockFunctions->next);
+        close_block_functions(run, marker->name, marker->level);
         marker->next = nullptr;
         free_symbol(run, marker);
     }

@@ -60,21 +60,6 @@ bool add_case_value(CompileRun& run, const SwitchRecord& record, const OperandDe
     return run.parse.statements.case_values[&record].insert(operand_const_value(run, value)).second;
 }
 
-// The range of values an integer type holds.
-bool type_holds(OperandType type, double value)
-{
-    switch (type) {
-    case operand_type::kBit: return value == 0 || value == 1;
-    case operand_type::kSignedChar: return value >= -128 && value <= 127;
-    case operand_type::kUnsignedChar: return value >= 0 && value <= 255;
-    case operand_type::kInt: return value >= -32768 && value <= 32767;
-    case operand_type::kUnsignedInt: return value >= 0 && value <= 65535;
-    case operand_type::kLong: return value >= -2147483648.0 && value <= 2147483647.0;
-    case operand_type::kUnsignedLong: return value >= 0 && value <= 4294967295.0;
-    default: return true;
-    }
-}
-
 // The switch value, loaded.
 ExprNode* switch_value(CompileRun& run, TreeNode* tree)
 {
@@ -92,7 +77,7 @@ void dispatch(CompileRun& run, const SwitchRecord& record, const ExprNode* value
         const OperandDesc& v = *value->operand;
         for (const CaseEntry* e = record.cases; e; e = e->next) {
             double constant = e->value ? operand_const_value(run, *e->value) : 0;
-            if (!e->value || !type_holds(v.typeCode, constant))
+            if (!e->value || !operand_type_holds(v.typeCode, constant))
                 continue;
             OperandDesc k{};
             constant_operand_of(k, v.typeCode, static_cast<int32_t>(static_cast<int64_t>(constant)));

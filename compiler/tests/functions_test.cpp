@@ -155,6 +155,14 @@ const struct {
     {"int f(unsigned a); int f(a) unsigned char a; { return a; }", 246, " type mismatch in function f redeclaration"},
     {"int f(int a); int f(a) unsigned short a; { return a; }", 246, " type mismatch in function f redeclaration"},
     {"int f(int a); int f(a) long a; { return (int)a; }", 246, " type mismatch in function f redeclaration"},
+    // A block's declaration that disagrees with the file's, or with another block's, of the
+    // same function: the file's record stays in scope beside the block's.
+    {"long f(void); void g(void) { extern int f(void); }", 246, " type mismatch in function f redeclaration"},
+    {"long f(void); void g(void) { extern long f(void); } void h(void) { extern int f(void); }", 246,
+     " type mismatch in function f redeclaration"},
+    {"long f(); void g(void) { extern long f(long); } void h(void) { extern long f(int); }", 246,
+     " type mismatch in function f redeclaration"},
+    {"void g(void) { extern long f(void); } int f(void) { return 0; }", 246, " type mismatch in function f redeclaration"},
     {"auto int f(void);", 236, " function may not be in auto/register class"},
     {"void g(void) { static int f(void); }", 237, " function may not be in static class here"},
     {"int f(int) { return 0; }", 235, " parameter must have a name in function definition"},
@@ -195,7 +203,12 @@ TEST(Functions, AgreeingDeclarationsAndDefinitionAreSilent)
           "int f(int a, int b); int f(register int a, register int b) { return a + b; }",
           "int f(register int *p); int f(int *p); int f(int *p) { return *p; }",
           "int f(int n); int f(n) register int n; { return n; }",
-          "int f(register int a); int (*p)(int a) = f;"}) {
+          "int f(register int a); int (*p)(int a) = f;",
+          // A function declared in a block leaves scope with it: the file's prototype is in
+          // scope again, and a sibling block may give the name to an object.
+          "int f(int a); int g(void) { { extern int f(); } return f(1); }",
+          "long f(void); int g(void) { extern long f(void); return (int)f(); } int h(void) { return (int)f(); }",
+          "void g(void) { { extern int f(void); f(); } { int f = 1; f++; } }"}) {
         SCOPED_TRACE(body);
         CompileFixture f;
         f.record().codeGenFlags |= 1u << 10;   // as the hosts ask: system mode unless told otherwise

@@ -49,9 +49,10 @@ TEST(StaticInitializers, RecordsHoldTheValuesInTheirTypesForms)
 {
     const Layout kCases[] = {
         {"int x = 5;", "\n\tDW\t2002h\n\tDW\tOFFSET x\n\tDW\t5"},
-        // The terminator is zero fill; the record's count is even, so a pad byte closes it.
+        // The terminator is zero fill. The count is the object's size, odd or even: after an
+        // odd count a pad byte ends the record, which the start-up code steps over.
         {"char s[] = \"abc\";", "\n\tDW\t2004h\n\tDW\tOFFSET s\n\tDB\t97, 98, 99\n\tDB\t0"},
-        {"char s[3] = \"abc\";", "\n\tDW\t2004h\n\tDW\tOFFSET s\n\tDB\t97, 98, 99\n\tDB\t0"},
+        {"char s[3] = \"abc\";", "\n\tDW\t2003h\n\tDW\tOFFSET s\n\tDB\t97, 98, 99\n\tDB\t0"},
         // Twelve zero bytes: nine on the first line, three on the second.
         {"char s[14] = \"ab\";",
          "\n\tDW\t200eh\n\tDW\tOFFSET s\n\tDB\t97, 98\n\tDB\t0, 0, 0, 0, 0, 0, 0, 0, 0\n\tDB\t0, 0, 0"},
@@ -66,8 +67,8 @@ TEST(StaticInitializers, RecordsHoldTheValuesInTheirTypesForms)
         {"float f = 1.5;", "\n\tDW\t2004h\n\tDW\tOFFSET f\n\tDW\t00h\n\tDW\t03fc0h"},
         {"unsigned u = 65535u; char c = 200; unsigned char b = 200;",
          "\n\tDW\t2002h\n\tDW\tOFFSET u\n\tDW\t65535"
-         "\n\tDW\t2002h\n\tDW\tOFFSET c\n\tDB\t-56\n\tDB\t0"
-         "\n\tDW\t2002h\n\tDW\tOFFSET b\n\tDB\t200\n\tDB\t0"},
+         "\n\tDW\t2001h\n\tDW\tOFFSET c\n\tDB\t-56\n\tDB\t0"
+         "\n\tDW\t2001h\n\tDW\tOFFSET b\n\tDB\t200\n\tDB\t0"},
         {"struct { char n[4]; int v; } r = {\"ab\", 5};",
          "\n\tDW\t2006h\n\tDW\tOFFSET r\n\tDB\t97, 98\n\tDB\t0, 0\n\tDW\t5"},
         // A pointer keeps the string's address; the string gets a record of its own.
@@ -116,7 +117,7 @@ TEST(StaticInitializers, CodeObjectsAndStaticLocalsAreLaidOut)
                                       "int f(void) { static char n = 7; return 0; }");
     EXPECT_NE(text.find("\ntable:\n\tDW\t1\n\tDW\t2\n\tDW\t3"), std::string::npos) << text;
     // The static local's name carries its function and its number.
-    EXPECT_NE(init_records(text).find("\n\tDW\t2002h\n\tDW\tOFFSET n_f_"), std::string::npos) << text;
+    EXPECT_NE(init_records(text).find("\n\tDW\t2001h\n\tDW\tOFFSET n_f_"), std::string::npos) << text;
     EXPECT_NE(init_records(text).find("\n\tDB\t7\n\tDB\t0"), std::string::npos) << text;
 }
 

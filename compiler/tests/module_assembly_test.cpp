@@ -257,7 +257,8 @@ struct CopyRecord {
 };
 
 // Walks the records from the segment's start: a header word (tag and count, or tag and a
-// count word after it), the target's offset word, the bytes; a bit record is one word.
+// count word after it), the target's offset word, the bytes and, after an odd count, a pad
+// byte that is stepped over, as the start-up code does; a bit record is one word.
 std::vector<CopyRecord> walk_records(const SegmentImage& image)
 {
     std::vector<CopyRecord> records;
@@ -287,7 +288,7 @@ std::vector<CopyRecord> walk_records(const SegmentImage& image)
         record.bytes.assign(b.begin() + static_cast<long>(std::min(data, b.size())),
                             b.begin() + static_cast<long>(std::min(data + count, b.size())));
         records.push_back(record);
-        at = data + count;
+        at = data + count + count % 2;
     }
     return records;
 }
@@ -357,7 +358,9 @@ TEST(ModuleAssembly, InitRecordsGiveEveryObjectItsBytesAtItsOwnAddress)
         Assembled done = assemble(dir, text, CODE_LARGE, data_model);
         ASSERT_EQ(done.result, EXIT_CLEAN) << describe(done.messages) << text;
 
-        // What each object must receive, by its label.
+        // What each object must receive, by its label: its bytes, all that the start-up code
+        // writes there. A string is laid out with room for a pad byte after an odd count,
+        // which its record fills.
         std::map<std::string, std::pair<std::string, std::vector<uint8_t>>> expected;
         for (const auto* list : {&unit.run.initializers.global_blocks, &unit.run.initializers.static_blocks})
             for (const InitBlock& b : *list)
@@ -365,6 +368,7 @@ TEST(ModuleAssembly, InitRecordsGiveEveryObjectItsBytesAtItsOwnAddress)
         for (const StringConstant& str : unit.run.initializers.strings) {
             std::vector<uint8_t> bytes(str.text.begin(), str.text.end());
             bytes.push_back(0);
+            bytes.resize(bytes.size() + bytes.size() % 2, 0);
             expected["?CS_" + std::to_string(str.number)] = {segment_of(str.space), bytes};
         }
 
@@ -381,12 +385,7 @@ TEST(ModuleAssembly, InitRecordsGiveEveryObjectItsBytesAtItsOwnAddress)
             const auto& [segment, bytes] = expected[name];
             EXPECT_EQ(r.target.first, segment) << name;
             EXPECT_EQ(r.tag, segment == kSegXData ? 0x30 : 0x20) << name;
-            // The record holds the object's bytes, then at most one pad byte.
-            ASSERT_GE(r.bytes.size(), bytes.size()) << name;
-            EXPECT_LE(r.bytes.size(), bytes.size() + 1) << name;
-            EXPECT_EQ(std::vector<uint8_t>(r.bytes.begin(), r.bytes.begin() + static_cast<long>(bytes.size())),
-                      bytes)
-                << name;
+            EXPECT_EQ(r.bytes, bytes) << name;
             EXPECT_TRUE(seen.insert(name).second) << name << " copied twice";
         }
         EXPECT_EQ(seen.size(), expected.size());

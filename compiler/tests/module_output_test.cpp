@@ -121,7 +121,9 @@ TEST(ModuleOutput, ElevenRoutinesTakeTwoLines)
 }
 
 // The copy record's header: the tag of the area, the count in the header word up to 255 and in
-// a word of its own above; a count no record can hold refuses the object with an error.
+// a word of its own above; a count no record can hold refuses the object with an error. The
+// count is the object's size, an odd one too, and a pad byte after the bytes of an odd count
+// keeps the next record on an even address.
 TEST(ModuleOutput, CopyRecordHeaders)
 {
     const struct {
@@ -130,11 +132,12 @@ TEST(ModuleOutput, CopyRecordHeaders)
         long size;
         const char* header;
     } kCases[] = {
-        {"data, odd size", space::kData, 3, "\n\tDW\t2004h\n\tDW\tOFFSET _v\n\tDB\t1\n\tDB\t0\n\tDB\t0\n\tDB\t0"},
+        {"data, odd size", space::kData, 3, "\n\tDW\t2003h\n\tDW\tOFFSET _v\n\tDB\t1\n\tDB\t0\n\tDB\t0\n\tDB\t0\n\tENDS"},
         {"xdata", space::kXdata, 2, "\n\tDW\t3002h\n\tDW\tOFFSET _v\n\tDB\t1\n\tDB\t0"},
-        {"direct data", space::kDataDirect, 1, "\n\tDW\t2002h\n\tDW\tOFFSET _v\n\tDB\t1\n\tDB\t0"},
+        {"direct data", space::kDataDirect, 1, "\n\tDW\t2001h\n\tDW\tOFFSET _v\n\tDB\t1\n\tDB\t0\n\tENDS"},
         {"bit-addressable", space::kDataBit, 2, "\n\tDW\t2002h\n\tDW\tOFFSET _v\n\tDB\t1\n\tDB\t0"},
-        {"255 bytes", space::kData, 255, "\n\tDW\t2000h\n\tDW\t0100h\n\tDW\tOFFSET _v\n\tDB\t1"},
+        {"255 bytes", space::kData, 255, "\n\tDW\t20ffh\n\tDW\tOFFSET _v\n\tDB\t1"},
+        {"256 bytes", space::kData, 256, "\n\tDW\t2000h\n\tDW\t0100h\n\tDW\tOFFSET _v\n\tDB\t1"},
         {"300 bytes", space::kData, 300, "\n\tDW\t2000h\n\tDW\t012ch\n\tDW\tOFFSET _v\n\tDB\t1"},
         {"65534 bytes", space::kData, 65534, "\n\tDW\t2000h\n\tDW\t0fffeh\n\tDW\tOFFSET _v\n\tDB\t1"},
     };
@@ -174,7 +177,7 @@ TEST(ModuleOutput, StringsAndStaticLocalsInTheDataArea)
                         "\n\tENDS"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("\n\tDW\t2002h\n\tDW\tOFFSET _n_f_1\n\tDB\t7\n\tDB\t0"
+    EXPECT_NE(text.find("\n\tDW\t2001h\n\tDW\tOFFSET _n_f_1\n\tDB\t7\n\tDB\t0"
                         "\n\tDW\t2004h\n\tDW\tOFFSET ?CS_1\n\tDB\t97, 98, 0\n\tDB\t0\n\tENDS"),
               std::string::npos)
         << text;

@@ -1,5 +1,6 @@
 // The start-up module in every memory model: the ?INIT records of every kind give the objects
-// their values, every data area is cleared, the stack is the top of ?STACK with return
+// their values (a record of an odd count writes its bytes only, and its pad byte is stepped
+// over), every data area is cleared, the stack is the top of ?STACK with return
 // addresses of the model's size, main is called and its return ends in the jump to itself.
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ std::string startup_program()
 ?DATA           SEGMENT DATA_ATTRS
 _word:          DB      ? 2
 _char:          DB      ? 1
-                DB      ? 1
+_next:          DB      ? 1
 _big:           DB      ? 300
                 ENDS
 ?BSS            SEGMENT BSS_ATTRS
@@ -46,7 +47,10 @@ _b2:            DBIT    ? 1
                 DW      2002H
                 DW      OFFSET _word
                 DW      1234H
-                DW      2002H
+                DW      2001H
+                DW      OFFSET _next
+                DB      'R', 0
+                DW      2001H
                 DW      OFFSET _char
                 DB      'Q', 0
                 DW      2000H
@@ -71,6 +75,8 @@ _main:          CMP     R6,#0A5A5H
                 MOV     [R0],R1
                 MOV     R0,#_char
                 MOV.b   [R0],#'X'
+                MOV     R0,#_next
+                MOV.b   [R0],#'X'
                 MOV     R0,#_big + 299
                 MOV.b   [R0],#0
                 MOV     R0,#_xword
@@ -81,6 +87,8 @@ _main:          CMP     R6,#0A5A5H
                 FJMP    ?c_startup
 
 second_start:   MOV     R0,#_char
+                MOV.b   CONOUT,[R0]
+                MOV     R0,#_next
                 MOV.b   CONOUT,[R0]
                 MOV     R0,#_word
                 MOV     R1,[R0]
@@ -136,7 +144,7 @@ std::string expected_output(const MemoryModel& model)
     int sum = 0;
     for (int i = 0; i < kBigSize; ++i)
         sum += big_byte(i);
-    std::string out = "Q";
+    std::string out = "QR";
     out += "\x12\x34";
     out += std::string(2, '\0');     // the cleared object, its two words or-ed
     out += "abcd";
