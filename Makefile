@@ -5,7 +5,7 @@ SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
 
 .PHONY: all setup build demo test test-release test-sanitize bench fuzz-c fuzz-float fuzz-tools \
-        install clean
+        fuzz-pp install clean
 
 all: build
 
@@ -87,6 +87,19 @@ fuzz-tools:
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target all tool_host
 	@python3 tools/difftest/fuzz_tools.py --build $(SANITIZE_BUILD) --minutes $(FUZZ_MINUTES) \
 	    --jobs $(JOBS)
+
+# The preprocessor: PP_PROGRAMS generated macro sources (seeds from FUZZ_SEED on) through
+# velcor's preprocessing in the sanitizer build, each compared token by token with
+# `gcc -std=c90 -pedantic -E`; the table of verdicts by family of sources ends it, findings stay
+# in build-sanitize/fuzz-c/.
+PP_PROGRAMS ?= 1000
+
+fuzz-pp:
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXA_SANITIZE=ON \
+	    -DCMAKE_CXX_FLAGS=-O1 > /dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target tool_host brantle
+	@python3 tools/difftest/preprocessor_campaign.py --build $(SANITIZE_BUILD) \
+	    --sources $(PP_PROGRAMS) --first-seed $(FUZZ_SEED) --jobs $(JOBS)
 
 PREFIX ?= /usr/local
 install: build

@@ -13,7 +13,6 @@ import argparse
 import functools
 import os
 import random
-import re
 import shutil
 import sys
 from dataclasses import dataclass
@@ -43,8 +42,6 @@ CLASSES = {
     HANG: f"velcor did not end within {VELCOR_TIMEOUT:g} s",
 }
 
-SANITIZER_LINE = re.compile(r"^(?:SUMMARY: \w+Sanitizer: .*|.*: runtime error: .*)$", re.MULTILINE)
-ADDRESSES = re.compile(r"0x[0-9a-f]+|\b\d+ byte\(s\)|\(\S+\+0x[0-9a-f]+\)")
 
 
 @dataclass(frozen=True)
@@ -56,18 +53,8 @@ class Settings:
     folder: Path
 
 
-def sanitizer_summary(stderr: str) -> str:
-    found = SANITIZER_LINE.search(stderr)
-    if not found:
-        return ""
-    line = found.group(0)
-    if "runtime error:" in line:
-        line = "UBSan: " + line.split("/")[-1]
-    return ADDRESSES.sub("…", line)
-
-
 def judge(step: StepResult) -> verdicts.Verdict:
-    summary = sanitizer_summary(step.stderr)
+    summary = verdicts.sanitizer_summary(step.stderr)
     if summary:
         return verdicts.Verdict(SANITIZER, summary)
     if step.timed_out:

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""The preprocessor's campaign: generated macro sources (macro_sources.py: rescans, `#` and
+`##`, long lines, deep `#if` arithmetic, include chains, the examples of C's own text, stray
+bytes) through velcor's preprocessing in the sanitizer build, each compared token by token
+with `gcc -std=c90 -pedantic -E` where both take it (preprocessor_verdicts.py). velcor's step
+runs alone under the build's tools/tool_host, with the record velcor makes, so that the .i file
+the compiler would read is kept.
+
+Every process of a step may take the CPU time given (--cpu-limit); one that uses it up is
+counted as no end, however long the machine kept it waiting. A progress line shows the counts
+while it runs; the class table by family ends it, with each class's groups. Every source that
+did not come out the same keeps its folder: the source and its headers, the command lines
+(commands.txt), what each side wrote, and for a token difference the tokens around it.
+
+    preprocessor_campaign.py --build build-sanitize --sources 10000 --first-seed 1 --jobs 4"""
+
+from __future__ import annotations
+
+import argparse
+import functools
+import os
+import shutil
+import sys
+from dataclasses import dataclass
+from pathlib import Path
+
+import preprocessor_verdicts as judging
+import verdicts
+from macro_sources import FAMILIES, SOURCE_NAME, macro_source
+from parallel import new_campaign_folder, run_all
+from report import Tally
+from steps import CommandLog, StepResult, run_step
+
+REPOSITORY = Path(__file__).resolve().parents[2]
+PREPROCESSED_NAME = "input.i"
+GCC_COMMAND = ("gcc", "-std=c90", "-pedantic", "-E")
+# A step that waits rather than computes (a process blocked on another) still ends: after
+# this many times its CPU time, its processes are killed.
+WALL_TIME_FACTOR = 6
+
+
+@dataclass(frozen=True)
+class Tools:
+    tool_host: Path
+    tool_folder: Path  # the build's bin/, where tool_host finds brantle.so
+    cpu_limit: float
+
+    @classmethod
+    def of_build(cls, build: Path, cpu_limit: float) -> "Tools":
+        return cls(build / "tools" / "tool_host", build / "bin", cpu_limit)
+
+    def missing(self) -> list[str]:
+        needed = [self.tool_host, self.tool_folder / "brantle.so"]
+        return [str(path) for path in needed if not path.exists()] + \
+            ([] if shutil.which(GCC_COMMAND[0]) else [GCC_COMMAND[0]])
+
+
+def velcor_command(tools: Tools, include: str) -> list[str]:
+    return [str(tools.tool_host), str(tools.tool_folder), "preprocess", SOURCE_NAME,
+            PREPROCESSED_NAME, f"/I{include}"]
+
+
+def gcc_command(include: str) -> list[str]:
+    return [*GCC_COMMAND, f"-I{include}", SOURCE_NAME]
+
+
+@dataclass
+class Compared:
+    """Both sides' steps on one source, with the .i file velcor's left."""
+    ours: StepResult
+    preprocessed: str | None
+    theirs: StepResult
+    log: CommandLog
+
+    def verdict(self) -> verdicts.Verdict:
+        return judging.judge(self.ours, self.preprocessed, self.theirs)
+
+
+def compare(folder: Path, tools: Tools, include: str = ".") -> Compared:
+    """Preprocesses the source in `folder` by both; `include` is the folder searched for
+    headers besides the source's own."""
+    log = CommandLog()
+    wall_time = tools.cpu_limit * WALL_TIME_FACTOR
+    (folder / PREPROCESSED_NAME).unlink(missing_ok=True)
+    ours = run_step(velcor_command(tools, include), folder, wall_time, log, dict(os.environ),
+                    tools.cpu_limit)
+    output = folder / PREPROCESSED_NAME
+    preprocessed = output.read_bytes().decode("latin-1") if output.exists() else None
+    # gcc's messages in plain ASCII quotes, the same on every machine.
+    theirs = run_step(gcc_command(include), folder, wall_time, log,
+                      dict(os.environ, LC_ALL="C"), tools.cpu_limit)
+    return Compared(ours, preprocessed, theirs, log)
+
+
+@dataclass(frozen=True)
+class Settings:
+    tools: Tools
+    folder: Path
+    families: tuple[str, ...]
+    keep_all: bool
+
+
+def run_source(number: int, settings: Settings) -> tuple[int, str, verdicts.Verdict]:
+    """Writes source `number` into its own folder, judges it, and keeps the folder with what
+    shows the verdict unless the tokens were the same."""
+    source = macro_source(number, settings.families)
+    folder = settings.folder / "sources" / str(number)
+    folder.mkdir(parents=True, exist_ok=True)
+    source.write(folder)
+    compared = compare(folder, settings.tools)
+    verdict = compared.verdict()
+    if verdict.kind == judging.SAME and not settings.keep_all:
+        shutil.rmtree(folder, ignore_errors=True)
+    else:
+        keep_finding(folder, source.family, compared, verdict)
+    return number, source.family, verdict
+
+
+def keep_finding(folder: Path, family: str, compared: Compared, verdict: verdicts.Verdict):
+    (folder / "commands.txt").write_text(f"# {family} source\n" + compared.log.text())
+    (folder / "verdict.txt").write_text(f"{verdict.kind}\t{verdict.group}\n")
+    (folder / "velcor.txt").write_text(compared.ours.output)
+    (folder / "gcc.txt").write_text(compared.theirs.stderr)
+    (folder / "gcc.i").write_text(compared.theirs.stdout)
+    if verdict.kind == judging.TOKEN_DIFFERENCE:
+        (folder / "difference.txt").write_text(judging.difference_context(
+            judging.compared_tokens(compared.preprocessed or ""),
+            judging.compared_tokens(compared.theirs.stdout)))
+
+
+def parse_arguments(argv: list[str]) -> argparse.Namespace:
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", type=Path, default=REPOSITORY / "build-sanitize",
+                        help="the build tree with tools/tool_host and bin/brantle.so")
+    parser.add_argument("--sources", type=int, default=1000, help="how many sources to try")
+    parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--families", default=",".join(FAMILIES),
+                        help="comma-separated families of sources (default: all)")
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--cpu-limit", type=float, default=20.0,
+                        help="seconds of CPU time each process of a step may take")
+    parser.add_argument("--folder", type=Path,
+                        help="the campaign's folder (default: a new one under BUILD/fuzz-c)")
+    parser.add_argument("--keep-all", action="store_true",
+                        help="keep the folders of sources that came out the same too")
+    return parser.parse_args(argv)
+
+
+def main(argv: list[str]) -> int:
+    args = parse_arguments(argv)
+    families = tuple(name.strip() for name in args.families.split(","))
+    unknown = [name for name in families if name not in FAMILIES]
+    if unknown:
+        print(f"unknown families: {', '.join(unknown)} (known: {', '.join(FAMILIES)})",
+              file=sys.stderr)
+        return 1
+    tools = Tools.of_build(args.build.resolve(), args.cpu_limit)
+    missing = tools.missing()
+    if missing:
+        print("missing: " + ", ".join(missing) + " (build tool_host and brantle)",
+              file=sys.stderr)
+        return 1
+    folder = (args.folder or new_campaign_folder(args.build)).resolve()
+    folder.mkdir(parents=True, exist_ok=True)
+    settings = Settings(tools, folder, families, args.keep_all)
+    seeds = range(args.first_seed, args.first_seed + args.sources)
+    print(f"{len(seeds)} macro sources (seeds {seeds.start} to {seeds.stop - 1}) for "
+          f"{tools.tool_folder}: {folder}", file=sys.stderr)
+    tally = Tally([f for f in FAMILIES if f in families], judging.CLASSES, unit="sources")
+    run_all(functools.partial(run_source, settings=settings), seeds, args.jobs, tally,
+            lambda judged: tally.add_verdict(*judged))
+    tally.finish(folder, folder / "sources")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
