@@ -19,10 +19,10 @@ def tokens_of(text: str) -> list[str]:
 
 
 # The preprocessing tokens of preprocessed text as a C90 translator reads them: strings and
-# character constants, names, C90's numbers (a sign only after an e or E), the punctuators of
-# two and three characters, then any other character alone. A quote without its end is a
-# character of its own. Comments are gone from such text, so none is looked for.
-PREPROCESSING_TOKEN = re.compile(r"""\s+|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'|[A-Za-z_]\w*"""
+# character constants (wide ones too), names, C90's numbers (a sign only after an e or E), the
+# punctuators of two and three characters, then any other character alone. A quote without its
+# end is a character of its own. Comments are gone from such text, so none is looked for.
+PREPROCESSING_TOKEN = re.compile(r"""\s+|L?"(?:\\.|[^"\\\n])*"|L?'(?:\\.|[^'\\\n])*'|[A-Za-z_]\w*"""
                                  r"""|\.?\d(?:[eE][-+]|[\w.])*|\.\.\.|<<=|>>=|->|\+\+|--|<<|>>"""
                                  r"""|<=|>=|==|!=|&&|\|\||##|[-+*/%&|^!=<>]=|.""", re.DOTALL)
 

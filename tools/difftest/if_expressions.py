@@ -72,7 +72,9 @@ def truncated_division(left: int, right: int) -> tuple[int, int]:
 
 def arithmetic(operator: str, left: int, right: int) -> int:
     if operator in "/%":
-        if right == 0:
+        # The remainder of the least value by -1 is undefined with the quotient that
+        # overflows.
+        if right == 0 or (left == SIGNED_MIN and right == -1):
             raise Undefined()
         quotient, remainder = truncated_division(left, right)
         return quotient if operator == "/" else remainder

@@ -98,8 +98,11 @@ def spaced(tokens: list[str], rng: random.Random, splices: bool = True) -> str:
             # comment where C90 has none.
             comment = rng.choice(["/* c */", " /**/ ", "/*\n*/"])
             parts.append(" " + comment if left.endswith("/") else comment)
+        elif splices:
+            # A splice joins the two lines, so it keeps tokens apart only with a blank.
+            parts.append("\\\n" if can_touch(left, right) else " \\\n")
         else:
-            parts.append("\\\n" if splices else " ")
+            parts.append(" ")
         parts.append(right)
     return "".join(parts)
 
@@ -150,6 +153,7 @@ class Budget:
     milliseconds a replacement)."""
     parameters: int = 2   # uses of a parameter that copy its argument's expansion
     references: int = 2   # names of macros, called or not
+    pastes_parameters: bool = True
     pasted: set[str] = field(default_factory=set)
 
     COPIES = ("parameter", "sign")
@@ -191,15 +195,34 @@ class Program:
         self.macros.append(macro)
         return macro
 
-    def fill(self, macro: Macro):
-        """Gives `macro` a random replacement list over the macros known so far."""
-        tokens, budget = [], Budget()
-        for _ in range(self.rng.choice([0, 1, 2, 3, 3, 4, 5, 7])):
-            tokens += self.item(macro, budget)
-        macro.body, macro.pasted = tokens, frozenset(budget.pasted)
+    def fill(self, macro: Macro, pastes_parameters: bool = True):
+        """Gives `macro` a random replacement list over the macros known so far. A macro
+        defined anew keeps its parameters out of pastes: the calls written for the former
+        definition pass them anything."""
+        budget = Budget(pastes_parameters=pastes_parameters)
+        macro.body = self.items(macro, budget, self.rng.choice([0, 1, 2, 3, 3, 4, 5, 7]))
+        macro.pasted = frozenset(budget.pasted)
+
+    def items(self, macro: Macro, budget: "Budget", count: int) -> list[str]:
+        """`count` items of a replacement list. A parenthesis never follows the name of a
+        function-like macro or a parameter (whose argument may be such a name), where it
+        would make a call with any number of arguments."""
+        tokens: list[str] = []
+        for _ in range(count):
+            item = self.item(macro, budget)
+            if item[:1] == ["("] and tokens and (tokens[-1] in (macro.params or ()) or
+                                                  tokens[-1] in self.function_names()):
+                item = ["+"] + item
+            tokens += item
+        return tokens
+
+    def function_names(self) -> set[str]:
+        return {m.name for m in self.macros if m.params is not None}
 
     def item(self, macro: Macro, budget: "Budget") -> list[str]:
         rng, params = self.rng, macro.params or ()
+        # In a function-like macro a "#" must name a parameter.
+        hashes_allowed = macro.params is None
         kinds = {name: weight for name, weight in vars(self.weights).items()
                  if budget.allows(name, bool(params))}
         kind = rng.choices(list(kinds), list(kinds.values()))[0]
@@ -209,7 +232,8 @@ class Program:
         if kind == "stringize":
             return ["#", rng.choice(params)]
         if kind == "paste":
-            return self.paste(params, budget.pasted)
+            return self.paste(params if budget.pastes_parameters else (), budget.pasted,
+                              hashes_allowed)
         if kind == "call":
             callees = self.named(object_like=False)
             return self.call(rng.choice(callees), 1) if callees else []
@@ -221,24 +245,23 @@ class Program:
                 return [macro.name]
             return [macro.name, "("] + self.joined_arguments(macro, 1, ()) + [")"]
         if kind == "operator":
-            return [rng.choice(OPERATORS + (("#",) if not params else ()))]
+            return [rng.choice(OPERATORS + (("#",) if hashes_allowed else ()))]
         if kind == "literal":
             return [rng.choice(NUMBERS + LITERALS)]
         if kind == "group":
-            inner = self.item(macro, budget) + self.item(macro, budget)
-            return ["("] + inner + [")"]
+            return ["("] + self.items(macro, budget, 2) + [")"]
         operand = rng.choice(params) if params else rng.choice(IDENTIFIERS)
         return rng.choice([["-", operand], [operand, "-"], ["+", operand], ["-", "(", operand,
                                                                                ")"]])
 
-    def paste(self, params: tuple[str, ...], pasted: set[str]) -> list[str]:
+    def paste(self, params: tuple[str, ...], pasted: set[str], hashes_allowed: bool) -> list[str]:
         """`left ## right` whose result is one token: parameters (whose arguments are then
         names, numbers or nothing), names, numbers, and the name of an object-like macro
         made of its letter and its number."""
         rng = self.rng
         if rng.randrange(6) == 0:
-            # In a function-like macro a "#" must name a parameter.
-            left, right = rng.choice(PUNCTUATOR_PASTES[:-1] if params else PUNCTUATOR_PASTES)
+            left, right = rng.choice(PUNCTUATOR_PASTES if hashes_allowed
+                                     else PUNCTUATOR_PASTES[:-1])
             return [left, "##", right]
         operands = []
         for _ in range(2):
@@ -282,7 +305,8 @@ class Program:
             if index:
                 tokens.append(rng.choice(OPERATORS[:16]))
             tokens += self.argument_piece(depth, params)
-        return tokens
+        # An argument may follow the name of a function-like macro in a replacement list.
+        return ["+"] + tokens if tokens[0] == "(" else tokens
 
     def argument_piece(self, depth: int, params: tuple[str, ...]) -> list[str]:
         rng = self.rng
@@ -323,10 +347,13 @@ class Program:
         choice = rng.randrange(10)
         if choice < 5 and callees:
             return self.call(rng.choice(callees), 0)
-        if choice < 6 and plain:
-            # A call whose name comes out of another call: ID(ID)(3), f(f)(1).
-            callee = rng.choice(plain)
-            inner = [callee.name] if rng.randrange(2) else self.call(callee, 3)
+        returning = [m for m in plain if ends_in_first_parameter(m)]
+        if choice < 6 and returning:
+            # A call whose name comes out of another call: ID(ID)(3), f(f(f))(1).
+            callee = rng.choice(returning)
+            inner = [callee.name]
+            for _ in range(rng.choice([0, 0, 1, 2])):
+                inner = self.call_with(callee, inner)
             first = self.call_with(callee, inner)
             return first + ["("] + self.joined_arguments(callee, 2, ()) + [")"]
         if choice < 7 and callees:
@@ -354,6 +381,13 @@ class Program:
             tokens = self.call_with(callee, tokens) if callee.params and not callee.pasted \
                 else self.call(callee, 3)
         return tokens
+
+
+def ends_in_first_parameter(macro: Macro) -> bool:
+    """Whether an expansion of `macro` ends in its first argument, as it stands."""
+    params, body = macro.params, macro.body
+    return bool(params and body and body[-1] == params[0] and params[0] not in macro.pasted
+                and body[-2:-1] != ["#"])
 
 
 def copies(macro: Macro) -> int:
@@ -387,7 +421,7 @@ def macro_program(rng: random.Random, weights: Weights,
     for _ in range(rng.randint(2, 10)):
         if rng.randrange(8) == 0 and program.macros:
             macro = rng.choice(program.macros)
-            program.fill(macro)
+            program.fill(macro, pastes_parameters=False)
             lines += [f"#undef {macro.name}\n", macro.definition(rng)]
         lines.append(spaced(program.use(), rng) + "\n")
         if rng.randrange(6) == 0 and program.named(object_like=False):

@@ -92,9 +92,9 @@ def token_kind(token: str | None) -> str:
     """How a token shows in a group: punctuators as they are, the others by their kind."""
     if token is None:
         return "(end)"
-    if token[0] == '"' or token.startswith('L"'):
+    if token.lstrip("L")[:1] == '"':
         return "string"
-    if token[0] == "'":
+    if token.lstrip("L")[:1] == "'":
         return "character"
     if token[0].isalpha() or token[0] == "_":
         return "name"
