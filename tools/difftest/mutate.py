@@ -21,7 +21,7 @@ from pathlib import Path
 import verdicts
 from models import models_named
 from mutations import FAMILIES, mutate
-from parallel import new_campaign_folder, run_all
+from parallel import campaign_folder, run_all
 from report import Tally
 from steps import CommandLog, StepResult, run_step
 
@@ -112,8 +112,7 @@ def main(argv: list[str]) -> int:
     if not velcor.exists():
         print(f"missing: {velcor} (build velcor in the sanitizer tree)", file=sys.stderr)
         return 1
-    folder = args.folder.resolve() if args.folder else new_campaign_folder(args.build)
-    folder.mkdir(parents=True, exist_ok=True)
+    folder = campaign_folder(args.folder, args.build)
     models = tuple(m.name for m in models_named(args.models))
     settings = Settings(velcor, PROGRAMS, tuple(sorted(PROGRAMS.glob("*.c"))), models, folder)
     runs = range(args.first_run, args.first_run + args.runs)

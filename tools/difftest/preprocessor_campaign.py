@@ -27,7 +27,7 @@ from pathlib import Path
 import preprocessor_verdicts as judging
 import verdicts
 from macro_sources import FAMILIES, SOURCE_NAME, macro_source
-from parallel import new_campaign_folder, run_all
+from parallel import campaign_folder, run_all
 from report import Tally
 from steps import CommandLog, StepResult, run_step
 
@@ -161,8 +161,7 @@ def main(argv: list[str]) -> int:
         print("missing: " + ", ".join(missing) + " (build tool_host and brantle)",
               file=sys.stderr)
         return 1
-    folder = (args.folder or new_campaign_folder(args.build)).resolve()
-    folder.mkdir(parents=True, exist_ok=True)
+    folder = campaign_folder(args.folder, args.build)
     settings = Settings(tools, folder, families, args.keep_all)
     seeds = range(args.first_seed, args.first_seed + args.sources)
     print(f"{len(seeds)} macro sources (seeds {seeds.start} to {seeds.stop - 1}) for "
