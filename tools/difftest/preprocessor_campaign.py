@@ -21,7 +21,8 @@ import functools
 import os
 import shutil
 import sys
-from dataclasses import dataclass
+import time
+from dataclasses import dataclass, field
 from pathlib import Path
 
 import preprocessor_verdicts as judging
@@ -100,7 +101,15 @@ class Settings:
     keep_all: bool
 
 
-def run_source(number: int, settings: Settings) -> tuple[int, str, verdicts.Verdict]:
+@dataclass(frozen=True)
+class Judged:
+    number: int
+    family: str
+    verdict: verdicts.Verdict
+    cpu_seconds: tuple[float, float]  # velcor's step's, gcc's
+
+
+def run_source(number: int, settings: Settings) -> Judged:
     """Writes source `number` into its own folder, judges it, and keeps the folder with what
     shows the verdict unless the tokens were the same."""
     source = macro_source(number, settings.families)
@@ -113,7 +122,8 @@ def run_source(number: int, settings: Settings) -> tuple[int, str, verdicts.Verd
         shutil.rmtree(folder, ignore_errors=True)
     else:
         keep_finding(folder, source.family, compared, verdict)
-    return number, source.family, verdict
+    return Judged(number, source.family, verdict,
+                  (compared.ours.cpu_seconds or 0.0, compared.theirs.cpu_seconds or 0.0))
 
 
 def keep_finding(folder: Path, family: str, compared: Compared, verdict: verdicts.Verdict):
@@ -167,10 +177,33 @@ def main(argv: list[str]) -> int:
     print(f"{len(seeds)} macro sources (seeds {seeds.start} to {seeds.stop - 1}) for "
           f"{tools.tool_folder}: {folder}", file=sys.stderr)
     tally = Tally([f for f in FAMILIES if f in families], judging.CLASSES, unit="sources")
+    cost = Cost()
     run_all(functools.partial(run_source, settings=settings), seeds, args.jobs, tally,
-            lambda judged: tally.add_verdict(*judged))
+            lambda judged: cost.add(tally, judged))
     tally.finish(folder, folder / "sources")
+    line = cost.line(len(seeds))
+    print(line)
+    with open(folder / "summary.txt", "a") as summary:
+        summary.write("\n" + line + "\n")
     return 0
+
+
+@dataclass
+class Cost:
+    """The CPU time of both sides over the campaign, and its time on the clock."""
+    started: float = field(default_factory=time.monotonic)
+    velcor: float = 0.0
+    gcc: float = 0.0
+
+    def add(self, tally: Tally, judged: Judged):
+        tally.add_verdict(judged.number, judged.family, judged.verdict)
+        self.velcor += judged.cpu_seconds[0]
+        self.gcc += judged.cpu_seconds[1]
+
+    def line(self, sources: int) -> str:
+        each = (self.velcor + self.gcc) / max(1, sources)
+        return (f"CPU time: velcor's preprocessing {self.velcor:.0f} s, gcc {self.gcc:.0f} s "
+                f"({each:.2f} s a source); {time.monotonic() - self.started:.0f} s on the clock")
 
 
 if __name__ == "__main__":
