@@ -30,7 +30,7 @@ import verdicts
 from macro_sources import FAMILIES, SOURCE_NAME, macro_source
 from parallel import campaign_folder, run_all
 from report import Tally
-from steps import CommandLog, StepResult, run_step
+from steps import CommandLog, StepResult, decode, run_step
 
 REPOSITORY = Path(__file__).resolve().parents[2]
 PREPROCESSED_NAME = "input.i"
@@ -86,7 +86,8 @@ def compare(folder: Path, tools: Tools, include: str = ".") -> Compared:
     ours = run_step(velcor_command(tools, include), folder, wall_time, log, dict(os.environ),
                     tools.cpu_limit)
     output = folder / PREPROCESSED_NAME
-    preprocessed = output.read_bytes().decode("latin-1") if output.exists() else None
+    # Read as gcc's output is, so that a stray byte is the same character on both sides.
+    preprocessed = decode(output.read_bytes()) if output.exists() else None
     # gcc's messages in plain ASCII quotes, the same on every machine.
     theirs = run_step(gcc_command(include), folder, wall_time, log,
                       dict(os.environ, LC_ALL="C"), tools.cpu_limit)
