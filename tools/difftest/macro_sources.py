@@ -361,7 +361,7 @@ class Program:
             # their expansions grow with each level.
             callee = rng.choice(callees)
             depth = rng.choice([2, 3, 5, 10, 30] if copies(callee) <= 1 else [2, 3, 4])
-            if copies(callee) <= 1 and rng.randrange(8) == 0:
+            if copies(callee) <= 1 and len(callee.body) <= 3 and rng.randrange(8) == 0:
                 depth = rng.choice([100, 300])
             return self.nested_calls(callee, depth)
         if choice < 9:
@@ -469,9 +469,10 @@ def paste_source(rng: random.Random) -> MacroSource:
 # the preprocessor's limit of a line (64 KiB) and past it.
 LONG_TEXT_LENGTHS = (1000, 5000, 20000, 40000, 60000, 70000)
 # How many uses of a macro one long line holds. Each macro replacement costs the sanitizer
-# build's preprocessor milliseconds, so a line of thousands of uses (where the runs' line
-# buffers are met) is rarer than one of hundreds of uses of a long replacement list.
+# build's preprocessor milliseconds (a call some ten, a name some three), so no line holds more
+# than a few hundred calls; thousands of uses are those of a name.
 USE_COUNTS = (100, 300, 600, 1000, 1500, 3000)
+MOST_CALLS = 300
 
 
 def plain_tokens(rng: random.Random, length: int) -> str:
@@ -485,6 +486,12 @@ def plain_tokens(rng: random.Random, length: int) -> str:
         text.append(piece)
         size += len(piece) + 1
     return " ".join(text)
+
+
+def uses(rng: random.Random, calls: int) -> int:
+    """How many times a unit of `calls` function-like calls stands on the long line."""
+    count = rng.choice(USE_COUNTS)
+    return min(count, MOST_CALLS // calls) if calls else count
 
 
 def long_line_source(rng: random.Random) -> MacroSource:
@@ -501,12 +508,12 @@ def long_line_source(rng: random.Random) -> MacroSource:
         text = plain_tokens(rng, rng.choice(LONG_TEXT_LENGTHS))
         lines.append("int big = G(-a, b) " + text + " F(-x) S;\n")
     elif shape == 1:
-        unit = rng.choice(["L ", "F(L) ", "G(-L, L)-"])
-        lines.append("int big = " + unit * (rng.choice(USE_COUNTS) // 3) + "0;\n")
+        unit, calls = rng.choice([("L ", 0), ("F(L) ", 1), ("G(-L, L)-", 1)])
+        lines.append("int big = " + unit * uses(rng, calls) + "0;\n")
     elif shape == 2:
-        unit = rng.choice(["S + ", "F(-v) ", "M + ", "G(-a, -b) ", "\"long string\" "])
-        count = rng.choice(USE_COUNTS) // (5 if unit == "M + " else 1)
-        lines.append("int big = " + unit * count + "0;\n")
+        unit, calls = rng.choice([("S + ", 0), ("F(-v) ", 1), ("M + ", 4), ("G(-a, -b) ", 1),
+                                  ("\"long string\" ", 0)])
+        lines.append("int big = " + unit * uses(rng, calls) + "0;\n")
     elif shape == 3:
         lines.append("int big = F(" + plain_tokens(rng, rng.choice(LONG_TEXT_LENGTHS)) + ");\n")
     elif shape == 4:

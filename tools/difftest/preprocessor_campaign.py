@@ -149,7 +149,7 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
     parser.add_argument("--families", default=",".join(FAMILIES),
                         help="comma-separated families of sources (default: all)")
     parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("--cpu-limit", type=float, default=20.0,
+    parser.add_argument("--cpu-limit", type=float, default=60.0,
                         help="seconds of CPU time each process of a step may take")
     parser.add_argument("--folder", type=Path,
                         help="the campaign's folder (default: a new one under BUILD/fuzz-c)")

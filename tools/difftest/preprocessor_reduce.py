@@ -24,7 +24,7 @@ from macro_sources import SOURCE_NAME
 
 HERE = Path(__file__).resolve()
 REPOSITORY = HERE.parents[2]
-# A loop shows itself as well in a few seconds of CPU time as in the campaign's twenty.
+# A loop shows itself in a few seconds of CPU time as well as in the campaign's minute.
 NO_END_CPU_LIMIT = 4.0
 
 
@@ -35,7 +35,7 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
                                                    "the candidate's folder")
     parser.add_argument("--build", type=Path, default=REPOSITORY / "build-sanitize")
     parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("--cpu-limit", type=float, default=20.0)
+    parser.add_argument("--cpu-limit", type=float, default=60.0)
     parser.add_argument("--test", action="store_true", help="judge the candidate (cvise's test)")
     parser.add_argument("--expect", help="with --test: the class to keep")
     parser.add_argument("--group", default="", help="with --test: the group to keep")
