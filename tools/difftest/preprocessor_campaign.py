@@ -45,14 +45,18 @@ class Tools:
     tool_host: Path
     tool_folder: Path  # the build's bin/, where tool_host finds brantle.so
     cpu_limit: float
+    # A build without the sanitizers, for a source the sanitizer build did not end.
+    release: "Tools | None" = None
 
     @classmethod
-    def of_build(cls, build: Path, cpu_limit: float) -> "Tools":
-        return cls(build / "tools" / "tool_host", build / "bin", cpu_limit)
+    def of_build(cls, build: Path, cpu_limit: float, release_build: Path | None = None) -> "Tools":
+        release = cls.of_build(release_build, cpu_limit) if release_build else None
+        return cls(build / "tools" / "tool_host", build / "bin", cpu_limit, release)
 
     def missing(self) -> list[str]:
         needed = [self.tool_host, self.tool_folder / "brantle.so"]
-        return [str(path) for path in needed if not path.exists()] + \
+        missing = [str(path) for path in needed if not path.exists()]
+        return missing + (self.release.missing() if self.release else []) + \
             ([] if shutil.which(GCC_COMMAND[0]) else [GCC_COMMAND[0]])
 
 
@@ -72,9 +76,11 @@ class Compared:
     preprocessed: str | None
     theirs: StepResult
     log: CommandLog
+    by_release: bool = False  # `ours` is the release build's step
 
     def verdict(self) -> verdicts.Verdict:
-        return judging.judge(self.ours, self.preprocessed, self.theirs)
+        verdict = judging.judge(self.ours, self.preprocessed, self.theirs)
+        return judging.by_release_build(verdict) if self.by_release else verdict
 
 
 def compare(folder: Path, tools: Tools, include: str = ".") -> Compared:
@@ -82,16 +88,28 @@ def compare(folder: Path, tools: Tools, include: str = ".") -> Compared:
     headers besides the source's own."""
     log = CommandLog()
     wall_time = tools.cpu_limit * WALL_TIME_FACTOR
-    (folder / PREPROCESSED_NAME).unlink(missing_ok=True)
-    ours = run_step(velcor_command(tools, include), folder, wall_time, log, dict(os.environ),
-                    tools.cpu_limit)
+    ours = velcor_step(tools, folder, include, log)
+    by_release = False
+    if tools.release and (ours.out_of_cpu or ours.timed_out):
+        # The sanitizers make each of mcpp's replacements slow: a source they keep from
+        # ending within the limit is judged by the build without them, unless that one does
+        # not end either.
+        again = velcor_step(tools.release, folder, include, log)
+        if not (again.out_of_cpu or again.timed_out):
+            ours, by_release = again, True
     output = folder / PREPROCESSED_NAME
     # Read as gcc's output is, so that a stray byte is the same character on both sides.
     preprocessed = decode(output.read_bytes()) if output.exists() else None
     # gcc's messages in plain ASCII quotes, the same on every machine.
     theirs = run_step(gcc_command(include), folder, wall_time, log,
                       dict(os.environ, LC_ALL="C"), tools.cpu_limit)
-    return Compared(ours, preprocessed, theirs, log)
+    return Compared(ours, preprocessed, theirs, log, by_release)
+
+
+def velcor_step(tools: Tools, folder: Path, include: str, log: CommandLog) -> StepResult:
+    (folder / PREPROCESSED_NAME).unlink(missing_ok=True)
+    return run_step(velcor_command(tools, include), folder, tools.cpu_limit * WALL_TIME_FACTOR,
+                    log, dict(os.environ), tools.cpu_limit)
 
 
 @dataclass(frozen=True)
@@ -144,6 +162,9 @@ def parse_arguments(argv: list[str]) -> argparse.Namespace:
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", type=Path, default=REPOSITORY / "build-sanitize",
                         help="the build tree with tools/tool_host and bin/brantle.so")
+    parser.add_argument("--release-build", type=Path,
+                        help="a build tree without the sanitizers that judges a source the "
+                             "sanitizer build does not preprocess within its CPU time")
     parser.add_argument("--sources", type=int, default=1000, help="how many sources to try")
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--families", default=",".join(FAMILIES),
@@ -166,7 +187,8 @@ def main(argv: list[str]) -> int:
         print(f"unknown families: {', '.join(unknown)} (known: {', '.join(FAMILIES)})",
               file=sys.stderr)
         return 1
-    tools = Tools.of_build(args.build.resolve(), args.cpu_limit)
+    tools = Tools.of_build(args.build.resolve(), args.cpu_limit,
+                           args.release_build.resolve() if args.release_build else None)
     missing = tools.missing()
     if missing:
         print("missing: " + ", ".join(missing) + " (build tool_host and brantle)",

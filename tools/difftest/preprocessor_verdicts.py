@@ -36,6 +36,7 @@ CLASSES = {
 }
 
 BOTH_REFUSED = "both refused"
+BY_RELEASE_BUILD = "by the release build"
 # velcor's preprocessor warns when a replacement list ends in the name of a function-like
 # macro whose arguments come from the text after the call. Where such a name is the macro
 # being replaced, or one of those around it, C leaves open whether it is replaced again
@@ -170,3 +171,11 @@ def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult) -> ver
     if any(SUBSEQUENT_TEXT in line for line in messages):
         group = SUBSEQUENT_TEXT_GROUP + group
     return verdicts.Verdict(TOKEN_DIFFERENCE, group)
+
+
+def by_release_build(verdict: verdicts.Verdict) -> verdicts.Verdict:
+    """A verdict on the release build's text: the sanitizer build did not end within its CPU
+    time where the release build did, so the source tells of the sanitizers' cost, not of a
+    loop. Its group says so."""
+    group = f"{BY_RELEASE_BUILD}: {verdict.group}" if verdict.group else BY_RELEASE_BUILD
+    return verdicts.Verdict(verdict.kind, group)

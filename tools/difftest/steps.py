@@ -75,6 +75,8 @@ class CommandLog:
 
     def add(self, step: StepResult) -> StepResult:
         status = "timed out" if step.timed_out else f"exit {step.exit_code}"
+        if step.out_of_cpu:
+            status += f", {step.cpu_seconds:.0f} s of CPU time"
         self.lines.append(f"{step.command_line()}  # {status}")
         return step
 

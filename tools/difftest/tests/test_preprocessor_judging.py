@@ -78,6 +78,12 @@ class Verdicts(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(judging.judge(ours, preprocessed, theirs), verdict)
 
+    def test_a_verdict_of_the_release_build_says_so_in_its_group(self):
+        self.assertEqual(judging.by_release_build(Verdict(judging.SAME)),
+                         Verdict(judging.SAME, "by the release build"))
+        self.assertEqual(judging.by_release_build(Verdict(judging.TOKEN_DIFFERENCE, "x for y")),
+                         Verdict(judging.TOKEN_DIFFERENCE, "by the release build: x for y"))
+
 
 class Reading(unittest.TestCase):
     def test_host_messages_in_velcor_form(self):
