@@ -5,7 +5,7 @@ SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc)
 
 .PHONY: all setup build demo test test-release test-sanitize bench fuzz-c fuzz-float fuzz-tools \
-        install clean
+        fuzz-pp install clean
 
 all: build
 
@@ -89,6 +89,23 @@ fuzz-tools:
 	    -DCMAKE_CXX_FLAGS=-O1 > /dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target all tool_host
 	@python3 tools/difftest/fuzz_tools.py --build $(SANITIZE_BUILD) --minutes $(FUZZ_MINUTES) \
+	    --jobs $(JOBS)
+
+# The preprocessor: PP_PROGRAMS generated macro sources (seeds from FUZZ_SEED on) through
+# velcor's preprocessing in the sanitizer build, each compared token by token with
+# `gcc -std=c90 -pedantic -E` (a source the sanitizer build does not preprocess within its CPU
+# time is tried by the release build); the table of verdicts by family of sources ends it,
+# findings stay in build-sanitize/fuzz-c/.
+PP_PROGRAMS ?= 1000
+
+fuzz-pp:
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target tool_host brantle
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXA_SANITIZE=ON \
+	    -DCMAKE_CXX_FLAGS=-O1 > /dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target tool_host brantle
+	@python3 tools/difftest/preprocessor_campaign.py --build $(SANITIZE_BUILD) \
+	    --release-build $(BUILD) --sources $(PP_PROGRAMS) --first-seed $(FUZZ_SEED) \
 	    --jobs $(JOBS)
 
 PREFIX ?= /usr/local

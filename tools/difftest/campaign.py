@@ -36,7 +36,7 @@ from pathlib import Path
 
 from generator import OPTION_SETS
 from models import models_named
-from parallel import new_campaign_folder, run_all
+from parallel import campaign_folder, run_all
 import float_trial
 from host_reference import HOST_COMPILER
 from report import Tally
@@ -112,8 +112,7 @@ def main(argv: list[str]) -> int:
         return 1
     # Steps run with a program's own folder as the working folder, so every path they are
     # given is absolute.
-    folder = (args.folder or new_campaign_folder(args.build)).resolve()
-    folder.mkdir(parents=True, exist_ok=True)
+    folder = campaign_folder(args.folder, args.build)
     step_limit = args.step_limit or (3_000_000_000 if args.floats else 10_000_000)
     settings = Settings(tools, models, folder, step_limit, args.cycle_limit, args.keep_all,
                         OPTION_SETS[args.options], switches)

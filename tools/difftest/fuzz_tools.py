@@ -29,6 +29,7 @@ from collections import Counter, defaultdict, deque
 from dataclasses import dataclass
 from pathlib import Path
 
+import verdicts
 from mutations import mutate
 from parallel import new_campaign_folder
 
@@ -43,9 +44,7 @@ CRASH = "crash"
 HANG = "hang"
 CLASSES = (CLEAN, INTERNAL, SANITIZER, CRASH, HANG)
 
-SANITIZER_LINE = re.compile(r"^(?:SUMMARY: \w+Sanitizer: .*|.*: runtime error: .*)$", re.MULTILINE)
 INTERNAL_LINE = re.compile(r"^(?:INTERNAL\(|4 \S+:)", re.MULTILINE)
-ADDRESSES = re.compile(r"0x[0-9a-f]+|\b\d+ byte\(s\)|\(\S+\+0x[0-9a-f]+\)")
 
 
 # --- mutations of binary files: bytes, and the records of the object format ---------------
@@ -295,9 +294,9 @@ TOOLS = ("velcor", "grenlow", "siltern", "fambry", "hebrom", "pallory", "cindral
 
 
 def judge(code, output: str, allowed: tuple[int, ...], internal_refuses: bool) -> tuple[str, str]:
-    found = SANITIZER_LINE.search(output)
+    found = verdicts.SANITIZER_LINE.search(output)
     if found:
-        return SANITIZER, ADDRESSES.sub("…", found.group(0))
+        return SANITIZER, verdicts.ADDRESSES.sub("…", found.group(0))
     if code is None:
         return HANG, ""
     if code not in allowed:

@@ -13,7 +13,6 @@ import argparse
 import functools
 import os
 import random
-import re
 import shutil
 import sys
 from dataclasses import dataclass
@@ -22,7 +21,7 @@ from pathlib import Path
 import verdicts
 from models import models_named
 from mutations import FAMILIES, mutate
-from parallel import new_campaign_folder, run_all
+from parallel import campaign_folder, run_all
 from report import Tally
 from steps import CommandLog, StepResult, run_step
 
@@ -43,8 +42,6 @@ CLASSES = {
     HANG: f"velcor did not end within {VELCOR_TIMEOUT:g} s",
 }
 
-SANITIZER_LINE = re.compile(r"^(?:SUMMARY: \w+Sanitizer: .*|.*: runtime error: .*)$", re.MULTILINE)
-ADDRESSES = re.compile(r"0x[0-9a-f]+|\b\d+ byte\(s\)|\(\S+\+0x[0-9a-f]+\)")
 
 
 @dataclass(frozen=True)
@@ -56,18 +53,8 @@ class Settings:
     folder: Path
 
 
-def sanitizer_summary(stderr: str) -> str:
-    found = SANITIZER_LINE.search(stderr)
-    if not found:
-        return ""
-    line = found.group(0)
-    if "runtime error:" in line:
-        line = "UBSan: " + line.split("/")[-1]
-    return ADDRESSES.sub("…", line)
-
-
 def judge(step: StepResult) -> verdicts.Verdict:
-    summary = sanitizer_summary(step.stderr)
+    summary = verdicts.sanitizer_summary(step.stderr)
     if summary:
         return verdicts.Verdict(SANITIZER, summary)
     if step.timed_out:
@@ -125,8 +112,7 @@ def main(argv: list[str]) -> int:
     if not velcor.exists():
         print(f"missing: {velcor} (build velcor in the sanitizer tree)", file=sys.stderr)
         return 1
-    folder = args.folder.resolve() if args.folder else new_campaign_folder(args.build)
-    folder.mkdir(parents=True, exist_ok=True)
+    folder = campaign_folder(args.folder, args.build)
     models = tuple(m.name for m in models_named(args.models))
     settings = Settings(velcor, PROGRAMS, tuple(sorted(PROGRAMS.glob("*.c"))), models, folder)
     runs = range(args.first_run, args.first_run + args.runs)

@@ -28,6 +28,14 @@ def new_campaign_folder(build: Path) -> Path:
     raise RuntimeError(f"no free campaign folder under {parent}")
 
 
+def campaign_folder(chosen: Path | None, build: Path) -> Path:
+    """The folder named on the command line (made when missing), or a new one under `build`;
+    absolute either way, as the steps run in folders of their own."""
+    folder = (chosen or new_campaign_folder(build)).resolve()
+    folder.mkdir(parents=True, exist_ok=True)
+    return folder
+
+
 def run_all(trial: Callable, numbers: range, jobs: int, tally: Tally, count: Callable):
     """Runs trial(number) for every number on `jobs` processes and hands each result to
     count(result), which adds it to `tally`."""

@@ -18,6 +18,8 @@ class Tally:
                  unit: str = "seeds", note: str = ""):
         self.models = columns
         self.note = note  # a line above the table: how its programs were judged
+        # Each column as wide as its name and a blank, eight characters at least.
+        self.cell = max([8] + [len(column) + 1 for column in columns])
         # The classes in the table's order; the first one is no finding.
         self.kinds = classes or verdicts.CLASSES
         self.unit = unit
@@ -52,13 +54,15 @@ class Tally:
     def table(self) -> str:
         width = max(len(kind) for kind in self.kinds) + 2
         lines = [self.note] if self.note else []
-        lines.append(row("class", self.models, width))
+        lines.append(row("class", self.models, width, self.cell))
         for kind in self.kinds:
-            lines.append(row(kind, [self.classes[kind][m] for m in self.models], width))
+            lines.append(row(kind, [self.classes[kind][m] for m in self.models], width,
+                             self.cell))
         lines.append(row("total judged", [sum(self.classes[k][m] for k in self.kinds)
-                                          for m in self.models], width))
+                                          for m in self.models], width, self.cell))
         for reason, counts in sorted(self.dropped.items()):
-            lines.append(row("dropped", [counts[m] for m in self.models], width) + "  " + reason)
+            lines.append(row("dropped", [counts[m] for m in self.models], width, self.cell)
+                         + "  " + reason)
         for kind in self.kinds:
             lines.extend(self.group_lines(kind))
         return "\n".join(lines) + "\n"
@@ -72,9 +76,9 @@ class Tally:
         title = f"{kind} by message" if kind == verdicts.REFUSED else f"{kind} by kind"
         if len(ranked) > len(shown):
             title += f" (top {len(shown)} of {len(ranked)})"
-        lines = ["", title, row("", self.models, 2)]
+        lines = ["", title, row("", self.models, 2, self.cell)]
         for group, counts in shown:
-            lines.append(row("", [counts[m] for m in self.models], 2) + "  " + group)
+            lines.append(row("", [counts[m] for m in self.models], 2, self.cell) + "  " + group)
         return lines
 
     def finish(self, folder: Path, kept: Path):
@@ -92,5 +96,5 @@ class Tally:
                        for seed, model, v in sorted(self.findings, key=lambda f: (f[0], f[1])))
 
 
-def row(label: str, cells: list, width: int) -> str:
-    return label.ljust(width) + "".join(f"{cell:>8}" for cell in cells)
+def row(label: str, cells: list, width: int, cell_width: int = 8) -> str:
+    return label.ljust(width) + "".join(f"{cell:>{cell_width}}" for cell in cells)

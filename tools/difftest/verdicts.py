@@ -50,6 +50,10 @@ MESSAGE = re.compile(r"^(ERROR|INTERNAL|FATAL)\((\w+(?::\d+)?)\):(.*)$", re.MULT
 PLACE = re.compile(r"^(?:[^()\s:]*\(-?\d+\)|[^()\s:]+\.\w+):\s*")
 # The names csmith makes up: g_12, l_345, p_6, func_7, S0, f3, ...
 GENERATED_NAME = re.compile(r"\b(g|l|p|func|si|ui)_\d+\b|\b([SfU])\d+\b")
+# A sanitizer's report: AddressSanitizer's or LeakSanitizer's summary, UBSan's runtime error;
+# the addresses and sizes in it, which differ from run to run.
+SANITIZER_LINE = re.compile(r"^(?:SUMMARY: \w+Sanitizer: .*|.*: runtime error: .*)$", re.MULTILINE)
+ADDRESSES = re.compile(r"0x[0-9a-f]+|\b\d+ byte\(s\)|\(\S+\+0x[0-9a-f]+\)")
 
 
 @dataclass(frozen=True)
@@ -75,6 +79,18 @@ def first_message(output: str) -> str:
     kind, number, rest = found.groups()
     text = generic_names(PLACE.sub("", rest.strip(), count=1)).strip()
     return f"{kind}({number}) {text}".rstrip()
+
+
+def sanitizer_summary(output: str) -> str:
+    """The first sanitizer report's summary without addresses, UBSan's with its source file
+    and line only; empty when there is none."""
+    found = SANITIZER_LINE.search(output)
+    if not found:
+        return ""
+    line = found.group(0)
+    if "runtime error:" in line:
+        line = "UBSan: " + line.split("/")[-1]
+    return ADDRESSES.sub("…", line)
 
 
 def stop_kind(description: str) -> str:

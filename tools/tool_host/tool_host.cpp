@@ -1,6 +1,7 @@
 // A host for the tool libraries that no console program calls: it loads one tool from a given
 // folder (a build's bin/), calls its entry once with files named on the command line and prints
-// what the tool reports, for the fuzzing of every tool (tools/difftest/fuzz_tools.py).
+// what the tool reports, for the fuzzing of every tool (tools/difftest/fuzz_tools.py) and for
+// the preprocessor's campaign (tools/difftest/preprocessor_campaign.py).
 //
 //     tool_host <tool folder> optimize <input.asm> <output.opt>
 //     tool_host <tool folder> hex <input.abs> <output.hex>
@@ -9,6 +10,10 @@
 //     tool_host <tool folder> library <library> <object> [object ...]
 //     tool_host <tool folder> translate <source.cpp> <output folder>
 //     tool_host <tool folder> project <project file>
+//     tool_host <tool folder> preprocess <source.c> <output.i> [velcor switches]
+//
+// `preprocess` is velcor's first step alone, with the record velcor makes from the same
+// switches, and keeps the .i file that velcor removes with its work folder.
 //
 // Each message is one line on standard output: "<kind> <tool>:<number> <file>(<line>): <text>".
 // The last line is "result <n>"; the exit code is 0 after any result of the tool, 1 on a wrong
@@ -22,11 +27,13 @@
 #include <string>
 #include <vector>
 
+#include "compiler_records.h"
 #include "convert_err_info.h"
 #include "module_name.h"
 #include "records.h"
 #include "tool_contract.h"
 #include "tool_loader.h"
+#include "velcor_options.h"
 
 namespace {
 
@@ -165,6 +172,26 @@ int project(const std::filesystem::path& tools, const Files& files)
     return result;
 }
 
+// Velcor's preprocessor record for the source from the switches, the .i file written to the
+// output's name in place of velcor's work folder.
+int preprocess(const std::filesystem::path& tools, const Files& files)
+{
+    std::vector<std::string> words(files.begin() + 2, files.end());
+    words.push_back(files[0]);
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    VelcorParse parsed = parse_velcor_arguments(argv);
+    if (!parsed.options)
+        return parsed.exit_code;
+    VelcorRecords records(*parsed.options, print_message, keep_going);
+    VelcorSourceFiles names = velcor_source_files(files[0], ".");
+    names.preprocessed = files[1];
+    unsigned errors = 0, warnings = 0;
+    return call_tool_in<PreprocessEntry>(tools, tool_bindings::kPreprocessor, print_report,
+                                         records.preprocessor_record(names), &errors, &warnings);
+}
+
 struct Command {
     std::size_t least_files;
     std::size_t most_files;
@@ -174,7 +201,7 @@ struct Command {
 const std::map<std::string, Command> kCommands = {
     {"optimize", {2, 2, optimize}}, {"hex", {2, 2, hex}},         {"strip", {2, 2, strip}},
     {"names", {2, 2, names}},       {"library", {2, 100, library}}, {"translate", {2, 2, translate}},
-    {"project", {1, 1, project}},
+    {"project", {1, 1, project}},   {"preprocess", {2, 100, preprocess}},
 };
 
 }  // namespace

@@ -1,0 +1,181 @@
+"""What became of one macro source: velcor's preprocessing (the sanitizer build's, run alone
+by tool_host) against `gcc -std=c90 -pedantic -E`, compared token by token where both accept
+the source. Spacing does not count, nor do line markers; every token does, the spelling of
+each string too.
+
+The classes, in the order they are looked for: a sanitizer's report, no end within the CPU
+time, a crash, an INTERNAL message, then a refusal by one of the two alone (a class to look
+at: C90 leaves some forms undefined, and the two may differ there), and the tokens. Each
+finding is grouped by what tells it from others: the sanitizer's summary, the first message,
+or the kind of the first token that differs."""
+
+from __future__ import annotations
+
+import re
+
+import verdicts
+from c_tokens import preprocessing_tokens
+from steps import StepResult
+
+SAME = "same"
+TOKEN_DIFFERENCE = "token-difference"
+SANITIZER = "sanitizer-report"
+INTERNAL = "internal-message"
+CRASH = "crash"
+NO_END = "no-end"
+REFUSED_BY_ONE = "refused-by-one-only"
+
+CLASSES = {
+    SAME: "the same tokens as gcc -E, or refused by both",
+    TOKEN_DIFFERENCE: "both took the source, the tokens differ (grouped by the first)",
+    SANITIZER: "AddressSanitizer, LeakSanitizer or UBSan reported (grouped by summary)",
+    INTERNAL: "an INTERNAL message",
+    CRASH: "tool_host died of a signal, ended with another exit code or gave no result",
+    NO_END: "did not end within its CPU time",
+    REFUSED_BY_ONE: "refused by velcor or by gcc alone (grouped by the message)",
+}
+
+BOTH_REFUSED = "both refused"
+BY_RELEASE_BUILD = "by the release build"
+# velcor's preprocessor warns when a replacement list ends in the name of a function-like
+# macro whose arguments come from the text after the call. Where such a name is the macro
+# being replaced, or one of those around it, C leaves open whether it is replaced again
+# (`f(2)(9)` with `#define f(a) a*g` and `#define g(a) f(a)`): a difference there is marked.
+SUBSEQUENT_TEXT = "involved subsequent text"
+SUBSEQUENT_TEXT_GROUP = "after a replacement that took the text after it: "
+
+# tool_host's lines: "<kind> <tool>:<number> <file>(<line>): <text>" and "result <n>".
+HOST_MESSAGE = re.compile(r"^([1-4]) (\w*):(-?\d+) (.*?)\((-?\d+)\): (.*)$", re.MULTILINE)
+HOST_RESULT = re.compile(r"^result (-?\d+)$", re.MULTILINE)
+KIND_NAMES = {"1": "WARNING", "2": "ERROR", "3": "FATAL", "4": "INTERNAL"}
+# The tool's results that leave a usable .i: no message, or warnings only.
+ACCEPTED_RESULTS = (0, 1)
+
+# gcc's: "input.c:3:5: error: ..." or "h1.h:2: fatal error: ...".
+GCC_ERROR = re.compile(r"^[^:\n]*:(?:\d+:)*\s*((?:fatal )?error: .*)$", re.MULTILINE)
+
+# "#line 12 "input.c"" (velcor) and "# 12 "input.c" 2" (gcc), alone on their line.
+LINE_MARKER = re.compile(r"^[ \t]*#[ \t]*(?:line[ \t]+)?\d+(?:[ \t].*)?$", re.MULTILINE)
+
+# The names the generator makes (o3, f12, c2, g40, id1, h0, s17), one group however numbered.
+GENERATED_NAME = re.compile(r"\b(o|f|c|g|id|h|s)\d+\b")
+
+
+def velcor_messages(stdout: str) -> list[str]:
+    """tool_host's message lines in velcor's own form, "ERROR(P:0):input.c(3): text"."""
+    return [f"{KIND_NAMES[kind]}({tool}:{number}):{place}({line}): {text}"
+            for kind, tool, number, place, line, text in HOST_MESSAGE.findall(stdout)]
+
+
+def velcor_result(stdout: str) -> int | None:
+    found = HOST_RESULT.search(stdout)
+    return int(found.group(1)) if found else None
+
+
+def generic_names(text: str) -> str:
+    return GENERATED_NAME.sub(lambda m: m.group(1) + "N", text)
+
+
+def gcc_first_error(stderr: str) -> str:
+    found = GCC_ERROR.search(stderr)
+    return generic_names(found.group(1).strip()) if found else "(no message)"
+
+
+def without_line_markers(text: str) -> str:
+    return LINE_MARKER.sub("", text)
+
+
+def compared_tokens(text: str) -> list[str]:
+    return preprocessing_tokens(without_line_markers(text))
+
+
+def token_kind(token: str | None) -> str:
+    """How a token shows in a group: punctuators as they are, the others by their kind."""
+    if token is None:
+        return "(end)"
+    if token.lstrip("L")[:1] == '"':
+        return "string"
+    if token.lstrip("L")[:1] == "'":
+        return "character"
+    if token[0].isalpha() or token[0] == "_":
+        return "name"
+    if token[0].isdigit() or (token[0] == "." and len(token) > 1):
+        return "number"
+    return repr(token)
+
+
+def first_difference(ours: list[str], theirs: list[str]) -> int:
+    """The index of the first token that differs (the shorter's length when one is a prefix
+    of the other)."""
+    for index, (mine, other) in enumerate(zip(ours, theirs)):
+        if mine != other:
+            return index
+    return min(len(ours), len(theirs))
+
+
+def difference_group(ours: list[str], theirs: list[str]) -> str:
+    """The first difference in words: two tokens joined into one (or one split), or the kinds
+    of the two tokens that stand at the place."""
+    at = first_difference(ours, theirs)
+    mine = ours[at] if at < len(ours) else None
+    other = theirs[at] if at < len(theirs) else None
+    if mine and other and at + 1 < len(theirs) and mine == other + theirs[at + 1]:
+        return f"joined: {mine!r} for {other!r} {theirs[at + 1]!r}"
+    if mine and other and at + 1 < len(ours) and other == mine + ours[at + 1]:
+        return f"split: {mine!r} {ours[at + 1]!r} for {other!r}"
+    if token_kind(mine) == token_kind(other) == "string":
+        return "another string"
+    return f"{token_kind(mine)} for {token_kind(other)}"
+
+
+def difference_context(ours: list[str], theirs: list[str], width: int = 12) -> str:
+    """The tokens around the first difference, velcor's over gcc's, for a finding's folder."""
+    at = first_difference(ours, theirs)
+    start = max(0, at - width)
+    return (f"first difference at token {at} of {len(ours)} (velcor) and {len(theirs)} (gcc)\n"
+            f"velcor: {' '.join(ours[start:at + width])}\n"
+            f"gcc:    {' '.join(theirs[start:at + width])}\n")
+
+
+def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult) -> verdicts.Verdict:
+    """The verdict on one source from tool_host's step, the .i file it left (None when there
+    is none) and gcc's step."""
+    summary = verdicts.sanitizer_summary(ours.output)
+    if summary:
+        return verdicts.Verdict(SANITIZER, summary)
+    if ours.out_of_cpu or ours.timed_out:
+        return verdicts.Verdict(NO_END, ours.describe_failure())
+    result = velcor_result(ours.stdout)
+    if ours.exit_code != 0 or result is None:
+        return verdicts.Verdict(CRASH, ours.describe_failure() if ours.exit_code
+                                else "tool_host gave no result")
+    messages = velcor_messages(ours.stdout)
+    internal = [line for line in messages if line.startswith("INTERNAL(")]
+    if internal:
+        return verdicts.Verdict(INTERNAL, generic_names(verdicts.first_message(internal[0])))
+    velcor_took = result in ACCEPTED_RESULTS and preprocessed is not None
+    gcc_took = theirs.exit_code == 0 and not theirs.out_of_cpu
+    if not velcor_took and not gcc_took:
+        return verdicts.Verdict(SAME, BOTH_REFUSED)
+    if not velcor_took:
+        first = verdicts.first_message("\n".join(messages)) or f"(result {result})"
+        return verdicts.Verdict(REFUSED_BY_ONE, "velcor only: " + generic_names(first))
+    if not gcc_took:
+        reason = theirs.describe_failure() if theirs.exit_code is None or theirs.exit_code < 0 \
+            or theirs.out_of_cpu else gcc_first_error(theirs.stderr)
+        return verdicts.Verdict(REFUSED_BY_ONE, "gcc only: " + reason)
+    mine, other = compared_tokens(preprocessed), compared_tokens(theirs.stdout)
+    if mine == other:
+        return verdicts.Verdict(SAME)
+    group = difference_group(mine, other)
+    if any(SUBSEQUENT_TEXT in line for line in messages):
+        group = SUBSEQUENT_TEXT_GROUP + group
+    return verdicts.Verdict(TOKEN_DIFFERENCE, group)
+
+
+def by_release_build(verdict: verdicts.Verdict) -> verdicts.Verdict:
+    """A verdict on the release build's text: the sanitizer build did not end within its CPU
+    time where the release build did, so the source tells of the sanitizers' cost, not of a
+    loop. Its group says so."""
+    group = f"{BY_RELEASE_BUILD}: {verdict.group}" if verdict.group else BY_RELEASE_BUILD
+    return verdicts.Verdict(verdict.kind, group)

@@ -1,0 +1,129 @@
+"""How the preprocessor campaign judges a source: tool_host's messages and result, gcc's, the
+tokens of both texts (spacing and line markers aside), and a step bounded by CPU time."""
+
+import sys
+import unittest
+from pathlib import Path
+
+import preprocessor_verdicts as judging
+from c_tokens import preprocessing_tokens
+from steps import StepResult, run_step
+from verdicts import Verdict
+
+HOST = ["/build/tools/tool_host", "/build/bin", "preprocess", "input.c", "input.i"]
+GCC = ["gcc", "-std=c90", "-pedantic", "-E", "input.c"]
+
+
+def host(exit_code=0, stdout="result 0\n", stderr="", cpu=0.5):
+    return StepResult(HOST, Path("/scratch"), exit_code, stdout, stderr, 120.0, cpu, 20.0)
+
+
+def gcc(stdout="", exit_code=0, stderr="", cpu=0.1):
+    return StepResult(GCC, Path("/scratch"), exit_code, stdout, stderr, 120.0, cpu, 20.0)
+
+
+NEG = '#line 1 "input.c"\nint f(int a) { return  (- -a) ; }\n'
+GCC_NEG = '# 1 "input.c"\n# 1 "<built-in>"\n\n# 1 "input.c"\nint f(int a) { return (- -a); }\n'
+
+
+class Verdicts(unittest.TestCase):
+    CASES = [
+        ("a sanitizer's report counts whatever the exit code",
+         host(stderr="==1==ERROR: AddressSanitizer: heap-use-after-free\nSUMMARY: Address"
+                     "Sanitizer: heap-use-after-free support.c:2302 in get_file\n"),
+         NEG, gcc(GCC_NEG),
+         Verdict(judging.SANITIZER,
+                 "SUMMARY: AddressSanitizer: heap-use-after-free support.c:2302 in get_file")),
+        ("a step that used up its CPU time did not end", host(None, "", cpu=19.5), None,
+         gcc(GCC_NEG),
+         Verdict(judging.NO_END, "tool_host did not end within 20 s of CPU time")),
+        ("a signal is a crash", host(-11, ""), None, gcc(GCC_NEG),
+         Verdict(judging.CRASH, "tool_host killed by signal 11")),
+        ("no result is a crash", host(0, "host: Can't find Brantle.so\n"), None, gcc(GCC_NEG),
+         Verdict(judging.CRASH, "tool_host gave no result")),
+        ("an INTERNAL message",
+         host(stdout="4 P:0 (0): Internal error in the preprocessor\nresult 3\n"), None,
+         gcc(GCC_NEG), Verdict(judging.INTERNAL, "INTERNAL(P:0) Internal error in the preprocessor")),
+        ("refused by both", host(stdout="2 P:0 input.c(3): Unterminated string\nresult 2\n"), None,
+         gcc("", 1, "input.c:3:9: error: missing terminating \" character\n"),
+         Verdict(judging.SAME, judging.BOTH_REFUSED)),
+        ("refused by velcor alone, its message without place and with generic names",
+         host(stdout='2 P:0 input.c(7): Less than necessary 2 argument(s) in macro call "f12(x)"'
+                     "\nresult 2\n"), None, gcc(GCC_NEG),
+         Verdict(judging.REFUSED_BY_ONE,
+                 'velcor only: ERROR(P:0) Less than necessary 2 argument(s) in macro call "fN(x)"')),
+        ("refused by gcc alone", host(), NEG,
+         gcc("", 1, "input.c:4:1: error: unterminated argument list invoking macro \"o3\"\n"),
+         Verdict(judging.REFUSED_BY_ONE,
+                 'gcc only: error: unterminated argument list invoking macro "oN"')),
+        ("gcc that did not end refuses", host(), NEG, gcc("", None, cpu=20.0),
+         Verdict(judging.REFUSED_BY_ONE, "gcc only: gcc did not end within 20 s of CPU time")),
+        ("spacing and line markers do not count, warnings neither",
+         host(stdout="1 P:0 input.c(2): a warning\nresult 1\n"), NEG, gcc(GCC_NEG),
+         Verdict(judging.SAME)),
+        ("two tokens joined into one", host(), NEG.replace("- -a", "--a"), gcc(GCC_NEG),
+         Verdict(judging.TOKEN_DIFFERENCE, "joined: '--' for '-' '-'")),
+        ("a stringized argument spelled otherwise", host(), 'char *s = "_q1int";\n',
+         gcc('char *s = "_q1 int";\n'), Verdict(judging.TOKEN_DIFFERENCE, "another string")),
+        ("a difference after a replacement that took the text after it",
+         host(stdout='1 P:0 input.c(3): Replacement text "2*g" of macro "f" involved subsequent '
+                     'text\nresult 1\n'), "int v = 2 * f(9);\n", gcc("int v = 2*9*g;\n"),
+         Verdict(judging.TOKEN_DIFFERENCE, judging.SUBSEQUENT_TEXT_GROUP + "name for number")),
+        ("a text that ends early", host(), "int g1;\n", gcc("int g1; int g2;\n"),
+         Verdict(judging.TOKEN_DIFFERENCE, "(end) for name")),
+    ]
+
+    def test_each_class(self):
+        for name, ours, preprocessed, theirs, verdict in self.CASES:
+            with self.subTest(name):
+                self.assertEqual(judging.judge(ours, preprocessed, theirs), verdict)
+
+    def test_a_verdict_of_the_release_build_says_so_in_its_group(self):
+        self.assertEqual(judging.by_release_build(Verdict(judging.SAME)),
+                         Verdict(judging.SAME, "by the release build"))
+        self.assertEqual(judging.by_release_build(Verdict(judging.TOKEN_DIFFERENCE, "x for y")),
+                         Verdict(judging.TOKEN_DIFFERENCE, "by the release build: x for y"))
+
+
+class Reading(unittest.TestCase):
+    def test_host_messages_in_velcor_form(self):
+        stdout = ("host: loaded\n1 P:0 input.c(2): a warning\n2 P:0 h1.h(14): an error\n"
+                  "4 P:0 (0): Internal error\nresult 3\n")
+        self.assertEqual(judging.velcor_messages(stdout),
+                         ["WARNING(P:0):input.c(2): a warning", "ERROR(P:0):h1.h(14): an error",
+                          "INTERNAL(P:0):(0): Internal error"])
+        self.assertEqual(judging.velcor_result(stdout), 3)
+
+    def test_c90_tokens(self):
+        # C90's numbers take a sign after e or E only; wide literals are one token; a lone
+        # quote stands alone.
+        self.assertEqual(preprocessing_tokens("0x1p-3 1e+5 1.2.3 L'c' L\"w\" Lx ' a##b <<= ..."),
+                         ["0x1p", "-", "3", "1e+5", "1.2.3", "L'c'", 'L"w"', "Lx", "'", "a",
+                          "##", "b", "<<=", "..."])
+
+    def test_only_line_markers_are_dropped(self):
+        text = '#line 3 "h.h"\n# 4 "input.c" 2\n#pragma weak x\n  #  12\nx # 1\n'
+        self.assertEqual(judging.compared_tokens(text), ["#", "pragma", "weak", "x", "x", "#",
+                                                         "1"])
+
+
+class CpuBoundedStep(unittest.TestCase):
+    def test_a_loop_uses_up_its_cpu_time_and_the_time_of_an_orphan_counts(self):
+        loop = "while True: pass"
+        direct = run_step([sys.executable, "-c", loop], Path("/tmp"), 60.0, cpu_limit=1.0)
+        self.assertTrue(direct.out_of_cpu)
+        self.assertFalse(direct.timed_out)
+        # A child left running by its parent is adopted, stopped by its own limit, counted.
+        orphan = f"import subprocess, sys; subprocess.Popen([sys.executable, '-c', '{loop}'])"
+        left = run_step([sys.executable, "-c", orphan], Path("/tmp"), 60.0, cpu_limit=1.0)
+        self.assertEqual(left.exit_code, 0)
+        self.assertTrue(left.out_of_cpu)
+
+    def test_a_step_that_waits_is_stopped_by_the_wall_clock(self):
+        waiting = run_step(["sleep", "30"], Path("/tmp"), 1.0, cpu_limit=5.0)
+        self.assertTrue(waiting.timed_out)
+        self.assertFalse(waiting.out_of_cpu)
+
+
+if __name__ == "__main__":
+    unittest.main()
