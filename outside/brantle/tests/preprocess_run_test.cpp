@@ -433,20 +433,36 @@ TEST_F(PreprocessRunTest, TheFileNameMacroServesIncludeAndLineDirectives)
     EXPECT_EQ(placed_lines("line.i"), std::vector<std::string>{"line.c(10) int y;"});
 }
 
-// A stringized argument longer than the buffer of its expansion is an error of the macro call,
-// never a write past the buffer's end.
-TEST_F(PreprocessRunTest, AnOverlongStringizedArgumentIsAnError)
+// An expansion longer than its buffer is an error of the macro call, never a write past the
+// buffer's end: a stringized argument whose quotes each take two bytes, and a long file name
+// that __FILE__ writes many times over.
+TEST_F(PreprocessRunTest, OverlongExpansionsAreErrors)
 {
     std::string quotes = "\"";
     for (int i = 0; i < 15'000; ++i)
         quotes += "\\\"";
     quotes += "\"\n";
-    std::string source = "#define S(x) #x #x\nchar *s = S(\n";
+    std::string stringized = "#define S(x) #x #x\nchar *s = S(\n";
     for (int i = 0; i < 4; ++i)
-        source += quotes;
-    folder.write_text("s.c", source + ");\n");
-    EXPECT_EQ(run("s.c", "s.i", 0).result, EXIT_ERRORS);
-    EXPECT_NE(messages().find("Buffer overflow expanding macro \"S\""), std::string::npos);
+        stringized += quotes;
+    const std::string file_names = "#line 1 \"" + std::string(3000, 'n') + "\"\n"
+                                   "#define A __FILE__ __FILE__ __FILE__\n#define B A A A\n"
+                                   "#define C B B B\n#define D C C C\n#define E D D D\nE\n";
+    const struct {
+        const char* name;
+        std::string source;
+        const char* message;
+    } kCases[] = {
+        {"stringized", stringized + ");\n", "Buffer overflow expanding macro \"S\""},
+        {"file names", file_names, "Buffer overflow expanding macro \"__FILE__\""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        folder.write_text("s.c", c.source);
+        EXPECT_EQ(run("s.c", "s.i", 0).result, EXIT_ERRORS);
+        EXPECT_NE(messages().find(c.message), std::string::npos) << messages().substr(0, 300);
+    }
 }
 
 // "#if" expressions are the mcpp library's to evaluate, and it gets one form wrong, as the
