@@ -6,7 +6,9 @@
 //   - twenty one-line sources in one call: the cost of each source after the first, the
 //     difference to the one-line source shared among the other nineteen;
 //   - a source of 1,000 initializers, and the same through 1,000 calls of a function-like
-//     macro: the cost of a macro call, the difference shared among the calls.
+//     macro: the cost of a macro call, the difference shared among the calls;
+//   - 1,000 calls of a macro whose replacement list calls another, which calls a third: the
+//     cost of calls nested in replacement lists, where each argument is expanded three times.
 // With --before, the velcor of another tool folder (an earlier build) is measured the same
 // way, row beside row.
 //
@@ -29,6 +31,11 @@ namespace fs = std::filesystem;
 constexpr int kSourcesInOneCall = 20;
 constexpr int kMacroCalls = 1'000;
 
+// The targets beside gcc -O0's time: a one-line source is mostly the start of the tools, and
+// nested calls are most of the preprocessor's work.
+constexpr double kMaxOneLineRatio = 0.6;
+constexpr double kMaxNestedCallsRatio = 1.5;
+
 const std::vector<std::string> kReference = {"gcc", "-O0", "-w", "-c"};
 
 struct BenchRun {
@@ -46,6 +53,7 @@ struct Rows {
     Row many_sources;
     Row initializers;
     Row macro_calls;
+    Row nested_calls;
 };
 
 void write_file(const fs::path& path, const std::string& text)
@@ -68,13 +76,17 @@ void write_sources(const fs::path& work)
         write_file(work / name, "int " + name.substr(0, name.size() - 2) + ";\n");
     std::string initializers;
     std::string macro_calls = "#define ADD(a, b) ((a) + (b))\n";
+    std::string nested_calls = "#define IN(x) ((x) + 1)\n#define MID(x) (IN(x) * 3)\n"
+                               "#define OUT(x) (MID(x) ^ 0x55)\n";
     for (int i = 0; i < kMacroCalls; ++i) {
         std::string n = std::to_string(i);
         initializers += "int v" + n + " = ((" + n + ") + (1));\n";
         macro_calls += "int v" + n + " = ADD(" + n + ", 1);\n";
+        nested_calls += "int v" + n + " = OUT(" + n + ");\n";
     }
     write_file(work / "initializers.c", initializers);
     write_file(work / "macro_calls.c", macro_calls);
+    write_file(work / "nested_calls.c", nested_calls);
 }
 
 Row measure(BenchRun& run, const fs::path& tools, const std::string& name,
@@ -118,6 +130,7 @@ Rows bench_velcor(BenchRun& run, const fs::path& tools, const std::string& label
                                 one_line_sources(kSourcesInOneCall));
     rows.initializers = measure(run, tools, "1,000 initializers", {"initializers.c"});
     rows.macro_calls = measure(run, tools, "the same by 1,000 macro calls", {"macro_calls.c"});
+    rows.nested_calls = measure(run, tools, "1,000 calls nested three deep", {"nested_calls.c"});
     run.report.note("each further source in one call: " +
                     share(rows.many_sources, rows.one_line, kSourcesInOneCall - 1));
     run.report.note("each macro call: " + share(rows.macro_calls, rows.initializers, kMacroCalls));
@@ -165,6 +178,11 @@ int main(int argc, char** argv)
     run.report.add_verdict({"velcor no slower than gcc -O0 on 1,000 macro calls",
                             ratios({rows.macro_calls}), all_within({rows.macro_calls},
                                                                    kMaxTimeRatio)});
+    run.report.add_verdict({"velcor within 0.6x gcc -O0 on a one-line source",
+                            ratios({rows.one_line}), all_within({rows.one_line}, kMaxOneLineRatio)});
+    run.report.add_verdict({"velcor within 1.5x gcc -O0 on 1,000 calls nested three deep",
+                            ratios({rows.nested_calls}),
+                            all_within({rows.nested_calls}, kMaxNestedCallsRatio)});
 
     bool targets = run.report.summary();
     if (run.report.any_failure())

@@ -35,8 +35,6 @@ std::vector<std::string> mcpp_arguments(const McppRequest& request)
     // C replaces the nine trigraphs ("??=" for "#" and so on) before anything else, in every
     // mode of the compiler. Assembly text is no C: its names and strings keep any "??".
     args.emplace_back(request.assembly ? "-a" : "-3");
-    if (request.mark_macros && !request.assembly)
-        args.emplace_back("-K");
     for (const std::string& dir : request.include_dirs)
         add(args, "-I", dir);
     for (const MacroDefinition& macro : request.macros)

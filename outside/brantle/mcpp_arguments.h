@@ -11,9 +11,6 @@ struct McppRequest {
     bool assembly = false;                 // assembler-source mode
     std::vector<MacroDefinition> macros;   // the host's definitions, in order
     std::vector<std::string> include_dirs; // searched after the including file's folder
-    // mcpp marks in comments where each macro call and each argument begins and ends (C only:
-    // mcpp takes no marks in assembler-source mode); see macro_boundaries.h.
-    bool mark_macros = false;
 };
 
 // mcpp's arguments (without the program name): no system or environment include directories

@@ -1,6 +1,6 @@
-// The preprocessor's run: check the files, let mcpp do the work (and, for C, a second run of
-// it that marks the macro arguments), keep the tokens of the arguments apart, rewrite mcpp's
-// line markers, pass its diagnostics on and write the .i file.
+// The preprocessor's run: check the files, let mcpp do the work (one run, whose text keeps
+// apart the tokens that macro replacement puts side by side), rewrite mcpp's line markers,
+// pass its diagnostics on and write the .i file.
 #include "preprocess_run.h"
 
 #include <sys/resource.h>
@@ -20,7 +20,6 @@
 #include "kernel/tool_entry.h"
 #include "line_directive_guard.h"
 #include "line_rewriter.h"
-#include "macro_boundaries.h"
 #include "mcpp_arguments.h"
 #include "mcpp_breakdown.h"
 #include "mcpp_call.h"
@@ -30,7 +29,6 @@
 #include "regular_input.h"
 #include "source_scan.h"
 #include "staged_output.h"
-#include "token_separation.h"
 
 namespace {
 
@@ -200,37 +198,6 @@ bool use_source_copy(const PreprocessRun& run, const SourceScan& scan, McppReque
     return true;
 }
 
-// mcpp's runs for the source: the plain one first and, for a C source, the one with its marks
-// (mcpp keeps none in assembler-source mode), both started at once to go on side by side.
-std::vector<std::vector<std::string>> mcpp_runs(const PreprocessRun& run, McppRequest request)
-{
-    std::vector<std::vector<std::string>> runs = {mcpp_arguments(request)};
-    if (!run.assembly) {
-        request.mark_macros = true;
-        runs.push_back(mcpp_arguments(request));
-    }
-    return runs;
-}
-
-constexpr std::size_t kPlainRun = 0;
-constexpr std::size_t kMarkedRun = 1;
-
-// mcpp writes a macro's arguments into its replacement list without a separator, which can
-// join two tokens into another one (see macro_boundaries.h). The run of mcpp with its marks
-// shows where the edges of the arguments fall, and a space keeps the tokens apart there. When
-// the marked run fails, or does not hold the same text, the text stays as it is.
-void keep_tokens_apart(McppRuns& runs, std::string& text)
-{
-    MacroBoundaries boundaries(text);
-    McppOutput marked =
-        runs.finish(kMarkedRun, [&boundaries](std::string_view piece) { boundaries.read(piece); });
-    if (!marked.completed)
-        return;
-    std::optional<std::vector<std::size_t>> offsets = boundaries.finish();
-    if (offsets && !offsets->empty())
-        text = separate_tokens(text, *offsets);
-}
-
 // The list of the files read, beside the output (files_read_list.h). A file entered that is
 // no file (a name that a "#line" directive of a header gave) is left out.
 void write_files_read(PreprocessRun& run, const std::vector<std::string>& entered)
@@ -280,8 +247,7 @@ void preprocess(PreprocessRun& run)
     McppRequest request = make_request(run);
     std::optional<OwnFolder> copy_folder;
     const bool copied = use_source_copy(run, scan, request, copy_folder);
-    McppRuns runs(mcpp_runs(run, request));
-    McppOutput mcpp = runs.finish(kPlainRun);
+    McppOutput mcpp = run_mcpp(mcpp_arguments(request));
     if (!mcpp.start_failure.empty()) {
         report(run, MSG_FATAL, "", 0, mcpp.start_failure);
         return;
@@ -290,8 +256,6 @@ void preprocess(PreprocessRun& run)
         report_breakdown(run, mcpp, request.source_file);
         return;
     }
-    if (!run.assembly)
-        keep_tokens_apart(runs, mcpp.text);
     std::vector<Diagnostic> diagnostics = parse_diagnostics(mcpp.diagnostics);
     // mcpp's warnings tell where the directive lines it passed through stand.
     RewrittenOutput output =

@@ -53,15 +53,4 @@ TEST(McppArguments, CSourceWithTrigraphsWithoutAssemblerModeAndSourceThatLooksLi
     EXPECT_EQ(args.back(), "./-x.c");
 }
 
-TEST(McppArguments, MarksOfMacroCallsAreAskedForInCSourcesOnly)
-{
-    McppRequest request;
-    request.source_file = "a.c";
-    EXPECT_FALSE(has(mcpp_arguments(request), "-K"));
-    request.mark_macros = true;
-    EXPECT_TRUE(has(mcpp_arguments(request), "-K"));
-    request.assembly = true;  // mcpp takes no marks in assembler-source mode
-    EXPECT_FALSE(has(mcpp_arguments(request), "-K"));
-}
-
 }  // namespace

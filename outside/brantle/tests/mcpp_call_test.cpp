@@ -62,7 +62,7 @@ TEST(McppCall, RunsGoOnAtOnceAndTheTextMayBeTakenPieceByPiece)
     { McppRuns left_alone({arguments, defined}); }
     McppOutput whole = run_mcpp(arguments);
     ASSERT_TRUE(whole.completed);
-    EXPECT_NE(whole.text.find("int v7999;\nint last =  7 ;"), std::string::npos);
+    EXPECT_NE(whole.text.find("int v7999;\nint last = 7;"), std::string::npos);
 
     for (bool defined_first : {false, true}) {
         SCOPED_TRACE(defined_first ? "the forked run finished first" : "in the order given");
@@ -84,8 +84,8 @@ TEST(McppCall, RunsGoOnAtOnceAndTheTextMayBeTakenPieceByPiece)
         EXPECT_GT(count, 1u);
         EXPECT_EQ(pieces, whole.text);
         EXPECT_TRUE(other.completed);
-        EXPECT_NE(other.text.find("int last =  8 ;"), std::string::npos);
-        EXPECT_EQ(other.text.find(" 7 ;"), std::string::npos);
+        EXPECT_NE(other.text.find("int last = 8;"), std::string::npos);
+        EXPECT_EQ(other.text.find(" 7;"), std::string::npos);
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -82,6 +84,31 @@ protected:
             ++number;
         }
         return placed;
+    }
+
+    // Runs `source` in a child process of the test whose limit of `resource` is the one
+    // `limit` gives in the child, and gives its result and messages as "result\nmessages".
+    std::string run_limited(int resource, const std::function<rlim_t()>& limit,
+                            const std::string& source, const std::string& output)
+    {
+        const std::string report = (folder / "report.txt").string();
+        std::fflush(nullptr);
+        pid_t child = ::fork();
+        if (child == 0) {
+            rlimit limits{};
+            ::getrlimit(resource, &limits);
+            limits.rlim_cur = limit();
+            if (::setrlimit(resource, &limits) != 0)
+                ::_exit(1);
+            Outcome outcome = run(source, output, 0);
+            std::ofstream(report) << outcome.result << "\n" << messages();
+            ::_exit(0);
+        }
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0)
+            return "the child did not end cleanly";
+        return folder.read_text("report.txt");
     }
 
     std::string relative(const std::string& path) const
@@ -196,34 +223,57 @@ TEST_F(PreprocessRunTest, ASourceWithLineDirectivesIsStillItself)
     EXPECT_EQ(messages(), "2(P:0):" + source + "(3):#error here\n");
 }
 
-// Macro replacement works on tokens: an argument's edge stays apart from the operator beside it
-// in the replacement list, where mcpp alone would write "(--a)", "(n /*p)" and "(a--1)". A
-// blank already there, and an argument whose edges join nothing, are left as they are, as is
-// the text of a string.
+// Macro replacement works on tokens: where a token of an argument, of the replacement list, of
+// the text around a call or of a pasted or stringized result would join the one beside it, the
+// text keeps a blank between them, and nowhere else. A blank already there stays, and # keeps
+// the argument's own spelling, as ## pastes tokens as written.
 TEST_F(PreprocessRunTest, MacroArgumentsStayApartFromTheTokensBesideThem)
 {
-    folder.write_text("t.c", "#define NEG(x) (-x)\n"
-                             "#define DIV(x) (n /x)\n"
-                             "#define SUB(x, y) (x-y)\n"
-                             "#define STR(x) #x \"-\" \"-\"x\n"
-                             "i = NEG(-a); j = DIV(*p); k = SUB(a, -1);\n"
-                             "l = NEG( -a); m = NEG(b); s = STR(-a);\n");
+    const struct {
+        const char* line;
+        const char* expected;
+    } kCases[] = {
+        {"i = NEG(-a); j = DIV(*p); k = SUB(a, -1);", "i = (- -a); j = (n / *p); k = (a- -1);"},
+        {"l = NEG( -a); m = NEG(b); s = STR(-a);", "l = (- -a); m = (-b); s = \"-a\" \"-\" \"-\"-a;"},
+        {"n = -ID(-a) - ID(-)-a + ID(+)+a;", "n = - -a - - -a + + +a;"},
+        {"x = ID(.)5 + ID(1)ID(x) + ID(1)e + ID(1e)+5;", "x = . 5 + 1 x + 1 e + 1e +5;"},
+        {"w = ID(L)\"s\" + WIDE(s);", "w = L \"s\" + L \"s\";"},
+        {"e = EDGES() + EDGES(-);", "e = - - + - - -;"},
+        {"c = CAT(-, -)a + CAT(, -)-a + LEFT(-v) + RIGHT(e -a);",
+         "c = --a + - -a + (- -v1) + (1e -a);"},
+        {"t = xstr(NEG(-a)) xstr(P(_q)) xstr( ID( a ) ID(b) );", "t = \"(--a)\" \"_q1 int\" \"a b\";"},
+    };
+    std::string source = "#define NEG(x) (-x)\n"
+                         "#define DIV(x) (n /x)\n"
+                         "#define SUB(x, y) (x-y)\n"
+                         "#define STR(x) #x \"-\" \"-\"x\n"
+                         "#define ID(x) x\n"
+                         "#define WIDE(x) L#x\n"
+                         "#define EDGES(x) -x-\n"
+                         "#define CAT(a, b) a ## b\n"
+                         "#define LEFT(a) (-a ## 1)\n"
+                         "#define RIGHT(b) (1 ## b)\n"
+                         "#define str(x) #x\n"
+                         "#define xstr(x) str(x)\n"
+                         "#define P(a) a ## 1 int\n";
+    std::vector<std::string> expected;
+    for (const auto& c : kCases) {
+        source += std::string(c.line) + "\n";
+        expected.push_back("t.c(" + std::to_string(14 + expected.size()) + ") " + c.expected);
+    }
+    folder.write_text("t.c", source);
     EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
     EXPECT_EQ(messages(), "");
-    EXPECT_EQ(placed_lines("t.i"),
-              (std::vector<std::string>{
-                  "t.c(5) i =  (- -a) ; j =  (n / *p) ; k =  (a- -1) ;",
-                  "t.c(6) l =  (- -a) ; m =  (-b) ; s =  \"-a\" \"-\" \"-\"-a ;"}));
+    EXPECT_EQ(placed_lines("t.i"), expected);
 }
 
-// The marks reach every argument: those of a call nested deeper than mcpp follows the
-// parentheses of calls within an argument, the last of a call of as many arguments as a macro
-// can take, and names pasted by ## from variable arguments, more than the byte that numbers
-// each name holds (its marks then take any value, that of a parameter's mark too).
+// Every argument keeps its edges: that of a call nested forty deep, the last of a call of as
+// many arguments as a macro can take, and one beside names pasted by ## from many variable
+// arguments.
 TEST_F(PreprocessRunTest, MacroArgumentsStayApartInDeepAndWideCalls)
 {
     std::string names = "v";
-    std::string pasted = "-av ";
+    std::string pasted = "-av";
     for (int i = 0; i < 300; ++i) {
         names += ", n";
         pasted += ", n";
@@ -246,25 +296,23 @@ TEST_F(PreprocessRunTest, MacroArgumentsStayApartInDeepAndWideCalls)
     EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
     EXPECT_EQ(messages(), "");
     EXPECT_EQ(placed_lines("t.i"),
-              (std::vector<std::string>{"t.c(5) i =  (- -a ) ;", "t.c(6) j =  (- -b) ;",
-                                        "t.c(7) k =  " + pasted + " (- -a) ;"}));
+              (std::vector<std::string>{"t.c(5) i = (- -a);", "t.c(6) j = (- -b);",
+                                        "t.c(7) k = " + pasted + " (- -a);"}));
 }
 
-// An empty argument beside ## is no token, in the run with marks as in the plain one: the token
-// pasted to it stays as it was, with no message, and the marks of the empty argument are no
-// bytes of the result; an empty variable argument leaves the argument before it whole. Each
-// source has a call beside, whose argument keeps its blank only when the marked run holds the
-// same text.
+// An empty argument beside ## is no token: the token pasted to it stays as it was, with no
+// message, and an empty variable argument leaves the argument before it whole. Each source
+// has a call beside whose argument keeps its edges.
 TEST_F(PreprocessRunTest, EmptyArgumentsBesideDoubleHashAreNoTokens)
 {
     const struct {
         const char* call;
         const char* expected;  // the line the call is placed on
     } kCases[] = {
-        {"CAT(b,)", "t.c(4) i =  (- -a)  +  b ;"},
-        {"CAT(,b)", "t.c(4) i =  (- -a)  +  b ;"},
-        {"CAT(#,)", "t.c(4) i =  (- -a)  +  # ;"},
-        {"V(V(CAT(,)))", "t.c(4) i =  (- -a)  +  ;"},
+        {"CAT(b,)", "t.c(4) i = (- -a) + b;"},
+        {"CAT(,b)", "t.c(4) i = (- -a) + b;"},
+        {"CAT(#,)", "t.c(4) i = (- -a) + #;"},
+        {"V(V(CAT(,)))", "t.c(4) i = (- -a) + ;"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.call);
@@ -279,8 +327,8 @@ TEST_F(PreprocessRunTest, EmptyArgumentsBesideDoubleHashAreNoTokens)
     }
 }
 
-// The marked run follows the arguments of a call that the end of the source cuts short as far
-// as they go, as the plain one does, and the text before it keeps its marks.
+// A call that the end of the source cuts short is an error, and the text before it keeps the
+// edges of its arguments.
 TEST_F(PreprocessRunTest, MacroArgumentsStayApartInASourceThatEndsInACall)
 {
     folder.write_text("u.c", "#define NEG(x) (-x)\n#define f(x) x\ni = NEG(-a);\nb = f(1 x\n");
@@ -289,7 +337,132 @@ TEST_F(PreprocessRunTest, MacroArgumentsStayApartInASourceThatEndsInACall)
               std::string::npos) << messages();
     std::vector<std::string> placed = placed_lines("u.i");
     ASSERT_FALSE(placed.empty());
-    EXPECT_EQ(placed[0], "u.c(3) i =  (- -a) ;");
+    EXPECT_EQ(placed[0], "u.c(3) i = (- -a);");
+}
+
+// The edges of arguments come from the same run of mcpp as the text, so nothing else in the
+// source can take them away: a call of a macro by its own name (mcpp paints the inner name
+// not to be replaced again), the C standard's own example of it, a line of 6,000 calls, a
+// self-referential macro used 3,000 times on one line, and the clock, which the text reads once.
+TEST_F(PreprocessRunTest, ArgumentEdgesHoldWhateverElseTheSourceHolds)
+{
+    std::string calls = "big = M";
+    std::string expanded = "big = 1*1*1*1";
+    std::string self_references = "x = M1";
+    for (int i = 1; i < 1500; ++i) {
+        calls += " + M";
+        expanded += " + 1*1*1*1";
+    }
+    for (int i = 1; i < 3000; ++i)
+        self_references += " + M1";
+    const struct {
+        const char* name;
+        std::string lines;     // between the definitions and the line of NEG(-a)
+        std::string expected;  // the text of their first line
+    } kCases[] = {
+        {"a call by its own name", "e = ID(ID)(3) + t(t(g)(0) + t)(1);",
+         "e = ID(3) + g(0) + t(1);"},
+        {"a long line of calls", calls + ";", expanded + ";"},
+        {"a self-referential macro at line 10", "\n\n\n\n\n" + self_references + ";",
+         self_references + ";"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        folder.write_text("t.c", "#define NEG(x) (-x)\n#define ID(x) x\n#define t(a) a\n"
+                                 "#define F(a) a\n#define M F(1)*F(1)*F(1)*F(1)\n#define M1 M1\n" +
+                                     c.lines + "\ni = NEG(-a);\n");
+        EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
+        EXPECT_EQ(messages(), "");
+        std::vector<std::string> placed = placed_lines("t.i");
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(placed[0].substr(placed[0].find(' ') + 1), c.expected);
+        EXPECT_EQ(placed[1].substr(placed[1].find(' ') + 1), "i = (- -a);");
+    }
+
+    host.messages.clear();
+    folder.write_text("t.c", "#define NEG(x) (-x)\ns = __TIME__; d = __DATE__;\ni = NEG(-a);\n");
+    EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_CLEAN);
+    std::vector<std::string> placed = placed_lines("t.i");
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_TRUE(std::regex_match(
+        placed[0], std::regex(R"(t\.c\(2\) s = "\d\d:\d\d:\d\d"; d = "[A-Z][a-z]{2} [ \d]\d \d{4}";)")))
+        << placed[0];
+    EXPECT_EQ(placed[1], "t.c(3) i = (- -a);");
+}
+
+// When the preprocessor's process cannot be had, or dies on its way, the source stops with a
+// message and no text is written to be compiled: here the pipes to the process cannot be made
+// (no descriptor is left), and the process is killed by its limit of processor time in the
+// middle of a long header.
+TEST_F(PreprocessRunTest, APreprocessorProcessRefusedOrKilledStopsTheSource)
+{
+    folder.write_text("t.c", "#define NEG(x) (-x)\ni = NEG(-a);\n");
+    auto one_descriptor_left = [] {
+        int free_descriptor = ::dup(STDERR_FILENO);
+        ::close(free_descriptor);
+        return static_cast<rlim_t>(free_descriptor + 1);
+    };
+    std::string refused = run_limited(RLIMIT_NOFILE, one_descriptor_left, "t.c", "t.i");
+    EXPECT_TRUE(refused.starts_with("3\n3(P:0):(null)(0):Can't start ")) << refused;
+    EXPECT_NE(refused.find("brantle_mcpp: Too many open files\n"), std::string::npos) << refused;
+    EXPECT_FALSE(std::filesystem::exists(folder / "t.i"));
+
+    std::string header;
+    for (int i = 0; i < 200'000; ++i)
+        header += "#define D" + std::to_string(i) + " (-x)\n";
+    folder.write_text("long.h", header);
+    folder.write_text("t.c", "#include \"long.h\"\n#define NEG(x) (-x)\ni = NEG(-a);\n");
+    std::string killed = run_limited(RLIMIT_CPU, [] { return rlim_t{1}; }, "t.c", "t.i");
+    EXPECT_TRUE(killed.starts_with("3\n")) << killed;
+    EXPECT_NE(killed.find("(P:0):"), std::string::npos) << killed;
+    EXPECT_FALSE(std::filesystem::exists(folder / "t.i"));
+}
+
+// __FILE__ names the file being read wherever it stands: in a #include that reads the same file
+// once more (guarded) and in a #line that keeps the name, where its expansion changes its own
+// definition while the directive still reads it.
+TEST_F(PreprocessRunTest, TheFileNameMacroServesIncludeAndLineDirectives)
+{
+    folder.write_text("self.c", "#ifndef ONCE\n#define ONCE\n#include __FILE__\n#endif\nint x;\n");
+    folder.write_text("line.c", "#line 10 __FILE__\nint y;\n");
+    EXPECT_EQ(run("self.c", "self.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(run("line.c", "line.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(placed_lines("self.i"), (std::vector<std::string>{"self.c(5) int x;", "self.c(5) int x;"}));
+    EXPECT_EQ(placed_lines("line.i"), std::vector<std::string>{"line.c(10) int y;"});
+}
+
+// An expansion longer than its buffer is an error of the macro call, never a write past the
+// buffer's end: a stringized argument whose quotes each take two bytes, and a long file name
+// that __FILE__ writes many times over.
+TEST_F(PreprocessRunTest, OverlongExpansionsAreErrors)
+{
+    std::string quotes = "\"";
+    for (int i = 0; i < 15'000; ++i)
+        quotes += "\\\"";
+    quotes += "\"\n";
+    std::string stringized = "#define S(x) #x #x\nchar *s = S(\n";
+    for (int i = 0; i < 4; ++i)
+        stringized += quotes;
+    const std::string file_names = "#line 1 \"" + std::string(3000, 'n') + "\"\n"
+                                   "#define A __FILE__ __FILE__ __FILE__\n#define B A A A\n"
+                                   "#define C B B B\n#define D C C C\n#define E D D D\nE\n";
+    const struct {
+        const char* name;
+        std::string source;
+        const char* message;
+    } kCases[] = {
+        {"stringized", stringized + ");\n", "Buffer overflow expanding macro \"S\""},
+        {"file names", file_names, "Buffer overflow expanding macro \"__FILE__\""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        folder.write_text("s.c", c.source);
+        EXPECT_EQ(run("s.c", "s.i", 0).result, EXIT_ERRORS);
+        EXPECT_NE(messages().find(c.message), std::string::npos) << messages().substr(0, 300);
+    }
 }
 
 // "#if" expressions are the mcpp library's to evaluate, and it gets one form wrong, as the
@@ -546,7 +719,7 @@ TEST_F(PreprocessRunTest, CSourceHasItsTrigraphsReplacedAndKeepsItsLineNumbers)
     EXPECT_EQ(run("t.c", "t.i", 0).result, EXIT_ERRORS);
     EXPECT_EQ(placed_lines("t.i"),
               (std::vector<std::string>{
-                  "t.c(3) int a[2] = { 1,  ((1) * 2 )  };", "t.c(4) int b = (1 | 2) ^ ~3;",
+                  "t.c(3) int a[2] = { 1, ((1) * 2 ) };", "t.c(4) int b = (1 | 2) ^ ~3;",
                   "t.c(5) char s[] = \"\\\"\\\\#][ ?\?? ?# ?\?x f?\?XD ?\?\";",
                   "t.c(6) int f?\?XD(int);", "t.c(8) int c = 1 + 2;"}));
     EXPECT_EQ(messages(), "2(P:0):" + (folder / "t.c").string() + "(9):#error here\n");
@@ -683,7 +856,7 @@ TEST_F(PreprocessRunTest, AByteOrderMarkAtTheStartOfASourceIsSkipped)
     const std::string source = (folder / "t.c").string();
     EXPECT_EQ(placed_lines("t.i"),
               (std::vector<std::string>{"inc/h.h(1) int from_header;",
-                                        "t.c(2) const char *f =  \"" + source + "\" ;",
+                                        "t.c(2) const char *f = \"" + source + "\";",
                                         "t.c(3) int later;"}));
 
     // An assembly source the same way, with a directive line that mcpp passes through.
@@ -724,23 +897,8 @@ TEST_F(PreprocessRunTest, ASourceLargerThanTheMemoryThereIsIsNamedWithTheReason)
         for (std::size_t written = 0; written < 2 * kRoom; written += line.size())
             big << line;
     }
-    const std::string report = (folder / "report.txt").string();
-    std::fflush(nullptr);
-    pid_t child = ::fork();
-    if (child == 0) {
-        rlimit limit{};
-        ::getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = address_space_held() + kernel::kToolStackSize + kRoom;
-        if (::setrlimit(RLIMIT_AS, &limit) != 0)
-            ::_exit(1);
-        Outcome outcome = run("big.c", "big.i", 0);
-        std::ofstream(report) << outcome.result << "\n" << messages();
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(folder.read_text("report.txt"),
+    auto room = [] { return address_space_held() + kernel::kToolStackSize + kRoom; };
+    EXPECT_EQ(run_limited(RLIMIT_AS, room, "big.c", "big.i"),
               "3\n3(P:0):" + (folder / "big.c").string() + "(0):Not enough memory\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "big.i"));
 }
