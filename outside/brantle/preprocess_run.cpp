@@ -141,6 +141,7 @@ McppRequest make_request(PreprocessRun& run)
     McppRequest request;
     request.source_file = run.source_file;
     request.assembly = run.assembly;
+    request.strict_ansi = run.strict_ansi;
     request.macros = std::move(definitions.macros);
     request.include_dirs = split_include_list(run.include_path);
     for (const std::string& refusal : take_unsearchable_folders(request.include_dirs))
@@ -254,6 +255,7 @@ PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
       defines(copy_of(record.defines)),
       include_path(copy_of(record.includePath)),
       assembly(record.sourceKind == 1 || (record.cppFlags & kAssemblyTextFlag) != 0),
+      strict_ansi((record.cppFlags & CPP_STRICT_ANSI) != 0),
       list_files_read((record.cppFlags & CPP_LIST_FILES_READ) != 0),
       report({record.msgOut, nullptr}, "P")
 {
