@@ -1,6 +1,7 @@
 // How a host calls a tool: load the library by name from the host's own folder, look its
 // entry up, call it once, unload it. A missing library or entry is reported through the
-// host's own sink ("Can't find ..."), and the step's result is then 3.
+// host's own sink ("Can't find ..."), and so is a library that is there but that the system's
+// loader cannot map ("Can't load ...: " with the loader's reason); the step's result is then 3.
 #pragma once
 
 #include <filesystem>
@@ -52,14 +53,23 @@ using LoaderReport = std::function<void(const std::string& text)>;
 // The folder of the running host program, where its tool libraries live.
 std::filesystem::path host_directory();
 
+// Why a tool could not be had.
+enum class LoadFailure {
+    kNone,
+    kLibraryMissing,     // no file of the library's name: "Can't find <file>"
+    kLibraryUnloadable,  // the file is there, the loader could not map it (its memory ran out)
+    kEntryMissing,       // "Can't find an imported function"
+};
+
 // A loaded tool library with its entry; unloads the library when it goes.
 class LoadedTool {
 public:
-    // Loads `binding` from `directory`. On failure reports the text and returns nothing; a
-    // library without its entry is unloaded before the report.
+    // Loads `binding` from `directory`. On failure reports the text, sets `failure` when
+    // given, and returns nothing; a library without its entry is unloaded before the report.
     static std::optional<LoadedTool> open(const ToolBinding& binding,
                                           const std::filesystem::path& directory,
-                                          const LoaderReport& report);
+                                          const LoaderReport& report,
+                                          LoadFailure* failure = nullptr);
 
     LoadedTool(LoadedTool&& other) noexcept
         : handle_(std::exchange(other.handle_, nullptr)), entry_(other.entry_)
@@ -100,4 +110,23 @@ int call_tool_in(const std::filesystem::path& directory, const ToolBinding& bind
     if (!tool)
         return EXIT_FATAL;
     return static_cast<int>(tool->entry<Entry>()(std::forward<Args>(args)...));
+}
+
+// The same for a tool whose entry counts its errors and warnings, entry(record, &errors,
+// &warnings), with `errors` not null. A library that is there but cannot be loaded counts one
+// error, as the tool's own failure would have: the host's totals then show that the step
+// failed.
+template <typename Entry, typename Record>
+int call_counted_tool_in(const std::filesystem::path& directory, const ToolBinding& binding,
+                         const LoaderReport& report, const Record& record, unsigned* errors,
+                         unsigned* warnings)
+{
+    LoadFailure failure = LoadFailure::kNone;
+    std::optional<LoadedTool> tool = LoadedTool::open(binding, directory, report, &failure);
+    if (!tool) {
+        if (failure == LoadFailure::kLibraryUnloadable)
+            ++*errors;
+        return EXIT_FATAL;
+    }
+    return static_cast<int>(tool->entry<Entry>()(record, errors, warnings));
 }

@@ -52,6 +52,7 @@ namespace general_flags {
 inline constexpr uint32_t kStrictAnsi = 1u << 0;
 inline constexpr uint32_t kSourceComments = 1u << 1;
 inline constexpr uint32_t kIgnoreWarnings = 1u << 2;
+inline constexpr uint32_t kPreprocessed = 1u << 3;   // the source is the preprocessor's text
 }  // namespace general_flags
 
 // modelFlags bits the compiler reads.

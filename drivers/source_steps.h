@@ -21,15 +21,16 @@ public:
     void start_source() { counts_ = {}; }
 
     // Calls one tool of `tool_dir` with `record` and fresh counters; true when its result is
-    // a success. A missing library or entry is a failed step.
+    // a success. A missing library or entry is a failed step, and a library that cannot be
+    // loaded an error of it.
     template <typename Entry, typename Record>
     bool call(const ToolBinding& binding, const Record& record)
     {
         StepCounts step;
         // Tool messages go to standard output; keep them after the lines already printed.
         std::fflush(stdout);
-        int result = call_tool_in<Entry>(tool_dir_, binding, write_error_line, record,
-                                         &step.errors, &step.warnings);
+        int result = call_counted_tool_in<Entry>(tool_dir_, binding, write_error_line, record,
+                                                 &step.errors, &step.warnings);
         std::fflush(stdout);
         counts_.errors += step.errors;
         counts_.warnings += step.warnings;

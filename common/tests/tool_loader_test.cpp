@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -60,6 +61,38 @@ TEST(ToolLoader, MissingLibraryIsReportedByItsFileNameAndGivesThree)
                                              LinkFileSetStruct{}, nullptr, nullptr);
         EXPECT_EQ(result, EXIT_FATAL);
         EXPECT_EQ(log.texts, std::vector<std::string>{c.text});
+    }
+}
+
+// A library that is there but that the system's loader cannot map (its memory ran out, or the
+// file is no library) is named with the loader's reason, and a counting host's step gets an
+// error for it; a library that is not there keeps its own text and counts none.
+TEST(ToolLoader, LibraryThatCannotBeLoadedIsNamedWithTheReasonAndCountsAnError)
+{
+    ScratchDir folder;
+    folder.write_text("broken_tool.so", std::string(200, 'x'));
+    const struct {
+        const char* load_name;
+        std::string text;
+        unsigned errors;
+    } cases[] = {
+        {"broken_tool",
+         "Can't load Broken_tool.so: " + (folder / "broken_tool.so").string() +
+             ": invalid ELF header",
+         1},
+        {"no_such_tool", "Can't find Broken_tool.so", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load_name);
+        ReportLog log;
+        unsigned errors = 0, warnings = 0;
+        int result = call_counted_tool_in<AsmCompileEntry>(
+            folder.path(), {c.load_name, "Broken_tool.so", "AsmCompileExported"}, log.sink(),
+            AsmFileSetStruct{}, &errors, &warnings);
+        EXPECT_EQ(result, EXIT_FATAL);
+        EXPECT_EQ(log.texts, std::vector<std::string>{c.text});
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(warnings, 0u);
     }
 }
 

@@ -38,7 +38,15 @@ void send(CompileRun& run, MsgType type, int number, std::string_view text)
 }
 
 // An error while no file name is known: the source begins with a directive other than the
-// preprocessor's "#line", so the preprocessor did not run. The run ends here.
+// preprocessor's "#line", so the preprocessor did not run. Memory running out says nothing of
+// the source's text: it keeps its own message, even before the first line has named the file.
+bool tells_of_unpreprocessed_source(const CompileRun& run, int number, DiagnosticKind kind)
+{
+    return is_error_kind(kind) && run.diagnostics.scanning && run.current_file_name.empty() &&
+           number != msg::kNoMoreMemory;
+}
+
+// The message for such an error, in its place; the run ends here.
 [[noreturn]] void report_not_preprocessed(CompileRun& run, int number)
 {
     run.report.count_error();
@@ -122,7 +130,7 @@ void deliver(CompileRun& run, int number, DiagnosticKind kind, const MessageArgs
             abort_compile(run);
         return;
     }
-    if (is_error_kind(kind) && d.scanning && run.current_file_name.empty())
+    if (tells_of_unpreprocessed_source(run, number, kind))
         report_not_preprocessed(run, number);
     std::string text = compose(run, number, kind, args);
     if (hand_over(run, number, kind, text))

@@ -10,6 +10,7 @@
 #include "diagnostics/diagnostics.h"
 #include "kernel/reporter.h"
 #include "run.h"
+#include "source/trigraphs.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void report_line_progress(CompileRun& run)
 
 // The next physical line, its newline included, into `s.line`; false at the end of the input.
 // A NUL byte goes to the scanner like any other, which refuses it where it would change the
-// text (dropping it would join the tokens around it).
+// text (dropping it would join the tokens around it). A trigraph never spans a line end.
 bool read_line(SourceReader& s)
 {
     s.line.clear();
@@ -72,6 +73,13 @@ bool read_line(SourceReader& s)
         s.line += static_cast<char>(c);
         if (c == '\n')
             break;
+    }
+    if (s.raw_c) {
+        // The bytes a trigraph gives up count as read, so that the share read still ends at
+        // the size of the file.
+        std::size_t read = s.line.size();
+        replace_trigraphs(s.line);
+        s.position += static_cast<long long>(read - s.line.size());
     }
     s.captured += s.line;
     return !s.line.empty();
@@ -95,6 +103,7 @@ bool open_source(CompileRun& run, const std::string& path)
     // A UTF-8 byte-order mark in front of the first line of a source read without the
     // preprocessor is no text of it.
     s.text.skip_byte_order_mark();
+    s.raw_c = (run.params.generalFlags & general_flags::kPreprocessed) == 0;
     std::error_code error;
     auto bytes = std::filesystem::file_size(path, error);
     s.size = error || bytes == 0 ? 1 : static_cast<long long>(bytes);

@@ -6,7 +6,7 @@
 //
 // The end of the input is a state of its own, never a byte value: every byte 0-255 of the
 // source reaches the scanner. A carriage return before a line feed is dropped, as text mode
-// reads it.
+// reads it. A source the preprocessor did not write has its trigraphs replaced line by line.
 #pragma once
 
 #include <cstddef>
@@ -36,9 +36,10 @@ struct SourceReader {
     std::string line;             // the line being handed out
     std::size_t line_offset = 0;  // how much of it went out
     long long size = 1;           // bytes of the source file, at least 1
-    long long position = 0;       // bytes handed out
+    long long position = 0;       // bytes of the file read and handed out
     bool progress_sent = false;   // the call for the current multiple of 55 lines was made
     bool ended = false;           // the end of the input was handed out
+    bool raw_c = false;           // not preprocessed: translation phase 1 is done here
     std::string captured;         // the lines read since the capture was last emptied
     LinePosition lines;
     BracketState brackets;

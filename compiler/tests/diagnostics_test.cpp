@@ -80,6 +80,34 @@ TEST_F(Diagnostics, OverflowingAllocationIsFatal)
     EXPECT_EQ(fixture.host.numbers(), std::vector<int>{507});
 }
 
+// Before the first line has named the file, an error of the source's text means that it
+// begins with a directive the preprocessor would have taken; memory running out there (the
+// scan's first allocations under a tight limit) is still said as itself.
+TEST_F(Diagnostics, MemoryRunningOutBeforeTheFileIsNamedKeepsItsOwnMessage)
+{
+    const struct {
+        int number;
+        const char* text;
+    } kCases[] = {
+        {msg::kNoMoreMemory, "fatal - no more memory for allocation"},
+        {msg::kInvalidPreprocessedFile,
+         "Preprocessing was not performed!You are using preprocessor directives, but option "
+         "\"Run preprocessor\" is not checked!"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.number);
+        CompileFixture scanning;
+        CompileRun early(scanning.record());
+        early.diagnostics.scanning = true;
+        EXPECT_THROW(report_diagnostic(early, c.number, DiagnosticKind::kFatal),
+                     kernel::FatalStop);
+        ASSERT_EQ(scanning.host.messages.size(), 1u);
+        EXPECT_EQ(scanning.host.messages[0].number, c.number);
+        EXPECT_EQ(scanning.host.messages[0].text, c.text);
+        EXPECT_EQ(early.report.errors(), 1u);
+    }
+}
+
 // Once the error limit mutes the run, a fatal check sends nothing but must still stop it,
 // or the check that found the end of the input inside a comment would read on forever.
 TEST_F(Diagnostics, MutedRunStillStopsAtAFatalCheck)

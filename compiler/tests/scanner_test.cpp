@@ -9,6 +9,7 @@ namespace {
 
 struct Flags {
     bool strict = false;
+    bool preprocessed = false;   // the source is the preprocessor's text
     bool attributes = false;
     bool at_address = false;
     bool bit_number = false;
@@ -56,6 +57,12 @@ const ScanCase kScanCases[] = {
     {"strict placement words", "asm __asm @ __at_",
      {{257, "asm"}, {273, "__asm"}, {257, "@"}, {334, "__at_"}}, {529, 529}, {.strict = true}},
     {"names with ??", "a??b c?d", {{257, "a??b"}, {257, "c"}, {'?', "?"}, {257, "d"}}},
+    // Without the preprocessor the reader replaces the trigraphs first, in code and strings.
+    {"trigraphs of a source read as it stands", "a?\?(3?\?) ?\?< \"x?\?/ny?\?!\" ?\?>",
+     {{257, "a"}, {'[', "["}, {259, "3"}, {']', "]"}, {'{', "{"}, {264, "\"x\ny|\""}, {'}', "}"}}},
+    {"the preprocessor's text keeps every ??", "a?\?(3?\?)",
+     {{257, "a??"}, {'(', "("}, {259, "3"}, {'?', "?"}, {'?', "?"}, {')', ")"}}, {},
+     {.preprocessed = true}},
     {"character constants", R"('a' '\n' '\123' '\x4f' '\'')",
      {{262, "'a'"}, {262, R"('\n')"}, {262, R"('\123')"}, {262, R"('\x4f')"}, {262, R"('\'')"}}},
     {"two characters are no constant", "'ab'", {{'\'', "'"}, {257, "ab"}, {'\'', "'"}}},
@@ -95,7 +102,9 @@ TEST(Scanner, TokensOfEachRule)
         SCOPED_TRACE(c.name);
         CompileFixture f;
         if (c.flags.strict)
-            f.record().generalFlags = 1;
+            f.record().generalFlags |= general_flags::kStrictAnsi;
+        if (c.flags.preprocessed)
+            f.record().generalFlags |= general_flags::kPreprocessed;
         CompileRun& run = f.open(c.source);
         ScanContext& ctx = run.scanner.context;
         ctx.function_attributes = c.flags.attributes;

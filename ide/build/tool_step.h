@@ -20,8 +20,8 @@ int call_counted_tool(BuildContext& build, const ToolBinding& binding, const Rec
     int result = EXIT_FATAL;
     {
         RunningOperationScope scope(build.GetOperation());
-        result = call_tool_in<Entry>(build.GetToolDir(), binding, build.GetLoaderReport(),
-                                     record, &errors, &warnings);
+        result = call_counted_tool_in<Entry>(build.GetToolDir(), binding,
+                                             build.GetLoaderReport(), record, &errors, &warnings);
     }
     build.CountStep(result, errors, warnings);
     return result;

@@ -32,9 +32,16 @@ std::vector<std::string> mcpp_arguments(const McppRequest& request)
     };
     for (const char* name : kHostMacros)
         add(args, "-U", name);
+    // The compiler is a C90 translator, which defines no __STDC_VERSION__: it reads none of the
+    // digraphs that C94's 199409L would promise.
+    add(args, "-V", "0");
     // C replaces the nine trigraphs ("??=" for "#" and so on) before anything else, in every
     // mode of the compiler. Assembly text is no C: its names and strings keep any "??".
     args.emplace_back(request.assembly ? "-a" : "-3");
+    // The dialect takes "//" comments, which strict ANSI C does not: there "//" is C90's "/"
+    // and "/", and a "//" that could only be a comment is refused (mcpp's "-c").
+    if (request.strict_ansi && !request.assembly)
+        args.emplace_back("-c");
     for (const std::string& dir : request.include_dirs)
         add(args, "-I", dir);
     for (const MacroDefinition& macro : request.macros)

@@ -1,12 +1,35 @@
 // Naming what stopped mcpp.
 #include "mcpp_breakdown.h"
 
+#include <csignal>
 #include <cstring>
 
 #include "mcpp_call.h"
 #include "mcpp_pipe.h"
 
-BreakdownMessage breakdown_message(int failure, rlim_t stack_limit)
+namespace {
+
+constexpr const char* kInternalText = "Internal error in the preprocessor";
+
+// The signals a process gets from a fault of its own rather than from someone else.
+bool is_fault_signal(int signal)
+{
+    for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS})
+        if (signal == fault)
+            return true;
+    return false;
+}
+
+// "signal 9 (Killed)"
+std::string signal_name(int signal)
+{
+    const char* name = strsignal(signal);
+    return "signal " + std::to_string(signal) + (name ? std::string(" (") + name + ")" : "");
+}
+
+}  // namespace
+
+BreakdownMessage breakdown_message(int failure, int end_signal, rlim_t stack_limit)
 {
     if (failure == mcpp_pipe::kStackExhausted) {
         std::string size = stack_limit == RLIM_INFINITY
@@ -24,5 +47,11 @@ BreakdownMessage breakdown_message(int failure, rlim_t stack_limit)
         return {MSG_FATAL, true,
                 std::string("Can't write output file: ") +
                     std::strerror(failure - mcpp_pipe::kWriteFailed)};
-    return {MSG_INTERNAL, false, "Internal error in the preprocessor"};
+    if (end_signal != 0 && is_fault_signal(end_signal))
+        return {MSG_INTERNAL, false,
+                std::string(kInternalText) + ": its process ended by " + signal_name(end_signal)};
+    if (end_signal != 0)
+        return {MSG_FATAL, false,
+                "The preprocessor's process was ended by " + signal_name(end_signal)};
+    return {MSG_INTERNAL, false, kInternalText};
 }

@@ -1,6 +1,6 @@
 // What the preprocessor says when mcpp did not complete: the run tells on its pipe what ran
-// out (mcpp_pipe.h), and the message names the limit that was met; anything else is a
-// breakdown inside the preprocessor.
+// out (mcpp_pipe.h), and the message names the limit that was met; a signal that ended the
+// program is named; anything else is a breakdown inside the preprocessor.
 #pragma once
 
 #include <sys/resource.h>
@@ -16,5 +16,8 @@ struct BreakdownMessage {
 };
 
 // The message for a run that failed for `failure` (McppOutput::failure, 0 when it gave no
-// reason), whose stack could grow to `stack_limit` bytes (RLIM_INFINITY: no limit).
-BreakdownMessage breakdown_message(int failure, rlim_t stack_limit);
+// reason), whose program was ended by the signal `end_signal` (0: by none), and whose stack
+// could grow to `stack_limit` bytes (RLIM_INFINITY: no limit). A signal of a fault (a crash,
+// an abort) is a breakdown inside the preprocessor; any other came from outside, and its
+// message is fatal.
+BreakdownMessage breakdown_message(int failure, int end_signal, rlim_t stack_limit);

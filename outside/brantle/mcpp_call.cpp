@@ -166,6 +166,10 @@ McppOutput McppRuns::finish(std::size_t run, const std::function<void(std::strin
     int pipe = run < pipes_.size() ? pipes_[run] : -1;
     output.completed = pipe >= 0 && read_block(pipe, take_text, output) &&
                        read_block(pipe, output.diagnostics, output) && ended_cleanly(run);
+    // The program runs the first run itself: a pipe that ended early without a reason may
+    // tell of a signal that ended the program.
+    if (!output.completed && output.failure == 0 && run == 0 && pid_ > 0)
+        output.end_signal = signal_of_end();
     return output;
 }
 
@@ -226,6 +230,19 @@ bool McppRuns::ended_cleanly(std::size_t run)
         return nothing_more;
     int status = wait_for_end();
     return nothing_more && WIFEXITED(status) && (WEXITSTATUS(status) & (1 << run)) == 0;
+}
+
+// The program waits for its forked runs before it ends, and a run may be held up writing into
+// a pipe not read yet: the pipes are closed first, so that such a run ends too.
+int McppRuns::signal_of_end()
+{
+    for (int& fd : pipes_) {
+        if (fd >= 0)
+            close(fd);
+        fd = -1;
+    }
+    int status = wait_for_end();
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
 int McppRuns::wait_for_end()

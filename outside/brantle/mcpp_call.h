@@ -22,6 +22,9 @@ struct McppOutput {
     int failure = 0;
     std::string failure_file;
     long failure_line = 0;
+    // When the program's own run (the first) did not complete without a reason: the signal
+    // that ended the program, or 0 when none did.
+    int end_signal = 0;
 };
 
 // The address space mcpp may take beyond what the process held when it started. mcpp takes
@@ -63,6 +66,9 @@ private:
     // Whether run `run` sent nothing more, and, when it is the last run to end, whether the
     // program ended cleanly.
     bool ended_cleanly(std::size_t run);
+    // The signal that ended the program, 0 when none did, once the program has ended; the runs
+    // not finished yet are given up.
+    int signal_of_end();
     int wait_for_end();
 
     pid_t pid_ = -1;

@@ -18,6 +18,7 @@
 // The standard error stays the host's: mcpp's diagnostics go to a file in memory through the C
 // library's stream, and what else is written there (a sanitizer's report, the C library's word
 // on a buffer overrun) reaches whoever reads the host's.
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -95,6 +96,23 @@ bool write_file_block(int pipe, int file)
         if (!mcpp_pipe::read_exactly(file, piece, wanted) || !mcpp_pipe::write_all(pipe, piece, wanted))
             return false;
         size -= wanted;
+    }
+    return true;
+}
+
+// A standard descriptor that the process did not get open is held by /dev/null, so that no
+// file the program opens later (its files in memory, the sources mcpp reads) takes its number:
+// the C library's standard streams would write into such a file, and a run's output, put on
+// the standard output on purpose (run_and_send), would fall on its diagnostics. False when
+// one cannot be held.
+bool hold_standard_descriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        // The lowest free number is taken: `fd` itself, as those below it are open.
+        if (::open("/dev/null", O_RDWR) != fd)
+            return false;
     }
     return true;
 }
@@ -188,7 +206,7 @@ int failed_runs(const Request& request, const pid_t children[], bool first_sent)
 int main(int argc, char** argv)
 {
     Request request;
-    if (!read_request(argc, argv, request))
+    if (!hold_standard_descriptors() || !read_request(argc, argv, request))
         return 1;
     end_with_parent(request.host);
     ::mallopt(M_MMAP_THRESHOLD, kMappingThreshold);

@@ -66,9 +66,9 @@ void report_breakdown(PreprocessRun& run, const McppOutput& mcpp, const std::str
     rlimit stack{};
     if (::getrlimit(RLIMIT_STACK, &stack) != 0)
         stack.rlim_cur = RLIM_INFINITY;
-    BreakdownMessage message = breakdown_message(mcpp.failure, stack.rlim_cur);
+    BreakdownMessage message = breakdown_message(mcpp.failure, mcpp.end_signal, stack.rlim_cur);
     if (message.kind == MSG_INTERNAL) {
-        report_internal_error(run);
+        report(run, MSG_INTERNAL, "", 0, message.text);
         return;
     }
     if (message.names_output) {
@@ -139,6 +139,7 @@ McppRequest make_request(PreprocessRun& run)
     McppRequest request;
     request.source_file = run.source_file;
     request.assembly = run.assembly;
+    request.strict_ansi = run.strict_ansi;
     request.macros = std::move(definitions.macros);
     request.include_dirs = split_include_list(run.include_path);
     for (const std::string& refusal : take_unsearchable_folders(request.include_dirs))
@@ -221,6 +222,7 @@ PreprocessRun::PreprocessRun(const CppFileSetStruct& record)
       defines(copy_of(record.defines)),
       include_path(copy_of(record.includePath)),
       assembly(record.sourceKind == 1 || (record.cppFlags & kAssemblyTextFlag) != 0),
+      strict_ansi((record.cppFlags & CPP_STRICT_ANSI) != 0),
       list_files_read((record.cppFlags & CPP_LIST_FILES_READ) != 0),
       report({record.msgOut, nullptr}, "P")
 {

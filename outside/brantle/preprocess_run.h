@@ -15,6 +15,7 @@ struct PreprocessRun {
     std::string defines;       // "name=value;" entries
     std::string include_path;  // directories separated by ";"
     bool assembly;             // assembler-source mode
+    bool strict_ansi;          // strict ANSI C: no "//" comments
     bool list_files_read;      // the list of the files read goes beside the output
     kernel::Reporter report;   // tag "P"
 

@@ -381,14 +381,20 @@ TEST(VelcorProgram, UnderUlimitFAWritePastTheLimitIsANamedFailure)
 }
 
 // Starts velcor on `args` in `folder` with TMPDIR inside it, its standard output into the
-// pipe `output` and its error output into `error` (/dev/null when not given); the child's
-// process id. It makes no core file (SIGQUIT would leave one).
+// pipe `output` (closed, with its standard input, when `output` is -1) and its error output
+// into `error` (/dev/null when not given); the child's process id. It makes no core file
+// (SIGQUIT would leave one).
 pid_t start_velcor(const ScratchDir& folder, std::vector<std::string> args, int output,
                    int error = -1)
 {
     pid_t child = ::fork();
     if (child == 0) {
-        ::dup2(output, 1);
+        if (output >= 0) {
+            ::dup2(output, 1);
+        } else {
+            ::close(0);
+            ::close(1);
+        }
         ::dup2(error >= 0 ? error : ::open("/dev/null", O_WRONLY), 2);
         rlimit no_core{0, 0};
         ::setrlimit(RLIMIT_CORE, &no_core);
@@ -487,6 +493,34 @@ TEST(VelcorProgram, AClosedOutputPipeCompilesEverySourceAndFailsTheRun)
     EXPECT_TRUE(std::filesystem::exists(folder / "a.obj"));
     EXPECT_TRUE(std::filesystem::exists(folder / "b.obj"));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "tmp"));
+}
+
+// Standard input and output closed when velcor starts: the preprocessor's program takes
+// neither of their numbers for its own files (its text would land on its diagnostics, and be
+// reported as an error), so the source is compiled to the object a normal run makes, and the
+// lost messages fail the run.
+TEST(VelcorProgram, ClosedStandardInputAndOutputStillCompileTheSource)
+{
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp");
+    folder.write_text("h.h", "#define H1 1\n");
+    folder.write_text("u.c", "#include \"h.h\"\nint main(void) { return H1; }\n");
+    std::string objects[2];
+    for (int output : {::open("/dev/null", O_WRONLY | O_CLOEXEC), -1}) {
+        SCOPED_TRACE(output);
+        pid_t child = start_velcor(folder, {"u.c"}, output);
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), output >= 0 ? 0 : 2);
+        objects[output >= 0 ? 0 : 1] = folder.read_text("u.obj");
+        std::filesystem::remove(folder / "u.obj");
+        if (output >= 0)
+            ::close(output);
+    }
+    EXPECT_FALSE(objects[1].empty());
+    EXPECT_EQ(objects[1], objects[0]);
 }
 
 // The process velcor started itself (its preprocessor's child), or 0 while there is none.

@@ -356,4 +356,21 @@ TEST_F(VelcorRunTest, MissingCompilerIsReportedOnTheErrorStream)
     EXPECT_TRUE(temporary_folder_empty());
 }
 
+// A compiler library that is there but cannot be loaded is named with the loader's reason,
+// and the failed step counts an error.
+TEST_F(VelcorRunTest, CompilerThatCannotBeLoadedIsNamedWithTheReason)
+{
+    write("a.c", "int x;\n");
+    fs::create_directory("tools");
+    for (const char* file : {"brantle.so", "brantle_mcpp"})
+        fs::copy_file(kTools / "preprocessor_only" / file, fs::path("tools") / file);
+    write("tools/nemrath.so", "no library");
+    Outcome outcome = run({"a.c"}, folder / "tools");
+    EXPECT_EQ(outcome.exit_code, DRIVER_STEP_FAILED);
+    EXPECT_EQ(outcome.out, "a.c...\n1 - error(s),0 - warning(s).\n");
+    EXPECT_EQ(outcome.err, "Can't load Nemrath.so: " + (folder / "tools" / "nemrath.so").string() +
+                               ": file too short\n");
+    EXPECT_TRUE(temporary_folder_empty());
+}
+
 }  // namespace

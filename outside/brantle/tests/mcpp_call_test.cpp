@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "mcpp_breakdown.h"
 #include "mcpp_pipe.h"
@@ -251,32 +256,99 @@ TEST(McppCall, EachRunTellsWhatRanOut)
     }
 }
 
-// What the preprocessor says for each way a run failed: the limit met, or an internal error
-// when it broke down otherwise (no reason given, or one it does not know).
+// A program started with its standard input and output closed puts none of its files there: a
+// run's output, which it writes to its standard output on purpose, would otherwise land on its
+// diagnostics (or the other way round), and the text would come back as an error.
+TEST(McppCall, ClosedStandardDescriptorsTakeNoneOfTheRunsFiles)
+{
+    ScratchDir folder;
+    std::string source = folder.write_text("a.asm", "#define N 3\nMOV R0,#N\n#bad\n");
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(STDIN_FILENO);
+        ::close(STDOUT_FILENO);
+        McppOutput output = run_mcpp({"-N", "-I-", "-j", "-a", source});
+        bool right = output.completed && output.text.find("MOV R0,#3\n") != std::string::npos &&
+                     output.diagnostics.find("bad") != std::string::npos &&
+                     output.diagnostics.find("MOV") == std::string::npos;
+        ::_exit(right ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The ids of the processes this process started that still run.
+std::vector<pid_t> own_children()
+{
+    std::vector<pid_t> children;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t pid = 0; list >> pid;)
+            children.push_back(pid);
+    }
+    return children;
+}
+
+// A signal from outside that ends the program is named: the run did not complete, and gave no
+// reason of its own. (Its source is a FIFO nobody writes to, so it waits until the signal.)
+TEST(McppCall, TheSignalThatEndedTheProgramIsTold)
+{
+    ScratchDir folder;
+    const std::string fifo = (folder / "never.c").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<pid_t> before = own_children();
+    McppRuns runs({{"-N", "-I-", fifo}});
+    pid_t program = -1;
+    for (pid_t pid : own_children())
+        if (std::find(before.begin(), before.end(), pid) == before.end())
+            program = pid;
+    ASSERT_GT(program, 0);
+    ASSERT_EQ(::kill(program, SIGTERM), 0);
+    McppOutput output = runs.finish(0);
+    EXPECT_FALSE(output.completed);
+    EXPECT_EQ(output.failure, 0);
+    EXPECT_EQ(output.end_signal, SIGTERM);
+}
+
+// What the preprocessor says for each way a run failed: the limit met, the signal that ended
+// the program (a fault's is an internal error, one from outside is fatal), or an internal
+// error when it broke down otherwise (no reason given, or one it does not know).
 TEST(McppCall, EachEndOfTheChildHasItsMessage)
 {
     const struct {
         int failure;
+        int end_signal;
         rlim_t stack;
         MsgType kind;
         bool names_output;
         std::string text;
     } kCases[] = {
-        {mcpp_pipe::kStackExhausted, 256 << 10, MSG_FATAL, false,
+        {mcpp_pipe::kStackExhausted, 0, 256 << 10, MSG_FATAL, false,
          "Not enough stack: the preprocessor used up the 256 KiB of stack it may use "
          "(ulimit -s)"},
-        {mcpp_pipe::kStackExhausted, RLIM_INFINITY, MSG_FATAL, false,
+        {mcpp_pipe::kStackExhausted, 0, RLIM_INFINITY, MSG_FATAL, false,
          "Not enough stack: the preprocessor used up all the stack it may use (ulimit -s)"},
-        {mcpp_pipe::kMemoryExhausted, RLIM_INFINITY, MSG_FATAL, false,
+        {mcpp_pipe::kMemoryExhausted, 0, RLIM_INFINITY, MSG_FATAL, false,
          "Not enough memory: the preprocessor used up the 512 MiB it may use"},
-        {mcpp_pipe::kWriteFailed + EFBIG, RLIM_INFINITY, MSG_FATAL, true,
+        {mcpp_pipe::kWriteFailed + EFBIG, 0, RLIM_INFINITY, MSG_FATAL, true,
          "Can't write output file: File too large"},
-        {0, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
-        {1, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
+        {0, SIGKILL, RLIM_INFINITY, MSG_FATAL, false,
+         "The preprocessor's process was ended by signal 9 (Killed)"},
+        {0, SIGTERM, RLIM_INFINITY, MSG_FATAL, false,
+         "The preprocessor's process was ended by signal 15 (Terminated)"},
+        {0, SIGSEGV, RLIM_INFINITY, MSG_INTERNAL, false,
+         "Internal error in the preprocessor: its process ended by signal 11 (Segmentation "
+         "fault)"},
+        {0, SIGABRT, RLIM_INFINITY, MSG_INTERNAL, false,
+         "Internal error in the preprocessor: its process ended by signal 6 (Aborted)"},
+        {0, 0, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
+        {1, 0, RLIM_INFINITY, MSG_INTERNAL, false, "Internal error in the preprocessor"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.text);
-        BreakdownMessage message = breakdown_message(c.failure, c.stack);
+        BreakdownMessage message = breakdown_message(c.failure, c.end_signal, c.stack);
         EXPECT_EQ(message.kind, c.kind);
         EXPECT_EQ(message.names_output, c.names_output);
         EXPECT_EQ(message.text, c.text);

@@ -734,6 +734,143 @@ TEST_F(PreprocessRunTest, AssemblyTextKeepsItsTrigraphSequences)
                                            "\"\n?\?=X: DB 'a?\?!?\?/'\n        MOV R0,#?\?(\n");
 }
 
+// "#if" arithmetic is done in 64 bits, and nothing in it traps or relies on a signed overflow
+// of the host's: a signed +, -, *, / or % whose value is out of range is an error and leaves
+// the group out; unsigned arithmetic wraps without a word; a shift is done on the bits, as C
+// compilers shift them, with a warning for a negative operand, a count that C leaves
+// undefined (a negative count shifts the other way) and bits shifted out of a signed value.
+// A sub-expression that is not evaluated says nothing.
+TEST_F(PreprocessRunTest, IfArithmeticIsDiagnosedAndNeverTraps)
+{
+    const std::string kMin = "(-9223372036854775807 - 1)";
+    const struct {
+        std::string expression;
+        bool kept;
+        std::string messages;  // "kind:text" lines
+    } kCases[] = {
+        {kMin + " / -1", false, "2:Result of \"/\" is out of range\n"},
+        {kMin + " % -1", false, "2:Result of \"%\" is out of range\n"},
+        {"9223372036854775807 * 2 != 0", false, "2:Result of \"*\" is out of range\n"},
+        {"-3037000500 * 3037000500 < 0", false, "2:Result of \"*\" is out of range\n"},
+        {"-3037000499 * -3037000499 == 9223372030926249001", true, ""},
+        {"-" + kMin + " < 0", false, "2:Result of \"unary -\" is out of range\n"},
+        {"9223372036854775807 + 1", false, "2:Result of \"+\" is out of range\n"},
+        {"-9223372036854775807 - 2", false, "2:Result of \"-\" is out of range\n"},
+        {kMin + " / 1 < 0 && " + kMin + " % 1 == 0", true,
+         "1:\"/\" of negative number isn't portable\n1:\"%\" of negative number isn't portable\n"},
+        {"0u - 1 == 18446744073709551615u && 18446744073709551615u * 3 == 18446744073709551613u",
+         true, ""},
+        {"-1 << 1 == -2", true, "1:\"<<\" of negative number isn't portable\n"},
+        {"17 << -2 == 4", true, "1:Illegal shift count \"-2\"\n"},
+        {"25 >> -2 == 100", true, "1:Illegal shift count \"-2\"\n"},
+        {"1 << 64 == 0", true,
+         "1:Illegal shift count \"64\"\n1:Result of \"<<\" is out of range\n"},
+        {"1u << 64 == 0", true, "1:Illegal shift count \"64\"\n"},
+        {"-8 >> 70 == -1", true,
+         "1:Illegal shift count \"70\"\n1:\">>\" of negative number isn't portable\n"},
+        {"1 << 63 < 0", true, "1:Result of \"<<\" is out of range\n"},
+        {"0 && 9223372036854775807 * 2", false, ""},
+        {"1 || " + kMin + " / -1", true, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.expression);
+        host.messages.clear();
+        folder.write_text("e.c", "#if " + c.expression + "\nint kept;\n#endif\n");
+        run("e.c", "e.i", 0);
+        std::string said;
+        for (const CapturedMessage& m : host.messages)
+            said += std::to_string(m.kind) + ":" + m.text + "\n";
+        EXPECT_EQ(said, c.messages);
+        EXPECT_EQ(folder.read_text("e.i").find("int kept;") != std::string::npos, c.kept);
+    }
+}
+
+// The preprocessor is a C90 one: __STDC__ is 1, __STDC_VERSION__ is not defined, and the
+// digraphs of C94 are no tokens of it ("%:define" is no directive).
+TEST_F(PreprocessRunTest, ThePreprocessorIsAC90One)
+{
+    folder.write_text("v.c", "#ifdef __STDC_VERSION__\nint versioned;\n#endif\n"
+                             "#if __STDC__ == 1\nint standard;\n#endif\n"
+                             "%:define TWO 2\nint a<:TWO:>;\n");
+    EXPECT_EQ(run("v.c", "v.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(placed_lines("v.i"), (std::vector<std::string>{"v.c(5) int standard;",
+                                                             "v.c(7) %:define TWO 2",
+                                                             "v.c(8) int a<:TWO:>;"}));
+}
+
+// The dialect takes "//" comments. Strict ANSI C (the host's strict flag) reads "//" as C90
+// does where C90 gives it a meaning: before a "*", in a directive line, in a skipped group
+// that a "/*" after it reaches into; the first "//" that could only be a comment is an error,
+// the rest pass as comments.
+TEST_F(PreprocessRunTest, SlashSlashIsACommentButInStrictAnsiC)
+{
+    const std::string kSource = "int i = 1 //**/ 2\n"
+                                ";\n"
+                                "#define SLASHES //\n"
+                                "#define STR(x) #x\n"
+                                "#define XSTR(x) STR(x)\n"
+                                "char *s = XSTR(SLASHES);\n"
+                                "int j = 0\n"
+                                "#if 0\n"
+                                "// skipped /*\n"
+                                "#else\n"
+                                "// */\n"
+                                "+1\n"
+                                "#endif\n"
+                                ";\n";
+    // The lines without their blanks, which macro replacement may add.
+    const struct {
+        uint32_t flags;
+        std::vector<std::string> lines;
+    } kCases[] = {
+        {0, {"w.c(1)inti=1", "w.c(2);", "w.c(6)char*s=\"\";", "w.c(7)intj=0", "w.c(12)+1",
+             "w.c(14);"}},
+        {CPP_STRICT_ANSI,
+         {"w.c(1)inti=1/2", "w.c(2);", "w.c(6)char*s=\"//\";", "w.c(7)intj=0", "w.c(14);"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.flags);
+        extra_flags = c.flags;
+        host.messages.clear();
+        folder.write_text("w.c", kSource);
+        EXPECT_EQ(run("w.c", "w.i", 0).result, EXIT_CLEAN);
+        std::vector<std::string> lines = placed_lines("w.i");
+        for (std::string& line : lines)
+            std::erase(line, ' ');
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(messages(), "");
+    }
+
+    host.messages.clear();
+    extra_flags = CPP_STRICT_ANSI;
+    folder.write_text("c.c", "int a; // a comment\nint b; // another, which isn't told of\n");
+    EXPECT_EQ(run("c.c", "c.i", 0).result, EXIT_ERRORS);
+    EXPECT_EQ(messages(), "2(P:0):" + (folder / "c.c").string() +
+                              "(1):\"//\" comments are not ANSI C (only the first is reported)\n");
+    EXPECT_EQ(placed_lines("c.i"), (std::vector<std::string>{"c.c(1) int a;", "c.c(2) int b;"}));
+}
+
+// In a function-like macro of assembly text "#" stringizes a parameter only: any other "#"
+// stays, as it writes an immediate operand.
+TEST_F(PreprocessRunTest, AssemblyMacrosKeepTheHashOfAnImmediate)
+{
+    folder.write_text("m.asm", "#define LOADK(r, k) MOV r,#(k)\n"
+                               "#define LOAD5(r) MOV r,#5\n"
+                               "#define JUMPS(r) MOV r,#TABLE\n"
+                               "#define NAMED(k) DB #k, 0\n"
+                               "        LOADK(R0, 1234H)\n"
+                               "        LOAD5(R1)\n"
+                               "        JUMPS(R2)\n"
+                               "        NAMED(hello)\n");
+    EXPECT_EQ(run("m.asm", "m.i", 1).result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(placed_lines("m.i"),
+              (std::vector<std::string>{"m.asm(5)         MOV R0,#(1234H)",
+                                        "m.asm(6)         MOV R1,#5",
+                                        "m.asm(7)         MOV R2,#TABLE",
+                                        "m.asm(8)         DB \"hello\", 0"}));
+}
+
 TEST_F(PreprocessRunTest, IllegalDefinitionIsAnErrorAndTheOthersStillApply)
 {
     folder.write_text("a.asm", "A B\n");
