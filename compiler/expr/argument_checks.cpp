@@ -1,7 +1,6 @@
 // Whether an argument may be passed to a parameter: stricter than an assignment's check.
 #include "expr/calls.h"
 
-#include "expr/arithmetic_types.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/pointer_conversions.h"
@@ -38,11 +37,6 @@ bool points_to_string_elements(const TypeAttr& type, bool wide)
     TypeAttr base = t;
     base.derivation = nullptr;
     return is_string_element_type(base, wide);
-}
-
-bool is_floating_type(const TypeAttr& type)
-{
-    return is_arithmetic_operand(type) && !is_integer_operand(type);
 }
 
 // The conversion an assignment would make, as the argument's own.
@@ -107,11 +101,9 @@ int argument_compatible(CompileRun& run, const TypeAttr& parameter, ExprNode* ar
         return 0;
     if (parameter_class == type_class::kBasic && is_void_type(parameter))
         return 1;
-    // A pointer takes an address or an integer, never a floating value, constant or not; a
-    // floating parameter takes no address.
+    // A pointer takes an address or an integer, never a floating value, constant or not (a
+    // floating parameter's address is refused as any pointer conversion's).
     if (is_address_class(parameter_class) && is_floating_code(argument->operand->typeCode))
-        return 0;
-    if (is_floating_type(parameter) && is_pointer_code(argument->operand->typeCode))
         return 0;
     if (argument->kind == expr_kind::kConstant && node_literal(*argument))
         return constant_argument(run, parameter_class, parameter, *argument);

@@ -12,8 +12,8 @@
 #include "expr/expression_messages.h"
 #include "expr/expressions.h"
 #include "run.h"
-#include "scan/escape_sequences.h"
-#include "scan/number_rules.h"
+#include "source/digits.h"
+#include "source/escape_sequences.h"
 #include "source/utf8_characters.h"
 
 namespace {

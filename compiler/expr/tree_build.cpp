@@ -53,11 +53,16 @@ bool fold_has_value(CompileRun& run, int op, const OperandDesc& left, const Oper
     return !std::exchange(run.codegen.fold_out_of_range, false);
 }
 
-bool folds_at_once(CompileRun& run, int op, const TreeNode* left, const TreeNode* right)
+bool over_constant_leaves(int op, const TreeNode* left, const TreeNode* right)
 {
     bool folding_op = op == tree_op::kBitOr || op == tree_op::kBitXor || op == tree_op::kBitAnd ||
                       (op >= tree_op::kShiftLeft && op <= tree_op::kMod);
-    if (!folding_op || !tree_is_constant_leaf(left) || !tree_is_constant_leaf(right))
+    return folding_op && tree_is_constant_leaf(left) && tree_is_constant_leaf(right);
+}
+
+bool folds_at_once(CompileRun& run, int op, const TreeNode* left, const TreeNode* right)
+{
+    if (!over_constant_leaves(op, left, right))
         return false;
     const OperandDesc& l = *left->expr->operand;
     const OperandDesc& r = *right->expr->operand;
@@ -133,12 +138,17 @@ void grow_height(CompileRun& run, TreeNode* node, const TreeNode* below)
 // operands, as the code generator takes them: a constant that a char holds meets a char as a
 // char (gen_math_result_op). So a node of constants alone (a relation, a !, a sign, a cast,
 // a conditional, a sizeof) is folded as it is built, and the operators above it are typed with
-// its value, once, as the code is made. A node over an operand left unfolded, a division by
-// zero, stays for the walk, which knows whether it is a constant expression; sizeof's operand
-// is never evaluated.
+// its value, once, as the code is made. What the walk must judge stays for it, as it knows
+// whether the expression is a constant expression: a node over an operand left unfolded, an
+// operation folding refused (a division by zero, one without a value), and a node a floating
+// constant stands in. sizeof's operand is never evaluated.
 TreeNode* folded_when_unpromoted(CompileRun& run, TreeNode* node)
 {
     if (run.codegen.ansi_promotion || !node || !node->constant || node->op == tree_op::kLeaf)
+        return node;
+    bool for_the_walk = node->floating != FloatingOperand::kNone ||
+                        over_constant_leaves(node->op, node->left, node->right);
+    if (for_the_walk)
         return node;
     auto is_leaf = [](const TreeNode* t) { return !t || t->op == tree_op::kLeaf; };
     bool operands_folded = is_leaf(node->left) && is_leaf(node->right) && is_leaf(node->condition);

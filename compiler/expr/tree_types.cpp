@@ -431,6 +431,8 @@ AddressRefusal tree_address_refusal(const TreeNode& operand)
         return {msg::kAddressOf, "bit field"};
     if (declared_register(&operand))
         return {msg::kMemoryLocationRequired};
+    if (op == tree_op::kIndirection && is_void(operand.type))
+        return {msg::kMemoryLocationRequired, nullptr, true};
     if (!operand.lvalue && !is_function_type(operand.type))
         return {msg::kMemoryLocationRequired};
     return {};

@@ -49,9 +49,11 @@ bool tree_selects_bit_field(const TreeNode& node);
 struct AddressRefusal {
     int number = 0;
     const char* what = nullptr;
+    bool warning_only = false;   // C90 refuses it, C99 takes it: taken with a warning
 };
 // The operand of & is an object or a function: a value (of a conditional, a comma, an
 // assignment, a unary plus, a member of a value) has no address (334), nor has the result of
 // another unary operator (333); a bit field (527) and an object declared register (334) have
-// none C lets & take. A call's result and a cast are told by their own walks.
+// none C lets & take. The void that a void *p leads to is no object in C90, but &*p is p in
+// C99: a warning (334). A call's result and a cast are told by their own walks.
 AddressRefusal tree_address_refusal(const TreeNode& operand);

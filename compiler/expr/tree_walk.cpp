@@ -70,15 +70,19 @@ bool cancel_pair(CompileRun& run, TreeNode* node)
     return true;
 }
 
-bool cancels(const TreeNode* node)
+// &*p is p where *p is an object or a function, and, with a warning, where p is a void *.
+bool cancels(CompileRun& run, const TreeNode* node)
 {
     const TreeNode* child = node->left;
     if (!child)
         return false;
-    // &*p is p where *p is an object or a function: & refuses the void *p leads to.
-    return (node->op == tree_op::kAddress && child->op == tree_op::kIndirection &&
-            tree_address_refusal(*child).number == 0) ||
-           (node->op == tree_op::kIndirection && child->op == tree_op::kAddress);
+    if (node->op == tree_op::kAddress && child->op == tree_op::kIndirection) {
+        AddressRefusal refused = tree_address_refusal(*child);
+        if (refused.warning_only)
+            op_warning(run, refused.number);
+        return refused.number == 0 || refused.warning_only;
+    }
+    return node->op == tree_op::kIndirection && child->op == tree_op::kAddress;
 }
 
 // One operand of ||, && or !: walked with the node's code as its context (! hands its own
@@ -223,7 +227,9 @@ void walk_unary(CompileRun& run, TreeNode* node)
     // The address operator takes an object, the signs and the complement a value.
     ExprNode* operand = address ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
                                 : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
-    if (operand && refused.number) {
+    if (operand && refused.number && refused.warning_only) {
+        op_warning(run, refused.number);
+    } else if (operand && refused.number) {
         op_error(run, refused.number, refused.what ? MessageArgs(refused.what) : MessageArgs());
         expr_free(run, operand);
         tree_set_value(node, nullptr);
@@ -342,7 +348,7 @@ void tree_walk(CompileRun& run, int mode, TreeNode* node)
         report_diagnostic(run, 312, DiagnosticKind::kError, MessageArgs(node->name ? node->name : ""));
         return;
     }
-    while (cancels(node) && cancel_pair(run, node)) {
+    while (cancels(run, node) && cancel_pair(run, node)) {
     }
     if (node->op == tree_op::kLeaf) {
         tree_walk(run, mode, node);

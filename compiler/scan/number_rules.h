@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "lex_input.h"
+#include "source/digits.h"
 
 enum class NumberRule {
     kNone,
@@ -26,20 +27,6 @@ struct NumberMatch {
 // The number that starts at the next unmatched character, if one does.
 NumberMatch match_number(LexInput& input);
 
-// A digit of an octal number or escape.
-inline bool is_octal_digit(int c) { return c >= '0' && c <= '7'; }
-
-// The value of a hexadecimal digit (a decimal one among them); -1 for any other character.
-inline int hex_digit_value(int c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // The end of the run of characters from `at` on that `pred` holds for.
 template <typename Pred>

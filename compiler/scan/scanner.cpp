@@ -9,10 +9,10 @@
 #include "parse/tokens.h"
 #include "run.h"
 #include "scan/directive_line.h"
-#include "scan/escape_sequences.h"
 #include "scan/keywords.h"
 #include "scan/number_rules.h"
 #include "scan/string_literal.h"
+#include "source/escape_sequences.h"
 #include "source/utf8_characters.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "diagnostics/diagnostics.h"
 #include "run.h"
-#include "scan/escape_sequences.h"
+#include "source/escape_sequences.h"
 #include "scan/scanner.h"
 #include "source/utf8_characters.h"
 

@@ -260,6 +260,13 @@ TEST(AutomaticInitializers, ScalarsAreStoredAndAggregatesCopiedFromTheirImage)
     EXPECT_EQ(f.host.numbers(), std::vector<int>{});
 }
 
+// C90 asks an automatic aggregate's initializer list for constants; a value known only at run
+// time is taken, with warning 231 for each such item, and draws no other message.
+bool only_run_time_item_warnings(const std::vector<int>& numbers)
+{
+    return !numbers.empty() && std::all_of(numbers.begin(), numbers.end(), [](int n) { return n == 231; });
+}
+
 // An automatic aggregate's values that are known only at run time (a parameter, the address
 // of a local) have zero in the image and are stored into their places after the copy; the
 // address of a local once ended the compile with an exception instead.
@@ -267,7 +274,7 @@ TEST(AutomaticInitializers, ValuesKnownAtRunTimeAreStoredAfterTheImage)
 {
     CompileFixture f;
     std::string text = module_text(f, "void f(int p) { int a[3] = {1, p, 3}; }");
-    EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+    EXPECT_EQ(f.host.numbers(), std::vector<int>{231});
     EXPECT_NE(text.find(":\n\tDW\t1\n\tDW\t0\n\tDW\t3\n"), std::string::npos) << text;
     std::string code = function_code(text);
     std::size_t copy = code.find("\tDJNZ\t");
@@ -278,7 +285,7 @@ TEST(AutomaticInitializers, ValuesKnownAtRunTimeAreStoredAfterTheImage)
 
     CompileFixture g;
     module_text(g, "int f(void) { int *a = 0; int **b[2] = { &a, &a }; return b[1] != 0; }");
-    EXPECT_EQ(g.host.numbers(), std::vector<int>{});
+    EXPECT_EQ(g.host.numbers(), (std::vector<int>{231, 231}));
 }
 
 // The bytes the code puts on the stack top (PUSH, a numeric SUB from r7) less those it takes
@@ -318,7 +325,7 @@ TEST(AutomaticInitializers, RunTimeValuesBeyondTheRegistersComeOffTheStackAgain)
             CompileFixture f;
             f.record().dataModel = f.record().genDataModel = data_model;
             std::string code = function_code(module_text(f, source));
-            EXPECT_EQ(f.host.numbers(), std::vector<int>{});
+            EXPECT_TRUE(only_run_time_item_warnings(f.host.numbers()));
             EXPECT_EQ(stack_top_balance(code), 0) << code;
             if (data_model >= 4) {
                 EXPECT_EQ(code.find("?C_DS"), std::string::npos) << code;   // no near address widened
@@ -371,7 +378,7 @@ TEST(AutomaticInitializers, ImageIsCopiedOnlyWhereRunTimeValuesLeaveAPlace)
     for (const auto& c : kCases) {
         CompileFixture f;
         std::string code = function_code(module_text(f, c.source));
-        EXPECT_EQ(f.host.numbers(), std::vector<int>{}) << c.source;
+        EXPECT_TRUE(only_run_time_item_warnings(f.host.numbers())) << c.source;
         EXPECT_EQ(code.find("\tDJNZ\t") != std::string::npos, c.copied) << c.source << "\n" << code;
     }
 }

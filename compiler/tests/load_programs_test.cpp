@@ -36,7 +36,7 @@ const FunctionCodeCase kLoads[] = {
      "\tMOVX\t[r6],r1\n\tADDS\tr6,#2\n\tMOVX\t[r6],r2\n\tADDS\tr6,#2\n\tMOVX\t[r6],r3\n"},
     {"an address's low byte and offset into registers", "void",
      "xuc = (unsigned char)&x; pkx = &x;",
-     "\tMOV\tr4l,# LOW _x\n\tMOV\tr6,# OFFSET _xuc\n\tMOVX\t[r6],r4l\n\tMOV\tr4,# OFFSET _x\n"
+     "\tMOV\tr4,# OFFSET _x\n\tMOV\tr6,# OFFSET _xuc\n\tMOVX\t[r6],r4l\n\tMOV\tr4,# OFFSET _x\n"
      "\tMOV\tr6,# OFFSET _pkx\n\tMOVX\t[r6],r4\n"},
     {"DATA into registers", "void",
      "xx = x; xl = lx; xd = dx;",

@@ -31,7 +31,7 @@ void check_program_case(const ProgramCase& c)
     for (const MemoryModel& model : models_of(c.models)) {
         SCOPED_TRACE("model " + model.letters());
         ScratchDir work;
-        CProgramRun run = build_and_run(sources.path(), {"t", {}, "", ""}, model, work.path(), 1'000'000);
+        CProgramRun run = build_and_run(sources.path(), {"t", {}, "", "", {}}, model, work.path(), 1'000'000);
         ASSERT_TRUE(run.stage.empty()) << "the " << run.stage << " step failed:\n" << run.log;
         EXPECT_EQ(run.output, c.printed) << run.stop.describe();
         EXPECT_EQ(run.stop.reason, xasim::StopReason::JumpToSelf) << run.stop.describe();

@@ -1,9 +1,10 @@
-// Test support: names a parameterized case after its row's `what`, spaces made underscores,
-// since a test name takes only letters, digits and underscores.
+// Test support: names a parameterized case after its row's `what`, every character but a letter
+// or digit made an underscore, since a test name takes only letters, digits and underscores.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 struct RowTestName {
@@ -12,7 +13,7 @@ struct RowTestName {
     {
         std::string name = info.param.what;
         for (char& c : name)
-            if (c == ' ')
+            if (!std::isalnum(static_cast<unsigned char>(c)))
                 c = '_';
         return name;
     }

@@ -14,10 +14,13 @@ struct MessageCase {
     std::vector<int> messages;
 };
 
+// The messages of `unit` compiled as velcor compiles it unless told otherwise: with the
+// integral promotions, functions in system mode.
 std::vector<int> messages_of(const std::string& unit)
 {
     CompileFixture f;
-    f.record().codeGenFlags |= 1u << 10;   // functions run in system mode unless told
+    f.record().modelFlags |= 1u << 3;
+    f.record().codeGenFlags |= 1u << 10;
     f.compile("#line 1 \"a.c\"\n" + unit + "\n");
     return f.host.numbers();
 }
@@ -31,8 +34,9 @@ TEST(StaticInitialValues, OnlyValuesKnownWhenTheModuleIsWrittenAreTaken)
 {
     const MessageCase kCases[] = {
         {"int x; int f(void) { static int w = x; return w; }", {212}},
-        // An automatic array stores what is known only at run time after its image.
-        {"int f(int i) { int la[2] = {i, 2}; return la[0]; }", {}},
+        // An automatic array stores what is known only at run time after its image; C90 asks
+        // for constants there (231).
+        {"int f(int i) { int la[2] = {i, 2}; return la[0]; }", {231}},
         {"int f(int i) { int v = i; return v; }", {}},   // a scalar local is stored by code
         {"int a[3]; int *p = a + 1; int *q = &a[2]; int *r = a;", {}},
         {"int *p = 0;", {}},

@@ -77,14 +77,16 @@ const FunctionCodeCase kStores[] = {
      "b = x; b = b2;",
      "\tMOV\tr6,# OFFSET _x\n\tMOV\tr6,[r6]\n\tMOV\tC,?C_Z\n\tXOR.b\t?C_PSWL,#80h\n"
      "\tMOV\t_b,C\n\tMOV\tC,_b2\n\tMOV\t_b,C\n"},
-    {"addresses as immediates: low byte, near into DATA, direct and a local, staged for XDATA", "void",
+    // The linker fixes an address up in a word, never in a byte: an address's low byte comes
+    // from a register.
+    {"addresses: a low byte, near into DATA, direct and a local, staged for XDATA", "void",
      "int *lip; ucx = (unsigned char)&x; ip = &x; pdd = &x; lip = &x; pkx = &x;",
-     "\tMOV\tr6,# OFFSET _ucx\n\tMOV.b\t[r6],# LOW _x\n\tMOV\tr6,# OFFSET _ip\n"
+     "\tMOV\tr4,# OFFSET _x\n\tMOV\tr6,# OFFSET _ucx\n\tMOV\t[r6],r4l\n\tMOV\tr6,# OFFSET _ip\n"
      "\tMOV.w\t[r6],# OFFSET _x\n\tMOV.w\t_pdd,# OFFSET _x\n\tMOV.w\t[r7+16],# OFFSET _x\n"
      "\tMOV\tr4,# OFFSET _x\n\tMOV\tr6,# OFFSET _pkx\n\tMOVX\t[r6],r4\n"},
     {"low bytes of addresses into a direct place and a local", "void",
      "unsigned char lc; dc = (unsigned char)&x; lc = (unsigned char)&x;",
-     "\tMOV.b\t_dc,# LOW _x\n\tMOV.b\t[r7+16],# LOW _x\n"},
+     "\tMOV\tr4,# OFFSET _x\n\tMOV\t_dc,r4l\n\tMOV\tr4,# OFFSET _x\n\tMOV\t[r7+16],r4l\n"},
     {"the address of a local is computed first", "void",
      "int li; ip = &li;",
      "\tLEA\tr4,r7+16\n\tMOV\tr6,# OFFSET _ip\n\tMOV\t[r6],r4\n"},

@@ -87,7 +87,7 @@ TEST(LoopReach, LoopsAcrossTheBranchReachBuildAndRunAlikeWithAndWithoutTheOptimi
             std::vector<std::string> switches;
             if (!optimized)
                 switches.push_back("/Pnoopt");
-            CProgramRun run = build_and_run(sources.path(), {"loop", {}, "", ""}, small, work.path(),
+            CProgramRun run = build_and_run(sources.path(), {"loop", {}, "", "", {}}, small, work.path(),
                                             1'000'000, switches);
             ASSERT_TRUE(run.stage.empty()) << "the " << run.stage << " step failed:\n" << run.log;
             EXPECT_EQ(run.output, expected) << run.stop.describe();

@@ -1,7 +1,7 @@
 // Escape sequences: the named ones from a table, the numeric ones digit by digit.
-#include "scan/escape_sequences.h"
+#include "source/escape_sequences.h"
 
-#include "scan/number_rules.h"
+#include "source/digits.h"
 #include "source/utf8_characters.h"
 
 namespace {
