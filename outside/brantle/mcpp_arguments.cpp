@@ -38,8 +38,8 @@ std::vector<std::string> mcpp_arguments(const McppRequest& request)
     // C replaces the nine trigraphs ("??=" for "#" and so on) before anything else, in every
     // mode of the compiler. Assembly text is no C: its names and strings keep any "??".
     args.emplace_back(request.assembly ? "-a" : "-3");
-    // The dialect takes "//" comments, which strict ANSI C does not: there "//" is C90's "/"
-    // and "/", and a "//" that could only be a comment is refused (mcpp's "-c").
+    // The dialect takes "//" comments, which strict ANSI C does not: there "//" before a "*"
+    // is C90's "/" and "/*", and any other draws a warning (mcpp's "-c").
     if (request.strict_ansi && !request.assembly)
         args.emplace_back("-c");
     for (const std::string& dir : request.include_dirs)

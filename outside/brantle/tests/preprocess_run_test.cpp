@@ -799,14 +799,14 @@ TEST_F(PreprocessRunTest, ThePreprocessorIsAC90One)
 }
 
 // The dialect takes "//" comments. Strict ANSI C (the host's strict flag) reads "//" as C90
-// does where C90 gives it a meaning: before a "*", in a directive line, in a skipped group
-// that a "/*" after it reaches into; the first "//" that could only be a comment is an error,
-// the rest pass as comments.
+// does where C90 gives it a meaning sources mean: before a "*", in a skipped group that a "/*"
+// after it reaches into. Anywhere else, directive lines too, it stays a comment, and the first
+// one draws a warning.
 TEST_F(PreprocessRunTest, SlashSlashIsACommentButInStrictAnsiC)
 {
     const std::string kSource = "int i = 1 //**/ 2\n"
                                 ";\n"
-                                "#define SLASHES //\n"
+                                "#define SLASHES // a comment\n"
                                 "#define STR(x) #x\n"
                                 "#define XSTR(x) STR(x)\n"
                                 "char *s = XSTR(SLASHES);\n"
@@ -816,38 +816,33 @@ TEST_F(PreprocessRunTest, SlashSlashIsACommentButInStrictAnsiC)
                                 "#else\n"
                                 "// */\n"
                                 "+1\n"
-                                "#endif\n"
+                                "#endif // 0\n"
                                 ";\n";
+    const std::string kWarning = "(3):\"//\" comments are not ANSI C (only the first is reported)\n";
     // The lines without their blanks, which macro replacement may add.
     const struct {
         uint32_t flags;
         std::vector<std::string> lines;
+        std::string warning;
     } kCases[] = {
         {0, {"w.c(1)inti=1", "w.c(2);", "w.c(6)char*s=\"\";", "w.c(7)intj=0", "w.c(12)+1",
-             "w.c(14);"}},
+             "w.c(14);"}, ""},
         {CPP_STRICT_ANSI,
-         {"w.c(1)inti=1/2", "w.c(2);", "w.c(6)char*s=\"//\";", "w.c(7)intj=0", "w.c(14);"}},
+         {"w.c(1)inti=1/2", "w.c(2);", "w.c(6)char*s=\"\";", "w.c(7)intj=0", "w.c(14);"},
+         "1(P:0):" + (folder / "w.c").string() + kWarning},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.flags);
         extra_flags = c.flags;
         host.messages.clear();
         folder.write_text("w.c", kSource);
-        EXPECT_EQ(run("w.c", "w.i", 0).result, EXIT_CLEAN);
+        EXPECT_NE(run("w.c", "w.i", 0).result, EXIT_ERRORS);
         std::vector<std::string> lines = placed_lines("w.i");
         for (std::string& line : lines)
             std::erase(line, ' ');
         EXPECT_EQ(lines, c.lines);
-        EXPECT_EQ(messages(), "");
+        EXPECT_EQ(messages(), c.warning);
     }
-
-    host.messages.clear();
-    extra_flags = CPP_STRICT_ANSI;
-    folder.write_text("c.c", "int a; // a comment\nint b; // another, which isn't told of\n");
-    EXPECT_EQ(run("c.c", "c.i", 0).result, EXIT_ERRORS);
-    EXPECT_EQ(messages(), "2(P:0):" + (folder / "c.c").string() +
-                              "(1):\"//\" comments are not ANSI C (only the first is reported)\n");
-    EXPECT_EQ(placed_lines("c.i"), (std::vector<std::string>{"c.c(1) int a;", "c.c(2) int b;"}));
 }
 
 // In a function-like macro of assembly text "#" stringizes a parameter only: any other "#"
