@@ -43,6 +43,11 @@ BY_RELEASE_BUILD = "by the release build"
 # (`f(2)(9)` with `#define f(a) a*g` and `#define g(a) f(a)`): a difference there is marked.
 SUBSEQUENT_TEXT = "involved subsequent text"
 SUBSEQUENT_TEXT_GROUP = "after a replacement that took the text after it: "
+# gcc takes a backslash with blanks after it at a line's end for a splice, with a warning; C90
+# splices only a backslash right before the line's end, so velcor keeps the backslash as a
+# token of its own (which the compiler refuses). A difference there is marked.
+GCC_BLANK_SPLICE = "backslash and newline separated by space"
+GCC_BLANK_SPLICE_GROUP = "after a backslash and a blank that gcc alone splices: "
 
 # tool_host's lines: "<kind> <tool>:<number> <file>(<line>): <text>" and "result <n>".
 HOST_MESSAGE = re.compile(r"^([1-4]) (\w*):(-?\d+) (.*?)\((-?\d+)\): (.*)$", re.MULTILINE)
@@ -85,8 +90,25 @@ def without_line_markers(text: str) -> str:
     return LINE_MARKER.sub("", text)
 
 
+def is_name_or_number(token: str) -> bool:
+    return token[0].isalnum() or token[0] == "_" or (token[0] == "." and len(token) > 1)
+
+
+def wide_prefix_joined(tokens: list[str]) -> list[str]:
+    """The tokens with each name or number that a wide literal follows read as gcc -E's text
+    reads: gcc writes `int` and `L"w"` side by side as `intL"w"`, which reads as `intL` and
+    `"w"`, so the two texts are compared the way gcc's can be read."""
+    joined: list[str] = []
+    for token in tokens:
+        if (joined and token[:2] in ('L"', "L'") and is_name_or_number(joined[-1])):
+            joined[-1] += "L"
+            token = token[1:]
+        joined.append(token)
+    return joined
+
+
 def compared_tokens(text: str) -> list[str]:
-    return preprocessing_tokens(without_line_markers(text))
+    return wide_prefix_joined(preprocessing_tokens(without_line_markers(text)))
 
 
 def token_kind(token: str | None) -> str:
@@ -170,6 +192,8 @@ def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult) -> ver
     group = difference_group(mine, other)
     if any(SUBSEQUENT_TEXT in line for line in messages):
         group = SUBSEQUENT_TEXT_GROUP + group
+    if GCC_BLANK_SPLICE in theirs.stderr:
+        group = GCC_BLANK_SPLICE_GROUP + group
     return verdicts.Verdict(TOKEN_DIFFERENCE, group)
 
 

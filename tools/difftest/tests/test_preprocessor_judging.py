@@ -69,8 +69,19 @@ class Verdicts(unittest.TestCase):
          host(stdout='1 P:0 input.c(3): Replacement text "2*g" of macro "f" involved subsequent '
                      'text\nresult 1\n'), "int v = 2 * f(9);\n", gcc("int v = 2*9*g;\n"),
          Verdict(judging.TOKEN_DIFFERENCE, judging.SUBSEQUENT_TEXT_GROUP + "name for number")),
+        ("a backslash with a blank after it, which gcc alone splices", host(),
+         "int x = 1 \\ + 2;\n",
+         gcc("int x = 1 + 2;\n", stderr="input.c:1:11: warning: backslash and newline "
+                                        "separated by space\n"),
+         Verdict(judging.TOKEN_DIFFERENCE, judging.GCC_BLANK_SPLICE_GROUP + "'\\\\' for '+'")),
         ("a text that ends early", host(), "int g1;\n", gcc("int g1; int g2;\n"),
          Verdict(judging.TOKEN_DIFFERENCE, "(end) for name")),
+        ("a wide literal after a name or a number, which gcc writes without a blank",
+         host(), "int L\"w\" 9e L'c' + L\"s\";\n", gcc("intL\"w\" 9eL'c' + L\"s\";\n"),
+         Verdict(judging.SAME)),
+        ("a wide literal that is a name and a string in gcc's text still differs", host(),
+         "int L\"w\";\n", gcc("int L \"w\";\n"),
+         Verdict(judging.TOKEN_DIFFERENCE, "joined: 'intL' for 'int' 'L'")),
     ]
 
     def test_each_class(self):
