@@ -394,7 +394,7 @@ TEST_F(PreprocessRunTest, ArgumentEdgesHoldWhateverElseTheSourceHolds)
 // When the preprocessor's process cannot be had, or dies on its way, the source stops with a
 // message and no text is written to be compiled: here the pipes to the process cannot be made
 // (no descriptor is left), and the process is killed by its limit of processor time in the
-// middle of a long header.
+// middle of a long header, which the message names.
 TEST_F(PreprocessRunTest, APreprocessorProcessRefusedOrKilledStopsTheSource)
 {
     folder.write_text("t.c", "#define NEG(x) (-x)\ni = NEG(-a);\n");
@@ -415,7 +415,8 @@ TEST_F(PreprocessRunTest, APreprocessorProcessRefusedOrKilledStopsTheSource)
     folder.write_text("t.c", "#include \"long.h\"\n#define NEG(x) (-x)\ni = NEG(-a);\n");
     std::string killed = run_limited(RLIMIT_CPU, [] { return rlim_t{1}; }, "t.c", "t.i");
     EXPECT_TRUE(killed.starts_with("3\n")) << killed;
-    EXPECT_NE(killed.find("(P:0):"), std::string::npos) << killed;
+    EXPECT_NE(killed.find("(0):The preprocessor's process was ended by signal "),
+              std::string::npos) << killed;
     EXPECT_FALSE(std::filesystem::exists(folder / "t.i"));
 }
 
