@@ -76,12 +76,16 @@ class Verdicts(unittest.TestCase):
          Verdict(judging.TOKEN_DIFFERENCE, judging.GCC_BLANK_SPLICE_GROUP + "'\\\\' for '+'")),
         ("a text that ends early", host(), "int g1;\n", gcc("int g1; int g2;\n"),
          Verdict(judging.TOKEN_DIFFERENCE, "(end) for name")),
-        ("a wide literal after a name or a number, which gcc writes without a blank",
-         host(), "int L\"w\" 9e L'c' + L\"s\";\n", gcc("intL\"w\" 9eL'c' + L\"s\";\n"),
-         Verdict(judging.SAME)),
-        ("a wide literal that is a name and a string in gcc's text still differs", host(),
+        ("a name or a number and a wide literal, a name and a number, which gcc writes "
+         "side by side", host(), "int L\"w\" 9e L'c' + L\"s\" f3 1e+5 x .5;\n",
+         gcc("intL\"w\" 9eL'c' + L\"s\" f31e+5 x.5;\n"), Verdict(judging.SAME)),
+        ("the same tokens with a blank between them in gcc's text", host(),
+         "int L\"w\" f3 1e+5;\n", gcc("int L\"w\" f3 1e+5;\n"), Verdict(judging.SAME)),
+        ("a wide literal where gcc's text has a name and a string", host(),
          "int L\"w\";\n", gcc("int L \"w\";\n"),
-         Verdict(judging.TOKEN_DIFFERENCE, "joined: 'intL' for 'int' 'L'")),
+         Verdict(judging.TOKEN_DIFFERENCE, "joined: 'L\"w\"' for 'L' '\"w\"'")),
+        ("two names that gcc keeps apart are no name and number", host(), "int f3 x1;\n",
+         gcc("int f3x1;\n"), Verdict(judging.TOKEN_DIFFERENCE, "split: 'f3' 'x1' for 'f3x1'")),
     ]
 
     def test_each_class(self):
