@@ -80,10 +80,11 @@ class Compared:
     preprocessed: str | None
     theirs: StepResult
     log: CommandLog
+    source: str  # the text of the source and its headers
     by_release: bool = False  # `ours` is the release build's step
 
     def verdict(self) -> verdicts.Verdict:
-        verdict = judging.judge(self.ours, self.preprocessed, self.theirs)
+        verdict = judging.judge(self.ours, self.preprocessed, self.theirs, self.source)
         return judging.by_release_build(verdict) if self.by_release else verdict
 
 
@@ -107,7 +108,8 @@ def compare(folder: Path, tools: Tools, include: str = ".") -> Compared:
     # gcc's messages in plain ASCII quotes, the same on every machine.
     theirs = run_step(gcc_command(include), folder, wall_time, log,
                       dict(os.environ, LC_ALL="C"), tools.cpu_limit)
-    return Compared(ours, preprocessed, theirs, log, by_release)
+    source = "".join(decode(path.read_bytes()) for path in sorted(folder.glob("*.[ch]")))
+    return Compared(ours, preprocessed, theirs, log, source, by_release)
 
 
 def velcor_step(tools: Tools, folder: Path, include: str, log: CommandLog) -> StepResult:

@@ -48,6 +48,16 @@ SUBSEQUENT_TEXT_GROUP = "after a replacement that took the text after it: "
 # token of its own (which the compiler refuses). A difference there is marked.
 GCC_BLANK_SPLICE = "backslash and newline separated by space"
 GCC_BLANK_SPLICE_GROUP = "after a backslash and a blank that gcc alone splices: "
+# C90 leaves undefined what a line that would be a directive does among a macro's arguments;
+# velcor warns of it. A difference in such a source is marked.
+DIRECTIVE_IN_ARGUMENTS = "swallowed directive-like line"
+DIRECTIVE_IN_ARGUMENTS_GROUP = "after a directive-like line among a macro's arguments: "
+# A byte outside C90's source characters (`$`, `@`, a backquote, a carriage return inside a
+# line, another control character, one past ASCII) is the implementation's to read: gcc takes
+# `$` into names and a lone carriage return for a line's end, velcor neither. A difference in a
+# source that holds one is marked.
+UNDEFINED_BYTE = re.compile(r"[^\t\n\v\f\r -#%-?A-_a-~]|\r(?!\n)")
+UNDEFINED_BYTE_GROUP = "in a source with a byte C90 does not define: "
 
 # tool_host's lines: "<kind> <tool>:<number> <file>(<line>): <text>" and "result <n>".
 HOST_MESSAGE = re.compile(r"^([1-4]) (\w*):(-?\d+) (.*?)\((-?\d+)\): (.*)$", re.MULTILINE)
@@ -164,9 +174,23 @@ def difference_context(ours: list[str], theirs: list[str], width: int = 12) -> s
             f"gcc:    {' '.join(theirs[max(0, other_at - width):other_at + width])}\n")
 
 
-def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult) -> verdicts.Verdict:
+def marked_group(group: str, messages: list[str], theirs: StepResult, source: str) -> str:
+    """A token difference's group, marked with what in the source C90 leaves open."""
+    if any(SUBSEQUENT_TEXT in line for line in messages):
+        group = SUBSEQUENT_TEXT_GROUP + group
+    if any(DIRECTIVE_IN_ARGUMENTS in line for line in messages):
+        group = DIRECTIVE_IN_ARGUMENTS_GROUP + group
+    if GCC_BLANK_SPLICE in theirs.stderr:
+        group = GCC_BLANK_SPLICE_GROUP + group
+    if UNDEFINED_BYTE.search(source):
+        group = UNDEFINED_BYTE_GROUP + group
+    return group
+
+
+def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult,
+          source: str = "") -> verdicts.Verdict:
     """The verdict on one source from tool_host's step, the .i file it left (None when there
-    is none) and gcc's step."""
+    is none) and gcc's step; `source` is the text of the source and its headers."""
     summary = verdicts.sanitizer_summary(ours.output)
     if summary:
         return verdicts.Verdict(SANITIZER, summary)
@@ -195,11 +219,7 @@ def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult) -> ver
     at = first_difference(mine, other)
     if at is None:
         return verdicts.Verdict(SAME)
-    group = difference_group(mine, other, at)
-    if any(SUBSEQUENT_TEXT in line for line in messages):
-        group = SUBSEQUENT_TEXT_GROUP + group
-    if GCC_BLANK_SPLICE in theirs.stderr:
-        group = GCC_BLANK_SPLICE_GROUP + group
+    group = marked_group(difference_group(mine, other, at), messages, theirs, source)
     return verdicts.Verdict(TOKEN_DIFFERENCE, group)
 
 

@@ -93,6 +93,25 @@ class Verdicts(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(judging.judge(ours, preprocessed, theirs), verdict)
 
+    def test_a_difference_where_c90_leaves_the_source_open_is_marked(self):
+        # A directive-like line among a macro's arguments (velcor warns), a byte outside C90's
+        # source characters: gcc takes `$` into a name and a lone carriage return for a line's
+        # end. The same difference in a source of C90's characters, with a line end of a
+        # carriage return and a new-line, is not marked.
+        differing = ("int p = (-# -p);\n", gcc("int p = (- -p);\n"))
+        directive = host(stdout="1 P:0 input.c(4): Macro started at line 3 swallowed "
+                                "directive-like line\nresult 1\n")
+        self.assertEqual(judging.judge(directive, *differing),
+                         Verdict(judging.TOKEN_DIFFERENCE,
+                                 judging.DIRECTIVE_IN_ARGUMENTS_GROUP + "'#' for '-'"))
+        for source in ("#define o2 ( $o1 )\n", "#define f5(a) #a\rx\n", "int caf\u00e9;\n"):
+            with self.subTest(source):
+                self.assertEqual(judging.judge(host(), *differing, source),
+                                 Verdict(judging.TOKEN_DIFFERENCE,
+                                         judging.UNDEFINED_BYTE_GROUP + "'#' for '-'"))
+        self.assertEqual(judging.judge(host(), *differing, "int p = f(\"x\");\r\n"),
+                         Verdict(judging.TOKEN_DIFFERENCE, "'#' for '-'"))
+
     def test_a_verdict_of_the_release_build_says_so_in_its_group(self):
         self.assertEqual(judging.by_release_build(Verdict(judging.SAME)),
                          Verdict(judging.SAME, "by the release build"))
