@@ -25,7 +25,7 @@ constexpr std::size_t kPathSize = 4096;
 struct Slot {
     std::atomic<int> state{kFree};
     bool folder = false;
-    char path[kPathSize];
+    char path[kPathSize]{};
 };
 
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler may not take a lock");

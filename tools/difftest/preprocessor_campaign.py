@@ -2,7 +2,8 @@
 """The preprocessor's campaign: generated macro sources (macro_sources.py: rescans, `#` and
 `##`, long lines, deep `#if` arithmetic, include chains, the examples of C's own text, stray
 bytes) through velcor's preprocessing in the sanitizer build, each compared token by token
-with `gcc -std=c90 -pedantic -E` where both take it (preprocessor_verdicts.py). velcor's step
+with `gcc -std=c90 -pedantic -E` where both take it (preprocessor_verdicts.py), velcor in its
+strict ANSI C (/Gnocext), the same language. velcor's step
 runs alone under the build's tools/tool_host, with the record velcor makes, so that the .i file
 the compiler would read is kept.
 
@@ -35,6 +36,9 @@ from steps import CommandLog, StepResult, decode, run_step
 REPOSITORY = Path(__file__).resolve().parents[2]
 PREPROCESSED_NAME = "input.i"
 GCC_COMMAND = ("gcc", "-std=c90", "-pedantic", "-E")
+# velcor's strict ANSI C, the language gcc is asked for: where the dialect takes "//" comments,
+# strict ANSI C reads "//" as C90's "/" and "/" or refuses it, as gcc does.
+VELCOR_SWITCHES = ("/Gnocext",)
 # A step that waits rather than computes (a process blocked on another) still ends: after
 # this many times its CPU time, its processes are killed.
 WALL_TIME_FACTOR = 6
@@ -62,7 +66,7 @@ class Tools:
 
 def velcor_command(tools: Tools, include: str) -> list[str]:
     return [str(tools.tool_host), str(tools.tool_folder), "preprocess", SOURCE_NAME,
-            PREPROCESSED_NAME, f"/I{include}"]
+            PREPROCESSED_NAME, f"/I{include}", *VELCOR_SWITCHES]
 
 
 def gcc_command(include: str) -> list[str]:
@@ -76,10 +80,11 @@ class Compared:
     preprocessed: str | None
     theirs: StepResult
     log: CommandLog
+    source: str  # the text of the source and its headers
     by_release: bool = False  # `ours` is the release build's step
 
     def verdict(self) -> verdicts.Verdict:
-        verdict = judging.judge(self.ours, self.preprocessed, self.theirs)
+        verdict = judging.judge(self.ours, self.preprocessed, self.theirs, self.source)
         return judging.by_release_build(verdict) if self.by_release else verdict
 
 
@@ -103,7 +108,8 @@ def compare(folder: Path, tools: Tools, include: str = ".") -> Compared:
     # gcc's messages in plain ASCII quotes, the same on every machine.
     theirs = run_step(gcc_command(include), folder, wall_time, log,
                       dict(os.environ, LC_ALL="C"), tools.cpu_limit)
-    return Compared(ours, preprocessed, theirs, log, by_release)
+    source = "".join(decode(path.read_bytes()) for path in sorted(folder.glob("*.[ch]")))
+    return Compared(ours, preprocessed, theirs, log, source, by_release)
 
 
 def velcor_step(tools: Tools, folder: Path, include: str, log: CommandLog) -> StepResult:

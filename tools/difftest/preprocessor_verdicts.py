@@ -43,6 +43,21 @@ BY_RELEASE_BUILD = "by the release build"
 # (`f(2)(9)` with `#define f(a) a*g` and `#define g(a) f(a)`): a difference there is marked.
 SUBSEQUENT_TEXT = "involved subsequent text"
 SUBSEQUENT_TEXT_GROUP = "after a replacement that took the text after it: "
+# gcc takes a backslash with blanks after it at a line's end for a splice, with a warning; C90
+# splices only a backslash right before the line's end, so velcor keeps the backslash as a
+# token of its own (which the compiler refuses). A difference there is marked.
+GCC_BLANK_SPLICE = "backslash and newline separated by space"
+GCC_BLANK_SPLICE_GROUP = "after a backslash and a blank that gcc alone splices: "
+# C90 leaves undefined what a line that would be a directive does among a macro's arguments;
+# velcor warns of it. A difference in such a source is marked.
+DIRECTIVE_IN_ARGUMENTS = "swallowed directive-like line"
+DIRECTIVE_IN_ARGUMENTS_GROUP = "after a directive-like line among a macro's arguments: "
+# A byte outside C90's source characters (`$`, `@`, a backquote, a carriage return inside a
+# line, another control character, one past ASCII) is the implementation's to read: gcc takes
+# `$` into names and a lone carriage return for a line's end, velcor neither. A difference in a
+# source that holds one is marked.
+UNDEFINED_BYTE = re.compile(r"[^\t\n\v\f\r -#%-?A-_a-~]|\r(?!\n)")
+UNDEFINED_BYTE_GROUP = "in a source with a byte C90 does not define: "
 
 # tool_host's lines: "<kind> <tool>:<number> <file>(<line>): <text>" and "result <n>".
 HOST_MESSAGE = re.compile(r"^([1-4]) (\w*):(-?\d+) (.*?)\((-?\d+)\): (.*)$", re.MULTILINE)
@@ -89,6 +104,37 @@ def compared_tokens(text: str) -> list[str]:
     return preprocessing_tokens(without_line_markers(text))
 
 
+def is_name(token: str) -> bool:
+    return token[0].isalpha() or token[0] == "_"
+
+
+def gcc_writes_joined(before: str, after: str) -> bool:
+    """Whether gcc -E writes two tokens from different places side by side where they read as
+    other tokens: a name and a number after it (`f3` `1e+5` as `f31e+5`), a name or a number
+    and a wide literal after it (`int` `L"w"` as `intL"w"`)."""
+    wide_literal = after[:2] in ('L"', "L'")
+    return (is_name(before) and after[0].isdigit()) or \
+        ((is_name(before) or before[0].isdigit()) and wide_literal)
+
+
+def first_difference(ours: list[str], theirs: list[str]) -> tuple[int, int] | None:
+    """Where the tokens first differ, as the index in each list; None when they are the same.
+    Two of velcor's tokens that gcc's text would show joined count as the tokens that text
+    reads as."""
+    mine = other = 0
+    while mine < len(ours) and other < len(theirs):
+        if ours[mine] == theirs[other]:
+            mine, other = mine + 1, other + 1
+            continue
+        if mine + 1 < len(ours) and gcc_writes_joined(ours[mine], ours[mine + 1]):
+            as_gcc_reads = preprocessing_tokens(ours[mine] + ours[mine + 1])
+            if theirs[other:other + len(as_gcc_reads)] == as_gcc_reads:
+                mine, other = mine + 2, other + len(as_gcc_reads)
+                continue
+        return mine, other
+    return None if (mine, other) == (len(ours), len(theirs)) else (mine, other)
+
+
 def token_kind(token: str | None) -> str:
     """How a token shows in a group: punctuators as they are, the others by their kind."""
     if token is None:
@@ -97,32 +143,23 @@ def token_kind(token: str | None) -> str:
         return "string"
     if token.lstrip("L")[:1] == "'":
         return "character"
-    if token[0].isalpha() or token[0] == "_":
+    if is_name(token):
         return "name"
     if token[0].isdigit() or (token[0] == "." and len(token) > 1):
         return "number"
     return repr(token)
 
 
-def first_difference(ours: list[str], theirs: list[str]) -> int:
-    """The index of the first token that differs (the shorter's length when one is a prefix
-    of the other)."""
-    for index, (mine, other) in enumerate(zip(ours, theirs)):
-        if mine != other:
-            return index
-    return min(len(ours), len(theirs))
-
-
-def difference_group(ours: list[str], theirs: list[str]) -> str:
-    """The first difference in words: two tokens joined into one (or one split), or the kinds
-    of the two tokens that stand at the place."""
-    at = first_difference(ours, theirs)
-    mine = ours[at] if at < len(ours) else None
-    other = theirs[at] if at < len(theirs) else None
-    if mine and other and at + 1 < len(theirs) and mine == other + theirs[at + 1]:
-        return f"joined: {mine!r} for {other!r} {theirs[at + 1]!r}"
-    if mine and other and at + 1 < len(ours) and other == mine + ours[at + 1]:
-        return f"split: {mine!r} {ours[at + 1]!r} for {other!r}"
+def difference_group(ours: list[str], theirs: list[str], at: tuple[int, int]) -> str:
+    """The first difference (at `at`) in words: two tokens joined into one (or one split), or
+    the kinds of the two tokens that stand at the place."""
+    mine_at, other_at = at
+    mine = ours[mine_at] if mine_at < len(ours) else None
+    other = theirs[other_at] if other_at < len(theirs) else None
+    if mine and other and other_at + 1 < len(theirs) and mine == other + theirs[other_at + 1]:
+        return f"joined: {mine!r} for {other!r} {theirs[other_at + 1]!r}"
+    if mine and other and mine_at + 1 < len(ours) and other == mine + ours[mine_at + 1]:
+        return f"split: {mine!r} {ours[mine_at + 1]!r} for {other!r}"
     if token_kind(mine) == token_kind(other) == "string":
         return "another string"
     return f"{token_kind(mine)} for {token_kind(other)}"
@@ -130,16 +167,30 @@ def difference_group(ours: list[str], theirs: list[str]) -> str:
 
 def difference_context(ours: list[str], theirs: list[str], width: int = 12) -> str:
     """The tokens around the first difference, velcor's over gcc's, for a finding's folder."""
-    at = first_difference(ours, theirs)
-    start = max(0, at - width)
-    return (f"first difference at token {at} of {len(ours)} (velcor) and {len(theirs)} (gcc)\n"
-            f"velcor: {' '.join(ours[start:at + width])}\n"
-            f"gcc:    {' '.join(theirs[start:at + width])}\n")
+    mine_at, other_at = first_difference(ours, theirs) or (len(ours), len(theirs))
+    return (f"first difference at token {mine_at} of {len(ours)} (velcor) and {other_at} of "
+            f"{len(theirs)} (gcc)\n"
+            f"velcor: {' '.join(ours[max(0, mine_at - width):mine_at + width])}\n"
+            f"gcc:    {' '.join(theirs[max(0, other_at - width):other_at + width])}\n")
 
 
-def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult) -> verdicts.Verdict:
+def marked_group(group: str, messages: list[str], theirs: StepResult, source: str) -> str:
+    """A token difference's group, marked with what in the source C90 leaves open."""
+    if any(SUBSEQUENT_TEXT in line for line in messages):
+        group = SUBSEQUENT_TEXT_GROUP + group
+    if any(DIRECTIVE_IN_ARGUMENTS in line for line in messages):
+        group = DIRECTIVE_IN_ARGUMENTS_GROUP + group
+    if GCC_BLANK_SPLICE in theirs.stderr:
+        group = GCC_BLANK_SPLICE_GROUP + group
+    if UNDEFINED_BYTE.search(source):
+        group = UNDEFINED_BYTE_GROUP + group
+    return group
+
+
+def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult,
+          source: str = "") -> verdicts.Verdict:
     """The verdict on one source from tool_host's step, the .i file it left (None when there
-    is none) and gcc's step."""
+    is none) and gcc's step; `source` is the text of the source and its headers."""
     summary = verdicts.sanitizer_summary(ours.output)
     if summary:
         return verdicts.Verdict(SANITIZER, summary)
@@ -165,11 +216,10 @@ def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult) -> ver
             or theirs.out_of_cpu else gcc_first_error(theirs.stderr)
         return verdicts.Verdict(REFUSED_BY_ONE, "gcc only: " + reason)
     mine, other = compared_tokens(preprocessed), compared_tokens(theirs.stdout)
-    if mine == other:
+    at = first_difference(mine, other)
+    if at is None:
         return verdicts.Verdict(SAME)
-    group = difference_group(mine, other)
-    if any(SUBSEQUENT_TEXT in line for line in messages):
-        group = SUBSEQUENT_TEXT_GROUP + group
+    group = marked_group(difference_group(mine, other, at), messages, theirs, source)
     return verdicts.Verdict(TOKEN_DIFFERENCE, group)
 
 

@@ -394,7 +394,7 @@ TEST_F(PreprocessRunTest, ArgumentEdgesHoldWhateverElseTheSourceHolds)
 // When the preprocessor's process cannot be had, or dies on its way, the source stops with a
 // message and no text is written to be compiled: here the pipes to the process cannot be made
 // (no descriptor is left), and the process is killed by its limit of processor time in the
-// middle of a long header.
+// middle of a long header, which the message names.
 TEST_F(PreprocessRunTest, APreprocessorProcessRefusedOrKilledStopsTheSource)
 {
     folder.write_text("t.c", "#define NEG(x) (-x)\ni = NEG(-a);\n");
@@ -415,7 +415,8 @@ TEST_F(PreprocessRunTest, APreprocessorProcessRefusedOrKilledStopsTheSource)
     folder.write_text("t.c", "#include \"long.h\"\n#define NEG(x) (-x)\ni = NEG(-a);\n");
     std::string killed = run_limited(RLIMIT_CPU, [] { return rlim_t{1}; }, "t.c", "t.i");
     EXPECT_TRUE(killed.starts_with("3\n")) << killed;
-    EXPECT_NE(killed.find("(P:0):"), std::string::npos) << killed;
+    EXPECT_NE(killed.find("(0):The preprocessor's process was ended by signal "),
+              std::string::npos) << killed;
     EXPECT_FALSE(std::filesystem::exists(folder / "t.i"));
 }
 
@@ -465,21 +466,25 @@ TEST_F(PreprocessRunTest, OverlongExpansionsAreErrors)
     }
 }
 
-// "#if" expressions are the mcpp library's to evaluate, and it gets one form wrong, as the
-// README says: a parenthesized ?: on the right of a binary operator hands that operator the
-// condition in place of its left operand (3 != (1 ? 3 : 5) is taken as 1 != 3). The same ?: on
-// the left is right. This test notices when the library gets it right, so the note can go.
-TEST_F(PreprocessRunTest, ConditionalOnTheRightOfAnOperatorInIfAsMcppEvaluatesIt)
+// A ?: in "#if" is the value of the operand it chooses wherever it stands: on the right of a
+// binary operator too, where the condition once stayed behind on the stack and took the place
+// of the operator's left operand (3 != (1 ? 3 : 5) was 1 != 3). An unsigned arm makes the
+// other unsigned, whichever is chosen; the condition's own type does not count.
+TEST_F(PreprocessRunTest, AConditionalInIfIsTheValueItChooses)
 {
     folder.write_text("c.c", "#if 3 != (1 ? 3 : 5)\n#error right of !=\n#endif\n"
                              "#if !(3 == (1 ? 3 : 5))\n#error right of ==\n#endif\n"
                              "#if (1 ? 3 : 5) != 3\n#error left of !=\n#endif\n"
-                             "#if 0 + (1 ? 3 : 5) == 4\n#error 1 + 3\n#endif\n");
-    EXPECT_EQ(run("c.c", "c.i", 0).result, EXIT_ERRORS);
-    const std::string source = (folder / "c.c").string();
-    EXPECT_EQ(messages(), "2(P:0):" + source + "(2):#error right of !=\n"
-                          "2(P:0):" + source + "(5):#error right of ==\n"
-                          "2(P:0):" + source + "(11):#error 1 + 3\n");
+                             "#if 0 + (1 ? 3 : 5) != 3 || 2 * (0 ? 1 : 4) - 1 != 7\n"
+                             "#error right of + and *\n#endif\n"
+                             "#if 2 && (0 ? 1 : 0) || 1 - (1 ? 0 ? 5 : 6 : 7) != -5\n"
+                             "#error right of && and -, nested\n#endif\n"
+                             "#if 5 - (1u ? 6 : 7) > 0\n#error a signed condition\n#endif\n"
+                             "#if 0 - (0 ? 2 : 1u) < 1\n#error an unsigned arm\n#endif\n"
+                             "int ok;\n");
+    EXPECT_EQ(run("c.c", "c.i", 0).result, EXIT_CLEAN);
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(placed_lines("c.i"), std::vector<std::string>{"c.c(22) int ok;"});
 }
 
 // A source longer than 32,767 lines, and "#line" numbers past it, draw no warning, and every

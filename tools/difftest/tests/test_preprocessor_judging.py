@@ -69,14 +69,48 @@ class Verdicts(unittest.TestCase):
          host(stdout='1 P:0 input.c(3): Replacement text "2*g" of macro "f" involved subsequent '
                      'text\nresult 1\n'), "int v = 2 * f(9);\n", gcc("int v = 2*9*g;\n"),
          Verdict(judging.TOKEN_DIFFERENCE, judging.SUBSEQUENT_TEXT_GROUP + "name for number")),
+        ("a backslash with a blank after it, which gcc alone splices", host(),
+         "int x = 1 \\ + 2;\n",
+         gcc("int x = 1 + 2;\n", stderr="input.c:1:11: warning: backslash and newline "
+                                        "separated by space\n"),
+         Verdict(judging.TOKEN_DIFFERENCE, judging.GCC_BLANK_SPLICE_GROUP + "'\\\\' for '+'")),
         ("a text that ends early", host(), "int g1;\n", gcc("int g1; int g2;\n"),
          Verdict(judging.TOKEN_DIFFERENCE, "(end) for name")),
+        ("a name or a number and a wide literal, a name and a number, which gcc writes "
+         "side by side", host(), "int L\"w\" 9e L'c' + L\"s\" f3 1e+5 x .5;\n",
+         gcc("intL\"w\" 9eL'c' + L\"s\" f31e+5 x.5;\n"), Verdict(judging.SAME)),
+        ("the same tokens with a blank between them in gcc's text", host(),
+         "int L\"w\" f3 1e+5;\n", gcc("int L\"w\" f3 1e+5;\n"), Verdict(judging.SAME)),
+        ("a wide literal where gcc's text has a name and a string", host(),
+         "int L\"w\";\n", gcc("int L \"w\";\n"),
+         Verdict(judging.TOKEN_DIFFERENCE, "joined: 'L\"w\"' for 'L' '\"w\"'")),
+        ("two names that gcc keeps apart are no name and number", host(), "int f3 x1;\n",
+         gcc("int f3x1;\n"), Verdict(judging.TOKEN_DIFFERENCE, "split: 'f3' 'x1' for 'f3x1'")),
     ]
 
     def test_each_class(self):
         for name, ours, preprocessed, theirs, verdict in self.CASES:
             with self.subTest(name):
                 self.assertEqual(judging.judge(ours, preprocessed, theirs), verdict)
+
+    def test_a_difference_where_c90_leaves_the_source_open_is_marked(self):
+        # A directive-like line among a macro's arguments (velcor warns), a byte outside C90's
+        # source characters: gcc takes `$` into a name and a lone carriage return for a line's
+        # end. The same difference in a source of C90's characters, with a line end of a
+        # carriage return and a new-line, is not marked.
+        differing = ("int p = (-# -p);\n", gcc("int p = (- -p);\n"))
+        directive = host(stdout="1 P:0 input.c(4): Macro started at line 3 swallowed "
+                                "directive-like line\nresult 1\n")
+        self.assertEqual(judging.judge(directive, *differing),
+                         Verdict(judging.TOKEN_DIFFERENCE,
+                                 judging.DIRECTIVE_IN_ARGUMENTS_GROUP + "'#' for '-'"))
+        for source in ("#define o2 ( $o1 )\n", "#define f5(a) #a\rx\n", "int caf\u00e9;\n"):
+            with self.subTest(source):
+                self.assertEqual(judging.judge(host(), *differing, source),
+                                 Verdict(judging.TOKEN_DIFFERENCE,
+                                         judging.UNDEFINED_BYTE_GROUP + "'#' for '-'"))
+        self.assertEqual(judging.judge(host(), *differing, "int p = f(\"x\");\r\n"),
+                         Verdict(judging.TOKEN_DIFFERENCE, "'#' for '-'"))
 
     def test_a_verdict_of_the_release_build_says_so_in_its_group(self):
         self.assertEqual(judging.by_release_build(Verdict(judging.SAME)),
