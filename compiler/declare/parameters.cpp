@@ -130,6 +130,7 @@ void declare_list_parameter(CompileRun& run, bool named)
     abort_if_null(run, specifier_base(run));
     if (named && c.name[0] == '\0')
         declaration_internal_stop(run, kPlaceUnnamed);
+    check_array_elements(run);
     if (named && listed(outer.params, c.name)) {
         report_diagnostic(run, msg::kParameterRepeated, DiagnosticKind::kError, MessageArgs(c.name));
     } else {
