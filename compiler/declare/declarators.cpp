@@ -56,6 +56,7 @@ void remember_name(CompileRun& run, DeclContext& c)
 {
     run.declare.last_declared_name = c.name;
     c.name[0] = '\0';
+    c.nameLine = 0;
 }
 
 DerivNode* tail_of(DerivNode* head)
@@ -153,6 +154,7 @@ void declarator_lift(CompileRun& run)
     DeclContext& outer = *inner.outer;
     if (inner.name[0] != '\0') {
         copy_declarator_name(outer.name, inner.name);
+        outer.nameLine = inner.nameLine;
         inner.name[0] = '\0';
     }
     if (inner.arrayFnHead) {
@@ -320,12 +322,13 @@ void array_declarator(CompileRun& run, long dimension, int given)
     node->arg = dimension;
 }
 
-void decl_name(CompileRun& run, const char* name)
+void decl_name(CompileRun& run, const char* name, long line)
 {
     DeclContext* c = run.declare.decl_context;
     if (!c || !name || !*name)
         abort_compile(run);
     copy_declarator_name(c->name, name);
+    c->nameLine = line;
 }
 
 void decl_set_name(CompileRun& run, const char* name)

@@ -6,6 +6,7 @@
 #include "model/symbol_table.h"
 #include "model/type_compare.h"
 #include "run.h"
+#include "source/source_reader.h"
 
 namespace {
 
@@ -98,6 +99,20 @@ bool drop_replaced_declaration(CompileRun& run, FunctionRec& f)
     return false;
 }
 
+// A function declared static has internal linkage; declared so after a declaration that gave it
+// external linkage, it would have both. (Without a storage class, or with extern, a later
+// declaration keeps the linkage of an earlier one.)
+bool linkages_differ(const FunctionRec& f, const FunctionRec& other)
+{
+    return f.level == 0 && f.storageClass == storage::kStatic && other.storageClass != storage::kStatic;
+}
+
+// The line a message about the record `f` names: that of its declarator's name, when known.
+long declarator_line(const CompileRun& run, const FunctionRec& f)
+{
+    return f.line > 0 ? f.line : current_source_line(run);
+}
+
 // For a declaration in a block: the newest record of an outer scope still in scope (the
 // file's, or one of an enclosing block); null when there is none.
 const FunctionRec* outer_record(const FunctionRec& f, const std::vector<FunctionRec*>& others)
@@ -173,7 +188,7 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
         }
         move_reference(f, *other, result);
         note_prototype(f, *other);
-        if (!function_merge(run, f, *other)) {
+        if (linkages_differ(f, *other) || !function_merge(run, f, *other)) {
             refused = true;
             break;
         }
@@ -189,10 +204,23 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
         result = 0;
     }
     if (refused) {
+        ReportsAt at(run, declarator_line(run, f));
         report_diagnostic(run, kRedeclarationMismatch, DiagnosticKind::kError, MessageArgs(f.name));
         return 2;
     }
     return result;
+}
+
+void check_implicit_declaration(CompileRun& run, const FunctionRec& f, const FunctionRec& implicit)
+{
+    bool agrees = !linkages_differ(f, implicit) &&
+                  !types_differ(run, f.returnBase, implicit.returnBase, f.returnDerivation,
+                                implicit.returnDerivation, CompareMode::kFunction) &&
+                  suits_unlisted_parameters(f);
+    if (!agrees) {
+        ReportsAt at(run, declarator_line(run, f));
+        report_diagnostic(run, kRedeclarationMismatch, DiagnosticKind::kError, MessageArgs(f.name));
+    }
 }
 
 FunctionRec* current_function_definition(CompileRun& run)

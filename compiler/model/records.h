@@ -249,6 +249,7 @@ struct FunctionRec {
     // A declaration in a block that has ended: it is in scope no longer, and a record of
     // an outer scope stands for the function again.
     int blockClosed;
+    long line;   // of the declarator's name: what is said of the declaration names it
     LocalScope* locals;
     FunctionRec* next;
 };
@@ -358,6 +359,7 @@ inline constexpr std::size_t kDeclNameSize = 10000;
 // The declaration being parsed; a nested one for a structure body or a parameter list.
 struct DeclContext {
     char name[kDeclNameSize];
+    long nameLine;   // the line the name was read on
     int storageClass;
     int distance;
     int functionModel;
