@@ -99,14 +99,6 @@ bool drop_replaced_declaration(CompileRun& run, FunctionRec& f)
     return false;
 }
 
-// A function declared static has internal linkage; declared so after a declaration that gave it
-// external linkage, it would have both. (Without a storage class, or with extern, a later
-// declaration keeps the linkage of an earlier one.)
-bool linkages_differ(const FunctionRec& f, const FunctionRec& other)
-{
-    return f.level == 0 && f.storageClass == storage::kStatic && other.storageClass != storage::kStatic;
-}
-
 // The line a message about the record `f` names: that of its declarator's name, when known.
 long declarator_line(const CompileRun& run, const FunctionRec& f)
 {
@@ -188,7 +180,7 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
         }
         move_reference(f, *other, result);
         note_prototype(f, *other);
-        if (linkages_differ(f, *other) || !function_merge(run, f, *other)) {
+        if (!function_merge(run, f, *other)) {
             refused = true;
             break;
         }
@@ -213,8 +205,7 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
 
 void check_implicit_declaration(CompileRun& run, const FunctionRec& f, const FunctionRec& implicit)
 {
-    bool agrees = !linkages_differ(f, implicit) &&
-                  !types_differ(run, f.returnBase, implicit.returnBase, f.returnDerivation,
+    bool agrees = !types_differ(run, f.returnBase, implicit.returnBase, f.returnDerivation,
                                 implicit.returnDerivation, CompareMode::kFunction) &&
                   suits_unlisted_parameters(f);
     if (!agrees) {

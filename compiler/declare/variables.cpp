@@ -66,16 +66,6 @@ void take_new_type(CompileRun& run, SymbolRec& old)
     old.typeClass = attr.typeClass;
 }
 
-// Whether two file-level declarations of an object, with these storage classes, give it two
-// linkages: static makes it internal, no storage class external, and extern keeps what an
-// earlier declaration gave.
-bool linkages_differ(int old_class, int new_class)
-{
-    if (new_class == storage::kStatic)
-        return old_class != storage::kStatic;
-    return old_class == storage::kStatic && new_class == storage::kNone;
-}
-
 // Whether the declaration being read agrees with the earlier record of its name (253 if not).
 bool agrees_with(CompileRun& run, const SymbolRec& old)
 {
@@ -100,10 +90,6 @@ SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name
     if (run.declare.local_level != 0)
         return &old;
     int new_class = c.storageClass;
-    if (linkages_differ(old.storageClass, new_class)) {
-        report_diagnostic(run, msg::kRedeclarationMismatch, DiagnosticKind::kError, MessageArgs(name));
-        return nullptr;
-    }
     if (old.storageClass == storage::kStatic || new_class == storage::kStatic) {
         // Only a record of the global list moves: one already among the statics stays where
         // it is, or the static list would link it twice.
