@@ -92,6 +92,7 @@ SymbolRec* parameter_record(CompileRun& run)
 {
     DeclContext& c = current_context(run);
     SymbolRec* sym = symbol_from_context(run, c.name, 1);
+    sym->line = c.nameLine;
     switch (sym->storageClass) {
     case storage::kNone: sym->storageClass = storage::kAuto; break;
     // C gives a parameter no storage class but register; the dialect takes auto as well.

@@ -181,6 +181,7 @@ struct SymbolRec {
     int equated;
     int staticNumber;
     AbsAddress* addressExpr;
+    long line;   // a parameter's: the line its declarator's name was read on (0 unnamed)
     SymbolRec* next;
 };
 

@@ -219,12 +219,13 @@ const ConstraintCase kConstraintCases[] = {
      {{2, 246}, {4, 246}, {6, 246}, {14, 246}, {16, 246}, {18, 8}, {18, 253}}},
     // A call before any declaration declares the function as extern int with no parameter list:
     // a later declaration agrees with that, on the line of its declarator, also for a
-    // definition; and an old-style definition that disagrees with a prototype names its head.
+    // definition; an old-style definition that disagrees with a prototype names the declaration
+    // of a parameter that does not agree.
     {"int g(void)\n{\nreturn h1() + h2() + h3() + h4(1) + h5();\n}\nvoid h1(void);\nint h2(int a);\n"
      "int h3(char c);\nint h4(int a, ...);\nint h5(a, b)\nint a, b;\n{\nreturn a + b;\n}\n"
-     "int k(void)\n{\nreturn h6();\n}\ndouble\nh6(void)\n{\nreturn 1.0;\n}\nfloat m(float, float);\n"
+     "int k(void)\n{\nreturn h6();\n}\ndouble\nh6(void)\n{\nreturn 1.0;\n}\nfloat m(float, double);\n"
      "float m(x, y)\nfloat x;\nfloat y;\n{\nreturn x + y;\n}",
-     {{3, 6}, {3, 6}, {3, 6}, {3, 6}, {3, 6}, {5, 246}, {7, 246}, {8, 246}, {16, 6}, {19, 246}, {24, 246}}},
+     {{3, 6}, {3, 6}, {3, 6}, {3, 6}, {3, 6}, {5, 246}, {7, 246}, {8, 246}, {16, 6}, {19, 246}, {25, 246}}},
     // An array's elements have a size: no array of arrays of unknown size, of functions or of a
     // structure not yet defined, as an object, a parameter, a typedef or a type name (244); a
     // pointer to such an array, and an array of pointers, are types of C.
