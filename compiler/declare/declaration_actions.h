@@ -37,7 +37,7 @@ EnumConst* enum_constant_append(CompileRun& run, EnumConst* list, EnumConst* con
 const char* decl_second_name(CompileRun& run, const char* name);
 
 // Declarators.
-void decl_name(CompileRun& run, const char* name);
+void decl_name(CompileRun& run, const char* name, long line);
 void declarator_finish(CompileRun& run);
 void pointer_star(CompileRun& run);
 void pointer_apply_distance(CompileRun& run);

@@ -7,6 +7,7 @@
 #include "declare/decl_context.h"
 #include "declare/declaration_actions.h"
 #include "diagnostics/declaration_messages.h"
+#include "model/base_types.h"
 #include "model/record_freeing.h"
 #include "model/type_size.h"
 #include "run.h"
@@ -55,6 +56,7 @@ void remember_name(CompileRun& run, DeclContext& c)
 {
     run.declare.last_declared_name = c.name;
     c.name[0] = '\0';
+    c.nameLine = 0;
 }
 
 DerivNode* tail_of(DerivNode* head)
@@ -65,6 +67,41 @@ DerivNode* tail_of(DerivNode* head)
 }
 
 }  // namespace
+
+bool sizeless_element(const BaseTypeRec* base, const DerivNode* derivation)
+{
+    for (int depth = 0; depth < 1000 && !derivation; ++depth) {   // a damaged table must not hang
+        const TypeNameEntry* entry = typedef_entry(base);
+        if (!entry)
+            break;
+        base = entry->baseType;
+        derivation = entry->derivation;
+    }
+    if (derivation)
+        return derivation->kind == deriv_kind::kFunction ||
+               (derivation->kind == deriv_kind::kArray && derivation->arg == 0);
+    if (!base || base->kind != base_kind::kComplex ||
+        (base->code != complex_code::kStruct && base->code != complex_code::kUnion))
+        return false;
+    const auto* tag = static_cast<const TagInfo*>(base->detail);
+    return tag && !tag->members;
+}
+
+void check_array_elements(CompileRun& run)
+{
+    DeclContext& c = current_context(run);
+    const DerivNode* chain = finished_derivation(run);
+    const BaseTypeRec* base = specifier_base(run);
+    for (const DerivNode* node = chain; node; node = node->next) {
+        if (node->kind != deriv_kind::kArray || !sizeless_element(base, node->next))
+            continue;
+        if (c.name[0] != '\0')
+            report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kError, MessageArgs(c.name));
+        else
+            report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kError);
+        return;
+    }
+}
 
 void copy_declarator_name(char (&buffer)[kDeclNameSize], const char* name)
 {
@@ -117,6 +154,7 @@ void declarator_lift(CompileRun& run)
     DeclContext& outer = *inner.outer;
     if (inner.name[0] != '\0') {
         copy_declarator_name(outer.name, inner.name);
+        outer.nameLine = inner.nameLine;
         inner.name[0] = '\0';
     }
     if (inner.arrayFnHead) {
@@ -164,6 +202,7 @@ DerivNode* take_derivation(CompileRun& run)
 
 TypeAttr take_type_name(CompileRun& run)
 {
+    check_array_elements(run);
     DeclContext& context = current_context(run);
     DeclSpecifiers* specifiers = context.specifiers;
     return TypeAttr{specifiers ? specifiers->memSpace : space::kNone, 0, context.distance, 0, 0,
@@ -283,12 +322,13 @@ void array_declarator(CompileRun& run, long dimension, int given)
     node->arg = dimension;
 }
 
-void decl_name(CompileRun& run, const char* name)
+void decl_name(CompileRun& run, const char* name, long line)
 {
     DeclContext* c = run.declare.decl_context;
     if (!c || !name || !*name)
         abort_compile(run);
     copy_declarator_name(c->name, name);
+    c->nameLine = line;
 }
 
 void decl_set_name(CompileRun& run, const char* name)

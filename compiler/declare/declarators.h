@@ -28,5 +28,15 @@ TypeAttr take_type_name(CompileRun& run);
 // The finished derivation the context holds (still owned by it).
 DerivNode* finished_derivation(CompileRun& run);
 
+// Whether the type that `derivation` leads to from `base` has no size an element could take:
+// an array of unknown size, a function, or a structure or union not defined yet. A typedef
+// name stands for its own derivation and base.
+bool sizeless_element(const BaseTypeRec* base, const DerivNode* derivation);
+// An array's elements are objects whose size is known: an array of arrays of unknown size, of
+// functions or of a structure not defined yet draws 244 (with the declarator's name, if it has
+// one). Checks the declarator just read in the current context, before a parameter's array
+// becomes a pointer.
+void check_array_elements(CompileRun& run);
+
 // Copies at most one buffer's worth of `name` into `buffer`.
 void copy_declarator_name(char (&buffer)[kDeclNameSize], const char* name);

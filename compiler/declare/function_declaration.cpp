@@ -247,6 +247,7 @@ void fill_record(CompileRun& run, FunctionRec& f, int kind)
 {
     DeclContext& c = current_context(run);
     f.name = tracked_strdup(run, c.name);
+    f.line = c.nameLine;
     f.level = run.declare.local_level;
     f.kind = kind;
     f.storageClass = c.storageClass;
@@ -302,6 +303,7 @@ int function_declaration(CompileRun& run, int kind)
     // external of the module unless the unit defines it.
     for (FunctionRec* implicit = run.declare.implicit_functions; implicit; implicit = implicit->next)
         if (same_name(implicit->name, f->name)) {
+            check_implicit_declaration(run, *f, *implicit);
             if (implicit->refCount > 0)
                 f->refCount = 1;
             implicit->refCount = 0;

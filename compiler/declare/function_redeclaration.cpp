@@ -6,6 +6,7 @@
 #include "model/symbol_table.h"
 #include "model/type_compare.h"
 #include "run.h"
+#include "source/source_reader.h"
 
 namespace {
 
@@ -98,6 +99,27 @@ bool drop_replaced_declaration(CompileRun& run, FunctionRec& f)
     return false;
 }
 
+// The line a message about the record `f` names: that of its declarator's name, when known.
+long declarator_line(const CompileRun& run, const FunctionRec& f)
+{
+    return f.line > 0 ? f.line : current_source_line(run);
+}
+
+// The line a refusal of `f` beside `other` names: where the two return types agree, that of the
+// declaration of the parameter of f's identifier list the comparison stopped at; else that of
+// f's declarator.
+long refusal_line(CompileRun& run, const FunctionRec& f, const FunctionRec& other)
+{
+    const SymbolRec* differing = nullptr;
+    bool returns_agree = !types_differ(run, f.returnBase, other.returnBase, f.returnDerivation,
+                                       other.returnDerivation, CompareMode::kFunction);
+    if (returns_agree && has_identifier_list(f) && other.params) {
+        QuietReports quiet(run);   // the comparison has reported what it found once already
+        params_differ(run, f.params, other.params, &differing);
+    }
+    return differing && differing->line > 0 ? differing->line : declarator_line(run, f);
+}
+
 // For a declaration in a block: the newest record of an outer scope still in scope (the
 // file's, or one of an enclosing block); null when there is none.
 const FunctionRec* outer_record(const FunctionRec& f, const std::vector<FunctionRec*>& others)
@@ -164,7 +186,7 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
         return 0;
     const FunctionRec& only = *others.front();
     int result = others.size() == 1 && only.kind == function_kind::kDeclaration && only.prototype == 0 ? 2 : 1;
-    bool refused = false;
+    long refused_at = 0;   // the line a refusal names; 0 while none
     for (FunctionRec* other : others) {
         if (other->storageClass == storage::kNone && f.storageClass == storage::kNone) {
             report_diagnostic(run, msg::kDuplicateFunctionDefinition, DiagnosticKind::kSyntaxError,
@@ -174,7 +196,7 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
         move_reference(f, *other, result);
         note_prototype(f, *other);
         if (!function_merge(run, f, *other)) {
-            refused = true;
+            refused_at = refusal_line(run, f, *other);   // the other record may go below
             break;
         }
     }
@@ -188,11 +210,23 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
     } else if (drop_replaced_declaration(run, f) && result == 1) {
         result = 0;
     }
-    if (refused) {
+    if (refused_at != 0) {
+        ReportsAt at(run, refused_at);
         report_diagnostic(run, kRedeclarationMismatch, DiagnosticKind::kError, MessageArgs(f.name));
         return 2;
     }
     return result;
+}
+
+void check_implicit_declaration(CompileRun& run, const FunctionRec& f, const FunctionRec& implicit)
+{
+    bool agrees = !types_differ(run, f.returnBase, implicit.returnBase, f.returnDerivation,
+                                implicit.returnDerivation, CompareMode::kFunction) &&
+                  suits_unlisted_parameters(f);
+    if (!agrees) {
+        ReportsAt at(run, declarator_line(run, f));
+        report_diagnostic(run, kRedeclarationMismatch, DiagnosticKind::kError, MessageArgs(f.name));
+    }
 }
 
 FunctionRec* current_function_definition(CompileRun& run)

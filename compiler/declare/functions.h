@@ -37,6 +37,9 @@ void interrupt_defaults(CompileRun& run, FunctionRec& f);
 int function_redeclared(CompileRun& run, FunctionRec& f);
 // Whether two records of one function agree; each takes the attributes the other sets.
 bool function_merge(CompileRun& run, FunctionRec& newer, FunctionRec& older);
+// A call before any declaration of `f` declared it implicitly as extern int with no parameter
+// list (`implicit`): `f` names the same function and must agree with that (246 if not).
+void check_implicit_declaration(CompileRun& run, const FunctionRec& f, const FunctionRec& implicit);
 bool is_main(const FunctionRec& f);
 // The function being defined, or null outside a body.
 FunctionRec* current_function_definition(CompileRun& run);

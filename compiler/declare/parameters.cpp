@@ -92,6 +92,7 @@ SymbolRec* parameter_record(CompileRun& run)
 {
     DeclContext& c = current_context(run);
     SymbolRec* sym = symbol_from_context(run, c.name, 1);
+    sym->line = c.nameLine;
     switch (sym->storageClass) {
     case storage::kNone: sym->storageClass = storage::kAuto; break;
     // C gives a parameter no storage class but register; the dialect takes auto as well.
@@ -130,6 +131,7 @@ void declare_list_parameter(CompileRun& run, bool named)
     abort_if_null(run, specifier_base(run));
     if (named && c.name[0] == '\0')
         declaration_internal_stop(run, kPlaceUnnamed);
+    check_array_elements(run);
     if (named && listed(outer.params, c.name)) {
         report_diagnostic(run, msg::kParameterRepeated, DiagnosticKind::kError, MessageArgs(c.name));
     } else {

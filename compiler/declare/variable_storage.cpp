@@ -2,6 +2,7 @@
 // place in the file's data area or the function's frame. The running offsets count each
 // object at its even-rounded storage size; the symbol keeps the size of its type.
 #include "declare/decl_context.h"
+#include "declare/declarators.h"
 #include "declare/declaring.h"
 #include "declare/fixed_address_checks.h"
 #include "declare/space_rules.h"
@@ -42,6 +43,9 @@ bool zero_size_allowed(CompileRun& run, const SymbolRec& sym, bool has_init, boo
         return true;
     if (sym.typeClass != type_class::kArray)
         return false;
+    if (sym.derivation && sym.derivation->kind == deriv_kind::kArray &&
+        sizeless_element(sym.baseType, sym.derivation->next))
+        return true;   // the declarator's check has refused its elements
     return sym.storageClass == storage::kExtern || ((has_init || file_level) && element_size(run, sym) != 0);
 }
 

@@ -142,6 +142,7 @@ void* declare_identifier(CompileRun& run, bool has_init)
         abort_compile(run);
     }
     std::string name = c->name;
+    check_array_elements(run);
     Declarations& d = run.declare;
     if (has_init && (d.typedef_mode || d.local_level == 1)) {
         report_diagnostic(run, msg::kInitializationNotAllowed, DiagnosticKind::kError, MessageArgs(name));

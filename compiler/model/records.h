@@ -181,6 +181,7 @@ struct SymbolRec {
     int equated;
     int staticNumber;
     AbsAddress* addressExpr;
+    long line;   // a parameter's: the line its declarator's name was read on (0 unnamed)
     SymbolRec* next;
 };
 
@@ -249,6 +250,7 @@ struct FunctionRec {
     // A declaration in a block that has ended: it is in scope no longer, and a record of
     // an outer scope stands for the function again.
     int blockClosed;
+    long line;   // of the declarator's name: what is said of the declaration names it
     LocalScope* locals;
     FunctionRec* next;
 };
@@ -358,6 +360,7 @@ inline constexpr std::size_t kDeclNameSize = 10000;
 // The declaration being parsed; a nested one for a structure body or a parameter list.
 struct DeclContext {
     char name[kDeclNameSize];
+    long nameLine;   // the line the name was read on
     int storageClass;
     int distance;
     int functionModel;

@@ -354,7 +354,7 @@ int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, Co
     return differs ? 1 : 0;
 }
 
-int params_differ(CompileRun& run, const ParamList* a, const ParamList* b)
+int params_differ(CompileRun& run, const ParamList* a, const ParamList* b, const SymbolRec** differing)
 {
     if (!a && !b)
         return 0;
@@ -363,6 +363,8 @@ int params_differ(CompileRun& run, const ParamList* a, const ParamList* b)
     const SymbolRec* x = a->first;
     const SymbolRec* y = b->first;
     for (; x && y; x = x->next, y = y->next) {
+        if (differing)
+            *differing = a->style == param_list::kIdentifierList ? x : y;
         // A parameter's storage class (register or none) is no part of its type.
         if (!spaces_compatible(run, x->memSpace, y->memSpace, true))
             return 1;
@@ -380,6 +382,8 @@ int params_differ(CompileRun& run, const ParamList* a, const ParamList* b)
                          CompareMode::kParameter))
             return 1;
     }
+    if (differing)
+        *differing = nullptr;
     return x || y ? 1 : 0;
 }
 

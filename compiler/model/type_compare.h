@@ -32,7 +32,8 @@ bool redeclaration_agrees(CompileRun& run, const SymbolRec& earlier, BaseTypeRec
 // their derivations end in, typedef names looked through wherever they stand, are one tag.
 bool same_tagged_type(const TypeAttr& a, const TypeAttr& b);
 int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, CompareMode mode);
-int params_differ(CompileRun& run, const ParamList* a, const ParamList* b);
+int params_differ(CompileRun& run, const ParamList* a, const ParamList* b,
+                  const SymbolRec** differing = nullptr);
 // A function type declared with "()" tells nothing of its parameters: it agrees with `f`'s when
 // they are a list without "..." whose arguments keep their types under the default argument
 // promotions, the types they come in when no prototype is seen, or a definition's identifier

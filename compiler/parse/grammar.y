@@ -371,7 +371,7 @@ pointer_qualifiers
     | pointer_qualifiers error            { report_syntax_error(run, 18); }
     ;
 direct_declarator
-    : IDENTIFIER                          { decl_name(run, $1.text); }
+    : IDENTIFIER                          { decl_name(run, $1.text, $1.line); }
     | declarator_open_paren declarator declarator_close_paren
     | direct_declarator '[' constant_expression close_bracket   { array_declarator(run, $3.code, 1); }
     | direct_declarator '[' close_bracket                       { array_declarator(run, 0, 0); }

@@ -11,7 +11,7 @@
 // assigned, the conversions of assignments, initial values and returns that a call's argument
 // draws a message for, and pointers compared against C's rules; constant expressions whose
 // value their type cannot hold; subscripts, arguments and ?: operands of the wrong type,
-// redeclarations that do not agree, floating constants in integer constant expressions, and the
+// redeclarations that do not agree (also with a call's implicit declaration), arrays whose elements have no size, floating constants in integer constant expressions, and the
 // values of automatic aggregates that are no constants. The dialect's own forms that C refuses
 // draw warnings, and errors under /Gnocext. A message made after its statement was read names
 // the statement's line all the same.
@@ -217,6 +217,22 @@ const ConstraintCase kConstraintCases[] = {
      "int f6(a) char a; { return a; }\nint g1(void);\nconst int g1(void);\nvolatile void g2(void);\n"
      "void g2(void);\nextern int x;\nextern const int x;\nextern const char *p;\nextern const char *p;",
      {{2, 246}, {4, 246}, {6, 246}, {14, 246}, {16, 246}, {18, 8}, {18, 253}}},
+    // A call before any declaration declares the function as extern int with no parameter list:
+    // a later declaration agrees with that, on the line of its declarator, also for a
+    // definition; an old-style definition that disagrees with a prototype names the declaration
+    // of a parameter that does not agree.
+    {"int g(void)\n{\nreturn h1() + h2() + h3() + h4(1) + h5();\n}\nvoid h1(void);\nint h2(int a);\n"
+     "int h3(char c);\nint h4(int a, ...);\nint h5(a, b)\nint a, b;\n{\nreturn a + b;\n}\n"
+     "int k(void)\n{\nreturn h6();\n}\ndouble\nh6(void)\n{\nreturn 1.0;\n}\nfloat m(float, double);\n"
+     "float m(x, y)\nfloat x;\nfloat y;\n{\nreturn x + y;\n}",
+     {{3, 6}, {3, 6}, {3, 6}, {3, 6}, {3, 6}, {5, 246}, {7, 246}, {8, 246}, {16, 6}, {19, 246}, {25, 246}}},
+    // An array's elements have a size: no array of arrays of unknown size, of functions or of a
+    // structure not yet defined, as an object, a parameter, a typedef or a type name (244); a
+    // pointer to such an array, and an array of pointers, are types of C.
+    {"struct s;\ntypedef void fn(void);\ntypedef int A[];\nextern int a[][2];\nextern int b[2][];\n"
+     "extern struct s c[];\nextern fn d[];\nA e[3];\nvoid f(int [][], struct s p[]);\n"
+     "int n = sizeof(int[2][]);\nint (*p)[];\nA *q;\nstruct s *r[4];\nfn *t[2];\nvoid g(struct s *u[]);",
+     {{5, 244}, {6, 244}, {7, 244}, {8, 244}, {9, 244}, {9, 244}, {10, 244}, {10, 549}}},
     // A function's name ordered against a pointer to void, or equal to one that is no null
     // pointer constant, draws 10 as a function pointer there does.
     {"extern void z(void);\nvoid *p;\nint f(void)\n{\nint k = z >= p;\nk += (void *)0 >= z;\nk += z == p;\n"

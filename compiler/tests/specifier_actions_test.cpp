@@ -72,7 +72,7 @@ TEST_F(SpecifierActions, DeclaratorWithoutNameStops)
 TEST_F(SpecifierActions, MemberOutsideAStructure)
 {
     decl_type_specifier(run(), 11);
-    decl_name(run(), "m");
+    decl_name(run(), "m", 1);
     declare_member(run(), false, 0);
     EXPECT_EQ(f.host.numbers(), std::vector<int>{272});
 }
