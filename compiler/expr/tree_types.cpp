@@ -59,12 +59,13 @@ const FunctionRec* callee_function(const TreeNode* callee)
 }
 
 // An operand node as the arithmetic rules take it: a constant leaf with its value, also as the
-// right operand of a comma, whose value the comma is.
+// right operand of a comma, whose value the comma is, and under a unary plus, which leaves it.
 ArithmeticOperand arithmetic_operand(const TreeNode& node)
 {
     const TreeNode* value = &node;
-    while (value->op == tree_op::kComma && value->right)
-        value = value->right;
+    while ((value->op == tree_op::kComma && value->right) ||
+           (value->op == tree_op::kPlus && value->left))
+        value = value->op == tree_op::kComma ? value->right : value->left;
     bool constant_leaf = value->op == tree_op::kLeaf && !value->left && !value->right && is_immediate(value->expr);
     return {node.type, node.field, constant_leaf ? value->expr->operand : nullptr};
 }

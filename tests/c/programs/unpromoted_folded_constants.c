@@ -2,8 +2,8 @@
 /* switches: /Cnoansi */
 /* Without the integral promotions (/Cnoansi) a char meets a constant that folding made (a
    relation of constants, !0, a negated literal, a sizeof, a cast of a constant) as it meets a
-   literal, and a folded constant may stand as an arm of ?: or as the right of a comma: each
-   compiles and gives its value. The values are chosen where the promotions change nothing, so
+   literal, and a folded constant may stand as an arm of ?: or as the right of a comma (under a
+   unary plus too): each compiles and gives its value. The values are chosen where the promotions change nothing, so
    the host's build prints the same. */
 #include "xa_test.h"
 
@@ -24,6 +24,7 @@ static u16 folded_after_comma(void) { return (k, (unsigned)5 + 1); }
 static i32 compared_arm(void) { return (k ? -1 : (unsigned)7 % 2) > 0; }
 static i16 char_arm(void) { return k ? uc : (unsigned char)3 + 1; }
 static i16 char_after_comma(void) { return (k, (char)65 + 1); }
+static u16 plus_of_comma(i16 s) { return (+(k, 1U) | s) + 1; }
 
 int main(void)
 {
@@ -48,5 +49,6 @@ int main(void)
     show_i32("compared arm", compared_arm());
     show("char arm", char_arm());
     show("char after comma", char_after_comma());
+    show_u("plus of comma", plus_of_comma(0x120));
     return 0;
 }
