@@ -291,6 +291,17 @@ void PrintTo(const KindedMessage& m, std::ostream* out)
     *out << "{" << m.line << ", " << m.number << (m.error ? ", error}" : ", warning}");
 }
 
+// The errors and warnings `unit` draws, compiled with the flags `f` was given.
+std::vector<KindedMessage> kinded_messages_in(CompileFixture& f, const std::string& unit)
+{
+    f.compile("#line 1 \"a.c\"\n" + unit + "\n");
+    std::vector<KindedMessage> found;
+    for (const CapturedMessage& m : f.host.messages)
+        if (m.kind == MSG_ERROR || m.kind == MSG_WARNING)
+            found.push_back({m.line, m.number, m.kind == MSG_ERROR});
+    return found;
+}
+
 // The errors and warnings a unit draws; with `promotions` the unit is compiled with the
 // integral promotions, as velcor compiles it unless told otherwise.
 std::vector<KindedMessage> kinded_messages(const std::string& unit, bool promotions = false)
@@ -298,12 +309,7 @@ std::vector<KindedMessage> kinded_messages(const std::string& unit, bool promoti
     CompileFixture f;
     if (promotions)
         f.record().modelFlags |= 1u << 3;
-    f.compile("#line 1 \"a.c\"\n" + unit + "\n");
-    std::vector<KindedMessage> found;
-    for (const CapturedMessage& m : f.host.messages)
-        if (m.kind == MSG_ERROR || m.kind == MSG_WARNING)
-            found.push_back({m.line, m.number, m.kind == MSG_ERROR});
-    return found;
+    return kinded_messages_in(f, unit);
 }
 
 // A division or remainder by a zero constant is an error (62) where C needs the value while
@@ -411,12 +417,7 @@ std::vector<KindedMessage> kinded_messages_of(const std::string& unit, bool stri
     CompileFixture f;
     if (strict_ansi)
         f.record().generalFlags |= 1u << 0;   // /Gnocext
-    f.compile("#line 1 \"a.c\"\n" + unit + "\n");
-    std::vector<KindedMessage> found;
-    for (const CapturedMessage& m : f.host.messages)
-        if (m.kind == MSG_ERROR || m.kind == MSG_WARNING)
-            found.push_back({m.line, m.number, m.kind == MSG_ERROR});
-    return found;
+    return kinded_messages_in(f, unit);
 }
 
 // A ';' alone at file level declares nothing, which C asks a diagnostic for: warning 102 in
