@@ -1,6 +1,9 @@
 // Several records of one function: a declaration repeated, a definition after declarations,
 // and the XA attributes that each record may set for all of them.
 #include "declare/functions.h"
+
+#include <utility>
+
 #include "diagnostics/diagnostics.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
@@ -216,6 +219,22 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
         return 2;
     }
     return result;
+}
+
+void give_prototype_to_standing_record(CompileRun& run, FunctionRec& f)
+{
+    // A typedef's function type keeps its list: the typedef owns it.
+    if (f.kind != function_kind::kDeclaration || f.viaTypedef || !has_prototype(f))
+        return;
+    for (FunctionRec* other : functions_named(run, f.name ? f.name : "")) {
+        if (other == &f || !function_in_scope(*other) || other->level < f.level)
+            continue;
+        if (other->kind == function_kind::kDeclaration && !other->params && !has_prototype(*other)) {
+            other->params = std::exchange(f.params, nullptr);
+            other->prototype = f.prototype;
+        }
+        return;
+    }
 }
 
 void check_implicit_declaration(CompileRun& run, const FunctionRec& f, const FunctionRec& implicit)
