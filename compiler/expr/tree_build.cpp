@@ -159,6 +159,66 @@ TreeNode* folded_when_unpromoted(CompileRun& run, TreeNode* node)
     return tree_leaf(run, value);
 }
 
+// A comma whose value is an integer constant: its right operand is a constant leaf.
+bool comma_of_constant(const TreeNode* t)
+{
+    return t && t->op == tree_op::kComma && t->left && tree_is_constant_leaf(t->right) &&
+           t->right->floating == FloatingOperand::kNone;
+}
+
+// Without the promotions the operators above a constant are typed with its value
+// (folded_when_unpromoted), and the walk folds an operator whose operands are the values of
+// commas of constants once the commas' left operands are done. So such an operator goes below
+// its commas, (a, 1) <= 2 becoming a, (1 <= 2), and meets the constants themselves as it is
+// built: the operators above are typed with the value the code has.
+bool raises_commas(const CompileRun& run, int op, const TreeNode* left, const TreeNode* right)
+{
+    if (run.codegen.ansi_promotion || !folds_constants(op) || op == tree_op::kConditional ||
+        op == tree_op::kCast)
+        return false;
+    bool left_comma = comma_of_constant(left);
+    bool right_comma = comma_of_constant(right);
+    // The right operand of && and || is evaluated only as the left one decides: its comma stays.
+    if (right_comma && (op == tree_op::kOrOr || op == tree_op::kAndAnd))
+        return false;
+    if (!left_comma && !right_comma)
+        return false;
+    auto constant_operand = [](const TreeNode* t) { return comma_of_constant(t) || is_constant_tree(t); };
+    return constant_operand(left) && constant_operand(right);
+}
+
+// The comma's constant, taken out of it; `before` takes what the comma does first.
+TreeNode* take_comma_value(CompileRun& run, TreeNode* operand, TreeNode*& before)
+{
+    if (!comma_of_constant(operand))
+        return operand;
+    before = std::exchange(operand->left, nullptr);
+    TreeNode* value = std::exchange(operand->right, nullptr);
+    tree_free(run, operand);
+    before->parent = nullptr;
+    value->parent = nullptr;
+    return value;
+}
+
+TreeNode* built_below_commas(CompileRun& run, int op, TreeNode* left, TreeNode* right)
+{
+    TreeNode* before_left = nullptr;
+    TreeNode* before_right = nullptr;
+    left = take_comma_value(run, left, before_left);
+    right = take_comma_value(run, right, before_right);
+    TreeNode* value = tree_build(run, op, left, right);
+    if (!value) {
+        tree_free(run, before_left);
+        tree_free(run, before_right);
+        return nullptr;
+    }
+    if (before_right)
+        value = tree_build(run, tree_op::kComma, before_right, value);
+    if (before_left)
+        value = tree_build(run, tree_op::kComma, before_left, value);
+    return value;
+}
+
 }  // namespace
 
 void tree_internal_error(CompileRun& run, long place)
@@ -226,6 +286,8 @@ TreeNode* tree_build(CompileRun& run, int op, TreeNode* left, TreeNode* right)
         }
         tree_declare_implicit_function(run, *left);
     }
+    if (raises_commas(run, op, left, right))
+        return built_below_commas(run, op, left, right);
     if (folds_at_once(run, op, left, right))
         return fold_leaves(run, op, left, right);
     TreeNode* node = tree_new_node(run, op, left, right);
