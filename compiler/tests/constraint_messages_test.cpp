@@ -448,9 +448,10 @@ TEST(EmptyFileLevelDeclarations, AreWarningsInEveryMode)
 // Forms C90 refuses that C99 or common practice gives a meaning, compiled with that meaning and
 // a warning in every mode: an array member of a structure value no object holds (a call's
 // result, the value of ?:, of a comma, of an assignment) stands for the address of its first
-// element, which C90 gives only an array that is an object (334, as & of such a member draws).
-// A use that takes no address (sizeof, a cast to void, a statement) and an array that is an
-// object draw nothing.
+// element, which C90 gives only an array that is an object (334, as & of such a member draws);
+// a static array declared without its size and without an initializer is completed later or has
+// one element (552). A use that takes no address (sizeof, a cast to void, a statement), an
+// array that is an object and a static array given its size draw nothing.
 TEST(NonPortableForms, AreWarningsInEveryMode)
 {
     const struct { const char* unit; std::vector<KindedMessage> messages; } kCases[] = {
@@ -458,6 +459,10 @@ TEST(NonPortableForms, AreWarningsInEveryMode)
          "d = f().c[0];\nt = (d ? a : b).c;\nt = (d, b).c + 1;\ng((a = b).c);\nd = f().c == 0;\n"
          "d = sizeof f().c;\n(void) f().c;\nf().c;\nt = a.c + 1;\nt = (&a)->c;\n}",
          {{8, 334, false}, {9, 334, false}, {10, 334, false}, {11, 334, false}, {12, 334, false}}},
+        {"static int w[];\nstatic int w[3] = {1, 2, 3};\nstatic char *names[];\nstatic int v[] = {4, 5};\n"
+         "int n[];\nextern int e[];\nstatic int rows[][2];\nint size(void) { return sizeof w + sizeof v + "
+         "n[0] + e[0] + rows[0][1]; }\nstatic char *names[2] = {\"a\", \"b\"};",
+         {{1, 552, false}, {3, 552, false}, {7, 552, false}}},
     };
     for (const auto& c : kCases) {
         for (bool strict : {false, true}) {
