@@ -410,7 +410,7 @@ ExprNode* tree_walk_read(CompileRun& run, int mode, TreeNode* child)
     if (!child)
         return nullptr;
     OperandRefusal refused = tree_value_refusal(run, *child);
-    long line = child->line;
+    long line = child->line;   // the walk frees the child
     return tree_read_refused(run, refused, line, tree_walk_object(run, mode, child));
 }
 
