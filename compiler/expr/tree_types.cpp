@@ -457,9 +457,12 @@ OperandRefusal tree_array_value_refusal(const TreeNode& operand)
 
 OperandRefusal tree_value_refusal(CompileRun& run, const TreeNode& operand)
 {
+    // The object a member is selected from is not read as a whole, and a callee is the call's
+    // to tell (314).
     const TreeNode* parent = operand.parent;
-    if (parent && parent->op == tree_op::kMember && operand.side == tree_side::kLeft)
-        return {};   // the object a member is selected from, not read as a whole
+    bool left = operand.side == tree_side::kLeft;
+    if (parent && left && (parent->op == tree_op::kMember || parent->op == tree_op::kCall))
+        return {};
     OperandRefusal refused = tree_incomplete_value_refusal(run, operand);
     return refused.number ? refused : tree_array_value_refusal(operand);
 }

@@ -59,7 +59,7 @@ struct OperandRefusal {
 // C99: a warning (334). A call's result and a cast are told by their own walks.
 OperandRefusal tree_address_refusal(const TreeNode& operand);
 // Why the value of `operand` may not be read where an operator takes it, for either reason
-// below; the object '.' selects a member from is not read.
+// below; the object '.' selects a member from and a callee are not read.
 OperandRefusal tree_value_refusal(CompileRun& run, const TreeNode& operand);
 // A structure or union not complete has no value (358, as its assignment draws), not even one
 // thrown away (an expression statement, the left operand of a comma).

@@ -223,7 +223,8 @@ TEST(OperatorMessages, AddressOfAnObjectOfIncompleteTypeIsTaken)
         {"void f(void) { (void) x; (const void) u; }", {358, 358}},
         {"void f(void) { i ? x : y; (void)(i ? x : y); }", {358, 358, 358, 358}},
         {"void f(void) { x, i; i, u; (void)(i, x); }", {358, 358, 358}},
-        // *sp draws its own message, and only that one.
+        // A callee and *sp draw their own messages, and only those.
+        {"void f(void) { x(); }", {314}},
         {"void f(void) { *sp; (void) *sp; i ? *sp : *sp; }", {320, 320, 320, 320}},
         {"void f(void) { i = x.a; }", {384}},
         {"void f(void) { i = (&x)->a; }", {384}},
