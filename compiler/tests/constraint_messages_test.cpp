@@ -463,6 +463,9 @@ TEST(NonPortableForms, AreWarningsInEveryMode)
          "int n[];\nextern int e[];\nstatic int rows[][2];\nint size(void) { return sizeof w + sizeof v + "
          "n[0] + e[0] + rows[0][1]; }\nstatic char *names[2] = {\"a\", \"b\"};",
          {{1, 552, false}, {3, 552, false}, {7, 552, false}}},
+        // A size written and refused draws its error alone.
+        {"static int a[0], b[];\nstatic int c[-1];\nint f(void) { return a[0] + b[0] + c[0]; }",
+         {{1, 552, true}, {1, 552, false}, {2, 280, true}}},
     };
     for (const auto& c : kCases) {
         for (bool strict : {false, true}) {
