@@ -114,6 +114,7 @@ void declarator_reset(CompileRun& run)
 {
     DeclContext& c = current_context(run);
     c.distance = c.functionModel = 0;
+    c.dimensionRefused = false;
     free_chains(run, c);
     remember_name(run, c);
 }
@@ -315,8 +316,10 @@ void array_declarator(CompileRun& run, long dimension, int given)
     node->kind = deriv_kind::kArray;
     if (given && dimension == 0) {
         report_diagnostic(run, msg::kArrayAtLeastOne, DiagnosticKind::kError);
+        current_context(run).dimensionRefused = true;
     } else if (given && dimension < 0) {
         report_diagnostic(run, msg::kNegativeDimension, DiagnosticKind::kError);
+        current_context(run).dimensionRefused = true;
         dimension = 0;
     }
     node->arg = dimension;

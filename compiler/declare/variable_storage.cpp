@@ -55,6 +55,16 @@ bool without_dimension(const SymbolRec& sym)
            sym.derivation->arg == 0;
 }
 
+// A tentative definition with internal linkage must have a complete type, so a static array
+// declared without its size and without an initializer is not C. It is taken as one with
+// external linkage is: a later declaration or definition completes it, or it has one element.
+// A size written and refused has drawn its error already.
+bool static_array_without_size(CompileRun& run, const SymbolRec& sym, bool has_init)
+{
+    return sym.storageClass == storage::kStatic && !has_init && without_dimension(sym) &&
+           !current_context(run).dimensionRefused;
+}
+
 // Rounds a copy of the size where the object needs a word, and reserves it.
 void reserve(CompileRun& run, SymbolRec& sym, long& offset, int level, int limit_message)
 {
@@ -175,6 +185,8 @@ SymbolRec* global_variable(CompileRun& run, const char* name, bool has_init)
     give_global_spaces(run, *sym);
     if (sym->size == 0 && !zero_size_allowed(run, *sym, has_init, true))
         report_diagnostic(run, msg::kZeroTypeSize, DiagnosticKind::kError, MessageArgs(name));
+    else if (sym->size == 0 && static_array_without_size(run, *sym, has_init))
+        report_diagnostic(run, msg::kArrayAtLeastOne, DiagnosticKind::kWarning);
     if (sym->memSpace != space::kSfr && sym->storageClass != storage::kExtern && sym->size >= 1)
         reserve(run, *sym, d.global_data_offset, 0, msg::kGlobalMemoryTooBig);
     ObjectKind kind = symbol_object_space(run, *sym) == space::kCode ? ObjectKind::kCodeObject

@@ -120,10 +120,7 @@ bool indirect_callee(CompileRun& run, ExprNode* node, Callee& target)
 // The tag's name when it has none yet, else null.
 const char* incomplete_result_tag(CompileRun& run, const TypeAttr& returns)
 {
-    if (!returns.baseType || !is_struct_or_union(returns))
-        return nullptr;
-    TypeAttr type = returns;
-    if (quiet_type_size(run, type) > 0)
+    if (!is_incomplete_struct_or_union(run, returns))
         return nullptr;
     const auto* tag = static_cast<const TagInfo*>(type_attr_resolve(returns).baseType->detail);
     return tag && tag->name ? tag->name : "";

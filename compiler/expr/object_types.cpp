@@ -9,6 +9,7 @@
 #include "expr/expressions.h"
 #include "expr/made_types.h"
 #include "expr/qualified_types.h"
+#include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
 #include "model/type_compare.h"
 #include "model/type_size.h"
@@ -89,6 +90,14 @@ long quiet_type_size(CompileRun& run, TypeAttr& type)
         return 0;
     }
     return type_size(run, type);
+}
+
+bool is_incomplete_struct_or_union(CompileRun& run, const TypeAttr& type)
+{
+    if (!type.baseType || !is_struct_or_union(type))
+        return false;
+    TypeAttr sized = type;
+    return quiet_type_size(run, sized) <= 0;
 }
 
 TypeAttr function_designator_type(CompileRun& run, FunctionRec& function)

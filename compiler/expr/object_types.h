@@ -60,3 +60,6 @@ TypeAttr cast_result_type(CompileRun& run, const TypeAttr& target, int reached);
 TypeAttr pointer_difference_type(CompileRun& run, const TypeAttr& pointer);
 // The size of `type` without the reports of type_size (a bit has -1).
 long quiet_type_size(CompileRun& run, TypeAttr& type);
+// Whether `type` is a structure or union (typedef names looked through) that is not complete
+// yet: it has no size, so no value of it can be made or read.
+bool is_incomplete_struct_or_union(CompileRun& run, const TypeAttr& type);

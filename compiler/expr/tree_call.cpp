@@ -25,16 +25,18 @@ std::vector<TreeNode*> arguments_last_first(TreeNode* list)
 }
 
 // One argument's value, loaded (a bit field's value read); the subtree's node stays with the
-// list.
+// list. An array that is no object draws the warning an operator's operand draws; an argument
+// of an incomplete type is the call's to refuse (271).
 ExprNode* argument_value(CompileRun& run, TreeNode* argument)
 {
     if (!argument)
         return nullptr;
+    OperandRefusal refused = tree_array_value_refusal(*argument);
     if (argument->op != tree_op::kLeaf)
         tree_walk(run, tree_mode::kValue, argument);
     if (argument->state == tree_state::kJumps)
         tree_jumps_to_value(run, argument);
-    ExprNode* value = tree_take_expr(argument);
+    ExprNode* value = tree_read_refused(run, refused, argument->line, tree_take_expr(argument));
     if (value && (!read_field_value(run, *value) || !expr_load(run, value)))
         expr_free(run, value);
     return value;

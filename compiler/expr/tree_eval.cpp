@@ -11,6 +11,7 @@
 #include "expr/expressions.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
+#include "expr/tree_types.h"
 #include "expr/tree_walk.h"
 #include "run.h"
 
@@ -123,10 +124,13 @@ void tree_eval_discard(CompileRun& run, TreeNode* tree)
 {
     if (!tree)
         return;
+    OperandRefusal refused = tree_incomplete_value_refusal(run, *tree);
     if (tree->op != tree_op::kOrOr)
         hoist_prefix_increments(run, tree, tree_mode::kDiscard);
     if (tree->op != tree_op::kLeaf)
         tree_walk(run, tree_mode::kDiscard, tree);
+    if (tree->state == tree_state::kValue)
+        tree->expr = tree_read_refused(run, refused, tree->line, tree->expr);
     if (tree->state == tree_state::kValue && tree->expr && tree->expr->operand) {
         drop_value(run, *tree->expr->operand);
         // A part of a call's result that nothing takes: the result's room is given back.

@@ -112,7 +112,7 @@ void tree_walk_relation(CompileRun& run, TreeNode* node)
     // A field beside a constant is read as it is compared, any other operand as a value.
     bool left_compared = node->right && node->right->constant;
     bool right_compared = node->left && node->left->constant;
-    ExprNode* left = left_compared ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
+    ExprNode* left = left_compared ? tree_walk_read(run, node->op, std::exchange(node->left, nullptr))
                                    : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
     ExprNode* right = tree_walk_held(run, node->op, left, std::exchange(node->right, nullptr), right_compared);
     if (left && right && left->operand && right->operand)

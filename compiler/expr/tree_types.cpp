@@ -419,7 +419,7 @@ bool tree_selects_bit_field(const TreeNode& node)
     return node.field && (node.op == tree_op::kMember || node.op == tree_op::kPointerMember);
 }
 
-AddressRefusal tree_address_refusal(const TreeNode& operand)
+OperandRefusal tree_address_refusal(const TreeNode& operand)
 {
     int op = operand.op;
     if (tree_op_gives_value_only(op))
@@ -437,4 +437,32 @@ AddressRefusal tree_address_refusal(const TreeNode& operand)
     if (!operand.lvalue && !is_function_type(operand.type))
         return {msg::kMemoryLocationRequired};
     return {};
+}
+
+OperandRefusal tree_incomplete_value_refusal(CompileRun& run, const TreeNode& value)
+{
+    if (typed(&value) && is_incomplete_struct_or_union(run, value.type))
+        return {msg::kStructureOperation};
+    return {};
+}
+
+OperandRefusal tree_array_value_refusal(const TreeNode& operand)
+{
+    const TreeNode* parent = operand.parent;
+    bool cast_to_void = parent && parent->op == tree_op::kCast && parent->castType && is_void(*parent->castType);
+    if (typed(&operand) && !operand.lvalue && is_array_type_attr(operand.type) && !cast_to_void)
+        return {msg::kMemoryLocationRequired, nullptr, true};
+    return {};
+}
+
+OperandRefusal tree_value_refusal(CompileRun& run, const TreeNode& operand)
+{
+    // The object a member is selected from is not read as a whole, and a callee is the call's
+    // to tell (314).
+    const TreeNode* parent = operand.parent;
+    bool left = operand.side == tree_side::kLeft;
+    if (parent && left && (parent->op == tree_op::kMember || parent->op == tree_op::kCall))
+        return {};
+    OperandRefusal refused = tree_incomplete_value_refusal(run, operand);
+    return refused.number ? refused : tree_array_value_refusal(operand);
 }

@@ -45,8 +45,9 @@ ObjectFacts tree_object_facts(CompileRun& run, const TreeNode& node);
 
 // Whether the node selects a bit field, a member of a structure or a union.
 bool tree_selects_bit_field(const TreeNode& node);
-// Why & may not take `operand`, as a message number (0: it may) and the text 527 names.
-struct AddressRefusal {
+// Why an operator may not take `operand` as it is, as a message number (0: it may) and the
+// text 527 names.
+struct OperandRefusal {
     int number = 0;
     const char* what = nullptr;
     bool warning_only = false;   // C90 refuses it, C99 takes it: taken with a warning
@@ -56,4 +57,14 @@ struct AddressRefusal {
 // another unary operator (333); a bit field (527) and an object declared register (334) have
 // none C lets & take. The void that a void *p leads to is no object in C90, but &*p is p in
 // C99: a warning (334). A call's result and a cast are told by their own walks.
-AddressRefusal tree_address_refusal(const TreeNode& operand);
+OperandRefusal tree_address_refusal(const TreeNode& operand);
+// Why the value of `operand` may not be read where an operator takes it, for either reason
+// below; the object '.' selects a member from and a callee are not read.
+OperandRefusal tree_value_refusal(CompileRun& run, const TreeNode& operand);
+// A structure or union not complete has no value (358, as its assignment draws), not even one
+// thrown away (an expression statement, the left operand of a comma).
+OperandRefusal tree_incomplete_value_refusal(CompileRun& run, const TreeNode& value);
+// An array stands for the address of its first element only as an object in C90, and a member
+// of a value has no address (334, as & of it draws); C99 takes it: a warning. A cast to void
+// takes any operand as it is.
+OperandRefusal tree_array_value_refusal(const TreeNode& operand);

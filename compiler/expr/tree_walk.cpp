@@ -77,7 +77,7 @@ bool cancels(CompileRun& run, const TreeNode* node)
     if (!child)
         return false;
     if (node->op == tree_op::kAddress && child->op == tree_op::kIndirection) {
-        AddressRefusal refused = tree_address_refusal(*child);
+        OperandRefusal refused = tree_address_refusal(*child);
         if (refused.warning_only)
             op_warning(run, refused.number);
         return refused.number == 0 || refused.warning_only;
@@ -223,7 +223,7 @@ int unary_code(int op)
 void walk_unary(CompileRun& run, TreeNode* node)
 {
     bool address = node->op == tree_op::kAddress;
-    AddressRefusal refused = address && node->left ? tree_address_refusal(*node->left) : AddressRefusal{};
+    OperandRefusal refused = address && node->left ? tree_address_refusal(*node->left) : OperandRefusal{};
     // The address operator takes an object, the signs and the complement a value.
     ExprNode* operand = address ? tree_walk_object(run, node->op, std::exchange(node->left, nullptr))
                                 : tree_walk_value(run, node->op, std::exchange(node->left, nullptr));
@@ -373,7 +373,7 @@ ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* ch
     if (kept && kept->operand && child && child->op != tree_op::kLeaf)
         keep_where_room_allows(run, *kept->operand);
     HeldOperand held(run, kept ? kept->operand : nullptr);
-    return as_object ? tree_walk_object(run, mode, child) : tree_walk_value(run, mode, child);
+    return as_object ? tree_walk_read(run, mode, child) : tree_walk_value(run, mode, child);
 }
 
 ExprNode* tree_walk_object(CompileRun& run, int mode, TreeNode* child)
@@ -391,9 +391,32 @@ ExprNode* tree_walk_object(CompileRun& run, int mode, TreeNode* child)
     return value;
 }
 
+ExprNode* tree_read_refused(CompileRun& run, const OperandRefusal& refused, long line, ExprNode* value)
+{
+    if (!value || refused.number == 0)
+        return value;
+    ReportsAt at(run, line);
+    if (refused.warning_only) {
+        op_warning(run, refused.number);
+        return value;
+    }
+    op_error(run, refused.number);
+    expr_free(run, value);
+    return nullptr;
+}
+
+ExprNode* tree_walk_read(CompileRun& run, int mode, TreeNode* child)
+{
+    if (!child)
+        return nullptr;
+    OperandRefusal refused = tree_value_refusal(run, *child);
+    long line = child->line;   // the walk frees the child
+    return tree_read_refused(run, refused, line, tree_walk_object(run, mode, child));
+}
+
 ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child)
 {
-    ExprNode* value = tree_walk_object(run, mode, child);
+    ExprNode* value = tree_walk_read(run, mode, child);
     if (value && !read_field_value(run, *value))
         expr_free(run, value);
     return value;

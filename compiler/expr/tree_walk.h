@@ -4,18 +4,26 @@
 #pragma once
 
 #include "expr/tree_node.h"
+#include "expr/tree_types.h"
 
 // Evaluates `node` in `mode` (a tree_mode, or the operator code of its parent). Afterwards
 // the node holds a value (state 2), jump lists (state 1) or nothing; its children are gone.
 void tree_walk(CompileRun& run, int mode, TreeNode* node);
 // The node holds `value` (state 2), or nothing for a null one.
 void tree_set_value(TreeNode* node, ExprNode* value);
-// Walks `child` and gives its value, jump lists turned into 0 or 1, a bit field's value read
-// out of its unit (expr/field_values.h); the child is freed.
+// Walks `child` and gives its value (tree_walk_read), jump lists turned into 0 or 1, a bit
+// field's value read out of its unit (expr/field_values.h); the child is freed.
 ExprNode* tree_walk_value(CompileRun& run, int mode, TreeNode* child);
 // The same for an operand taken as the object it designates: a bit field stays the field.
 ExprNode* tree_walk_object(CompileRun& run, int mode, TreeNode* child);
-// tree_walk_value (tree_walk_object `as_object`) while the value of `kept` (null: none) waits
+// The operand `child` read, walked as tree_walk_object walks it (a bit field stays the field):
+// what tree_value_refusal refuses draws its message on the operand's line, after those of the
+// operand's own walk, and an error gives null.
+ExprNode* tree_walk_read(CompileRun& run, int mode, TreeNode* child);
+// `value` of an operand made on `line`, of which `refused` tells: an error frees it and gives
+// null, a warning lets it pass.
+ExprNode* tree_read_refused(CompileRun& run, const OperandRefusal& refused, long line, ExprNode* value);
+// tree_walk_value (tree_walk_read `as_object`) while the value of `kept` (null: none) waits
 // for it: a call in `child` pushes it when it sits in the result registers (held_operands.h).
 ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* child, bool as_object = false);
 // Walks an object whose address is wanted: a member selection's object or a callee.

@@ -373,6 +373,7 @@ struct DeclContext {
     DerivNode* pointerHead;
     DerivNode* pointerTail;
     int derivationLength;   // the nodes of both chains, held below kMaxDerivationLength
+    bool dimensionRefused;  // an array dimension written was refused: it stands as "[]" does
     SymbolRec* params;
     char nameBuffer[kDeclNameSize];
     DeclContext* outer;

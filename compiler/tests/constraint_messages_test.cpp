@@ -11,8 +11,9 @@
 // assigned, the conversions of assignments, initial values and returns that a call's argument
 // draws a message for, and pointers compared against C's rules; constant expressions whose
 // value their type cannot hold; subscripts, arguments and ?: operands of the wrong type,
-// redeclarations that do not agree (also with a call's implicit declaration), arrays whose elements have no size, floating constants in integer constant expressions, and the
-// values of automatic aggregates that are no constants. The dialect's own forms that C refuses
+// redeclarations that do not agree (also with a call's implicit declaration), arrays whose elements have no size, floating constants in integer constant expressions, the
+// values of automatic aggregates that are no constants, and values read from objects whose
+// structure type is incomplete. The dialect's own forms that C refuses
 // draw warnings, and errors under /Gnocext. A message made after its statement was read names
 // the statement's line all the same.
 #include <gtest/gtest.h>
@@ -168,7 +169,7 @@ const ConstraintCase kConstraintCases[] = {
     {"struct B { int m; int v[2]; } s;\nstruct B get(void);\nint f(struct B *pb)\n{\n"
      "int *a = &s.m;\nint *b = &pb->v[1];\nint (*c)[2] = &(*pb).v;\nchar (*d)[4] = &\"abc\";\n"
      "int (*e)(struct B *) = &f;\nreturn *a + *b + (*c)[0] + (*d)[0] + e(pb) + get().v[1];\n}",
-     {}},
+     {{10, 334}}},   // get().v is an array no object holds: C99's, with a warning (NonPortableForms)
     // A qualifier stands once in a declaration's specifiers, also through a typedef name: as
     // const const int draws 216. A pointer to a const int does not qualify the pointer.
     {"typedef const int cint;\ntypedef volatile int vint;\ntypedef int *const CP;\ntypedef const int CA[2];\n"
@@ -274,6 +275,10 @@ const ConstraintCase kLineCases[] = {
     {"void f(void)\n{\ngoto out;\nf();\n}\nvoid g(void)\n{\nout:\ngoto gone;\ng();\ngoto gone;\n}",
      {{3, 285}, {9, 285}, {8, 4}}},
     {"struct S;\nint f(struct S *s)\n{\nreturn s->a\n+ s->b;\n}", {{4, 384}, {5, 384}}},
+    // The value of an object whose structure type is incomplete, read by a statement, by each
+    // arm of ?: and by the left operand of a comma.
+    {"struct S;\nextern struct S v;\nint i;\nvoid f(void)\n{\nv;\n(i\n? v\n: v);\n(const void) (v,\n(void) 0);\n}",
+     {{6, 358}, {8, 358}, {9, 358}, {10, 358}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ConstraintMessages, testing::ValuesIn(kLineCases));
@@ -431,6 +436,36 @@ TEST(EmptyFileLevelDeclarations, AreWarningsInEveryMode)
         // What a macro that defines a function leaves when a ';' follows its call.
         {"int a(void) { return 2; };\nint b(void) { return 2; };\nint c(void) { return a() + b(); }",
          {{1, 102, false}, {2, 102, false}}},
+    };
+    for (const auto& c : kCases) {
+        for (bool strict : {false, true}) {
+            SCOPED_TRACE(std::string(c.unit) + (strict ? " (/Gnocext)" : ""));
+            EXPECT_EQ(kinded_messages_of(c.unit, strict), c.messages);
+        }
+    }
+}
+
+// Forms C90 refuses that C99 or common practice gives a meaning, compiled with that meaning and
+// a warning in every mode: an array member of a structure value no object holds (a call's
+// result, the value of ?:, of a comma, of an assignment) stands for the address of its first
+// element, which C90 gives only an array that is an object (334, as & of such a member draws);
+// a static array declared without its size and without an initializer is completed later or has
+// one element (552). A use that takes no address (sizeof, a cast to void, a statement), an
+// array that is an object and a static array given its size draw nothing.
+TEST(NonPortableForms, AreWarningsInEveryMode)
+{
+    const struct { const char* unit; std::vector<KindedMessage> messages; } kCases[] = {
+        {"struct s { char c[2]; } a, b;\nstruct s f(void);\nint d;\nchar *t;\nvoid g(char *p);\nvoid h(void)\n{\n"
+         "d = f().c[0];\nt = (d ? a : b).c;\nt = (d, b).c + 1;\ng((a = b).c);\nd = f().c == 0;\n"
+         "d = sizeof f().c;\n(void) f().c;\nf().c;\nt = a.c + 1;\nt = (&a)->c;\n}",
+         {{8, 334, false}, {9, 334, false}, {10, 334, false}, {11, 334, false}, {12, 334, false}}},
+        {"static int w[];\nstatic int w[3] = {1, 2, 3};\nstatic char *names[];\nstatic int v[] = {4, 5};\n"
+         "int n[];\nextern int e[];\nstatic int rows[][2];\nint size(void) { return sizeof w + sizeof v + "
+         "n[0] + e[0] + rows[0][1]; }\nstatic char *names[2] = {\"a\", \"b\"};",
+         {{1, 552, false}, {3, 552, false}, {7, 552, false}}},
+        // A size written and refused draws its error alone.
+        {"static int a[0], b[];\nstatic int c[-1];\nint f(void) { return a[0] + b[0] + c[0]; }",
+         {{1, 552, true}, {1, 552, false}, {2, 280, true}}},
     };
     for (const auto& c : kCases) {
         for (bool strict : {false, true}) {

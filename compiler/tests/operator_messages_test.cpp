@@ -202,7 +202,8 @@ TEST(OperatorMessages, ArraysOfMembersAndElementsAreAddressesOfTheirElements)
 }
 
 // An object whose structure or union type is still incomplete is an object all the same: its
-// address can be taken, compared and stored; its value, its members and its size cannot be used.
+// address can be taken, compared and stored; its value, its members and its size cannot be used,
+// and its value is not read even to be thrown away.
 TEST(OperatorMessages, AddressOfAnObjectOfIncompleteTypeIsTaken)
 {
     constexpr const char* kIncomplete =
@@ -217,6 +218,14 @@ TEST(OperatorMessages, AddressOfAnObjectOfIncompleteTypeIsTaken)
         {"void f(void) { i = sizeof x; }", {549}},
         {"void f(void) { y = x; }", {358}},
         {"void f(void) { y = *&x; }", {358}},
+        // Its value is read where a statement, a cast to void, ?: or a comma takes it.
+        {"void f(void) { x; u; }", {358, 358}},
+        {"void f(void) { (void) x; (const void) u; }", {358, 358}},
+        {"void f(void) { i ? x : y; (void)(i ? x : y); }", {358, 358, 358, 358}},
+        {"void f(void) { x, i; i, u; (void)(i, x); }", {358, 358, 358}},
+        // A callee and *sp draw their own messages, and only those.
+        {"void f(void) { x(); }", {314}},
+        {"void f(void) { *sp; (void) *sp; i ? *sp : *sp; }", {320, 320, 320, 320}},
         {"void f(void) { i = x.a; }", {384}},
         {"void f(void) { i = (&x)->a; }", {384}},
         {"void f(void) { sp = &x + 1; }", {244}},
