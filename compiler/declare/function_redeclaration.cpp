@@ -226,14 +226,11 @@ void give_prototype_to_standing_record(CompileRun& run, FunctionRec& f)
     // A typedef's function type keeps its list: the typedef owns it.
     if (f.kind != function_kind::kDeclaration || f.viaTypedef || !has_prototype(f))
         return;
-    for (FunctionRec* other : functions_named(run, f.name ? f.name : "")) {
-        if (other == &f || !function_in_scope(*other) || other->level < f.level)
-            continue;
-        if (other->kind == function_kind::kDeclaration && !other->params && !has_prototype(*other)) {
-            other->params = std::exchange(f.params, nullptr);
-            other->prototype = f.prototype;
-        }
-        return;
+    FunctionRec* other = standing_record(run, f, f.level);
+    if (other && other->kind == function_kind::kDeclaration && !other->params &&
+        !has_prototype(*other)) {
+        other->params = std::exchange(f.params, nullptr);
+        other->prototype = f.prototype;
     }
 }
 

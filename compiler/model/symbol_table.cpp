@@ -92,18 +92,6 @@ FuncRef* new_ref(CompileRun& run, FunctionRec* function, bool variant, std::stri
     return ref;
 }
 
-// Whether a record of the function that `record` declares is in scope at `level` and was
-// declared there (at file level, or in the same open block), so that `record` adds nothing.
-// The record of an outer scope stays beside a block's own, and a closed block's is out of
-// scope.
-bool declared_in_scope(CompileRun& run, const FunctionRec& record, int level)
-{
-    for (const FunctionRec* other : functions_named(run, record.name ? record.name : ""))
-        if (function_in_scope(*other) && other->level >= level)
-            return true;
-    return false;
-}
-
 bool insert_function(CompileRun& run, FunctionRec* record, int level)
 {
     FuncRef* ref = find_function(run, record->name ? record->name : "", level, 1);
@@ -116,7 +104,7 @@ bool insert_function(CompileRun& run, FunctionRec* record, int level)
                               DiagnosticKind::kSyntaxError, MessageArgs(record->name));
         drop = true;
     } else if (record->kind == function_kind::kDeclaration) {
-        drop = declared_in_scope(run, *record, level);
+        drop = standing_record(run, *record, level) != nullptr;
     }
     if (drop) {
         free_function(run, record);
@@ -305,6 +293,14 @@ FuncRef* find_file_function(CompileRun& run, std::string_view name, int mode)
 }
 
 }  // namespace
+
+FunctionRec* standing_record(CompileRun& run, const FunctionRec& record, int level)
+{
+    for (FunctionRec* other : functions_named(run, record.name ? record.name : ""))
+        if (other != &record && function_in_scope(*other) && other->level >= level)
+            return other;
+    return nullptr;
+}
 
 bool same_name(const char* stored, std::string_view name)
 {

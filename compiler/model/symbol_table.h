@@ -25,6 +25,11 @@ void* lookup_symbol(CompileRun& run, std::string_view name, int name_space, int 
 FuncRef* find_function(CompileRun& run, std::string_view name, int level, int mode);
 // Every function record of that name, newest first.
 std::vector<FunctionRec*> functions_named(CompileRun& run, std::string_view name);
+// The record of the function that `record` declares which is in scope at `level` and was
+// declared there (at file level, or in the same open block), so that a declaration of it there
+// adds no record of its own; null when there is none. The record of an outer scope stays
+// beside a block's own, and a closed block's is out of scope.
+FunctionRec* standing_record(CompileRun& run, const FunctionRec& record, int level);
 bool unlink_global_symbol(CompileRun& run, SymbolRec* sym);
 // Takes `f` out of the function list; false when it is not there. The record stays the
 // caller's.
