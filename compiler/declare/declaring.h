@@ -14,7 +14,11 @@ SymbolRec* global_variable(CompileRun& run, const char* name, bool has_init);
 SymbolRec* local_variable(CompileRun& run, const char* name, bool has_init);
 void declare_typedef(CompileRun& run, const char* name);
 
-SymbolRec* parameter_record(CompileRun& run);
+// The typed record of the parameter the declarator context holds. A parameter of a structure
+// or union type still incomplete is refused only where `in_definition` says the list belongs
+// to a definition; a declaration's list may name such a type, and a definition's prototype
+// list is checked when the definition is known (`function_declaration`).
+SymbolRec* parameter_record(CompileRun& run, bool in_definition);
 void old_style_parameter(CompileRun& run, const char* name);
 
 // A file-level object declared while its structure, union or array was incomplete, at the end

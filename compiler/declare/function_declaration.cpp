@@ -9,6 +9,7 @@
 #include "declare/functions.h"
 #include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
+#include "expr/type_helpers.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
@@ -117,6 +118,13 @@ void check_parameters(CompileRun& run, FunctionRec& f, int kind)
         if (!p->name) {
             report_diagnostic(run, code::kUnnamedParameter, DiagnosticKind::kError);
             break;
+        }
+    // A declaration may name a structure or union not yet complete as a parameter type; a
+    // definition's parameter is an object of the body and needs its size.
+    for (const SymbolRec* p = list->first; p; p = p->next)
+        if (p->baseType && p->size == 0 && is_struct_or_union(symbol_type_attr(*p))) {
+            ReportsAt at(run, p->line);
+            report_diagnostic(run, msg::kZeroParameterSize, DiagnosticKind::kError);
         }
 }
 

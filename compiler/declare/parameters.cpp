@@ -6,6 +6,7 @@
 #include "declare/declarators.h"
 #include "declare/declaring.h"
 #include "diagnostics/declaration_messages.h"
+#include "expr/type_helpers.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
@@ -88,7 +89,7 @@ bool is_void_base(const BaseTypeRec* base)
 
 }  // namespace
 
-SymbolRec* parameter_record(CompileRun& run)
+SymbolRec* parameter_record(CompileRun& run, bool in_definition)
 {
     DeclContext& c = current_context(run);
     SymbolRec* sym = symbol_from_context(run, c.name, 1);
@@ -114,7 +115,7 @@ SymbolRec* parameter_record(CompileRun& run)
     sym->typeClass = attr.typeClass;
     if (!sym->name && !sym->derivation && is_void_base(sym->baseType) && sym->size == 0)
         return sym;   // the "(void)" of an empty list
-    if (sym->size == 0)
+    if (sym->size == 0 && (in_definition || !is_struct_or_union(attr)))
         report_diagnostic(run, msg::kZeroParameterSize, DiagnosticKind::kError);
     if (record_distance(run, sym, name_space::kVariable) != distance::kNone) {
         report_diagnostic(run, msg::kNoDistanceQualifier, DiagnosticKind::kWarning,
@@ -135,7 +136,7 @@ void declare_list_parameter(CompileRun& run, bool named)
     if (named && listed(outer.params, c.name)) {
         report_diagnostic(run, msg::kParameterRepeated, DiagnosticKind::kError, MessageArgs(c.name));
     } else {
-        SymbolRec* sym = parameter_record(run);
+        SymbolRec* sym = parameter_record(run, false);
         sym->next = outer.params;
         outer.params = sym;
     }
@@ -166,7 +167,7 @@ void old_style_parameter(CompileRun& run, const char* name)
         report_diagnostic(run, msg::kNotAParameter, DiagnosticKind::kError, MessageArgs(name));
     else if (listed_parameter->baseType)
         report_diagnostic(run, msg::kDuplicateParameterDeclaration, DiagnosticKind::kError, MessageArgs(name));
-    SymbolRec* typed = parameter_record(run);
+    SymbolRec* typed = parameter_record(run, true);
     if (!listed_parameter || listed_parameter->baseType) {
         free_symbol(run, typed);
         return;

@@ -181,6 +181,36 @@ TEST(DeclarationMessages, ParameterListsHaveScopesOfTheirOwn)
                    "int g(void) { int w; int (* const x) = &w; return *x; }"});
 }
 
+// A declaration that is no definition may name an incomplete structure or union as a parameter
+// type; a definition's parameter is an object of its body and needs the size, on its own line.
+TEST(DeclarationMessages, IncompleteParameterTypesAreRefusedInDefinitionsOnly)
+{
+    expect_silent({"struct s; void f(struct s); void g(struct s v);",
+                   "union u; typedef union u U; int h(U, int); int (*p)(U);",
+                   "struct s; void f(void (*cb)(struct s), int n) { (void)cb; (void)n; }",
+                   "struct s; void f(struct s); struct s { int a; }; void f(struct s v) { (void)v; }"});
+    const struct {
+        std::string_view body;
+        long line;
+    } refused[] = {
+        {"struct s;\nvoid f(int a,\n       struct s v) { }", 3},
+        {"struct s; typedef struct s S;\nvoid f(S v) { }", 2},
+        {"struct s;\nvoid f(v)\nstruct s v; { }", 3},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.body);
+        CompileFixture f;
+        f.compile(unit(c.body));
+        auto found = std::find_if(f.host.messages.begin(), f.host.messages.end(),
+                                  [](const CapturedMessage& m) { return m.number == 271; });
+        ASSERT_NE(found, f.host.messages.end()) << testing::PrintToString(f.host.numbers());
+        EXPECT_EQ(found->line, c.line);
+        EXPECT_EQ(std::count_if(f.host.messages.begin(), f.host.messages.end(),
+                                [](const CapturedMessage& m) { return m.number == 271; }),
+                  1);
+    }
+}
+
 // A function's return type is compared whole wherever the function is reached, also when one
 // declaration spells it with a typedef name and the other writes it out.
 TEST(DeclarationMessages, ReturnTypesOfPointedFunctionsAgreeThroughTypedefs)
