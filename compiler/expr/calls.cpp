@@ -229,11 +229,18 @@ int check_and_convert(CompileRun& run, ExprNode& argument, const ParamList& list
     return 0;
 }
 
+// A structure or union value whose type is still incomplete: it has no size to be passed in,
+// whatever the parameter (a prototype may name such a type).
+bool is_incomplete_structure(const OperandDesc& d)
+{
+    return d.typeCode == operand_type::kStruct && d.size <= 0;
+}
+
 // An argument that no parameter type converts is passed in its own type, which needs a size:
-// a void value has none, nor a structure or union whose type is still incomplete.
+// a void value has none, nor an incomplete structure or union.
 bool has_size_to_pass(const OperandDesc& d)
 {
-    return d.typeCode != operand_type::kVoid && (d.typeCode != operand_type::kStruct || d.size > 0);
+    return d.typeCode != operand_type::kVoid && !is_incomplete_structure(d);
 }
 
 // Evaluates, checks, converts and passes the argument at `position`; 0 or the message.
@@ -248,6 +255,8 @@ int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* 
     call.passed.push_back(argument);
     if (is_string_literal(argument))
         call.has_string = true;
+    if (is_incomplete_structure(*argument->operand))
+        return msg::kZeroParameterSize;
     if (checked && position < call.parameters.size()) {
         if (int refused = check_and_convert(run, *argument, *call.target.function->params,
                                             call.parameters[position], call.variant))

@@ -94,6 +94,9 @@ const MutatedSource kSources[] = {
      " zero size of parameter"},
     {"void argument to a function without prototype", std::string(kOperands) + "void f(void) {\n  h(1, g());\n}\n", 271,
      6, " zero size of parameter"},
+    // A prototype may name the incomplete type; the argument has no size to go in all the same.
+    {"incomplete structure to a parameter of its type", std::string(kOperands) + "void w(struct u); void f(void) {\n  w(xu);\n}\n",
+     271, 6, " zero size of parameter"},
 };
 
 class MutatedSources : public testing::TestWithParam<MutatedSource> {};
