@@ -9,6 +9,7 @@
 #include "declare/functions.h"
 #include "diagnostics/declaration_messages.h"
 #include "diagnostics/diagnostics.h"
+#include "expr/object_types.h"
 #include "expr/type_helpers.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
@@ -122,7 +123,7 @@ void check_parameters(CompileRun& run, FunctionRec& f, int kind)
     // A declaration may name a structure or union not yet complete as a parameter type; a
     // definition's parameter is an object of the body and needs its size.
     for (const SymbolRec* p = list->first; p; p = p->next)
-        if (p->baseType && p->size == 0 && is_struct_or_union(symbol_type_attr(*p))) {
+        if (is_incomplete_struct_or_union(run, symbol_type_attr(*p))) {
             ReportsAt at(run, p->line);
             report_diagnostic(run, msg::kZeroParameterSize, DiagnosticKind::kError);
         }

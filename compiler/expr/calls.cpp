@@ -236,13 +236,6 @@ bool is_incomplete_structure(const OperandDesc& d)
     return d.typeCode == operand_type::kStruct && d.size <= 0;
 }
 
-// An argument that no parameter type converts is passed in its own type, which needs a size:
-// a void value has none, nor an incomplete structure or union.
-bool has_size_to_pass(const OperandDesc& d)
-{
-    return d.typeCode != operand_type::kVoid && !is_incomplete_structure(d);
-}
-
 // Evaluates, checks, converts and passes the argument at `position`; 0 or the message.
 int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* tree, std::size_t position,
                   bool checked, const CallArgumentEval& eval)
@@ -261,7 +254,8 @@ int pass_argument(CompileRun& run, CallBuild& call, CallContext& ctx, TreeNode* 
         if (int refused = check_and_convert(run, *argument, *call.target.function->params,
                                             call.parameters[position], call.variant))
             return refused;
-    } else if (!has_size_to_pass(*argument->operand)) {
+    } else if (argument->operand->typeCode == operand_type::kVoid) {
+        // Passed in its own type, which needs a size: a void value has none.
         return msg::kZeroParameterSize;
     } else {
         promote_argument(run, *argument);
