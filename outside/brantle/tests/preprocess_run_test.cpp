@@ -446,6 +446,7 @@ TEST_F(PreprocessRunTest, LineDirectivesNameTheSourceWhateverGivesTheName)
         const char* file;  // the name the lines after it have
     } cases[] = {
         {"#line 1 __FILE__", "x.c"},
+        {"#line __LINE__ __FILE__", "x.c"},
         {"#line 1", "x.c"},
         {"#define NAME \"q.c\"\n#line 1 NAME", "q.c"},
         {"#define ONE 1\n#line 1\n#line ONE __FILE__", "x.c"},
@@ -497,6 +498,56 @@ TEST_F(PreprocessRunTest, LinesThatMacrosBeginWithAHashAreText)
     for (std::string& line : placed_asm)
         line.replace(0, 3, "m.asm");
     EXPECT_EQ(placed_lines("a.i"), placed_asm);
+}
+
+// The same for every way a "#" comes first on a line of text and every directive it may look
+// like, in C and in assembly text: the line stands where it stood in the source, with a blank
+// in front of its "#", and the line after it keeps its place; no line of the .i file begins
+// with "#" but the markers.
+TEST_F(PreprocessRunTest, EveryLineThatAMacroBeginsWithAHashIsText)
+{
+    const char* directives[] = {"line 300 \"evil.c\"", "300 \"evil.c\"", "pragma foo",
+                                "pragma __brantle_place", "define X 1", "include \"h.h\"",
+                                "error no", ""};
+    // Six lines of definitions, `W` standing for the directive.
+    const std::string definitions = "#define HASH #\n#define EMPTY\n#define M # W\n"
+                                    "#define FN() HASH W\n#define F(x) x\n#define T ?\?= W\n";
+    // The ways to begin a line with "#"; the last one is C's only (assembly text keeps its
+    // trigraphs).
+    const std::vector<std::string> uses = {"M", "   M", "FN()", "F(#) W", "HASH W", "EMPTY # W",
+                                           "T"};
+    auto with = [](std::string text, const std::string& directive) {
+        for (std::size_t at; (at = text.find('W')) != std::string::npos;)
+            text.replace(at, 1, directive);
+        return text;
+    };
+    for (const char* directive : directives) {
+        for (const std::string name : {"m.c", "m.asm"}) {
+            const bool assembly = name == "m.asm";
+            const std::size_t count = uses.size() - (assembly ? 1 : 0);
+            std::string source = with(definitions, directive);
+            for (std::size_t i = 0; i < count; ++i)
+                source += with(uses[i], directive) + "\nafter" + std::to_string(i) + "\n";
+            SCOPED_TRACE(name + ": " + directive);
+            folder.write_text(name, source);
+            ASSERT_EQ(run(name, "m.i", assembly).result, EXIT_CLEAN) << messages();
+            std::vector<std::string> placed = placed_lines("m.i");
+            ASSERT_EQ(placed.size(), 2 * count);
+            for (std::size_t i = 0; i < count; ++i) {
+                SCOPED_TRACE(uses[i]);
+                const std::string at = name + "(" + std::to_string(7 + 2 * i) + ") ";
+                ASSERT_TRUE(placed[2 * i].starts_with(at)) << placed[2 * i];
+                const std::string text = placed[2 * i].substr(at.size());
+                EXPECT_TRUE(text.starts_with(' ') &&
+                            text.find_first_not_of(' ') == text.find('#')) << text;
+                EXPECT_EQ(placed[2 * i + 1],
+                          name + "(" + std::to_string(8 + 2 * i) + ") after" + std::to_string(i));
+            }
+            std::istringstream lines(folder.read_text("m.i"));
+            for (std::string line; std::getline(lines, line);)
+                EXPECT_TRUE(!line.starts_with('#') || line.starts_with("#line ")) << line;
+        }
+    }
 }
 
 // An expansion longer than its buffer is an error of the macro call, never a write past the
