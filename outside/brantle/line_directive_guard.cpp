@@ -7,13 +7,6 @@
 
 namespace {
 
-// A '#line N' or '#line N "file"' line with N in digits: its number and the file's text as
-// written between the quotes (empty without a file). Any other line has the number 0.
-struct LineDirective {
-    long number = 0;
-    std::string_view file;
-};
-
 // The length of the "#" that begins `line`, written as itself or as its trigraph "??=" (the
 // guard reads C sources only, where trigraphs are replaced); 0 when there is none.
 std::size_t hash_length(std::string_view line)
@@ -23,27 +16,22 @@ std::size_t hash_length(std::string_view line)
     return line.starts_with("?\?=") ? 3 : 0;
 }
 
-LineDirective line_directive(std::string_view line)
+// The number of a '#line N' or '#line N "file"' line with N in digits; 0 for any other line.
+long line_directive_number(std::string_view line)
 {
-    LineDirective directive;
     line = skip_blanks(line);
     std::size_t hash = hash_length(line);
     if (hash == 0)
-        return directive;
+        return 0;
     line = skip_blanks(line.substr(hash));
-    if (!line.starts_with("line") || line.size() < 5 || (line[4] != ' ' && line[4] != '\t'))
-        return directive;
+    if (!line.starts_with("line") || line.size() < 5 || !is_blank(line[4]))
+        return 0;
     line = skip_blanks(line.substr(4));
     long number = 0;
     auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), number);
     if (error != std::errc() || rest == line.data())
-        return directive;
-    directive.number = number;
-    line = skip_blanks(line.substr(static_cast<std::size_t>(rest - line.data())));
-    std::size_t close = line.rfind('"');
-    if (line.starts_with('"') && close != 0 && close != std::string_view::npos)
-        directive.file = line.substr(1, close - 1);
-    return directive;
+        return 0;
+    return number;
 }
 
 // Another number that is as valid a line number as `number`.
@@ -69,7 +57,7 @@ bool has_line_directives(std::string_view text)
 {
     bool found = false;
     for_each_line(text, [&found](std::string_view line, bool) {
-        found = found || line_directive(line).number > 0;
+        found = found || line_directive_number(line) > 0;
     });
     return found;
 }
@@ -83,11 +71,9 @@ std::string guard_line_directives(std::string_view text, std::string_view source
 {
     std::string out = source_name_line(source_name);
     for_each_line(text, [&out](std::string_view line, bool ended) {
-        if (LineDirective directive = line_directive(line); directive.number > 0) {
-            out += "#line " + std::to_string(other_number(directive.number)) + "\n";
+        if (long number = line_directive_number(line); number > 0) {
+            out += "#line " + std::to_string(other_number(number)) + "\n";
             out += kPlacePragma;
-            if (!directive.file.empty())
-                out += " \"" + std::string(directive.file) + "\"";
             out += '\n';
         }
         out += line;
@@ -97,15 +83,7 @@ std::string guard_line_directives(std::string_view text, std::string_view source
     return out;
 }
 
-std::optional<std::string> place_pragma_file(std::string_view line)
+bool is_place_pragma(std::string_view line)
 {
-    line = skip_blanks(line);
-    if (!line.starts_with(kPlacePragma))
-        return std::nullopt;
-    line.remove_prefix(kPlacePragma.size());
-    if (line.empty())
-        return std::string();
-    if (!line.starts_with(" \"") || !line.ends_with('"') || line.size() < 3)
-        return std::nullopt;
-    return std::string(line.substr(2, line.size() - 3));
+    return line == kPlacePragma;
 }

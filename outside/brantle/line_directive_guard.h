@@ -10,14 +10,8 @@
 // marker with the other number, so the directive's own marker always differs from the last
 // one; the rewriter leaves the pragma out. Lines put in front of a "#line" directive move no
 // later line, as the directive sets the numbering anew.
-//
-// The pragma also carries the directive's file name as written. mcpp's marker for a directive
-// that names a file at line 1 looks like the marker of an include; the rewriter knows it for a
-// rename by that name, and writes the name as the directive does instead of reading it as a
-// file beside the one being read.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +29,5 @@ std::string source_name_line(std::string_view source_name);
 // first line of a copy (source_name_line).
 std::string guard_line_directives(std::string_view text, std::string_view source_name);
 
-// The file name a guard pragma carries as the directive wrote it (empty when the directive
-// names none), or nothing when `line` is no guard pragma.
-std::optional<std::string> place_pragma_file(std::string_view line);
+// Whether `line` of mcpp's output is a guard pragma.
+bool is_place_pragma(std::string_view line);

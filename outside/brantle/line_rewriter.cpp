@@ -6,8 +6,10 @@
 // mcpp names the source and the files found in include directories by their full paths, but a
 // file found beside the file that includes it by its name relative to that file's folder
 // ("c.inc", "../x/d.inc"). Such a name opens nothing for the readers, so the rewriter follows
-// the nesting of the files and writes every file by its full path (the source by the host's
-// name). A file that a "#line" directive names is written as the directive names it.
+// the nesting of the files, which mcpp's flags on the markers that enter and leave an include
+// give, and writes every file by its full path (the source by the host's name). A file that a
+// "#line" directive names is written as the directive names it, whatever gives the name (a
+// string, a macro, __FILE__) and whatever the line.
 //
 // In assembler-source mode mcpp writes an unknown directive line as it reads it, out of turn:
 // its numbering of the output goes on as if the line were not there. Such a line is written
@@ -19,7 +21,6 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -36,23 +37,27 @@ public:
     {
     }
 
-    // Follows the marker and gives the name to write for its file. A "#line" directive that
-    // names a file (`renaming`, or a name seen nowhere at a line after 1) renames the current
-    // file: it is written as the directive wrote it, and its includes are still found beside
-    // the file read. Otherwise an include begins with line 1, and a marker with a later line
-    // names the current file or one of its includers (the include has ended).
-    std::string follow(long line, const std::string& mcpp_name, bool renaming)
+    // Follows the marker and gives the name to write for its file. mcpp's flag tells an include
+    // (entered, its name relative to the includer's folder) and the way back to the includer;
+    // any other marker stays in the current file, and one that names another file comes from a
+    // "#line" directive, which renames the current file: it is written as the directive wrote
+    // it, and its includes are still found beside the file read.
+    std::string follow(const LineMarker& marker)
     {
         if (files_.empty()) {
+            const std::string& mcpp_name = marker.file;
             files_.push_back({mcpp_name, absolute(mcpp_name), std::string(source_name_)});
-        } else if (renaming || (line != 1 && !return_to(mcpp_name))) {
-            files_.back().mcpp_name = mcpp_name;
-            files_.back().written = mcpp_name;
-        } else if (line == 1) {
-            std::string full = resolve(mcpp_name);
+        } else if (marker.flag == LineMarker::kEnter) {
+            std::string full = resolve(marker.file);
             if (std::find(entered_.begin(), entered_.end(), full) == entered_.end())
                 entered_.push_back(full);
-            files_.push_back({mcpp_name, full, full});
+            files_.push_back({marker.file, full, full});
+        } else if (marker.flag == LineMarker::kReturn) {
+            if (files_.size() > 1)
+                files_.pop_back();
+        } else if (!names_current(marker.file)) {
+            files_.back().mcpp_name = marker.file;
+            files_.back().written = marker.file;
         }
         return files_.back().written;
     }
@@ -98,15 +103,12 @@ private:
         return (folder / name).lexically_normal().string();
     }
 
-    bool return_to(const std::string& mcpp_name)
+    // Whether mcpp's `mcpp_name` is its name for the current file. (The name a copy of the
+    // source gives itself in its first line is the source's as the host named it: written
+    // as a rename, it is the same name.)
+    bool names_current(const std::string& mcpp_name) const
     {
-        for (std::size_t i = files_.size(); i-- > 0;) {
-            if (files_[i].mcpp_name == mcpp_name || (i == 0 && is_alias(mcpp_name))) {
-                files_.resize(i + 1);
-                return true;
-            }
-        }
-        return false;
+        return mcpp_name == files_.back().mcpp_name;
     }
 
     bool is_alias(const std::string& mcpp_name) const
@@ -195,11 +197,10 @@ bool is_passed_line(std::string_view text, const PassedDirective& directive,
 
 bool parse_line_marker(std::string_view text, LineMarker& marker)
 {
-    text = skip_blanks(text);
     if (!text.starts_with('#'))
         return false;
     text = skip_blanks(text.substr(1));
-    if (text.starts_with("line") && text.size() > 4 && (text[4] == ' ' || text[4] == '\t'))
+    if (text.starts_with("line") && text.size() > 4 && is_blank(text[4]))
         text = skip_blanks(text.substr(4));
     const char* end = text.data() + text.size();
     auto [rest, error] = std::from_chars(text.data(), end, marker.line);
@@ -207,18 +208,21 @@ bool parse_line_marker(std::string_view text, LineMarker& marker)
         return false;
     text = skip_blanks(text.substr(static_cast<std::size_t>(rest - text.data())));
     marker.file.clear();
+    marker.flag = LineMarker::kNoFlag;
     if (text.empty())
         return true;
     std::size_t close = text.rfind('"');
     if (!text.starts_with('"') || close == 0)
         return false;
     marker.file = text.substr(1, close - 1);
+    std::string_view flags = skip_blanks(text.substr(close + 1));
+    if (flags.starts_with('1') || flags.starts_with('2'))
+        marker.flag = flags.front() == '1' ? LineMarker::kEnter : LineMarker::kReturn;
     return true;
 }
 
 bool is_pragma_line(std::string_view text)
 {
-    text = skip_blanks(text);
     if (!text.starts_with('#'))
         return false;
     text = skip_blanks(text.substr(1));
@@ -234,7 +238,6 @@ RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view sour
     MarkerWriter writer(result.text, std::string(source_name));
     FileStack files(source_name, main_alias);
     std::size_t next_passed = 0;  // the first passed directive not yet met in the output
-    std::string renamed_to;  // the file a guarded directive names, until its marker is met
     while (!mcpp_text.empty()) {
         std::size_t end = mcpp_text.find('\n');
         std::string_view line = mcpp_text.substr(0, end);
@@ -244,19 +247,14 @@ RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view sour
         if (parse_line_marker(line, marker)) {
             if (files.empty())
                 result.mcpp_main_name = marker.file;
-            bool renaming = !renamed_to.empty() && marker.file == renamed_to;
-            renamed_to.clear();
             if (marker.file.empty() && !files.empty())
                 writer.announce(marker.line, files.current());
             else
-                writer.announce(marker.line, files.follow(marker.line, marker.file, renaming));
+                writer.announce(marker.line, files.follow(marker));
             continue;
         }
-        if (std::optional<std::string> guarded_file = place_pragma_file(line)) {
-            renamed_to = *guarded_file;
+        if (is_place_pragma(line))
             continue;
-        }
-        renamed_to.clear();
         if (next_passed < passed.size() && is_passed_line(line, passed[next_passed], files)) {
             writer.write_out_of_turn(line, passed[next_passed].line, files.current());
             ++next_passed;

@@ -14,8 +14,7 @@ struct RewrittenOutput {
     std::string mcpp_main_name;  // mcpp's name for the source (a full path), empty if unknown
     // The files mcpp entered after the source, by their full paths, each once in the order
     // first entered. mcpp marks the start of every file it opens, even one that gives no line
-    // (a header of definitions only), so these are the files it read. A marker of line 1
-    // written by a "#line" directive of an included file counts too: its name may be no file.
+    // (a header of definitions only), so these are the files it read.
     std::vector<std::string> files_entered;
 };
 
@@ -30,13 +29,20 @@ RewrittenOutput rewrite_output(std::string_view mcpp_text, std::string_view sour
                                std::string_view main_alias = {});
 
 struct LineMarker {
+    // What mcpp's flag after the file name says: the marker enters an included file, or goes
+    // back to the file that included the one that ends. A marker without a flag stays in the
+    // file being read (a "#line" directive's marker among them, at line 1 too).
+    enum Flag { kNoFlag, kEnter, kReturn };
+
     long line = 0;
     std::string file;  // empty when the marker names none
+    Flag flag = kNoFlag;
 };
 
-// Reads '#line N "file"' and the older '# N "file" flags' (blanks allowed around "#");
-// anything else is no marker.
+// Reads '#line N "file" flag' and the older '# N "file" flags', the flags optional, with the
+// "#" first on the line as mcpp writes it; anything else is no marker (a line of text that
+// macro replacement begins with "#" has a blank in front of it).
 bool parse_line_marker(std::string_view text, LineMarker& marker);
 
-// "#pragma" as the first word of a line.
+// "#pragma" as the first word of a line, its "#" first on the line as mcpp writes it.
 bool is_pragma_line(std::string_view text);

@@ -122,6 +122,35 @@ TEST(GrenlowProgram, MemoryDoesNotGrowWithTheNumberOfSources)
         << many.peak_memory_kib << " KiB";
 }
 
+// In assembly text as in C, a line that macro replacement begins with "#" is no directive:
+// the assembler reports its "#" on that line, where a replaced "#line" would have renumbered
+// the lines after it and a replaced "#pragma" or "#5" would have vanished. A "#pragma" written
+// in the source is still left out.
+TEST(GrenlowProgram, ALineThatAMacroBeginsWithAHashIsNoDirective)
+{
+    ScratchDir folder;
+    folder.write_text("m.asm", "#define D #line 300 \"evil.asm\"\n"
+                               "#define P #pragma foo\n"
+                               "#define IMM #5\n"
+                               "                NAME    M\n"
+                               "M_CODE          SEGMENT CODE\n"
+                               "D\n"
+                               "P\n"
+                               "IMM\n"
+                               "#pragma kept\n"
+                               "                NOSUCH\n"
+                               "                RET\n"
+                               "                ENDS\n"
+                               "                END\n");
+    ProgramRun run = run_program(kGrenlow, {"m.asm"}, folder.path());
+    EXPECT_EQ(run.out, kBanner + "m.asm...\n"
+                                 "ERROR(A:100):m.asm(6):Syntax error -  near '#'\n"
+                                 "ERROR(A:100):m.asm(7):Syntax error -  near '#'\n"
+                                 "ERROR(A:100):m.asm(8):Syntax error -  near '#'\n"
+                                 "ERROR(A:100):m.asm(10):Syntax error\n"
+                                 "4 - error(s),0 - warning(s).\n");
+}
+
 // A message about the source as a whole names the file without a line.
 TEST(GrenlowProgram, AMessageAboutAWholeFileHasNoLine)
 {

@@ -297,6 +297,71 @@ TEST(VelcorProgram, ASourceOfAnyPathCompilesAndItsObjectNamesIt)
     }
 }
 
+// The preprocessor reads a source with "#line" directives through a copy in a private folder.
+// `#line 1 __FILE__` (or a name given by another macro, or none) keeps the name the directive
+// gives, the source's own for __FILE__: the messages name it, and the object too, so compiles
+// with different private folders give the same object.
+TEST(VelcorProgram, ALineDirectiveOfAnyFormNamesNoPrivateFile)
+{
+    ScratchDir folder;
+    std::filesystem::create_directory(folder / "tmp1");
+    std::filesystem::create_directory(folder / "tmp2");
+    const std::string spliced = "int c \\\n = 1;\n";
+    folder.write_text("bad.c", "#line 1 __FILE__\nint b = undeclared_b;\n" + spliced +
+                                   "int d = undeclared_d;\n");
+    folder.write_text("named.c", "#define NAME \"q.c\"\n#line 1 NAME\nint b = undeclared_b;\n" +
+                                     spliced);
+    ProgramRun bad = run_program(kVelcor, {"bad.c"}, folder.path());
+    EXPECT_EQ(bad.out, kBanner + "bad.c...\n"
+                                 "ERROR(C:312):bad.c(1): undeclared name undeclared_b\n"
+                                 "ERROR(C:312):bad.c(4): undeclared name undeclared_d\n"
+                                 "2 - error(s),0 - warning(s).\n");
+    ProgramRun named = run_program(kVelcor, {"named.c"}, folder.path());
+    EXPECT_NE(named.out.find("ERROR(C:312):q.c(1): undeclared name undeclared_b\n"),
+              std::string::npos) << named.out;
+
+    folder.write_text("good.c", "#line 1 __FILE__\nint b = 1;\n" + spliced);
+    std::string objects[2];
+    for (int i = 0; i < 2; ++i) {
+        ProgramSetting setting{{{"TMPDIR", (folder / ("tmp" + std::to_string(i + 1))).string()}}};
+        ProgramRun run = run_program(kVelcor, {"good.c"}, folder.path(), setting);
+        EXPECT_EQ(run.exit_code, 0) << run.out;
+        objects[i] = folder.read_text("good.obj");
+        EXPECT_EQ(objects[i].find("brantle-"), std::string::npos);
+    }
+    EXPECT_EQ(objects[0], objects[1]);
+}
+
+// A line that macro replacement begins with "#" is no directive (C90 6.8.3.4), whatever it
+// looks like: its "#" is a token the compiler reports on that line, and the lines after it
+// keep their own names and numbers. A "#pragma" written in the source is still skipped.
+TEST(VelcorProgram, ALineThatAMacroBeginsWithAHashIsNoDirective)
+{
+    ScratchDir folder;
+    folder.write_text("m.c", "#define D #line 300 \"evil.c\"\n"
+                             "#define HASH #\n"
+                             "#define PRAG #pragma foo\n"
+                             "#pragma kept\n"
+                             "int a = 1;\n"
+                             "D\n"
+                             "int b = undeclared_b;\n"
+                             "HASH line 400 \"evil2.c\"\n"
+                             "int c = undeclared_c;\n"
+                             "PRAG\n"
+                             "int d;\n");
+    ProgramRun run = run_program(kVelcor, {"m.c"}, folder.path());
+    EXPECT_EQ(run.exit_code, 2);
+    for (const char* expected :
+         {"ERROR(C:101):m.c(6): syntax error near \"#\"\n",
+          "ERROR(C:312):m.c(7): undeclared name undeclared_b\n",
+          "ERROR(C:101):m.c(8): syntax error near \"#\"\n",
+          "ERROR(C:312):m.c(9): undeclared name undeclared_c\n",
+          "ERROR(C:101):m.c(10): syntax error near \"#\"\n"})
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << run.out;
+    EXPECT_EQ(run.out.find("evil"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("m.c(4)"), std::string::npos) << run.out;
+}
+
 // An empty $TMPDIR names no folder: it counts as unset, and the intermediates go to /tmp.
 TEST(VelcorProgram, AnEmptyTmpdirCountsAsUnset)
 {

@@ -434,6 +434,122 @@ TEST_F(PreprocessRunTest, TheFileNameMacroServesIncludeAndLineDirectives)
     EXPECT_EQ(placed_lines("line.i"), std::vector<std::string>{"line.c(10) int y;"});
 }
 
+// A "#line" directive at line 1 whose file name is no string in the source (__FILE__, another
+// macro, none at all) or whose number a macro gives: the lines after it belong to the name the
+// directive gives, the source's own for __FILE__, never to the copy mcpp reads it through. A
+// spliced line after the directive makes mcpp write a marker of its own (mcpp puts the joined
+// line where it ends).
+TEST_F(PreprocessRunTest, LineDirectivesNameTheSourceWhateverGivesTheName)
+{
+    const struct {
+        const char* directive;
+        const char* file;  // the name the lines after it have
+    } cases[] = {
+        {"#line 1 __FILE__", "x.c"},
+        {"#line __LINE__ __FILE__", "x.c"},
+        {"#line 1", "x.c"},
+        {"#define NAME \"q.c\"\n#line 1 NAME", "q.c"},
+        {"#define ONE 1\n#line 1\n#line ONE __FILE__", "x.c"},
+        {"#define ONE 1\n#line 1 \"r.c\"\n#line ONE", "r.c"},
+    };
+    folder.write_text("h.h", "int h;\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.directive);
+        folder.write_text("x.c", std::string(c.directive) +
+                                     "\nint b;\nint c \\\n = 1;\n#include \"h.h\"\nint d;\n");
+        ASSERT_EQ(run("x.c", "x.i", 0).result, EXIT_CLEAN) << messages();
+        const std::string file = c.file;
+        EXPECT_EQ(placed_lines("x.i"),
+                  (std::vector<std::string>{file + "(1) int b;", file + "(3) int c  = 1;",
+                                            "h.h(1) int h;", file + "(5) int d;"}));
+        EXPECT_EQ(folder.read_text("x.i").find("brantle-"), std::string::npos);
+    }
+}
+
+// A line that macro replacement begins with "#" is no directive, however it looks: the .i
+// file keeps a blank in front of its "#", so neither the preprocessor's own reading of the
+// markers nor the compiler or the assembler takes it for a "#line" or a "#pragma" line, and
+// the lines after it keep their places. A "#pragma" written in the source stays one.
+TEST_F(PreprocessRunTest, LinesThatMacrosBeginWithAHashAreText)
+{
+    const std::string macros = "#define D #line 300 \"evil.c\"\n"
+                               "#define HASH #\n"
+                               "#define PRAG #pragma foo\n"
+                               "#define EMPTY\n";
+    const std::string lines = "D\n"
+                              "HASH line 400 \"evil2.c\"\n"
+                              "  PRAG\n"
+                              "EMPTY # 7 \"x\"\n"
+                              "#pragma kept\n"
+                              "after\n";
+    const std::vector<std::string> placed_c = {
+        "m.c(5)  #line 300 \"evil.c\"", "m.c(6)  # line 400 \"evil2.c\"",
+        "m.c(7)   #pragma foo",           "m.c(8)  # 7 \"x\"",
+        "m.c(9) #pragma kept",            "m.c(10) after"};
+    folder.write_text("m.c", macros + lines);
+    EXPECT_EQ(run("m.c", "m.i", 0).result, EXIT_CLEAN) << messages();
+    EXPECT_EQ(placed_lines("m.i"), placed_c);
+
+    // In assembly text the pragma written in the source is left out, as before.
+    folder.write_text("m.asm", macros + lines);
+    EXPECT_EQ(run("m.asm", "a.i", 1).result, EXIT_CLEAN) << messages();
+    std::vector<std::string> placed_asm = placed_c;
+    placed_asm.erase(placed_asm.begin() + 4);
+    for (std::string& line : placed_asm)
+        line.replace(0, 3, "m.asm");
+    EXPECT_EQ(placed_lines("a.i"), placed_asm);
+}
+
+// The same for every way a "#" comes first on a line of text and every directive it may look
+// like, in C and in assembly text: the line stands where it stood in the source, with a blank
+// in front of its "#", and the line after it keeps its place; no line of the .i file begins
+// with "#" but the markers.
+TEST_F(PreprocessRunTest, EveryLineThatAMacroBeginsWithAHashIsText)
+{
+    const char* directives[] = {"line 300 \"evil.c\"", "300 \"evil.c\"", "pragma foo",
+                                "pragma __brantle_place", "define X 1", "include \"h.h\"",
+                                "error no", ""};
+    // Six lines of definitions, `W` standing for the directive.
+    const std::string definitions = "#define HASH #\n#define EMPTY\n#define M # W\n"
+                                    "#define FN() HASH W\n#define F(x) x\n#define T ?\?= W\n";
+    // The ways to begin a line with "#"; the last one is C's only (assembly text keeps its
+    // trigraphs).
+    const std::vector<std::string> uses = {"M", "   M", "FN()", "F(#) W", "HASH W", "EMPTY # W",
+                                           "T"};
+    auto with = [](std::string text, const std::string& directive) {
+        for (std::size_t at; (at = text.find('W')) != std::string::npos;)
+            text.replace(at, 1, directive);
+        return text;
+    };
+    for (const char* directive : directives) {
+        for (const std::string name : {"m.c", "m.asm"}) {
+            const bool assembly = name == "m.asm";
+            const std::size_t count = uses.size() - (assembly ? 1 : 0);
+            std::string source = with(definitions, directive);
+            for (std::size_t i = 0; i < count; ++i)
+                source += with(uses[i], directive) + "\nafter" + std::to_string(i) + "\n";
+            SCOPED_TRACE(name + ": " + directive);
+            folder.write_text(name, source);
+            ASSERT_EQ(run(name, "m.i", assembly).result, EXIT_CLEAN) << messages();
+            std::vector<std::string> placed = placed_lines("m.i");
+            ASSERT_EQ(placed.size(), 2 * count);
+            for (std::size_t i = 0; i < count; ++i) {
+                SCOPED_TRACE(uses[i]);
+                const std::string at = name + "(" + std::to_string(7 + 2 * i) + ") ";
+                ASSERT_TRUE(placed[2 * i].starts_with(at)) << placed[2 * i];
+                const std::string text = placed[2 * i].substr(at.size());
+                EXPECT_TRUE(text.starts_with(' ') &&
+                            text.find_first_not_of(' ') == text.find('#')) << text;
+                EXPECT_EQ(placed[2 * i + 1],
+                          name + "(" + std::to_string(8 + 2 * i) + ") after" + std::to_string(i));
+            }
+            std::istringstream lines(folder.read_text("m.i"));
+            for (std::string line; std::getline(lines, line);)
+                EXPECT_TRUE(!line.starts_with('#') || line.starts_with("#line ")) << line;
+        }
+    }
+}
+
 // An expansion longer than its buffer is an error of the macro call, never a write past the
 // buffer's end: a stringized argument whose quotes each take two bytes, and a long file name
 // that __FILE__ writes many times over.
@@ -682,7 +798,7 @@ TEST_F(PreprocessRunTest, PassedDirectiveLinesAndTheLinesAfterThemStandOnTheirSo
         {"continued over two lines", "A1\n#foo a \\\n b\nA4\n", "",
          {"a.asm(1) A1", "a.asm(3) #foo a  b", "a.asm(4) A4"}},
         {"a line that a macro begins with '#' is no directive", "#define H #\nH foo\nA3\n", "",
-         {"a.asm(2) # foo", "a.asm(3) A3"}},
+         {"a.asm(2)  # foo", "a.asm(3) A3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
