@@ -31,6 +31,9 @@ the repository's sources), so a source's number gives it again."""
 
 from __future__ import annotations
 
+import fnmatch
+import functools
+import os
 import random
 import re
 from dataclasses import dataclass, field
@@ -677,12 +680,15 @@ def stray_source(rng: random.Random) -> MacroSource:
     return MacroSource("stray", text, source.headers)
 
 
-def corpus_files(pattern: str, folder: Path = REPOSITORY) -> list[Path]:
-    """The repository's files that match `pattern` under `folder`, the build trees left out,
-    in a fixed order."""
-    return sorted(path for path in folder.rglob(pattern)
-                  if not any(part.startswith("build") for part in
-                             path.relative_to(REPOSITORY).parts))
+@functools.lru_cache(maxsize=None)
+def corpus_files(pattern: str, folder: Path = REPOSITORY) -> tuple[Path, ...]:
+    """The repository's files that match `pattern` under `folder`, in a fixed order; the build
+    trees and hidden folders are not searched."""
+    found = []
+    for root, folders, files in os.walk(folder):
+        folders[:] = [name for name in folders if not name.startswith(("build", "."))]
+        found += [Path(root) / name for name in files if fnmatch.fnmatch(name, pattern)]
+    return tuple(sorted(found))
 
 
 def read_corpus(path: Path) -> str:
