@@ -100,10 +100,10 @@ PP_PROGRAMS ?= 1000
 
 fuzz-pp:
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target tool_host brantle
+	@cmake --build $(BUILD) -j $(JOBS) --target tool_host brantle grenlow quissel
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DXA_SANITIZE=ON \
 	    -DCMAKE_CXX_FLAGS=-O1 > /dev/null
-	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target tool_host brantle
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target tool_host brantle grenlow quissel
 	@python3 tools/difftest/preprocessor_campaign.py --build $(SANITIZE_BUILD) \
 	    --release-build $(BUILD) --sources $(PP_PROGRAMS) --first-seed $(FUZZ_SEED) \
 	    --jobs $(JOBS)

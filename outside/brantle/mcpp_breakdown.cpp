@@ -29,7 +29,8 @@ std::string signal_name(int signal)
 
 }  // namespace
 
-BreakdownMessage breakdown_message(int failure, int end_signal, rlim_t stack_limit)
+BreakdownMessage breakdown_message(int failure, int end_signal, rlim_t stack_limit,
+                                   unsigned cpu_seconds)
 {
     if (failure == mcpp_pipe::kStackExhausted) {
         std::string size = stack_limit == RLIM_INFINITY
@@ -43,6 +44,10 @@ BreakdownMessage breakdown_message(int failure, int end_signal, rlim_t stack_lim
         return {MSG_FATAL, false,
                 "Not enough memory: the preprocessor used up the " +
                     std::to_string(kMcppMemoryBudget >> 20) + " MiB it may use"};
+    if (failure == mcpp_pipe::kCpuTimeExhausted)
+        return {MSG_ERROR, false,
+                "The preprocessor did not end within the " + std::to_string(cpu_seconds) +
+                    (cpu_seconds == 1 ? " second" : " seconds") + " of CPU time it may use"};
     if (failure > mcpp_pipe::kWriteFailed)
         return {MSG_FATAL, true,
                 std::string("Can't write output file: ") +

@@ -16,8 +16,10 @@ struct BreakdownMessage {
 };
 
 // The message for a run that failed for `failure` (McppOutput::failure, 0 when it gave no
-// reason), whose program was ended by the signal `end_signal` (0: by none), and whose stack
-// could grow to `stack_limit` bytes (RLIM_INFINITY: no limit). A signal of a fault (a crash,
-// an abort) is a breakdown inside the preprocessor; any other came from outside, and its
-// message is fatal.
-BreakdownMessage breakdown_message(int failure, int end_signal, rlim_t stack_limit);
+// reason), whose program was ended by the signal `end_signal` (0: by none), whose stack could
+// grow to `stack_limit` bytes (RLIM_INFINITY: no limit) and which could take `cpu_seconds` of
+// CPU time. A signal of a fault (a crash, an abort) is a breakdown inside the preprocessor;
+// any other came from outside, and its message is fatal. A run that used up its CPU time is an
+// error of the source: mcpp does not end on it.
+BreakdownMessage breakdown_message(int failure, int end_signal, rlim_t stack_limit,
+                                   unsigned cpu_seconds);

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,13 +44,30 @@ std::filesystem::path mcpp_program()
     return (error ? std::filesystem::path(info.dli_fname) : module).parent_path() / kProgramName;
 }
 
+// The seconds of CPU time a run may take: those asked for, or fewer when this process's own
+// limit, which the program inherits, is lower ("ulimit -t" sets both of its limits). The
+// system kills a process at the hard limit without a word, so the run's own limit comes a
+// second before that. At least one second.
+unsigned cpu_seconds_allowed(unsigned wanted)
+{
+    rlim_t allowed = wanted;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_CPU, &limit) == 0) {
+        allowed = std::min(allowed, limit.rlim_cur);
+        if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max <= allowed)
+            allowed = limit.rlim_max - 1;
+    }
+    return static_cast<unsigned>(std::max<rlim_t>(allowed, 1));
+}
+
 // The program's command line: each run's words counted in front of them (mcpp_child.cpp).
 std::vector<std::string> command_words(const std::filesystem::path& program,
                                        const std::vector<std::vector<std::string>>& runs,
-                                       std::size_t memory_budget)
+                                       std::size_t memory_budget, unsigned cpu_seconds)
 {
     std::vector<std::string> words = {program.string(), std::to_string(getpid()),
-                                      std::to_string(memory_budget)};
+                                      std::to_string(memory_budget),
+                                      std::to_string(cpu_seconds)};
     for (const std::vector<std::string>& arguments : runs) {
         words.push_back(std::to_string(arguments.size() + 1));
         words.push_back("mcpp");
@@ -114,7 +132,8 @@ int spawn(const std::vector<std::string>& words, const std::vector<int>& writing
 
 }  // namespace
 
-McppRuns::McppRuns(const std::vector<std::vector<std::string>>& runs, std::size_t memory_budget)
+McppRuns::McppRuns(const std::vector<std::vector<std::string>>& runs, McppBounds bounds)
+    : cpu_seconds_(cpu_seconds_allowed(bounds.cpu_seconds))
 {
     const std::filesystem::path program = mcpp_program();
     std::vector<int> writing;
@@ -125,7 +144,8 @@ McppRuns::McppRuns(const std::vector<std::vector<std::string>>& runs, std::size_
         failure = errno;
     pid_t pid = -1;
     if (failure == 0)
-        failure = spawn(command_words(program, runs, memory_budget), writing, pid);
+        failure = spawn(command_words(program, runs, bounds.memory_budget, cpu_seconds_),
+                        writing, pid);
     for (int fd : writing)
         close(fd);
     if (failure != 0) {
@@ -163,6 +183,7 @@ McppOutput McppRuns::finish(std::size_t run, const std::function<void(std::strin
 {
     McppOutput output;
     output.start_failure = start_failure_;
+    output.cpu_seconds = cpu_seconds_;
     int pipe = run < pipes_.size() ? pipes_[run] : -1;
     output.completed = pipe >= 0 && read_block(pipe, take_text, output) &&
                        read_block(pipe, output.diagnostics, output) && ended_cleanly(run);
@@ -254,7 +275,7 @@ int McppRuns::wait_for_end()
     return status;
 }
 
-McppOutput run_mcpp(const std::vector<std::string>& arguments, std::size_t memory_budget)
+McppOutput run_mcpp(const std::vector<std::string>& arguments, McppBounds bounds)
 {
-    return McppRuns({arguments}, memory_budget).finish(0);
+    return McppRuns({arguments}, bounds).finish(0);
 }

@@ -25,6 +25,8 @@ struct McppOutput {
     // When the program's own run (the first) did not complete without a reason: the signal
     // that ended the program, or 0 when none did.
     int end_signal = 0;
+    // The seconds of CPU time the run could take (McppBounds).
+    unsigned cpu_seconds = 0;
 };
 
 // The address space mcpp may take beyond what the process held when it started. mcpp takes
@@ -32,18 +34,31 @@ struct McppOutput {
 // grows with the square of the depth; a real source needs a small part of this.
 inline constexpr std::size_t kMcppMemoryBudget = std::size_t{512} << 20;
 
+// The CPU time a run of mcpp may take. mcpp preprocesses a source of thousands of lines in a
+// few milliseconds, and the heaviest sources of macro replacement in our tests, hundreds of
+// calls deep, in well under a second; a run that goes on for this long is not going to end.
+inline constexpr unsigned kMcppCpuSeconds = 20;
+
+// What each run of mcpp may take: the address space beyond what its process held when it
+// started, and seconds of CPU time, of which it gets the lower of these and the caller's own
+// limit (ulimit -t).
+struct McppBounds {
+    std::size_t memory_budget = kMcppMemoryBudget;
+    unsigned cpu_seconds = kMcppCpuSeconds;
+};
+
 // Runs of mcpp, each with its own arguments (without the program name), started when the object
 // is made and going on at once: at most mcpp_pipe::kMaxRuns, each finished when its caller wants
 // it. mcpp keeps its state in globals of its own and has fixed buffers that some inputs overrun,
 // so it runs in a process of its own (the program brantle_mcpp beside this library, started once
-// for all the runs, each in a process of its own), which may grow by `memory_budget` bytes:
-// each run starts from a fresh state, and a crash on hostile input or running out of the budget
-// ends that run only, leaving its `completed` false (and the limit it met in `failure`). Runs that are not finished are ended when
-// the object goes, memory running out in this process while it reads (std::bad_alloc) included.
+// for all the runs, each in a process of its own), within `bounds`: each run starts from a fresh
+// state, and a crash on hostile input, running out of the memory budget or of the CPU time
+// ends that run only, leaving its `completed` false (and the limit it met in `failure`). Runs
+// that are not finished are ended when the object goes, memory running out in this process
+// while it reads (std::bad_alloc) included.
 class McppRuns {
 public:
-    explicit McppRuns(const std::vector<std::vector<std::string>>& runs,
-                      std::size_t memory_budget = kMcppMemoryBudget);
+    explicit McppRuns(const std::vector<std::vector<std::string>>& runs, McppBounds bounds = {});
     ~McppRuns();
     McppRuns(const McppRuns&) = delete;
     McppRuns& operator=(const McppRuns&) = delete;
@@ -72,10 +87,10 @@ private:
     int wait_for_end();
 
     pid_t pid_ = -1;
+    unsigned cpu_seconds_ = 0;  // what each run could take
     std::vector<int> pipes_;  // the reading end of each run's pipe from the child, or -1
     std::string start_failure_;
 };
 
 // Runs mcpp once and waits for its end.
-McppOutput run_mcpp(const std::vector<std::string>& arguments,
-                    std::size_t memory_budget = kMcppMemoryBudget);
+McppOutput run_mcpp(const std::vector<std::string>& arguments, McppBounds bounds = {});

@@ -1,6 +1,7 @@
 // brantle_mcpp: the program that runs the mcpp library for the preprocessor. The preprocessor
 // starts it once a source, as
-//     brantle_mcpp <host pid> <memory budget> <count> mcpp <arguments> [<count> mcpp <arguments>]
+//     brantle_mcpp <host pid> <memory budget> <CPU seconds> <count> mcpp <arguments>
+//                  [<count> mcpp <arguments>]
 // each <count> the number of words of the run that follows it (the word "mcpp" included), with
 // the writing end of one pipe a run, from descriptor 3 on (mcpp_pipe.h). Each run sends back two
 // blocks on its pipe: mcpp's output, then its diagnostics; or, when it met a limit, the reason
@@ -58,6 +59,7 @@ struct Run {
 struct Request {
     pid_t host = 0;
     std::size_t memory_budget = 0;
+    unsigned cpu_seconds = 0;
     Run runs[kMaxRuns];
     int run_count = 0;
 };
@@ -65,11 +67,12 @@ struct Request {
 // The command line as the preprocessor writes it; false when it is not.
 bool read_request(int argc, char** argv, Request& request)
 {
-    if (argc < 5)
+    if (argc < 6)
         return false;
     request.host = static_cast<pid_t>(std::strtol(argv[1], nullptr, 10));
     request.memory_budget = static_cast<std::size_t>(std::strtoull(argv[2], nullptr, 10));
-    int at = 3;
+    request.cpu_seconds = static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10));
+    int at = 4;
     while (at < argc) {
         long count = std::strtol(argv[at], nullptr, 10);
         if (request.run_count == kMaxRuns || count < 1 || count > argc - at - 1)
@@ -77,7 +80,7 @@ bool read_request(int argc, char** argv, Request& request)
         request.runs[request.run_count++] = {static_cast<int>(count), argv + at + 1};
         at += 1 + static_cast<int>(count);
     }
-    return request.run_count > 0;
+    return request.run_count > 0 && request.cpu_seconds > 0;
 }
 
 // A block on the pipe: its length as eight bytes, then its bytes. The block of a file is all
@@ -213,6 +216,7 @@ int main(int argc, char** argv)
     ::mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     lift_file_size_limit();
     limit_memory(request.memory_budget);
+    limit_cpu_time(request.cpu_seconds);
     watch_for_exhaustion();
     ::unsetenv("INCLUDE");
     ::unsetenv("CPLUS_INCLUDE");

@@ -128,6 +128,13 @@ bool memory_used_up()
     _exit(1);
 }
 
+// The CPU time limit was reached (SIGXCPU, sent again each second until the hard limit).
+extern "C" void on_cpu_time_out(int)
+{
+    if (g_bounds.pipe >= 0)
+        end_run(mcpp_pipe::kCpuTimeExhausted);
+}
+
 extern "C" void on_fault(int signal_number, siginfo_t* info, void*)
 {
     if (g_bounds.pipe >= 0) {
@@ -158,6 +165,25 @@ void limit_memory([[maybe_unused]] std::size_t budget)
             g_bounds.memory_cap = wanted;
     }
 #endif
+}
+
+void limit_cpu_time(unsigned seconds)
+{
+    // The seconds past the soft limit after which the system kills a process that has not
+    // ended by then.
+    constexpr rlim_t kGraceSeconds = 3;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_CPU, &limit) != 0)
+        return;
+    limit.rlim_cur = seconds;
+    if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > limit.rlim_cur + kGraceSeconds)
+        limit.rlim_max = limit.rlim_cur + kGraceSeconds;
+    struct sigaction action {};
+    action.sa_handler = on_cpu_time_out;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_ONSTACK;
+    ::sigaction(SIGXCPU, &action, nullptr);
+    ::setrlimit(RLIMIT_CPU, &limit);
 }
 
 void lift_file_size_limit()

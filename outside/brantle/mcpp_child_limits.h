@@ -1,7 +1,7 @@
 // The limits of the program that runs mcpp (brantle_mcpp), and how a run tells which one it met:
-// its memory is capped, its stack is the host's, and a limit on the size of files holds for its
-// files in memory as far as the hard limit goes. A run that meets one sends the reason on its
-// pipe (mcpp_pipe.h). This code uses the C library alone, as the program does.
+// its memory and its CPU time are capped, its stack is the host's, and a limit on the size of
+// files holds for its files in memory as far as the hard limit goes. A run that meets one sends
+// the reason on its pipe (mcpp_pipe.h). This code uses the C library alone, as the program does.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,13 @@
 // same cap. Not in an AddressSanitizer build: its allocator cannot report a failed allocation
 // under such a cap without locking itself up.
 void limit_memory(std::size_t budget);
+
+// Caps the CPU time of the process at `seconds`, as the host computed it (mcpp_call.h), so that
+// an input on which mcpp never ends stops it; each forked run has the same cap, counted from
+// its fork. A run that reaches it while mcpp is at work sends that reason, with the file and line
+// mcpp was reading, on its pipe and ends with 1. One that reaches it after mcpp's work, while
+// sending that work, goes on: the system kills it a few seconds later, at the hard limit.
+void limit_cpu_time(unsigned seconds);
 
 // The files in memory are no files of the user's: a limit on the size of what the host writes
 // ("ulimit -f") does not hold for them, as far as the hard limit allows. A write past what

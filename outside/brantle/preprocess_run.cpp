@@ -66,7 +66,8 @@ void report_breakdown(PreprocessRun& run, const McppOutput& mcpp, const std::str
     rlimit stack{};
     if (::getrlimit(RLIMIT_STACK, &stack) != 0)
         stack.rlim_cur = RLIM_INFINITY;
-    BreakdownMessage message = breakdown_message(mcpp.failure, mcpp.end_signal, stack.rlim_cur);
+    BreakdownMessage message =
+        breakdown_message(mcpp.failure, mcpp.end_signal, stack.rlim_cur, mcpp.cpu_seconds);
     if (message.kind == MSG_INTERNAL) {
         report(run, MSG_INTERNAL, "", 0, message.text);
         return;

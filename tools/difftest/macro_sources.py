@@ -12,17 +12,28 @@
 - include: a chain of headers, guarded, included by name, by a macro and by a stringized paste;
 - standard: the examples of C's own text (standard_examples.py), alone, with more uses of their
   macros, or mutated;
-- stray: a source of another family with stray bytes, trigraphs, splices or lone quotes in it.
+- stray: a source of another family with stray bytes, trigraphs, splices or lone quotes in it;
+- corpus: a C test program of the repository changed at the preprocessor's edges
+  (preprocessor_mutations.py: splices, comments at the end of the line buffer, open literals,
+  stringized backslashes and quotes, empty arguments to chains of ##);
+- assembly: assembly text made of the same macros (mnemonics, immediates, comments with
+  apostrophes and quotes), now and then changed at the preprocessor's edges;
+- asm-corpus: an assembly source of the repository changed at the preprocessor's edges.
 
 A source of the first families is valid C90 but for empty arguments (C90 leaves them undefined;
 both preprocessors take them as later C does), so a difference from another preprocessor there
 is a fault of one of them; the stray bytes and the mutated examples make invalid text on
-purpose. Half the sources hold a probe, `(-x)` called with `-p`, whose tokens show any loss of
-the boundaries between an argument and its replacement list. Everything depends only on the
-random generator, so a source's number gives it again."""
+purpose, as do the changed sources of the repository. Half the sources of the generated C
+families hold a probe, `(-x)` called with `-p`, whose tokens show any loss of the boundaries
+between an argument and its replacement list. Assembly text has no reference to compare with:
+only how its preprocessing ends counts. Everything depends only on the random generator (and
+the repository's sources), so a source's number gives it again."""
 
 from __future__ import annotations
 
+import fnmatch
+import functools
+import os
 import random
 import re
 from dataclasses import dataclass, field
@@ -31,10 +42,19 @@ from pathlib import Path
 import if_expressions
 from c_tokens import preprocessing_tokens
 from mutations import mutate
+from preprocessor_mutations import mutate_at_edges
 from standard_examples import EXAMPLES
 
-FAMILIES = ("rescan", "paste", "long-line", "conditional", "include", "standard", "stray")
+FAMILIES = ("rescan", "paste", "long-line", "conditional", "include", "standard", "stray",
+            "corpus", "assembly", "asm-corpus")
+# The families of assembly text, preprocessed as grenlow does.
+ASSEMBLY_FAMILIES = ("assembly", "asm-corpus")
 SOURCE_NAME = "input.c"
+ASSEMBLY_SOURCE_NAME = "input.asm"
+REPOSITORY = Path(__file__).resolve().parents[2]
+# The repository's sources that the corpus families change: the C test programs (with the
+# header they include) and every assembly source outside the build trees.
+C_CORPUS = REPOSITORY / "tests" / "c" / "programs"
 
 PARAMETERS = ("a", "b", "c", "d")
 IDENTIFIERS = ("v", "w", "k", "n", "i", "int", "L", "o", "f")
@@ -59,13 +79,23 @@ class MacroSource:
     family: str
     text: str
     headers: dict[str, str] = field(default_factory=dict)
+    # A folder searched for headers besides the source's own (the corpus's), or None.
+    include: Path | None = None
+
+    @property
+    def assembly(self) -> bool:
+        return self.family in ASSEMBLY_FAMILIES
+
+    @property
+    def name(self) -> str:
+        return ASSEMBLY_SOURCE_NAME if self.assembly else SOURCE_NAME
 
     def write(self, folder: Path) -> Path:
         """Writes the source and its headers into `folder`; the source's path. The text is
         written byte for byte (latin-1), stray bytes and all."""
         for name, text in self.headers.items():
             (folder / name).write_bytes(text.encode("latin-1"))
-        source = folder / SOURCE_NAME
+        source = folder / self.name
         source.write_bytes(self.text.encode("latin-1"))
         return source
 
@@ -641,7 +671,7 @@ def with_example_uses(text: str, rng: random.Random) -> str:
 
 def stray_source(rng: random.Random) -> MacroSource:
     """A source of another family with one to four stray pieces put in at random places."""
-    family = rng.choice([f for f in FAMILIES if f != "stray"])
+    family = rng.choice(["rescan", "paste", "long-line", "conditional", "include", "standard"])
     source = BUILDERS[family](rng)
     text = source.text
     for _ in range(rng.randint(1, 4)):
@@ -650,9 +680,80 @@ def stray_source(rng: random.Random) -> MacroSource:
     return MacroSource("stray", text, source.headers)
 
 
+@functools.lru_cache(maxsize=None)
+def corpus_files(pattern: str, folder: Path = REPOSITORY) -> tuple[Path, ...]:
+    """The repository's files that match `pattern` under `folder`, in a fixed order; the build
+    trees and hidden folders are not searched."""
+    found = []
+    for root, folders, files in os.walk(folder):
+        folders[:] = [name for name in folders if not name.startswith(("build", "."))]
+        found += [Path(root) / name for name in files if fnmatch.fnmatch(name, pattern)]
+    return tuple(sorted(found))
+
+
+def read_corpus(path: Path) -> str:
+    return path.read_bytes().decode("latin-1")
+
+
+def corpus_source(rng: random.Random) -> MacroSource:
+    """A C test program changed at the preprocessor's edges; its header is found in its own
+    folder."""
+    path = rng.choice(corpus_files("*.c", C_CORPUS))
+    return MacroSource("corpus", mutate_at_edges(read_corpus(path), rng, False),
+                       include=path.parent)
+
+
+# Lines of assembly text around the uses of macros: what sources of the XA hold, comments with
+# apostrophes and quotes (which the preprocessor cannot tell from text) among them.
+ASSEMBLY_LINES = ("        MOV R0,#1\n", "LOOP:   DJNZ R1,LOOP\n", "        NOP\n",
+                  "; it's the caller's \"job\"\n", "        DB 'it''s', 0\n",
+                  "        DB \"a \\\"b\\\" c\", 0\n", "$TITLE(macros)\n",
+                  "        ADD R0,#(3+4)*2 ; don't\n", "        DW 0FFFFh\n")
+ASSEMBLY_MACROS = ("#define LD(r,v) MOV r,#v\n", "#define IMM(v) #v\n",
+                   "#define STR(x) #x\n", "#define CAT(a,b) a ## b\n")
+
+
+def assembly_line(tokens: list[str], rng: random.Random) -> str:
+    """A line that uses macros: their tokens after a mnemonic or in an immediate, now and then
+    with a comment after them."""
+    text = spaced(tokens, rng, splices=False)
+    line = rng.choice([f"        DB {text}", f"        MOV R0,#{text}", f"LBL{rng.randrange(99)}: DW {text}",
+                       f"        LD(R1, ({text}))"])
+    comment = rng.choice(["", "", " ; ok", " ; it's here", " ; a \"quote\""])
+    return line.replace(";", ",") + comment + "\n"
+
+
+def assembly_source(rng: random.Random) -> MacroSource:
+    """Assembly text of generated macros and their uses among lines of the XA's assembly,
+    changed at the preprocessor's edges in a third of the sources."""
+    program, lines = macro_program(rng, rng.choice([RESCAN_WEIGHTS, PASTE_WEIGHTS]))
+    text = list(ASSEMBLY_MACROS)
+    for line in lines:
+        if line.startswith("#"):
+            text.append(line)
+        else:
+            text.append(assembly_line(preprocessing_tokens(line), rng))
+        if rng.randrange(4) == 0:
+            text.append(rng.choice(ASSEMBLY_LINES))
+    text.append("        END\n")
+    source = "".join(text)
+    if rng.randrange(3) == 0:
+        source = mutate_at_edges(source, rng, True)
+    return MacroSource("assembly", source)
+
+
+def asm_corpus_source(rng: random.Random) -> MacroSource:
+    """An assembly source of the repository changed at the preprocessor's edges; the files it
+    includes are found in its own folder."""
+    path = rng.choice(corpus_files("*.asm"))
+    return MacroSource("asm-corpus", mutate_at_edges(read_corpus(path), rng, True),
+                       include=path.parent)
+
+
 BUILDERS = {"rescan": rescan_source, "paste": paste_source, "long-line": long_line_source,
             "conditional": conditional_source, "include": include_source,
-            "standard": standard_source, "stray": stray_source}
+            "standard": standard_source, "stray": stray_source, "corpus": corpus_source,
+            "assembly": assembly_source, "asm-corpus": asm_corpus_source}
 
 
 def macro_source(number: int, families: tuple[str, ...] = FAMILIES) -> MacroSource:

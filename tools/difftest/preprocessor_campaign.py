@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The preprocessor's campaign: generated macro sources (macro_sources.py: rescans, `#` and
 `##`, long lines, deep `#if` arithmetic, include chains, the examples of C's own text, stray
-bytes) through velcor's preprocessing in the sanitizer build, each compared token by token
-with `gcc -std=c90 -pedantic -E` where both take it (preprocessor_verdicts.py), velcor in its
-strict ANSI C (/Gnocext), the same language. velcor's step
-runs alone under the build's tools/tool_host, with the record velcor makes, so that the .i file
-the compiler would read is kept.
+bytes, the C test programs changed at the preprocessor's edges) through velcor's preprocessing
+in the sanitizer build, each compared token by token with `gcc -std=c90 -pedantic -E` where
+both take it (preprocessor_verdicts.py), velcor in its strict ANSI C (/Gnocext), the same
+language. velcor's step runs alone under the build's tools/tool_host, with the record velcor
+makes, so that the .i file the compiler would read is kept. Assembly text (generated, and the
+repository's assembly sources changed at the preprocessor's edges) goes through grenlow of
+the sanitizer build, which has no reference: only how it ends counts.
 
 Every process of a step may take the CPU time given (--cpu-limit); one that uses it up is
 counted as no end, however long the machine kept it waiting. A progress line shows the counts
@@ -28,7 +30,7 @@ from pathlib import Path
 
 import preprocessor_verdicts as judging
 import verdicts
-from macro_sources import FAMILIES, SOURCE_NAME, macro_source
+from macro_sources import ASSEMBLY_SOURCE_NAME, FAMILIES, SOURCE_NAME, macro_source
 from parallel import campaign_folder, run_all
 from report import Tally
 from steps import CommandLog, StepResult, decode, run_step
@@ -36,6 +38,10 @@ from steps import CommandLog, StepResult, decode, run_step
 REPOSITORY = Path(__file__).resolve().parents[2]
 PREPROCESSED_NAME = "input.i"
 GCC_COMMAND = ("gcc", "-std=c90", "-pedantic", "-E")
+# The macros velcor predefines with its default switches: the test programs of the corpus
+# choose their XA branch by them.
+VELCOR_PREDEFINED = ("-D__VELCOR__=301", "-D__KORVANTIS__=301", "-D__XA__=1", "-D__XAG3__=1",
+                     "-D__CODELARGE__=1", "-D__DATAMEDIUM__=1")
 # velcor's strict ANSI C, the language gcc is asked for: where the dialect takes "//" comments,
 # strict ANSI C reads "//" as C90's "/" and "/" or refuses it, as gcc does.
 VELCOR_SWITCHES = ("/Gnocext",)
@@ -47,7 +53,7 @@ WALL_TIME_FACTOR = 6
 @dataclass(frozen=True)
 class Tools:
     tool_host: Path
-    tool_folder: Path  # the build's bin/, where tool_host finds brantle.so
+    tool_folder: Path  # the build's bin/, where tool_host finds brantle.so, and grenlow
     cpu_limit: float
     # A build without the sanitizers, for a source the sanitizer build did not end.
     release: "Tools | None" = None
@@ -58,10 +64,15 @@ class Tools:
         return cls(build / "tools" / "tool_host", build / "bin", cpu_limit, release)
 
     def missing(self) -> list[str]:
-        needed = [self.tool_host, self.tool_folder / "brantle.so"]
+        needed = [self.tool_host, self.tool_folder / "brantle.so", self.grenlow]
         missing = [str(path) for path in needed if not path.exists()]
         return missing + (self.release.missing() if self.release else []) + \
             ([] if shutil.which(GCC_COMMAND[0]) else [GCC_COMMAND[0]])
+
+
+    @property
+    def grenlow(self) -> Path:
+        return self.tool_folder / "grenlow"
 
 
 def velcor_command(tools: Tools, include: str) -> list[str]:
@@ -70,7 +81,11 @@ def velcor_command(tools: Tools, include: str) -> list[str]:
 
 
 def gcc_command(include: str) -> list[str]:
-    return [*GCC_COMMAND, f"-I{include}", SOURCE_NAME]
+    return [*GCC_COMMAND, *VELCOR_PREDEFINED, f"-I{include}", SOURCE_NAME]
+
+
+def grenlow_command(tools: Tools, include: str) -> list[str]:
+    return [str(tools.grenlow), "/Onoobj", f"/I{include}", ASSEMBLY_SOURCE_NAME]
 
 
 @dataclass
@@ -78,13 +93,16 @@ class Compared:
     """Both sides' steps on one source, with the .i file velcor's left."""
     ours: StepResult
     preprocessed: str | None
-    theirs: StepResult
+    theirs: StepResult | None  # None for assembly text, which has no reference
     log: CommandLog
     source: str  # the text of the source and its headers
     by_release: bool = False  # `ours` is the release build's step
 
     def verdict(self) -> verdicts.Verdict:
-        verdict = judging.judge(self.ours, self.preprocessed, self.theirs, self.source)
+        if self.theirs is None:
+            verdict = judging.judge_assembly(self.ours)
+        else:
+            verdict = judging.judge(self.ours, self.preprocessed, self.theirs, self.source)
         return judging.by_release_build(verdict) if self.by_release else verdict
 
 
@@ -93,15 +111,7 @@ def compare(folder: Path, tools: Tools, include: str = ".") -> Compared:
     headers besides the source's own."""
     log = CommandLog()
     wall_time = tools.cpu_limit * WALL_TIME_FACTOR
-    ours = velcor_step(tools, folder, include, log)
-    by_release = False
-    if tools.release and (ours.out_of_cpu or ours.timed_out):
-        # The sanitizers make each of mcpp's replacements slow: a source they keep from
-        # ending within the limit is judged by the build without them, unless that one does
-        # not end either.
-        again = velcor_step(tools.release, folder, include, log)
-        if not (again.out_of_cpu or again.timed_out):
-            ours, by_release = again, True
+    ours, by_release = step_ending(velcor_step, tools, folder, include, log)
     output = folder / PREPROCESSED_NAME
     # Read as gcc's output is, so that a stray byte is the same character on both sides.
     preprocessed = decode(output.read_bytes()) if output.exists() else None
@@ -110,6 +120,33 @@ def compare(folder: Path, tools: Tools, include: str = ".") -> Compared:
                       dict(os.environ, LC_ALL="C"), tools.cpu_limit)
     source = "".join(decode(path.read_bytes()) for path in sorted(folder.glob("*.[ch]")))
     return Compared(ours, preprocessed, theirs, log, source, by_release)
+
+
+def assemble(folder: Path, tools: Tools, include: str = ".") -> Compared:
+    """Runs grenlow on the assembly text in `folder`; `include` as for compare()."""
+    log = CommandLog()
+    ours, by_release = step_ending(grenlow_step, tools, folder, include, log)
+    source = "".join(decode(path.read_bytes()) for path in sorted(folder.glob("*.asm")))
+    return Compared(ours, None, None, log, source, by_release)
+
+
+def step_ending(step, tools: Tools, folder: Path, include: str,
+                log: CommandLog) -> tuple[StepResult, bool]:
+    """Runs `step` with the sanitizer build's tools; the sanitizers make each of mcpp's
+    replacements slow, so a source they keep from ending within the CPU time (the campaign's
+    or the preprocessor's own) is run by the build without them, whose step counts unless it
+    does not end either. The step that counts, and whether it is the release build's."""
+    ours = step(tools, folder, include, log)
+    if tools.release and judging.met_time_limit(ours):
+        again = step(tools.release, folder, include, log)
+        if not judging.met_time_limit(again):
+            return again, True
+    return ours, False
+
+
+def grenlow_step(tools: Tools, folder: Path, include: str, log: CommandLog) -> StepResult:
+    return run_step(grenlow_command(tools, include), folder, tools.cpu_limit * WALL_TIME_FACTOR,
+                    log, dict(os.environ), tools.cpu_limit)
 
 
 def velcor_step(tools: Tools, folder: Path, include: str, log: CommandLog) -> StepResult:
@@ -131,7 +168,7 @@ class Judged:
     number: int
     family: str
     verdict: verdicts.Verdict
-    cpu_seconds: tuple[float, float]  # velcor's step's, gcc's
+    cpu_seconds: tuple[float, float]  # our step's (velcor's or grenlow's), gcc's
 
 
 def run_source(number: int, settings: Settings) -> Judged:
@@ -141,19 +178,24 @@ def run_source(number: int, settings: Settings) -> Judged:
     folder = settings.folder / "sources" / str(number)
     folder.mkdir(parents=True, exist_ok=True)
     source.write(folder)
-    compared = compare(folder, settings.tools)
+    include = str(source.include) if source.include else "."
+    compared = assemble(folder, settings.tools, include) if source.assembly \
+        else compare(folder, settings.tools, include)
     verdict = compared.verdict()
     if verdict.kind == judging.SAME and not settings.keep_all:
         shutil.rmtree(folder, ignore_errors=True)
     else:
         keep_finding(folder, source.family, compared, verdict)
-    return Judged(number, source.family, verdict,
-                  (compared.ours.cpu_seconds or 0.0, compared.theirs.cpu_seconds or 0.0))
+    theirs = compared.theirs.cpu_seconds if compared.theirs else None
+    return Judged(number, source.family, verdict, (compared.ours.cpu_seconds or 0.0, theirs or 0.0))
 
 
 def keep_finding(folder: Path, family: str, compared: Compared, verdict: verdicts.Verdict):
     (folder / "commands.txt").write_text(f"# {family} source\n" + compared.log.text())
     (folder / "verdict.txt").write_text(f"{verdict.kind}\t{verdict.group}\n")
+    if compared.theirs is None:
+        (folder / "grenlow.txt").write_text(compared.ours.output)
+        return
     (folder / "velcor.txt").write_text(compared.ours.output)
     (folder / "gcc.txt").write_text(compared.theirs.stderr)
     (folder / "gcc.i").write_text(compared.theirs.stdout)
@@ -231,7 +273,7 @@ class Cost:
 
     def line(self, sources: int) -> str:
         each = (self.velcor + self.gcc) / max(1, sources)
-        return (f"CPU time: velcor's preprocessing {self.velcor:.0f} s, gcc {self.gcc:.0f} s "
+        return (f"CPU time: our preprocessing (velcor, grenlow) {self.velcor:.0f} s, gcc {self.gcc:.0f} s "
                 f"({each:.2f} s a source); {time.monotonic() - self.started:.0f} s on the clock")
 
 

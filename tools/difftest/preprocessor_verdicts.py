@@ -1,7 +1,8 @@
 """What became of one macro source: velcor's preprocessing (the sanitizer build's, run alone
 by tool_host) against `gcc -std=c90 -pedantic -E`, compared token by token where both accept
 the source. Spacing does not count, nor do line markers; every token does, the spelling of
-each string too.
+each string too. Assembly text has no reference: grenlow's run of it counts only by how it
+ended.
 
 The classes, in the order they are looked for: a sanitizer's report, no end within the CPU
 time, a crash, an INTERNAL message, then a refusal by one of the two alone (a class to look
@@ -26,16 +27,22 @@ NO_END = "no-end"
 REFUSED_BY_ONE = "refused-by-one-only"
 
 CLASSES = {
-    SAME: "the same tokens as gcc -E, or refused by both",
+    SAME: "the same tokens as gcc -E, or refused by both; assembly text (no reference): "
+          "preprocessed, or refused with a message (grouped by the first)",
     TOKEN_DIFFERENCE: "both took the source, the tokens differ (grouped by the first)",
     SANITIZER: "AddressSanitizer, LeakSanitizer or UBSan reported (grouped by summary)",
     INTERNAL: "an INTERNAL message",
     CRASH: "tool_host died of a signal, ended with another exit code or gave no result",
-    NO_END: "did not end within its CPU time",
+    NO_END: "did not end within its CPU time, or the preprocessor's own",
     REFUSED_BY_ONE: "refused by velcor or by gcc alone (grouped by the message)",
 }
 
 BOTH_REFUSED = "both refused"
+ASSEMBLY_TAKEN = "assembly text preprocessed"
+ASSEMBLY_REFUSED = "assembly text refused by the preprocessor: "
+# The preprocessor's own message for a run that used up its CPU time.
+PREPROCESSOR_TIME_LIMIT = re.compile(r"The preprocessor did not end within the \d+ seconds? of "
+                                     r"CPU time")
 BY_RELEASE_BUILD = "by the release build"
 # velcor's preprocessor warns when a replacement list ends in the name of a function-like
 # macro whose arguments come from the text after the call. Where such a name is the macro
@@ -74,6 +81,14 @@ LINE_MARKER = re.compile(r"^[ \t]*#[ \t]*(?:line[ \t]+)?\d+(?:[ \t].*)?$", re.MU
 
 # The names the generator makes (o3, f12, c2, g40, id1, h0, s17), one group however numbered.
 GENERATED_NAME = re.compile(r"\b(o|f|c|g|id|h|s)\d+\b")
+
+
+# The text of a macro call that a message quotes: a group names the call's macro only.
+QUOTED_CALL = re.compile(r'(in macro call) "(\w+).*"')
+# grenlow's: "ERROR(P:0):input.asm(3):text".
+DRIVER_MESSAGE = re.compile(r"^(?:WARNING|ERROR|FATAL|INTERNAL)\((\w*):-?\d+\):.*$", re.MULTILINE)
+# grenlow's exit codes: every step done, or a step failed.
+DRIVER_ENDS = (0, 2)
 
 
 def velcor_messages(stdout: str) -> list[str]:
@@ -187,23 +202,68 @@ def marked_group(group: str, messages: list[str], theirs: StepResult, source: st
     return group
 
 
-def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult,
-          source: str = "") -> verdicts.Verdict:
-    """The verdict on one source from tool_host's step, the .i file it left (None when there
-    is none) and gcc's step; `source` is the text of the source and its headers."""
+def met_time_limit(step: StepResult) -> bool:
+    """Whether the step did not end within its CPU time or the preprocessor stopped itself at
+    its own."""
+    return step.out_of_cpu or step.timed_out or bool(PREPROCESSOR_TIME_LIMIT.search(step.stdout))
+
+
+def unended_verdict(ours: StepResult) -> verdicts.Verdict | None:
+    """A sanitizer's report or no end within the CPU time, whatever else the step did."""
     summary = verdicts.sanitizer_summary(ours.output)
     if summary:
         return verdicts.Verdict(SANITIZER, summary)
     if ours.out_of_cpu or ours.timed_out:
         return verdicts.Verdict(NO_END, ours.describe_failure())
+    return None
+
+
+def message_verdict(ours: StepResult, messages: list[str]) -> verdicts.Verdict | None:
+    """An INTERNAL message, or the preprocessor's own stop at its CPU time; None when the
+    messages tell of neither."""
+    internal = [line for line in messages if line.startswith("INTERNAL(")]
+    if internal:
+        return verdicts.Verdict(INTERNAL, generic_names(verdicts.first_message(internal[0])))
+    limit = PREPROCESSOR_TIME_LIMIT.search(ours.stdout)
+    if limit:
+        return verdicts.Verdict(NO_END, limit.group(0))
+    return None
+
+
+def judge_assembly(ours: StepResult) -> verdicts.Verdict:
+    """The verdict on assembly text from grenlow's step: how it ended, and the preprocessor's
+    first error when it refused the source."""
+    unended = unended_verdict(ours)
+    if unended:
+        return unended
+    if ours.exit_code not in DRIVER_ENDS:
+        return verdicts.Verdict(CRASH, ours.describe_failure())
+    messages = [m.group(0) for m in DRIVER_MESSAGE.finditer(ours.stdout)]
+    found = message_verdict(ours, messages)
+    if found:
+        return found
+    refusals = [m for m in messages if m.startswith(("ERROR(P:", "FATAL(P:"))]
+    if not refusals:
+        return verdicts.Verdict(SAME, ASSEMBLY_TAKEN)
+    first = QUOTED_CALL.sub(r'\1 "\2(...)"', verdicts.first_message(refusals[0]))
+    return verdicts.Verdict(SAME, ASSEMBLY_REFUSED + generic_names(first))
+
+
+def judge(ours: StepResult, preprocessed: str | None, theirs: StepResult,
+          source: str = "") -> verdicts.Verdict:
+    """The verdict on one source from tool_host's step, the .i file it left (None when there
+    is none) and gcc's step; `source` is the text of the source and its headers."""
+    unended = unended_verdict(ours)
+    if unended:
+        return unended
     result = velcor_result(ours.stdout)
     if ours.exit_code != 0 or result is None:
         return verdicts.Verdict(CRASH, ours.describe_failure() if ours.exit_code
                                 else "tool_host gave no result")
     messages = velcor_messages(ours.stdout)
-    internal = [line for line in messages if line.startswith("INTERNAL(")]
-    if internal:
-        return verdicts.Verdict(INTERNAL, generic_names(verdicts.first_message(internal[0])))
+    found = message_verdict(ours, messages)
+    if found:
+        return found
     velcor_took = result in ACCEPTED_RESULTS and preprocessed is not None
     gcc_took = theirs.exit_code == 0 and not theirs.out_of_cpu
     if not velcor_took and not gcc_took:

@@ -30,6 +30,18 @@ std::string nested_calls(int depth)
     return text + "1" + std::string(static_cast<std::size_t>(depth), ')') + "\n";
 }
 
+// A source that mcpp reads for long in little memory: a tree of headers, each including the
+// next twice, `depth` deep, so that the last is read 2^depth times.
+std::string header_tree(ScratchDir& folder, int depth)
+{
+    for (int i = 0; i < depth; ++i) {
+        const std::string next = "#include \"h" + std::to_string(i + 1) + ".h\"\n";
+        folder.write_text("h" + std::to_string(i) + ".h", next + next);
+    }
+    folder.write_text("h" + std::to_string(depth) + ".h", "int x;\n");
+    return folder.write_text("tree.c", "#include \"h0.h\"\n");
+}
+
 // mcpp's text with each run of blanks written as one.
 std::string with_single_blanks(const std::string& text)
 {
@@ -204,8 +216,10 @@ TEST(McppCall, GrowingBeyondTheMemoryBudgetIsMcppsOwnFatalError)
 
 // What ran out in a run is told on its own pipe, whether it is the program's first run or the
 // one it forked: a write to its files in memory past a limit on the size of files (as "ulimit
-// -f" sets it, the hard limit too), and a stack that ran out (a long chain of macros under a
-// small stack). Each runs in a child of the test that sets the limit, beside a small run.
+// -f" sets it, the hard limit too), a stack that ran out (a long chain of macros under a
+// small stack), and CPU time used up (a tree of headers read a quarter of a million times, under
+// a limit whose hard limit is as low as its soft one, where the system would kill the run
+// without a word). Each runs in a child of the test that sets the limit, beside a small run.
 TEST(McppCall, EachRunTellsWhatRanOut)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(XA_SANITIZED_PRODUCT)
@@ -219,6 +233,7 @@ TEST(McppCall, EachRunTellsWhatRanOut)
     for (int i = 1; i < 5000; ++i)
         chain += "#define A" + std::to_string(i) + " A" + std::to_string(i - 1) + "\n";
     std::string chained = folder.write_text("chain.c", chain + "int v = A4999;\n");
+    std::string tree = header_tree(folder, 18);
     const std::vector<std::string> small = {"-N", "-I-", folder.write_text("small.c", "int a;\n")};
     const struct {
         const char* name;
@@ -231,6 +246,7 @@ TEST(McppCall, EachRunTellsWhatRanOut)
          mcpp_pipe::kWriteFailed + EFBIG},
         {"stack", RLIMIT_STACK, 256 << 10, {"-N", "-I-", "-3", chained},
          mcpp_pipe::kStackExhausted},
+        {"CPU time", RLIMIT_CPU, 2, {"-N", "-I-", tree}, mcpp_pipe::kCpuTimeExhausted},
     };
     for (const auto& c : kCases) {
         if (c.resource == RLIMIT_STACK && kFaultsTakenBySanitizers)
@@ -324,6 +340,7 @@ TEST(McppCall, EachEndOfTheChildHasItsMessage)
         MsgType kind;
         bool names_output;
         std::string text;
+        unsigned cpu_seconds = kMcppCpuSeconds;
     } kCases[] = {
         {mcpp_pipe::kStackExhausted, 0, 256 << 10, MSG_FATAL, false,
          "Not enough stack: the preprocessor used up the 256 KiB of stack it may use "
@@ -332,6 +349,10 @@ TEST(McppCall, EachEndOfTheChildHasItsMessage)
          "Not enough stack: the preprocessor used up all the stack it may use (ulimit -s)"},
         {mcpp_pipe::kMemoryExhausted, 0, RLIM_INFINITY, MSG_FATAL, false,
          "Not enough memory: the preprocessor used up the 512 MiB it may use"},
+        {mcpp_pipe::kCpuTimeExhausted, 0, RLIM_INFINITY, MSG_ERROR, false,
+         "The preprocessor did not end within the 20 seconds of CPU time it may use"},
+        {mcpp_pipe::kCpuTimeExhausted, 0, RLIM_INFINITY, MSG_ERROR, false,
+         "The preprocessor did not end within the 1 second of CPU time it may use", 1},
         {mcpp_pipe::kWriteFailed + EFBIG, 0, RLIM_INFINITY, MSG_FATAL, true,
          "Can't write output file: File too large"},
         {0, SIGKILL, RLIM_INFINITY, MSG_FATAL, false,
@@ -348,7 +369,8 @@ TEST(McppCall, EachEndOfTheChildHasItsMessage)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.text);
-        BreakdownMessage message = breakdown_message(c.failure, c.end_signal, c.stack);
+        BreakdownMessage message =
+            breakdown_message(c.failure, c.end_signal, c.stack, c.cpu_seconds);
         EXPECT_EQ(message.kind, c.kind);
         EXPECT_EQ(message.names_output, c.names_output);
         EXPECT_EQ(message.text, c.text);

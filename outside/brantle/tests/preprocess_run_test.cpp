@@ -391,11 +391,12 @@ TEST_F(PreprocessRunTest, ArgumentEdgesHoldWhateverElseTheSourceHolds)
     EXPECT_EQ(placed[1], "t.c(3) i = (- -a);");
 }
 
-// When the preprocessor's process cannot be had, or dies on its way, the source stops with a
-// message and no text is written to be compiled: here the pipes to the process cannot be made
-// (no descriptor is left), and the process is killed by its limit of processor time in the
-// middle of a long header, which the message names.
-TEST_F(PreprocessRunTest, APreprocessorProcessRefusedOrKilledStopsTheSource)
+// When the preprocessor's process cannot be had, or is stopped on its way, the source stops
+// with a message and no text is written to be compiled: here the pipes to the process cannot
+// be made (no descriptor is left), and the process uses up the CPU time it may take (the
+// caller's limit of one second, lower than its own) in the middle of a long header, which the
+// message names with the line mcpp was reading.
+TEST_F(PreprocessRunTest, APreprocessorProcessRefusedOrStoppedStopsTheSource)
 {
     folder.write_text("t.c", "#define NEG(x) (-x)\ni = NEG(-a);\n");
     auto one_descriptor_left = [] {
@@ -413,10 +414,12 @@ TEST_F(PreprocessRunTest, APreprocessorProcessRefusedOrKilledStopsTheSource)
         header += "#define D" + std::to_string(i) + " (-x)\n";
     folder.write_text("long.h", header);
     folder.write_text("t.c", "#include \"long.h\"\n#define NEG(x) (-x)\ni = NEG(-a);\n");
-    std::string killed = run_limited(RLIMIT_CPU, [] { return rlim_t{1}; }, "t.c", "t.i");
-    EXPECT_TRUE(killed.starts_with("3\n")) << killed;
-    EXPECT_NE(killed.find("(0):The preprocessor's process was ended by signal "),
-              std::string::npos) << killed;
+    std::string stopped = run_limited(RLIMIT_CPU, [] { return rlim_t{1}; }, "t.c", "t.i");
+    const std::string place = "2\n2(P:0):" + (folder / "long.h").string() + "(";
+    const std::string text = "):The preprocessor did not end within the 1 second of CPU time it "
+                             "may use\n";
+    EXPECT_TRUE(stopped.starts_with(place) && stopped.ends_with(text)) << stopped;
+    EXPECT_GT(std::atol(stopped.c_str() + std::min(place.size(), stopped.size())), 0) << stopped;
     EXPECT_FALSE(std::filesystem::exists(folder / "t.i"));
 }
 
@@ -582,6 +585,83 @@ TEST_F(PreprocessRunTest, OverlongExpansionsAreErrors)
     }
 }
 
+// A quotation, a comment or a paste at the edge of the text that holds it ends with the message
+// the source calls for, and nothing is read or written outside mcpp's buffers (the sanitizer
+// build reports any such access) nor does a run go on for ever:
+// - # of a lone backslash makes "\", no string literal: in assembly text the check of the result
+//   joined it to the next line inside the argument's small buffer;
+// - the same literal, or an apostrophe of assembly text, which runs to the end of its line,
+//   read again as an argument took in the mark that ends the argument, and the # that read
+//   up to the mark read on for ever;
+// - a ## b ## c of three empty arguments in assembly text, where no separator stands before
+//   the empty result, read the byte in front of the expansion's buffer;
+// - a line that fills the line buffer up to a comment whose blanks are kept wrote them with a
+//   count of -1; a line just shorter is still taken;
+// - an unterminated string of assembly text joined to a next line that does not fit the line
+//   buffer was copied past its end.
+// Each case gives the result and the messages as "kind(line):text".
+TEST_F(PreprocessRunTest, QuotationsCommentsAndPastesAtTheEdgesOfTheirTexts)
+{
+    // "int " and about 60,000 bytes of tokens, a comment over two lines (kept as 9 blanks),
+    // then `fill` bytes and a comment of four: with 5,517 bytes the comment's blanks reach the
+    // buffer's limit, and the ";" after them does not fit.
+    auto comment_at_limit = [](std::size_t fill) {
+        auto tokens = [](std::size_t size) {
+            std::string text;
+            while (text.size() < size)
+                text += "a+";
+            return text.substr(0, size);
+        };
+        return "int x;\nint " + tokens(60'000) + "/* c\n c */" + tokens(fill) + "/**/;\n";
+    };
+    const std::string stringize = "#define S(x) #x\n#define XS(x) S(x)\n";
+    const struct {
+        const char* name;
+        int source_kind;  // 0 C, 1 assembly text
+        std::string source;
+        int result;
+        std::string messages;
+    } kCases[] = {
+        {"stringized backslash, assembly", 1, stringize + " DB S(\\)\n END\n", EXIT_ERRORS,
+         "2(3):Unterminated string literal\n"},
+        {"stringized backslash, C", 0, stringize + "char *s = S(\\);\n", EXIT_ERRORS,
+         "2(3):Unterminated string literal\n"},
+        {"backslash stringized twice", 0, stringize + "void f(void) { puts(XS(XS(\\))); }\n",
+         EXIT_ERRORS,
+         "2(3):Unterminated string literal\n"
+         "1(3):Replacement text \"S(\"\\\")\" of macro \"XS\" involved subsequent text\n"},
+        {"trigraph of a backslash stringized twice", 0, stringize + "p = XS(XS(?\?/)));\n",
+         EXIT_ERRORS,
+         "2(3):Unterminated string literal\n"
+         "1(3):Replacement text \"S(\"\\\")\" of macro \"XS\" involved subsequent text\n"},
+        {"apostrophe stringized, assembly", 1, stringize + " DB S(')\n DB 1)\n END\n",
+         EXIT_CLEAN, ""},
+        {"pastes of empty arguments, assembly", 1,
+         "#define A(a,b,c) a ## b ## c\nA(,,)\n END\n", EXIT_CLEAN, ""},
+        {"pastes of empty arguments, C", 0, "#define A(a,b,c) a ## b ## c\nint A(,,) x;\n",
+         EXIT_CLEAN, ""},
+        {"comment at the line's limit", 0, comment_at_limit(5'517), EXIT_FATAL,
+         "3(3):Too long line spliced by comments\n"},
+        {"comment just within the line's limit", 0, comment_at_limit(5'516), EXIT_CLEAN, ""},
+        {"string joined past the line buffer, assembly", 1,
+         " DB \"" + std::string(40'000, 'x') + "\n DB " + std::string(40'000, 'y') + "\"\n",
+         EXIT_FATAL,
+         "2(1):Unterminated string literal, catenated to the next line\n"
+         "3(2):Too long logical line\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        const char* name = c.source_kind == 1 ? "edge.asm" : "edge.c";
+        folder.write_text(name, c.source);
+        EXPECT_EQ(run(name, "edge.i", c.source_kind).result, c.result);
+        std::string shown;
+        for (const CapturedMessage& m : host.messages)
+            shown += std::to_string(m.kind) + "(" + std::to_string(m.line) + "):" + m.text + "\n";
+        EXPECT_EQ(shown, c.messages);
+    }
+}
+
 // A ?: in "#if" is the value of the operand it chooses wherever it stands: on the right of a
 // binary operator too, where the condition once stayed behind on the stack and took the place
 // of the operator's left operand (3 != (1 ? 3 : 5) was 1 != 3). An unsigned arm makes the
@@ -738,11 +818,9 @@ TEST_F(PreprocessRunTest, DiagnosticsReachTheHostWithKindPlaceAndResult)
          "2(1):Division by zero\n2(3):Can't open include file \"none.inc\"\n"},
         {"#include \"self.asm\"\n", EXIT_FATAL, 1, 0,
          "3(1):More than 256 nesting of #include\n"},
-        // mcpp joins the rest of the source to the string; the end of input it then meets
-        // draws a warning of its own.
-        {"; a \"quote\nA\nB\n", EXIT_ERRORS, 1, 1,
-         "2(1):Unterminated string literal, catenated to the next line\n"
-         "1(3):End of input with no newline, supplemented newline\n"},
+        // mcpp joins the rest of the source to the string, up to the end of the input.
+        {"; a \"quote\nA\nB\n", EXIT_ERRORS, 1, 0,
+         "2(1):Unterminated string literal, catenated to the next line\n"},
         {"; see /* here\nNOP\n", EXIT_ERRORS, 1, 0,
          "2(2):End of input with unterminated comment, terminated the comment\n"},
     };

@@ -12,6 +12,7 @@ from pathlib import Path
 import if_expressions as ifx
 from if_expressions import Undefined, Value
 from macro_sources import FAMILIES, can_touch, macro_source, spaced
+from preprocessor_mutations import LINE_LIMIT, comment_at_limit, empty_pastes, stringized_quote
 
 MAX = ifx.SIGNED_MAX
 MIN = ifx.SIGNED_MIN
@@ -144,6 +145,36 @@ class Sources(unittest.TestCase):
                     messages = [line for line in done.stderr.splitlines()
                                 if ": warning: " in line or ": error: " in line]
                     self.assertEqual([m for m in messages if EMPTY_ARGUMENT_WARNING not in m], [])
+
+
+class EdgeMutations(unittest.TestCase):
+    def test_a_comment_starts_within_a_few_bytes_of_the_line_buffers_end(self):
+        """The comment after the filler stands where the logical line (comments of many lines
+        and splices joined) reaches the end of the line buffer, a few bytes either way."""
+        for number in range(40):
+            with self.subTest(number=number):
+                text = comment_at_limit("x;\n", random.Random(number), False)
+                logical = text[text.index("int "):].replace("\\\n", "")
+                last_comment = logical.rindex("/*", 0, logical.rindex(";"))
+                blanks_lost = logical.count("\n", 0, last_comment)
+                self.assertLessEqual(abs(last_comment - blanks_lost - LINE_LIMIT), 10)
+
+    def test_the_macros_a_change_uses_are_defined_before_it(self):
+        for change in (stringized_quote, empty_pastes):
+            for assembly in (False, True):
+                with self.subTest(change=change.__name__, assembly=assembly):
+                    text = change("a;\nb;\n", random.Random(3), assembly)
+                    defined = text[:text.index("a;")]
+                    self.assertIn("#define", defined)
+                    self.assertEqual(text.count("a;") + text.count("b;"), 2)
+
+    def test_sources_of_assembly_text_and_of_the_repository(self):
+        for family in ("assembly", "asm-corpus"):
+            self.assertEqual(macro_source(5, (family,)).name, "input.asm")
+        corpus = macro_source(5, ("corpus",))
+        self.assertEqual(corpus.name, "input.c")
+        self.assertTrue((corpus.include / "xa_test.h").is_file())
+        self.assertTrue(macro_source(5, ("asm-corpus",)).include.is_dir())
 
 
 if __name__ == "__main__":

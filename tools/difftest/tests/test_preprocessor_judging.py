@@ -119,6 +119,64 @@ class Verdicts(unittest.TestCase):
                          Verdict(judging.TOKEN_DIFFERENCE, "by the release build: x for y"))
 
 
+GRENLOW = ["/build/bin/grenlow", "/Onoobj", "/I.", "input.asm"]
+
+
+def grenlow(exit_code=0, stdout="input.asm...\n", stderr="", cpu=0.5):
+    return StepResult(GRENLOW, Path("/scratch"), exit_code, stdout, stderr, 120.0, cpu, 20.0)
+
+
+TIME_LIMIT = "The preprocessor did not end within the 20 seconds of CPU time it may use"
+
+
+class AssemblyVerdicts(unittest.TestCase):
+    """Assembly text has no reference: grenlow's step counts by how it ended, and a source the
+    preprocessor refused is grouped by its first error."""
+    CASES = [
+        ("preprocessed and assembled", grenlow(), Verdict(judging.SAME, judging.ASSEMBLY_TAKEN)),
+        ("the assembler's errors are not the preprocessor's",
+         grenlow(2, "ERROR(A:12):input.i(3):syntax error\n"),
+         Verdict(judging.SAME, judging.ASSEMBLY_TAKEN)),
+        ("refused by the preprocessor, grouped by its first error without place or names",
+         grenlow(2, "ERROR(P:0):input.asm(2):Unterminated string literal\n"
+                    "FATAL(P:0):input.asm(9):Too long logical line\n"),
+         Verdict(judging.SAME, judging.ASSEMBLY_REFUSED + "ERROR(P:0) Unterminated string literal")),
+        ("an INTERNAL message", grenlow(2, "INTERNAL(P:0):(0):Internal error in the preprocessor: "
+                                           "its process ended by signal 11 (Segmentation fault)\n"),
+         Verdict(judging.INTERNAL, "INTERNAL(P:0) Internal error in the preprocessor: its process "
+                                   "ended by signal 11 (Segmentation fault)")),
+        ("the preprocessor stopped at its own CPU time",
+         grenlow(2, f"ERROR(P:0):input.asm(4):{TIME_LIMIT}\n"),
+         Verdict(judging.NO_END, TIME_LIMIT.removesuffix(" it may use"))),
+        ("a sanitizer's report of the preprocessor's program",
+         grenlow(2, "INTERNAL(P:0):(0):Internal error in the preprocessor\n",
+                 "SUMMARY: AddressSanitizer: heap-buffer-overflow support.c:922 in cat_line\n"),
+         Verdict(judging.SANITIZER,
+                 "SUMMARY: AddressSanitizer: heap-buffer-overflow support.c:922 in cat_line")),
+        ("grenlow killed by a signal", grenlow(-6, ""), Verdict(judging.CRASH,
+                                                            "grenlow killed by signal 6")),
+        ("a wrong parameter is no end of a run", grenlow(1, ""),
+         Verdict(judging.CRASH, "grenlow ended with exit code 1")),
+        ("no end within the campaign's CPU time", grenlow(None, "", cpu=19.5),
+         Verdict(judging.NO_END, "grenlow did not end within 20 s of CPU time")),
+    ]
+
+    def test_each_class(self):
+        for name, ours, verdict in self.CASES:
+            with self.subTest(name):
+                self.assertEqual(judging.judge_assembly(ours), verdict)
+
+    def test_the_preprocessors_own_time_limit_is_no_end_in_c_too(self):
+        ours = host(stdout=f"2 P:0 input.c(3): {TIME_LIMIT}\nresult 2\n")
+        self.assertEqual(judging.judge(ours, None, gcc(GCC_NEG)),
+                         Verdict(judging.NO_END, TIME_LIMIT.removesuffix(" it may use")))
+        # Such a step, like one that used up the campaign's time, is run again by the
+        # release build.
+        self.assertTrue(judging.met_time_limit(ours))
+        self.assertTrue(judging.met_time_limit(host(None, "", cpu=19.5)))
+        self.assertFalse(judging.met_time_limit(host()))
+
+
 class Reading(unittest.TestCase):
     def test_host_messages_in_velcor_form(self):
         stdout = ("host: loaded\n1 P:0 input.c(2): a warning\n2 P:0 h1.h(14): an error\n"
