@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "diagnostics/diagnostics.h"
+#include "expr/expressions.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "expr/tree_node.h"
@@ -42,9 +43,14 @@ void tree_give_fold_messages(CompileRun& run, TreeNode& leaf)
     if (messages == 0)
         return;
     ReportsAt at(run, leaf.line);
-    for (unsigned char message : {fold_message::kZeroDivisor, fold_message::kWithoutValue})
-        if (messages & message)
-            fold_message_met(run, message);
+    bool refused = (messages & fold_message::kZeroDivisor) && fold_message_met(run, fold_message::kZeroDivisor);
+    if (messages & fold_message::kWithoutValue)
+        fold_message_met(run, fold_message::kWithoutValue);
+    if (refused) {
+        expr_free(run, leaf.expr);
+        leaf.expr = nullptr;
+        leaf.state = tree_state::kNothing;
+    }
 }
 
 FoldAsBuilt::FoldAsBuilt(CompileRun& run)

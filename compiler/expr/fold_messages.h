@@ -19,7 +19,9 @@ inline constexpr unsigned char kZeroDivisor = 2;    // 62
 // a fold is made as the tree is built. True where it is an error.
 bool fold_message_met(CompileRun& run, unsigned char message);
 
-// The messages `leaf` carries, reported (or carried on) where the walk takes its value.
+// The messages `leaf` carries, reported (or carried on) where the walk takes its value. A
+// division by zero where the value is needed while compiling leaves the leaf without one, as
+// the walk's fold refuses it.
 void tree_give_fold_messages(CompileRun& run, TreeNode& leaf);
 
 // While it lives, folds are made as the tree is built: the messages met are carried, and

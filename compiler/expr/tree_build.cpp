@@ -106,7 +106,8 @@ TreeNode* fold_leaves(CompileRun& run, int op, TreeNode* left, TreeNode* right)
     tree_type_leaf(run, *left);
     left->floating = floating;
     left->foldMessages = fold.carried();
-    left->line = current_source_line(run);
+    if (left->foldMessages)   // they name the operator's line, as the walk's fold would
+        left->line = current_source_line(run);
     return left;
 }
 

@@ -129,6 +129,8 @@ void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprN
             continue;
         char op = fold_operator(node->op, constant_left, outer->op);
         tree_give_fold_messages(run, *outer->right);
+        if (!outer->right->expr)
+            break;
         ExprNode* constant = nullptr;
         if (is_far_pointer_type(chain)) {
             if (!far_steps_sum_exactly(run, *gathered, *outer->right->expr, op))
