@@ -5,7 +5,8 @@
    of two kinds, for elements of 1, 2, 4 and 6 bytes and of a structure of three chars; the
    near operand is widened whichever side it stands on. The pointers are set while the program
    runs, each kind at its own element, so that nothing is folded; a second table takes the
-   addresses of named elements, which the compiler may fold. A row is named by the space (p
+   addresses of named elements, which the compiler may fold; the last row passes pointers to
+   functions and casts them. A row is named by the space (p
    the default one, d data, r ddata, x xdata, c code) and the element (c char, i int, l long,
    s three ints, t three chars). */
 #include "xa_test.h"
@@ -109,6 +110,28 @@ CODE_POINTERS(i_code, i16)
 CODE_POINTERS(l_code, i32)
 CODE_POINTERS(s_code, struct three)
 
+/* A near parameter minus an array whose address is far, two parameters, and pointers cast
+   to near and far. */
+static i32 near_minus_array(data i16 NEAR *q)
+{
+    return q - i_data;
+}
+
+static i32 near_minus_far(i16 NEAR *q, i16 FAR *r)
+{
+    return q - r;
+}
+
+static void passed_and_cast(void)
+{
+    print_str("pd");
+    count(near_minus_array(&i_data[3]));
+    count(near_minus_far((i16 NEAR *)&i_plain[2], (i16 FAR *)&i_plain[0]));
+    count(i_data - (data i16 NEAR *)&i_data[2]);
+    count((i16 FAR *)&l_plain[1] - (i16 NEAR *)&l_plain[0]);
+    put_char('\n');
+}
+
 int main(void)
 {
     AIM(c_plain);
@@ -156,5 +179,6 @@ int main(void)
     NAMED("xt", xdata, struct chars, t_xdata)
     NAMED("ci", code const, i16, i_code)
     NAMED("cs", code const, struct three, s_code)
+    passed_and_cast();
     return 0;
 }

@@ -76,8 +76,22 @@ static void others(void)
     BESIDE("(i,1)+1", ((i, 1) + 1));
 }
 
+/* Constants beside constants and commas above, as sources write them. */
+static void written(void)
+{
+    print_str("written");
+    count(-((3 < 1.5) * c));
+    count(+((1 < 2.5) + (char)2));
+    count((i, (1 < 2.5) + (char)2));
+    count((i, !1.5 + 'a'));
+    count(+((char)1 + (int)(0, 2)));
+    count(+((int)(1, 2) * c));
+    put_char('\n');
+}
+
 int main(void)
 {
+    written();
     relations();
     casts();
     others();
