@@ -18,6 +18,7 @@
 #include "expr/expressions.h"
 #include "expr/fold_messages.h"
 #include "expr/made_types.h"
+#include "expr/object_types.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_types.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int kUndeclaredName = 312;
 constexpr long kPlaceBadCode = 1;
 constexpr long kPlaceMemberCode = 2;
+constexpr long kPlaceOffsetNotFolded = 15;
 
 TreeNode* new_tree_node(CompileRun& run)
 {
@@ -145,6 +147,51 @@ void grow_height(CompileRun& run, TreeNode* node, const TreeNode* below)
         report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal, MessageArgs("Expression too complex"));
 }
 
+bool is_pointer_cast(const TreeNode* t)
+{
+    return t && t->op == tree_op::kCast && t->castType && is_pointer_type_attr(*t->castType);
+}
+
+// A pointer a cast makes of an integer constant: (T *)0.
+bool constant_pointer(const TreeNode* t)
+{
+    if (!is_pointer_cast(t))
+        return false;
+    while (is_pointer_cast(t))
+        t = t->left;
+    return tree_is_constant_leaf(t) && is_integer_operand(t->type);
+}
+
+// The address of a member, or of an element at a constant index of an array member, of what
+// a constant pointer leads to, and pointer casts of it: &((T *)0)->m, as the usual macro
+// writes a member's offset. Nothing in it is read: the walk folds it to a number.
+bool address_within_constant_pointer(const TreeNode* t)
+{
+    while (is_pointer_cast(t))
+        t = t->left;
+    if (!t || t->op != tree_op::kAddress)
+        return false;
+    const TreeNode* place = t->left;
+    auto element_of_array = [](const TreeNode* p) {
+        return p->op == tree_op::kSubscript && tree_is_constant_leaf(p->right) && p->left &&
+               is_array_type_attr(p->left->type);
+    };
+    while (place && (place->op == tree_op::kMember || element_of_array(place)))
+        place = place->left;
+    return place && (place->op == tree_op::kPointerMember || place->op == tree_op::kIndirection) &&
+           constant_pointer(place->left);
+}
+
+// Whether the walk of a node of constants takes constants alone: its operands are folded
+// already, or it is a sizeof, or a member's offset converted to an integer.
+bool walks_constants_alone(const TreeNode* node)
+{
+    auto is_leaf = [](const TreeNode* t) { return !t || t->op == tree_op::kLeaf; };
+    if (is_leaf(node->left) && is_leaf(node->right) && is_leaf(node->condition))
+        return true;
+    return node->op == tree_op::kSizeof || (node->op == tree_op::kCast && address_within_constant_pointer(node->left));
+}
+
 // Without the integral promotions an operator's type follows the values of its constant
 // operands, as the code generator takes them: a constant that a char holds meets a char as a
 // char (gen_math_result_op). So every node of constants (a relation, a !, a sign, a cast, a
@@ -152,20 +199,20 @@ void grow_height(CompileRun& run, TreeNode* node, const TreeNode* below)
 // operands folded before it, and the operators above it are typed with its value, once, as
 // the code is made. What the walk judges goes with the leaf: whether a floating constant
 // stood in it, which an integral constant expression refuses, and the messages whose kind
-// depends on where the value stands. sizeof's operand is never evaluated.
+// depends on where the value stands. sizeof's operand is never evaluated. A member's offset
+// written as the usual macro does is a constant too (walks_constants_alone).
 TreeNode* folded_when_unpromoted(CompileRun& run, TreeNode* node)
 {
-    if (run.codegen.ansi_promotion || !node || !node->constant || node->op == tree_op::kLeaf)
-        return node;
-    auto is_leaf = [](const TreeNode* t) { return !t || t->op == tree_op::kLeaf; };
-    bool operands_folded = is_leaf(node->left) && is_leaf(node->right) && is_leaf(node->condition);
-    if (node->op != tree_op::kSizeof && !operands_folded)
+    if (run.codegen.ansi_promotion || !node || !node->constant || node->op == tree_op::kLeaf ||
+        !walks_constants_alone(node))
         return node;
     FloatingOperand floating = node->floating;
     long line = node->line;
     FoldAsBuilt fold(run);
     ExprNode* value = tree_walk_value(run, tree_mode::kValue, node);
     expr_commit_cast(run, value);
+    if (value && !is_immediate(value))
+        tree_internal_error(run, kPlaceOffsetNotFolded);
     TreeNode* leaf = tree_leaf(run, value);
     if (leaf) {
         leaf->floating = floating;
@@ -368,8 +415,11 @@ TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target)
     keep_cast_target(run, target);
     node->castType = target;
     // Only an arithmetic target keeps a constant a constant: a pointer made of one is an
-    // address, whose far form may be read at run time.
-    node->constant = node->constant && target && is_arithmetic_type(*target);
+    // address, whose far form may be read at run time. Without the promotions a member's
+    // offset converted to an integer is one as well, folded as it is built.
+    bool offset = !run.codegen.ansi_promotion && target && is_integer_operand(*target) &&
+                  address_within_constant_pointer(operand);
+    node->constant = (node->constant && target && is_arithmetic_type(*target)) || offset;
     // A floating constant converted to an integer at once is an integer constant's operand.
     bool to_floating = target && is_arithmetic_type(*target) && !is_integer_operand(*target);
     if (to_floating)

@@ -5,12 +5,16 @@
    of it, whatever made the constant: a relation or a ! of floating constants, a conditional
    of them, a cast of a floating constant, a cast of a comma of constants (its left operand
    done first, a variable too), a sizeof, a sign of a comma, an operation of constants C
-   gives no value (warned about and folded). Each constant joins a char on either side of
-   +, * and ^, and each such operation stands under every operator above it: the signs, ~,
-   !, casts to int, char and long, a comma, an arm of ?:, a sum and a product, a condition
-   of ?:, a relation and &&. The values are chosen where the promotions change nothing, so
-   the host's build prints the same. */
+   gives no value (warned about and folded), a member's offset written as the usual macro
+   writes it. Each constant joins a char on either side of +, * and ^, and each such
+   operation stands under every operator above it: the signs, ~, !, casts to int, char and
+   long, a comma, an arm of ?:, a sum and a product, a condition of ?:, a relation and &&.
+   The values are chosen where the promotions change nothing, so the host's build prints the
+   same. */
 #include "xa_test.h"
+
+struct pair { i16 a; i16 b; };
+struct chars { char a[2]; char d[3]; };
 
 signed char c = 3;
 i16 k = 1;
@@ -74,6 +78,8 @@ static void others(void)
     BESIDE("-(i,2)", -(i, 2));
     BESIDE("(1<<16)&3", ((1 << 16) & 3));
     BESIDE("(i,1)+1", ((i, 1) + 1));
+    BESIDE("offset", ((int)&((struct pair *)0)->b));
+    BESIDE("element offset", ((int)(char *)&((struct chars *)0)->d[1]));
 }
 
 /* Constants beside constants and commas above, as sources write them. */
