@@ -8,6 +8,7 @@
 #include "codegen/calls.h"
 #include "codegen/operation_generators.h"
 #include "expr/expressions.h"
+#include "expr/fold_messages.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
 #include "model/memory_spaces.h"
@@ -126,12 +127,10 @@ ExprNode* expr_multiplicative(CompileRun& run, ExprNode* left, ExprNode* right, 
         return refuse_pair(run, left, right, msg::kMulDivType);
     if (gen == gen_op::kMod && (!is_integer_code(l.typeCode) || !is_integer_code(r.typeCode)))
         return refuse_pair(run, left, right, msg::kRemainderNotInteger);
-    if (gen != gen_op::kMul && is_immediate(right) && operand_const_value(run, r) == 0.0) {
-        // Elsewhere than where its value is needed while compiling it may never be evaluated.
-        if (value_needed_while_compiling(run))
-            return refuse_pair(run, left, right, msg::kDivideByZeroConstant);
-        op_warning(run, msg::kDivideByZeroConstant);
-    }
+    // Elsewhere than where its value is needed while compiling it may never be evaluated.
+    bool zero_divisor = gen != gen_op::kMul && is_immediate(right) && operand_const_value(run, r) == 0.0;
+    if (zero_divisor && fold_message_met(run, fold_message::kZeroDivisor))
+        return refuse_pair(run, left, right, 0);
     bool swap = gen == gen_op::kMul && is_immediate(left) && r.typeCode == operand_type::kDouble;
     return binary_result(run, gen, left, right, right_is_wider(l, r, false), swap);
 }

@@ -85,6 +85,11 @@ struct ExprState {
     // enumeration value, a case label, an attribute's value or a static object's initializer.
     // A division by a zero constant there is an error; elsewhere it may never be evaluated.
     int constant_expression = 0;
+    // Above 0 while a node of constants is folded as the tree is built, before it is known
+    // where its value stands: the messages that depend on that are carried to the leaf the
+    // fold makes (expr/fold_messages.h).
+    int folding_as_built = 0;
+    unsigned char carried_fold_messages = 0;
     // The derivation nodes and base types the typing of the trees made (expr/made_types.h).
     std::vector<void*> made_types;
     std::vector<TypeAttr*> cast_targets;   // of the cast nodes of those trees

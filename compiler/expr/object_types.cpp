@@ -280,7 +280,7 @@ TypeAttr cast_result_type(CompileRun& run, const TypeAttr& target, int reached)
     return pointer;
 }
 
-TypeAttr pointer_difference_type(CompileRun& run, const TypeAttr& pointer)
+TypeAttr pointer_difference_type(CompileRun& run, const TypeAttr& left, const TypeAttr& right)
 {
-    return pointer.size > 2 ? long_type(run) : int_type(run);
+    return left.size > 2 || right.size > 2 ? long_type(run) : int_type(run);
 }

@@ -56,8 +56,10 @@ bool call_result_type(CompileRun& run, const TypeAttr& callee, const FunctionRec
 // points into the space it pointed into: the type says so where its own space is another
 // memory.
 TypeAttr cast_result_type(CompileRun& run, const TypeAttr& target, int reached);
-// The type of the difference of two pointers of `pointer`'s width: an int, a long for far ones.
-TypeAttr pointer_difference_type(CompileRun& run, const TypeAttr& pointer);
+// The type of the difference of two pointers: they meet as far pointers where either is far
+// (the near one is converted, whichever side it stands on), and count in a long then, in an
+// int where both are near.
+TypeAttr pointer_difference_type(CompileRun& run, const TypeAttr& left, const TypeAttr& right);
 // The size of `type` without the reports of type_size (a bit has -1).
 long quiet_type_size(CompileRun& run, TypeAttr& type);
 // Whether `type` is a structure or union (typedef names looked through) that is not complete

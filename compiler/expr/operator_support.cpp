@@ -13,6 +13,7 @@
 #include "expr/expression_messages.h"
 #include "expr/tree_node.h"
 #include "expr/expressions.h"
+#include "expr/fold_messages.h"
 #include "expr/made_types.h"
 #include "expr/object_types.h"
 #include "model/memory_spaces.h"
@@ -266,9 +267,8 @@ OperandDesc operator_math(CompileRun& run, GenOp op, const OperandDesc* left, co
     OperandDesc result = gen_math_op(run, op, left, right);
     // An operand that is not evaluated (that of sizeof, an arm a constant condition does not
     // choose) has no value to lack.
-    if (std::exchange(run.codegen.fold_out_of_range, false) && run.parse.expressions.unevaluated == 0)
-        report_diagnostic(run, msg::kConstantOutOfRange,
-                          value_needed_while_compiling(run) ? DiagnosticKind::kError : DiagnosticKind::kWarning);
+    if (std::exchange(run.codegen.fold_out_of_range, false))
+        fold_message_met(run, fold_message::kWithoutValue);
     return result;
 }
 

@@ -4,7 +4,8 @@
 // and an integer operation that C gives no value (32767 + 1, 1 << 16): the walk folds them,
 // when it knows whether the expression is a constant expression (where they are errors) or
 // one that may never be evaluated (where they are warned about). Without the integral
-// promotions every other node of constants alone is folded as it is built too.
+// promotions every node of constants is folded as it is built, those too: their messages go
+// with the leaf to the walk (expr/fold_messages.h).
 #include "expr/tree_node.h"
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include "diagnostics/diagnostics.h"
 #include "expr/arithmetic_types.h"
 #include "expr/expressions.h"
+#include "expr/fold_messages.h"
 #include "expr/made_types.h"
+#include "expr/object_types.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_types.h"
@@ -28,6 +31,7 @@ namespace {
 constexpr int kUndeclaredName = 312;
 constexpr long kPlaceBadCode = 1;
 constexpr long kPlaceMemberCode = 2;
+constexpr long kPlaceOffsetNotFolded = 15;
 
 TreeNode* new_tree_node(CompileRun& run)
 {
@@ -64,6 +68,8 @@ bool folds_at_once(CompileRun& run, int op, const TreeNode* left, const TreeNode
 {
     if (!over_constant_leaves(op, left, right))
         return false;
+    if (!run.codegen.ansi_promotion)
+        return true;
     const OperandDesc& l = *left->expr->operand;
     const OperandDesc& r = *right->expr->operand;
     bool divides = op == tree_op::kDiv || op == tree_op::kMod;
@@ -82,10 +88,14 @@ FloatingOperand floating_above(int op, const TreeNode* left, const TreeNode* rig
     return FloatingOperand::kElsewhere;
 }
 
-// Folds two constant leaves; the left leaf takes the result. A refused operation has freed
-// both operand nodes: both leaves go, and nothing is left.
+// Folds two constant leaves; the left leaf takes the result, and the messages the operands
+// and the fold carry. A refused operation has freed both operand nodes: both leaves go, and
+// nothing is left.
 TreeNode* fold_leaves(CompileRun& run, int op, TreeNode* left, TreeNode* right)
 {
+    FoldAsBuilt fold(run);
+    tree_give_fold_messages(run, *left);
+    tree_give_fold_messages(run, *right);
     ExprNode* result = tree_arith_op(run, op, tree_take_expr(left), tree_take_expr(right));
     FloatingOperand floating = floating_above(op, left, right);
     tree_free(run, right);
@@ -97,6 +107,9 @@ TreeNode* fold_leaves(CompileRun& run, int op, TreeNode* left, TreeNode* right)
     left->state = tree_state::kValue;
     tree_type_leaf(run, *left);
     left->floating = floating;
+    left->foldMessages = fold.carried();
+    if (left->foldMessages)   // they name the operator's line, as the walk's fold would
+        left->line = current_source_line(run);
     return left;
 }
 
@@ -134,36 +147,88 @@ void grow_height(CompileRun& run, TreeNode* node, const TreeNode* below)
         report_diagnostic(run, msg::kFatalText, DiagnosticKind::kFatal, MessageArgs("Expression too complex"));
 }
 
-// Without the integral promotions an operator's type follows the values of its constant
-// operands, as the code generator takes them: a constant that a char holds meets a char as a
-// char (gen_math_result_op). So a node of constants alone (a relation, a !, a sign, a cast,
-// a conditional, a sizeof) is folded as it is built, and the operators above it are typed with
-// its value, once, as the code is made. What the walk must judge stays for it, as it knows
-// whether the expression is a constant expression: a node over an operand left unfolded, an
-// operation folding refused (a division by zero, one without a value), and a node a floating
-// constant stands in. sizeof's operand is never evaluated.
-TreeNode* folded_when_unpromoted(CompileRun& run, TreeNode* node)
+bool is_pointer_cast(const TreeNode* t)
 {
-    if (run.codegen.ansi_promotion || !node || !node->constant || node->op == tree_op::kLeaf)
-        return node;
-    bool for_the_walk = node->floating != FloatingOperand::kNone ||
-                        over_constant_leaves(node->op, node->left, node->right);
-    if (for_the_walk)
-        return node;
-    auto is_leaf = [](const TreeNode* t) { return !t || t->op == tree_op::kLeaf; };
-    bool operands_folded = is_leaf(node->left) && is_leaf(node->right) && is_leaf(node->condition);
-    if (node->op != tree_op::kSizeof && !operands_folded)
-        return node;
-    ExprNode* value = tree_walk_value(run, tree_mode::kValue, node);
-    expr_commit_cast(run, value);
-    return tree_leaf(run, value);
+    return t && t->op == tree_op::kCast && t->castType && is_pointer_type_attr(*t->castType);
 }
 
-// A comma whose value is an integer constant: its right operand is a constant leaf.
+// A pointer a cast makes of an integer constant: (T *)0.
+bool constant_pointer(const TreeNode* t)
+{
+    if (!is_pointer_cast(t))
+        return false;
+    while (is_pointer_cast(t))
+        t = t->left;
+    return tree_is_constant_leaf(t) && is_integer_operand(t->type);
+}
+
+// The address of a member, or of an element at a constant index of an array member, of what
+// a constant pointer leads to, and pointer casts of it: &((T *)0)->m, as the usual macro
+// writes a member's offset. Nothing in it is read: the walk folds it to a number.
+bool address_within_constant_pointer(const TreeNode* t)
+{
+    while (is_pointer_cast(t))
+        t = t->left;
+    if (!t || t->op != tree_op::kAddress)
+        return false;
+    const TreeNode* place = t->left;
+    auto element_of_array = [](const TreeNode* p) {
+        return p->op == tree_op::kSubscript && tree_is_constant_leaf(p->right) && p->left &&
+               is_array_type_attr(p->left->type);
+    };
+    while (place && (place->op == tree_op::kMember || element_of_array(place)))
+        place = place->left;
+    return place && (place->op == tree_op::kPointerMember || place->op == tree_op::kIndirection) &&
+           constant_pointer(place->left);
+}
+
+// Whether the walk of a node of constants takes constants alone: its operands are folded
+// already, or it is a sizeof, or a member's offset converted to an integer.
+bool walks_constants_alone(const TreeNode* node)
+{
+    auto is_leaf = [](const TreeNode* t) { return !t || t->op == tree_op::kLeaf; };
+    if (is_leaf(node->left) && is_leaf(node->right) && is_leaf(node->condition))
+        return true;
+    return node->op == tree_op::kSizeof || (node->op == tree_op::kCast && address_within_constant_pointer(node->left));
+}
+
+// Without the integral promotions an operator's type follows the values of its constant
+// operands, as the code generator takes them: a constant that a char holds meets a char as a
+// char (gen_math_result_op). So every node of constants (a relation, a !, a sign, a cast, a
+// conditional, a sizeof, one of floating constants too) is folded as it is built, its
+// operands folded before it, and the operators above it are typed with its value, once, as
+// the code is made. What the walk judges goes with the leaf: whether a floating constant
+// stood in it, which an integral constant expression refuses, and the messages whose kind
+// depends on where the value stands. sizeof's operand is never evaluated. A member's offset
+// written as the usual macro does is a constant too (walks_constants_alone).
+TreeNode* folded_when_unpromoted(CompileRun& run, TreeNode* node)
+{
+    if (run.codegen.ansi_promotion || !node || !node->constant || node->op == tree_op::kLeaf ||
+        !walks_constants_alone(node))
+        return node;
+    FloatingOperand floating = node->floating;
+    long line = node->line;
+    FoldAsBuilt fold(run);
+    ExprNode* value = tree_walk_value(run, tree_mode::kValue, node);
+    expr_commit_cast(run, value);
+    if (value && !is_immediate(value))
+        tree_internal_error(run, kPlaceOffsetNotFolded);
+    TreeNode* leaf = tree_leaf(run, value);
+    if (leaf) {
+        leaf->floating = floating;
+        leaf->foldMessages = fold.carried();
+        leaf->line = line;
+    }
+    return leaf;
+}
+
+// A comma whose value is a constant that folding made or an integer constant: its right
+// operand is a constant leaf other than a floating constant as written (which a cast would
+// make an integral constant expression's operand).
 bool comma_of_constant(const TreeNode* t)
 {
     return t && t->op == tree_op::kComma && t->left && tree_is_constant_leaf(t->right) &&
-           t->right->floating == FloatingOperand::kNone;
+           t->right->floating != FloatingOperand::kConstant;
 }
 
 // Without the promotions the operators above a constant are typed with its value
@@ -334,12 +399,27 @@ TreeNode* tree_build_conditional(CompileRun& run, TreeNode* condition, TreeNode*
 
 TreeNode* tree_build_cast(CompileRun& run, TreeNode* operand, TypeAttr* target)
 {
+    // Without the promotions a cast to an arithmetic type goes below commas of constants as
+    // the other operators do (raises_commas): (int)(a, 2) is a, (int)2, which folds.
+    bool below_commas = !run.codegen.ansi_promotion && target && is_arithmetic_type(*target);
+    if (below_commas && comma_of_constant(operand)) {
+        TreeNode* before = nullptr;
+        TreeNode* value = tree_build_cast(run, take_comma_value(run, operand, before), target);
+        if (!value) {
+            tree_free(run, before);
+            return nullptr;
+        }
+        return tree_build(run, tree_op::kComma, before, value);
+    }
     TreeNode* node = tree_new_node(run, tree_op::kCast, operand, nullptr);
     keep_cast_target(run, target);
     node->castType = target;
     // Only an arithmetic target keeps a constant a constant: a pointer made of one is an
-    // address, whose far form may be read at run time.
-    node->constant = node->constant && target && is_arithmetic_type(*target);
+    // address, whose far form may be read at run time. Without the promotions a member's
+    // offset converted to an integer is one as well, folded as it is built.
+    bool offset = !run.codegen.ansi_promotion && target && is_integer_operand(*target) &&
+                  address_within_constant_pointer(operand);
+    node->constant = (node->constant && target && is_arithmetic_type(*target)) || offset;
     // A floating constant converted to an integer at once is an integer constant's operand.
     bool to_floating = target && is_arithmetic_type(*target) && !is_integer_operand(*target);
     if (to_floating)

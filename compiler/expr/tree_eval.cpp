@@ -9,6 +9,7 @@
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "expr/expressions.h"
+#include "expr/fold_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_types.h"
@@ -129,6 +130,8 @@ void tree_eval_discard(CompileRun& run, TreeNode* tree)
         hoist_prefix_increments(run, tree, tree_mode::kDiscard);
     if (tree->op != tree_op::kLeaf)
         tree_walk(run, tree_mode::kDiscard, tree);
+    else
+        tree_give_fold_messages(run, *tree);
     if (tree->state == tree_state::kValue)
         tree->expr = tree_read_refused(run, refused, tree->line, tree->expr);
     if (tree->state == tree_state::kValue && tree->expr && tree->expr->operand) {

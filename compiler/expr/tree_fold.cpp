@@ -20,6 +20,7 @@
 #include "codegen/operation_generators.h"
 #include "expr/arithmetic_types.h"
 #include "expr/expressions.h"
+#include "expr/fold_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_types.h"
@@ -127,6 +128,9 @@ void tree_fold_constants(CompileRun& run, TreeNode* node, ExprNode*& left, ExprN
         if (!tree_is_constant_leaf(outer->right))
             continue;
         char op = fold_operator(node->op, constant_left, outer->op);
+        tree_give_fold_messages(run, *outer->right);
+        if (!outer->right->expr)
+            break;
         ExprNode* constant = nullptr;
         if (is_far_pointer_type(chain)) {
             if (!far_steps_sum_exactly(run, *gathered, *outer->right->expr, op))

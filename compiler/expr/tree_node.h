@@ -116,6 +116,8 @@ struct TreeNode {
     bool lvalue;               // the node designates an object
     const MemberRec* field;    // the bit field the node selects; null for any other node
     FloatingOperand floating;  // kept as the tree is built: a fold leaves no trace of it
+    unsigned char foldMessages;  // of a leaf a fold made as the tree was built: what the walk
+                                 // says where it takes the value (expr/fold_messages.h)
     long line;                 // the source line being read when the node was made: a tree
                                // made into code later (a loop's condition) names it
 };

@@ -95,7 +95,7 @@ void type_additive(CompileRun& run, TreeNode& node)
     bool right_pointer = is_pointer_type_attr(right);
     if (left_pointer && right_pointer) {
         if (node.op == tree_op::kSub)
-            node.type = pointer_difference_type(run, left);
+            node.type = pointer_difference_type(run, left, right);
     } else if (left_pointer && is_integer_operand(right)) {
         node.type = left;
     } else if (right_pointer && is_integer_operand(left) && node.op == tree_op::kAdd) {

@@ -8,6 +8,7 @@
 #include "codegen/held_operands.h"
 #include "diagnostics/diagnostics.h"
 #include "expr/expressions.h"
+#include "expr/fold_messages.h"
 #include "expr/field_values.h"
 #include "expr/operator_messages.h"
 #include "expr/operator_support.h"
@@ -342,6 +343,7 @@ void tree_walk(CompileRun& run, int mode, TreeNode* node)
         if (!node->expr && node->state != tree_state::kJumps)
             tree_internal_error(run, kPlaceLeaf);
         node->state = node->expr ? tree_state::kValue : node->state;
+        tree_give_fold_messages(run, *node);
         return;
     }
     if (node->op == tree_op::kName) {
@@ -380,10 +382,12 @@ ExprNode* tree_walk_object(CompileRun& run, int mode, TreeNode* child)
 {
     if (!child)
         return nullptr;
-    if (child->op != tree_op::kLeaf)
+    if (child->op != tree_op::kLeaf) {
         tree_walk(run, mode, child);
-    else
+    } else {
+        tree_give_fold_messages(run, *child);
         tree_check_value_type(run, *child);
+    }
     if (child->state == tree_state::kJumps)
         tree_jumps_to_value(run, child);
     ExprNode* value = tree_take_expr(child);

@@ -6,6 +6,7 @@
 #include "diagnostics/diagnostics.h"
 #include "expr/expression_actions.h"
 #include "expr/expressions.h"
+#include "expr/fold_messages.h"
 #include "expr/tree_node.h"
 #include "run.h"
 
@@ -21,6 +22,17 @@ bool is_kind(const TreeNode* t, int kind)
     return is_plain_leaf(t) && t->expr->kind == kind;
 }
 
+// A leaf's value: an address is needed while compiling, so a fold made as the tree was built
+// that has no value is refused here.
+ExprNode* leaf_value(CompileRun& run, TreeNode* leaf)
+{
+    int& depth = run.parse.expressions.constant_expression;
+    ++depth;
+    tree_give_fold_messages(run, *leaf);
+    --depth;
+    return tree_take_expr(leaf);
+}
+
 // variable + constant, in either order.
 AbsAddress* sum_address(CompileRun& run, TreeNode* sum)
 {
@@ -31,8 +43,8 @@ AbsAddress* sum_address(CompileRun& run, TreeNode* sum)
         tree_free(run, sum);
         return nullptr;
     }
-    AbsAddress* offset = address_from_tree(run, tree_take_expr(constant));
-    AbsAddress* address = address_from_tree(run, tree_take_expr(variable));
+    AbsAddress* offset = address_from_tree(run, leaf_value(run, constant));
+    AbsAddress* address = address_from_tree(run, leaf_value(run, variable));
     if (address && offset)
         address->address = offset->address;
     if (offset) {
@@ -60,7 +72,7 @@ AbsAddress* address_from_expression(CompileRun& run, TreeNode* tree)
         tree_free(run, tree);
         return address_from_tree(run, nullptr);
     }
-    ExprNode* leaf = tree_take_expr(tree);
+    ExprNode* leaf = tree ? leaf_value(run, tree) : nullptr;
     tree_free(run, tree);
     return address_from_tree(run, leaf);
 }

@@ -322,7 +322,9 @@ std::vector<KindedMessage> kinded_messages(const std::string& unit, bool promoti
 // a bit-field width. Anywhere else it may never be evaluated, and it is a warning (62): in a
 // function's statements and automatic initializers, in a compound assignment, under sizeof
 // (also inside a constant expression) and in the operand a constant conditional does not
-// choose. The right operand of a decided && or || is not looked at.
+// choose. The right operand of a decided && or || is not looked at. Without the promotions
+// a node of constants folds as the tree is built, before it is known where it stands: the
+// messages are the same with the promotions and without them.
 TEST(ZeroDivisors, AreErrorsOnlyInConstantExpressions)
 {
     const struct { const char* unit; std::vector<KindedMessage> messages; } kCases[] = {
@@ -339,10 +341,14 @@ TEST(ZeroDivisors, AreErrorsOnlyInConstantExpressions)
         {"int f(int i, long l, double d)\n{\nint k = i / 0;\nif (i > 9) {\ni %= 0;\nl /= 0L;\n}\n"
          "return k + (int)(d / 0.0) + (int)(l % 0) + 1 % 0;\n}",
          {{3, 62, false}, {5, 62, false}, {6, 62, false}, {8, 62, false}, {8, 62, false}, {8, 62, false}}},
+        // Beside a char, under an operator, folded with floating constants.
+        {"char c;\nint f(void)\n{\nreturn -((1 / 0) * c) + ~((2 % 0 < 1.5) + c);\n}",
+         {{4, 62, false}, {4, 62, false}}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.unit);
         EXPECT_EQ(kinded_messages(c.unit), c.messages);
+        EXPECT_EQ(kinded_messages(c.unit, true), c.messages);
     }
 }
 
@@ -351,15 +357,23 @@ TEST(ZeroDivisors, AreErrorsOnlyInConstantExpressions)
 // width (of either sign). It is an error (301) where C needs the value while compiling, and a
 // warning elsewhere; in an operand that is not evaluated it draws nothing, and neither does
 // unsigned arithmetic, which wraps, nor a constant a chain of additions gathers in another
-// order than the one written (x + 32767 + 1 is (x + 32767) + 1).
+// order than the one written (x + 32767 + 1 is (x + 32767) + 1). So with the promotions and
+// without them, where such a fold is made as the tree is built.
 TEST(ConstantsOutOfRange, AreErrorsOnlyInConstantExpressions)
 {
-    const struct { const char* unit; std::vector<KindedMessage> messages; } kCases[] = {
+    // Without the promotions two constants of different types meet as chars where they fit,
+    // so that 1u >> 16 is a shift of an unsigned char: the first unit differs there.
+    const struct {
+        const char* unit;
+        std::vector<KindedMessage> messages;
+        bool differs_unpromoted = false;
+    } kCases[] = {
         {"int a = 32767 + 1;\nint b = 200 * 200;\nint c = -(-32767 - 1);\nint d = 1 << 16;\n"
          "long e = 2147483647L + 1;\nlong f = -2147483647L - 2;\nint g = (-32767 - 1) / -1;\n"
          "unsigned h = 1u >> 16;\nint i = 1 << -1;",
          {{1, 301, true}, {2, 301, true}, {3, 301, true}, {4, 301, true}, {5, 301, true}, {6, 301, true},
-          {7, 301, true}, {8, 301, true}, {9, 301, true}}},
+          {7, 301, true}, {8, 301, true}, {9, 301, true}},
+         true},
         {"enum { E = 16384 * 2 };\nchar a[(200 * 200) / 10000 + 8];\nint f(int i)\n{\nstatic int s = 300 * 300;\n"
          "switch (i) {\ncase 32767 + 1:\nreturn 1;\n}\nreturn s + (int)sizeof a;\n}",
          {{1, 301, true}, {2, 301, true}, {5, 301, true}, {7, 301, true}}},
@@ -370,10 +384,15 @@ TEST(ConstantsOutOfRange, AreErrorsOnlyInConstantExpressions)
         {"int f(int x, long y)\n{\nint a = 32767 + 1;\nint b = x + 32767 + 1;\nint c = x * 300 * 300;\n"
          "long d = 60 * 60 * 24;\nlong e = y - 2147483647L - 2;\nreturn a + b + c + (int)(d + e) + (int)sizeof(-(-32767 - 1));\n}",
          {{3, 301, false}, {6, 301, false}}},
+        {"char c;\nint f(void)\n{\nreturn -((1 << 16) + c) * +((32767 + 1 < 0.5) ^ c);\n}",
+         {{4, 301, false}, {4, 301, false}}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.unit);
         EXPECT_EQ(kinded_messages(c.unit, true), c.messages);
+        if (!c.differs_unpromoted) {
+            EXPECT_EQ(kinded_messages(c.unit), c.messages);
+        }
     }
 }
 
