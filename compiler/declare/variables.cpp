@@ -116,6 +116,39 @@ SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name
     return &old;
 }
 
+// Whether the innermost open block, that of `level`, declares `name` already. Its extern
+// declaration of the file's object is among them: lookups give the file's record for it.
+bool declared_in_block(CompileRun& run, const char* name, int level)
+{
+    LocalScope* locals = current_locals(run);
+    for (const SymbolRec* s = locals ? locals->variables : nullptr; s && s->level >= level; s = s->next)
+        if (s->level == level && same_name(s->name, name))
+            return true;
+    return false;
+}
+
+// A block's extern declaration of the file's object leaves a record in its block, so that the
+// block knows the name as declared there. Lookups give the file's record in its place, which
+// holds the composite type and takes the references: this one draws neither the warning of an
+// unused name nor an external of the module.
+void keep_block_extern(CompileRun& run, const char* name, int level)
+{
+    SymbolRec* sym = symbol_from_context(run, name, level);
+    sym->useCount = kNamedUnevaluated;
+    insert_symbol(run, sym, name_space::kVariable, level);
+}
+
+// A declaration of `name` with linkage that redeclares `old`, the record of the file's object
+// or of a block's extern declaration.
+SymbolRec* redeclare(CompileRun& run, SymbolRec& old, const char* name, bool has_init)
+{
+    int level = run.declare.local_level;
+    SymbolRec* merged = merge_redeclaration(run, old, name, has_init);
+    if (merged && level > 1 && old.level == 0 && !declared_in_block(run, name, level))
+        keep_block_extern(run, name, level);
+    return merged;
+}
+
 // Refuses a declaration after an old-style head that gave a prototype; true when refused.
 bool refuse_after_prototype(CompileRun& run)
 {
@@ -189,10 +222,11 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
     bool merges = old && (level == 0 || c.storageClass == storage::kExtern) &&
                   (old->level == 0 || old->storageClass == storage::kExtern);
     if (merges && !conflict)
-        return merge_redeclaration(run, *old, name, has_init);
+        return redeclare(run, *old, name, has_init);
     if (level == 0 && !old && c.storageClass == storage::kExtern && has_init)
         c.storageClass = storage::kNone;
-    bool same_level = old && scope_level(old->level) == level && level > 1;
+    bool same_level = level > 1 && ((old && scope_level(old->level) == level) ||
+                                    declared_in_block(run, name, level));
     if (same_level || conflict) {
         report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
         return nullptr;
