@@ -11,7 +11,7 @@
 // assigned, the conversions of assignments, initial values and returns that a call's argument
 // draws a message for, and pointers compared against C's rules; constant expressions whose
 // value their type cannot hold; subscripts, arguments and ?: operands of the wrong type,
-// redeclarations that do not agree (also with a call's implicit declaration), arrays whose elements have no size, floating constants in integer constant expressions, the
+// redeclarations that do not agree (also with a call's implicit declaration, or in what a parameter points to) and the composite type of those that do, arrays whose elements have no size, floating constants in integer constant expressions, the
 // values of automatic aggregates that are no constants, and values read from objects whose
 // structure type is incomplete. The dialect's own forms that C refuses
 // draw warnings, and errors under /Gnocext. A message made after its statement was read names
@@ -232,6 +232,14 @@ const ConstraintCase kConstraintCases[] = {
      "extern int *const *pp;\nextern int **pp;\nint e(void)\n{\nint j = 1;\nextern int j;\nreturn j;\n}\n"
      "int s(void)\n{\nextern int i;\nstatic int i;\nreturn i;\n}",
      {{2, 246}, {4, 246}, {6, 246}, {8, 8}, {10, 8}, {10, 246}, {15, 234}, {25, 253}, {29, 234}, {35, 234}}},
+    // A redeclaration gives the composite type to the identifier, never to a typedef it was
+    // declared through, which other declarations share: f and p take the prototype, a its size;
+    // g, q and b keep the typedefs' types.
+    {"typedef long FU();\ntypedef long (*PU)();\ntypedef char AU[];\nFU f;\nlong f(long);\nFU g;\n"
+     "extern PU p;\nextern long (*p)(long);\nextern PU q;\nextern AU a;\nextern char a[4];\nextern AU b;\n"
+     "int use(void)\n{\nlong k = g(1, 2) + q(1, 2);\nk += f(1, 2);\nk += p(1, 2);\n"
+     "return (int)(k + sizeof a + sizeof b);\n}",
+     {{16, 315}, {17, 315}, {18, 309}}},
     // A call before any declaration declares the function as extern int with no parameter list:
     // a later declaration agrees with that, on the line of its declarator, also for a
     // definition; an old-style definition that disagrees with a prototype names the declaration
