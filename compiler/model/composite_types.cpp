@@ -7,7 +7,6 @@
 #include "memory/tracked_heap.h"
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
-#include "model/record_freeing.h"
 #include "model/type_copies.h"
 #include "model/type_size.h"
 #include "run.h"
