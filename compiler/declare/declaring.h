@@ -25,6 +25,9 @@ void old_style_parameter(CompileRun& run, const char* name);
 // of the unit: sized again (an array still without its dimension has one element), and given
 // its storage once the type has a size.
 void size_completed_object(CompileRun& run, SymbolRec& sym);
+// An object whose record a redeclaration has given the composite type: sized again, and given
+// its storage where the type has just become complete and the object is defined here.
+void size_redeclared_object(CompileRun& run, SymbolRec& sym);
 // Completes a structure or union after its closing brace: an odd size gets a padding byte.
 void struct_pad_end(CompileRun& run);
 // Places the last declared variable at `address`, which it then owns (or frees).

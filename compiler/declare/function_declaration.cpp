@@ -325,8 +325,6 @@ int function_declaration(CompileRun& run, int kind)
     }
     if (kind == function_kind::kDefinition && defined_function(run, f->name))
         rename_duplicate_definition(run, *f);
-    if (kind == function_kind::kDeclaration)
-        give_prototype_to_standing_record(run, *f);
     // A refused record is freed by the table: nothing of it may be touched afterwards.
     if (!insert_symbol(run, f, name_space::kFunction, f->level))
         return 1;

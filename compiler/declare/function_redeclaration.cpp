@@ -1,10 +1,10 @@
 // Several records of one function: a declaration repeated, a definition after declarations,
-// and the XA attributes that each record may set for all of them.
+// the composite type the records that stand for the function take, and the XA attributes that
+// each record may set for all of them.
 #include "declare/functions.h"
 
-#include <utility>
-
 #include "diagnostics/diagnostics.h"
+#include "model/composite_types.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
 #include "model/type_compare.h"
@@ -135,6 +135,35 @@ const FunctionRec* outer_record(const FunctionRec& f, const std::vector<Function
     return nullptr;
 }
 
+// Whether `other` is a declaration of f's function that f redeclares: one in scope where f is
+// declared, at file level or in a block around f's, or in f's own block.
+bool redeclared_by(const FunctionRec& other, const FunctionRec& f)
+{
+    return function_in_scope(other) && other.level <= f.level;
+}
+
+// Whether `other`, which f redeclares, takes the composite type too: it stands for the function
+// where f is declared, in place of f or replaced by it. One of f's own scope does; so does a
+// definition, which no block's declaration stands beside. An outer declaration keeps its type,
+// which is the function's again once f's block has closed.
+bool takes_composite(const FunctionRec& other, const FunctionRec& f)
+{
+    return other.level == f.level || other.kind == function_kind::kDefinition;
+}
+
+// C's composite type: f's type becomes the composite of its own and that of each declaration
+// it redeclares, which takes it too where it stands for the function.
+void give_composite_types(CompileRun& run, FunctionRec& f, const std::vector<FunctionRec*>& others)
+{
+    for (FunctionRec* other : others) {
+        if (!redeclared_by(*other, f))
+            continue;
+        compose_function(run, f, *other);
+        if (takes_composite(*other, f))
+            compose_function(run, *other, f);
+    }
+}
+
 }  // namespace
 
 void interrupt_defaults(CompileRun& run, FunctionRec& f)
@@ -205,11 +234,15 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
     }
     // A block's declaration leaves the record of the outer scope where it is: when the block
     // closes, that one is in scope again. It stands for the function in the block too, unless
-    // the block's declaration gives the prototype it lacks; then the block's own record stands
-    // there beside it.
-    if (const FunctionRec* outer = outer_record(f, others)) {
-        bool gives_prototype = has_prototype(f) && !has_prototype(*outer) && !outer->listPrototyped;
-        result = gives_prototype ? 2 : 1;
+    // the block's declaration tells what it leaves open; then the block's own record, with the
+    // composite type, stands there beside it. A definition stands everywhere, with the
+    // composite.
+    const FunctionRec* outer = outer_record(f, others);
+    bool adds_to_outer = outer && outer->kind != function_kind::kDefinition && function_adds_to(*outer, f);
+    if (refused_at == 0)
+        give_composite_types(run, f, others);
+    if (outer) {
+        result = adds_to_outer ? 2 : 1;
     } else if (drop_replaced_declaration(run, f) && result == 1) {
         result = 0;
     }
@@ -219,19 +252,6 @@ int function_redeclared(CompileRun& run, FunctionRec& f)
         return 2;
     }
     return result;
-}
-
-void give_prototype_to_standing_record(CompileRun& run, FunctionRec& f)
-{
-    // A typedef's function type keeps its list: the typedef owns it.
-    if (f.kind != function_kind::kDeclaration || f.viaTypedef || !has_prototype(f))
-        return;
-    FunctionRec* other = standing_record(run, f, f.level);
-    if (other && other->kind == function_kind::kDeclaration && !other->params &&
-        !has_prototype(*other)) {
-        other->params = std::exchange(f.params, nullptr);
-        other->prototype = f.prototype;
-    }
 }
 
 void check_implicit_declaration(CompileRun& run, const FunctionRec& f, const FunctionRec& implicit)

@@ -33,12 +33,9 @@ void param_offsets(CompileRun& run, FunctionRec& f);
 // warning each; "main" gets vector 0.
 void interrupt_defaults(CompileRun& run, FunctionRec& f);
 // Checks `f` against the other records of its name: 0 none, 1 some, 2 only a declaration
-// without prototype. A definition is never freed.
+// without prototype. `f` and the records of its scope take the composite of their types. A
+// definition is never freed.
 int function_redeclared(CompileRun& run, FunctionRec& f);
-// C's composite type of a declaration `f` about to be dropped for the record of its scope that
-// stands for the function: when that record has no parameter list and `f` gives a prototype,
-// the list moves to it (it stays, for the calls made before hold it).
-void give_prototype_to_standing_record(CompileRun& run, FunctionRec& f);
 // Whether two records of one function agree; each takes the attributes the other sets.
 bool function_merge(CompileRun& run, FunctionRec& newer, FunctionRec& older);
 // A call before any declaration of `f` declared it implicitly as extern int with no parameter

@@ -210,6 +210,16 @@ void size_completed_object(CompileRun& run, SymbolRec& sym)
         reserve(run, sym, run.declare.global_data_offset, 0, msg::kGlobalMemoryTooBig);
 }
 
+void size_redeclared_object(CompileRun& run, SymbolRec& sym)
+{
+    bool was_complete = sym.size != 0;
+    size_symbol(run, sym);
+    bool stored = sym.memSpace != space::kSfr && sym.storageClass != storage::kExtern &&
+                  sym.storageClass != storage::kAuto && sym.storageClass != storage::kRegister;
+    if (!was_complete && stored && sym.size >= 1)
+        reserve(run, sym, run.declare.global_data_offset, 0, msg::kGlobalMemoryTooBig);
+}
+
 SymbolRec* local_variable(CompileRun& run, const char* name, bool has_init)
 {
     Declarations& d = run.declare;

@@ -1,6 +1,7 @@
 // Declaring variables: the entry for every declarator, and the redeclaration rules of
 // file-level and extern objects. A redeclaration that agrees with the first one merges into
-// it; the first record stays the one every later reference finds.
+// it, which takes the composite of the two types; the first record stays the one every later
+// reference finds.
 #include <string>
 
 #include "declare/decl_context.h"
@@ -9,11 +10,11 @@
 #include "declare/declaring.h"
 #include "diagnostics/declaration_messages.h"
 #include "model/base_types.h"
+#include "model/composite_types.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
 #include "model/symbol_table.h"
 #include "model/type_compare.h"
-#include "model/type_size.h"
 #include "run.h"
 
 namespace {
@@ -53,17 +54,13 @@ void mark_initialized(SymbolRec& old, bool has_init)
         old.initialized = 1;
 }
 
-// The old record of a size still unknown takes the new declaration's type.
-void take_new_type(CompileRun& run, SymbolRec& old)
+// The record of an identifier with linkage takes the composite of its type and the one the
+// declaration being read gives it; its size follows.
+void take_composite_type(CompileRun& run, SymbolRec& old)
 {
-    free_base_type(run, old.baseType);
-    free_derivation(run, old.derivation);
-    old.baseType = specifier_base(run);
-    copy_base_type(run, &old.baseType, false);
-    old.derivation = take_derivation(run);
-    TypeAttr attr = symbol_type_attr(old);
-    old.size = type_size(run, attr);
-    old.typeClass = attr.typeClass;
+    compose_type(run, HeldType{old.baseType, old.derivation, &old.memSpace, &old.distance},
+                 specifier_base(run), finished_derivation(run));
+    size_redeclared_object(run, old);
 }
 
 // Whether the declaration being read agrees with the earlier record of its name (253 if not).
@@ -78,18 +75,10 @@ bool agrees_with(CompileRun& run, const SymbolRec& old)
     return agrees;
 }
 
-SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name, bool has_init)
+// At file level: the linkage and definition a redeclaration gives the record.
+void merge_file_declaration(CompileRun& run, SymbolRec& old, const char* name, bool has_init)
 {
-    DeclContext& c = current_context(run);
-    if (!agrees_with(run, old))
-        return nullptr;
-    if (old.initialized && has_init) {
-        report_diagnostic(run, msg::kInitializedTwice, DiagnosticKind::kError, MessageArgs(name));
-        return nullptr;
-    }
-    if (run.declare.local_level != 0)
-        return &old;
-    int new_class = c.storageClass;
+    int new_class = current_context(run).storageClass;
     if (old.storageClass == storage::kStatic || new_class == storage::kStatic) {
         // Only a record of the global list moves: one already among the statics stays where
         // it is, or the static list would link it twice.
@@ -99,7 +88,7 @@ SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name
         }
         old.storageClass = storage::kStatic;
         mark_initialized(old, has_init);
-        return &old;
+        return;
     }
     if (old.storageClass == storage::kNone || new_class == storage::kNone) {
         old.storageClass = storage::kNone;
@@ -108,12 +97,56 @@ SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name
                               MessageArgs(name, {}, kRedeclarationMissedAddress));
         bool listed = unlink_global_symbol(run, &old);
         mark_initialized(old, has_init);
-        if (old.size == 0 && new_class != storage::kExtern)
-            take_new_type(run, old);
         if (listed)
             insert_symbol(run, &old, name_space::kVariable, 0);
     }
+}
+
+SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name, bool has_init)
+{
+    if (!agrees_with(run, old))
+        return nullptr;
+    if (old.initialized && has_init) {
+        report_diagnostic(run, msg::kInitializedTwice, DiagnosticKind::kError, MessageArgs(name));
+        return nullptr;
+    }
+    if (run.declare.local_level == 0)
+        merge_file_declaration(run, old, name, has_init);
+    take_composite_type(run, old);
     return &old;
+}
+
+// Whether the innermost open block, that of `level`, declares `name` already. Its extern
+// declaration of the file's object is among them: lookups give the file's record for it.
+bool declared_in_block(CompileRun& run, const char* name, int level)
+{
+    LocalScope* locals = current_locals(run);
+    for (const SymbolRec* s = locals ? locals->variables : nullptr; s && s->level >= level; s = s->next)
+        if (s->level == level && same_name(s->name, name))
+            return true;
+    return false;
+}
+
+// A block's extern declaration of the file's object leaves a record in its block, so that the
+// block knows the name as declared there. Lookups give the file's record in its place, which
+// holds the composite type and takes the references: this one draws neither the warning of an
+// unused name nor an external of the module.
+void keep_block_extern(CompileRun& run, const char* name, int level)
+{
+    SymbolRec* sym = symbol_from_context(run, name, level);
+    sym->useCount = kNamedUnevaluated;
+    insert_symbol(run, sym, name_space::kVariable, level);
+}
+
+// A declaration of `name` with linkage that redeclares `old`, the record of the file's object
+// or of a block's extern declaration.
+SymbolRec* redeclare(CompileRun& run, SymbolRec& old, const char* name, bool has_init)
+{
+    int level = run.declare.local_level;
+    SymbolRec* merged = merge_redeclaration(run, old, name, has_init);
+    if (merged && level > 1 && old.level == 0 && !declared_in_block(run, name, level))
+        keep_block_extern(run, name, level);
+    return merged;
 }
 
 // Refuses a declaration after an old-style head that gave a prototype; true when refused.
@@ -189,10 +222,11 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
     bool merges = old && (level == 0 || c.storageClass == storage::kExtern) &&
                   (old->level == 0 || old->storageClass == storage::kExtern);
     if (merges && !conflict)
-        return merge_redeclaration(run, *old, name, has_init);
+        return redeclare(run, *old, name, has_init);
     if (level == 0 && !old && c.storageClass == storage::kExtern && has_init)
         c.storageClass = storage::kNone;
-    bool same_level = old && scope_level(old->level) == level && level > 1;
+    bool same_level = level > 1 && ((old && scope_level(old->level) == level) ||
+                                    declared_in_block(run, name, level));
     if (same_level || conflict) {
         report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
         return nullptr;
@@ -206,6 +240,8 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
                             : nullptr;
     if (file_object && !agrees_with(run, *file_object))
         return nullptr;
+    if (file_object)
+        take_composite_type(run, *file_object);
     SymbolRec* sym = local_variable(run, name, has_init);
     if (sym && file_object)
         sym->useCount = 1;   // it stands for the file's object, which takes the references

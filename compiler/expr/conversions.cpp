@@ -14,6 +14,7 @@
 #include "model/base_types.h"
 #include "model/memory_spaces.h"
 #include "model/type_compare.h"
+#include "model/type_copies.h"
 #include "model/type_size.h"
 #include "run.h"
 
@@ -171,65 +172,6 @@ void operand_apply_cast(CompileRun& run, ExprNode& node)
 // it: the node gets its own base type and chain, which live as long as the run. A function
 // type's record is copied with its parameter list, so that a call through the converted value
 // is checked against the cast's parameters.
-DerivNode* chain_copy(CompileRun& run, const DerivNode* chain);
-
-// The parameters' types and places; the copies have no address expressions.
-ParamList* params_copy(CompileRun& run, const ParamList* params)
-{
-    if (!params)
-        return nullptr;
-    auto* copy = static_cast<ParamList*>(tracked_calloc(run, 1, sizeof(ParamList)));
-    *copy = *params;
-    copy->argTable = nullptr;
-    SymbolRec** tail = &copy->first;
-    for (const SymbolRec* p = params->first; p; p = p->next) {
-        auto* symbol = static_cast<SymbolRec*>(tracked_calloc(run, 1, sizeof(SymbolRec)));
-        *symbol = *p;
-        symbol->name = p->name ? tracked_strdup(run, p->name) : nullptr;
-        copy_base_type(run, &symbol->baseType, false);
-        symbol->derivation = chain_copy(run, p->derivation);
-        symbol->absolute = 0;
-        symbol->addressExpr = nullptr;
-        symbol->next = nullptr;
-        *tail = symbol;
-        tail = &symbol->next;
-    }
-    return copy;
-}
-
-FunctionRec* function_copy(CompileRun& run, const FunctionRec* function)
-{
-    if (!function)
-        return nullptr;
-    auto* copy = static_cast<FunctionRec*>(tracked_calloc(run, 1, sizeof(FunctionRec)));
-    *copy = *function;
-    copy->name = nullptr;
-    copy->params = params_copy(run, function->params);
-    copy->locals = nullptr;
-    copy->next = nullptr;
-    // A function type written in a type name leaves its return type to the base type the
-    // chain ends in: the copy leaves it so, where copy_base_type would make it an int.
-    if (copy->returnBase)
-        copy_base_type(run, &copy->returnBase, false);
-    copy->returnDerivation = chain_copy(run, function->returnDerivation);
-    return copy;
-}
-
-DerivNode* chain_copy(CompileRun& run, const DerivNode* chain)
-{
-    DerivNode* head = nullptr;
-    DerivNode** tail = &head;
-    for (const DerivNode* d = chain; d; d = d->next) {
-        auto* copy = static_cast<DerivNode*>(tracked_calloc(run, 1, sizeof(DerivNode)));
-        *copy = *d;
-        copy->next = nullptr;
-        copy->function = function_copy(run, d->function);
-        *tail = copy;
-        tail = &copy->next;
-    }
-    return head;
-}
-
 TypeAttr* owned_copy(CompileRun& run, const TypeAttr& type)
 {
     auto* copy = static_cast<TypeAttr*>(tracked_calloc(run, 1, sizeof(TypeAttr)));

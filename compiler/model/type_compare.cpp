@@ -184,10 +184,18 @@ int node_qualifiers(const DerivNode& pointer)
     return (pointer.arg == 1 ? 1 : 0) | (pointer.volatileFlag == 2 ? 2 : 0);
 }
 
-// Under kPointee any difference of qualifiers, otherwise one that `b` has and `a` has not.
+// Whether the qualifiers of two types compared must be the same: those of two declarations of
+// one object, one function's return type or parameter, or what two pointers lead to below the
+// first level. An expression's value may only gain qualifiers.
+bool exact_qualifiers(CompareMode mode)
+{
+    return mode != CompareMode::kExpression;
+}
+
+// Under an exact mode any difference of qualifiers, otherwise one that `b` has and `a` has not.
 bool qualifiers_differ(int a, int b, CompareMode mode)
 {
-    return mode == CompareMode::kPointee ? a != b : (b & ~a) != 0;
+    return exact_qualifiers(mode) ? a != b : (b & ~a) != 0;
 }
 
 // Compares from the current positions to the ends, through the return types of functions;
@@ -279,6 +287,9 @@ int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, Deri
     resolve_end(a);
     resolve_end(b);
     bool skipped_first = false;
+    // A parameter declared with a qualified type is taken as its unqualified version; what it
+    // points to keeps its qualifiers.
+    bool own_qualifiers_dropped = mode == CompareMode::kParameter && !a.node && !b.node;
     if (a.node && b.node) {
         auto pointer_or_array = [](const DerivNode* n) {
             return n->kind == deriv_kind::kPointer || n->kind == deriv_kind::kArray;
@@ -300,6 +311,8 @@ int types_differ(CompileRun& run, BaseTypeRec* base_a, BaseTypeRec* base_b, Deri
         return 1;
     BaseTypeRec qualified_a = with_qualifiers(a);
     BaseTypeRec qualified_b = with_qualifiers(b);
+    if (own_qualifiers_dropped)
+        qualified_a.isConst = qualified_a.isVolatile = qualified_b.isConst = qualified_b.isVolatile = 0;
     return bases_differ(run, &qualified_a, &qualified_b, mode);
 }
 
@@ -332,13 +345,10 @@ int bases_differ(CompileRun& run, const BaseTypeRec* a, const BaseTypeRec* b, Co
     bool reports = mode == CompareMode::kExpression || mode == CompareMode::kRedeclaration ||
                    mode == CompareMode::kPointee;
     bool differs = false;
-    if (mode == CompareMode::kFunction || mode == CompareMode::kRedeclaration ||
-        mode == CompareMode::kPointee) {
-        // Two declarations of one object, or of one function's return type, agree in their
-        // qualifiers both ways; so do the types two pointers lead to below the first level.
+    if (exact_qualifiers(mode)) {
         differs = (a->isConst != 0) != (b->isConst != 0) ||
                   (a->isVolatile != 0) != (b->isVolatile != 0);
-    } else if (mode == CompareMode::kExpression) {
+    } else {
         if (b->isConst && !a->isConst)
             warn_suspicious(run);
         differs = b->isVolatile && !a->isVolatile;

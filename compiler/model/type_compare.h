@@ -8,10 +8,16 @@
 struct CompileRun;
 
 enum class CompareMode {
-    kExpression = 0,     // also redeclared functions' parameters' expressions: lenient
-    kParameter = 1,      // a pointer and an array parameter are the same
-    kFunction = 2,       // function redeclarations
-    kRedeclaration = 3,  // a redeclared object: as kExpression, but a pointer is no array
+    // An expression's value against the type it goes to: lenient, the target (a) may have
+    // qualifiers the value (b) has not.
+    kExpression = 0,
+    // Two declarations of one parameter: a pointer and an array parameter are the same, and
+    // the parameter's own qualifiers are no part of its type; as kRedeclaration below that.
+    kParameter = 1,
+    kFunction = 2,       // function redeclarations: the return types
+    // A redeclared object: a pointer is no array, and the qualifiers are the same on both
+    // sides at every level below the first pointer.
+    kRedeclaration = 3,
     // What two pointers lead to once the qualifiers of the objects they lead to are settled:
     // as kExpression, but the qualifiers further down (of a pointer pointed to, or of what it
     // leads to) must be the same on both sides.

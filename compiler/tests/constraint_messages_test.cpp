@@ -11,7 +11,7 @@
 // assigned, the conversions of assignments, initial values and returns that a call's argument
 // draws a message for, and pointers compared against C's rules; constant expressions whose
 // value their type cannot hold; subscripts, arguments and ?: operands of the wrong type,
-// redeclarations that do not agree (also with a call's implicit declaration), arrays whose elements have no size, floating constants in integer constant expressions, the
+// redeclarations that do not agree (also with a call's implicit declaration, or in what a parameter points to) and the composite type of those that do, arrays whose elements have no size, floating constants in integer constant expressions, the
 // values of automatic aggregates that are no constants, and values read from objects whose
 // structure type is incomplete. The dialect's own forms that C refuses
 // draw warnings, and errors under /Gnocext. A message made after its statement was read names
@@ -218,6 +218,28 @@ const ConstraintCase kConstraintCases[] = {
      "int f6(a) char a; { return a; }\nint g1(void);\nconst int g1(void);\nvolatile void g2(void);\n"
      "void g2(void);\nextern int x;\nextern const int x;\nextern const char *p;\nextern const char *p;",
      {{2, 246}, {4, 246}, {6, 246}, {14, 246}, {16, 246}, {18, 8}, {18, 253}}},
+    // Two declarations of one function agree in what each parameter points to, qualifiers and
+    // all, as two pointers' targets do wherever types are compared: a function pointer
+    // initialized with a function whose parameter points elsewhere draws 8; a parameter's own
+    // qualifiers and an array for a pointer are no difference. Two objects agree in the
+    // qualifiers of a pointer they point to, both ways. A block's extern declaration and one
+    // without linkage of the same name in that block draw 234 in either order.
+    {"void woo(int *p);\nvoid woo(const int *p);\nvoid voo(int *p);\nvoid voo(volatile int *p);\n"
+     "void soo(int **p);\nvoid soo(int *const *p);\nvoid cw(const int *p);\nvoid (*fp)(int *) = cw;\n"
+     "void take(void (*f)(int *));\nvoid take(void (*f)(const int *));\nstatic int i;\nint f(void)\n{\n"
+     "extern int i;\nint i = 42;\nreturn i;\n}\nvoid g(int *const p);\nvoid g(int *p);\n"
+     "void h(const int x);\nvoid h(int x);\nint k(const int a[]);\nint k(const int *a);\n"
+     "extern int *const *pp;\nextern int **pp;\nint e(void)\n{\nint j = 1;\nextern int j;\nreturn j;\n}\n"
+     "int s(void)\n{\nextern int i;\nstatic int i;\nreturn i;\n}",
+     {{2, 246}, {4, 246}, {6, 246}, {8, 8}, {10, 8}, {10, 246}, {15, 234}, {25, 253}, {29, 234}, {35, 234}}},
+    // A redeclaration gives the composite type to the identifier, never to a typedef it was
+    // declared through, which other declarations share: f and p take the prototype, a its size;
+    // g, q and b keep the typedefs' types.
+    {"typedef long FU();\ntypedef long (*PU)();\ntypedef char AU[];\nFU f;\nlong f(long);\nFU g;\n"
+     "extern PU p;\nextern long (*p)(long);\nextern PU q;\nextern AU a;\nextern char a[4];\nextern AU b;\n"
+     "int use(void)\n{\nlong k = g(1, 2) + q(1, 2);\nk += f(1, 2);\nk += p(1, 2);\n"
+     "return (int)(k + sizeof a + sizeof b);\n}",
+     {{16, 315}, {17, 315}, {18, 309}}},
     // A call before any declaration declares the function as extern int with no parameter list:
     // a later declaration agrees with that, on the line of its declarator, also for a
     // definition; an old-style definition that disagrees with a prototype names the declaration

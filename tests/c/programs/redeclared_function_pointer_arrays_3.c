@@ -1,0 +1,1469 @@
+/* Every sequence of two and three declarations of an array of function pointers (written out or through a typedef, at file level or as a block's extern declaration, declared, tentatively defined or defined), part 3: the composite type is the identifier's after each, in its calls and sizeof. models: all */
+/* Written by redeclaration_matrix.py in this folder; each sequence is numbered and its forms are named as the script names them. */
+#include "xa_test.h"
+
+typedef i32 FT(i32);
+typedef i32 FU();
+typedef i32 (*PF)(i32);
+typedef i32 (*PU)();
+typedef char A4[4];
+typedef char AU[];
+typedef char R3[3];
+
+static i16 checks;
+static i16 failures;
+
+static i32 triple(i32 x)
+{
+    return x * 3 + 1;
+}
+
+static i32 (*table[2])(i32) = {triple, triple};
+static char row[3] = {1, 2, 3};
+
+/* A use whose value is not the one wanted prints its number and the value. */
+static void expect(i16 use, i32 got, i32 want)
+{
+    checks++;
+    if (got != want) {
+        failures++;
+        show("wrong use", use);
+        show_hex32("value", (u32)got);
+    }
+}
+
+/* 1: S tS U */
+extern i32 (*t1[2])();
+/* 2: S tS bS */
+extern i32 (*t2[2])();
+/* 3: S tS bP */
+extern i32 (*t3[2])();
+/* 4: S tS tS */
+extern i32 (*t4[2])();
+/* 5: S tS dP */
+extern i32 (*t5[2])();
+/* 6: S tS dS */
+extern i32 (*t6[2])();
+/* 7: S dP N */
+extern i32 (*t7[2])();
+/* 8: S dP S */
+extern i32 (*t8[2])();
+/* 9: S dP P */
+extern i32 (*t9[2])();
+/* 10: S dP T */
+extern i32 (*t10[2])();
+/* 11: S dP U */
+extern i32 (*t11[2])();
+/* 12: S dP bS */
+extern i32 (*t12[2])();
+/* 13: S dP bP */
+extern i32 (*t13[2])();
+/* 14: S dP tS */
+extern i32 (*t14[2])();
+/* 15: S dS N */
+extern i32 (*t15[2])();
+/* 16: S dS S */
+extern i32 (*t16[2])();
+/* 17: S dS P */
+extern i32 (*t17[2])();
+/* 18: S dS T */
+extern i32 (*t18[2])();
+/* 19: S dS U */
+extern i32 (*t19[2])();
+/* 20: S dS bS */
+extern i32 (*t20[2])();
+/* 21: S dS bP */
+extern i32 (*t21[2])();
+/* 22: S dS tS */
+extern i32 (*t22[2])();
+/* 23: P N N */
+extern i32 (*t23[])(i32);
+/* 24: P N S */
+extern i32 (*t24[])(i32);
+/* 25: P N P */
+extern i32 (*t25[])(i32);
+/* 26: P N T */
+extern i32 (*t26[])(i32);
+/* 27: P N U */
+extern i32 (*t27[])(i32);
+/* 28: P N bS */
+extern i32 (*t28[])(i32);
+/* 29: P N bP */
+extern i32 (*t29[])(i32);
+/* 30: P N tS */
+extern i32 (*t30[])(i32);
+/* 31: P N dP */
+extern i32 (*t31[])(i32);
+/* 32: P N dS */
+extern i32 (*t32[])(i32);
+/* 33: P S N */
+extern i32 (*t33[])(i32);
+/* 34: P S S */
+extern i32 (*t34[])(i32);
+/* 35: P S P */
+extern i32 (*t35[])(i32);
+/* 36: P S T */
+extern i32 (*t36[])(i32);
+/* 37: P S U */
+extern i32 (*t37[])(i32);
+/* 38: P S bS */
+extern i32 (*t38[])(i32);
+/* 39: P S bP */
+extern i32 (*t39[])(i32);
+/* 40: P S tS */
+extern i32 (*t40[])(i32);
+/* 41: P S dP */
+extern i32 (*t41[])(i32);
+/* 42: P S dS */
+extern i32 (*t42[])(i32);
+/* 43: P P N */
+extern i32 (*t43[])(i32);
+/* 44: P P S */
+extern i32 (*t44[])(i32);
+/* 45: P P P */
+extern i32 (*t45[])(i32);
+/* 46: P P T */
+extern i32 (*t46[])(i32);
+/* 47: P P U */
+extern i32 (*t47[])(i32);
+/* 48: P P bS */
+extern i32 (*t48[])(i32);
+/* 49: P P bP */
+extern i32 (*t49[])(i32);
+/* 50: P P tS */
+extern i32 (*t50[])(i32);
+/* 51: P P dP */
+extern i32 (*t51[])(i32);
+/* 52: P P dS */
+extern i32 (*t52[])(i32);
+/* 53: P T N */
+extern i32 (*t53[])(i32);
+/* 54: P T S */
+extern i32 (*t54[])(i32);
+/* 55: P T P */
+extern i32 (*t55[])(i32);
+/* 56: P T T */
+extern i32 (*t56[])(i32);
+/* 57: P T U */
+extern i32 (*t57[])(i32);
+/* 58: P T bS */
+extern i32 (*t58[])(i32);
+/* 59: P T bP */
+extern i32 (*t59[])(i32);
+/* 60: P T tS */
+extern i32 (*t60[])(i32);
+/* 61: P T dP */
+extern i32 (*t61[])(i32);
+/* 62: P T dS */
+extern i32 (*t62[])(i32);
+/* 63: P U N */
+extern i32 (*t63[])(i32);
+/* 64: P U S */
+extern i32 (*t64[])(i32);
+/* 65: P U P */
+extern i32 (*t65[])(i32);
+/* 66: P U T */
+extern i32 (*t66[])(i32);
+/* 67: P U U */
+extern i32 (*t67[])(i32);
+/* 68: P U bS */
+extern i32 (*t68[])(i32);
+/* 69: P U bP */
+extern i32 (*t69[])(i32);
+/* 70: P U tS */
+extern i32 (*t70[])(i32);
+/* 71: P U dP */
+extern i32 (*t71[])(i32);
+/* 72: P U dS */
+extern i32 (*t72[])(i32);
+/* 73: P bS N */
+extern i32 (*t73[])(i32);
+/* 74: P bS S */
+extern i32 (*t74[])(i32);
+/* 75: P bS P */
+extern i32 (*t75[])(i32);
+/* 76: P bS T */
+extern i32 (*t76[])(i32);
+/* 77: P bS U */
+extern i32 (*t77[])(i32);
+/* 78: P bS bS */
+extern i32 (*t78[])(i32);
+/* 79: P bS bP */
+extern i32 (*t79[])(i32);
+/* 80: P bS tS */
+extern i32 (*t80[])(i32);
+/* 81: P bS dP */
+extern i32 (*t81[])(i32);
+/* 82: P bS dS */
+extern i32 (*t82[])(i32);
+/* 83: P bP N */
+extern i32 (*t83[])(i32);
+/* 84: P bP S */
+extern i32 (*t84[])(i32);
+/* 85: P bP P */
+extern i32 (*t85[])(i32);
+/* 86: P bP T */
+extern i32 (*t86[])(i32);
+/* 87: P bP U */
+extern i32 (*t87[])(i32);
+/* 88: P bP bS */
+extern i32 (*t88[])(i32);
+/* 89: P bP bP */
+extern i32 (*t89[])(i32);
+/* 90: P bP tS */
+extern i32 (*t90[])(i32);
+/* 91: P bP dP */
+extern i32 (*t91[])(i32);
+/* 92: P bP dS */
+extern i32 (*t92[])(i32);
+/* 93: P tS N */
+extern i32 (*t93[])(i32);
+/* 94: P tS S */
+extern i32 (*t94[])(i32);
+/* 95: P tS P */
+extern i32 (*t95[])(i32);
+/* 96: P tS T */
+extern i32 (*t96[])(i32);
+/* 97: P tS U */
+extern i32 (*t97[])(i32);
+/* 98: P tS bS */
+extern i32 (*t98[])(i32);
+/* 99: P tS bP */
+extern i32 (*t99[])(i32);
+/* 100: P tS tS */
+extern i32 (*t100[])(i32);
+/* 101: P tS dP */
+extern i32 (*t101[])(i32);
+/* 102: P tS dS */
+extern i32 (*t102[])(i32);
+/* 103: P dP N */
+extern i32 (*t103[])(i32);
+/* 104: P dP S */
+extern i32 (*t104[])(i32);
+/* 105: P dP P */
+extern i32 (*t105[])(i32);
+/* 106: P dP T */
+extern i32 (*t106[])(i32);
+/* 107: P dP U */
+extern i32 (*t107[])(i32);
+/* 108: P dP bS */
+extern i32 (*t108[])(i32);
+/* 109: P dP bP */
+extern i32 (*t109[])(i32);
+/* 110: P dP tS */
+extern i32 (*t110[])(i32);
+/* 111: P dS N */
+extern i32 (*t111[])(i32);
+/* 112: P dS S */
+extern i32 (*t112[])(i32);
+/* 113: P dS P */
+extern i32 (*t113[])(i32);
+/* 114: P dS T */
+extern i32 (*t114[])(i32);
+/* 115: P dS U */
+extern i32 (*t115[])(i32);
+/* 116: P dS bS */
+extern i32 (*t116[])(i32);
+/* 117: P dS bP */
+extern i32 (*t117[])(i32);
+/* 118: P dS tS */
+extern i32 (*t118[])(i32);
+/* 119: T N N */
+extern PF t119[2];
+/* 120: T N S */
+extern PF t120[2];
+/* 121: T N P */
+extern PF t121[2];
+
+static void uses_1_1(void)
+{
+    expect(110, t1[1]((i32)-5), -14);
+    expect(111, (i32)(sizeof t1 / sizeof t1[0]), 2);
+    expect(210, t2[1]((i32)-5), -14);
+    expect(211, (i32)(sizeof t2 / sizeof t2[0]), 2);
+    expect(310, t3[1]((i32)-5), -14);
+    expect(311, (i32)(sizeof t3 / sizeof t3[0]), 2);
+    expect(410, t4[1]((i32)-5), -14);
+    expect(411, (i32)(sizeof t4 / sizeof t4[0]), 2);
+    expect(510, t5[1]((i32)-5), -14);
+    expect(511, (i32)(sizeof t5 / sizeof t5[0]), 2);
+    expect(610, t6[1]((i32)-5), -14);
+    expect(611, (i32)(sizeof t6 / sizeof t6[0]), 2);
+    expect(710, t7[1]((i32)-5), -14);
+    expect(711, (i32)(sizeof t7 / sizeof t7[0]), 2);
+    expect(810, t8[1]((i32)-5), -14);
+    expect(811, (i32)(sizeof t8 / sizeof t8[0]), 2);
+    expect(910, t9[1]((i32)-5), -14);
+    expect(911, (i32)(sizeof t9 / sizeof t9[0]), 2);
+    expect(1010, t10[1]((i32)-5), -14);
+    expect(1011, (i32)(sizeof t10 / sizeof t10[0]), 2);
+    expect(1110, t11[1]((i32)-5), -14);
+    expect(1111, (i32)(sizeof t11 / sizeof t11[0]), 2);
+    expect(1210, t12[1]((i32)-5), -14);
+    expect(1211, (i32)(sizeof t12 / sizeof t12[0]), 2);
+    expect(1310, t13[1]((i32)-5), -14);
+    expect(1311, (i32)(sizeof t13 / sizeof t13[0]), 2);
+    expect(1410, t14[1]((i32)-5), -14);
+    expect(1411, (i32)(sizeof t14 / sizeof t14[0]), 2);
+    expect(1510, t15[1]((i32)-5), -14);
+    expect(1511, (i32)(sizeof t15 / sizeof t15[0]), 2);
+    expect(1610, t16[1]((i32)-5), -14);
+    expect(1611, (i32)(sizeof t16 / sizeof t16[0]), 2);
+    expect(1710, t17[1]((i32)-5), -14);
+    expect(1711, (i32)(sizeof t17 / sizeof t17[0]), 2);
+    expect(1810, t18[1]((i32)-5), -14);
+    expect(1811, (i32)(sizeof t18 / sizeof t18[0]), 2);
+    expect(1910, t19[1]((i32)-5), -14);
+    expect(1911, (i32)(sizeof t19 / sizeof t19[0]), 2);
+    expect(2010, t20[1]((i32)-5), -14);
+    expect(2011, (i32)(sizeof t20 / sizeof t20[0]), 2);
+}
+
+static void uses_1_2(void)
+{
+    expect(2110, t21[1]((i32)-5), -14);
+    expect(2111, (i32)(sizeof t21 / sizeof t21[0]), 2);
+    expect(2210, t22[1]((i32)-5), -14);
+    expect(2211, (i32)(sizeof t22 / sizeof t22[0]), 2);
+    expect(2310, t23[1](-5), -14);
+    expect(2410, t24[1](-5), -14);
+    expect(2510, t25[1](-5), -14);
+    expect(2610, t26[1](-5), -14);
+    expect(2710, t27[1](-5), -14);
+    expect(2810, t28[1](-5), -14);
+    expect(2910, t29[1](-5), -14);
+    expect(3010, t30[1](-5), -14);
+    expect(3110, t31[1](-5), -14);
+    expect(3210, t32[1](-5), -14);
+    expect(3310, t33[1](-5), -14);
+    expect(3410, t34[1](-5), -14);
+    expect(3510, t35[1](-5), -14);
+    expect(3610, t36[1](-5), -14);
+    expect(3710, t37[1](-5), -14);
+    expect(3810, t38[1](-5), -14);
+    expect(3910, t39[1](-5), -14);
+    expect(4010, t40[1](-5), -14);
+    expect(4110, t41[1](-5), -14);
+    expect(4210, t42[1](-5), -14);
+    expect(4310, t43[1](-5), -14);
+    expect(4410, t44[1](-5), -14);
+    expect(4510, t45[1](-5), -14);
+    expect(4610, t46[1](-5), -14);
+    expect(4710, t47[1](-5), -14);
+    expect(4810, t48[1](-5), -14);
+    expect(4910, t49[1](-5), -14);
+    expect(5010, t50[1](-5), -14);
+    expect(5110, t51[1](-5), -14);
+    expect(5210, t52[1](-5), -14);
+    expect(5310, t53[1](-5), -14);
+    expect(5410, t54[1](-5), -14);
+    expect(5510, t55[1](-5), -14);
+    expect(5610, t56[1](-5), -14);
+    expect(5710, t57[1](-5), -14);
+    expect(5810, t58[1](-5), -14);
+}
+
+static void uses_1_3(void)
+{
+    expect(5910, t59[1](-5), -14);
+    expect(6010, t60[1](-5), -14);
+    expect(6110, t61[1](-5), -14);
+    expect(6210, t62[1](-5), -14);
+    expect(6310, t63[1](-5), -14);
+    expect(6410, t64[1](-5), -14);
+    expect(6510, t65[1](-5), -14);
+    expect(6610, t66[1](-5), -14);
+    expect(6710, t67[1](-5), -14);
+    expect(6810, t68[1](-5), -14);
+    expect(6910, t69[1](-5), -14);
+    expect(7010, t70[1](-5), -14);
+    expect(7110, t71[1](-5), -14);
+    expect(7210, t72[1](-5), -14);
+    expect(7310, t73[1](-5), -14);
+    expect(7410, t74[1](-5), -14);
+    expect(7510, t75[1](-5), -14);
+    expect(7610, t76[1](-5), -14);
+    expect(7710, t77[1](-5), -14);
+    expect(7810, t78[1](-5), -14);
+    expect(7910, t79[1](-5), -14);
+    expect(8010, t80[1](-5), -14);
+    expect(8110, t81[1](-5), -14);
+    expect(8210, t82[1](-5), -14);
+    expect(8310, t83[1](-5), -14);
+    expect(8410, t84[1](-5), -14);
+    expect(8510, t85[1](-5), -14);
+    expect(8610, t86[1](-5), -14);
+    expect(8710, t87[1](-5), -14);
+    expect(8810, t88[1](-5), -14);
+    expect(8910, t89[1](-5), -14);
+    expect(9010, t90[1](-5), -14);
+    expect(9110, t91[1](-5), -14);
+    expect(9210, t92[1](-5), -14);
+    expect(9310, t93[1](-5), -14);
+    expect(9410, t94[1](-5), -14);
+    expect(9510, t95[1](-5), -14);
+    expect(9610, t96[1](-5), -14);
+    expect(9710, t97[1](-5), -14);
+    expect(9810, t98[1](-5), -14);
+}
+
+static void uses_1_4(void)
+{
+    expect(9910, t99[1](-5), -14);
+    expect(10010, t100[1](-5), -14);
+    expect(10110, t101[1](-5), -14);
+    expect(10210, t102[1](-5), -14);
+    expect(10310, t103[1](-5), -14);
+    expect(10410, t104[1](-5), -14);
+    expect(10510, t105[1](-5), -14);
+    expect(10610, t106[1](-5), -14);
+    expect(10710, t107[1](-5), -14);
+    expect(10810, t108[1](-5), -14);
+    expect(10910, t109[1](-5), -14);
+    expect(11010, t110[1](-5), -14);
+    expect(11110, t111[1](-5), -14);
+    expect(11210, t112[1](-5), -14);
+    expect(11310, t113[1](-5), -14);
+    expect(11410, t114[1](-5), -14);
+    expect(11510, t115[1](-5), -14);
+    expect(11610, t116[1](-5), -14);
+    expect(11710, t117[1](-5), -14);
+    expect(11810, t118[1](-5), -14);
+    expect(11910, t119[1](-5), -14);
+    expect(11911, (i32)(sizeof t119 / sizeof t119[0]), 2);
+    expect(12010, t120[1](-5), -14);
+    expect(12011, (i32)(sizeof t120 / sizeof t120[0]), 2);
+    expect(12110, t121[1](-5), -14);
+    expect(12111, (i32)(sizeof t121 / sizeof t121[0]), 2);
+}
+
+i32 (*t1[2])();
+i32 (*t2[2])();
+i32 (*t3[2])();
+i32 (*t4[2])();
+i32 (*t5[2])();
+i32 (*t6[2])();
+i32 (*t7[])(i32) = {triple, triple};
+i32 (*t8[])(i32) = {triple, triple};
+i32 (*t9[])(i32) = {triple, triple};
+i32 (*t10[])(i32) = {triple, triple};
+i32 (*t11[])(i32) = {triple, triple};
+i32 (*t12[])(i32) = {triple, triple};
+i32 (*t13[])(i32) = {triple, triple};
+i32 (*t14[])(i32) = {triple, triple};
+i32 (*t15[2])() = {triple, triple};
+i32 (*t16[2])() = {triple, triple};
+i32 (*t17[2])() = {triple, triple};
+i32 (*t18[2])() = {triple, triple};
+i32 (*t19[2])() = {triple, triple};
+i32 (*t20[2])() = {triple, triple};
+i32 (*t21[2])() = {triple, triple};
+i32 (*t22[2])() = {triple, triple};
+extern i32 (*t23[])();
+extern i32 (*t24[])();
+extern i32 (*t25[])();
+extern i32 (*t26[])();
+extern i32 (*t27[])();
+extern i32 (*t28[])();
+extern i32 (*t29[])();
+extern i32 (*t30[])();
+extern i32 (*t31[])();
+extern i32 (*t32[])();
+extern i32 (*t33[2])();
+extern i32 (*t34[2])();
+extern i32 (*t35[2])();
+extern i32 (*t36[2])();
+extern i32 (*t37[2])();
+extern i32 (*t38[2])();
+extern i32 (*t39[2])();
+extern i32 (*t40[2])();
+extern i32 (*t41[2])();
+extern i32 (*t42[2])();
+extern i32 (*t43[])(i32);
+extern i32 (*t44[])(i32);
+extern i32 (*t45[])(i32);
+extern i32 (*t46[])(i32);
+extern i32 (*t47[])(i32);
+extern i32 (*t48[])(i32);
+extern i32 (*t49[])(i32);
+extern i32 (*t50[])(i32);
+extern i32 (*t51[])(i32);
+extern i32 (*t52[])(i32);
+extern PF t53[2];
+extern PF t54[2];
+extern PF t55[2];
+extern PF t56[2];
+extern PF t57[2];
+extern PF t58[2];
+extern PF t59[2];
+extern PF t60[2];
+extern PF t61[2];
+extern PF t62[2];
+extern PU t63[];
+extern PU t64[];
+extern PU t65[];
+extern PU t66[];
+extern PU t67[];
+extern PU t68[];
+extern PU t69[];
+extern PU t70[];
+extern PU t71[];
+extern PU t72[];
+i32 (*t93[2])();
+i32 (*t94[2])();
+i32 (*t95[2])();
+i32 (*t96[2])();
+i32 (*t97[2])();
+i32 (*t98[2])();
+i32 (*t99[2])();
+i32 (*t100[2])();
+i32 (*t101[2])();
+i32 (*t102[2])();
+i32 (*t103[])(i32) = {triple, triple};
+i32 (*t104[])(i32) = {triple, triple};
+i32 (*t105[])(i32) = {triple, triple};
+i32 (*t106[])(i32) = {triple, triple};
+i32 (*t107[])(i32) = {triple, triple};
+i32 (*t108[])(i32) = {triple, triple};
+i32 (*t109[])(i32) = {triple, triple};
+i32 (*t110[])(i32) = {triple, triple};
+i32 (*t111[2])() = {triple, triple};
+i32 (*t112[2])() = {triple, triple};
+i32 (*t113[2])() = {triple, triple};
+i32 (*t114[2])() = {triple, triple};
+i32 (*t115[2])() = {triple, triple};
+i32 (*t116[2])() = {triple, triple};
+i32 (*t117[2])() = {triple, triple};
+i32 (*t118[2])() = {triple, triple};
+extern i32 (*t119[])();
+extern i32 (*t120[])();
+extern i32 (*t121[])();
+
+static void uses_2_1(void)
+{
+    expect(120, t1[1]((i32)-5), -14);
+    expect(121, (i32)(sizeof t1 / sizeof t1[0]), 2);
+    expect(220, t2[1]((i32)-5), -14);
+    expect(221, (i32)(sizeof t2 / sizeof t2[0]), 2);
+    expect(320, t3[1]((i32)-5), -14);
+    expect(321, (i32)(sizeof t3 / sizeof t3[0]), 2);
+    expect(420, t4[1]((i32)-5), -14);
+    expect(421, (i32)(sizeof t4 / sizeof t4[0]), 2);
+    expect(520, t5[1]((i32)-5), -14);
+    expect(521, (i32)(sizeof t5 / sizeof t5[0]), 2);
+    expect(620, t6[1]((i32)-5), -14);
+    expect(621, (i32)(sizeof t6 / sizeof t6[0]), 2);
+    expect(720, t7[1](-5), -14);
+    expect(721, (i32)(sizeof t7 / sizeof t7[0]), 2);
+    expect(820, t8[1](-5), -14);
+    expect(821, (i32)(sizeof t8 / sizeof t8[0]), 2);
+    expect(920, t9[1](-5), -14);
+    expect(921, (i32)(sizeof t9 / sizeof t9[0]), 2);
+    expect(1020, t10[1](-5), -14);
+    expect(1021, (i32)(sizeof t10 / sizeof t10[0]), 2);
+    expect(1120, t11[1](-5), -14);
+    expect(1121, (i32)(sizeof t11 / sizeof t11[0]), 2);
+    expect(1220, t12[1](-5), -14);
+    expect(1221, (i32)(sizeof t12 / sizeof t12[0]), 2);
+    expect(1320, t13[1](-5), -14);
+    expect(1321, (i32)(sizeof t13 / sizeof t13[0]), 2);
+    expect(1420, t14[1](-5), -14);
+    expect(1421, (i32)(sizeof t14 / sizeof t14[0]), 2);
+    expect(1520, t15[1]((i32)-5), -14);
+    expect(1521, (i32)(sizeof t15 / sizeof t15[0]), 2);
+    expect(1620, t16[1]((i32)-5), -14);
+    expect(1621, (i32)(sizeof t16 / sizeof t16[0]), 2);
+    expect(1720, t17[1]((i32)-5), -14);
+    expect(1721, (i32)(sizeof t17 / sizeof t17[0]), 2);
+    expect(1820, t18[1]((i32)-5), -14);
+    expect(1821, (i32)(sizeof t18 / sizeof t18[0]), 2);
+    expect(1920, t19[1]((i32)-5), -14);
+    expect(1921, (i32)(sizeof t19 / sizeof t19[0]), 2);
+    expect(2020, t20[1]((i32)-5), -14);
+    expect(2021, (i32)(sizeof t20 / sizeof t20[0]), 2);
+}
+
+static void uses_2_2(void)
+{
+    expect(2120, t21[1]((i32)-5), -14);
+    expect(2121, (i32)(sizeof t21 / sizeof t21[0]), 2);
+    expect(2220, t22[1]((i32)-5), -14);
+    expect(2221, (i32)(sizeof t22 / sizeof t22[0]), 2);
+    expect(2320, t23[1](-5), -14);
+    expect(2420, t24[1](-5), -14);
+    expect(2520, t25[1](-5), -14);
+    expect(2620, t26[1](-5), -14);
+    expect(2720, t27[1](-5), -14);
+    expect(2820, t28[1](-5), -14);
+    expect(2920, t29[1](-5), -14);
+    expect(3020, t30[1](-5), -14);
+    expect(3120, t31[1](-5), -14);
+    expect(3220, t32[1](-5), -14);
+    expect(3320, t33[1](-5), -14);
+    expect(3321, (i32)(sizeof t33 / sizeof t33[0]), 2);
+    expect(3420, t34[1](-5), -14);
+    expect(3421, (i32)(sizeof t34 / sizeof t34[0]), 2);
+    expect(3520, t35[1](-5), -14);
+    expect(3521, (i32)(sizeof t35 / sizeof t35[0]), 2);
+    expect(3620, t36[1](-5), -14);
+    expect(3621, (i32)(sizeof t36 / sizeof t36[0]), 2);
+    expect(3720, t37[1](-5), -14);
+    expect(3721, (i32)(sizeof t37 / sizeof t37[0]), 2);
+    expect(3820, t38[1](-5), -14);
+    expect(3821, (i32)(sizeof t38 / sizeof t38[0]), 2);
+    expect(3920, t39[1](-5), -14);
+    expect(3921, (i32)(sizeof t39 / sizeof t39[0]), 2);
+    expect(4020, t40[1](-5), -14);
+    expect(4021, (i32)(sizeof t40 / sizeof t40[0]), 2);
+    expect(4120, t41[1](-5), -14);
+    expect(4121, (i32)(sizeof t41 / sizeof t41[0]), 2);
+    expect(4220, t42[1](-5), -14);
+    expect(4221, (i32)(sizeof t42 / sizeof t42[0]), 2);
+    expect(4320, t43[1](-5), -14);
+    expect(4420, t44[1](-5), -14);
+    expect(4520, t45[1](-5), -14);
+    expect(4620, t46[1](-5), -14);
+    expect(4720, t47[1](-5), -14);
+    expect(4820, t48[1](-5), -14);
+}
+
+static void uses_2_3(void)
+{
+    expect(4920, t49[1](-5), -14);
+    expect(5020, t50[1](-5), -14);
+    expect(5120, t51[1](-5), -14);
+    expect(5220, t52[1](-5), -14);
+    expect(5320, t53[1](-5), -14);
+    expect(5321, (i32)(sizeof t53 / sizeof t53[0]), 2);
+    expect(5420, t54[1](-5), -14);
+    expect(5421, (i32)(sizeof t54 / sizeof t54[0]), 2);
+    expect(5520, t55[1](-5), -14);
+    expect(5521, (i32)(sizeof t55 / sizeof t55[0]), 2);
+    expect(5620, t56[1](-5), -14);
+    expect(5621, (i32)(sizeof t56 / sizeof t56[0]), 2);
+    expect(5720, t57[1](-5), -14);
+    expect(5721, (i32)(sizeof t57 / sizeof t57[0]), 2);
+    expect(5820, t58[1](-5), -14);
+    expect(5821, (i32)(sizeof t58 / sizeof t58[0]), 2);
+    expect(5920, t59[1](-5), -14);
+    expect(5921, (i32)(sizeof t59 / sizeof t59[0]), 2);
+    expect(6020, t60[1](-5), -14);
+    expect(6021, (i32)(sizeof t60 / sizeof t60[0]), 2);
+    expect(6120, t61[1](-5), -14);
+    expect(6121, (i32)(sizeof t61 / sizeof t61[0]), 2);
+    expect(6220, t62[1](-5), -14);
+    expect(6221, (i32)(sizeof t62 / sizeof t62[0]), 2);
+    expect(6320, t63[1](-5), -14);
+    expect(6420, t64[1](-5), -14);
+    expect(6520, t65[1](-5), -14);
+    expect(6620, t66[1](-5), -14);
+    expect(6720, t67[1](-5), -14);
+    expect(6820, t68[1](-5), -14);
+    expect(6920, t69[1](-5), -14);
+    expect(7020, t70[1](-5), -14);
+    expect(7120, t71[1](-5), -14);
+    expect(7220, t72[1](-5), -14);
+    {
+        extern i32 (*t73[2])();
+        i32 w7320 = t73[1](-5);
+        i32 w7321 = (i32)(sizeof t73 / sizeof t73[0]);
+        expect(7320, w7320, -14);
+        expect(7321, w7321, 2);
+    }
+    {
+        extern i32 (*t74[2])();
+        i32 w7420 = t74[1](-5);
+        i32 w7421 = (i32)(sizeof t74 / sizeof t74[0]);
+        expect(7420, w7420, -14);
+        expect(7421, w7421, 2);
+    }
+    {
+        extern i32 (*t75[2])();
+        i32 w7520 = t75[1](-5);
+        i32 w7521 = (i32)(sizeof t75 / sizeof t75[0]);
+        expect(7520, w7520, -14);
+        expect(7521, w7521, 2);
+    }
+}
+
+static void uses_2_4(void)
+{
+    {
+        extern i32 (*t76[2])();
+        i32 w7620 = t76[1](-5);
+        i32 w7621 = (i32)(sizeof t76 / sizeof t76[0]);
+        expect(7620, w7620, -14);
+        expect(7621, w7621, 2);
+    }
+    {
+        extern i32 (*t77[2])();
+        i32 w7720 = t77[1](-5);
+        i32 w7721 = (i32)(sizeof t77 / sizeof t77[0]);
+        expect(7720, w7720, -14);
+        expect(7721, w7721, 2);
+    }
+    {
+        extern i32 (*t78[2])();
+        i32 w7820 = t78[1](-5);
+        i32 w7821 = (i32)(sizeof t78 / sizeof t78[0]);
+        extern i32 (*t78[2])();
+        i32 w7830 = t78[1](-5);
+        i32 w7831 = (i32)(sizeof t78 / sizeof t78[0]);
+        expect(7820, w7820, -14);
+        expect(7821, w7821, 2);
+        expect(7830, w7830, -14);
+        expect(7831, w7831, 2);
+    }
+    {
+        extern i32 (*t79[2])();
+        i32 w7920 = t79[1](-5);
+        i32 w7921 = (i32)(sizeof t79 / sizeof t79[0]);
+        extern i32 (*t79[])(i32);
+        i32 w7930 = t79[1](-5);
+        i32 w7931 = (i32)(sizeof t79 / sizeof t79[0]);
+        expect(7920, w7920, -14);
+        expect(7921, w7921, 2);
+        expect(7930, w7930, -14);
+        expect(7931, w7931, 2);
+    }
+    {
+        extern i32 (*t80[2])();
+        i32 w8020 = t80[1](-5);
+        i32 w8021 = (i32)(sizeof t80 / sizeof t80[0]);
+        expect(8020, w8020, -14);
+        expect(8021, w8021, 2);
+    }
+    {
+        extern i32 (*t81[2])();
+        i32 w8120 = t81[1](-5);
+        i32 w8121 = (i32)(sizeof t81 / sizeof t81[0]);
+        expect(8120, w8120, -14);
+        expect(8121, w8121, 2);
+    }
+    {
+        extern i32 (*t82[2])();
+        i32 w8220 = t82[1](-5);
+        i32 w8221 = (i32)(sizeof t82 / sizeof t82[0]);
+        expect(8220, w8220, -14);
+        expect(8221, w8221, 2);
+    }
+    {
+        extern i32 (*t83[])(i32);
+        i32 w8320 = t83[1](-5);
+        expect(8320, w8320, -14);
+    }
+    {
+        extern i32 (*t84[])(i32);
+        i32 w8420 = t84[1](-5);
+        expect(8420, w8420, -14);
+    }
+    {
+        extern i32 (*t85[])(i32);
+        i32 w8520 = t85[1](-5);
+        expect(8520, w8520, -14);
+    }
+    {
+        extern i32 (*t86[])(i32);
+        i32 w8620 = t86[1](-5);
+        expect(8620, w8620, -14);
+    }
+    {
+        extern i32 (*t87[])(i32);
+        i32 w8720 = t87[1](-5);
+        expect(8720, w8720, -14);
+    }
+    {
+        extern i32 (*t88[])(i32);
+        i32 w8820 = t88[1](-5);
+        extern i32 (*t88[2])();
+        i32 w8830 = t88[1](-5);
+        i32 w8831 = (i32)(sizeof t88 / sizeof t88[0]);
+        expect(8820, w8820, -14);
+        expect(8830, w8830, -14);
+        expect(8831, w8831, 2);
+    }
+    {
+        extern i32 (*t89[])(i32);
+        i32 w8920 = t89[1](-5);
+        extern i32 (*t89[])(i32);
+        i32 w8930 = t89[1](-5);
+        expect(8920, w8920, -14);
+        expect(8930, w8930, -14);
+    }
+    {
+        extern i32 (*t90[])(i32);
+        i32 w9020 = t90[1](-5);
+        expect(9020, w9020, -14);
+    }
+    {
+        extern i32 (*t91[])(i32);
+        i32 w9120 = t91[1](-5);
+        expect(9120, w9120, -14);
+    }
+    {
+        extern i32 (*t92[])(i32);
+        i32 w9220 = t92[1](-5);
+        expect(9220, w9220, -14);
+    }
+    expect(9320, t93[1](-5), -14);
+    expect(9321, (i32)(sizeof t93 / sizeof t93[0]), 2);
+    expect(9420, t94[1](-5), -14);
+    expect(9421, (i32)(sizeof t94 / sizeof t94[0]), 2);
+    expect(9520, t95[1](-5), -14);
+    expect(9521, (i32)(sizeof t95 / sizeof t95[0]), 2);
+    expect(9620, t96[1](-5), -14);
+    expect(9621, (i32)(sizeof t96 / sizeof t96[0]), 2);
+    expect(9720, t97[1](-5), -14);
+}
+
+static void uses_2_5(void)
+{
+    expect(9721, (i32)(sizeof t97 / sizeof t97[0]), 2);
+    expect(9820, t98[1](-5), -14);
+    expect(9821, (i32)(sizeof t98 / sizeof t98[0]), 2);
+    expect(9920, t99[1](-5), -14);
+    expect(9921, (i32)(sizeof t99 / sizeof t99[0]), 2);
+    expect(10020, t100[1](-5), -14);
+    expect(10021, (i32)(sizeof t100 / sizeof t100[0]), 2);
+    expect(10120, t101[1](-5), -14);
+    expect(10121, (i32)(sizeof t101 / sizeof t101[0]), 2);
+    expect(10220, t102[1](-5), -14);
+    expect(10221, (i32)(sizeof t102 / sizeof t102[0]), 2);
+    expect(10320, t103[1](-5), -14);
+    expect(10321, (i32)(sizeof t103 / sizeof t103[0]), 2);
+    expect(10420, t104[1](-5), -14);
+    expect(10421, (i32)(sizeof t104 / sizeof t104[0]), 2);
+    expect(10520, t105[1](-5), -14);
+    expect(10521, (i32)(sizeof t105 / sizeof t105[0]), 2);
+    expect(10620, t106[1](-5), -14);
+    expect(10621, (i32)(sizeof t106 / sizeof t106[0]), 2);
+    expect(10720, t107[1](-5), -14);
+    expect(10721, (i32)(sizeof t107 / sizeof t107[0]), 2);
+    expect(10820, t108[1](-5), -14);
+    expect(10821, (i32)(sizeof t108 / sizeof t108[0]), 2);
+    expect(10920, t109[1](-5), -14);
+    expect(10921, (i32)(sizeof t109 / sizeof t109[0]), 2);
+    expect(11020, t110[1](-5), -14);
+    expect(11021, (i32)(sizeof t110 / sizeof t110[0]), 2);
+    expect(11120, t111[1](-5), -14);
+    expect(11121, (i32)(sizeof t111 / sizeof t111[0]), 2);
+    expect(11220, t112[1](-5), -14);
+    expect(11221, (i32)(sizeof t112 / sizeof t112[0]), 2);
+    expect(11320, t113[1](-5), -14);
+    expect(11321, (i32)(sizeof t113 / sizeof t113[0]), 2);
+    expect(11420, t114[1](-5), -14);
+    expect(11421, (i32)(sizeof t114 / sizeof t114[0]), 2);
+    expect(11520, t115[1](-5), -14);
+    expect(11521, (i32)(sizeof t115 / sizeof t115[0]), 2);
+    expect(11620, t116[1](-5), -14);
+    expect(11621, (i32)(sizeof t116 / sizeof t116[0]), 2);
+    expect(11720, t117[1](-5), -14);
+}
+
+static void uses_2_6(void)
+{
+    expect(11721, (i32)(sizeof t117 / sizeof t117[0]), 2);
+    expect(11820, t118[1](-5), -14);
+    expect(11821, (i32)(sizeof t118 / sizeof t118[0]), 2);
+    expect(11920, t119[1](-5), -14);
+    expect(11921, (i32)(sizeof t119 / sizeof t119[0]), 2);
+    expect(12020, t120[1](-5), -14);
+    expect(12021, (i32)(sizeof t120 / sizeof t120[0]), 2);
+    expect(12120, t121[1](-5), -14);
+    expect(12121, (i32)(sizeof t121 / sizeof t121[0]), 2);
+}
+
+extern PU t1[];
+i32 (*t4[2])();
+i32 (*t5[])(i32) = {triple, triple};
+i32 (*t6[2])() = {triple, triple};
+extern i32 (*t7[])();
+extern i32 (*t8[2])();
+extern i32 (*t9[])(i32);
+extern PF t10[2];
+extern PU t11[];
+i32 (*t14[2])();
+extern i32 (*t15[])();
+extern i32 (*t16[2])();
+extern i32 (*t17[])(i32);
+extern PF t18[2];
+extern PU t19[];
+i32 (*t22[2])();
+extern i32 (*t23[])();
+extern i32 (*t24[2])();
+extern i32 (*t25[])(i32);
+extern PF t26[2];
+extern PU t27[];
+i32 (*t30[2])();
+i32 (*t31[])(i32) = {triple, triple};
+i32 (*t32[2])() = {triple, triple};
+extern i32 (*t33[])();
+extern i32 (*t34[2])();
+extern i32 (*t35[])(i32);
+extern PF t36[2];
+extern PU t37[];
+i32 (*t40[2])();
+i32 (*t41[])(i32) = {triple, triple};
+i32 (*t42[2])() = {triple, triple};
+extern i32 (*t43[])();
+extern i32 (*t44[2])();
+extern i32 (*t45[])(i32);
+extern PF t46[2];
+extern PU t47[];
+i32 (*t50[2])();
+i32 (*t51[])(i32) = {triple, triple};
+i32 (*t52[2])() = {triple, triple};
+extern i32 (*t53[])();
+extern i32 (*t54[2])();
+extern i32 (*t55[])(i32);
+extern PF t56[2];
+extern PU t57[];
+i32 (*t60[2])();
+i32 (*t61[])(i32) = {triple, triple};
+i32 (*t62[2])() = {triple, triple};
+extern i32 (*t63[])();
+extern i32 (*t64[2])();
+extern i32 (*t65[])(i32);
+extern PF t66[2];
+extern PU t67[];
+i32 (*t70[2])();
+i32 (*t71[])(i32) = {triple, triple};
+i32 (*t72[2])() = {triple, triple};
+extern i32 (*t73[])();
+extern i32 (*t74[2])();
+extern i32 (*t75[])(i32);
+extern PF t76[2];
+extern PU t77[];
+i32 (*t80[2])();
+i32 (*t81[])(i32) = {triple, triple};
+i32 (*t82[2])() = {triple, triple};
+extern i32 (*t83[])();
+extern i32 (*t84[2])();
+extern i32 (*t85[])(i32);
+extern PF t86[2];
+extern PU t87[];
+i32 (*t90[2])();
+i32 (*t91[])(i32) = {triple, triple};
+i32 (*t92[2])() = {triple, triple};
+extern i32 (*t93[])();
+extern i32 (*t94[2])();
+extern i32 (*t95[])(i32);
+extern PF t96[2];
+extern PU t97[];
+i32 (*t100[2])();
+i32 (*t101[])(i32) = {triple, triple};
+i32 (*t102[2])() = {triple, triple};
+extern i32 (*t103[])();
+extern i32 (*t104[2])();
+extern i32 (*t105[])(i32);
+extern PF t106[2];
+extern PU t107[];
+i32 (*t110[2])();
+extern i32 (*t111[])();
+extern i32 (*t112[2])();
+extern i32 (*t113[])(i32);
+extern PF t114[2];
+extern PU t115[];
+i32 (*t118[2])();
+extern i32 (*t119[])();
+extern i32 (*t120[2])();
+extern i32 (*t121[])(i32);
+
+static void uses_3_1(void)
+{
+    expect(130, t1[1]((i32)-5), -14);
+    expect(131, (i32)(sizeof t1 / sizeof t1[0]), 2);
+    {
+        extern i32 (*t2[2])();
+        i32 w230 = t2[1]((i32)-5);
+        i32 w231 = (i32)(sizeof t2 / sizeof t2[0]);
+        expect(230, w230, -14);
+        expect(231, w231, 2);
+    }
+    {
+        extern i32 (*t3[])(i32);
+        i32 w330 = t3[1](-5);
+        i32 w331 = (i32)(sizeof t3 / sizeof t3[0]);
+        expect(330, w330, -14);
+        expect(331, w331, 2);
+    }
+    expect(430, t4[1]((i32)-5), -14);
+    expect(431, (i32)(sizeof t4 / sizeof t4[0]), 2);
+    expect(530, t5[1](-5), -14);
+    expect(531, (i32)(sizeof t5 / sizeof t5[0]), 2);
+    expect(630, t6[1]((i32)-5), -14);
+    expect(631, (i32)(sizeof t6 / sizeof t6[0]), 2);
+    expect(730, t7[1](-5), -14);
+    expect(731, (i32)(sizeof t7 / sizeof t7[0]), 2);
+    expect(830, t8[1](-5), -14);
+    expect(831, (i32)(sizeof t8 / sizeof t8[0]), 2);
+    expect(930, t9[1](-5), -14);
+    expect(931, (i32)(sizeof t9 / sizeof t9[0]), 2);
+    expect(1030, t10[1](-5), -14);
+    expect(1031, (i32)(sizeof t10 / sizeof t10[0]), 2);
+    expect(1130, t11[1](-5), -14);
+    expect(1131, (i32)(sizeof t11 / sizeof t11[0]), 2);
+    {
+        extern i32 (*t12[2])();
+        i32 w1230 = t12[1](-5);
+        i32 w1231 = (i32)(sizeof t12 / sizeof t12[0]);
+        expect(1230, w1230, -14);
+        expect(1231, w1231, 2);
+    }
+    {
+        extern i32 (*t13[])(i32);
+        i32 w1330 = t13[1](-5);
+        i32 w1331 = (i32)(sizeof t13 / sizeof t13[0]);
+        expect(1330, w1330, -14);
+        expect(1331, w1331, 2);
+    }
+    expect(1430, t14[1](-5), -14);
+    expect(1431, (i32)(sizeof t14 / sizeof t14[0]), 2);
+    expect(1530, t15[1]((i32)-5), -14);
+    expect(1531, (i32)(sizeof t15 / sizeof t15[0]), 2);
+    expect(1630, t16[1]((i32)-5), -14);
+    expect(1631, (i32)(sizeof t16 / sizeof t16[0]), 2);
+    expect(1730, t17[1](-5), -14);
+    expect(1731, (i32)(sizeof t17 / sizeof t17[0]), 2);
+    expect(1830, t18[1](-5), -14);
+    expect(1831, (i32)(sizeof t18 / sizeof t18[0]), 2);
+    expect(1930, t19[1]((i32)-5), -14);
+    expect(1931, (i32)(sizeof t19 / sizeof t19[0]), 2);
+    {
+        extern i32 (*t20[2])();
+        i32 w2030 = t20[1]((i32)-5);
+        i32 w2031 = (i32)(sizeof t20 / sizeof t20[0]);
+        expect(2030, w2030, -14);
+        expect(2031, w2031, 2);
+    }
+}
+
+static void uses_3_2(void)
+{
+    {
+        extern i32 (*t21[])(i32);
+        i32 w2130 = t21[1](-5);
+        i32 w2131 = (i32)(sizeof t21 / sizeof t21[0]);
+        expect(2130, w2130, -14);
+        expect(2131, w2131, 2);
+    }
+    expect(2230, t22[1]((i32)-5), -14);
+    expect(2231, (i32)(sizeof t22 / sizeof t22[0]), 2);
+    expect(2330, t23[1](-5), -14);
+    expect(2430, t24[1](-5), -14);
+    expect(2431, (i32)(sizeof t24 / sizeof t24[0]), 2);
+    expect(2530, t25[1](-5), -14);
+    expect(2630, t26[1](-5), -14);
+    expect(2631, (i32)(sizeof t26 / sizeof t26[0]), 2);
+    expect(2730, t27[1](-5), -14);
+    {
+        extern i32 (*t28[2])();
+        i32 w2830 = t28[1](-5);
+        i32 w2831 = (i32)(sizeof t28 / sizeof t28[0]);
+        expect(2830, w2830, -14);
+        expect(2831, w2831, 2);
+    }
+    {
+        extern i32 (*t29[])(i32);
+        i32 w2930 = t29[1](-5);
+        expect(2930, w2930, -14);
+    }
+    expect(3030, t30[1](-5), -14);
+    expect(3031, (i32)(sizeof t30 / sizeof t30[0]), 2);
+    expect(3130, t31[1](-5), -14);
+    expect(3131, (i32)(sizeof t31 / sizeof t31[0]), 2);
+    expect(3230, t32[1](-5), -14);
+    expect(3231, (i32)(sizeof t32 / sizeof t32[0]), 2);
+    expect(3330, t33[1](-5), -14);
+    expect(3331, (i32)(sizeof t33 / sizeof t33[0]), 2);
+    expect(3430, t34[1](-5), -14);
+    expect(3431, (i32)(sizeof t34 / sizeof t34[0]), 2);
+    expect(3530, t35[1](-5), -14);
+    expect(3531, (i32)(sizeof t35 / sizeof t35[0]), 2);
+    expect(3630, t36[1](-5), -14);
+    expect(3631, (i32)(sizeof t36 / sizeof t36[0]), 2);
+    expect(3730, t37[1](-5), -14);
+    expect(3731, (i32)(sizeof t37 / sizeof t37[0]), 2);
+    {
+        extern i32 (*t38[2])();
+        i32 w3830 = t38[1](-5);
+        i32 w3831 = (i32)(sizeof t38 / sizeof t38[0]);
+        expect(3830, w3830, -14);
+        expect(3831, w3831, 2);
+    }
+    {
+        extern i32 (*t39[])(i32);
+        i32 w3930 = t39[1](-5);
+        i32 w3931 = (i32)(sizeof t39 / sizeof t39[0]);
+        expect(3930, w3930, -14);
+        expect(3931, w3931, 2);
+    }
+    expect(4030, t40[1](-5), -14);
+    expect(4031, (i32)(sizeof t40 / sizeof t40[0]), 2);
+    expect(4130, t41[1](-5), -14);
+    expect(4131, (i32)(sizeof t41 / sizeof t41[0]), 2);
+    expect(4230, t42[1](-5), -14);
+    expect(4231, (i32)(sizeof t42 / sizeof t42[0]), 2);
+}
+
+static void uses_3_3(void)
+{
+    expect(4330, t43[1](-5), -14);
+    expect(4430, t44[1](-5), -14);
+    expect(4431, (i32)(sizeof t44 / sizeof t44[0]), 2);
+    expect(4530, t45[1](-5), -14);
+    expect(4630, t46[1](-5), -14);
+    expect(4631, (i32)(sizeof t46 / sizeof t46[0]), 2);
+    expect(4730, t47[1](-5), -14);
+    {
+        extern i32 (*t48[2])();
+        i32 w4830 = t48[1](-5);
+        i32 w4831 = (i32)(sizeof t48 / sizeof t48[0]);
+        expect(4830, w4830, -14);
+        expect(4831, w4831, 2);
+    }
+    {
+        extern i32 (*t49[])(i32);
+        i32 w4930 = t49[1](-5);
+        expect(4930, w4930, -14);
+    }
+    expect(5030, t50[1](-5), -14);
+    expect(5031, (i32)(sizeof t50 / sizeof t50[0]), 2);
+    expect(5130, t51[1](-5), -14);
+    expect(5131, (i32)(sizeof t51 / sizeof t51[0]), 2);
+    expect(5230, t52[1](-5), -14);
+    expect(5231, (i32)(sizeof t52 / sizeof t52[0]), 2);
+    expect(5330, t53[1](-5), -14);
+    expect(5331, (i32)(sizeof t53 / sizeof t53[0]), 2);
+    expect(5430, t54[1](-5), -14);
+    expect(5431, (i32)(sizeof t54 / sizeof t54[0]), 2);
+    expect(5530, t55[1](-5), -14);
+    expect(5531, (i32)(sizeof t55 / sizeof t55[0]), 2);
+    expect(5630, t56[1](-5), -14);
+    expect(5631, (i32)(sizeof t56 / sizeof t56[0]), 2);
+    expect(5730, t57[1](-5), -14);
+    expect(5731, (i32)(sizeof t57 / sizeof t57[0]), 2);
+    {
+        extern i32 (*t58[2])();
+        i32 w5830 = t58[1](-5);
+        i32 w5831 = (i32)(sizeof t58 / sizeof t58[0]);
+        expect(5830, w5830, -14);
+        expect(5831, w5831, 2);
+    }
+    {
+        extern i32 (*t59[])(i32);
+        i32 w5930 = t59[1](-5);
+        i32 w5931 = (i32)(sizeof t59 / sizeof t59[0]);
+        expect(5930, w5930, -14);
+        expect(5931, w5931, 2);
+    }
+    expect(6030, t60[1](-5), -14);
+    expect(6031, (i32)(sizeof t60 / sizeof t60[0]), 2);
+    expect(6130, t61[1](-5), -14);
+    expect(6131, (i32)(sizeof t61 / sizeof t61[0]), 2);
+    expect(6230, t62[1](-5), -14);
+    expect(6231, (i32)(sizeof t62 / sizeof t62[0]), 2);
+    expect(6330, t63[1](-5), -14);
+    expect(6430, t64[1](-5), -14);
+    expect(6431, (i32)(sizeof t64 / sizeof t64[0]), 2);
+    expect(6530, t65[1](-5), -14);
+}
+
+static void uses_3_4(void)
+{
+    expect(6630, t66[1](-5), -14);
+    expect(6631, (i32)(sizeof t66 / sizeof t66[0]), 2);
+    expect(6730, t67[1](-5), -14);
+    {
+        extern i32 (*t68[2])();
+        i32 w6830 = t68[1](-5);
+        i32 w6831 = (i32)(sizeof t68 / sizeof t68[0]);
+        expect(6830, w6830, -14);
+        expect(6831, w6831, 2);
+    }
+    {
+        extern i32 (*t69[])(i32);
+        i32 w6930 = t69[1](-5);
+        expect(6930, w6930, -14);
+    }
+    expect(7030, t70[1](-5), -14);
+    expect(7031, (i32)(sizeof t70 / sizeof t70[0]), 2);
+    expect(7130, t71[1](-5), -14);
+    expect(7131, (i32)(sizeof t71 / sizeof t71[0]), 2);
+    expect(7230, t72[1](-5), -14);
+    expect(7231, (i32)(sizeof t72 / sizeof t72[0]), 2);
+    expect(7330, t73[1](-5), -14);
+    expect(7430, t74[1](-5), -14);
+    expect(7431, (i32)(sizeof t74 / sizeof t74[0]), 2);
+    expect(7530, t75[1](-5), -14);
+    expect(7630, t76[1](-5), -14);
+    expect(7631, (i32)(sizeof t76 / sizeof t76[0]), 2);
+    expect(7730, t77[1](-5), -14);
+    expect(8030, t80[1](-5), -14);
+    expect(8031, (i32)(sizeof t80 / sizeof t80[0]), 2);
+    expect(8130, t81[1](-5), -14);
+    expect(8131, (i32)(sizeof t81 / sizeof t81[0]), 2);
+    expect(8230, t82[1](-5), -14);
+    expect(8231, (i32)(sizeof t82 / sizeof t82[0]), 2);
+    expect(8330, t83[1](-5), -14);
+    expect(8430, t84[1](-5), -14);
+    expect(8431, (i32)(sizeof t84 / sizeof t84[0]), 2);
+    expect(8530, t85[1](-5), -14);
+    expect(8630, t86[1](-5), -14);
+    expect(8631, (i32)(sizeof t86 / sizeof t86[0]), 2);
+    expect(8730, t87[1](-5), -14);
+    expect(9030, t90[1](-5), -14);
+    expect(9031, (i32)(sizeof t90 / sizeof t90[0]), 2);
+    expect(9130, t91[1](-5), -14);
+    expect(9131, (i32)(sizeof t91 / sizeof t91[0]), 2);
+    expect(9230, t92[1](-5), -14);
+    expect(9231, (i32)(sizeof t92 / sizeof t92[0]), 2);
+    expect(9330, t93[1](-5), -14);
+    expect(9331, (i32)(sizeof t93 / sizeof t93[0]), 2);
+}
+
+static void uses_3_5(void)
+{
+    expect(9430, t94[1](-5), -14);
+    expect(9431, (i32)(sizeof t94 / sizeof t94[0]), 2);
+    expect(9530, t95[1](-5), -14);
+    expect(9531, (i32)(sizeof t95 / sizeof t95[0]), 2);
+    expect(9630, t96[1](-5), -14);
+    expect(9631, (i32)(sizeof t96 / sizeof t96[0]), 2);
+    expect(9730, t97[1](-5), -14);
+    expect(9731, (i32)(sizeof t97 / sizeof t97[0]), 2);
+    {
+        extern i32 (*t98[2])();
+        i32 w9830 = t98[1](-5);
+        i32 w9831 = (i32)(sizeof t98 / sizeof t98[0]);
+        expect(9830, w9830, -14);
+        expect(9831, w9831, 2);
+    }
+    {
+        extern i32 (*t99[])(i32);
+        i32 w9930 = t99[1](-5);
+        i32 w9931 = (i32)(sizeof t99 / sizeof t99[0]);
+        expect(9930, w9930, -14);
+        expect(9931, w9931, 2);
+    }
+    expect(10030, t100[1](-5), -14);
+    expect(10031, (i32)(sizeof t100 / sizeof t100[0]), 2);
+    expect(10130, t101[1](-5), -14);
+    expect(10131, (i32)(sizeof t101 / sizeof t101[0]), 2);
+    expect(10230, t102[1](-5), -14);
+    expect(10231, (i32)(sizeof t102 / sizeof t102[0]), 2);
+    expect(10330, t103[1](-5), -14);
+    expect(10331, (i32)(sizeof t103 / sizeof t103[0]), 2);
+    expect(10430, t104[1](-5), -14);
+    expect(10431, (i32)(sizeof t104 / sizeof t104[0]), 2);
+    expect(10530, t105[1](-5), -14);
+    expect(10531, (i32)(sizeof t105 / sizeof t105[0]), 2);
+    expect(10630, t106[1](-5), -14);
+    expect(10631, (i32)(sizeof t106 / sizeof t106[0]), 2);
+    expect(10730, t107[1](-5), -14);
+    expect(10731, (i32)(sizeof t107 / sizeof t107[0]), 2);
+    {
+        extern i32 (*t108[2])();
+        i32 w10830 = t108[1](-5);
+        i32 w10831 = (i32)(sizeof t108 / sizeof t108[0]);
+        expect(10830, w10830, -14);
+        expect(10831, w10831, 2);
+    }
+    {
+        extern i32 (*t109[])(i32);
+        i32 w10930 = t109[1](-5);
+        i32 w10931 = (i32)(sizeof t109 / sizeof t109[0]);
+        expect(10930, w10930, -14);
+        expect(10931, w10931, 2);
+    }
+    expect(11030, t110[1](-5), -14);
+    expect(11031, (i32)(sizeof t110 / sizeof t110[0]), 2);
+    expect(11130, t111[1](-5), -14);
+    expect(11131, (i32)(sizeof t111 / sizeof t111[0]), 2);
+    expect(11230, t112[1](-5), -14);
+    expect(11231, (i32)(sizeof t112 / sizeof t112[0]), 2);
+    expect(11330, t113[1](-5), -14);
+    expect(11331, (i32)(sizeof t113 / sizeof t113[0]), 2);
+}
+
+static void uses_3_6(void)
+{
+    expect(11430, t114[1](-5), -14);
+    expect(11431, (i32)(sizeof t114 / sizeof t114[0]), 2);
+    expect(11530, t115[1](-5), -14);
+    expect(11531, (i32)(sizeof t115 / sizeof t115[0]), 2);
+    {
+        extern i32 (*t116[2])();
+        i32 w11630 = t116[1](-5);
+        i32 w11631 = (i32)(sizeof t116 / sizeof t116[0]);
+        expect(11630, w11630, -14);
+        expect(11631, w11631, 2);
+    }
+    {
+        extern i32 (*t117[])(i32);
+        i32 w11730 = t117[1](-5);
+        i32 w11731 = (i32)(sizeof t117 / sizeof t117[0]);
+        expect(11730, w11730, -14);
+        expect(11731, w11731, 2);
+    }
+    expect(11830, t118[1](-5), -14);
+    expect(11831, (i32)(sizeof t118 / sizeof t118[0]), 2);
+    expect(11930, t119[1](-5), -14);
+    expect(11931, (i32)(sizeof t119 / sizeof t119[0]), 2);
+    expect(12030, t120[1](-5), -14);
+    expect(12031, (i32)(sizeof t120 / sizeof t120[0]), 2);
+    expect(12130, t121[1](-5), -14);
+    expect(12131, (i32)(sizeof t121 / sizeof t121[0]), 2);
+}
+
+i32 (*t23[2])(i32);
+i32 (*t24[2])(i32);
+i32 (*t25[2])(i32);
+i32 (*t26[2])(i32);
+i32 (*t27[2])(i32);
+i32 (*t28[2])(i32);
+i32 (*t29[2])(i32);
+i32 (*t33[2])(i32);
+i32 (*t34[2])(i32);
+i32 (*t35[2])(i32);
+i32 (*t36[2])(i32);
+i32 (*t37[2])(i32);
+i32 (*t38[2])(i32);
+i32 (*t39[2])(i32);
+i32 (*t43[2])(i32);
+i32 (*t44[2])(i32);
+i32 (*t45[2])(i32);
+i32 (*t46[2])(i32);
+i32 (*t47[2])(i32);
+i32 (*t48[2])(i32);
+i32 (*t49[2])(i32);
+i32 (*t53[2])(i32);
+i32 (*t54[2])(i32);
+i32 (*t55[2])(i32);
+i32 (*t56[2])(i32);
+i32 (*t57[2])(i32);
+i32 (*t58[2])(i32);
+i32 (*t59[2])(i32);
+i32 (*t63[2])(i32);
+i32 (*t64[2])(i32);
+i32 (*t65[2])(i32);
+i32 (*t66[2])(i32);
+i32 (*t67[2])(i32);
+i32 (*t68[2])(i32);
+i32 (*t69[2])(i32);
+i32 (*t73[2])(i32);
+i32 (*t74[2])(i32);
+i32 (*t75[2])(i32);
+i32 (*t76[2])(i32);
+i32 (*t77[2])(i32);
+i32 (*t78[2])(i32);
+i32 (*t79[2])(i32);
+i32 (*t83[2])(i32);
+i32 (*t84[2])(i32);
+i32 (*t85[2])(i32);
+i32 (*t86[2])(i32);
+i32 (*t87[2])(i32);
+i32 (*t88[2])(i32);
+i32 (*t89[2])(i32);
+i32 (*t119[2])(i32);
+i32 (*t120[2])(i32);
+i32 (*t121[2])(i32);
+
+static void set_up(void)
+{
+    t1[1] = triple;
+    t2[1] = triple;
+    t3[1] = triple;
+    t4[1] = triple;
+    t23[1] = triple;
+    t24[1] = triple;
+    t25[1] = triple;
+    t26[1] = triple;
+    t27[1] = triple;
+    t28[1] = triple;
+    t29[1] = triple;
+    t30[1] = triple;
+    t33[1] = triple;
+    t34[1] = triple;
+    t35[1] = triple;
+    t36[1] = triple;
+    t37[1] = triple;
+    t38[1] = triple;
+    t39[1] = triple;
+    t40[1] = triple;
+    t43[1] = triple;
+    t44[1] = triple;
+    t45[1] = triple;
+    t46[1] = triple;
+    t47[1] = triple;
+    t48[1] = triple;
+    t49[1] = triple;
+    t50[1] = triple;
+    t53[1] = triple;
+    t54[1] = triple;
+    t55[1] = triple;
+    t56[1] = triple;
+    t57[1] = triple;
+    t58[1] = triple;
+    t59[1] = triple;
+    t60[1] = triple;
+    t63[1] = triple;
+    t64[1] = triple;
+    t65[1] = triple;
+    t66[1] = triple;
+    t67[1] = triple;
+    t68[1] = triple;
+    t69[1] = triple;
+    t70[1] = triple;
+    t73[1] = triple;
+    t74[1] = triple;
+    t75[1] = triple;
+    t76[1] = triple;
+    t77[1] = triple;
+    t78[1] = triple;
+    t79[1] = triple;
+    t80[1] = triple;
+    t83[1] = triple;
+    t84[1] = triple;
+    t85[1] = triple;
+    t86[1] = triple;
+    t87[1] = triple;
+    t88[1] = triple;
+    t89[1] = triple;
+    t90[1] = triple;
+    t93[1] = triple;
+    t94[1] = triple;
+    t95[1] = triple;
+    t96[1] = triple;
+    t97[1] = triple;
+    t98[1] = triple;
+    t99[1] = triple;
+    t100[1] = triple;
+    t119[1] = triple;
+    t120[1] = triple;
+    t121[1] = triple;
+}
+
+int main(void)
+{
+    set_up();
+    uses_1_1();
+    uses_1_2();
+    uses_1_3();
+    uses_1_4();
+    uses_2_1();
+    uses_2_2();
+    uses_2_3();
+    uses_2_4();
+    uses_2_5();
+    uses_2_6();
+    uses_3_1();
+    uses_3_2();
+    uses_3_3();
+    uses_3_4();
+    uses_3_5();
+    uses_3_6();
+    show("checks", checks);
+    show("failures", failures);
+    return 0;
+}
