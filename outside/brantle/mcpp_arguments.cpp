@@ -23,9 +23,7 @@ std::vector<std::string> mcpp_arguments(const McppRequest& request)
     std::vector<std::string> args = {
         "-N",          // no predefined macros of the host system
         "-I-",         // no system include directories
-        // Single-byte characters: sources may hold any 8-bit code page. mcpp looks at the
-        // sixth character of the name it is given before it knows the name is that long, so
-        // a shorter name ("C") is now and then taken for an unknown encoding.
+        // Single-byte characters: sources may hold any 8-bit code page.
         "-e", "iso8859-1",
         "-j",          // a diagnostic is one line, without the source line
         "-k",          // source lines keep their blanks, so listings look like the source

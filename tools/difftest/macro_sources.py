@@ -18,7 +18,12 @@
   stringized backslashes and quotes, empty arguments to chains of ##);
 - assembly: assembly text made of the same macros (mnemonics, immediates, comments with
   apostrophes and quotes), now and then changed at the preprocessor's edges;
-- asm-corpus: an assembly source of the repository changed at the preprocessor's edges.
+- asm-corpus: an assembly source of the repository changed at the preprocessor's edges;
+- traced: a source of a generated C family with the preprocessor's own pragmas and directives
+  in it (preprocessor_mutations.py): most trace the macro calls, which writes their marks as
+  comments among the tokens, from the first line; now and then after the name of a
+  function-like macro at the end of a line that the next line, filled to the end of the line
+  buffer, follows. The changes at the preprocessor's edges reach them too.
 
 A source of the first families is valid C90 but for empty arguments (C90 leaves them undefined;
 both preprocessors take them as later C does), so a difference from another preprocessor there
@@ -42,11 +47,11 @@ from pathlib import Path
 import if_expressions
 from c_tokens import preprocessing_tokens
 from mutations import mutate
-from preprocessor_mutations import mutate_at_edges
+from preprocessor_mutations import mutate_at_edges, name_before_full_line, own_pragmas
 from standard_examples import EXAMPLES
 
 FAMILIES = ("rescan", "paste", "long-line", "conditional", "include", "standard", "stray",
-            "corpus", "assembly", "asm-corpus")
+            "corpus", "assembly", "asm-corpus", "traced")
 # The families of assembly text, preprocessed as grenlow does.
 ASSEMBLY_FAMILIES = ("assembly", "asm-corpus")
 SOURCE_NAME = "input.c"
@@ -750,10 +755,24 @@ def asm_corpus_source(rng: random.Random) -> MacroSource:
                        include=path.parent)
 
 
+def traced_source(rng: random.Random) -> MacroSource:
+    """A source of a generated C family (long lines twice as often) with the preprocessor's
+    own pragmas and directives in it, now and then after the name of a function-like macro
+    before a full line."""
+    family = rng.choice(["long-line", "long-line", "rescan", "paste", "conditional", "include",
+                         "standard"])
+    source = BUILDERS[family](rng)
+    text = source.text
+    if rng.randrange(4) == 0:
+        text = name_before_full_line(text, rng, False)
+    return MacroSource("traced", own_pragmas(text, rng, False), source.headers)
+
+
 BUILDERS = {"rescan": rescan_source, "paste": paste_source, "long-line": long_line_source,
             "conditional": conditional_source, "include": include_source,
             "standard": standard_source, "stray": stray_source, "corpus": corpus_source,
-            "assembly": assembly_source, "asm-corpus": asm_corpus_source}
+            "assembly": assembly_source, "asm-corpus": asm_corpus_source,
+            "traced": traced_source}
 
 
 def macro_source(number: int, families: tuple[str, ...] = FAMILIES) -> MacroSource:

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The preprocessor's campaign: generated macro sources (macro_sources.py: rescans, `#` and
 `##`, long lines, deep `#if` arithmetic, include chains, the examples of C's own text, stray
-bytes, the C test programs changed at the preprocessor's edges) through velcor's preprocessing
+bytes, the C test programs changed at the preprocessor's edges, the preprocessor's own pragmas
+and the tracing of macro calls) through velcor's preprocessing
 in the sanitizer build, each compared token by token with `gcc -std=c90 -pedantic -E` where
 both take it (preprocessor_verdicts.py), velcor in its strict ANSI C (/Gnocext), the same
 language. velcor's step runs alone under the build's tools/tool_host, with the record velcor

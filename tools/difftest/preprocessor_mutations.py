@@ -4,8 +4,14 @@ a comment (whose blanks are kept) or is spliced from many up to it; a string or 
 left open in front of long lines (assembly text joins an open string to the next line); a
 lone backslash, a quote or an apostrophe stringized, once or twice (the literal that # makes
 of them is no literal, and is read again as an argument); and chains of `##` given empty
-arguments. They serve C and assembly text alike: in assembly text a line of tokens stands
-after a mnemonic. Everything depends only on the random generator handed in."""
+arguments; the name of a function-like macro at the end of a line, before a line that fills
+the line buffer (looking for its parenthesis, the preprocessor reads on into that line and
+puts back what it read); and the preprocessor's own pragmas and directives: the tracing of
+macro calls, which writes its marks as comments among the tokens, the other debugging modes,
+the dumps of the macros, warnings and errors whose text holds printf's conversions, the
+encodings of multi-byte characters and their names. They serve C and assembly text alike: in
+assembly text a line of tokens stands after a mnemonic. Everything depends only on the random
+generator handed in."""
 
 from __future__ import annotations
 
@@ -108,8 +114,72 @@ def empty_pastes(text: str, rng: random.Random, assembly: bool) -> str:
     return PASTE_CHAINS + insert_line(text, line, rng)
 
 
+def name_before_full_line(text: str, rng: random.Random, assembly: bool) -> str:
+    """The name of a function-like macro, given by another macro, at the end of a line; the
+    next line fills the line buffer up to a few bytes of its end, or has a parenthesis that
+    makes the call."""
+    size = LINE_LIMIT - rng.randint(1, 6)
+    head = "        DB " if assembly else "int "
+    after = rng.choice(["", "", " (1)", "\t(2) ", "/* c */(3)"])
+    line = (after + " " + head + filler(size))[:size - 2] + ";"
+    name = rng.choice(["RN_", "RO_", "RN_ RN_"])
+    block = statement(name, assembly).replace(";", "") + line + "\n"
+    return "#define RO_(x) x\n#define RN_ RO_\n" + insert_line(text, block, rng)
+
+
+# The preprocessor's own pragmas. Tracing macro calls writes its marks as comments among the
+# tokens; the other debugging modes and the dumps of the macros are no pragmas of this
+# preprocessor; the text of a warning passes as it is, printf's conversions and all.
+OWN_PRAGMAS = ("#pragma MCPP debug macro_call\n", "#pragma MCPP end_debug macro_call\n",
+               "#pragma MCPP end_debug\n", "#pragma MCPP debug path token\n",
+               "#pragma MCPP debug expand if expression\n", "#pragma MCPP debug getc memory\n",
+               "#pragma MCPP debug macro_call nothing\n", "#pragma MCPP debug\n",
+               "#pragma MCPP put_defines\n", "#pragma MCPP preprocess\n",
+               "#pragma MCPP preprocessed\n", "#pragma MCPP warning 100% %s%s%s%n %d\n",
+               "#pragma MCPP warning\n", "#pragma once\n", "#pragma MCPP nothing\n")
+# The encodings of multi-byte characters, their aliases and names too long for one.
+ENCODINGS = ("sjis", "utf8", "eucjp", "big5", "gb2312", "ksc5601", "jis", "iso2022jp", "",
+             "C", "en_US.UTF-8", "ja_JP.SJIS", "x" * 19, "x" * 20, "utf-8-" * 30)
+# Directives of mcpp's modes before C90, which this preprocessor does not know. C reads an
+# unknown directive as an error, as gcc does (but for #assert, which it takes); assembly text
+# passes it on.
+OLD_DIRECTIVES = ("#debug macro_call\n", "#end_debug\n", "#put_defines\n", "#asm\n",
+                  "#endasm\n", "#preprocess\n", "#preprocessed\n")
+# Assembly text has no reference, so it takes what gcc reads otherwise too: #assert, and the
+# pragmas that keep a macro's definition for later, which gcc spells without "MCPP".
+ASSEMBLY_ONLY = ("#assert 1\n", "#assert 0\n", "#pragma MCPP push_macro(\"{name}\")\n",
+                 "#pragma MCPP pop_macro(\"{name}\")\n")
+# Texts of #error that hold printf's conversions: the source is refused either way.
+ERRORS = ("#error 100% done\n", "#error %s%s%s%s%n\n", "#error %d %x %%\n")
+
+
+def own_pragma(rng: random.Random, assembly: bool) -> str:
+    choice = rng.randrange(10)
+    if choice < 6:
+        return rng.choice(OWN_PRAGMAS)
+    if choice < 8:
+        return f'#pragma __setlocale("{rng.choice(ENCODINGS)}")\n'
+    if choice < 9:
+        line = rng.choice(OLD_DIRECTIVES + (ASSEMBLY_ONLY if assembly else ()))
+        return line.replace("{name}", rng.choice(["RO_", "S_", "f1", "o2"]))
+    return rng.choice(ERRORS) if rng.randrange(4) == 0 else rng.choice(OWN_PRAGMAS)
+
+
+def own_pragmas(text: str, rng: random.Random, assembly: bool) -> str:
+    """The tracing of macro calls from the first line (in most sources) or from a line on,
+    and one to three of the preprocessor's own pragmas and directives at random lines."""
+    for _ in range(rng.randint(1, 3)):
+        text = insert_line(text, own_pragma(rng, assembly), rng)
+    choice = rng.randrange(4)
+    if choice < 2:
+        text = "#pragma MCPP debug macro_call\n" + text
+    elif choice < 3:
+        text = insert_line(text, "#pragma MCPP debug macro_call\n", rng)
+    return text
+
+
 EDGE_MUTATIONS = (splice, comment_at_limit, spliced_to_limit, open_quote, stringized_quote,
-                  empty_pastes)
+                  empty_pastes, name_before_full_line, own_pragmas)
 
 
 def mutate_at_edges(text: str, rng: random.Random, assembly: bool) -> str:

@@ -1,7 +1,9 @@
 """What became of one macro source: velcor's preprocessing (the sanitizer build's, run alone
 by tool_host) against `gcc -std=c90 -pedantic -E`, compared token by token where both accept
-the source. Spacing does not count, nor do line markers; every token does, the spelling of
-each string too. Assembly text has no reference: grenlow's run of it counts only by how it
+the source. Spacing does not count, nor do line markers, the preprocessor's own pragmas
+("#pragma MCPP ...", which velcor's takes and gcc passes on) or comments (the marks of traced
+macro calls, which the compiler reads as blanks); every token does, the spelling of each
+string too. Assembly text has no reference: grenlow's run of it counts only by how it
 ended.
 
 The classes, in the order they are looked for: a sanitizer's report, no end within the CPU
@@ -79,6 +81,13 @@ GCC_ERROR = re.compile(r"^[^:\n]*:(?:\d+:)*\s*((?:fatal )?error: .*)$", re.MULTI
 # "#line 12 "input.c"" (velcor) and "# 12 "input.c" 2" (gcc), alone on their line.
 LINE_MARKER = re.compile(r"^[ \t]*#[ \t]*(?:line[ \t]+)?\d+(?:[ \t].*)?$", re.MULTILINE)
 
+# The preprocessor's own pragmas: velcor's takes them, gcc passes them on, "#" first on the
+# line (both write a blank in front of a "#" of the text that begins a line).
+OWN_PRAGMA = re.compile(r"^#[ \t]*pragma[ \t]+MCPP\b.*$", re.MULTILINE)
+# A comment, or a literal passed whole (a "/*" inside it begins no comment).
+COMMENT_OR_LITERAL = re.compile(r"""/\*.*?\*/|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'""",
+                                re.DOTALL)
+
 # The names the generator makes (o3, f12, c2, g40, id1, h0, s17), one group however numbered.
 GENERATED_NAME = re.compile(r"\b(o|f|c|g|id|h|s)\d+\b")
 
@@ -115,8 +124,14 @@ def without_line_markers(text: str) -> str:
     return LINE_MARKER.sub("", text)
 
 
+def without_comments(text: str) -> str:
+    """The text with each comment a blank, as the compiler reads it."""
+    return COMMENT_OR_LITERAL.sub(lambda m: " " if m.group(0).startswith("/*") else m.group(0),
+                                  text)
+
+
 def compared_tokens(text: str) -> list[str]:
-    return preprocessing_tokens(without_line_markers(text))
+    return preprocessing_tokens(without_comments(OWN_PRAGMA.sub("", without_line_markers(text))))
 
 
 def is_name(token: str) -> bool:

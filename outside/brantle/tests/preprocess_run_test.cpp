@@ -11,7 +11,6 @@
 #include <fstream>
 #include <functional>
 #include <regex>
-#include <set>
 #include <sstream>
 
 #include "file_size_limit.h"
@@ -598,7 +597,13 @@ TEST_F(PreprocessRunTest, OverlongExpansionsAreErrors)
 // - a line that fills the line buffer up to a comment whose blanks are kept wrote them with a
 //   count of -1; a line just shorter is still taken;
 // - an unterminated string of assembly text joined to a next line that does not fit the line
-//   buffer was copied past its end.
+//   buffer was copied past its end;
+// - the name of a function-like macro, given by another macro, at the end of a line: looking
+//   for its "(" mcpp reads on into the next line and puts back the blank it read, which a
+//   line that fills the line buffer has no room for (with and without the tracing of macro
+//   calls);
+// - a replacement list longer than mcpp's work buffer (each use of a parameter takes two
+//   bytes in it) was copied into that buffer whole on each call.
 // Each case gives the result and the messages as "kind(line):text".
 TEST_F(PreprocessRunTest, QuotationsCommentsAndPastesAtTheEdgesOfTheirTexts)
 {
@@ -615,6 +620,21 @@ TEST_F(PreprocessRunTest, QuotationsCommentsAndPastesAtTheEdgesOfTheirTexts)
         return "int x;\nint " + tokens(60'000) + "/* c\n c */" + tokens(fill) + "/**/;\n";
     };
     const std::string stringize = "#define S(x) #x\n#define XS(x) S(x)\n";
+    // A line of `size` bytes with its line end, the most the line buffer takes.
+    auto full_line = [](const std::string& head, std::size_t size) {
+        std::string line = head;
+        while (line.size() < size - 2)
+            line += "a+";
+        return line.substr(0, size - 2) + ";\n";
+    };
+    const std::string name_read_on = "#define F(x) x\n#define G F\n";
+    const std::string trace = "#pragma MCPP debug macro_call\n";
+    const char* const read_on_warning =
+        "Replacement text \"F\" of macro \"G\" involved subsequent text\n";
+    // 64,000 bytes with 3,200 uses of the parameter: 67,200 bytes stored.
+    std::string long_list = "#define L(a) 1";
+    while (long_list.size() < 64'000)
+        long_list += "+a+1+1+1+1+1+1+1+1+1";
     const struct {
         const char* name;
         int source_kind;  // 0 C, 1 assembly text
@@ -648,6 +668,19 @@ TEST_F(PreprocessRunTest, QuotationsCommentsAndPastesAtTheEdgesOfTheirTexts)
          EXIT_FATAL,
          "2(1):Unterminated string literal, catenated to the next line\n"
          "3(2):Too long logical line\n"},
+        {"name read on into a full line", 0,
+         name_read_on + "int y = G\n" + full_line("int z = ", 65'535), EXIT_WARNINGS,
+         std::string("1(4):") + read_on_warning},
+        {"name read on into a full line, traced", 0,
+         trace + name_read_on + "int y = G\n" + full_line("int z = ", 65'535), EXIT_WARNINGS,
+         std::string("1(5):") + read_on_warning},
+        {"name read on into a full line, assembly", 1,
+         name_read_on + " DB G\n" + full_line(" DB ", 65'535) + " END\n", EXIT_WARNINGS,
+         std::string("1(4):") + read_on_warning},
+        {"replacement list longer than the work buffer", 0, long_list + "\nint x = L(1);\n",
+         EXIT_CLEAN, ""},
+        {"replacement list longer than the work buffer, traced", 0,
+         trace + long_list + "\nint x = L(1);\n", EXIT_CLEAN, ""},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -659,6 +692,106 @@ TEST_F(PreprocessRunTest, QuotationsCommentsAndPastesAtTheEdgesOfTheirTexts)
         for (const CapturedMessage& m : host.messages)
             shown += std::to_string(m.kind) + "(" + std::to_string(m.line) + "):" + m.text + "\n";
         EXPECT_EQ(shown, c.messages);
+    }
+}
+
+// The pragmas and directives of mcpp's own that a source may write, in C and in assembly text:
+// - the text of "#error" and of "#pragma MCPP warning" is the message's, never its format: a
+//   '%' in it read arguments that were not there, and "%n" wrote through one;
+// - an encoding's name longer than any is refused with a warning: it was copied into a
+//   buffer of 20 bytes;
+// - mcpp's debugging modes but the tracing of macro calls, and the dump of its macros
+//   ("put_defines", and "preprocessed", which reads such a dump back with the rest of the
+//   source as it stands), wrote their reports among the lines of text, where neither the
+//   compiler nor the assembler takes them: they are unknown arguments, warned about and left
+//   alone; "preprocess" writes its one pragma line, which both readers skip;
+// - the tracing of macro calls writes its marks as comments among the tokens, which both
+//   readers take for blanks, and nothing else: a name taken from an argument and painted not
+//   to be replaced kept the two bytes of its number in front of it, and a stringized stray
+//   backslash was checked with the marks around the literal and refused;
+// - the directives of mcpp's modes before C90 are unknown, as any other directive.
+// Each case gives the result, the messages as "kind(line):text" and the lines of the .i file
+// as placed_lines() gives them.
+TEST_F(PreprocessRunTest, ThePreprocessorsOwnPragmasAndDirectives)
+{
+    struct Case {
+        std::string name;
+        int source_kind;  // 0 C, 1 assembly text
+        std::string source;
+        int result;
+        std::string messages;
+        std::vector<std::string> lines;  // "e(line) text", the source's extension left out
+    };
+    const std::string long_name(40, 'x');
+    const std::string traced = "#define id1(a) a\n#define str(s) # s\n"
+                               "#pragma MCPP debug macro_call\n"
+                               "int x = id1(id1) ( 3 );\nchar *p = str(a\\n);\n"
+                               "#pragma MCPP end_debug\nint y = id1(4);\n";
+    const std::vector<std::string> traced_lines = {
+        "e(4) int x = /*<id1 4:9-4:18*//*!id1:0-0 4:13-4:16*//*<id1:0-0*/id1/*>*//*>*/ ( 3 );",
+        "e(5) char *p = /*<str 5:11-5:19*//*!str:0-0 5:15-5:18*//*<str:0-0*/\"a\\n\"/*>*//*>*/;",
+        "e(7) int y = 4;"};
+    std::vector<Case> cases = {
+        {"error text with conversions", 0, "#error 100% %s%s%s%n %d\nint a;\n", EXIT_ERRORS,
+         "2(1):#error 100% %s%s%s%n %d\n", {"e(2) int a;"}},
+        {"warning text with conversions", 0, "#pragma MCPP warning 50% %s %n\nint a;\n",
+         EXIT_WARNINGS, "1(1):#pragma MCPP warning 50% %s %n\n", {"e(2) int a;"}},
+        {"warning text with conversions, assembly", 1, "#pragma MCPP warning %s%n\n A\n",
+         EXIT_WARNINGS, "1(1):#pragma MCPP warning %s%n\n", {"e(2)  A"}},
+        {"encoding name too long", 0, "#pragma __setlocale(\"" + long_name + "\")\nint a;\n",
+         EXIT_WARNINGS, "1(1):Too long encoding name: " + long_name + "\n",
+         {"e(1) #pragma __setlocale(\"" + long_name + "\")", "e(2) int a;"}},
+        {"encoding name too long, assembly", 1,
+         "#pragma __setlocale(\"" + long_name + "\")\n A\n", EXIT_WARNINGS,
+         "1(1):Too long encoding name: " + long_name + "\n", {"e(2)  A"}},
+        {"macros dumped", 0, "#define F(x) (x+1)\n#pragma MCPP put_defines\nint a = F(1);\n",
+         EXIT_WARNINGS, "1(2):Unknown argument \"put_defines\"\n", {"e(3) int a = (1+1);"}},
+        {"macros dumped, assembly", 1, "#define F(x) (x+1)\n#pragma MCPP put_defines\n A F(1)\n",
+         EXIT_WARNINGS, "1(2):Unknown argument \"put_defines\"\n", {"e(3)  A (1+1)"}},
+        {"dump read back", 0,
+         "#pragma MCPP preprocessed\n#define X 1\nint b = X;\n/* Currently defined macros. */\n",
+         EXIT_WARNINGS, "1(1):Unknown argument \"preprocessed\"\n", {"e(3) int b = 1;"}},
+        {"preprocess", 0, "#pragma MCPP preprocess\nint a;\n", EXIT_CLEAN, "",
+         {"e(1) #pragma MCPP preprocessed", "e(2) int a;"}},
+        {"preprocess, assembly", 1, "#pragma MCPP preprocess\n A\n", EXIT_CLEAN, "", {"e(2)  A"}},
+        {"directives before C90", 0,
+         "#debug macro_call\n#put_defines\n#assert 1\n#asm\n#endasm\n#preprocessed\nint a;\n",
+         EXIT_ERRORS,
+         "2(1):Unknown #directive \"debug\"\n2(2):Unknown #directive \"put_defines\"\n"
+         "2(3):Unknown #directive \"assert\"\n2(4):Unknown #directive \"asm\"\n"
+         "2(5):Unknown #directive \"endasm\"\n2(6):Unknown #directive \"preprocessed\"\n",
+         {"e(7) int a;"}},
+        {"directives before C90, assembly", 1, "#debug macro_call\n#assert 1\n A\n",
+         EXIT_WARNINGS,
+         "1(1):Unknown #directive \"debug\"\n1(2):Unknown #directive \"assert\"\n",
+         {"e(1) #debug macro_call", "e(2) #assert 1", "e(3)  A"}},
+        {"traced calls", 0, traced, EXIT_CLEAN, "", traced_lines},
+        {"traced calls, assembly", 1, traced, EXIT_CLEAN, "", traced_lines},
+    };
+    // Every debugging mode but the tracing, in both kinds of text: the text is as without it.
+    for (const char* mode : {"path", "token", "expand", "if", "expression", "getc", "memory"}) {
+        for (int kind : {0, 1})
+            cases.push_back({std::string("debug ") + mode + (kind ? ", assembly" : ""), kind,
+                             std::string("#define F(x) (x+1)\n#pragma MCPP debug ") + mode +
+                                 "\nint a = F(1);\n#if F(1)\nint b;\n#endif\n",
+                             EXIT_WARNINGS,
+                             std::string("1(2):Unknown argument \"") + mode + "\"\n",
+                             {"e(3) int a = (1+1);", "e(5) int b;"}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        const std::string extension = c.source_kind == 1 ? ".asm" : ".c";
+        folder.write_text("e" + extension, c.source);
+        EXPECT_EQ(run("e" + extension, "e.i", c.source_kind).result, c.result);
+        std::string shown;
+        for (const CapturedMessage& m : host.messages)
+            shown += std::to_string(m.kind) + "(" + std::to_string(m.line) + "):" + m.text + "\n";
+        EXPECT_EQ(shown, c.messages);
+        std::vector<std::string> lines;
+        for (std::string line : placed_lines("e.i"))
+            lines.push_back(line.replace(0, 1 + extension.size(), "e"));
+        EXPECT_EQ(lines, c.lines);
     }
 }
 
@@ -699,17 +832,23 @@ TEST_F(PreprocessRunTest, LongSourcesKeepTheirLineNumbersWithoutWarning)
                                         "gen.c(99999) int in_gen;"}));
 }
 
+// Only the standard macros and the host's own definitions are defined: none of the names that
+// the system mcpp runs on, its processor, a compiler or mcpp itself would give, nor C94's
+// version.
 TEST_F(PreprocessRunTest, NoHostMacrosAndNoSystemIncludeDirectories)
 {
-    folder.write_text("defs.c", "#pragma MCPP put_defines\n");
+    std::string defs = "#if !defined __STDC_HOSTED__ || !defined __STDC__ || __VELCOR__ != 301\n"
+                       "#error a macro is missing\n#endif\n";
+    for (const char* name :
+         {"unix", "__unix", "__unix__", "linux", "__linux", "__linux__", "__gnu_linux__",
+          "__ELF__", "__GNUC__", "__GNUC_MINOR__", "__MCPP", "__STDC_VERSION__", "__cplusplus",
+          "i386", "__i386", "__i386__", "__x86_64", "__x86_64__", "__amd64", "__amd64__",
+          "__aarch64__", "__arm__", "__ppc__", "__powerpc__", "__powerpc64__", "__ppc64__",
+          "__SIZE_TYPE__", "__CHAR_BIT__", "_LP64", "__LP64__"})
+        defs += std::string("#ifdef ") + name + "\n#error " + name + "\n#endif\n";
+    folder.write_text("defs.c", defs);
     EXPECT_EQ(run("defs.c", "defs.i", 0, "__VELCOR__=301;").result, EXIT_CLEAN);
-    std::set<std::string> defined;
-    std::istringstream lines(folder.read_text("defs.i"));
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("#define "))
-            defined.insert(line.substr(8, line.find(' ', 8) - 8));
-    // Only the standard hosted-ness macro and the host's own definitions.
-    EXPECT_EQ(defined, (std::set<std::string>{"__STDC_HOSTED__", "__VELCOR__"}));
+    EXPECT_EQ(messages(), "");
 
     folder.write_text("sys.c", "#include <stdio.h>\n");
     EXPECT_EQ(run("sys.c", "sys.i", 0).result, EXIT_ERRORS);

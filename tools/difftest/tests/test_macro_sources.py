@@ -12,7 +12,8 @@ from pathlib import Path
 import if_expressions as ifx
 from if_expressions import Undefined, Value
 from macro_sources import FAMILIES, can_touch, macro_source, spaced
-from preprocessor_mutations import LINE_LIMIT, comment_at_limit, empty_pastes, stringized_quote
+from preprocessor_mutations import (LINE_LIMIT, comment_at_limit, empty_pastes,
+                                    name_before_full_line, own_pragmas, stringized_quote)
 
 MAX = ifx.SIGNED_MAX
 MIN = ifx.SIGNED_MIN
@@ -167,6 +168,28 @@ class EdgeMutations(unittest.TestCase):
                     defined = text[:text.index("a;")]
                     self.assertIn("#define", defined)
                     self.assertEqual(text.count("a;") + text.count("b;"), 2)
+
+    def test_a_macros_name_ends_a_line_before_a_full_one(self):
+        """The line after the name fills the line buffer to within a few bytes of its end,
+        its line end counted."""
+        for number in range(20):
+            with self.subTest(number=number):
+                text = name_before_full_line("a;\nb;\n", random.Random(number), False)
+                lines = text.split("\n")
+                at = max(range(len(lines)), key=lambda i: len(lines[i]))
+                self.assertLessEqual(abs(len(lines[at]) + 1 - LINE_LIMIT), 6)
+                self.assertTrue(lines[at - 1].endswith(("RN_", "RO_")))
+                self.assertTrue(text.startswith("#define RO_(x) x\n#define RN_ RO_\n"))
+
+    def test_the_preprocessors_own_pragmas_trace_most_sources(self):
+        traced = 0
+        for number in range(40):
+            text = own_pragmas("a;\nb;\n", random.Random(number), False)
+            self.assertEqual(text.count("a;") + text.count("b;"), 2)
+            self.assertTrue(all(line.startswith("#") for line in text.split("\n")
+                                if line and line not in ("a;", "b;")))
+            traced += text.startswith("#pragma MCPP debug macro_call\n")
+        self.assertGreater(traced, 10)
 
     def test_sources_of_assembly_text_and_of_the_repository(self):
         for family in ("assembly", "asm-corpus"):

@@ -193,10 +193,18 @@ class Reading(unittest.TestCase):
                          ["0x1p", "-", "3", "1e+5", "1.2.3", "L'c'", 'L"w"', "Lx", "'", "a",
                           "##", "b", "<<=", "..."])
 
-    def test_only_line_markers_are_dropped(self):
+    def test_line_markers_own_pragmas_and_comments_are_dropped(self):
         text = '#line 3 "h.h"\n# 4 "input.c" 2\n#pragma weak x\n  #  12\nx # 1\n'
         self.assertEqual(judging.compared_tokens(text), ["#", "pragma", "weak", "x", "x", "#",
                                                          "1"])
+        # The preprocessor's own pragmas, which gcc passes on, are dropped where a "#" begins
+        # the line; the marks of traced calls are comments, read as blanks; a "/*" inside a
+        # literal begins none.
+        traced = ('#pragma MCPP debug macro_call\n #pragma MCPP x\n'
+                  'int a = /*<F 1:9-1:13*/(/*<F:0-0*/1/*>*/+"/*"+\'*/\')/*>*/;\n')
+        self.assertEqual(judging.compared_tokens(traced),
+                         ["#", "pragma", "MCPP", "x", "int", "a", "=", "(", "1", "+", '"/*"',
+                          "+", "'*/'", ")", ";"])
 
 
 class CpuBoundedStep(unittest.TestCase):
