@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/block_names.h"
 #include "model/name_index.h"
 #include "model/records.h"
 
@@ -73,4 +74,5 @@ struct Declarations {
     bool freeing = false;   // free_all_records is at work; its messages do not unwind
     SharedBaseTypes shared;
     NameIndexes names;   // the file-level lists above by name
+    BlockScopes blocks;  // the names of the open blocks of the function being compiled
 };

@@ -69,6 +69,7 @@ void free_all_records(CompileRun& run)
         return;
     d.freeing = true;
     d.names.clear();
+    d.blocks.clear();
     free_enum_constants(run, d.enum_list);
     free_function_list(run, d.implicit_functions);
     free_decl_contexts(run);

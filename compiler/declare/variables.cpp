@@ -27,16 +27,11 @@ int scope_level(int level)
     return level == 1 ? 2 : level;
 }
 
-bool is_conflict(CompileRun& run, const char* name, int level)
+// The scope declares the name already as something other than an object.
+bool is_conflict(CompileRun& run, const char* name)
 {
-    auto* t = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, level, 0));
-    if (t && t->level == level)
-        return true;
-    FuncRef* ref = find_function(run, name, run.declare.local_level, 1);
-    bool conflict = ref && !ref->variant && ref->function &&
-                    scope_level(ref->function->level) == level;
-    free_func_ref(run, ref);
-    return conflict;
+    int kind = declared_in_current_scope(run, name).kind;
+    return kind != ordinary_kind::kNone && kind != ordinary_kind::kObject;
 }
 
 SymbolRec* find_previous(CompileRun& run, const char* name, int level, int storage_class)
@@ -116,6 +111,23 @@ SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name
     return &old;
 }
 
+// The record a block's declaration makes there, hiding the declarations of the name around the
+// block. An extern one names the file-level object when there is one, even where an enclosing
+// local kept it from merging: it must agree with it (`agreed` when that was checked already),
+// and its uses reach that object.
+SymbolRec* block_variable(CompileRun& run, const char* name, bool has_init, bool agreed)
+{
+    auto* file_object = current_context(run).storageClass == storage::kExtern
+                            ? static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, 0, 0))
+                            : nullptr;
+    if (file_object && !agreed && !agrees_with(run, *file_object))
+        return nullptr;
+    SymbolRec* sym = local_variable(run, name, has_init);
+    if (sym && file_object)
+        sym->useCount = 1;   // it stands for the file's object, which takes the references
+    return sym;
+}
+
 // Refuses a declaration after an old-style head that gave a prototype; true when refused.
 bool refuse_after_prototype(CompileRun& run)
 {
@@ -148,7 +160,7 @@ void* declare_identifier(CompileRun& run, bool has_init)
         report_diagnostic(run, msg::kInitializationNotAllowed, DiagnosticKind::kError, MessageArgs(name));
         return nullptr;
     }
-    if (is_enum_constant(run, name)) {
+    if (declared_in_current_scope(run, name).kind == ordinary_kind::kEnumConstant) {
         report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
         return nullptr;
     }
@@ -185,11 +197,16 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
         return nullptr;
     }
     SymbolRec* old = find_previous(run, name, level, c.storageClass);
-    bool conflict = is_conflict(run, name, level);
+    bool conflict = is_conflict(run, name);
     bool merges = old && (level == 0 || c.storageClass == storage::kExtern) &&
                   (old->level == 0 || old->storageClass == storage::kExtern);
-    if (merges && !conflict)
-        return merge_redeclaration(run, *old, name, has_init);
+    if (merges && !conflict) {
+        SymbolRec* merged = merge_redeclaration(run, *old, name, has_init);
+        if (!merged || level == 0 || scope_level(old->level) == level)
+            return merged;
+        // A block's extern declaration declares the name in its block all the same.
+        return block_variable(run, name, has_init, true);
+    }
     if (level == 0 && !old && c.storageClass == storage::kExtern && has_init)
         c.storageClass = storage::kNone;
     bool same_level = old && scope_level(old->level) == level && level > 1;
@@ -199,17 +216,7 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
     }
     if (level == 0)
         return global_variable(run, name, has_init);
-    // A block's extern declaration that an enclosing local kept from merging names the
-    // file-level object all the same: it must agree with it, and its uses reach that object.
-    auto* file_object = c.storageClass == storage::kExtern
-                            ? static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, 0, 0))
-                            : nullptr;
-    if (file_object && !agrees_with(run, *file_object))
-        return nullptr;
-    SymbolRec* sym = local_variable(run, name, has_init);
-    if (sym && file_object)
-        sym->useCount = 1;   // it stands for the file's object, which takes the references
-    return sym;
+    return block_variable(run, name, has_init, false);
 }
 
 void declare_identifier_done(CompileRun& run)

@@ -181,6 +181,46 @@ TEST(DeclarationMessages, ParameterListsHaveScopesOfTheirOwn)
                    "int g(void) { int w; int (* const x) = &w; return *x; }"});
 }
 
+// Objects, functions, typedef names and enumeration constants share one name space: one scope
+// declares a name as one kind only, and a second declaration of another kind is refused on its
+// own line, at file level and in a block alike. In a block inside, a declaration of any kind
+// hides one of any kind around it, without a word. (The scope matrices among the C programs
+// run every pair of kinds, in every place.)
+TEST(DeclarationMessages, OneScopeDeclaresANameAsOneKindOnly)
+{
+    const std::string_view kKinds[] = {"int n;", "int n(void);", "typedef int n;", "enum { n = 1 };"};
+    // The errors reported on `line`, or on any line for 0.
+    auto errors_on = [](const CompileFixture& f, long line) {
+        return std::count_if(f.host.messages.begin(), f.host.messages.end(), [&](const CapturedMessage& m) {
+            return m.kind == MSG_ERROR && (line == 0 || m.line == line);
+        });
+    };
+    for (bool in_block : {false, true}) {
+        for (std::string_view first : kKinds) {
+            for (std::string_view second : kKinds) {
+                std::string outer(first), inner(second);
+                // Two file-level declarations of an object or of a function may agree.
+                bool may_agree = first == second && first.find("typedef") == std::string_view::npos &&
+                                 first.find("enum") == std::string_view::npos;
+                if (!(may_agree && (!in_block || first == kKinds[1]))) {
+                    std::string body = in_block ? "void f(void)\n{\n" + outer + "\n" + inner + "\n}"
+                                                : outer + "\n" + inner;
+                    SCOPED_TRACE(body);
+                    CompileFixture f;
+                    f.compile(unit(body));
+                    EXPECT_EQ(errors_on(f, in_block ? 4 : 2), 1) << testing::PrintToString(f.host.numbers());
+                }
+                std::string nested = in_block ? "void f(void)\n{\n" + outer + "\n{\n" + inner + "\n}\n}"
+                                              : outer + "\nvoid f(void)\n{\n" + inner + "\n}";
+                SCOPED_TRACE(nested);
+                CompileFixture f;
+                f.compile(unit(nested));
+                EXPECT_EQ(errors_on(f, 0), 0) << testing::PrintToString(f.host.numbers());
+            }
+        }
+    }
+}
+
 // A declaration that is no definition may name an incomplete structure or union as a parameter
 // type; a definition's parameter is an object of its body and needs the size, on its own line.
 TEST(DeclarationMessages, IncompleteParameterTypesAreRefusedInDefinitionsOnly)
