@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/block_names.h"
@@ -63,6 +64,8 @@ struct Declarations {
     TypeNameEntry* type_names = nullptr;
     FunctionRec* implicit_functions = nullptr;
     EnumConst* enum_list = nullptr;         // the enumeration list under construction
+    // Its constants by name, the newest of each name.
+    std::unordered_map<std::string, const EnumConst*, NameHash, std::equal_to<>> enum_list_names;
     PrototypeScope prototype;
     int type_id_counter = 0;
     long global_data_offset = 0;

@@ -95,9 +95,15 @@ TypeNameEntry* enum_tag_without_body(CompileRun& run, const char* name)
 // parameter list, by the enumerations of the list alone.
 bool enum_constant_name_taken(CompileRun& run, const EnumConst* list, const char* name)
 {
-    for (const EnumConst* c = list; c; c = c->next)
-        if (same_name(c->name, name))
+    if (list == run.declare.enum_list) {
+        if (run.declare.enum_list_names.contains(significant(name)))
             return true;
+    } else {
+        // A brace inside a constant's value has ended the list's name lookups.
+        for (const EnumConst* c = list; c; c = c->next)
+            if (same_name(c->name, name))
+                return true;
+    }
     if (in_parameter_list(run))
         return prototype_constant_named(run, name);
     return declared_in_current_scope(run, name).kind != ordinary_kind::kNone;
@@ -108,6 +114,7 @@ bool enum_constant_name_taken(CompileRun& run, const EnumConst* list, const char
 void enum_list_clear(CompileRun& run)
 {
     run.declare.enum_list = nullptr;
+    run.declare.enum_list_names.clear();
 }
 
 long decl_enum(CompileRun& run, int has_body, EnumConst* constants)
@@ -174,5 +181,6 @@ EnumConst* enum_constant_append(CompileRun& run, EnumConst* list, EnumConst* con
     }
     constant->next = list;
     run.declare.enum_list = constant;
+    run.declare.enum_list_names.insert_or_assign(std::string(significant(constant->name)), constant);
     return constant;
 }

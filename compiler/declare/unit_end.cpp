@@ -71,6 +71,7 @@ void free_all_records(CompileRun& run)
     d.names.clear();
     d.blocks.clear();
     free_enum_constants(run, d.enum_list);
+    d.enum_list_names.clear();
     free_function_list(run, d.implicit_functions);
     free_decl_contexts(run);
     free_globals(run);

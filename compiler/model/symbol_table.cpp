@@ -260,11 +260,12 @@ const FileConstant* file_constant(CompileRun& run, std::string_view name)
 // the enumeration is declared in, so nothing declared before it there or outside hides it.
 OrdinaryName constant_being_declared(CompileRun& run, std::string_view name)
 {
-    for (const EnumConst* c = run.declare.enum_list; c; c = c->next)
-        if (same_name(c->name, name))
-            return {.kind = ordinary_kind::kEnumConstant, .level = scope_of_level(run.declare.local_level),
-                    .constant = c};
-    return {};
+    const auto& names = run.declare.enum_list_names;
+    auto found = names.find(significant(name));
+    if (found == names.end())
+        return {};
+    return {.kind = ordinary_kind::kEnumConstant, .level = scope_of_level(run.declare.local_level),
+            .constant = found->second};
 }
 
 OrdinaryName from_block_entry(const BlockName& entry)
