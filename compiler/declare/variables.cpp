@@ -111,16 +111,15 @@ SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name
     return &old;
 }
 
-// The record a block's declaration makes there, hiding the declarations of the name around the
-// block. An extern one names the file-level object when there is one, even where an enclosing
-// local kept it from merging: it must agree with it (`agreed` when that was checked already),
-// and its uses reach that object.
-SymbolRec* block_variable(CompileRun& run, const char* name, bool has_init, bool agreed)
+// The record a block's declaration makes there. An extern one that an enclosing local kept
+// from merging names the file-level object all the same: it must agree with it, and its uses
+// reach that object.
+SymbolRec* block_variable(CompileRun& run, const char* name, bool has_init)
 {
     auto* file_object = current_context(run).storageClass == storage::kExtern
                             ? static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, 0, 0))
                             : nullptr;
-    if (file_object && !agreed && !agrees_with(run, *file_object))
+    if (file_object && !agrees_with(run, *file_object))
         return nullptr;
     SymbolRec* sym = local_variable(run, name, has_init);
     if (sym && file_object)
@@ -202,10 +201,11 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
                   (old->level == 0 || old->storageClass == storage::kExtern);
     if (merges && !conflict) {
         SymbolRec* merged = merge_redeclaration(run, *old, name, has_init);
-        if (!merged || level == 0 || scope_level(old->level) == level)
-            return merged;
-        // A block's extern declaration declares the name in its block all the same.
-        return block_variable(run, name, has_init, true);
+        // A block's extern declaration that merges into the record of an outer scope declares
+        // the name in its block all the same, standing for that record there.
+        if (merged && level > 0 && scope_level(old->level) != level)
+            declare_block_object(run, name, *merged, level);
+        return merged;
     }
     if (level == 0 && !old && c.storageClass == storage::kExtern && has_init)
         c.storageClass = storage::kNone;
@@ -216,7 +216,7 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
     }
     if (level == 0)
         return global_variable(run, name, has_init);
-    return block_variable(run, name, has_init, false);
+    return block_variable(run, name, has_init);
 }
 
 void declare_identifier_done(CompileRun& run)

@@ -578,6 +578,11 @@ void declare_block_function(CompileRun& run, std::string_view name, int level)
     run.declare.blocks.ordinary.add(name, {.level = level, .kind = ordinary_kind::kFunction});
 }
 
+void declare_block_object(CompileRun& run, std::string_view name, SymbolRec& object, int level)
+{
+    run.declare.blocks.ordinary.add(name, {.level = level, .kind = ordinary_kind::kObject, .object = &object});
+}
+
 void declare_enum_constants(CompileRun& run, TypeNameEntry& enumeration)
 {
     auto* info = enumeration.baseType ? static_cast<EnumInfo*>(enumeration.baseType->detail) : nullptr;

@@ -31,9 +31,10 @@ inline constexpr int scope_of_level(int level)
 bool insert_symbol(CompileRun& run, void* record, int name_space, int level);
 
 // What an ordinary identifier denotes where the parser stands: the innermost declaration of
-// the name in scope, of any kind. An object's record is the declaration's own; a block's
-// extern declaration stands for the object with linkage (denoted_object). For a function the
-// kind says only that the name is a function's here: find_function gives the record.
+// the name in scope, of any kind. An object's record is the declaration's own, or for a
+// block's extern declaration that merged into an outer one, that one's; a block's extern
+// declaration stands for the file's object (denoted_object). For a function the kind says only
+// that the name is a function's here: find_function gives the record.
 struct OrdinaryName {
     int kind = ordinary_kind::kNone;
     int level = -1;                       // of the declaring scope: 0 file, 1 parameter, 2 on blocks
@@ -75,9 +76,13 @@ bool unlink_function(CompileRun& run, FunctionRec* f);
 bool function_in_scope(const FunctionRec& f);
 
 // Declarations that enter a scope without a record of their own in a block's lists: a
-// function declared in a block (its record may be an outer one), the constants of a finished
-// enumeration (in the scope of its tag), the parameters of the function being defined.
+// function declared in a block (its record may be an outer one), an extern object declared
+// again, the constants of a finished enumeration (in the scope of its tag), the parameters of
+// the function being defined.
 void declare_block_function(CompileRun& run, std::string_view name, int level);
+// A block's extern declaration that merged into `object`, the record of an outer scope (the
+// file's object, or an outer block's extern declaration): in the block the name denotes it.
+void declare_block_object(CompileRun& run, std::string_view name, SymbolRec& object, int level);
 void declare_enum_constants(CompileRun& run, TypeNameEntry& enumeration);
 void declare_parameters(CompileRun& run, FunctionRec& f);
 // The block of `level` ends: its names leave scope, the functions declared in it too.
