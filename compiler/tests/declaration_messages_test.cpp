@@ -188,7 +188,14 @@ TEST(DeclarationMessages, ParameterListsHaveScopesOfTheirOwn)
 // run every pair of kinds, in every place.)
 TEST(DeclarationMessages, OneScopeDeclaresANameAsOneKindOnly)
 {
-    const std::string_view kKinds[] = {"int n;", "int n(void);", "typedef int n;", "enum { n = 1 };"};
+    const struct {
+        std::string_view text;
+        bool again_at_file_level;   // may be declared a second time in the same scope
+        bool again_in_block;
+    } kKinds[] = {{"int n;", true, false},
+                  {"int n(void);", true, true},
+                  {"typedef int n;", false, false},
+                  {"enum { n = 1 };", false, false}};
     // The errors reported on `line`, or on any line for 0.
     auto errors_on = [](const CompileFixture& f, long line) {
         return std::count_if(f.host.messages.begin(), f.host.messages.end(), [&](const CapturedMessage& m) {
@@ -196,18 +203,16 @@ TEST(DeclarationMessages, OneScopeDeclaresANameAsOneKindOnly)
         });
     };
     for (bool in_block : {false, true}) {
-        for (std::string_view first : kKinds) {
-            for (std::string_view second : kKinds) {
-                std::string outer(first), inner(second);
-                // Two file-level declarations of an object or of a function may agree.
-                bool may_agree = first == second && first.find("typedef") == std::string_view::npos &&
-                                 first.find("enum") == std::string_view::npos;
-                if (!(may_agree && (!in_block || first == kKinds[1]))) {
-                    std::string body = in_block ? "void f(void)\n{\n" + outer + "\n" + inner + "\n}"
-                                                : outer + "\n" + inner;
-                    SCOPED_TRACE(body);
+        for (const auto& first : kKinds) {
+            for (const auto& second : kKinds) {
+                std::string outer(first.text), inner(second.text);
+                bool again = &first == &second && (in_block ? first.again_in_block : first.again_at_file_level);
+                if (!again) {
+                    std::string one_scope = in_block ? "void f(void)\n{\n" + outer + "\n" + inner + "\n}"
+                                                     : outer + "\n" + inner;
+                    SCOPED_TRACE(one_scope);
                     CompileFixture f;
-                    f.compile(unit(body));
+                    f.compile(unit(one_scope));
                     EXPECT_EQ(errors_on(f, in_block ? 4 : 2), 1) << testing::PrintToString(f.host.numbers());
                 }
                 std::string nested = in_block ? "void f(void)\n{\n" + outer + "\n{\n" + inner + "\n}\n}"
