@@ -5,8 +5,10 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "model/block_names.h"
 #include "model/name_index.h"
 #include "model/records.h"
 
@@ -62,6 +64,8 @@ struct Declarations {
     TypeNameEntry* type_names = nullptr;
     FunctionRec* implicit_functions = nullptr;
     EnumConst* enum_list = nullptr;         // the enumeration list under construction
+    // Its constants by name, the newest of each name.
+    std::unordered_map<std::string, const EnumConst*, NameHash, std::equal_to<>> enum_list_names;
     PrototypeScope prototype;
     int type_id_counter = 0;
     long global_data_offset = 0;
@@ -73,4 +77,5 @@ struct Declarations {
     bool freeing = false;   // free_all_records is at work; its messages do not unwind
     SharedBaseTypes shared;
     NameIndexes names;   // the file-level lists above by name
+    BlockScopes blocks;  // the names of the open blocks of the function being compiled
 };

@@ -50,8 +50,7 @@ TypeNameEntry* visible_tag(CompileRun& run, const char* name)
 {
     if (!name || !*name)
         return nullptr;
-    return static_cast<TypeNameEntry*>(
-        lookup_symbol(run, name, name_space::kTag, run.declare.local_level, 0));
+    return find_tag(run, name, run.declare.local_level);
 }
 
 // The tag an enumeration with a body declares; null when it is refused. A body declares the
@@ -96,22 +95,18 @@ TypeNameEntry* enum_tag_without_body(CompileRun& run, const char* name)
 // parameter list, by the enumerations of the list alone.
 bool enum_constant_name_taken(CompileRun& run, const EnumConst* list, const char* name)
 {
-    for (const EnumConst* c = list; c; c = c->next)
-        if (same_name(c->name, name))
+    if (list == run.declare.enum_list) {
+        if (run.declare.enum_list_names.contains(significant(name)))
             return true;
+    } else {
+        // A brace inside a constant's value has ended the list's name lookups.
+        for (const EnumConst* c = list; c; c = c->next)
+            if (same_name(c->name, name))
+                return true;
+    }
     if (in_parameter_list(run))
         return prototype_constant_named(run, name);
-    int level = tag_level(run);
-    if (auto* t = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, level, 0));
-        t && t->level == level)
-        return true;
-    if (auto* s = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, level, 0));
-        s && (s->level == level || (s->level == 1 && level == 2)))
-        return true;
-    FuncRef* ref = find_function(run, name, run.declare.local_level, 1);
-    bool function = ref && ref->function && ref->function->level == run.declare.local_level;
-    free_func_ref(run, ref);
-    return function || is_enum_constant(run, name);
+    return declared_in_current_scope(run, name).kind != ordinary_kind::kNone;
 }
 
 }  // namespace
@@ -119,6 +114,7 @@ bool enum_constant_name_taken(CompileRun& run, const EnumConst* list, const char
 void enum_list_clear(CompileRun& run)
 {
     run.declare.enum_list = nullptr;
+    run.declare.enum_list_names.clear();
 }
 
 long decl_enum(CompileRun& run, int has_body, EnumConst* constants)
@@ -131,6 +127,7 @@ long decl_enum(CompileRun& run, int has_body, EnumConst* constants)
     if (base->kind != base_kind::kUnset || base->code != 0) {
         report_diagnostic(run, msg::kTooManyTypes, DiagnosticKind::kError);
         free_enum_constants(run, constants);
+        enum_list_clear(run);   // the constants being declared went with the list
         return 0;
     }
     TypeNameEntry* tag = nullptr;
@@ -141,14 +138,17 @@ long decl_enum(CompileRun& run, int has_body, EnumConst* constants)
             free_enum_constants(run, info->constants);
             info->constants = constants;
             info->needsInt = constants_need_int(constants);
+            declare_enum_constants(run, *tag);
         }
     } else if (name.empty()) {
         free_enum_constants(run, constants);
     } else {
         tag = enum_tag_without_body(run, name.c_str());
     }
-    if (!tag)
+    if (!tag) {
+        enum_list_clear(run);   // the constants being declared went with the list
         return 0;
+    }
     *base = {base->isConst, base->isVolatile, base_kind::kComplex, complex_code::kEnum, enum_info(tag)};
     return complex_code::kEnum;
 }
@@ -181,5 +181,6 @@ EnumConst* enum_constant_append(CompileRun& run, EnumConst* list, EnumConst* con
     }
     constant->next = list;
     run.declare.enum_list = constant;
+    run.declare.enum_list_names.insert_or_assign(std::string(significant(constant->name)), constant);
     return constant;
 }

@@ -83,16 +83,12 @@ FunctionRec* take_function_record(CompileRun& run)
     return f;
 }
 
-bool is_variable_of_level(CompileRun& run, const char* name, int level)
+// A function may be declared again in its scope, as a function; another kind of declaration
+// of the name there is a clash. One of an outer scope is hidden.
+void check_duplicate_name(CompileRun& run, const char* name)
 {
-    auto* sym = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, level, 0));
-    return sym && sym->level == level;
-}
-
-void check_duplicate_name(CompileRun& run, const char* name, int level)
-{
-    auto* t = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, level, 0));
-    if (t || is_variable_of_level(run, name, level) || is_enum_constant(run, name))
+    int kind = declared_in_current_scope(run, name).kind;
+    if (kind != ordinary_kind::kNone && kind != ordinary_kind::kFunction)
         report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
 }
 
@@ -294,9 +290,9 @@ int function_declaration(CompileRun& run, int kind)
         report_diagnostic(run, msg::kDeclarationSyntax, dialect_form_kind(run));
     if (kind == function_kind::kDeclaration && f->params && f->params->style == 1)
         report_diagnostic(run, code::kStyleMismatch, DiagnosticKind::kError);
-    check_duplicate_name(run, context->name, run.declare.local_level);
+    check_duplicate_name(run, context->name);
     if (kind == function_kind::kDeclaration && run.declare.local_level >= kFirstBlockLevel)
-        note_block_function(run, context->name, run.declare.local_level);
+        declare_block_function(run, context->name, run.declare.local_level);
     fill_record(run, *f, kind);
     check_parameters(run, *f, kind);
     check_storage_class(run, *f, kind);

@@ -60,9 +60,7 @@ void push_member_specifiers(CompileRun& run)
 TagInfo* tag_with_body(CompileRun& run, int code, const char* name)
 {
     int level = tag_level(run);
-    auto* found = name && *name ? static_cast<TypeNameEntry*>(lookup_symbol(
-                                      run, name, name_space::kTag, run.declare.local_level, 0))
-                                : nullptr;
+    TypeNameEntry* found = name && *name ? find_tag(run, name, run.declare.local_level) : nullptr;
     bool outside_list = found && in_parameter_list(run) && !is_prototype_tag(run, found);
     if (found && found->level == level && !outside_list) {
         TagInfo* info = tag_info(found);
@@ -75,18 +73,37 @@ TagInfo* tag_with_body(CompileRun& run, int code, const char* name)
     return tag_info(entry);
 }
 
+// "struct s;" alone: the specifier is all the declaration holds, as the ';' the parser has
+// read after the tag tells. A qualifier, a storage class or a memory space before it makes it
+// a declaration that only names the tag.
+bool declaration_of_tag_alone(CompileRun& run)
+{
+    const DeclContext& c = current_context(run);
+    const DeclSpecifiers* specifiers = c.specifiers;
+    const BaseTypeRec* base = specifiers ? specifiers->baseType : nullptr;
+    return run.parse.lookahead == ';' && specifiers && !specifiers->outer &&
+           specifiers->memSpace == space::kNone && c.storageClass == storage::kNone && base && !base->isConst &&
+           !base->isVolatile;
+}
+
+// A tag named without a body is the one in scope; a tag not yet declared is declared by the
+// naming, in the current scope (in a parameter list, the list's), as an incomplete type that
+// a body of the same scope completes. "struct s;" alone declares the tag in the current
+// scope whatever an outer scope declares: a new incomplete type that hides the outer tag.
 TagInfo* tag_without_body(CompileRun& run, int code, const char* name)
 {
-    auto* found = static_cast<TypeNameEntry*>(
-        lookup_symbol(run, name, name_space::kTag, run.declare.local_level, 0));
+    TypeNameEntry* found = find_tag(run, name, run.declare.local_level);
+    if (found && found->level != tag_level(run) && declaration_of_tag_alone(run))
+        found = nullptr;
     if (found && entry_code(found) == code) {
         current_specifiers(run).tagNamedOnly = 1;
         return tag_info(found);
     }
     if (found)
         report_diagnostic(run, msg::kDuplicateTag, DiagnosticKind::kError, MessageArgs(name));
-    // A tag named before its body: level 0, completed by a body of the same level.
-    return tag_info(new_struct_tag(run, code, name, 0));
+    TypeNameEntry* entry = new_struct_tag(run, code, name, tag_level(run));
+    prototype_tag_declared(run, entry);
+    return tag_info(entry);
 }
 
 }  // namespace

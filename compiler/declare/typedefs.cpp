@@ -15,24 +15,20 @@
 
 namespace {
 
-// The name is taken at this level by a variable, a function or another typedef name.
-bool name_taken(CompileRun& run, const char* name, int level)
+// The name is declared in this scope already: as another typedef name, or as an object, a
+// function or an enumeration constant.
+bool name_taken(CompileRun& run, const char* name)
 {
-    auto* sym = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, level, 0));
-    FuncRef* ref = find_function(run, name, run.declare.local_level, 1);
-    bool function = ref && !ref->variant && ref->function &&
-                    (ref->function->level == 1 ? 2 : ref->function->level) == level;
-    free_func_ref(run, ref);
-    if ((sym && (sym->level == 1 ? 2 : sym->level) == level) || function) {
+    switch (declared_in_current_scope(run, name).kind) {
+    case ordinary_kind::kNone:
+        return false;
+    case ordinary_kind::kTypedefName:
+        report_diagnostic(run, msg::kTypeNameRepeated, DiagnosticKind::kError, MessageArgs(name));
+        return true;
+    default:
         report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
         return true;
     }
-    auto* entry = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, level, 0));
-    if (entry && entry->level == level) {
-        report_diagnostic(run, msg::kTypeNameRepeated, DiagnosticKind::kError, MessageArgs(name));
-        return true;
-    }
-    return false;
 }
 
 TypeNameEntry* entry_from_context(CompileRun& run, const char* name, int level)
@@ -68,7 +64,7 @@ void drop_object_qualities(CompileRun& run, TypeNameEntry& entry)
 void declare_typedef(CompileRun& run, const char* name)
 {
     int level = run.declare.local_level == 1 ? 2 : run.declare.local_level;
-    if (name_taken(run, name, level)) {
+    if (name_taken(run, name)) {
         decl_context_clear(run);
         return;
     }

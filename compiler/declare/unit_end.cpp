@@ -69,7 +69,9 @@ void free_all_records(CompileRun& run)
         return;
     d.freeing = true;
     d.names.clear();
+    d.blocks.clear();
     free_enum_constants(run, d.enum_list);
+    d.enum_list_names.clear();
     free_function_list(run, d.implicit_functions);
     free_decl_contexts(run);
     free_globals(run);

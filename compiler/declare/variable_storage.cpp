@@ -36,10 +36,11 @@ long element_size(CompileRun& run, const SymbolRec& sym)
 
 // Size 0 is a type to be completed later only for these objects. At file level a structure or
 // an array of complete elements may be completed by a later declaration or body (a tentative
-// definition; an array never completed has one element).
+// definition; an array never completed has one element). An extern declaration defines no
+// object, in a block neither.
 bool zero_size_allowed(CompileRun& run, const SymbolRec& sym, bool has_init, bool file_level)
 {
-    if (file_level && sym.typeClass == type_class::kAggregate)
+    if ((file_level || sym.storageClass == storage::kExtern) && sym.typeClass == type_class::kAggregate)
         return true;
     if (sym.typeClass != type_class::kArray)
         return false;

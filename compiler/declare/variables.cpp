@@ -28,16 +28,11 @@ int scope_level(int level)
     return level == 1 ? 2 : level;
 }
 
-bool is_conflict(CompileRun& run, const char* name, int level)
+// The scope declares the name already as something other than an object.
+bool is_conflict(CompileRun& run, const char* name)
 {
-    auto* t = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, level, 0));
-    if (t && t->level == level)
-        return true;
-    FuncRef* ref = find_function(run, name, run.declare.local_level, 1);
-    bool conflict = ref && !ref->variant && ref->function &&
-                    scope_level(ref->function->level) == level;
-    free_func_ref(run, ref);
-    return conflict;
+    int kind = declared_in_current_scope(run, name).kind;
+    return kind != ordinary_kind::kNone && kind != ordinary_kind::kObject;
 }
 
 SymbolRec* find_previous(CompileRun& run, const char* name, int level, int storage_class)
@@ -116,37 +111,22 @@ SymbolRec* merge_redeclaration(CompileRun& run, SymbolRec& old, const char* name
     return &old;
 }
 
-// Whether the innermost open block, that of `level`, declares `name` already. Its extern
-// declaration of the file's object is among them: lookups give the file's record for it.
-bool declared_in_block(CompileRun& run, const char* name, int level)
+// The record a block's declaration makes there. An extern one that an enclosing local kept
+// from merging names the file-level object all the same: it must agree with it, and its uses
+// reach that object.
+SymbolRec* block_variable(CompileRun& run, const char* name, bool has_init)
 {
-    LocalScope* locals = current_locals(run);
-    for (const SymbolRec* s = locals ? locals->variables : nullptr; s && s->level >= level; s = s->next)
-        if (s->level == level && same_name(s->name, name))
-            return true;
-    return false;
-}
-
-// A block's extern declaration of the file's object leaves a record in its block, so that the
-// block knows the name as declared there. Lookups give the file's record in its place, which
-// holds the composite type and takes the references: this one draws neither the warning of an
-// unused name nor an external of the module.
-void keep_block_extern(CompileRun& run, const char* name, int level)
-{
-    SymbolRec* sym = symbol_from_context(run, name, level);
-    sym->useCount = kNamedUnevaluated;
-    insert_symbol(run, sym, name_space::kVariable, level);
-}
-
-// A declaration of `name` with linkage that redeclares `old`, the record of the file's object
-// or of a block's extern declaration.
-SymbolRec* redeclare(CompileRun& run, SymbolRec& old, const char* name, bool has_init)
-{
-    int level = run.declare.local_level;
-    SymbolRec* merged = merge_redeclaration(run, old, name, has_init);
-    if (merged && level > 1 && old.level == 0 && !declared_in_block(run, name, level))
-        keep_block_extern(run, name, level);
-    return merged;
+    auto* file_object = current_context(run).storageClass == storage::kExtern
+                            ? static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, 0, 0))
+                            : nullptr;
+    if (file_object && !agrees_with(run, *file_object))
+        return nullptr;
+    if (file_object)
+        take_composite_type(run, *file_object);
+    SymbolRec* sym = local_variable(run, name, has_init);
+    if (sym && file_object)
+        sym->useCount = 1;   // it stands for the file's object, which takes the references
+    return sym;
 }
 
 // Refuses a declaration after an old-style head that gave a prototype; true when refused.
@@ -181,7 +161,7 @@ void* declare_identifier(CompileRun& run, bool has_init)
         report_diagnostic(run, msg::kInitializationNotAllowed, DiagnosticKind::kError, MessageArgs(name));
         return nullptr;
     }
-    if (is_enum_constant(run, name)) {
+    if (declared_in_current_scope(run, name).kind == ordinary_kind::kEnumConstant) {
         report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
         return nullptr;
     }
@@ -218,34 +198,30 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
         return nullptr;
     }
     SymbolRec* old = find_previous(run, name, level, c.storageClass);
-    bool conflict = is_conflict(run, name, level);
+    bool conflict = is_conflict(run, name);
     bool merges = old && (level == 0 || c.storageClass == storage::kExtern) &&
                   (old->level == 0 || old->storageClass == storage::kExtern);
-    if (merges && !conflict)
-        return redeclare(run, *old, name, has_init);
+    if (merges && !conflict) {
+        SymbolRec* merged = merge_redeclaration(run, *old, name, has_init);
+        // A block's extern declaration that merges into the record of an outer scope declares
+        // the name in its block all the same, standing for that record there.
+        if (merged && level > 0 && scope_level(old->level) != level)
+            declare_block_object(run, name, *merged, level);
+        return merged;
+    }
     if (level == 0 && !old && c.storageClass == storage::kExtern && has_init)
         c.storageClass = storage::kNone;
+    // The block declares the name already, an extern declaration of the file's object among
+    // its declarations.
     bool same_level = level > 1 && ((old && scope_level(old->level) == level) ||
-                                    declared_in_block(run, name, level));
+                                    declared_in_current_scope(run, name).kind != ordinary_kind::kNone);
     if (same_level || conflict) {
         report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
         return nullptr;
     }
     if (level == 0)
         return global_variable(run, name, has_init);
-    // A block's extern declaration that an enclosing local kept from merging names the
-    // file-level object all the same: it must agree with it, and its uses reach that object.
-    auto* file_object = c.storageClass == storage::kExtern
-                            ? static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, 0, 0))
-                            : nullptr;
-    if (file_object && !agrees_with(run, *file_object))
-        return nullptr;
-    if (file_object)
-        take_composite_type(run, *file_object);
-    SymbolRec* sym = local_variable(run, name, has_init);
-    if (sym && file_object)
-        sym->useCount = 1;   // it stands for the file's object, which takes the references
-    return sym;
+    return block_variable(run, name, has_init);
 }
 
 void declare_identifier_done(CompileRun& run)

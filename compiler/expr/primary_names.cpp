@@ -1,6 +1,6 @@
 // Names in expressions: an enumeration constant becomes a constant, a variable a reference
-// to its symbol, a function a designator. The lookups search outwards from the current
-// block, as the declarations made them visible.
+// to its symbol, a function a designator, as the innermost declaration of the name in scope
+// says.
 #include "codegen/operand_builders.h"
 #include "expr/expression_actions.h"
 #include "expr/expression_messages.h"
@@ -21,42 +21,6 @@ constexpr long kPlaceDeepSymbol = 222;
 void expression_internal(CompileRun& run, long place)
 {
     report_diagnostic(run, msg::kExpressionInternal, DiagnosticKind::kInternal, MessageArgs::place(place));
-}
-
-// A variable declared deeper than the enumeration hides its constant.
-bool hidden_by_variable(CompileRun& run, std::string_view name, int tag_level)
-{
-    auto* sym = static_cast<SymbolRec*>(
-        lookup_symbol(run, name, name_space::kVariable, run.declare.local_level, 0));
-    return sym && sym->level > tag_level;
-}
-
-const EnumConst* constant_in(CompileRun& run, const TypeNameEntry* entries, std::string_view name)
-{
-    for (const TypeNameEntry* e = entries; e; e = e->next) {
-        if (e->kind != tag_kind::kEnum || !e->baseType || !e->baseType->detail || e->outOfScope)
-            continue;
-        if (run.declare.local_level < e->level || hidden_by_variable(run, name, e->level))
-            continue;
-        for (const EnumConst* c = static_cast<const EnumInfo*>(e->baseType->detail)->constants; c; c = c->next)
-            if (same_name(c->name, name))
-                return c;
-    }
-    return nullptr;
-}
-
-const EnumConst* find_enum_constant(CompileRun& run, std::string_view name)
-{
-    // The constants of an enumeration still being read are in scope from their own
-    // enumerator on, before any other of the name.
-    for (const EnumConst* c = run.declare.enum_list; c; c = c->next)
-        if (same_name(c->name, name))
-            return c;
-    FunctionRec* f = run.declare.function_list;
-    if (run.declare.local_level > 0 && f && f->locals)
-        if (const EnumConst* c = constant_in(run, f->locals->typeNames, name))
-            return c;
-    return constant_in(run, run.declare.type_names, name);
 }
 
 // An enumeration constant is an int. Without the integral promotions (and without "enums as
@@ -164,11 +128,16 @@ ExprNode* identifier_node(CompileRun& run, std::string_view name)
         expression_internal(run, kPlaceDigitName);
         return nullptr;
     }
-    if (const EnumConst* constant = find_enum_constant(run, name))
-        return enum_constant_node(run, *constant);
+    OrdinaryName found = find_ordinary(run, name);
+    if (found.kind == ordinary_kind::kEnumConstant)
+        return enum_constant_node(run, *found.constant);
+    if (found.kind == ordinary_kind::kObject)
+        return variable_node(run, *denoted_object(run, *found.object));
+    if (found.kind == ordinary_kind::kTypedefName)
+        return nullptr;
+    // A function's name, or a name of nothing in scope: a call may still reach a function
+    // that a closed block declared.
     int level = run.declare.local_level;
-    if (auto* sym = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, level, 0)))
-        return variable_node(run, *sym);
     FuncRef* ref = find_function(run, name, level, 0);
     if (!ref && level > 0)
         ref = find_function(run, name, 0, 0);

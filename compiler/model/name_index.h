@@ -1,9 +1,10 @@
 // Indexes by name over the file-level lists: the functions, the globals, the statics and the
-// type names. The lists stay the records' owners and keep the order the output walks; an
-// index holds, for each name, its records in list order (newest first), so that a lookup
-// visits the records of its own name only instead of the whole file. The symbol table keeps
-// each index in step with every change it makes to its list; an index whose list was changed
-// behind its back (its head is not the one it knows) is not used.
+// type names, and over the constants of the file-level enumerations. The lists stay the
+// records' owners and keep the order the output walks; an index holds, for each name, its
+// records in list order (newest first), so that a lookup visits the records of its own name
+// only instead of the whole file. The symbol table keeps each index in step with every change
+// it makes to its list; an index whose list was changed behind its back (its head is not the
+// one it knows) is not used.
 #pragma once
 
 #include <cstdint>
@@ -140,11 +141,38 @@ private:
     std::uint64_t count_ = 0;
 };
 
+// A constant of a file-level enumeration, with the enumeration's tag entry: the scope of a
+// parameter list's enumeration ends with the list, and its entry tells.
+struct FileConstant {
+    TypeNameEntry* enumeration;
+    const EnumConst* constant;
+};
+
+// The constants of the file-level enumerations by name, oldest first. Their enumerations stay
+// until the unit ends, so the index only grows.
+class ConstantIndex {
+public:
+    void add(std::string_view name, const FileConstant& constant)
+    {
+        by_name_[std::string(significant(name))].push_back(constant);
+    }
+    const std::vector<FileConstant>* named(std::string_view name) const
+    {
+        auto found = by_name_.find(significant(name));
+        return found == by_name_.end() ? nullptr : &found->second;
+    }
+    void clear() { by_name_.clear(); }
+
+private:
+    std::unordered_map<std::string, std::vector<FileConstant>, NameHash, std::equal_to<>> by_name_;
+};
+
 struct NameIndexes {
     FunctionIndex functions;
     HeadListIndex<SymbolRec> globals;
     HeadListIndex<SymbolRec> statics;
     HeadListIndex<TypeNameEntry> type_names;
+    ConstantIndex constants;
 
     void clear()
     {
@@ -152,5 +180,6 @@ struct NameIndexes {
         globals.clear();
         statics.clear();
         type_names.clear();
+        constants.clear();
     }
 };

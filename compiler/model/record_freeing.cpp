@@ -76,10 +76,10 @@ void free_unused_parameters_scope(CompileRun& run, LocalScope*& locals)
             report_diagnostic(run, msg::kUnusedName, DiagnosticKind::kWarning,
                               MessageArgs("parameter", s->name));
     free_symbol_list(run, locals->variables);
-    free_symbol_list(run, locals->blockFunctions);
     free_symbol_list(run, locals->closedStatics);
     free_symbol_list(run, locals->closedExterns);
     free_type_name_list(run, locals->typeNames);
+    free_type_name_list(run, locals->closedTypeNames);
     free_labels(run, locals->labels);
     tracked_free(run, locals);
 }

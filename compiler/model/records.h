@@ -212,13 +212,13 @@ struct LabelRec {
 
 struct LocalScope {
     SymbolRec* variables;   // of the open blocks, innermost first
-    // The names of the functions declared in the open blocks, innermost first, each with the
-    // level of its block: there the name is the function's, hiding an outer object of it.
-    SymbolRec* blockFunctions;
-    TypeNameEntry* typeNames;
+    TypeNameEntry* typeNames;   // of the open blocks, innermost first
     LabelRec* labels;
     SymbolRec* closedStatics;
     SymbolRec* closedExterns;
+    // The typedef names and tags of closed blocks: out of scope, but the types of the records
+    // that outlive their block (static and extern locals, functions declared there) name them.
+    TypeNameEntry* closedTypeNames;
 };
 
 struct FunctionRec {

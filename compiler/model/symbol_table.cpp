@@ -1,7 +1,9 @@
-// Insertion and lookup. Lookup searches the lists in a fixed order, the first record whose
-// name matches wins: inside a body the variables of the open blocks, innermost first (an
-// extern one among them names the file's object of its name when there is one), then the
-// parameters, the file's statics and the file's globals. Functions declared in a block are
+// Insertion and lookup. Every declaration a block makes enters the block tables of its name
+// space (model/block_names.h), whatever its kind, and leaves them when the block ends; a
+// lookup inside a body takes the newest entry of the name there, which is the innermost
+// declaration, and goes to the file-level lists only when no open block or parameter declares
+// the name. A block's extern declaration stands for the file's object of its name when the
+// file declares one. Functions declared in a block have their records in the function list,
 // found while the block is open; once it has closed the file's record of the function is in
 // scope again. The file-level lists are searched through their indexes by name; a list whose
 // index does not follow it is walked.
@@ -125,6 +127,13 @@ bool insert_function(CompileRun& run, FunctionRec* record, int level)
     return true;
 }
 
+// The table of the open blocks' names that a declaration of `name_space` enters.
+BlockNames& block_table(CompileRun& run, int name_space)
+{
+    BlockScopes& blocks = run.declare.blocks;
+    return name_space == name_space::kTag ? blocks.tags : blocks.ordinary;
+}
+
 bool insert_variable(CompileRun& run, SymbolRec* sym, int level)
 {
     if (level == 0) {
@@ -143,22 +152,26 @@ bool insert_variable(CompileRun& run, SymbolRec* sym, int level)
         return false;
     }
     push_front(locals->variables, sym);
+    if (sym->name)
+        run.declare.blocks.ordinary.add(sym->name,
+                                        {.level = sym->level, .kind = ordinary_kind::kObject, .object = sym});
     return true;
 }
 
-bool insert_type_name(CompileRun& run, TypeNameEntry* entry, int level)
+bool insert_type_name(CompileRun& run, TypeNameEntry* entry, int name_space, int level)
 {
     Declarations& d = run.declare;
-    if (level == 0) {
+    LocalScope* locals = level == 0 ? nullptr : current_locals(run);
+    if (!locals) {
         push_indexed(d.names.type_names, d.type_names, entry);
         return true;
     }
-    LocalScope* locals = current_locals(run);
-    if (!locals) {
-        push_indexed(d.names.type_names, d.type_names, entry);   // a prototype's scope: kept at file level
-        return true;
-    }
     push_front(locals->typeNames, entry);
+    if (entry->name) {
+        int kind = name_space == name_space::kTag ? ordinary_kind::kNone : ordinary_kind::kTypedefName;
+        block_table(run, name_space).add(entry->name,
+                                         {.level = entry->level, .kind = kind, .type_name = entry});
+    }
     return true;
 }
 
@@ -191,33 +204,94 @@ TypeNameEntry* find_file_type_name(CompileRun& run, std::string_view name, int n
     return nullptr;
 }
 
-void* lookup_variable(CompileRun& run, std::string_view name, int level)
+// Whether a block entry is in scope at `level`: an enumeration's constants and a tag of a
+// parameter list leave scope with the list, before their block ends.
+bool entry_in_scope(const BlockName& entry, int level)
+{
+    return entry.level <= level && !(entry.type_name && entry.type_name->outOfScope);
+}
+
+// The innermost entry of `name` in the open blocks that `fits`; null when none does. Nothing
+// is open at file level.
+template <typename Fits>
+const BlockName* innermost_block_entry(CompileRun& run, const BlockNames& table, std::string_view name,
+                                       int level, Fits fits)
+{
+    if (level == 0 || run.declare.local_level == 0)
+        return nullptr;
+    const std::vector<BlockName>* named = table.named(name);
+    if (!named)
+        return nullptr;
+    for (auto e = named->rbegin(); e != named->rend(); ++e)
+        if (entry_in_scope(*e, level) && fits(*e))
+            return &*e;
+    return nullptr;
+}
+
+SymbolRec* file_object(CompileRun& run, std::string_view name)
 {
     Declarations& d = run.declare;
-    if (level == 0) {
-        if (SymbolRec* s = newest_named(d.names.statics, d.static_symbols, name))
-            return s;
-        return newest_named(d.names.globals, d.global_symbols, name);
-    }
-    FunctionRec* f = current_function(run);
-    LocalScope* locals = f ? f->locals : nullptr;
-    // The innermost declaration wins, an extern one too: it hides the locals and parameters
-    // of the blocks around it, and names the file's object when the file declares one. A
-    // function's declaration in a block inside the object's scope hides the object as well.
-    SymbolRec* local = locals ? find_named(locals->variables, name) : nullptr;
-    const SymbolRec* function = locals ? find_named(locals->blockFunctions, name) : nullptr;
-    if (function && function->level <= level && (!local || function->level > local->level))
+    if (SymbolRec* s = newest_named(d.names.statics, d.static_symbols, name))
+        return s;
+    return newest_named(d.names.globals, d.global_symbols, name);
+}
+
+void* lookup_variable(CompileRun& run, std::string_view name, int level)
+{
+    const BlockName* entry = innermost_block_entry(
+        run, run.declare.blocks.ordinary, name, level,
+        [](const BlockName& e) { return e.kind == ordinary_kind::kObject; });
+    return entry ? denoted_object(run, *entry->object) : file_object(run, name);
+}
+
+// The newest constant of `name` among the file's enumerations still in scope.
+const FileConstant* file_constant(CompileRun& run, std::string_view name)
+{
+    const std::vector<FileConstant>* named = run.declare.names.constants.named(name);
+    if (!named)
         return nullptr;
-    if (local) {
-        if (local->storageClass != storage::kExtern)
-            return local;
-        auto* file_object = static_cast<SymbolRec*>(lookup_variable(run, name, 0));
-        return file_object ? file_object : local;
-    }
-    if (f && f->params)
-        if (SymbolRec* parameter = find_named(f->params->first, name))
-            return parameter;
-    return lookup_variable(run, name, 0);
+    for (auto c = named->rbegin(); c != named->rend(); ++c)
+        if (!c->enumeration->outOfScope)
+            return &*c;
+    return nullptr;
+}
+
+// A constant of the enumeration being read: in scope from its own enumerator on, in the scope
+// the enumeration is declared in, so nothing declared before it there or outside hides it.
+OrdinaryName constant_being_declared(CompileRun& run, std::string_view name)
+{
+    const auto& names = run.declare.enum_list_names;
+    auto found = names.find(significant(name));
+    if (found == names.end())
+        return {};
+    return {.kind = ordinary_kind::kEnumConstant, .level = scope_of_level(run.declare.local_level),
+            .constant = found->second};
+}
+
+OrdinaryName from_block_entry(const BlockName& entry)
+{
+    return {.kind = entry.kind, .level = entry.level, .object = entry.object, .type_name = entry.type_name,
+            .constant = entry.constant};
+}
+
+// What the name denotes at file level. C lets one kind alone declare a name there; after a
+// refused redeclaration the kinds are tried in the order below.
+OrdinaryName find_file_ordinary(CompileRun& run, std::string_view name)
+{
+    if (const FileConstant* c = file_constant(run, name))
+        return {.kind = ordinary_kind::kEnumConstant, .level = 0, .type_name = c->enumeration,
+                .constant = c->constant};
+    if (SymbolRec* object = file_object(run, name))
+        return {.kind = ordinary_kind::kObject, .level = 0, .object = object};
+    FuncRef* ref = find_function(run, name, 0, 0);
+    bool function = ref && ref->function;
+    bool variant = function && ref->variant;
+    free_func_ref(run, ref);
+    if (function)
+        return {.kind = ordinary_kind::kFunction, .level = 0, .variant = variant};
+    if (TypeNameEntry* t = find_file_type_name(run, name, name_space::kTypedefName, 0))
+        return {.kind = ordinary_kind::kTypedefName, .level = 0, .type_name = t};
+    return {};
 }
 
 bool is_variant_of(const char* stored, std::string_view name)
@@ -343,7 +417,7 @@ bool insert_symbol(CompileRun& run, void* record, int name_space, int level)
         return true;
     case name_space::kTag:
     case name_space::kTypedefName:
-        return insert_type_name(run, static_cast<TypeNameEntry*>(record), level);
+        return insert_type_name(run, static_cast<TypeNameEntry*>(record), name_space, level);
     default:
         report_bad_name_space(run);
         return true;
@@ -365,10 +439,12 @@ void* lookup_symbol(CompileRun& run, std::string_view name, int name_space, int 
     case name_space::kLabel:
         return f && f->locals ? find_named(f->locals->labels, name) : nullptr;
     case name_space::kTag:
+        return find_tag(run, name, level);
     case name_space::kTypedefName:
-        if (level > 0 && f && f->locals)
-            if (TypeNameEntry* e = find_type_name(f->locals->typeNames, name, name_space, level))
-                return e;
+        if (const BlockName* entry = innermost_block_entry(
+                run, run.declare.blocks.ordinary, name, level,
+                [](const BlockName& e) { return e.kind == ordinary_kind::kTypedefName; }))
+            return entry->type_name;
         return find_file_type_name(run, name, name_space, level);
     default:
         report_bad_name_space(run);
@@ -434,51 +510,15 @@ bool unlink_global_symbol(CompileRun& run, SymbolRec* sym)
     return false;
 }
 
-bool is_enum_constant(CompileRun& run, std::string_view name)
-{
-    FunctionRec* f = current_function(run);
-    TypeNameEntry* head = run.declare.local_level > 0 && f && f->locals ? f->locals->typeNames
-                                                                         : run.declare.type_names;
-    for (TypeNameEntry* e = head; e; e = e->next) {
-        if (e->kind != tag_kind::kEnum || e->level != run.declare.local_level || !e->baseType ||
-            e->outOfScope)
-            continue;
-        auto* info = static_cast<EnumInfo*>(e->baseType->detail);
-        for (EnumConst* c = info ? info->constants : nullptr; c; c = c->next)
-            if (same_name(c->name, name))
-                return true;
-    }
-    return false;
-}
-
 bool function_in_scope(const FunctionRec& f)
 {
     return f.level < kFirstBlockLevel || !f.blockClosed;
 }
 
-void close_block_functions(CompileRun& run, std::string_view name, int level)
-{
-    for (FunctionRec* f : functions_named(run, name))
-        if (f->level >= level && f->level >= kFirstBlockLevel)
-            f->blockClosed = 1;
-}
-
-void note_block_function(CompileRun& run, std::string_view name, int level)
-{
-    LocalScope* locals = current_locals(run);
-    if (!locals)
-        return;
-    auto* marker = static_cast<SymbolRec*>(tracked_calloc(run, 1, sizeof(SymbolRec)));
-    marker->name = tracked_strdup(run, name);
-    marker->level = level;
-    push_front(locals->blockFunctions, marker);
-}
-
 bool names_file_object(CompileRun& run, const SymbolRec& block_extern)
 {
-    auto* file_object = block_extern.name ? static_cast<const SymbolRec*>(lookup_variable(run, block_extern.name, 0))
-                                          : nullptr;
-    return file_object && (file_object->storageClass != storage::kExtern || file_object->useCount > 0);
+    const SymbolRec* object = block_extern.name ? file_object(run, block_extern.name) : nullptr;
+    return object && (object->storageClass != storage::kExtern || object->useCount > 0);
 }
 
 bool unlink_function(CompileRun& run, FunctionRec* f)
@@ -495,4 +535,99 @@ bool unlink_function(CompileRun& run, FunctionRec* f)
         }
     }
     return false;
+}
+
+OrdinaryName find_ordinary(CompileRun& run, std::string_view name)
+{
+    if (OrdinaryName constant = constant_being_declared(run, name); constant.kind != ordinary_kind::kNone)
+        return constant;
+    int level = run.declare.local_level;
+    if (const BlockName* entry = innermost_block_entry(run, run.declare.blocks.ordinary, name, level,
+                                                       [](const BlockName&) { return true; }))
+        return from_block_entry(*entry);
+    return find_file_ordinary(run, name);
+}
+
+OrdinaryName declared_in_current_scope(CompileRun& run, std::string_view name)
+{
+    OrdinaryName found = find_ordinary(run, name);
+    if (found.kind == ordinary_kind::kNone || found.variant ||
+        scope_of_level(found.level) != scope_of_level(run.declare.local_level))
+        return {};
+    return found;
+}
+
+SymbolRec* denoted_object(CompileRun& run, SymbolRec& declared)
+{
+    if (declared.level == 0 || declared.storageClass != storage::kExtern || !declared.name)
+        return &declared;
+    SymbolRec* object = file_object(run, declared.name);
+    return object ? object : &declared;
+}
+
+TypeNameEntry* find_tag(CompileRun& run, std::string_view name, int level)
+{
+    if (const BlockName* entry = innermost_block_entry(run, run.declare.blocks.tags, name, level,
+                                                       [](const BlockName&) { return true; }))
+        return entry->type_name;
+    return find_file_type_name(run, name, name_space::kTag, level);
+}
+
+void declare_block_function(CompileRun& run, std::string_view name, int level)
+{
+    run.declare.blocks.ordinary.add(name, {.level = level, .kind = ordinary_kind::kFunction});
+}
+
+void declare_block_object(CompileRun& run, std::string_view name, SymbolRec& object, int level)
+{
+    run.declare.blocks.ordinary.add(name, {.level = level, .kind = ordinary_kind::kObject, .object = &object});
+}
+
+void declare_enum_constants(CompileRun& run, TypeNameEntry& enumeration)
+{
+    auto* info = enumeration.baseType ? static_cast<EnumInfo*>(enumeration.baseType->detail) : nullptr;
+    if (!info)
+        return;
+    std::vector<const EnumConst*> oldest_first;   // the list runs newest first
+    for (const EnumConst* c = info->constants; c; c = c->next)
+        oldest_first.push_back(c);
+    std::reverse(oldest_first.begin(), oldest_first.end());
+    bool in_block = run.declare.local_level > 0 && current_function(run);
+    for (const EnumConst* c : oldest_first) {
+        if (!c->name)
+            continue;
+        if (in_block)
+            run.declare.blocks.ordinary.add(c->name, {.level = enumeration.level,
+                                                      .kind = ordinary_kind::kEnumConstant,
+                                                      .type_name = &enumeration,
+                                                      .constant = c});
+        else
+            run.declare.names.constants.add(c->name, {&enumeration, c});
+    }
+}
+
+void declare_parameters(CompileRun& run, FunctionRec& f)
+{
+    end_block_names(run, 1);   // a body a syntax error left open has ended
+    std::vector<SymbolRec*> first_to_last;   // the list begins with the last parameter
+    for (SymbolRec* p = f.params ? f.params->first : nullptr; p; p = p->next)
+        first_to_last.push_back(p);
+    std::reverse(first_to_last.begin(), first_to_last.end());
+    for (SymbolRec* p : first_to_last)
+        if (p->name)
+            run.declare.blocks.ordinary.add(p->name,
+                                            {.level = 1, .kind = ordinary_kind::kObject, .object = p});
+}
+
+void end_block_names(CompileRun& run, int level)
+{
+    BlockScopes& blocks = run.declare.blocks;
+    blocks.ordinary.close(level, [&](std::string_view name, const BlockName& entry) {
+        if (entry.kind != ordinary_kind::kFunction)
+            return;
+        for (FunctionRec* f : functions_named(run, name))
+            if (f->level >= entry.level && f->level >= kFirstBlockLevel)
+                f->blockClosed = 1;
+    });
+    blocks.tags.close(level, [](std::string_view, const BlockName&) {});
 }

@@ -1,9 +1,7 @@
-// The end of a block: its debug marker, and its names, which go with it. Static and extern
-// locals stay with the function for the module's end; the others are freed, an unused one
-// with a warning. The functions declared in the block stay in the function list, out of
-// scope.
-#include <utility>
-
+// The end of a block: its debug marker, and its names, which go out of scope with it. Static
+// and extern locals stay with the function for the module's end, and so do the block's typedef
+// names and tags; the other objects are freed, an unused one with a warning. The functions
+// declared in the block stay in the function list, out of scope.
 #include "declare/functions.h"
 #include "diagnostics/diagnostics.h"
 #include "model/record_freeing.h"
@@ -31,6 +29,22 @@ void close_variable(CompileRun& run, LocalScope& scope, SymbolRec* sym)
     }
 }
 
+// A typedef name or tag of the closing block stays with the function, out of scope, for the
+// records that name it and outlive the block. An enumeration that never got its constants
+// goes at once, with its warning.
+void close_type_name(CompileRun& run, LocalScope& scope, TypeNameEntry* entry)
+{
+    bool undefined_enum = entry->kind == tag_kind::kEnum && entry->baseType && entry->baseType->detail &&
+                          !static_cast<const EnumInfo*>(entry->baseType->detail)->constants;
+    if (undefined_enum) {
+        entry->next = nullptr;
+        free_type_name(run, entry);
+        return;
+    }
+    entry->next = scope.closedTypeNames;
+    scope.closedTypeNames = entry;
+}
+
 }  // namespace
 
 bool debug_information(const CompileRun& run)
@@ -46,6 +60,7 @@ void block_close(CompileRun& run, long flag)
 
 void block_end_scope(CompileRun& run, int level)
 {
+    end_block_names(run, level);
     FunctionRec* f = run.declare.function_list;
     LocalScope* scope = f ? f->locals : nullptr;
     if (!scope)
@@ -55,19 +70,12 @@ void block_end_scope(CompileRun& run, int level)
         scope->variables = sym->next;
         close_variable(run, *scope, sym);
     }
-    while (scope->blockFunctions && scope->blockFunctions->level >= level) {
-        SymbolRec* marker = std::exchange(scope->blockFunctions, scope->blockFunctions->next);
-        close_block_functions(run, marker->name, marker->level);
-        marker->next = nullptr;
-        free_symbol(run, marker);
-    }
     TypeNameEntry** link = &scope->typeNames;
     while (*link) {
         TypeNameEntry* entry = *link;
         if (entry->level >= level) {
             *link = entry->next;
-            entry->next = nullptr;
-            free_type_name(run, entry);
+            close_type_name(run, *scope, entry);
         } else {
             link = &entry->next;
         }

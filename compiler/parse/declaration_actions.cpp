@@ -23,11 +23,9 @@ void clear_semicolon_flag(CompileRun& run)
     run.source.brackets.semicolon_seen = false;
 }
 
-// The declaration declares type names from here on; until its declarator, a typedef name is
-// read as a type specifier.
+// The declaration declares type names from here on.
 void enter_typedef_mode(CompileRun& run)
 {
-    run.scanner.context.type_name_mode = 1;
     run.declare.typedef_mode = true;
 }
 
@@ -55,17 +53,10 @@ void empty_external_declaration(CompileRun& run)
     report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kWarning);
 }
 
-void typedef_declaration_end(CompileRun& run)
-{
-    run.scanner.context.type_name_mode = 0;
-}
-
 void declaration_end(CompileRun& run)
 {
     declarator_reset(run);
     decl_reset(run);
-    if (run.declare.typedef_mode)
-        typedef_declaration_end(run);
     run.declare.typedef_mode = false;
 }
 

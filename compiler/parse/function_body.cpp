@@ -15,6 +15,7 @@
 #include "expr/made_types.h"
 #include "model/memory_spaces.h"
 #include "model/record_freeing.h"
+#include "model/symbol_table.h"
 #include "model/type_size.h"
 #include "parse/function_body.h"
 #include "parse/grammar_actions.h"
@@ -108,7 +109,6 @@ long function_head(CompileRun& run)
     long saved = run.parse.block_level;
     if (run.declare.typedef_mode) {   // "int typedef f(void) { ... }": a type has no body
         report_diagnostic(run, msg::kDeclarationSyntax, DiagnosticKind::kSyntaxError);
-        typedef_declaration_end(run);
         run.declare.typedef_mode = false;   // it is taken for the function it would be
     }
     bool declared = function_declaration(run, function_kind::kDefinition) == 1;
@@ -121,6 +121,8 @@ long function_head(CompileRun& run)
     run.declare.typedef_mode = false;
     run.source.brackets.semicolon_seen = true;
     if (declared) {
+        if (FunctionRec* f = current_function_definition(run))
+            declare_parameters(run, *f);
         parameter_tags_enter_body(run);
         function_body_start(run);
     }
@@ -150,6 +152,7 @@ void function_definition_end(CompileRun& run, long saved_level, long frame_size)
             free_labels(run, f->locals->labels);
     }
     release_made_types(run);   // the body's expression trees are gone
+    end_block_names(run, 1);   // the parameters' scope ends with the body
     run.parse.function.defining = false;
     run.parse.block_level = static_cast<int>(saved_level);
     run.declare.local_level = 0;

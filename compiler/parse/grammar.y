@@ -132,7 +132,7 @@ external_declaration_list
     ;
 external_declaration
     : declarator semicolon                         { declaration_without_specifiers(run); }
-    | typedef_declaration                          { typedef_declaration_end(run); }
+    | typedef_declaration
     | semicolon                                    { empty_external_declaration(run); }
     | function_definition
     | declaration
@@ -181,7 +181,7 @@ block_declarations
     | block_declarations error                     { $$.code = local_declarations_error(run, 3); }
     ;
 block_typedef
-    : typedef_declaration                          { typedef_declaration_end(run); }
+    : typedef_declaration
     ;
 absolute_address
     : BIT_ADDRESS                                  { $$.address = expr_bit_address_constant(run, $1.text); }
@@ -340,9 +340,14 @@ enumerator_list
     | error                               { $$.enumerators = enumerator_error(run, 12, nullptr, nullptr); }
     ;
 enumerator
-    : IDENTIFIER                          { $$.enumerators = enum_constant_new(run, $1.text, 0, 0); }
-    | IDENTIFIER { $$.text = decl_second_name(run, $1.text); } '=' constant_expression
+    : enumerator_name                     { $$.enumerators = enum_constant_new(run, $1.text, 0, 0); }
+    | enumerator_name { $$.text = decl_second_name(run, $1.text); } '=' constant_expression
                                           { $$.enumerators = enum_constant_new(run, $2.text, 1, $4.code); }
+    ;
+/* A constant declared in a block may hide a typedef name of an outer scope. */
+enumerator_name
+    : IDENTIFIER
+    | TYPE_NAME
     ;
 
 declarator

@@ -41,7 +41,6 @@ void external_declaration_error(CompileRun& run, int site);
 // stays a warning.
 void declaration_without_specifiers(CompileRun& run);
 void empty_external_declaration(CompileRun& run);
-void typedef_declaration_end(CompileRun& run);
 long function_head(CompileRun& run);
 void parameters_end(CompileRun& run);
 void function_definition_end(CompileRun& run, long saved_level, long frame_size);

@@ -18,19 +18,14 @@ namespace {
 
 constexpr std::size_t kNearTextLength = 20;
 
-// What the scanner asks of an identifier: is it a typedef name here, and does an ordinary
-// identifier of a block hide it: one declared in the typedef's block or a block inside it.
+// What the scanner asks of an identifier: is it a typedef name here. It is when its innermost
+// declaration in scope is a typedef's; an inner declaration of any other kind hides it. Most
+// identifiers name no typedef in scope at all, which one indexed lookup tells.
 TypedefLookup find_typedef(CompileRun& run, std::string_view name)
 {
-    int level = run.declare.local_level;
-    TypedefLookup found;
-    auto* typedef_name = static_cast<TypeNameEntry*>(lookup_symbol(run, name, name_space::kTypedefName, level, 0));
-    found.is_typedef = typedef_name != nullptr;
-    if (found.is_typedef && level > 0) {
-        auto* ordinary = static_cast<SymbolRec*>(lookup_symbol(run, name, name_space::kVariable, level, 0));
-        found.ordinary_in_block = ordinary && ordinary->level >= typedef_name->level;
-    }
-    return found;
+    if (!lookup_symbol(run, name, name_space::kTypedefName, run.declare.local_level, 0))
+        return {};
+    return {.is_typedef = find_ordinary(run, name).kind == ordinary_kind::kTypedefName};
 }
 
 // ' syntax error near "..."' with the token's text up to its first newline, at most 20

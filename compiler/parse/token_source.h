@@ -13,15 +13,13 @@ struct CompileRun;
 
 // What the symbol table tells of a name at the current block level.
 struct TypedefLookup {
-    bool is_typedef = false;          // a typedef of this name is visible here
-    bool ordinary_in_block = false;   // an ordinary identifier hides it inside a block
+    bool is_typedef = false;   // the name denotes a typedef here
 };
 
 // Flags the parser's actions set for the next tokens.
 struct ScanContext {
     bool type_name_off_once = false;   // the next identifier is no type name
     bool declarator_context = false;   // a declarator's name is expected; '(' and '{' clear it
-    int type_name_mode = 0;            // 0 normal, 1 type names only
     bool function_attributes = false;  // inside a function's attribute list
     // The address expression of an absolute placement.
     bool at_address_context = false;

@@ -248,14 +248,7 @@ bool is_type_name(ScanContext& ctx, std::string_view name)
         ctx.type_name_off_once = false;
         return false;
     }
-    if (!ctx.find_typedef)
-        return false;
-    TypedefLookup found = ctx.find_typedef(name);
-    if (!found.is_typedef)
-        return false;
-    if (ctx.type_name_mode == 0)
-        return !ctx.declarator_context && !found.ordinary_in_block;
-    return ctx.type_name_mode == 1 && !ctx.declarator_context;
+    return ctx.find_typedef && !ctx.declarator_context && ctx.find_typedef(name).is_typedef;
 }
 
 // An identifier's characters above 127 are each error 108 and lose their top bit.

@@ -281,6 +281,19 @@ const ConstraintCase kConstraintCases[] = {
      "struct P p = {n, 2};\nunion U u = {n};\nint *q[2] = {&g, 0};\nint c[2] = {1, 2};\nint s = n + 1;\n"
      "return a[0] + p.x + u.a + c[0] + s + *q[0];\n}",
      {{7, 231}, {8, 231}, {9, 231}}},
+    // After "struct s;" alone in a block, struct s there is a new type, incomplete: its size,
+    // a member of the outer type reached through a pointer to it, and the size of a union so
+    // declared in a block inside the outer union's are refused.
+    {"struct s { long v; };\nint size_of_new(void)\n{\nstruct s;\nstruct s *p = 0;\nreturn sizeof *p;\n}\n"
+     "long member_of_outer(struct s *q)\n{\nstruct s;\nstruct s *p = 0;\nif (q == 0)\nreturn 0;\n"
+     "return p->v;\n}\n"
+     "int size_of_type(void)\n{\nunion u { int a; long b; };\n{\nunion u;\nreturn sizeof(union u);\n}\n}",
+     {{6, 320}, {14, 384}, {21, 549}}},
+    // A tag first named in a prototype's parameter list declares a type of that list: the file's
+    // tag declared after it is another type, for a definition's parameter and for an argument.
+    {"long f(struct q *p);\nstruct q { long v; };\nlong f(struct q *p)\n{\nreturn p->v;\n}\n"
+     "long g(struct r *p);\nstruct r { long v; };\nlong h(void)\n{\nstruct r x;\nx.v = 1;\nreturn g(&x);\n}",
+     {{3, 246}, {13, 8}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Units, ConstraintMessages, testing::ValuesIn(kConstraintCases));

@@ -181,6 +181,51 @@ TEST(DeclarationMessages, ParameterListsHaveScopesOfTheirOwn)
                    "int g(void) { int w; int (* const x) = &w; return *x; }"});
 }
 
+// Objects, functions, typedef names and enumeration constants share one name space: one scope
+// declares a name as one kind only, and a second declaration of another kind is refused on its
+// own line, at file level and in a block alike. In a block inside, a declaration of any kind
+// hides one of any kind around it, without a word. (The scope matrices among the C programs
+// run every pair of kinds, in every place.)
+TEST(DeclarationMessages, OneScopeDeclaresANameAsOneKindOnly)
+{
+    const struct {
+        std::string_view text;
+        bool again_at_file_level;   // may be declared a second time in the same scope
+        bool again_in_block;
+    } kKinds[] = {{"int n;", true, false},
+                  {"int n(void);", true, true},
+                  {"typedef int n;", false, false},
+                  {"enum { n = 1 };", false, false}};
+    // The errors reported on `line`, or on any line for 0.
+    auto errors_on = [](const CompileFixture& f, long line) {
+        return std::count_if(f.host.messages.begin(), f.host.messages.end(), [&](const CapturedMessage& m) {
+            return m.kind == MSG_ERROR && (line == 0 || m.line == line);
+        });
+    };
+    for (bool in_block : {false, true}) {
+        for (const auto& first : kKinds) {
+            for (const auto& second : kKinds) {
+                std::string outer(first.text), inner(second.text);
+                bool again = &first == &second && (in_block ? first.again_in_block : first.again_at_file_level);
+                if (!again) {
+                    std::string one_scope = in_block ? "void f(void)\n{\n" + outer + "\n" + inner + "\n}"
+                                                     : outer + "\n" + inner;
+                    SCOPED_TRACE(one_scope);
+                    CompileFixture f;
+                    f.compile(unit(one_scope));
+                    EXPECT_EQ(errors_on(f, in_block ? 4 : 2), 1) << testing::PrintToString(f.host.numbers());
+                }
+                std::string nested = in_block ? "void f(void)\n{\n" + outer + "\n{\n" + inner + "\n}\n}"
+                                              : outer + "\nvoid f(void)\n{\n" + inner + "\n}";
+                SCOPED_TRACE(nested);
+                CompileFixture f;
+                f.compile(unit(nested));
+                EXPECT_EQ(errors_on(f, 0), 0) << testing::PrintToString(f.host.numbers());
+            }
+        }
+    }
+}
+
 // A declaration that is no definition may name an incomplete structure or union as a parameter
 // type; a definition's parameter is an object of its body and needs the size, on its own line.
 TEST(DeclarationMessages, IncompleteParameterTypesAreRefusedInDefinitionsOnly)

@@ -54,7 +54,8 @@ TEST(OperatorMessages, OperatorsReportTheirMessages)
         {"i = sizeof(two);", {332}},
         {"i = sizeof(void);", {309}},
         {"i = sizeof(int (void));", {332}},
-        {"extern struct incomplete xs; i = sizeof(xs);", {244, 549}},   // sized 0, never completed
+        // An extern declaration may name an incomplete type; its size may not be asked for.
+        {"extern struct incomplete xs; i = sizeof(xs);", {549}},
         {"i = (xdata int) c;", {550}},
         {"i = (far int) c;", {551}},
         {"p = (int *) i;", {}},   // a pointer's own distance is no qualifier of the cast

@@ -139,7 +139,7 @@ TEST(Scanner, TypeNamesFollowTheParserContext)
     CompileFixture f;
     CompileRun& run = f.open("T T T");
     ScanContext& ctx = run.scanner.context;
-    ctx.find_typedef = [](std::string_view name) { return TypedefLookup{name == "T", false}; };
+    ctx.find_typedef = [](std::string_view name) { return TypedefLookup{name == "T"}; };
     EXPECT_EQ(scan_token(run), tok::kTypeName);
     ctx.type_name_off_once = true;
     EXPECT_EQ(scan_token(run), tok::kIdentifier);
