@@ -8,7 +8,9 @@
 //   - a source of 1,000 initializers, and the same through 1,000 calls of a function-like
 //     macro: the cost of a macro call, the difference shared among the calls;
 //   - 1,000 calls of a macro whose replacement list calls another, which calls a third: the
-//     cost of calls nested in replacement lists, where each argument is expanded three times.
+//     cost of calls nested in replacement lists, where each argument is expanded three times;
+//   - sources of 10,000 and 100,000 macro definitions, the last one used: the cost of the
+//     macro table, whose time must grow with the number of macros and no faster.
 // With --before, the velcor of another tool folder (an earlier build) is measured the same
 // way, row beside row.
 //
@@ -30,6 +32,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSourcesInOneCall = 20;
 constexpr int kMacroCalls = 1'000;
+constexpr int kFewDefinitions = 10'000;
+constexpr int kManyDefinitions = 100'000;
 
 // The targets beside gcc -O0's time: a one-line source is mostly the start of the tools, and
 // nested calls are most of the preprocessor's work.
@@ -54,6 +58,8 @@ struct Rows {
     Row initializers;
     Row macro_calls;
     Row nested_calls;
+    Row few_definitions;
+    Row many_definitions;
 };
 
 void write_file(const fs::path& path, const std::string& text)
@@ -67,6 +73,11 @@ std::vector<std::string> one_line_sources(int count)
     for (int i = 1; i <= count; ++i)
         names.push_back("line" + std::to_string(i) + ".c");
     return names;
+}
+
+std::string definitions_source(int count)
+{
+    return "definitions" + std::to_string(count) + ".c";
 }
 
 // The sources every row reads, written once into the work folder.
@@ -87,6 +98,13 @@ void write_sources(const fs::path& work)
     write_file(work / "initializers.c", initializers);
     write_file(work / "macro_calls.c", macro_calls);
     write_file(work / "nested_calls.c", nested_calls);
+    for (int count : {kFewDefinitions, kManyDefinitions}) {
+        std::string definitions;
+        for (int i = 0; i < count; ++i)
+            definitions += "#define MACRO_" + std::to_string(i) + " " + std::to_string(i) + "\n";
+        definitions += "int last = MACRO_" + std::to_string(count - 1) + ";\n";
+        write_file(work / definitions_source(count), definitions);
+    }
 }
 
 Row measure(BenchRun& run, const fs::path& tools, const std::string& name,
@@ -131,6 +149,12 @@ Rows bench_velcor(BenchRun& run, const fs::path& tools, const std::string& label
     rows.initializers = measure(run, tools, "1,000 initializers", {"initializers.c"});
     rows.macro_calls = measure(run, tools, "the same by 1,000 macro calls", {"macro_calls.c"});
     rows.nested_calls = measure(run, tools, "1,000 calls nested three deep", {"nested_calls.c"});
+    rows.few_definitions = measure(run, tools, "10,000 macro definitions",
+                                   {definitions_source(kFewDefinitions)});
+    rows.many_definitions = measure(run, tools, "100,000 macro definitions",
+                                    {definitions_source(kManyDefinitions)});
+    run.report.scaling("velcor (100,000 / 10,000 definitions)", rows.few_definitions,
+                       rows.many_definitions);
     run.report.note("each further source in one call: " +
                     share(rows.many_sources, rows.one_line, kSourcesInOneCall - 1));
     run.report.note("each macro call: " + share(rows.macro_calls, rows.initializers, kMacroCalls));

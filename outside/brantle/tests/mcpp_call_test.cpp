@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "mcpp_breakdown.h"
 #include "mcpp_pipe.h"
@@ -106,11 +107,10 @@ TEST(McppCall, RunsGoOnAtOnceAndTheTextMayBeTakenPieceByPiece)
     }
 }
 
-// mcpp keeps its macros in lists by a sum of their names' characters, ordered by name, and
-// compares a name looked for with those of its list: a stored name shorter than the name
-// looked for ends inside its own block, and the compare must stop there (as the sanitizers
-// check). Each pair shares a list: the definition given, then the longer name looked for. A
-// pushed definition is a copy of its block, which holds no file name.
+// mcpp keeps its macros in lists by a hash of their names, ordered by name, and compares a
+// name looked for with those of its list: a stored name shorter than the name looked for ends
+// inside its own block, and the compare must stop there (as the sanitizers check). A pushed
+// definition is a copy of its block, which holds no file name.
 TEST(McppCall, NamesOfOneListAreComparedWithinTheirBlocks)
 {
     const struct {
@@ -148,6 +148,45 @@ TEST(McppCall, NamesOfOneListAreComparedWithinTheirBlocks)
             ASSERT_NE(at, std::string::npos) << line << " in\n" << text;
         }
     }
+}
+
+// The macro table grows with the number of macros. Thousands of names of many lengths, so that
+// every list holds several and the table doubles again and again, keep what each one was
+// given across the growth: a definition pushed before it and popped after, a name defined
+// again, one taken away.
+TEST(McppCall, EveryMacroKeepsItsDefinitionWhileTheTableGrows)
+{
+    constexpr int kNames = 6'000;
+    auto name = [](int i) {
+        return "m" + std::string(static_cast<std::size_t>(i % 37), '_') + std::to_string(i);
+    };
+    std::string source = "#define " + name(0) + " pushed\n#pragma MCPP push_macro(\"" + name(0) +
+                         "\")\n#undef " + name(0) + "\n";
+    for (int i = 0; i < kNames; ++i)
+        source += "#define " + name(i) + " " + std::to_string(i) + "\n";
+    source += "#undef " + name(1) + "\n#define " + name(1) + " again\n#undef " + name(2) +
+              "\n#pragma MCPP pop_macro(\"" + name(0) + "\")\n";
+    for (int i = 0; i < kNames; ++i)
+        source += name(i) + "\n";
+
+    ScratchDir folder;
+    McppOutput output =
+        run_mcpp({"-N", "-I-", "-e", "iso8859-1", "-j", folder.write_text("a.c", source)});
+    ASSERT_TRUE(output.completed);
+    EXPECT_EQ(output.diagnostics, "");
+    std::vector<std::string> replaced;   // the text lines, without blanks
+    std::istringstream lines(output.text);
+    for (std::string line; std::getline(lines, line);) {
+        std::erase(line, ' ');
+        if (!line.empty() && line[0] != '#')
+            replaced.push_back(line);
+    }
+    ASSERT_EQ(replaced.size(), static_cast<std::size_t>(kNames));
+    EXPECT_EQ(replaced[0], "pushed");
+    EXPECT_EQ(replaced[1], "again");
+    EXPECT_EQ(replaced[2], name(2));
+    for (int i = 3; i < kNames; ++i)
+        ASSERT_EQ(replaced[static_cast<std::size_t>(i)], std::to_string(i)) << name(i);
 }
 
 // A run that breaks down leaves its result incomplete, and the other run of its start whole,

@@ -408,9 +408,12 @@ TEST_F(PreprocessRunTest, APreprocessorProcessRefusedOrStoppedStopsTheSource)
     EXPECT_NE(refused.find("brantle_mcpp: Too many open files\n"), std::string::npos) << refused;
     EXPECT_FALSE(std::filesystem::exists(folder / "t.i"));
 
-    std::string header;
-    for (int i = 0; i < 200'000; ++i)
-        header += "#define D" + std::to_string(i) + " (-x)\n";
+    // Each use of D59 is replaced 60 times over: a second or more of CPU time in all.
+    std::string header = "#define D0 (-x)\n";
+    for (int i = 1; i < 60; ++i)
+        header += "#define D" + std::to_string(i) + " D" + std::to_string(i - 1) + "\n";
+    for (int i = 0; i < 100'000; ++i)
+        header += "i = D59;\n";
     folder.write_text("long.h", header);
     folder.write_text("t.c", "#include \"long.h\"\n#define NEG(x) (-x)\ni = NEG(-a);\n");
     std::string stopped = run_limited(RLIMIT_CPU, [] { return rlim_t{1}; }, "t.c", "t.i");
