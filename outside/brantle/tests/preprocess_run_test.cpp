@@ -798,6 +798,87 @@ TEST_F(PreprocessRunTest, ThePreprocessorsOwnPragmasAndDirectives)
     }
 }
 
+// The tracing of macro calls marks the start and end of every call and argument, and those marks
+// take room of their own in mcpp's buffers: a text that fits untraced may not fit traced. Each
+// place that writes a run of marks stops the run with an error of the macro at its buffer's
+// end, where it wrote on past it (a crash, or a sanitizer's report of a write past the
+// block): the marks between a function-like macro's name and its "(" near the end of an
+// expansion; the marks that lead an argument, in the call kept for diagnostics and in front
+// of the argument itself; the marks that end an argument near the end of the argument buffer;
+// and, untraced too, the empty arguments of a call past that end. E1024 below leaves the marks
+// of 1,365 calls and no token. A call as large that fits is traced as before.
+TEST_F(PreprocessRunTest, MarksOfTracedCallsStayWithinTheirBuffers)
+{
+    const std::string trace = "#pragma MCPP debug macro_call\n";
+    const std::string empties = "#define E\n#define E4 E E E E\n#define E16 E4 E4 E4 E4\n"
+                                "#define E64 E16 E16 E16 E16\n#define E256 E64 E64 E64 E64\n"
+                                "#define E1024 E256 E256 E256 E256\n";
+    // "1+1+...+1" of about `size` bytes, in lines of 8,000 when `lines`.
+    auto ones = [](std::size_t size, bool lines = true) {
+        std::string text;
+        for (std::size_t i = 0; text.size() < size; ++i)
+            text += lines && i % 4'000 == 3'999 ? "1+\n" : "1+";
+        return text + "1";
+    };
+    auto list = [](const char* item, int count) {
+        std::string text = item + std::string("0");
+        for (int i = 1; i < count; ++i)
+            text += std::string(",") + item + std::to_string(i);
+        return text;
+    };
+    const std::string kept = empties + "#define g(x,y) x y\n#define h(x,y) g(x,y)\n";
+    const std::string ended = empties + "#define g(x) x\n#define h(x) g(x)\n";
+    const std::string named = empties + "#define F(x) x\n#define h(x) x ( 1 )\n#define W(a,b) a b\n"
+                              "#define K " + ones(31'600, false) + "\n";
+    // g's first 248 arguments come from h's list, so the argument buffer fills before the
+    // call kept for diagnostics does, and the marks leading the last argument reach its end.
+    std::string wide = empties + "#define g(" + list("p", 250) + ") p249\n#define h(y,x) g(";
+    for (int i = 0; i < 248; ++i)
+        wide += "1,";
+    wide += "y,x)\n";
+    std::string commas;
+    for (int i = 0; i < 9; ++i)
+        commas += std::string(8'000, ',') + "\n";
+    const char* const kMarksOverflow = "Buffer overflow expanding macro \"h\" with its calls traced";
+    const struct {
+        const char* name;
+        std::string definitions;
+        std::string call;  // written as the value of a C declaration or of an assembly DW
+        int result;
+        std::string message;  // "kind:text" of the one message
+    } kCases[] = {
+        {"marks after a name, at the end of an expansion", trace + named,
+         "W(K K K K K K K K 2,\nh(F E1024 E1024))", EXIT_FATAL,
+         "3:Buffer overflow expanding macro \"W\" with its calls traced"},
+        {"marks leading an argument, in the call kept", trace + kept,
+         "h(" + ones(120'000) + ",\nE1024 E1024 2)", EXIT_FATAL, std::string("3:") + kMarksOverflow},
+        {"marks leading an argument, copied into the call kept", trace + kept,
+         "h(" + ones(100'000) + ",\nE1024 E1024 2)", EXIT_FATAL, std::string("3:") + kMarksOverflow},
+        {"marks leading an argument, in the argument", trace + wide,
+         "h(" + ones(112'500) + ",\nE1024 E1024 2)", EXIT_FATAL, std::string("3:") + kMarksOverflow},
+        {"marks ending an argument", trace + ended, "h(" + ones(118'000) + "\nE1024 E1024)",
+         EXIT_FATAL, std::string("3:") + kMarksOverflow},
+        {"empty arguments", "#define g(x) x\n", "g(" + commas + ")", EXIT_FATAL,
+         "3:Buffer overflow expanding macro \"g\""},
+        {"a call as large that fits", trace + named, "W(K K K K K K K 2,\nh(F E1024 E1024))",
+         EXIT_CLEAN, ""},
+    };
+    for (const auto& c : kCases) {
+        for (int kind : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (kind ? ", assembly" : ""));
+            host.messages.clear();
+            const std::string name = kind ? "m.asm" : "m.c";
+            folder.write_text(name, c.definitions + (kind ? " DW " : "int v = ") + c.call +
+                                        (kind ? "\n END\n" : ";\n"));
+            EXPECT_EQ(run(name, "m.i", kind).result, c.result);
+            std::string shown;
+            for (const CapturedMessage& m : host.messages)
+                shown += std::to_string(m.kind) + ":" + m.text;
+            EXPECT_EQ(shown, c.message);
+        }
+    }
+}
+
 // A ?: in "#if" is the value of the operand it chooses wherever it stands: on the right of a
 // binary operator too, where the condition once stayed behind on the stack and took the place
 // of the operator's left operand (3 != (1 ? 3 : 5) was 1 != 3). An unsigned arm makes the
