@@ -343,12 +343,19 @@ TEST_F(PreprocessRunTest, MacroArgumentsStayApartInASourceThatEndsInACall)
 // source can take them away: a call of a macro by its own name (mcpp paints the inner name
 // not to be replaced again), the C standard's own example of it, a line of 6,000 calls, a
 // self-referential macro used 3,000 times on one line, and the clock, which the text reads once.
+// Under AddressSanitizer each call's work buffers are mapped and unmapped one by one, which
+// takes most of the preprocessor's CPU time: there the line holds 2,000 calls.
 TEST_F(PreprocessRunTest, ArgumentEdgesHoldWhateverElseTheSourceHolds)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(XA_SANITIZED_PRODUCT)
+    constexpr int kCallsOfM = 500;
+#else
+    constexpr int kCallsOfM = 1'500;
+#endif
     std::string calls = "big = M";
     std::string expanded = "big = 1*1*1*1";
     std::string self_references = "x = M1";
-    for (int i = 1; i < 1500; ++i) {
+    for (int i = 1; i < kCallsOfM; ++i) {
         calls += " + M";
         expanded += " + 1*1*1*1";
     }
@@ -875,6 +882,38 @@ TEST_F(PreprocessRunTest, MarksOfTracedCallsStayWithinTheirBuffers)
             for (const CapturedMessage& m : host.messages)
                 shown += std::to_string(m.kind) + ":" + m.text;
             EXPECT_EQ(shown, c.message);
+        }
+    }
+}
+
+// A preprocessing number is written into the expansion's buffer as it is read, character by
+// character: one that copies of an argument carry past the buffer's end stops the run there
+// with the buffer's message, in C and in assembly text, and one that fits passes whole.
+TEST_F(PreprocessRunTest, ANumberReplacedPastTheBufferStopsTheRunAtItsEnd)
+{
+    const std::string digits(60'000, '1');
+    const struct {
+        const char* name;
+        std::string text;
+        int result;
+    } kCases[] = {
+        {"an argument copied five times", "#define F(x) x x x x x\nF(" + digits + ")", EXIT_FATAL},
+        {"a macro's number copied five times",
+         "#define N " + digits + "\n#define F(x) x x x x x\nF(N)", EXIT_FATAL},
+        {"an argument copied four times", "#define F(x) x x x x\nF(" + digits + ")", EXIT_CLEAN},
+    };
+    for (const auto& c : kCases) {
+        for (int kind : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (kind ? ", assembly" : ""));
+            host.messages.clear();
+            const std::string name = kind ? "n.asm" : "n.c";
+            folder.write_text(name, c.text + (kind ? "\n END\n" : ";\n"));
+            EXPECT_EQ(run(name, "n.i", kind).result, c.result);
+            std::string shown;
+            for (const CapturedMessage& m : host.messages)
+                shown += std::to_string(m.kind) + ":" + m.text.substr(0, 40) + "\n";
+            const std::string stop = "Buffer overflow scanning token \"" + digits;
+            EXPECT_EQ(shown, c.result == EXIT_CLEAN ? "" : "3:" + stop.substr(0, 40) + "\n");
         }
     }
 }
