@@ -70,13 +70,7 @@ DerivNode* tail_of(DerivNode* head)
 
 bool sizeless_element(const BaseTypeRec* base, const DerivNode* derivation)
 {
-    for (int depth = 0; depth < 1000 && !derivation; ++depth) {   // a damaged table must not hang
-        const TypeNameEntry* entry = typedef_entry(base);
-        if (!entry)
-            break;
-        base = entry->baseType;
-        derivation = entry->derivation;
-    }
+    follow_typedef_names(base, derivation);
     if (derivation)
         return derivation->kind == deriv_kind::kFunction ||
                (derivation->kind == deriv_kind::kArray && derivation->arg == 0);

@@ -110,7 +110,7 @@ TagInfo* tag_without_body(CompileRun& run, int code, const char* name)
 
 int tag_level(const CompileRun& run)
 {
-    return run.declare.local_level == 1 ? 2 : run.declare.local_level;
+    return scope_of_level(run.declare.local_level);
 }
 
 long decl_struct_union(CompileRun& run, long code, const char* name, int has_body)

@@ -63,7 +63,7 @@ void drop_object_qualities(CompileRun& run, TypeNameEntry& entry)
 
 void declare_typedef(CompileRun& run, const char* name)
 {
-    int level = run.declare.local_level == 1 ? 2 : run.declare.local_level;
+    int level = scope_of_level(run.declare.local_level);
     if (name_taken(run, name)) {
         decl_context_clear(run);
         return;

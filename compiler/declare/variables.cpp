@@ -23,16 +23,10 @@ constexpr long kPlaceNoContext = 101;
 constexpr long kPlaceLevel = 102;
 constexpr long kRedeclarationMissedAddress = 1;   // the extra that selects 253's second text
 
-int scope_level(int level)
+// A declaration of the scope that an object's may not join: one of another kind.
+bool is_conflict(int declared_kind)
 {
-    return level == 1 ? 2 : level;
-}
-
-// The scope declares the name already as something other than an object.
-bool is_conflict(CompileRun& run, const char* name)
-{
-    int kind = declared_in_current_scope(run, name).kind;
-    return kind != ordinary_kind::kNone && kind != ordinary_kind::kObject;
+    return declared_kind != ordinary_kind::kNone && declared_kind != ordinary_kind::kObject;
 }
 
 SymbolRec* find_previous(CompileRun& run, const char* name, int level, int storage_class)
@@ -198,23 +192,24 @@ SymbolRec* declare_variable(CompileRun& run, const char* name, bool has_init)
         return nullptr;
     }
     SymbolRec* old = find_previous(run, name, level, c.storageClass);
-    bool conflict = is_conflict(run, name);
+    // What the scope itself declares the name as already, an extern declaration of the file's
+    // object among its declarations.
+    int declared_kind = declared_in_current_scope(run, name).kind;
+    bool conflict = is_conflict(declared_kind);
     bool merges = old && (level == 0 || c.storageClass == storage::kExtern) &&
                   (old->level == 0 || old->storageClass == storage::kExtern);
     if (merges && !conflict) {
         SymbolRec* merged = merge_redeclaration(run, *old, name, has_init);
         // A block's extern declaration that merges into the record of an outer scope declares
         // the name in its block all the same, standing for that record there.
-        if (merged && level > 0 && scope_level(old->level) != level)
+        if (merged && level > 0 && scope_of_level(old->level) != level)
             declare_block_object(run, name, *merged, level);
         return merged;
     }
     if (level == 0 && !old && c.storageClass == storage::kExtern && has_init)
         c.storageClass = storage::kNone;
-    // The block declares the name already, an extern declaration of the file's object among
-    // its declarations.
-    bool same_level = level > 1 && ((old && scope_level(old->level) == level) ||
-                                    declared_in_current_scope(run, name).kind != ordinary_kind::kNone);
+    bool same_level = level > 1 && ((old && scope_of_level(old->level) == level) ||
+                                    declared_kind != ordinary_kind::kNone);
     if (same_level || conflict) {
         report_diagnostic(run, msg::kDuplicateName, DiagnosticKind::kError, MessageArgs(name));
         return nullptr;

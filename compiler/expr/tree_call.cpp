@@ -7,7 +7,6 @@
 #include "expr/calls.h"
 #include "expr/expressions.h"
 #include "expr/field_values.h"
-#include "expr/fold_messages.h"
 #include "expr/operator_support.h"
 #include "expr/tree_parts.h"
 #include "expr/tree_walk.h"
@@ -33,10 +32,7 @@ ExprNode* argument_value(CompileRun& run, TreeNode* argument)
     if (!argument)
         return nullptr;
     OperandRefusal refused = tree_array_value_refusal(*argument);
-    if (argument->op != tree_op::kLeaf)
-        tree_walk(run, tree_mode::kValue, argument);
-    else
-        tree_give_fold_messages(run, *argument);
+    tree_walk_unless_leaf(run, tree_mode::kValue, *argument);
     if (argument->state == tree_state::kJumps)
         tree_jumps_to_value(run, argument);
     ExprNode* value = tree_read_refused(run, refused, argument->line, tree_take_expr(argument));

@@ -9,7 +9,6 @@
 #include "codegen/operand_prepare.h"
 #include "codegen/operation_generators.h"
 #include "expr/expressions.h"
-#include "expr/fold_messages.h"
 #include "expr/operator_support.h"
 #include "expr/operators.h"
 #include "expr/tree_types.h"
@@ -128,10 +127,7 @@ void tree_eval_discard(CompileRun& run, TreeNode* tree)
     OperandRefusal refused = tree_incomplete_value_refusal(run, *tree);
     if (tree->op != tree_op::kOrOr)
         hoist_prefix_increments(run, tree, tree_mode::kDiscard);
-    if (tree->op != tree_op::kLeaf)
-        tree_walk(run, tree_mode::kDiscard, tree);
-    else
-        tree_give_fold_messages(run, *tree);
+    tree_walk_unless_leaf(run, tree_mode::kDiscard, *tree);
     if (tree->state == tree_state::kValue)
         tree->expr = tree_read_refused(run, refused, tree->line, tree->expr);
     if (tree->state == tree_state::kValue && tree->expr && tree->expr->operand) {

@@ -378,16 +378,22 @@ ExprNode* tree_walk_held(CompileRun& run, int mode, ExprNode* kept, TreeNode* ch
     return as_object ? tree_walk_read(run, mode, child) : tree_walk_value(run, mode, child);
 }
 
+void tree_walk_unless_leaf(CompileRun& run, int mode, TreeNode& node)
+{
+    if (node.op != tree_op::kLeaf)
+        tree_walk(run, mode, &node);
+    else
+        tree_give_fold_messages(run, node);
+}
+
 ExprNode* tree_walk_object(CompileRun& run, int mode, TreeNode* child)
 {
     if (!child)
         return nullptr;
-    if (child->op != tree_op::kLeaf) {
-        tree_walk(run, mode, child);
-    } else {
-        tree_give_fold_messages(run, *child);
+    bool leaf = child->op == tree_op::kLeaf;
+    tree_walk_unless_leaf(run, mode, *child);
+    if (leaf)
         tree_check_value_type(run, *child);
-    }
     if (child->state == tree_state::kJumps)
         tree_jumps_to_value(run, child);
     ExprNode* value = tree_take_expr(child);

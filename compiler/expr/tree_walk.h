@@ -9,6 +9,9 @@
 // Evaluates `node` in `mode` (a tree_mode, or the operator code of its parent). Afterwards
 // the node holds a value (state 2), jump lists (state 1) or nothing; its children are gone.
 void tree_walk(CompileRun& run, int mode, TreeNode* node);
+// tree_walk for an operand whose caller takes a leaf as it stands: a leaf holds its value
+// already and only gives the messages a fold made as the tree was built carries.
+void tree_walk_unless_leaf(CompileRun& run, int mode, TreeNode& node);
 // The node holds `value` (state 2), or nothing for a null one.
 void tree_set_value(TreeNode* node, ExprNode* value);
 // Walks `child` and gives its value (tree_walk_read), jump lists turned into 0 or 1, a bit

@@ -94,3 +94,15 @@ const TypeNameEntry* typedef_entry(const BaseTypeRec* base)
         return nullptr;
     return static_cast<const TypeNameEntry*>(base->detail);
 }
+
+void follow_typedef_names(const BaseTypeRec*& base, const DerivNode*& derivation)
+{
+    // A typedef cannot name itself, but a damaged table must not hang the compile.
+    for (int depth = 0; depth < 1000 && !derivation; ++depth) {
+        const TypeNameEntry* entry = typedef_entry(base);
+        if (!entry)
+            return;
+        base = entry->baseType;
+        derivation = entry->derivation;
+    }
+}

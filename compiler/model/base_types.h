@@ -19,3 +19,7 @@ void free_base_type(CompileRun& run, BaseTypeRec*& base);
 bool is_bit_base(const BaseTypeRec* base);
 // The typedef name a typedef-name base type stands for; null for any other base type.
 const TypeNameEntry* typedef_entry(const BaseTypeRec* base);
+// Where a type's chain has ended in a typedef name (`derivation` null), goes on with the
+// typedef's chain and base, through typedef names of typedef names, until a chain goes on or
+// the base is no typedef name.
+void follow_typedef_names(const BaseTypeRec*& base, const DerivNode*& derivation);

@@ -23,18 +23,6 @@ struct Reading {
     const BaseTypeRec* base;
 };
 
-// A chain that has ended in a typedef name goes on with the typedef's chain and base.
-void go_past_names(Reading& r)
-{
-    for (int step = 0; step < kMaxSteps && !r.node; ++step) {
-        const TypeNameEntry* entry = typedef_entry(r.base);
-        if (!entry)
-            return;
-        r.node = entry->derivation;
-        r.base = entry->baseType;
-    }
-}
-
 bool lacks_list(const FunctionRec& f)
 {
     return f.prototype == 0 && !f.params;
@@ -80,8 +68,8 @@ bool lists_add_to(const FunctionRec* held, const FunctionRec* given)
 bool chain_adds_to(Reading held, Reading given)
 {
     for (int step = 0; step < kMaxSteps; ++step) {
-        go_past_names(held);
-        go_past_names(given);
+        follow_typedef_names(held.base, held.node);
+        follow_typedef_names(given.base, given.node);
         if (!held.node || !given.node || held.node->kind != given.node->kind)
             return false;
         if (held.node->kind == deriv_kind::kArray && held.node->arg == 0 && given.node->arg != 0)
@@ -195,7 +183,7 @@ void compose_chain(CompileRun& run, HeldType& held, Reading given)
 {
     DerivNode** slot = &held.derivation;
     for (int step = 0; step < kMaxSteps; ++step) {
-        go_past_names(given);
+        follow_typedef_names(given.base, given.node);
         if (!given.node)
             return;
         // The held chain goes on in a typedef's: copied only where the given type tells more.

@@ -24,9 +24,10 @@ inline constexpr int kMaxRuns = 2;
 // as mcpp's diagnostics give it (nothing, and line 0, when no place is known). The
 // reasons: its stack or its memory ran out while mcpp was at work (mcpp broke down rather than
 // report it), it used up the CPU time it may take while mcpp was at work, or a write to its
-// files in memory failed (kWriteFailed plus the errno, as under a limit on the size of files). A run that broke down otherwise sends nothing more: its pipe
-// ends early, with no reason given. Each run tells its own end so on its own pipe, the forked
-// ones as the first; the program's exit status only adds a bit for each run that failed.
+// files in memory failed (kWriteFailed plus the errno, as under a limit on the size of files).
+// A run that broke down otherwise sends nothing more: its pipe ends early, with no reason
+// given. Each run tells its own end so on its own pipe, the forked ones as the first; the
+// program's exit status only adds a bit for each run that failed.
 inline constexpr uint64_t kRunFailed = uint64_t{1} << 63;
 inline constexpr uint64_t kReasonBits = 0xffffffff;
 inline constexpr int kStackExhausted = 70;
